@@ -1,0 +1,50 @@
+# Shared build settings and the two helpers every folder uses: a library made of the
+# folder's sources, and a GoogleTest binary per layer labelled with the layer's name.
+
+if(ORVANE_SANITIZE STREQUAL "address")
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+elseif(ORVANE_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+elseif(NOT ORVANE_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "ORVANE_SANITIZE must be empty, 'address' or 'thread', not '${ORVANE_SANITIZE}'")
+endif()
+
+set(ORVANE_WARNINGS -Wall -Wextra)
+if(ORVANE_WERROR)
+    list(APPEND ORVANE_WARNINGS -Werror)
+endif()
+
+# orvane_library(<name> [DEPENDS targets...]): a static library of every .cpp in the folder.
+function(orvane_library name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        # A layer whose first sources are still to come: its name already links.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# orvane_test(<layer> [DEPENDS targets...]): <layer>_tests from every .cpp in the folder,
+# each test registered with CTest under the label <layer>.
+function(orvane_test layer)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${layer}_tests ${sources})
+    target_compile_options(${layer}_tests PRIVATE ${ORVANE_WARNINGS})
+    target_link_libraries(${layer}_tests PRIVATE ${ARG_DEPENDS} orvane_testsupport GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${layer}_tests
+        PROPERTIES LABELS ${layer} TIMEOUT 120
+        DISCOVERY_TIMEOUT 60)
+endfunction()
