@@ -1,6 +1,8 @@
 #include "platform/base/FileTime.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -37,6 +39,16 @@ bool FileTimeFromTicksChecked(std::int64_t ticks, LPFILETIME out) {
     return true;
 }
 
+// Makes the C library read the zone again in case TZ has changed since it last did. With TZ set,
+// tzset() costs little when the name is unchanged; with TZ unset it examines the zone file on every
+// call, microseconds for each file time shown, so then it only runs when TZ was set at the last look.
+void FollowTimeZoneChanges() {
+    static std::atomic<bool> zoneWasSet{true};
+    const bool zoneIsSet = std::getenv("TZ") != nullptr;
+    if (zoneWasSet.exchange(zoneIsSet) || zoneIsSet)
+        tzset();
+}
+
 } // namespace
 
 namespace platform {
@@ -68,13 +80,13 @@ bool UnixFromFileTime(const FILETIME& fileTime, std::int64_t& seconds, long& nan
 
 bool LocalTmFromUnix(std::int64_t seconds, std::tm& local) {
     // localtime_r reads TZ only once per process unless told to look again.
-    tzset();
+    FollowTimeZoneChanges();
     const std::time_t t = static_cast<std::time_t>(seconds);
     return localtime_r(&t, &local) != nullptr;
 }
 
 bool UnixFromLocalTm(std::tm local, std::int64_t& seconds) {
-    tzset();
+    FollowTimeZoneChanges();
     // mktime's -1 is also a valid time (one second before 1970); an untouched weekday tells them apart.
     local.tm_wday = -1;
     const std::time_t t = mktime(&local);

@@ -12,9 +12,14 @@ namespace {
 constexpr std::int64_t kSecondsPerDay = 86'400;
 // 1899-12-30, day 0 of the OLE date, counted from 1970-01-01.
 constexpr std::int64_t kOleEpochDay = -25'569;
-// 0100-01-01 and the day after 9999-12-31; values beyond them are refused before any arithmetic.
-constexpr double kFirstDay = -657'434.0;
-constexpr double kDayAfterLast = 2'958'466.0;
+// Values strictly between these are years 100..9999: the day before 0100-01-01 still counts its
+// fraction forward into 0100-01-01, and the last half second of 9999 rounds into the year 10000.
+constexpr double kBelowFirst = -657'435.0;
+constexpr double kBeyondLast = 2'958'466.0 - 0.5 / 86'400;
+
+bool InRange(DATE dt) {
+    return dt > kBelowFirst && dt < kBeyondLast;
+}
 
 struct Parts {
     int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
@@ -22,7 +27,7 @@ struct Parts {
 
 // Splits a DATE into components, rounding to the nearest second; false outside years 100..9999.
 bool Decode(DATE dt, Parts& parts) {
-    if (!std::isfinite(dt) || dt < kFirstDay - 1 || dt > kDayAfterLast + 1)
+    if (!InRange(dt))
         return false;
     const double whole = std::trunc(dt);
     auto dayNumber = static_cast<std::int64_t>(whole);
@@ -62,8 +67,7 @@ DATE FromLinear(double moment) {
 }
 
 bool IsValidDate(const COleDateTime& t) {
-    Parts parts{};
-    return t.GetStatus() == COleDateTime::valid && Decode(t.m_dt, parts);
+    return t.GetStatus() == COleDateTime::valid && InRange(t.m_dt);
 }
 
 template <typename Status> Status Combined(Status a, Status b) {

@@ -172,6 +172,23 @@ TEST(FileTimeTest, ConvertsToAndFromLocalTimeWithTheRulesOfTheDate) {
     }
 }
 
+TEST(FileTimeTest, FollowsTheSystemZoneAgainOnceTzIsRemoved) {
+    const FILETIME summer = platform::FileTimeFromUnix(1'721'044'800, 0);
+    FILETIME before{}, after{}, inBerlin{};
+    {
+        const testsupport::ScopedTimeZone unset(nullptr);
+        ASSERT_TRUE(FileTimeToLocalFileTime(&summer, &before));
+    }
+    {
+        const testsupport::ScopedTimeZone berlin("Europe/Berlin");
+        ASSERT_TRUE(FileTimeToLocalFileTime(&summer, &inBerlin));
+        EXPECT_EQ(Ticks(inBerlin) - Ticks(summer), 2 * 3600 * 10'000'000ull);
+    }
+    const testsupport::ScopedTimeZone unset(nullptr);
+    ASSERT_TRUE(FileTimeToLocalFileTime(&summer, &after));
+    EXPECT_EQ(Ticks(after), Ticks(before));
+}
+
 TEST(FileTimeTest, RefusesLocalConversionsThatLeaveTheRange) {
     const testsupport::ScopedTimeZone zone("America/New_York");
     FILETIME out = Ft(42);

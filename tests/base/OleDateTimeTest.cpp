@@ -119,8 +119,10 @@ TEST(OleDateTimeTest, RejectsComponentsAndValuesOutOfRange) {
     EXPECT_EQ(t.SetTime(23, 59, 59), 0);
     EXPECT_EQ(t.GetDay(), 30);
 
-    for (const DATE dt : {-657435.0, 2958466.0, 1e300, std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(COleDateTime(-657434.999).GetYear(), 100);
+    EXPECT_EQ(COleDateTime(2958466.0 - 0.6 / 86400).GetSecond(), 59);
+    for (const DATE dt : {-657435.0, 2958466.0, 2958466.0 - 0.4 / 86400, 1e300, -1e300,
+                          std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_EQ(COleDateTime(dt).GetStatus(), COleDateTime::invalid) << dt;
 }
 

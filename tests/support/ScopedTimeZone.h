@@ -1,10 +1,9 @@
 #pragma once
-// Sets TZ for the lifetime of the object and puts the previous value back, so that a test can
-// check local-time conversions under a zone of its choosing. It leaves tzset() to the code under
-// test on purpose: that code must notice a TZ changed while the program runs.
+// Sets TZ (or removes it, given nullptr) for the lifetime of the object and puts the previous value
+// back, so that a test can check local-time conversions under a zone of its choosing. It never
+// calls tzset() on purpose: the code under test must notice a TZ changed while the program runs.
 
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -15,19 +14,20 @@ public:
     explicit ScopedTimeZone(const char* zone) {
         if (const char* previous = std::getenv("TZ"))
             m_previous = previous;
-        setenv("TZ", zone, 1);
+        Set(zone);
     }
-    ~ScopedTimeZone() {
-        if (m_previous)
-            setenv("TZ", m_previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    ~ScopedTimeZone() { Set(m_previous ? m_previous->c_str() : nullptr); }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
 private:
+    static void Set(const char* zone) {
+        if (zone != nullptr)
+            setenv("TZ", zone, 1);
+        else
+            unsetenv("TZ");
+    }
+
     std::optional<std::string> m_previous;
 };
 
