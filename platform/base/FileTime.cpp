@@ -54,6 +54,10 @@ void FollowTimeZoneChanges() {
 namespace platform {
 
 FILETIME FileTimeFromUnix(std::int64_t seconds, long nanoseconds) {
+    // Far outside the range already: settled before the nanoseconds are carried, which could overflow.
+    constexpr std::int64_t kFar = kMaxTicks / kTicksPerSecond;
+    if (seconds < -kFar || seconds > kFar)
+        return FileTimeOf(seconds < 0 ? 0 : kMaxTicks);
     seconds += nanoseconds / 1'000'000'000;
     nanoseconds %= 1'000'000'000;
     if (nanoseconds < 0) {

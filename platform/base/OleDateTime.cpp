@@ -84,9 +84,9 @@ COleDateTime::DateTimeStatus AsDateStatus(COleDateTimeSpan::DateTimeSpanStatus s
                : (status == COleDateTimeSpan::null ? COleDateTime::null : COleDateTime::invalid);
 }
 
-// The components of a span rounded to whole seconds, keeping its sign.
+// A span in whole seconds, keeping its sign; 0 for one too long to be a difference of two dates.
 std::int64_t SpanSeconds(double span) {
-    return std::isfinite(span) ? std::llround(span * kSecondsPerDay) : 0;
+    return std::fabs(span) < 1e7 ? std::llround(span * kSecondsPerDay) : 0;
 }
 
 COleDateTime FromLocalSystemTime(const SYSTEMTIME& st) {

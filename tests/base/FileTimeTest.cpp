@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <ctime>
 
@@ -59,6 +60,8 @@ TEST(FileTimeTest, ConvertsUnixTimesBothWays) {
 TEST(FileTimeTest, ClampsUnixTimesOutsideTheFileTimeRange) {
     EXPECT_EQ(Ticks(platform::FileTimeFromUnix(-20'000'000'000, 0)), 0u);
     EXPECT_EQ(Ticks(platform::FileTimeFromUnix(INT64_MAX, 999'999'999)), kTopBit - 1);
+    EXPECT_EQ(Ticks(platform::FileTimeFromUnix(INT64_MAX, LONG_MAX)), kTopBit - 1);
+    EXPECT_EQ(Ticks(platform::FileTimeFromUnix(INT64_MIN, LONG_MIN)), 0u);
     EXPECT_EQ(Ticks(platform::FileTimeFromUnix(922'337'203'685 - 11'644'473'600, 999'999'999)), kTopBit - 1);
 }
 
