@@ -21,14 +21,16 @@ constexpr std::string_view kSchema[] = {
     "CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,"
     " name TEXT NOT NULL, folded TEXT NOT NULL, written INTEGER NOT NULL)",
     "CREATE UNIQUE INDEX IF NOT EXISTS keys_by_name ON keys(parent, folded)",
-    "CREATE TABLE IF NOT EXISTS vals(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL,"
-    " name TEXT NOT NULL, folded TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS vals(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, name TEXT NOT NULL,"
+    " folded TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, written INTEGER NOT NULL)",
     "CREATE UNIQUE INDEX IF NOT EXISTS vals_by_name ON vals(key, folded)",
-    "CREATE INDEX IF NOT EXISTS vals_in_order ON vals(key, id)",
 };
 
-// Roots are keys with parent 0; AUTOINCREMENT keeps a deleted key's id from being reused, so a
-// handle to it can never land on a newer key.
+// Roots are keys with parent 0. AUTOINCREMENT keeps a deleted key's id from being reused, so a
+// handle to it can never land on a newer key. Values need no such guarantee: a new row's id is
+// above every existing one, which is all their creation order asks for, and setting a value
+// then writes just two pages (row and name index). For the same reason a value carries its own
+// write time and a key's last write is the newest of its own and its values'.
 constexpr std::string_view kInsertRoot = "INSERT OR IGNORE INTO keys(parent, name, folded, written) "
                                          "VALUES(0, ?1, ?1, ?2)";
 constexpr std::string_view kRootId = "SELECT id FROM keys WHERE parent = 0 AND folded = ?1";
@@ -42,17 +44,20 @@ constexpr std::string_view kDeleteKeyValues = "DELETE FROM vals WHERE key = ?1";
 constexpr std::string_view kTouch = "UPDATE keys SET written = ?2 WHERE id = ?1";
 constexpr std::string_view kParentOf = "SELECT parent FROM keys WHERE id = ?1";
 constexpr std::string_view kSetValue =
-    "INSERT INTO vals(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-    "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data";
+    "INSERT INTO vals(key, name, folded, type, data, written) VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
+    "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data, written = "
+    "excluded.written";
 constexpr std::string_view kGetValue = "SELECT type, data FROM vals WHERE key = ?1 AND folded = ?2";
 constexpr std::string_view kDeleteValue = "DELETE FROM vals WHERE key = ?1 AND folded = ?2";
 constexpr std::string_view kSubKeyAt =
-    "SELECT name, written FROM keys WHERE parent = ?1 ORDER BY folded LIMIT 1 OFFSET ?2";
+    "SELECT name, max(written, coalesce((SELECT max(written) FROM vals WHERE vals.key = keys.id), 0)) "
+    "FROM keys WHERE parent = ?1 ORDER BY folded LIMIT 1 OFFSET ?2";
 constexpr std::string_view kValueAt =
     "SELECT name, type, data FROM vals WHERE key = ?1 ORDER BY id LIMIT 1 OFFSET ?2";
 constexpr std::string_view kSubKeyNames = "SELECT name FROM keys WHERE parent = ?1";
 constexpr std::string_view kAllValues = "SELECT name, type, data FROM vals WHERE key = ?1";
-constexpr std::string_view kWritten = "SELECT written FROM keys WHERE id = ?1";
+constexpr std::string_view kWritten = "SELECT max(written, coalesce((SELECT max(written) FROM vals WHERE key "
+                                      "= ?1), 0)) FROM keys WHERE id = ?1";
 constexpr std::string_view kBegin = "BEGIN IMMEDIATE";
 constexpr std::string_view kCommit = "COMMIT";
 constexpr std::string_view kRollback = "ROLLBACK";
@@ -232,8 +237,8 @@ LONG Store::SetValue(KeyId key, std::wstring_view name, DWORD type, std::span<co
     if (!KeyExists(key))
         return ERROR_KEY_DELETED;
     StatementUse upsert(Sql(kSetValue));
-    upsert->Bind(1, key).Bind(2, Utf8(name)).Bind(3, Folded(name)).Bind(4, type).BindBlob(5, data).Run();
-    Touch(key);
+    upsert->Bind(1, key).Bind(2, Utf8(name)).Bind(3, Folded(name)).Bind(4, type).BindBlob(5, data);
+    upsert->Bind(6, Now()).Run();
     return transaction.Commit(ERROR_SUCCESS);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -239,6 +242,39 @@ TEST_F(RegistryTest, QueryInfoKeyCountsSubkeysValuesAndTheLongestOfEach) {
     EXPECT_EQ(maxValue, 7 * sizeof(wchar_t));
     EXPECT_NE(written.dwHighDateTime, 0u);
     RegCloseKey(key);
+}
+
+ULONGLONG Ticks(const FILETIME& time) {
+    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+TEST_F(RegistryTest, AKeysLastWriteTimeFollowsChangesToItsValues) {
+    HKEY parent = Create(L"Times");
+    HKEY child = Create(L"Child", parent);
+    const auto lastWrite = [&] {
+        FILETIME fromInfo{}, fromParent{};
+        wchar_t name[8];
+        DWORD length = 8;
+        EXPECT_EQ(RegQueryInfoKeyW(child, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, &fromInfo),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegEnumKeyExW(parent, 0, name, &length, nullptr, nullptr, nullptr, &fromParent),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(Ticks(fromInfo), Ticks(fromParent));
+        return Ticks(fromInfo);
+    };
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+
+    const ULONGLONG created = lastWrite();
+    pause();
+    ASSERT_EQ(SetDword(child, L"v", 1), ERROR_SUCCESS);
+    const ULONGLONG set = lastWrite();
+    EXPECT_GT(set, created);
+    pause();
+    ASSERT_EQ(RegDeleteValueW(child, L"v"), ERROR_SUCCESS);
+    EXPECT_GT(lastWrite(), set);
+    RegCloseKey(child);
+    RegCloseKey(parent);
 }
 
 } // namespace
