@@ -41,12 +41,15 @@ constexpr DWORD REG_CREATED_NEW_KEY = 1;
 constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 LONG RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult);
-// Security attributes have no meaning in a per-user store and are ignored.
+// Security attributes have no meaning in a per-user store and are ignored; a volatile key is
+// kept like any other. The parent handle needs KEY_CREATE_SUB_KEY even when the key exists.
 LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LPWSTR lpClass, DWORD dwOptions,
                      REGSAM samDesired, LPVOID lpSecurityAttributes, PHKEY phkResult,
                      LPDWORD lpdwDisposition);
 LONG RegCloseKey(HKEY hKey);
 LONG RegFlushKey(HKEY hKey);
+// Deletes a key without subkeys (others give ERROR_ACCESS_DENIED); the parent handle needs
+// KEY_CREATE_SUB_KEY, since read-only handles change nothing.
 LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey);
 LONG RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD Reserved, DWORD dwType, const BYTE* lpData,
                     DWORD cbData);

@@ -87,12 +87,12 @@ std::int64_t Now() {
 
 class Store::Transaction {
 public:
-    explicit Transaction(Store& store) : m_store(store) { m_store.Exec(kBegin); }
+    explicit Transaction(Store& store) : m_store(store) { m_store.Run(kBegin); }
     ~Transaction() {
         if (!m_done) {
             // Already failing; a failed rollback leaves SQLite to roll back on its own.
             try {
-                m_store.Exec(kRollback);
+                m_store.Run(kRollback);
             } catch (const StoreError&) {
             }
         }
@@ -101,7 +101,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     LONG Commit(LONG result) {
-        m_store.Exec(kCommit);
+        m_store.Run(kCommit);
         m_done = true;
         return result;
     }
@@ -124,12 +124,12 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     if (!journal.Step() || journal.ColumnText(0) != "wal")
         throw StoreError(db, "cannot put the registry store " + file.string() + " in WAL mode");
     journal.Reset();
-    Exec("PRAGMA synchronous=NORMAL");
+    Statement(db, "PRAGMA synchronous=NORMAL").Run();
 
     Transaction transaction(*this);
     for (std::string_view sql : kSchema)
-        Exec(sql);
-    Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
+        Statement(db, sql).Run();
+    Statement(db, "PRAGMA user_version=" + std::to_string(kSchemaVersion)).Run();
     for (std::string_view root : {"hkey_current_user", "hkey_local_machine"}) {
         StatementUse insert(Sql(kInsertRoot));
         insert->Bind(1, root).Bind(2, Now()).Run();
@@ -148,12 +148,7 @@ Statement& Store::Sql(std::string_view sql) {
     return *statement;
 }
 
-void Store::Exec(std::string_view sql) {
-    // Statements that run once (pragmas) are not worth keeping prepared.
-    if (sql.starts_with("PRAGMA") || sql.starts_with("CREATE")) {
-        Statement(m_db.get(), sql).Run();
-        return;
-    }
+void Store::Run(std::string_view sql) {
     StatementUse use(Sql(sql));
     use->Run();
 }

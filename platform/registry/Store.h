@@ -69,7 +69,7 @@ private:
 
     // The text is a constant of the store's own; it keys the statement kept for it.
     Statement& Sql(std::string_view sql);
-    void Exec(std::string_view sql);
+    void Run(std::string_view sql);
     bool KeyExists(KeyId key);
     // ERROR_KEY_DELETED for a key gone under a handle, else ERROR_FILE_NOT_FOUND when missing.
     LONG Walk(KeyId from, const KeyPath& path, size_t& matched, KeyId& key);

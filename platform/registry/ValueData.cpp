@@ -69,7 +69,7 @@ CallerData ToCallerForm(DWORD type, std::span<const BYTE> stored) {
 
 LONG CopyToCaller(const CallerData& data, LPBYTE lpData, LPDWORD lpcbData) {
     if (!lpcbData)
-        return lpData ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+        return ERROR_SUCCESS;
     const size_t room = *lpcbData;
     size_t count = data.bytes.size();
     if (lpData && room < count && room >= data.unterminatedSize)

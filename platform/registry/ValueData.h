@@ -23,7 +23,8 @@ struct CallerData {
 CallerData ToCallerForm(DWORD type, std::span<const BYTE> stored);
 
 // Fills the caller's buffer and size by the interface's rules: no buffer asks for the size, a
-// buffer too small gets ERROR_MORE_DATA with the size needed and nothing written.
+// buffer too small gets ERROR_MORE_DATA with the size needed and nothing written. A buffer
+// without a size is the caller's mistake and refused before this.
 LONG CopyToCaller(const CallerData& data, LPBYTE lpData, LPDWORD lpcbData);
 
 } // namespace platform::registry
