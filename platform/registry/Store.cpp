@@ -123,10 +123,18 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     Statement journal(db, "PRAGMA journal_mode=WAL");
     if (!journal.Step() || journal.ColumnText(0) != "wal")
         throw StoreError(db, "cannot put the registry store " + file.string() + " in WAL mode");
+    // Left inside its result, the statement would hold a read open across what follows.
     journal.Reset();
     Statement(db, "PRAGMA synchronous=NORMAL").Run();
 
     Transaction transaction(*this);
+    Statement version(db, "PRAGMA user_version");
+    const std::int64_t found = version.Step() ? version.ColumnInt(0) : 0;
+    version.Reset();
+    // A store laid out by a newer program is left alone rather than misread.
+    if (found > kSchemaVersion)
+        throw StoreError(nullptr, "the registry store " + file.string() + " has a newer layout (" +
+                                      std::to_string(found) + ")");
     for (std::string_view sql : kSchema)
         Statement(db, sql).Run();
     Statement(db, "PRAGMA user_version=" + std::to_string(kSchemaVersion)).Run();

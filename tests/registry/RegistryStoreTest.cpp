@@ -156,6 +156,18 @@ TEST_F(RegistryTest, ACorruptStoreFileGivesErrorCodesNotACrash) {
     EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
 }
 
+TEST_F(RegistryTest, AStoreLaidOutByANewerProgramIsLeftAlone) {
+    RegCloseKey(Create(L"Old"));
+    platform::registry::ReopenStore();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_dir / "registry.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    HKEY key = nullptr;
+    EXPECT_EQ(Open(L"Old", key), ERROR_CANTOPEN);
+}
+
 TEST_F(RegistryTest, AFolderThatCannotBeCreatedGivesCantOpen) {
     { std::ofstream(m_dir / "file") << "not a folder"; }
     UseStoreIn(m_dir / "file" / "sub");
