@@ -9,11 +9,6 @@ using namespace platform::gdi;
 
 namespace {
 
-int SelectClip(DeviceContext& dc, const RegionObject& rgn) {
-    dc.state().clip = rgn.region;
-    return static_cast<int>(dc.ClipArea().Kind());
-}
-
 template <typename T> int CopyOut(const T& value, int size, LPVOID buffer) {
     if (!buffer)
         return static_cast<int>(sizeof(T));
@@ -85,8 +80,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContext* target = DcFrom(dc);
     if (!target)
         return nullptr;
-    if (RegionObject* rgn = RegionFrom(static_cast<HRGN>(object)))
-        return reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(SelectClip(*target, *rgn)));
+    if (RegionFrom(static_cast<HRGN>(object)))
+        return reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(SelectClipRgn(dc, static_cast<HRGN>(object))));
     return target->Select(object);
 }
 

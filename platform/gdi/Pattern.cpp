@@ -50,6 +50,14 @@ Pattern Pattern::Solid(PixelFormat format, COLORREF color) {
     return p;
 }
 
+Pattern Pattern::Checker(PixelFormat format, COLORREF even, COLORREF odd) {
+    Pattern p(format, 2, 2, {});
+    const int bpp = BytesPerPixel(format);
+    for (int i = 0; i < 4; ++i)
+        WriteColor(&p.m_pixels[static_cast<std::size_t>(i) * bpp], format, (i == 0 || i == 3) ? even : odd);
+    return p;
+}
+
 std::optional<Pattern> Pattern::FromBrush(const BrushObject& brush, const DeviceContext& dc) {
     const PixelFormat format = dc.Target().Format();
     const auto& state = dc.state();

@@ -13,6 +13,8 @@ namespace platform::gdi {
 class Pattern {
 public:
     static Pattern Solid(PixelFormat format, COLORREF color);
+    // A 2x2 checkerboard anchored at the device origin: `even` where x + y is even.
+    static Pattern Checker(PixelFormat format, COLORREF even, COLORREF odd);
     // Nothing for a null brush.
     static std::optional<Pattern> FromBrush(const BrushObject& brush, const DeviceContext& dc);
 
