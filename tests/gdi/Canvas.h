@@ -10,10 +10,11 @@ namespace gditest {
 
 class Canvas {
 public:
-    Canvas(int width, int height, std::uint32_t fill = 0, bool bottomUp = false) : width(width), height(height) {
+    Canvas(int width, int height, std::uint32_t fill = 0, bool bottomUp = false)
+        : width(width), height(height) {
         BITMAPINFO info{};
-        info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, bottomUp ? height : -height, 1, 32, BI_RGB,
-                                          0, 0, 0, 0, 0};
+        info.bmiHeader = BITMAPINFOHEADER{
+            sizeof(BITMAPINFOHEADER), width, bottomUp ? height : -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         void* memory = nullptr;
         bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
         bits = static_cast<std::uint32_t*>(memory);
@@ -39,7 +40,8 @@ public:
         return Count(value, [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; });
     }
     int CountOutside(int left, int top, int right, int bottom, std::uint32_t value) const {
-        return Count(value, [&](int x, int y) { return !(x >= left && x < right && y >= top && y < bottom); });
+        return Count(value,
+                     [&](int x, int y) { return !(x >= left && x < right && y >= top && y < bottom); });
     }
     template <typename Pred> int Count(std::uint32_t value, Pred pred) const {
         int n = 0;
@@ -57,6 +59,8 @@ public:
 };
 
 // The pixel value drawing writes for a colour: B,G,R bytes and a zero alpha byte.
-constexpr std::uint32_t Px(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+constexpr std::uint32_t Px(COLORREF c) {
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
 
 } // namespace gditest
