@@ -1,28 +1,10 @@
 #pragma once
 // The handle types, structures and constants of the graphics interface.
 
+#include "platform/base/Point.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Size.h"
 #include "platform/base/WinTypes.h"
-
-// GEOMETRY-BEGIN (until the shared RECT/POINT/SIZE land in platform/base)
-struct POINT {
-    LONG x;
-    LONG y;
-};
-struct SIZE {
-    LONG cx;
-    LONG cy;
-};
-struct RECT {
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
-};
-using LPPOINT = POINT*;
-using LPSIZE = SIZE*;
-using LPRECT = RECT*;
-using LPCRECT = const RECT*;
-// GEOMETRY-END
 
 using HGDIOBJ = void*;
 using HBITMAP = struct HBITMAP__*;
