@@ -25,10 +25,11 @@ std::size_t MonoStride(int width, int alignBits) {
     return static_cast<std::size_t>((width + alignBits - 1) / alignBits) * (alignBits / 8);
 }
 
-void PackMonoRow(const Surface& s, int y, BYTE* out) {
+// Packs row y into `stride` bytes, most significant bit first, padding zeroed.
+void PackMonoRow(const Surface& s, int y, BYTE* out, std::size_t stride) {
     const BYTE* row = s.Row(y);
     const bool mono = s.Format() == PixelFormat::Mono;
-    std::memset(out, 0, MonoStride(s.Width(), 8));
+    std::memset(out, 0, stride);
     for (int x = 0; x < s.Width(); ++x) {
         const bool white = mono ? row[x] != 0 : MonoFromColor(ColorFromBgra(row + 4 * x)) != 0;
         if (white)
@@ -192,7 +193,7 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
         const int y = topDown ? static_cast<int>(scan) : s.Height() - 1 - static_cast<int>(scan);
         BYTE* row = out + static_cast<std::size_t>(i) * stride;
         if (h.biBitCount == 1)
-            PackMonoRow(s, y, row);
+            PackMonoRow(s, y, row, stride);
         else
             CopyBgraRow(s, y, row);
     }
@@ -216,9 +217,8 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits) {
         const std::size_t at = static_cast<std::size_t>(y) * stride;
         if (at >= wanted)
             break;
-        std::fill(row.begin(), row.end(), 0);
         if (mono)
-            PackMonoRow(s, y, row.data());
+            PackMonoRow(s, y, row.data(), stride);
         else
             CopyBgraRow(s, y, row.data());
         std::memcpy(out + at, row.data(), std::min(stride, wanted - at));
