@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kStockCount = NULL_PEN + 1;
 
+// Slot numbers start high so that the small integers passed where handles go (a system colour
+// index plus one as a brush, a region kind returned by SelectObject) are never valid handles.
+constexpr std::uintptr_t kFirstHandle = 0x10000;
+
 std::unique_ptr<GdiObject> MakeStock(int index) {
     switch (index) {
     case WHITE_BRUSH:
@@ -58,14 +62,14 @@ HGDIOBJ ObjectTable::Add(std::unique_ptr<GdiObject> object) {
     }
     Slot& slot = m_slots[index];
     slot.object = std::move(object);
-    const std::uintptr_t value = (static_cast<std::uintptr_t>(slot.generation) << 32) | (index + 1);
+    const std::uintptr_t value = (static_cast<std::uintptr_t>(slot.generation) << 32) | (index + kFirstHandle);
     return reinterpret_cast<HGDIOBJ>(value);
 }
 
 std::size_t ObjectTable::SlotIndex(HGDIOBJ handle, std::uint32_t& generation) const {
     const auto value = reinterpret_cast<std::uintptr_t>(handle);
     generation = static_cast<std::uint32_t>(value >> 32);
-    return static_cast<std::size_t>(value & 0xFFFFFFFFu) - 1;
+    return static_cast<std::size_t>((value & 0xFFFFFFFFu) - kFirstHandle);
 }
 
 GdiObject* ObjectTable::Find(HGDIOBJ handle) const {
