@@ -1,5 +1,6 @@
 // The blit family: BitBlt, PatBlt, StretchBlt, AlphaBlend and TransparentBlt.
 
+#include "platform/gdi/Blend.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
@@ -117,24 +118,11 @@ BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     if (sourceBox.left < 0 || sourceBox.top < 0 || sourceBox.right > from->Target().Width() ||
         sourceBox.bottom > from->Target().Height())
         return FALSE;
-    const unsigned constant = blend.SourceConstantAlpha;
     const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
-    ForEachMappedSpan(
-        *to, DeviceRect(*to, x, y, width, height), *from, source,
-        [&](BYTE* d, const BYTE* s, int, int, int n) {
-            for (int i = 0; i < n; ++i, d += 4, s += 4) {
-                if (perPixel) {
-                    const unsigned alpha = constant == 255 ? s[3] : Div255(s[3] * constant);
-                    for (int c = 0; c < 4; ++c) {
-                        const unsigned sc = constant == 255 ? s[c] : Div255(s[c] * constant);
-                        d[c] = static_cast<BYTE>(std::min(255u, sc + Div255(d[c] * (255 - alpha))));
-                    }
-                } else {
-                    for (int c = 0; c < 4; ++c)
-                        d[c] = static_cast<BYTE>(Div255(s[c] * constant + d[c] * (255 - constant)));
-                }
-            }
-        });
+    ForEachMappedSpan(*to, DeviceRect(*to, x, y, width, height), *from, source,
+                      [&](BYTE* d, const BYTE* s, int, int, int n) {
+                          BlendRow(d, s, n, blend.SourceConstantAlpha, perPixel);
+                      });
     return TRUE;
 }
 

@@ -62,7 +62,8 @@ HGDIOBJ ObjectTable::Add(std::unique_ptr<GdiObject> object) {
     }
     Slot& slot = m_slots[index];
     slot.object = std::move(object);
-    const std::uintptr_t value = (static_cast<std::uintptr_t>(slot.generation) << 32) | (index + kFirstHandle);
+    const std::uintptr_t value =
+        (static_cast<std::uintptr_t>(slot.generation) << 32) | (index + kFirstHandle);
     return reinterpret_cast<HGDIOBJ>(value);
 }
 

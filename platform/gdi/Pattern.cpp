@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace platform::gdi {
 
@@ -117,9 +118,11 @@ void Pattern::FillRow(int x, int y, int n, BYTE* out) const {
         if (bpp == 1)
             std::memset(out, m_pixels[0], static_cast<std::size_t>(n));
         else {
-            std::uint32_t pixel;
+            // wchar_t is the C library's 32-bit unit here, and wmemset its tuned 32-bit fill.
+            static_assert(sizeof(wchar_t) == 4);
+            wchar_t pixel;
             std::memcpy(&pixel, m_pixels.data(), 4);
-            std::fill_n(reinterpret_cast<std::uint32_t*>(out), n, pixel);
+            std::wmemset(reinterpret_cast<wchar_t*>(out), pixel, static_cast<std::size_t>(n));
         }
         return;
     }
@@ -147,8 +150,11 @@ void RopWriter::Write(BYTE* dst, const BYTE* src, int x, int y, int n) {
     const std::size_t bytes = static_cast<std::size_t>(n) * m_bpp;
     const BYTE* pat = nullptr;
     if (m_pattern) {
-        m_pat.resize(bytes);
-        m_pattern->FillRow(x, y, n, m_pat.data());
+        // A solid colour's row is the same everywhere: build it once, at the widest span.
+        if (!m_pattern->IsSolid() || m_pat.size() < bytes) {
+            m_pat.resize(bytes);
+            m_pattern->FillRow(x, y, n, m_pat.data());
+        }
         pat = m_pat.data();
     }
     if (!m_pattern || !m_pattern->HasMask()) {

@@ -37,6 +37,12 @@ template <typename Op> void ForEachByte(BYTE* dst, const BYTE* src, const BYTE* 
         dst[i] = static_cast<BYTE>(op(pat ? pat[i] : 0, src ? src[i] : 0, dst[i]));
 }
 
+// The common two-operand cases as plain byte loops, which the compiler vectorises.
+template <typename Op> void Combine(BYTE* dst, const BYTE* with, std::size_t n, Op op) {
+    for (std::size_t i = 0; i < n; ++i)
+        dst[i] = op(dst[i], with[i]);
+}
+
 } // namespace
 
 BYTE Rop2ToIndex(int rop2) {
@@ -66,19 +72,19 @@ void ApplyRop(BYTE* dst, const BYTE* src, const BYTE* pat, std::size_t n, BYTE i
         std::memcpy(dst, pat, n);
         return;
     case 0x55: // DSTINVERT
-        ForEachByte(dst, nullptr, nullptr, n, [](Word, Word, Word d) { return ~d; });
+        Combine(dst, dst, n, [](BYTE d, BYTE) { return static_cast<BYTE>(~d); });
         return;
     case 0x5A: // PATINVERT
-        ForEachByte(dst, nullptr, pat, n, [](Word p, Word, Word d) { return p ^ d; });
+        Combine(dst, pat, n, [](BYTE d, BYTE p) { return static_cast<BYTE>(d ^ p); });
         return;
     case 0x88: // SRCAND
-        ForEachByte(dst, src, nullptr, n, [](Word, Word s, Word d) { return s & d; });
+        Combine(dst, src, n, [](BYTE d, BYTE s) { return static_cast<BYTE>(d & s); });
         return;
     case 0xEE: // SRCPAINT
-        ForEachByte(dst, src, nullptr, n, [](Word, Word s, Word d) { return s | d; });
+        Combine(dst, src, n, [](BYTE d, BYTE s) { return static_cast<BYTE>(d | s); });
         return;
     case 0x66: // SRCINVERT
-        ForEachByte(dst, src, nullptr, n, [](Word, Word s, Word d) { return s ^ d; });
+        Combine(dst, src, n, [](BYTE d, BYTE s) { return static_cast<BYTE>(d ^ s); });
         return;
     default:
         ForEachByte(dst, RopUsesSource(index) ? src : nullptr, RopUsesPattern(index) ? pat : nullptr, n,
