@@ -47,8 +47,14 @@ template <int count>
 
 } // namespace
 
-// Where the processor may have AVX2, the loader picks a build of BlendRow that uses it.
-#if defined(__x86_64__)
+// Where the processor may have AVX2, the loader picks a build of BlendRow that uses it. The thread
+// sanitizer cannot run the loader's chooser, which executes before the sanitizer is set up.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ORVANE_NO_CLONES
+#endif
+#endif
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(ORVANE_NO_CLONES)
 #define ORVANE_BLEND_CLONES [[gnu::target_clones("avx2", "default")]]
 #else
 #define ORVANE_BLEND_CLONES

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,7 @@ public:
     bool IsStock() const { return m_stock; }
     void MarkStock() { m_stock = true; }
     // How many device contexts have the object selected; a selected object may not be deleted.
+    // Stock objects are selected from every thread at once.
     int SelectCount() const { return m_selectCount; }
     void AddSelection() { ++m_selectCount; }
     void RemoveSelection() { --m_selectCount; }
@@ -30,7 +32,7 @@ public:
 private:
     DWORD m_type;
     bool m_stock = false;
-    int m_selectCount = 0;
+    std::atomic<int> m_selectCount{0};
 };
 
 class ObjectTable {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <thread>
+#include <vector>
 
 using gditest::Canvas;
 
@@ -98,4 +101,24 @@ TEST(GdiObjects, ImpossibleBitmapSizesGiveNull) {
     }
     EXPECT_EQ(CreateBitmap(4, 4, 1, 7, nullptr), nullptr);
     EXPECT_EQ(CreateBitmap(4, 4, 2, 1, nullptr), nullptr);
+}
+
+TEST(GdiObjects, ThreadsCanCreateDrawAndDeleteAtOnce) {
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&failures, t] {
+            for (int i = 0; i < 200; ++i) {
+                Canvas canvas(8, 8);
+                HBRUSH brush = CreateSolidBrush(RGB(t, i & 0xFF, 0));
+                const RECT all{0, 0, 8, 8};
+                FillRect(canvas.dc, &all, brush);
+                if (canvas.At(7, 7) != gditest::Px(RGB(t, i & 0xFF, 0)) || !DeleteObject(brush))
+                    ++failures;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
 }
