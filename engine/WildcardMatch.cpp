@@ -25,6 +25,13 @@ bool IsRomanNumeral(wchar_t ch) {
     return std::wstring_view(L"IVXLCDM").find(ch) != std::wstring_view::npos;
 }
 
+// Lower-cases as platform::text::ToLower does, without a call for the ASCII that most text is.
+inline wchar_t Fold(wchar_t ch) {
+    if (ch < 0x80)
+        return (ch >= L'A' && ch <= L'Z') ? static_cast<wchar_t>(ch + (L'a' - L'A')) : ch;
+    return platform::text::ToLower(ch);
+}
+
 struct Reader {
     std::wstring_view rest;
 
@@ -80,7 +87,7 @@ WildcardPattern::WildcardPattern(std::wstring_view pattern, bool exact) : m_exac
 bool WildcardPattern::Accepts(const Token& token, wchar_t ch) const {
     switch (token.kind) {
     case Kind::Literal:
-        return token.ch == (m_exact ? ch : platform::text::ToLower(ch));
+        return token.ch == (m_exact ? ch : Fold(ch));
     case Kind::AnyOne:
         return true;
     case Kind::Letter:
