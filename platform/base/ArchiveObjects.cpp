@@ -150,12 +150,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pRequestedClass) {
         Throw(CArchiveException::genericException);
     if (m_loadArray.size() >= kMaxMapCount)
         Throw(CArchiveException::badIndex);
-    // Room first, so that nothing can fail between creating the object and recording it.
-    m_loadArray.reserve(m_loadArray.size() + 1);
+    // The entry first, so that nothing can fail between creating the object and recording it.
+    m_loadArray.push_back({nullptr, nullptr, 0, false});
     CObject* pOb = pClassRef->CreateObject();
     if (!pOb)
         Throw(CArchiveException::badClass);
-    m_loadArray.push_back({nullptr, pOb, 0, true});
+    m_loadArray.back() = {nullptr, pOb, 0, true};
 
     struct LoadScope {
         CArchive& ar;
