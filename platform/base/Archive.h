@@ -20,6 +20,8 @@
 #include <vector>
 
 class CFile;
+class COleDateTime;
+class COleDateTimeSpan;
 
 // A schema with this bit accepts stored objects of any version; Serialize asks GetObjectSchema.
 constexpr UINT VERSIONABLE_SCHEMA = 0x80000000u;
@@ -204,6 +206,12 @@ private:
 
 CArchive& operator<<(CArchive& ar, const CString& str);
 CArchive& operator>>(CArchive& ar, CString& str);
+
+// A LONG status, then the value as a double.
+CArchive& operator<<(CArchive& ar, const COleDateTime& dateSrc);
+CArchive& operator>>(CArchive& ar, COleDateTime& dateSrc);
+CArchive& operator<<(CArchive& ar, const COleDateTimeSpan& spanSrc);
+CArchive& operator>>(CArchive& ar, COleDateTimeSpan& spanSrc);
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb);
 CArchive& operator>>(CArchive& ar, CObject*& pOb);

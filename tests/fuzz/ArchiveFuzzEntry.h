@@ -14,6 +14,7 @@
 #include "platform/base/MemFile.h"
 #include "platform/base/ObArray.h"
 #include "platform/base/ObList.h"
+#include "platform/base/OleDateTime.h"
 #include "platform/base/StringArray.h"
 #include "platform/base/StringList.h"
 #include "platform/base/UIntArray.h"
@@ -42,6 +43,7 @@ enum Operation : BYTE {
     opMapWordToOb,
     opMapStringToOb,
     opTextLine,
+    opDateTime,
     opCount,
 };
 
@@ -156,6 +158,12 @@ inline void LoadOne(CArchive& ar, BYTE op) {
     case opTextLine: {
         CString line;
         ar.ReadString(line);
+        break;
+    }
+    case opDateTime: {
+        COleDateTime date;
+        COleDateTimeSpan span;
+        ar >> date >> span;
         break;
     }
     }
