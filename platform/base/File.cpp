@@ -3,8 +3,10 @@
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +61,26 @@ int LockFor(UINT nOpenFlags) {
     default: // shareExclusive, and shareCompat, which the framework treats as exclusive
         return LOCK_EX;
     }
+}
+
+void FillStatus(const struct stat& st, const CString& fullName, CFileStatus& rStatus) {
+    rStatus.m_ctime = CTime(static_cast<std::int64_t>(st.st_ctime));
+    rStatus.m_mtime = CTime(static_cast<std::int64_t>(st.st_mtime));
+    rStatus.m_atime = CTime(static_cast<std::int64_t>(st.st_atime));
+    rStatus.m_size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
+    BYTE attributes = 0;
+    if (S_ISDIR(st.st_mode))
+        attributes |= CFile::directory;
+    if (!(st.st_mode & S_IWUSR))
+        attributes |= CFile::readOnly;
+    const int slash = fullName.ReverseFind(L'/');
+    if (fullName.GetLength() > slash + 1 && fullName[slash + 1] == L'.')
+        attributes |= CFile::hidden;
+    rStatus.m_attribute = attributes;
+    rStatus.m_padding = 0;
+    const int n = std::min(fullName.GetLength(), MAX_PATH - 1);
+    std::wmemcpy(rStatus.m_szFullName, fullName.GetString(), static_cast<size_t>(n));
+    rStatus.m_szFullName[n] = L'\0';
 }
 
 int CloseDescriptor(int fd) {
@@ -228,6 +250,22 @@ CString CFile::GetFileTitle() const {
     CString name = GetFileName();
     const int dot = name.ReverseFind(L'.');
     return dot > 0 ? name.Left(dot) : name;
+}
+
+BOOL CFile::GetStatus(CFileStatus& rStatus) const {
+    struct stat st;
+    if (!IsOpen() || ::fstat(m_fd, &st) != 0)
+        return FALSE;
+    FillStatus(st, m_strFileName, rStatus);
+    return TRUE;
+}
+
+BOOL CFile::GetStatus(LPCWSTR lpszFileName, CFileStatus& rStatus) {
+    struct stat st;
+    if (::stat(NativePath(lpszFileName).c_str(), &st) != 0)
+        return FALSE;
+    FillStatus(st, AbsolutePath(lpszFileName), rStatus);
+    return TRUE;
 }
 
 void CFile::Rename(LPCWSTR lpszOldName, LPCWSTR lpszNewName) {

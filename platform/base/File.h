@@ -9,8 +9,21 @@
 #include "platform/base/FileException.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
+#include "platform/base/Time.h"
 
 #include <cstddef>
+
+// What CFile::GetStatus reports about a file. m_ctime is the last status change, the closest Linux
+// has to a creation time.
+struct CFileStatus {
+    CTime m_ctime;
+    CTime m_mtime;
+    CTime m_atime;
+    ULONGLONG m_size = 0;
+    BYTE m_attribute = 0; // CFile::Attribute bits
+    BYTE m_padding = 0;
+    WCHAR m_szFullName[MAX_PATH] = {};
+};
 
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
@@ -31,6 +44,16 @@ public:
         typeBinary = 0x8000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
+    // Read-only means the owner may not write; hidden means the name starts with a dot.
+    enum Attribute : BYTE {
+        normal = 0x00,
+        readOnly = 0x01,
+        hidden = 0x02,
+        system = 0x04,
+        volume = 0x08,
+        directory = 0x10,
+        archive = 0x20,
+    };
 
     CFile() = default;
     // Opens the file or throws CFileException.
@@ -60,6 +83,9 @@ public:
     CString GetFilePath() const { return m_strFileName; }
     void SetFilePath(LPCWSTR lpszNewName) { m_strFileName = lpszNewName; }
 
+    // FALSE when the file cannot be examined.
+    BOOL GetStatus(CFileStatus& rStatus) const;
+    static BOOL GetStatus(LPCWSTR lpszFileName, CFileStatus& rStatus);
     static void Rename(LPCWSTR lpszOldName, LPCWSTR lpszNewName);
     static void Remove(LPCWSTR lpszFileName);
 

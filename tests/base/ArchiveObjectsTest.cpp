@@ -100,6 +100,9 @@ TEST(ArchiveObjectsTest, RecordsNewClassesThenReferencesByIndex) {
     EXPECT_EQ(p3, p1);
     EXPECT_EQ(p4, nullptr);
     EXPECT_EQ(in.ar().GetCreatedObjects(), (std::vector<CObject*>{p1, p2}));
+
+    CMemFile notSerializable;
+    EXPECT_THROW(Store([&](CArchive& ar) { ar << &notSerializable; }), CNotSupportedException);
 }
 
 TEST(ArchiveObjectsTest, IndexesFromTheBigObjectTagOnTakeADword) {

@@ -177,3 +177,23 @@ TEST(FileTest, NamesThatAreNotUtf8SurviveTheRoundTrip) {
     CFile file(wide, CFile::modeRead);
     EXPECT_EQ(file.GetLength(), 5u);
 }
+
+TEST(FileTest, ReportsTheStatusOfFilesAndFolders) {
+    testsupport::TempDir dir;
+    WriteText(dir / ".hidden", "12345");
+    ::chmod((dir / ".hidden").c_str(), 0444);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(Wide(dir / ".hidden"), status));
+    EXPECT_EQ(status.m_size, 5u);
+    EXPECT_EQ(status.m_attribute, CFile::readOnly | CFile::hidden);
+    EXPECT_STREQ(status.m_szFullName, Wide(dir / ".hidden").GetString());
+    EXPECT_LE((CTime::GetCurrentTime() - status.m_mtime).GetTotalSeconds(), 60);
+
+    ASSERT_TRUE(CFile::GetStatus(Wide(dir.Path()), status));
+    EXPECT_TRUE(status.m_attribute & CFile::directory);
+    EXPECT_FALSE(CFile::GetStatus(Wide(dir / "missing"), status));
+
+    CFile file(Wide(dir / ".hidden"), CFile::modeRead | CFile::shareDenyNone);
+    ASSERT_TRUE(file.GetStatus(status));
+    EXPECT_EQ(status.m_size, 5u);
+}
