@@ -1,0 +1,168 @@
+#include "platform/kernel/FileSearch.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/FileMask.h"
+#include "platform/kernel/Handles.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
+#include "platform/kernel/RemoteFileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <memory>
+#include <string>
+
+namespace platform::kernel {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirPtr = std::unique_ptr<DIR, DirCloser>;
+
+void CopyAttributes(const WIN32_FILE_ATTRIBUTE_DATA& from, WIN32_FIND_DATAW& to) {
+    to.dwFileAttributes = from.dwFileAttributes;
+    to.ftCreationTime = from.ftCreationTime;
+    to.ftLastAccessTime = from.ftLastAccessTime;
+    to.ftLastWriteTime = from.ftLastWriteTime;
+    to.nFileSizeHigh = from.nFileSizeHigh;
+    to.nFileSizeLow = from.nFileSizeLow;
+    to.dwReserved0 = 0;
+    to.dwReserved1 = 0;
+}
+
+class LocalListing : public FileListing {
+public:
+    LocalListing(DirPtr dir, FileMask mask) : m_dir(std::move(dir)), m_mask(std::move(mask)) {}
+
+    bool Next(WIN32_FIND_DATAW& out) override {
+        for (;;) {
+            errno = 0;
+            const dirent* entry = readdir(m_dir.get());
+            if (entry == nullptr) {
+                // A folder removed while listed simply ends.
+                SetLastError(errno == 0 || errno == ENOENT ? ERROR_NO_MORE_FILES : ErrorFromErrno(errno));
+                return false;
+            }
+            DecodeName(entry->d_name);
+            if (!m_mask.Matches(m_name)) {
+                continue;
+            }
+            WIN32_FILE_ATTRIBUTE_DATA data{};
+            const int err = ReadLocalAttributes(dirfd(m_dir.get()), entry->d_name, entry->d_name, data);
+            if (err == ENOENT) {
+                continue; // removed since the folder was read
+            }
+            if (err != 0) {
+                // Listed but not examinable (a folder readable without search permission):
+                // still worth showing, with what the listing itself tells.
+                data.dwFileAttributes =
+                    entry->d_type == DT_DIR ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+            }
+            CopyAttributes(data, out);
+            // A Linux name has at most 255 bytes, so it always fits; only the terminator is
+            // written after it, not the rest of the buffer.
+            const std::size_t length = std::min<std::size_t>(m_name.size(), MAX_PATH - 1);
+            std::copy_n(m_name.data(), length, out.cFileName);
+            out.cFileName[length] = L'\0';
+            out.cAlternateFileName[0] = L'\0';
+            return true;
+        }
+    }
+
+private:
+    // Most names are ASCII: widen those in place without a new string per entry.
+    void DecodeName(const char* name) {
+        m_name.clear();
+        for (const char* p = name; *p != '\0'; ++p) {
+            if (static_cast<unsigned char>(*p) >= 0x80) {
+                m_name = platform::text::Utf8ToWide(name);
+                return;
+            }
+            m_name.push_back(static_cast<wchar_t>(*p));
+        }
+    }
+
+    DirPtr m_dir;
+    FileMask m_mask;
+    std::wstring m_name;
+};
+
+class SearchObject : public KernelObject {
+public:
+    explicit SearchObject(std::unique_ptr<FileListing> listing) : m_listing(std::move(listing)) {}
+    bool ClosesWithCloseHandle() const override { return false; }
+    FileListing& Listing() { return *m_listing; }
+
+private:
+    std::unique_ptr<FileListing> m_listing;
+};
+
+std::unique_ptr<FileListing> OpenLocalListing(std::wstring_view folder, FileMask mask) {
+    const std::string path = folder.empty() ? std::string(".") : platform::text::WideToUtf8(folder);
+    DirPtr dir(opendir(path.c_str()));
+    if (!dir) {
+        SetLastErrorFromErrno(errno, ErrnoContext::Folder);
+        return nullptr;
+    }
+    return std::make_unique<LocalListing>(std::move(dir), std::move(mask));
+}
+
+std::unique_ptr<FileListing> OpenListing(std::wstring_view pattern) {
+    const auto [folder, mask] = platform::path::SplitLast(pattern);
+    if (mask.IsEmpty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    if (!platform::path::IsUnc(pattern)) {
+        return OpenLocalListing(folder.View(), FileMask(mask.View()));
+    }
+    const auto remote = InstalledRemoteFileSystem();
+    if (!remote) {
+        SetLastError(ERROR_BAD_NETPATH);
+        return nullptr;
+    }
+    return remote->OpenListing(folder.View(), FileMask(mask.View()));
+}
+
+} // namespace
+} // namespace platform::kernel
+
+using platform::kernel::HandleTable;
+using platform::kernel::SearchObject;
+
+HANDLE FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData) {
+    if (lpFileName == nullptr || lpFindFileData == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (*lpFileName == L'\0') {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    auto listing = platform::kernel::OpenListing(lpFileName);
+    if (!listing) {
+        return INVALID_HANDLE_VALUE;
+    }
+    if (!listing->Next(*lpFindFileData)) {
+        if (GetLastError() == DWORD(ERROR_NO_MORE_FILES)) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+        }
+        return INVALID_HANDLE_VALUE;
+    }
+    return HandleTable::Insert(std::make_shared<SearchObject>(std::move(listing)));
+}
+
+BOOL FindNextFileW(HANDLE hFindFile, LPWIN32_FIND_DATAW lpFindFileData) {
+    const auto search = HandleTable::LookupAs<SearchObject>(hFindFile);
+    if (!search) {
+        return FALSE;
+    }
+    return search->Listing().Next(*lpFindFileData) ? TRUE : FALSE;
+}
+
+BOOL FindClose(HANDLE hFindFile) {
+    return HandleTable::CloseAs<SearchObject>(hFindFile) ? TRUE : FALSE;
+}
