@@ -4,6 +4,7 @@
 #include "platform/base/TextCodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Small enough buffers would make every value a file call; the archive never goes below this.

@@ -13,7 +13,6 @@
 
 #include <bit>
 #include <concepts>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>

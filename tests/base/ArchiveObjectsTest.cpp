@@ -167,6 +167,19 @@ TEST(ArchiveObjectsTest, DamagedRecordsThrowTheirCause) {
     }
 }
 
+TEST(ArchiveObjectsTest, NestingIsBoundedBeforeTheStackRunsOut) {
+    // Each node's link is a new node: nested Serialize calls, one per object.
+    const auto chain = [](int depth) {
+        Bytes bytes = Concat({kNodeClass, {0, 0, 0, 0}});
+        for (int i = 1; i < depth; ++i)
+            bytes.insert(bytes.end(), {0x01, 0x80, 0, 0, 0, 0});
+        bytes.insert(bytes.end(), {0x00, 0x00});
+        return bytes;
+    };
+    EXPECT_EQ(LoadCause(chain(500), ReadAnyObject), CArchiveException::none);
+    EXPECT_EQ(LoadCause(chain(100000), ReadAnyObject), CArchiveException::genericException);
+}
+
 TEST(ArchiveObjectsTest, ObjectsOfAnotherClassThanRequestedAreRefused) {
     const Bytes bytes = Concat({NodeRecord(1), {0x02, 0x00}});
     EXPECT_EQ(LoadCause(bytes, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CArchiveTestLeaf)); }),
