@@ -1,5 +1,6 @@
 #include "platform/base/File.h"
 
+#include "platform/base/OsError.h"
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 

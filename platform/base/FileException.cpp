@@ -1,5 +1,7 @@
 #include "platform/base/FileException.h"
 
+#include "platform/base/OsError.h"
+
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 
@@ -127,53 +129,3 @@ const wchar_t* CFileException::MessageText() const {
 void AfxThrowFileException(int cause, LONG lOsError, LPCWSTR lpszFileName) {
     throw CFileException(cause, lOsError, lpszFileName);
 }
-
-namespace platform {
-LONG OsErrorFromErrno(int nErrno) {
-    switch (nErrno) {
-    case 0:
-        return ERROR_SUCCESS;
-    case ENOENT:
-        return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR:
-        return ERROR_PATH_NOT_FOUND;
-    case ENAMETOOLONG:
-        return ERROR_FILENAME_EXCED_RANGE;
-    case ELOOP:
-        return ERROR_CANT_RESOLVE_FILENAME;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-        return ERROR_ACCESS_DENIED;
-    case EROFS:
-        return ERROR_WRITE_PROTECT;
-    case EEXIST:
-        return ERROR_ALREADY_EXISTS;
-    case EMFILE:
-    case ENFILE:
-        return ERROR_TOO_MANY_OPEN_FILES;
-    case EBADF:
-        return ERROR_INVALID_HANDLE;
-    case ENOTEMPTY:
-        return ERROR_DIR_NOT_EMPTY;
-    case EIO:
-        return ERROR_READ_FAULT;
-    case EWOULDBLOCK:
-    case EBUSY:
-    case ETXTBSY:
-        return ERROR_SHARING_VIOLATION;
-    case ENOLCK:
-        return ERROR_LOCK_VIOLATION;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return ERROR_DISK_FULL;
-    case ENOMEM:
-        return ERROR_NOT_ENOUGH_MEMORY;
-    case EINVAL:
-        return ERROR_INVALID_PARAMETER;
-    default:
-        return ERROR_INVALID_FUNCTION;
-    }
-}
-} // namespace platform

@@ -47,8 +47,3 @@ private:
 };
 
 [[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCWSTR lpszFileName = nullptr);
-
-namespace platform {
-// The ERROR_... code that matches a POSIX errno value.
-LONG OsErrorFromErrno(int nErrno);
-} // namespace platform
