@@ -95,7 +95,7 @@ public:
     BOOL DeleteObject();
     BOOL CreateStockObject(int nIndex);
     // Palettes are not realized on this raster, so there is nothing to undo.
-    BOOL UnrealizeObject() { return m_hObject != nullptr; }
+    BOOL UnrealizeObject() { return TRUE; }
 
     int GetObject(int nCount, LPVOID lpObject) const;
     UINT GetObjectType() const { return ::GetObjectType(m_hObject); }

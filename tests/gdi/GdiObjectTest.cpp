@@ -139,9 +139,6 @@ TEST_F(GdiWrappers, BitmapBitsRoundTripAndAShortBufferReplacesOnlyItsBytes) {
         std::vector<BYTE> image(size);
         for (DWORD i = 0; i < size; ++i)
             image[i] = static_cast<BYTE>(i * 37 + 11);
-        if (c.bits == 32)
-            for (DWORD i = 3; i < size; i += 4)
-                image[i] = 0; // drawing keeps no alpha
         ASSERT_EQ(bitmap.SetBitmapBits(size, image.data()), size);
         std::vector<BYTE> back(size);
         ASSERT_EQ(bitmap.GetBitmapBits(size, back.data()), size);
