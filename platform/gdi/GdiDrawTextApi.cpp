@@ -180,6 +180,15 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
         for (Line& line : lines)
             Ellipsize(line, measure, width, format);
 
+    // The caller's buffer has room for the ellipsis, as the flag's contract demands.
+    if ((format & DT_MODIFYSTRING) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) && text &&
+        lines.size() == 1 && !(format & DT_CALCRECT)) {
+        auto* buffer = const_cast<wchar_t*>(text);
+        std::wmemcpy(buffer, lines[0].text.data(), lines[0].text.size());
+        if (count < 0 || lines[0].text.size() < static_cast<std::size_t>(count) + 4)
+            buffer[lines[0].text.size()] = L'\0';
+    }
+
     const int height = lineHeight * static_cast<int>(lines.size());
     if (format & DT_CALCRECT) {
         int widest = 0;
