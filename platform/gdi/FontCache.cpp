@@ -49,9 +49,14 @@ std::wstring LowerFaceName(const LOGFONTW& font) {
 // fontconfig's configuration is loaded once and only read afterwards, under this mutex.
 std::mutex g_configMutex;
 
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+
 FcConfig* Config() {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
-    return config;
+    // Destroyed at exit: fontconfig frees some of its own state only along with its configuration.
+    static const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+    return config.get();
 }
 
 } // namespace
