@@ -1,3 +1,4 @@
+#include "platform/gdi/Font.h"
 #include "platform/gdi/Text.h"
 
 #include "tests/gdi/Canvas.h"
@@ -192,4 +193,28 @@ TEST(GdiFont, TextFaceIsTheNameAskedFor) {
     wchar_t small[5] = {};
     EXPECT_EQ(GetTextFaceW(c.dc, 5, small), 5);
     EXPECT_STREQ(small, L"Micr");
+}
+
+TEST(GdiFont, FrameworkFontOwnsAndDeletesItsHandle) {
+    HFONT handle = nullptr;
+    {
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(80, L"MS Sans Serif"));
+        handle = font;
+        LOGFONTW lf{};
+        ASSERT_EQ(font.GetLogFont(&lf), static_cast<int>(sizeof lf));
+        EXPECT_EQ(lf.lfHeight, -11) << "8 points at 96 dots per inch";
+        EXPECT_STREQ(lf.lfFaceName, L"MS Sans Serif");
+        EXPECT_FALSE(font.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, L"Arial"))
+            << "a font object holds one font";
+        EXPECT_EQ(GetObjectType(handle), OBJ_FONT);
+    }
+    EXPECT_EQ(GetObjectType(handle), 0u);
+
+    CFont bold;
+    LOGFONTW lf = Font(L"Arial", -12, FW_BOLD);
+    ASSERT_TRUE(bold.CreateFontIndirect(&lf));
+    EXPECT_TRUE(bold.DeleteObject());
+    EXPECT_EQ(bold.GetSafeHandle(), nullptr);
+    EXPECT_FALSE(bold.DeleteObject());
 }
