@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using gditest::Canvas;
@@ -414,4 +415,24 @@ TEST(GdiText, WritesATextPageToLookAt) {
     std::string error;
     ASSERT_TRUE(platform::gdi::SavePng(page.bitmap, ORVANE_GDI_TEXT_PAGE, &error)) << error;
     std::cout << "text page: " << ORVANE_GDI_TEXT_PAGE << "\n";
+}
+
+TEST(GdiText, ThreadsShareFontsAndGlyphs) {
+    HFONT shared = MakeFont(L"Verdana", -15);
+    std::vector<std::vector<std::uint32_t>> results(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < results.size(); ++t)
+        threads.emplace_back([&, t] {
+            Canvas c(160, 24, kWhite);
+            HGDIOBJ old = SelectObject(c.dc, shared);
+            for (int i = 0; i < 20; ++i)
+                TextOutW(c.dc, 2, 2, L"Concurrent \u00e9\u00e8 labels", 19);
+            results[t].assign(c.bits, c.bits + c.width * c.height);
+            SelectObject(c.dc, old);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const auto& result : results)
+        EXPECT_EQ(result, results[0]);
+    DeleteObject(shared);
 }
