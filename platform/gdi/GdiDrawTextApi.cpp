@@ -231,3 +231,20 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     }
     return height;
 }
+
+int DrawTextExW(HDC dc, LPWSTR text, int count, LPRECT rect, UINT format, DRAWTEXTPARAMS* params) {
+    if (!params)
+        return DrawTextW(dc, text, count, rect, format);
+    if (!rect || params->cbSize != sizeof(DRAWTEXTPARAMS))
+        return 0;
+    RECT inner = *rect;
+    inner.left += params->iLeftMargin;
+    inner.right -= params->iRightMargin;
+    const int height = DrawTextW(dc, text, count, &inner, format);
+    if (format & DT_CALCRECT) {
+        rect->right = inner.right + params->iRightMargin;
+        rect->bottom = inner.bottom;
+    }
+    params->uiLengthDrawn = static_cast<UINT>(count < 0 && text ? std::wcslen(text) : std::max(count, 0));
+    return height;
+}

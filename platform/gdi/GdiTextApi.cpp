@@ -130,7 +130,7 @@ BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     tm.tmMaxCharWidth = m.maxCharWidth;
     tm.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
     tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
-    tm.tmFirstChar = face->IsSymbol() ? L' ' : 0x20;
+    tm.tmFirstChar = L' ';
     tm.tmLastChar = face->IsSymbol() ? 0xFF : 0xFFFD;
     tm.tmDefaultChar = face->IsSymbol() ? L' ' : 0x1F;
     tm.tmBreakChar = L' ';

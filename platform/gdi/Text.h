@@ -43,6 +43,8 @@ inline int GetTextFace(HDC dc, int count, LPWSTR faceName) {
 
 // Returns the height of the text drawn (or measured, with DT_CALCRECT), 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
+// The margins of the parameters narrow the rectangle; their tab length is not honoured.
+int DrawTextExW(HDC dc, LPWSTR text, int count, LPRECT rect, UINT format, DRAWTEXTPARAMS* params);
 inline int DrawText(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     return DrawTextW(dc, text, count, rect, format);
 }

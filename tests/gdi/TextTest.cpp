@@ -436,3 +436,18 @@ TEST(GdiText, ThreadsShareFontsAndGlyphs) {
         EXPECT_EQ(result, results[0]);
     DeleteObject(shared);
 }
+
+TEST(GdiDrawText, ExMarginsNarrowTheRectangle) {
+    Page p(200, 30);
+    std::wstring text = L"Margins";
+    const SIZE cell = p.Extent(text);
+    DRAWTEXTPARAMS params{sizeof(DRAWTEXTPARAMS), 0, 7, 5, 0};
+    RECT r{10, 0, 10, 0};
+    EXPECT_EQ(DrawTextExW(p.dc, text.data(), -1, &r, DT_CALCRECT | DT_SINGLELINE, &params), cell.cy);
+    EXPECT_EQ(r.right, 10 + 7 + cell.cx + 5);
+    EXPECT_EQ(params.uiLengthDrawn, text.size());
+    r = RECT{0, 0, 200, 30};
+    SetBkMode(p.dc, OPAQUE);
+    DrawTextExW(p.dc, text.data(), -1, &r, DT_SINGLELINE | DT_RIGHT, &params);
+    EXPECT_EQ(p.Ink().right, 195);
+}
