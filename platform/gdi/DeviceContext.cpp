@@ -22,12 +22,13 @@ HBITMAP DeviceContext::DefaultBitmap() {
 DeviceContext::DeviceContext() : GdiObject(OBJ_MEMDC) {
     Select(Table().Stock(BLACK_PEN));
     Select(Table().Stock(WHITE_BRUSH));
+    Select(Table().Stock(SYSTEM_FONT));
     Select(DefaultBitmap());
 }
 
 DeviceContext::~DeviceContext() {
     for (HGDIOBJ handle : {static_cast<HGDIOBJ>(m_state.pen), static_cast<HGDIOBJ>(m_state.brush),
-                           static_cast<HGDIOBJ>(m_state.bitmap)})
+                           static_cast<HGDIOBJ>(m_state.font), static_cast<HGDIOBJ>(m_state.bitmap)})
         Detach(handle);
 }
 
@@ -53,6 +54,10 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
     case OBJ_BRUSH:
         previous = m_state.brush;
         m_state.brush = static_cast<HBRUSH>(handle);
+        break;
+    case OBJ_FONT:
+        previous = m_state.font;
+        m_state.font = static_cast<HFONT>(handle);
         break;
     case OBJ_BITMAP: {
         auto* bitmap = static_cast<BitmapObject*>(object);
@@ -104,7 +109,7 @@ bool DeviceContext::Restore(int level) {
     // Reselecting through Select keeps the selection counts right; an object deleted since the
     // save leaves the current one in place.
     for (HGDIOBJ handle : {static_cast<HGDIOBJ>(saved.pen), static_cast<HGDIOBJ>(saved.brush),
-                           static_cast<HGDIOBJ>(saved.bitmap)})
+                           static_cast<HGDIOBJ>(saved.font), static_cast<HGDIOBJ>(saved.bitmap)})
         Select(handle);
     saved.pen = m_state.pen;
     saved.brush = m_state.brush;

@@ -19,6 +19,7 @@ public:
         int rop2 = R2_COPYPEN;
         int polyFillMode = ALTERNATE;
         int stretchMode = 1;
+        UINT textAlign = TA_LEFT | TA_TOP;
         Pt brushOrg, windowOrg, viewportOrg, position;
         HPEN pen = nullptr;
         HBRUSH brush = nullptr;
@@ -41,7 +42,7 @@ public:
     Pt ToDevice(long long x, long long y) const;
     Box ToDevice(const RECT& r) const;
 
-    // Selects a pen, brush or bitmap and returns the one it replaces, or null when the object cannot
+    // Selects a pen, brush, font or bitmap and returns the one it replaces, or null when the object cannot
     // be selected (a bitmap already in another DC, or of a format this DC cannot take).
     HGDIOBJ Select(HGDIOBJ handle);
 

@@ -3,6 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Handles.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace platform::gdi;
@@ -61,6 +62,17 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
                     static_cast<WORD>(s.Format() == PixelFormat::Mono ? 1 : 32),
                     bitmap.dibSection ? const_cast<BYTE*>(s.Bits()) : nullptr};
         return CopyOut(info, size, buffer);
+    }
+    case OBJ_FONT: {
+        // A short buffer takes the start of the structure, as callers that skip the face name expect.
+        const auto& font = static_cast<const FontObject&>(*found).font;
+        if (!buffer)
+            return static_cast<int>(sizeof(LOGFONTW));
+        const int copied = std::min(size, static_cast<int>(sizeof(LOGFONTW)));
+        if (copied <= 0)
+            return 0;
+        std::memcpy(buffer, &font, static_cast<std::size_t>(copied));
+        return copied;
     }
     default:
         return 0;

@@ -20,6 +20,9 @@ inline BitmapObject* BitmapFrom(HBITMAP b) {
 inline RegionObject* RegionFrom(HRGN r) {
     return ObjectTable::Instance().FindAs<RegionObject>(r, OBJ_REGION);
 }
+inline FontObject* FontFrom(HFONT f) {
+    return ObjectTable::Instance().FindAs<FontObject>(f, OBJ_FONT);
+}
 
 template <typename Handle, typename T> Handle AddObject(std::unique_ptr<T> object) {
     return static_cast<Handle>(ObjectTable::Instance().Add(std::move(object)));

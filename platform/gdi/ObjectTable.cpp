@@ -2,16 +2,28 @@
 
 #include "platform/gdi/Objects.h"
 
+#include <cwchar>
+
 namespace platform::gdi {
 
 namespace {
 
-constexpr int kStockCount = NULL_PEN + 1;
+constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
 
 // Slot numbers start high so that the small integers passed where handles go (a system colour
 // index plus one as a brush, a region kind returned by SelectObject) are never valid handles.
 constexpr std::uintptr_t kFirstHandle = 0x10000;
 
+std::unique_ptr<GdiObject> MakeStockFont(const wchar_t* face, LONG height, BYTE pitchAndFamily) {
+    LOGFONTW font{};
+    font.lfHeight = height;
+    font.lfWeight = FW_NORMAL;
+    font.lfPitchAndFamily = pitchAndFamily;
+    std::wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    return std::make_unique<FontObject>(font);
+}
+
+// Null for the indices that name no object we provide (9 is unused, 15 is the palette).
 std::unique_ptr<GdiObject> MakeStock(int index) {
     switch (index) {
     case WHITE_BRUSH:
@@ -30,8 +42,20 @@ std::unique_ptr<GdiObject> MakeStock(int index) {
         return std::make_unique<PenObject>(PS_SOLID, 0, RGB(255, 255, 255));
     case BLACK_PEN:
         return std::make_unique<PenObject>(PS_SOLID, 0, RGB(0, 0, 0));
-    default:
+    case NULL_PEN:
         return std::make_unique<PenObject>(PS_NULL, 0, 0);
+    // Every proportional stock font is the 8-point dialog face at 96 dots per inch.
+    case ANSI_VAR_FONT:
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT:
+    case DEFAULT_GUI_FONT:
+        return MakeStockFont(L"MS Sans Serif", -11, VARIABLE_PITCH | FF_SWISS);
+    case OEM_FIXED_FONT:
+    case ANSI_FIXED_FONT:
+    case SYSTEM_FIXED_FONT:
+        return MakeStockFont(L"Courier New", -13, FIXED_PITCH | FF_MODERN);
+    default:
+        return nullptr;
     }
 }
 
@@ -45,6 +69,10 @@ ObjectTable& ObjectTable::Instance() {
 ObjectTable::ObjectTable() {
     for (int i = 0; i < kStockCount; ++i) {
         auto object = MakeStock(i);
+        if (!object) {
+            m_stock.push_back(nullptr);
+            continue;
+        }
         object->MarkStock();
         m_stock.push_back(Add(std::move(object)));
     }

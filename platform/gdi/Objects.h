@@ -4,8 +4,10 @@
 #include "platform/gdi/ObjectTable.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
+#include "platform/gdi/TextTypes.h"
 
 #include <memory>
+#include <mutex>
 
 namespace platform::gdi {
 
@@ -41,6 +43,20 @@ class RegionObject : public GdiObject {
 public:
     explicit RegionObject(Region region) : GdiObject(OBJ_REGION), region(std::move(region)) {}
     Region region;
+};
+
+class FontFace;
+
+class FontObject : public GdiObject {
+public:
+    explicit FontObject(const LOGFONTW& font) : GdiObject(OBJ_FONT), font(font) {}
+    LOGFONTW font;
+    // The realised face, found on first use; null when no face can serve the request.
+    FontFace* Face() const;
+
+private:
+    mutable std::once_flag m_resolved;
+    mutable std::shared_ptr<FontFace> m_face;
 };
 
 } // namespace platform::gdi
