@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
-IMPLEMENT_DYNAMIC(CFont, CObject)
+IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 
 namespace {
 
@@ -11,25 +11,20 @@ constexpr int kScreenDpi = 96;
 
 } // namespace
 
-CFont::~CFont() {
-    DeleteObject();
-}
-
-BOOL CFont::Take(HFONT font) {
-    m_hObject = font;
-    return font ? TRUE : FALSE;
+CFont* CFont::FromHandle(HFONT hFont) {
+    return DYNAMIC_DOWNCAST(CFont, CGdiObject::FromHandle(hFont));
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTW* logFont) {
-    return !m_hObject && Take(CreateFontIndirectW(logFont));
+    return !m_hObject && AttachNew(CreateFontIndirectW(logFont));
 }
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                        BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
                        BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName) {
     return !m_hObject &&
-           Take(CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut,
-                            charSet, outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
+           AttachNew(CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                                 charSet, outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
 }
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, LPCWSTR faceName, CDC* dc) {
@@ -48,16 +43,4 @@ BOOL CFont::CreatePointFontIndirect(const LOGFONTW* logFont, CDC*) {
     // Tenths of a point to a character height in pixels, negative for the em size.
     pixels.lfHeight = -std::lround(std::labs(logFont->lfHeight) * kScreenDpi / 720.0);
     return CreateFontIndirect(&pixels);
-}
-
-int CFont::GetLogFont(LOGFONTW* logFont) const {
-    return GetObjectW(m_hObject, sizeof(LOGFONTW), logFont);
-}
-
-BOOL CFont::DeleteObject() {
-    if (!m_hObject)
-        return FALSE;
-    const BOOL deleted = ::DeleteObject(m_hObject);
-    m_hObject = nullptr;
-    return deleted;
 }

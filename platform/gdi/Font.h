@@ -1,17 +1,17 @@
 #pragma once
 // The framework's font: owns an HFONT and deletes it with itself.
 
-#include "platform/base/Object.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/gdi/Text.h"
 
 class CDC;
 
-class CFont : public CObject {
+class CFont : public CGdiObject {
     DECLARE_DYNAMIC(CFont)
 public:
     CFont() = default;
-    ~CFont() override;
-    CFont(const CFont&) = delete;
+
+    static CFont* FromHandle(HFONT hFont);
 
     // Each fails when the object already holds a font or no font can be made.
     BOOL CreateFontIndirect(const LOGFONTW* logFont);
@@ -23,13 +23,6 @@ public:
     BOOL CreatePointFont(int pointSizeTenths, LPCWSTR faceName, CDC* dc = nullptr);
     BOOL CreatePointFontIndirect(const LOGFONTW* logFont, CDC* dc = nullptr);
 
-    int GetLogFont(LOGFONTW* logFont) const;
-    operator HFONT() const { return m_hObject; }
-    HFONT GetSafeHandle() const { return m_hObject; }
-    BOOL DeleteObject();
-
-    HFONT m_hObject = nullptr;
-
-private:
-    BOOL Take(HFONT font);
+    int GetLogFont(LOGFONTW* logFont) const { return GetObject(sizeof(LOGFONTW), logFont); }
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };

@@ -1,5 +1,7 @@
 #include "platform/gdi/GdiObject.h"
 
+#include "platform/gdi/Font.h"
+
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
@@ -32,6 +34,8 @@ std::unique_ptr<CGdiObject> WrapperFor(HGDIOBJ hObject) {
         return std::make_unique<CRgn>();
     case OBJ_PAL:
         return std::make_unique<CPalette>();
+    case OBJ_FONT:
+        return std::make_unique<CFont>();
     default:
         return std::make_unique<CGdiObject>();
     }
