@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -342,6 +343,37 @@ TEST_F(FolderWalkTest, StopEndsTheWalkBeforeTheNextFolderOrFile) {
     stoppedAtFirstItem.Walk(root);
     EXPECT_EQ(stoppedAtFirstItem.sink.items.size(), 1u);
     EXPECT_EQ(stoppedAtFirstItem.sink.status.size(), 1u);
+}
+
+// The walk's lock is the only guard AddItem gets; status texts come from every thread at once, as
+// they do before the application posts them to its own thread.
+class SharedSink : public CResultSink {
+public:
+    void AddItem(const CFoundItem& item) override { items.push_back(item.GetPath()); }
+    void ClearResults() override {}
+    void SetStatusText(const CString&) override { ++folders; }
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
+    void ExportResults(const CString&) override {}
+
+    std::vector<CString> items;
+    std::atomic<int> folders{0};
+};
+
+TEST_F(FolderWalkTest, WalkersOnSeveralThreadsShareOneResultLock) {
+    SearchCriteria criteria;
+    criteria.strFileMask = L"*.txt";
+    SharedSink sink;
+    std::mutex lock;
+    const std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] { CFolderWalk(criteria, sink, lock, stop).WalkEntry(Wide(root)); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(sink.items.size(), 4u * 3u);
+    EXPECT_EQ(sink.folders.load(), 4 * 3);
 }
 
 } // namespace
