@@ -1,0 +1,6 @@
+#pragma once
+// The window system in one include.
+
+#include "platform/user/MessageApi.h"
+#include "platform/user/WinUser.h"
+#include "platform/user/WindowApi.h"

@@ -1,0 +1,257 @@
+#include "platform/user/WindowApi.h"
+
+#include "platform/kernel/LastError.h"
+#include "platform/user/MessageApi.h"
+#include "platform/user/WindowManager.h"
+
+#include <algorithm>
+
+using platform::user::Window;
+using platform::user::WindowManager;
+
+namespace {
+
+bool HasStyle(HWND hwnd, DWORD bits) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.Get(hwnd);
+    return w != nullptr && (w->style & bits) != 0;
+}
+
+// Lock held.
+void Restack(WindowManager& manager, Window& w, HWND insertAfter) {
+    Window* parent = manager.GetQuiet(w.parent);
+    if (parent == nullptr || insertAfter == w.handle) {
+        return;
+    }
+    auto& siblings = parent->children;
+    std::erase(siblings, w.handle);
+    if (insertAfter == HWND_BOTTOM) {
+        siblings.push_back(w.handle);
+        return;
+    }
+    const auto after = std::find(siblings.begin(), siblings.end(), insertAfter);
+    // HWND_TOP, HWND_TOPMOST, HWND_NOTOPMOST and a window that is no sibling all mean the top.
+    siblings.insert(after == siblings.end() ? siblings.begin() : after + 1, w.handle);
+}
+
+// Lock held. Applies what WM_WINDOWPOSCHANGING left in pos and marks in its flags whether the
+// client area kept its place and size.
+void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos) {
+    const RECT oldRect = w.rect;
+    const RECT oldClient = w.client;
+    if ((pos.flags & SWP_NOMOVE) == 0) {
+        OffsetRect(&w.rect, pos.x - w.rect.left, pos.y - w.rect.top);
+    }
+    if ((pos.flags & SWP_NOSIZE) == 0) {
+        // The frame keeps its thickness: the client area takes the change in size.
+        const int growX = pos.cx - (oldRect.right - oldRect.left);
+        const int growY = pos.cy - (oldRect.bottom - oldRect.top);
+        w.rect.right = w.rect.left + pos.cx;
+        w.rect.bottom = w.rect.top + pos.cy;
+        w.client.right = std::max(w.client.left, oldClient.right + growX);
+        w.client.bottom = std::max(w.client.top, oldClient.bottom + growY);
+    }
+    if ((pos.flags & SWP_NOZORDER) == 0) {
+        Restack(manager, w, pos.hwndInsertAfter);
+    }
+    if ((pos.flags & SWP_SHOWWINDOW) != 0) {
+        w.style |= WS_VISIBLE;
+    } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
+        w.style &= ~WS_VISIBLE;
+    }
+    if (w.rect.left + w.client.left == oldRect.left + oldClient.left &&
+        w.rect.top + w.client.top == oldRect.top + oldClient.top) {
+        pos.flags |= SWP_NOCLIENTMOVE;
+    }
+    if (w.client.right - w.client.left == oldClient.right - oldClient.left &&
+        w.client.bottom - w.client.top == oldClient.bottom - oldClient.top) {
+        pos.flags |= SWP_NOCLIENTSIZE;
+    }
+}
+
+// Minimized and maximized are kept as state only: there is no screen to fill yet.
+DWORD SizeStateAfter(int cmd, DWORD style) {
+    switch (cmd) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return (style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+    case SW_MAXIMIZE:
+        return (style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+    case SW_SHOWDEFAULT:
+        return style & ~(WS_MINIMIZE | WS_MAXIMIZE);
+    default:
+        return style;
+    }
+}
+
+} // namespace
+
+BOOL IsWindowVisible(HWND hWnd) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.GetQuiet(hWnd);
+    if (w == nullptr) {
+        return FALSE;
+    }
+    for (; w != nullptr; w = manager.GetQuiet(w->parent)) {
+        if ((w->style & WS_VISIBLE) == 0) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow) {
+    auto& manager = WindowManager::Instance();
+    bool wasVisible = false;
+    {
+        auto lock = manager.Lock();
+        Window* w = manager.Get(hWnd);
+        if (w == nullptr) {
+            return FALSE;
+        }
+        wasVisible = (w->style & WS_VISIBLE) != 0;
+        w->style = SizeStateAfter(nCmdShow, w->style);
+    }
+    const bool show = nCmdShow != SW_HIDE;
+    if (show != wasVisible) {
+        SendMessageW(hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                         (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    }
+    return wasVisible;
+}
+
+BOOL IsWindowEnabled(HWND hWnd) {
+    return IsWindow(hWnd) && !HasStyle(hWnd, WS_DISABLED);
+}
+
+BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
+    auto& manager = WindowManager::Instance();
+    bool wasDisabled = false;
+    {
+        auto lock = manager.Lock();
+        Window* w = manager.Get(hWnd);
+        if (w == nullptr) {
+            return FALSE;
+        }
+        wasDisabled = (w->style & WS_DISABLED) != 0;
+        if (bEnable) {
+            w->style &= ~WS_DISABLED;
+        } else {
+            w->style |= WS_DISABLED;
+        }
+    }
+    if (wasDisabled == (bEnable != FALSE)) {
+        SendMessageW(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
+    }
+    return wasDisabled;
+}
+
+BOOL IsIconic(HWND hWnd) {
+    return HasStyle(hWnd, WS_MINIMIZE);
+}
+
+BOOL IsZoomed(HWND hWnd) {
+    return HasStyle(hWnd, WS_MAXIMIZE);
+}
+
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
+    auto& manager = WindowManager::Instance();
+    const auto window = manager.Find(hWnd);
+    if (!window) {
+        return FALSE;
+    }
+    if (hWnd == manager.Desktop()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    WINDOWPOS pos{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & ~(SWP_NOCLIENTMOVE | SWP_NOCLIENTSIZE)};
+    {
+        auto lock = manager.Lock();
+        if ((uFlags & SWP_NOMOVE) != 0) {
+            pos.x = window->rect.left;
+            pos.y = window->rect.top;
+        }
+        if ((uFlags & SWP_NOSIZE) != 0) {
+            pos.cx = window->rect.right - window->rect.left;
+            pos.cy = window->rect.bottom - window->rect.top;
+        }
+    }
+    if ((uFlags & SWP_NOSENDCHANGING) == 0) {
+        SendMessageW(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    }
+    {
+        auto lock = manager.Lock();
+        if (window->gone) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        ApplyPosition(manager, *window, pos);
+    }
+    SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
+    return SetWindowPos(hWnd, nullptr, X, Y, nWidth, nHeight,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.Get(hWnd);
+    if (w == nullptr || lpRect == nullptr) {
+        return FALSE;
+    }
+    *lpRect = w->rect;
+    if (const Window* parent = manager.GetQuiet(w->parent)) {
+        const POINT origin = manager.ClientOrigin(*parent);
+        OffsetRect(lpRect, origin.x, origin.y);
+    }
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.Get(hWnd);
+    if (w == nullptr || lpRect == nullptr) {
+        return FALSE;
+    }
+    *lpRect = RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.Get(hWnd);
+    if (w == nullptr || lpPoint == nullptr) {
+        return FALSE;
+    }
+    const POINT origin = manager.ClientOrigin(*w);
+    lpPoint->x += origin.x;
+    lpPoint->y += origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.Get(hWnd);
+    if (w == nullptr || lpPoint == nullptr) {
+        return FALSE;
+    }
+    const POINT origin = manager.ClientOrigin(*w);
+    lpPoint->x -= origin.x;
+    lpPoint->y -= origin.y;
+    return TRUE;
+}

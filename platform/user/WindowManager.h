@@ -1,0 +1,117 @@
+#pragma once
+// The window table and the registered window classes. One lock guards both and every field of
+// every window, and it is never held while a window procedure runs, so procedures may call back
+// into any window function. Handles are never reused while the program runs: a stale handle finds
+// nothing instead of some newer window.
+
+#include "platform/user/WinUser.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::user {
+
+class MessageQueue;
+
+struct WindowClass {
+    std::wstring name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int classExtra = 0;
+    int windowExtra = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON iconSmall = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    // A resource id stays an id (its low word), a name is kept as text.
+    LPCWSTR menuId = nullptr;
+    std::wstring menuName;
+    int windows = 0; // how many windows of the class exist; a class in use is not unregistered
+};
+
+struct Window {
+    HWND handle = nullptr;
+    DWORD threadId = 0;
+    std::shared_ptr<MessageQueue> queue; // the owning thread's queue; null only for the desktop
+    std::shared_ptr<WindowClass> windowClass;
+
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HINSTANCE instance = nullptr;
+    LONG_PTR id = 0; // the HMENU argument of a child window
+    LONG_PTR userData = 0;
+    HWND parent = nullptr; // the desktop for a top-level window
+    HWND owner = nullptr;
+    std::vector<HWND> children; // in z-order, the top one first
+    std::wstring text;
+    std::vector<BYTE> extra;
+    std::map<std::wstring, HANDLE> props;
+    RECT rect{};   // in the parent's client coordinates
+    RECT client{}; // relative to rect's top-left corner
+
+    bool destroying = false; // WM_DESTROY sent or on its way
+    bool finished = false;   // WM_NCDESTROY sent or on its way
+    // Set when the window leaves the table; read by message queues under the wait lock.
+    std::atomic<bool> gone{false};
+};
+
+class WindowManager {
+public:
+    static WindowManager& Instance();
+
+    std::unique_lock<std::mutex> Lock() const { return std::unique_lock(m_mutex); }
+
+    // Classes (lock not held by the caller).
+    ATOM RegisterClass(const WNDCLASSEXW& wc);
+    bool UnregisterClass(LPCWSTR name, HINSTANCE instance);
+    // The class, or null with ERROR_CLASS_DOES_NOT_EXIST. A class of the given module
+    // comes first, then a global class of any module.
+    std::shared_ptr<WindowClass> FindClass(LPCWSTR name, HINSTANCE instance) const;
+
+    // Lock not held by the caller.
+    HWND Desktop() const { return m_desktop->handle; }
+    // Null with ERROR_INVALID_WINDOW_HANDLE when the handle names no live window.
+    std::shared_ptr<Window> Find(HWND hwnd) const;
+    // The window, with its procedure read under the same lock: the path every SendMessageW takes.
+    std::shared_ptr<Window> FindWithProc(HWND hwnd, WNDPROC& proc) const;
+    // Gives the window a fresh handle and links it into its parent's children: at the bottom for a
+    // child (so creation order is tab order), at the top for a top-level window.
+    HWND Add(const std::shared_ptr<Window>& window);
+    // Takes the window out of the table and its parent's children; its handle is dead from here on.
+    void Remove(Window& window);
+    // Takes out every window of a thread that ended, without messages: nobody is left to answer.
+    void RemoveThreadWindows(DWORD threadId);
+
+    // The lock must be held for these.
+    Window* Get(HWND hwnd) const; // null with ERROR_INVALID_WINDOW_HANDLE
+    Window* GetQuiet(HWND hwnd) const;
+    Window& DesktopWindow() const { return *m_desktop; }
+    void Link(Window& window, HWND parent, bool top);
+    void Unlink(Window& window);
+    // hwnd is a descendant of ancestor through child windows only (as IsChild counts).
+    bool IsChildOf(const Window& ancestor, HWND hwnd) const;
+    // Every descendant, depth first, each window before its own children.
+    void CollectDescendants(const Window& window, std::vector<HWND>& out) const;
+    // The top-left of the window's client area in screen coordinates.
+    POINT ClientOrigin(const Window& window) const;
+
+private:
+    WindowManager();
+
+    mutable std::mutex m_mutex;
+    std::unordered_map<HWND, std::shared_ptr<Window>> m_windows;
+    ULONG_PTR m_nextHandle = 0x10000;
+    std::vector<std::shared_ptr<WindowClass>> m_classes;
+    ATOM m_nextAtom = 0xC000;
+    std::shared_ptr<Window> m_desktop;
+};
+
+} // namespace platform::user
