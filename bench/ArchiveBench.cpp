@@ -7,6 +7,8 @@
 #include "platform/base/MemFile.h"
 #include "platform/base/TextCodec.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,23 +116,12 @@ void BM_MemcpyWriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyWriteRead)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration so that main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto archive = reporter.times.find("BM_ArchiveWriteRead");
     const auto baseline = reporter.times.find("BM_MemcpyWriteRead");
