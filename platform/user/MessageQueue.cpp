@@ -303,8 +303,9 @@ void MessageQueue::Get(MSG& msg, const MessageFilter& filter) {
 
 DWORD MessageQueue::WaitForObjectsOrInput(std::span<kernel::Waitable* const> objects, bool waitAll,
                                           DWORD milliseconds, UINT wakeMask) {
+    // Sent messages are handled, not reported: the plan ends the wait after them when asked to.
     return Wait(
-        objects, waitAll, milliseconds, [&] { return (Status() & wakeMask) != 0; },
+        objects, waitAll, milliseconds, [&] { return (Status() & wakeMask & ~QS_SENDMESSAGE) != 0; },
         WaitPlan{.returnOnSent = (wakeMask & QS_SENDMESSAGE) != 0,
                  .timersMatter = (wakeMask & QS_TIMER) != 0});
 }
