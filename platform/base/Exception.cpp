@@ -24,8 +24,18 @@ BOOL CException::GetErrorMessage(LPWSTR lpszError, UINT nMaxError, UINT* pnHelpC
     return *text != L'\0';
 }
 
-void AfxThrowMemoryException() { throw CMemoryException(); }
-void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
-void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
-void AfxThrowResourceException() { throw CResourceException(); }
-void AfxThrowUserException() { throw CUserException(); }
+void AfxThrowMemoryException() {
+    throw CMemoryException();
+}
+void AfxThrowNotSupportedException() {
+    throw CNotSupportedException();
+}
+void AfxThrowInvalidArgException() {
+    throw CInvalidArgException();
+}
+void AfxThrowResourceException() {
+    throw CResourceException();
+}
+void AfxThrowUserException() {
+    throw CUserException();
+}

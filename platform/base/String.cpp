@@ -12,16 +12,24 @@ namespace {
 
 std::atomic<platform::StringResourceLookup> g_stringLookup{nullptr};
 
-std::wstring_view ViewOf(LPCWSTR psz) { return psz ? std::wstring_view(psz) : std::wstring_view(); }
+std::wstring_view ViewOf(LPCWSTR psz) {
+    return psz ? std::wstring_view(psz) : std::wstring_view();
+}
 
-int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int Sign(int v) {
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
-bool InSet(wchar_t ch, std::wstring_view set) { return set.find(ch) != std::wstring_view::npos; }
+bool InSet(wchar_t ch, std::wstring_view set) {
+    return set.find(ch) != std::wstring_view::npos;
+}
 
 } // namespace
 
 namespace platform {
-void SetStringResourceLookup(StringResourceLookup lookup) { g_stringLookup = lookup; }
+void SetStringResourceLookup(StringResourceLookup lookup) {
+    g_stringLookup = lookup;
+}
 } // namespace platform
 
 CString::CString(LPCWSTR psz) : m_str(ViewOf(psz)) {}
@@ -78,11 +86,17 @@ void CString::Append(LPCWSTR pch, int nLength) {
         m_str.append(pch, static_cast<size_t>(nLength));
 }
 
-int CString::Compare(LPCWSTR psz) const { return Sign(m_str.compare(ViewOf(psz))); }
+int CString::Compare(LPCWSTR psz) const {
+    return Sign(m_str.compare(ViewOf(psz)));
+}
 
-int CString::CompareNoCase(LPCWSTR psz) const { return platform::text::CompareNoCase(m_str, ViewOf(psz)); }
+int CString::CompareNoCase(LPCWSTR psz) const {
+    return platform::text::CompareNoCase(m_str, ViewOf(psz));
+}
 
-int CString::Collate(LPCWSTR psz) const { return Sign(std::wcscoll(m_str.c_str(), psz ? psz : L"")); }
+int CString::Collate(LPCWSTR psz) const {
+    return Sign(std::wcscoll(m_str.c_str(), psz ? psz : L""));
+}
 
 int CString::CollateNoCase(LPCWSTR psz) const {
     CString a(*this), b(psz);
@@ -91,7 +105,9 @@ int CString::CollateNoCase(LPCWSTR psz) const {
     return a.Collate(b);
 }
 
-CString CString::Mid(int iFirst) const { return Mid(iFirst, GetLength()); }
+CString CString::Mid(int iFirst) const {
+    return Mid(iFirst, GetLength());
+}
 
 CString CString::Mid(int iFirst, int nCount) const {
     iFirst = std::max(iFirst, 0);
@@ -102,7 +118,9 @@ CString CString::Mid(int iFirst, int nCount) const {
     return CString(m_str.substr(static_cast<size_t>(iFirst), static_cast<size_t>(nCount)));
 }
 
-CString CString::Left(int nCount) const { return Mid(0, nCount); }
+CString CString::Left(int nCount) const {
+    return Mid(0, nCount);
+}
 
 CString CString::Right(int nCount) const {
     nCount = std::clamp(nCount, 0, GetLength());
@@ -176,9 +194,15 @@ CString& CString::MakeReverse() {
     return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(wchar_t chTarget) { return TrimRight(chTarget).TrimLeft(chTarget); }
-CString& CString::Trim(LPCWSTR pszTargets) { return TrimRight(pszTargets).TrimLeft(pszTargets); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(wchar_t chTarget) {
+    return TrimRight(chTarget).TrimLeft(chTarget);
+}
+CString& CString::Trim(LPCWSTR pszTargets) {
+    return TrimRight(pszTargets).TrimLeft(pszTargets);
+}
 
 CString& CString::TrimLeft() {
     auto it = std::find_if(m_str.begin(), m_str.end(), [](wchar_t c) { return !std::iswspace(c); });
@@ -278,7 +302,9 @@ void CString::Truncate(int nNewLength) {
     m_str.resize(static_cast<size_t>(nNewLength));
 }
 
-LPWSTR CString::GetBuffer() { return m_str.data(); }
+LPWSTR CString::GetBuffer() {
+    return m_str.data();
+}
 
 LPWSTR CString::GetBuffer(int nMinBufferLength) {
     if (nMinBufferLength > GetLength()) {
@@ -341,9 +367,21 @@ CString operator+(wchar_t a, const CString& b) {
     return r;
 }
 
-bool operator==(const CString& a, const CString& b) { return a.Str() == b.Str(); }
-bool operator==(const CString& a, LPCWSTR b) { return a.View() == ViewOf(b); }
-bool operator==(LPCWSTR a, const CString& b) { return ViewOf(a) == b.View(); }
-bool operator==(const CString& a, wchar_t b) { return a.GetLength() == 1 && a.Str()[0] == b; }
-std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.Str() <=> b.Str(); }
-std::strong_ordering operator<=>(const CString& a, LPCWSTR b) { return a.View() <=> ViewOf(b); }
+bool operator==(const CString& a, const CString& b) {
+    return a.Str() == b.Str();
+}
+bool operator==(const CString& a, LPCWSTR b) {
+    return a.View() == ViewOf(b);
+}
+bool operator==(LPCWSTR a, const CString& b) {
+    return ViewOf(a) == b.View();
+}
+bool operator==(const CString& a, wchar_t b) {
+    return a.GetLength() == 1 && a.Str()[0] == b;
+}
+std::strong_ordering operator<=>(const CString& a, const CString& b) {
+    return a.Str() <=> b.Str();
+}
+std::strong_ordering operator<=>(const CString& a, LPCWSTR b) {
+    return a.View() <=> ViewOf(b);
+}

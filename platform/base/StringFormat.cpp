@@ -64,10 +64,17 @@ long long IntegerOf(const FormatArg& a) {
 unsigned long long BitsOf(const FormatArg& a, const Spec& spec, bool asSigned, long long& signedValue) {
     int width = a.width > 0 ? a.width : 8;
     switch (spec.size) {
-    case SizePrefix::Char: width = 1; break;
-    case SizePrefix::Short: width = 2; break;
-    case SizePrefix::LongLong: width = width < 8 ? width : 8; break;
-    default: break;
+    case SizePrefix::Char:
+        width = 1;
+        break;
+    case SizePrefix::Short:
+        width = 2;
+        break;
+    case SizePrefix::LongLong:
+        width = width < 8 ? width : 8;
+        break;
+    default:
+        break;
     }
     unsigned long long bits = static_cast<unsigned long long>(IntegerOf(a));
     if (width < 8)

@@ -9,7 +9,9 @@ namespace {
 
 constexpr char32_t EscapeBase = 0xDC00; // a byte b that is not UTF-8 becomes U+DC00 + b (b >= 0x80)
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Decodes one well-formed UTF-8 sequence at s[i]; returns its length, or 0 when it is malformed,
 // overlong, a surrogate or beyond U+10FFFF.

@@ -1,5 +1,6 @@
 #include "platform/kernel/FileAttributes.h"
 
+#include "platform/base/FileTime.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
@@ -14,12 +15,11 @@
 namespace platform::kernel {
 namespace {
 
-constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
 constexpr unsigned kStatxFields =
     STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_CTIME | STATX_BTIME;
 
 FILETIME FromStatx(const statx_timestamp& t) {
-    return FileTimeFromUnix(t.tv_sec, t.tv_nsec);
+    return platform::FileTimeFromUnix(t.tv_sec, static_cast<long>(t.tv_nsec));
 }
 
 void Fill(const struct statx& st, WIN32_FILE_ATTRIBUTE_DATA& out) {
@@ -42,12 +42,6 @@ bool IsHiddenName(std::string_view name) {
 }
 
 } // namespace
-
-FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds) {
-    const auto ticks =
-        static_cast<ULONGLONG>((seconds + kSecondsFrom1601To1970) * 10'000'000 + nanoseconds / 100);
-    return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-}
 
 int ReadLocalAttributes(int dirFd, const char* name, std::string_view displayName,
                         WIN32_FILE_ATTRIBUTE_DATA& out) {

@@ -42,9 +42,6 @@ BOOL GetFileAttributesExW(LPCWSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelI
 
 namespace platform::kernel {
 
-// 100-nanosecond intervals since 1601-01-01, from a Unix time.
-FILETIME FileTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
-
 // The attributes of the entry `name` in the folder open as dirFd (or AT_FDCWD with a path),
 // where displayName is the entry's last path component, which decides HIDDEN. Returns 0, or the
 // errno of the failure.

@@ -1,5 +1,7 @@
 #include "platform/kernel/LastError.h"
 
+#include "platform/base/OsError.h"
+
 #include <cerrno>
 
 namespace {
@@ -17,67 +19,14 @@ void SetLastError(DWORD dwErrCode) {
 namespace platform::kernel {
 
 DWORD ErrorFromErrno(int err, ErrnoContext context) {
-    const bool folder = context == ErrnoContext::Folder;
-    switch (err) {
-    case 0:
-        return ERROR_SUCCESS;
-    case ENOENT:
-        return folder ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND;
-    case ENOTDIR:
-        // A file where a folder was expected: either the folder asked for is a file, or a
-        // component on the way is, and then the path as a whole does not exist.
-        return folder ? ERROR_DIRECTORY : ERROR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-        return ERROR_ACCESS_DENIED;
-    case EROFS:
-        return ERROR_WRITE_PROTECT;
-    case ENAMETOOLONG:
-        return ERROR_FILENAME_EXCED_RANGE;
-    case ENOSPC:
-    case EDQUOT:
-        return ERROR_DISK_FULL;
-    case EEXIST:
-        return ERROR_ALREADY_EXISTS;
-    case ENOTEMPTY:
-        return ERROR_DIR_NOT_EMPTY;
-    case ELOOP:
-        return ERROR_CANT_RESOLVE_FILENAME;
-    case EMFILE:
-    case ENFILE:
-        return ERROR_TOO_MANY_OPEN_FILES;
-    case ENOMEM:
-        return ERROR_NOT_ENOUGH_MEMORY;
-    case EIO:
-        return ERROR_READ_FAULT;
-    case EBADF:
-        return ERROR_INVALID_HANDLE;
-    case EINVAL:
-        return ERROR_INVALID_PARAMETER;
-    case EBUSY:
-    case ETXTBSY:
-        return ERROR_BUSY;
-    case EAGAIN:
-        return ERROR_SHARING_VIOLATION;
-    case ENOTSUP:
-        return ERROR_NOT_SUPPORTED;
-    case ETIMEDOUT:
-        return ERROR_TIMEOUT;
-    case EHOSTUNREACH:
-    case ENETUNREACH:
-        return ERROR_HOST_UNREACHABLE;
-    case ENODEV:
-    case ENXIO:
-        return ERROR_NOT_READY;
-    case ECANCELED:
-        return ERROR_OPERATION_ABORTED;
-    case EPIPE:
-        return ERROR_BROKEN_PIPE;
-    case EXDEV:
-        return ERROR_NOT_SUPPORTED;
-    default:
-        return ERROR_INVALID_FUNCTION;
+    if (context == ErrnoContext::Folder) {
+        if (err == ENOENT)
+            return ERROR_PATH_NOT_FOUND;
+        // A file where a folder was expected.
+        if (err == ENOTDIR)
+            return ERROR_DIRECTORY;
     }
+    return static_cast<DWORD>(platform::OsErrorFromErrno(err));
 }
 
 DWORD SetLastErrorFromErrno(int err, ErrnoContext context) {

@@ -230,7 +230,10 @@ BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+namespace {
+
+// Moves a point by the window's client origin: +1 from client to screen, -1 back.
+BOOL ShiftByClientOrigin(HWND hWnd, LPPOINT lpPoint, int direction) {
     auto& manager = WindowManager::Instance();
     auto lock = manager.Lock();
     const Window* w = manager.Get(hWnd);
@@ -238,20 +241,17 @@ BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
         return FALSE;
     }
     const POINT origin = manager.ClientOrigin(*w);
-    lpPoint->x += origin.x;
-    lpPoint->y += origin.y;
+    lpPoint->x += direction * origin.x;
+    lpPoint->y += direction * origin.y;
     return TRUE;
 }
 
+} // namespace
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+    return ShiftByClientOrigin(hWnd, lpPoint, 1);
+}
+
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
-    auto& manager = WindowManager::Instance();
-    auto lock = manager.Lock();
-    const Window* w = manager.Get(hWnd);
-    if (w == nullptr || lpPoint == nullptr) {
-        return FALSE;
-    }
-    const POINT origin = manager.ClientOrigin(*w);
-    lpPoint->x -= origin.x;
-    lpPoint->y -= origin.y;
-    return TRUE;
+    return ShiftByClientOrigin(hWnd, lpPoint, -1);
 }

@@ -1,5 +1,5 @@
-#include "platform/base/Exception.h"
 #include "platform/base/Object.h"
+#include "platform/base/Exception.h"
 
 #include <gtest/gtest.h>
 

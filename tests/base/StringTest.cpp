@@ -1,5 +1,5 @@
-#include "platform/base/Exception.h"
 #include "platform/base/String.h"
+#include "platform/base/Exception.h"
 #include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,9 @@ TEST(StringTest, FormatHandlesLongArgumentsAndAppends) {
 }
 
 namespace {
-const wchar_t* FakeStrings(UINT id) { return id == 7 ? L"Ready" : nullptr; }
+const wchar_t* FakeStrings(UINT id) {
+    return id == 7 ? L"Ready" : nullptr;
+}
 } // namespace
 
 TEST(StringTest, LoadStringReadsThroughTheResourceHook) {

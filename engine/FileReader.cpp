@@ -1,0 +1,77 @@
+#include "engine/FileReader.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+std::unique_ptr<FileReader> FileReader::Open(std::wstring_view path) {
+    if (platform::path::IsUnc(path)) {
+        const auto remote = platform::kernel::InstalledRemoteFileSystem();
+        if (!remote) {
+            SetLastError(ERROR_BAD_NETPATH);
+            return nullptr;
+        }
+        auto file = remote->OpenFile(path);
+        if (!file)
+            return nullptr;
+        return std::unique_ptr<FileReader>(new FileReader(std::move(file)));
+    }
+    const std::string local = platform::text::WideToUtf8(path);
+    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        platform::kernel::SetLastErrorFromErrno(errno);
+        return nullptr;
+    }
+    // Reading ahead pays off: every file is read once, front to back.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return std::unique_ptr<FileReader>(new FileReader(fd));
+}
+
+FileReader::~FileReader() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool FileReader::Read(char* buffer, std::size_t size, std::size_t& bytesRead) {
+    bytesRead = 0;
+    while (bytesRead < size) {
+        std::size_t got = 0;
+        if (!ReadOnce(buffer + bytesRead, size - bytesRead, got))
+            return false;
+        if (got == 0)
+            break;
+        bytesRead += got;
+    }
+    return true;
+}
+
+bool FileReader::ReadOnce(char* buffer, std::size_t size, std::size_t& bytesRead) {
+    if (m_remote) {
+        DWORD got = 0;
+        const bool ok =
+            m_remote->Read(buffer, static_cast<DWORD>(std::min<std::size_t>(size, UINT_MAX)), got);
+        bytesRead = got;
+        return ok;
+    }
+    for (;;) {
+        const ssize_t got = ::read(m_fd, buffer, size);
+        if (got >= 0) {
+            bytesRead = static_cast<std::size_t>(got);
+            return true;
+        }
+        if (errno != EINTR) {
+            platform::kernel::SetLastErrorFromErrno(errno);
+            return false;
+        }
+    }
+}
+
+} // namespace engine

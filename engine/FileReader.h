@@ -1,0 +1,36 @@
+#pragma once
+// Reading a file front to back for the text finder: a local POSIX path, or a UNC path through the
+// network layer installed in the kernel. Failures answer false and set the last error.
+
+#include "platform/kernel/RemoteFileSystem.h"
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class FileReader {
+public:
+    // Null with the last error set when the file cannot be opened for reading; a UNC path with no
+    // network layer installed fails with ERROR_BAD_NETPATH.
+    static std::unique_ptr<FileReader> Open(std::wstring_view path);
+
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Fills up to size bytes, fewer only at the end of the file; 0 bytes read means the end.
+    bool Read(char* buffer, std::size_t size, std::size_t& bytesRead);
+
+private:
+    explicit FileReader(int fd) : m_fd(fd) {}
+    explicit FileReader(std::unique_ptr<platform::kernel::RemoteFile> remote) : m_remote(std::move(remote)) {}
+
+    bool ReadOnce(char* buffer, std::size_t size, std::size_t& bytesRead);
+
+    int m_fd = -1;
+    std::unique_ptr<platform::kernel::RemoteFile> m_remote;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// One entry of the result list: a found file or folder, or a share known by name only.
+
+#include "platform/base/String.h"
+#include "platform/base/Time.h"
+#include "platform/kernel/FileSearch.h"
+
+#include <cstdint>
+
+class CFoundItem {
+public:
+    // A listed entry of folder. Throws CInvalidArgException when one of its times lies after the
+    // year 3000, which CTime cannot hold; the walk then skips the entry.
+    CFoundItem(const WIN32_FIND_DATAW& findData, const CString& folder);
+    // An entry without size or times, such as a share found by the share mask.
+    CFoundItem(const CString& path, int noDetails, int folder);
+    // A share of a computer: the folder is the computer's name ("\\host").
+    CFoundItem(const CString& name, const CString& folder);
+    CFoundItem(const CFoundItem&) = default;
+    CFoundItem& operator=(const CFoundItem&) = default;
+
+    int IsFolder() const { return m_folder; }
+    int IsNoDetails() const { return m_noDetails; }
+    CString GetPath() const { return m_path; }
+    // Up to and including the path's last separator; empty when it has none.
+    CString GetFolder() const;
+    // After the path's last separator; the whole path when it has none.
+    CString GetName() const;
+    std::int64_t GetSize() const { return m_size; }
+    CTime GetCreated() const { return m_created; }
+    CTime GetModified() const { return m_modified; }
+    CTime GetAccessed() const { return m_accessed; }
+
+private:
+    int m_folder = 0;
+    int m_noDetails = 0;
+    CString m_path;
+    std::int64_t m_size = 0;
+    CTime m_created;
+    CTime m_modified;
+    CTime m_accessed;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Where the engine's results and progress go: the result list, the status bar and the main
+// frame's search state. The application forwards each call to its user-interface thread; tests
+// record them.
+
+#include "engine/FoundItem.h"
+#include "platform/base/String.h"
+#include "platform/base/WinTypes.h"
+
+class CResultSink {
+public:
+    virtual ~CResultSink() = default;
+
+    virtual void AddItem(const CFoundItem& item) = 0;
+    virtual void ClearResults() = 0;
+    // The status bar's message pane: "Search in <path>", "Search completed", ...
+    virtual void SetStatusText(const CString& text) = 0;
+    // The status bar's pane with the number of results.
+    virtual void SetItemCountText(const CString& text) = 0;
+    virtual void SetPercent(int percent) = 0;
+    virtual void SetSearchState(BOOL searching) = 0;
+    // Writes the result list to the file the options name.
+    virtual void ExportResults(const CString& path) = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Does a file contain text that matches a wildcard pattern? The file's whole text is matched as
+// one subject, ignoring case, so the folder walk's "*text*" asks whether the text occurs anywhere
+// in it: across the blocks it is read in, at its very end, after NUL bytes alike. A file is taken
+// as UTF-16LE when its first bytes look so, else as UTF-8, the program's ANSI code page.
+
+#include "engine/FileReader.h"
+#include "platform/base/WinTypes.h"
+
+#include <memory>
+
+class CTextFinder {
+public:
+    CTextFinder() = default;
+    virtual ~CTextFinder() = default;
+    CTextFinder(const CTextFinder&) = delete;
+    CTextFinder& operator=(const CTextFinder&) = delete;
+
+    // Opens the file for reading, closing any opened before; a file that cannot be opened simply
+    // contains nothing.
+    void Open(LPCWSTR pszPath);
+    // TRUE when the file's text matches the pattern. An empty file matches nothing, not even "*";
+    // so does a file whose reading fails.
+    BOOL Find(LPCWSTR pszPattern);
+
+private:
+    std::unique_ptr<engine::FileReader> m_file;
+    BOOL m_bOpen = FALSE;
+};

@@ -1,0 +1,3 @@
+#include "platform/base/DWordArray.h"
+
+IMPLEMENT_SERIAL(CDWordArray, CObject, 0)

@@ -1,0 +1,3 @@
+#include "platform/base/MapPtrToPtr.h"
+
+IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)

@@ -1,0 +1,3 @@
+#include "platform/base/MapPtrToWord.h"
+
+IMPLEMENT_DYNAMIC(CMapPtrToWord, CObject)

@@ -1,0 +1,3 @@
+#include "platform/base/MapStringToPtr.h"
+
+IMPLEMENT_DYNAMIC(CMapStringToPtr, CObject)

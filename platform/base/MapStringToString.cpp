@@ -1,0 +1,3 @@
+#include "platform/base/MapStringToString.h"
+
+IMPLEMENT_SERIAL(CMapStringToString, CObject, 0)

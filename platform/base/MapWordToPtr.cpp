@@ -1,0 +1,3 @@
+#include "platform/base/MapWordToPtr.h"
+
+IMPLEMENT_DYNAMIC(CMapWordToPtr, CObject)

@@ -1,0 +1,3 @@
+#include "platform/base/UIntArray.h"
+
+IMPLEMENT_SERIAL(CUIntArray, CObject, 0)

@@ -1,0 +1,122 @@
+#include "platform/gdi/DeviceContext.h"
+
+namespace platform::gdi {
+
+namespace {
+
+ObjectTable& Table() {
+    return ObjectTable::Instance();
+}
+
+} // namespace
+
+HBITMAP DeviceContext::DefaultBitmap() {
+    static const HBITMAP bitmap = [] {
+        auto object = std::make_unique<BitmapObject>(Surface::Create(1, 1, PixelFormat::Mono), false);
+        object->MarkStock();
+        return static_cast<HBITMAP>(Table().Add(std::move(object)));
+    }();
+    return bitmap;
+}
+
+DeviceContext::DeviceContext() : GdiObject(OBJ_MEMDC) {
+    Select(Table().Stock(BLACK_PEN));
+    Select(Table().Stock(WHITE_BRUSH));
+    Select(Table().Stock(SYSTEM_FONT));
+    Select(DefaultBitmap());
+}
+
+DeviceContext::~DeviceContext() {
+    for (HGDIOBJ handle : {static_cast<HGDIOBJ>(m_state.pen), static_cast<HGDIOBJ>(m_state.brush),
+                           static_cast<HGDIOBJ>(m_state.font), static_cast<HGDIOBJ>(m_state.bitmap)})
+        Detach(handle);
+}
+
+void DeviceContext::Attach(GdiObject* object) {
+    object->AddSelection();
+}
+
+void DeviceContext::Detach(HGDIOBJ handle) {
+    if (GdiObject* object = Table().Find(handle))
+        object->RemoveSelection();
+}
+
+HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
+    GdiObject* object = Table().Find(handle);
+    if (!object)
+        return nullptr;
+    HGDIOBJ previous = nullptr;
+    switch (object->Type()) {
+    case OBJ_PEN:
+        previous = m_state.pen;
+        m_state.pen = static_cast<HPEN>(handle);
+        break;
+    case OBJ_BRUSH:
+        previous = m_state.brush;
+        m_state.brush = static_cast<HBRUSH>(handle);
+        break;
+    case OBJ_FONT:
+        previous = m_state.font;
+        m_state.font = static_cast<HFONT>(handle);
+        break;
+    case OBJ_BITMAP: {
+        auto* bitmap = static_cast<BitmapObject*>(object);
+        if (handle == m_state.bitmap)
+            return handle;
+        if (!bitmap->IsStock() && bitmap->SelectCount() > 0)
+            return nullptr;
+        previous = m_state.bitmap;
+        m_state.bitmap = static_cast<HBITMAP>(handle);
+        m_bitmap = bitmap;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    Attach(object);
+    Detach(previous);
+    return previous;
+}
+
+Region DeviceContext::ClipArea() const {
+    Region area(Bounds());
+    return m_state.clip ? Region::Combine(area, *m_state.clip, RegionOp::And) : area;
+}
+
+Pt DeviceContext::ToDevice(long long x, long long y) const {
+    return {ClampCoord(x - m_state.windowOrg.x + m_state.viewportOrg.x),
+            ClampCoord(y - m_state.windowOrg.y + m_state.viewportOrg.y)};
+}
+
+Box DeviceContext::ToDevice(const RECT& r) const {
+    const Pt a = ToDevice(r.left, r.top), b = ToDevice(r.right, r.bottom);
+    return {a.x, a.y, b.x, b.y};
+}
+
+int DeviceContext::Save() {
+    m_saved.push_back(m_state);
+    return static_cast<int>(m_saved.size());
+}
+
+bool DeviceContext::Restore(int level) {
+    const int depth = static_cast<int>(m_saved.size());
+    if (level < 0)
+        level += depth + 1;
+    if (level < 1 || level > depth)
+        return false;
+    State saved = std::move(m_saved[static_cast<std::size_t>(level - 1)]);
+    m_saved.resize(static_cast<std::size_t>(level - 1));
+    // Reselecting through Select keeps the selection counts right; an object deleted since the
+    // save leaves the current one in place.
+    for (HGDIOBJ handle : {static_cast<HGDIOBJ>(saved.pen), static_cast<HGDIOBJ>(saved.brush),
+                           static_cast<HGDIOBJ>(saved.font), static_cast<HGDIOBJ>(saved.bitmap)})
+        Select(handle);
+    saved.pen = m_state.pen;
+    saved.brush = m_state.brush;
+    saved.bitmap = m_state.bitmap;
+    saved.font = m_state.font;
+    m_state = std::move(saved);
+    return true;
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,64 @@
+#pragma once
+// A device context: the drawing state (selected objects, colours, modes, origins, clipping) and
+// the surface it draws on. Memory DCs draw on the bitmap selected into them.
+
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Shapes.h"
+
+#include <optional>
+#include <vector>
+
+namespace platform::gdi {
+
+class DeviceContext : public GdiObject {
+public:
+    struct State {
+        COLORREF textColor = RGB(0, 0, 0);
+        COLORREF bkColor = RGB(255, 255, 255);
+        int bkMode = OPAQUE;
+        int rop2 = R2_COPYPEN;
+        int polyFillMode = ALTERNATE;
+        int stretchMode = 1;
+        UINT textAlign = TA_LEFT | TA_TOP;
+        Pt brushOrg, windowOrg, viewportOrg, position;
+        HPEN pen = nullptr;
+        HBRUSH brush = nullptr;
+        HBITMAP bitmap = nullptr;
+        HFONT font = nullptr;
+        std::optional<Region> clip; // device coordinates; none means the whole surface
+    };
+
+    // A memory DC with the 1x1 monochrome default bitmap, the stock black pen and white brush.
+    DeviceContext();
+    ~DeviceContext() override;
+
+    State& state() { return m_state; }
+    const State& state() const { return m_state; }
+
+    Surface& Target() const { return *m_bitmap->surface; }
+    Box Bounds() const { return {0, 0, Target().Width(), Target().Height()}; }
+    // The pixels drawing may touch: the surface clipped to the clip region.
+    Region ClipArea() const;
+    Pt ToDevice(long long x, long long y) const;
+    Box ToDevice(const RECT& r) const;
+
+    // Selects a pen, brush, font or bitmap and returns the one it replaces, or null when the object cannot
+    // be selected (a bitmap already in another DC, or of a format this DC cannot take).
+    HGDIOBJ Select(HGDIOBJ handle);
+
+    int Save();
+    bool Restore(int level);
+
+    // The default bitmap every memory DC starts with.
+    static HBITMAP DefaultBitmap();
+
+private:
+    void Attach(GdiObject* object);
+    void Detach(HGDIOBJ handle);
+
+    State m_state;
+    BitmapObject* m_bitmap = nullptr;
+    std::vector<State> m_saved;
+};
+
+} // namespace platform::gdi

@@ -1,0 +1,131 @@
+#include "platform/gdi/FontCache.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/gdi/Objects.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cwchar>
+#include <utility>
+
+namespace platform::gdi {
+
+namespace {
+
+constexpr bool IsBold(long weight) {
+    return weight >= FW_SEMIBOLD;
+}
+
+// The classic face names the program asks for, and the generic family each one stands for here.
+const char* GenericFamily(const std::wstring& lowerName, BYTE pitchAndFamily) {
+    static const std::pair<const wchar_t*, const char*> kAliases[] = {
+        {L"ms sans serif", "sans-serif"}, {L"microsoft sans serif", "sans-serif"},
+        {L"ms shell dlg", "sans-serif"},  {L"ms shell dlg 2", "sans-serif"},
+        {L"tahoma", "sans-serif"},        {L"arial", "sans-serif"},
+        {L"segoe ui", "sans-serif"},      {L"verdana", "sans-serif"},
+        {L"system", "sans-serif"},        {L"helv", "sans-serif"},
+        {L"courier new", "monospace"},    {L"courier", "monospace"},
+        {L"lucida console", "monospace"}, {L"consolas", "monospace"},
+        {L"fixedsys", "monospace"},       {L"terminal", "monospace"},
+        {L"times new roman", "serif"},    {L"ms serif", "serif"},
+    };
+    for (const auto& [name, family] : kAliases)
+        if (lowerName == name)
+            return family;
+    if (!lowerName.empty())
+        return nullptr;
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN)
+        return "monospace";
+    return (pitchAndFamily & 0xF0) == FF_ROMAN ? "serif" : "sans-serif";
+}
+
+std::wstring LowerFaceName(const LOGFONTW& font) {
+    std::wstring name(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE));
+    for (wchar_t& ch : name)
+        ch = text::ToLower(ch);
+    return name;
+}
+
+// fontconfig's configuration is loaded once and only read afterwards, under this mutex.
+std::mutex g_configMutex;
+
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+
+FcConfig* Config() {
+    // Destroyed at exit: fontconfig frees some of its own state only along with its configuration.
+    static const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+    return config.get();
+}
+
+} // namespace
+
+FaceSource ResolveFace(const LOGFONTW& font) {
+    const std::wstring lower = LowerFaceName(font);
+    FaceSource source;
+    if (lower == L"marlett") {
+        source.symbol = true;
+        source.family = L"Marlett";
+        return source;
+    }
+    const char* generic = GenericFamily(lower, font.lfPitchAndFamily);
+    const std::string family = generic ? generic : text::WideToUtf8(lower);
+
+    std::lock_guard lock(g_configMutex);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, IsBold(font.lfWeight) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, font.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return source;
+    FcChar8* file = nullptr;
+    FcChar8* name = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        source.file = reinterpret_cast<const char*>(file);
+    if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        source.family = text::Utf8ToWide(reinterpret_cast<const char*>(name));
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    FcPatternDestroy(match);
+    source.index = index;
+    source.embolden = IsBold(font.lfWeight) && weight < FC_WEIGHT_DEMIBOLD;
+    source.oblique = font.lfItalic && slant == FC_SLANT_ROMAN;
+    return source;
+}
+
+FontFace* FontObject::Face() const {
+    std::call_once(m_resolved, [this] { m_face = FontCache::Instance().Get(font); });
+    return m_face.get();
+}
+
+FontCache& FontCache::Instance() {
+    static FontCache cache;
+    return cache;
+}
+
+std::shared_ptr<FontFace> FontCache::Get(const LOGFONTW& font) {
+    Key key{font.lfHeight, IsBold(font.lfWeight), font.lfItalic != 0, LowerFaceName(font),
+            font.lfPitchAndFamily};
+    std::lock_guard lock(m_mutex);
+    auto it = m_faces.find(key);
+    if (it != m_faces.end())
+        return it->second;
+    const FaceSource source = ResolveFace(font);
+    if (source.file.empty() && !source.symbol)
+        return nullptr;
+    std::shared_ptr<FontFace> face = FontFace::Open(source, font.lfHeight);
+    if (face)
+        m_faces.emplace(std::move(key), face);
+    return face;
+}
+
+} // namespace platform::gdi

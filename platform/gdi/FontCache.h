@@ -1,0 +1,35 @@
+#pragma once
+// Realised fonts shared by every font object that asks for the same thing: the program creates
+// the same few fonts again and again, and opening a face file is slow.
+
+#include "platform/gdi/FontFace.h"
+#include "platform/gdi/TextTypes.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+namespace platform::gdi {
+
+class FontCache {
+public:
+    static FontCache& Instance();
+
+    // The face for a request, or null when no face can be had for it. Escapement, underline and
+    // strike-out are drawing-time matters and share the face of the plain request.
+    std::shared_ptr<FontFace> Get(const LOGFONTW& font);
+
+private:
+    FontCache() = default;
+    using Key = std::tuple<long, bool, bool, std::wstring, int>;
+
+    std::mutex m_mutex;
+    std::map<Key, std::shared_ptr<FontFace>> m_faces;
+};
+
+// Which installed face serves a request: the classic face names map to the generic families
+// fontconfig knows, "Marlett" to our own symbol shapes.
+FaceSource ResolveFace(const LOGFONTW& font);
+
+} // namespace platform::gdi

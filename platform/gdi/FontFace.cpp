@@ -1,0 +1,170 @@
+#include "platform/gdi/FontFace.h"
+
+#include "platform/gdi/Marlett.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::gdi {
+
+namespace {
+
+// The request for lfHeight 0.
+constexpr int kDefaultPpem = 12;
+// Nobody reads text a thousand pixels high; past this a request is refused rather than rendered.
+constexpr int kMaxPpem = 1000;
+
+// FreeType's library object may only be used by one thread at a time while faces are opened or
+// closed; the faces themselves are guarded by their own mutex.
+std::mutex g_libraryMutex;
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library created = nullptr;
+        return FT_Init_FreeType(&created) == 0 ? created : nullptr;
+    }();
+    return library;
+}
+
+int Scale(long units, int ppem, int unitsPerEm) {
+    return static_cast<int>(std::lround(static_cast<double>(units) * ppem / unitsPerEm));
+}
+
+} // namespace
+
+struct FontFace::FtFace {
+    FT_Face face = nullptr;
+    ~FtFace() {
+        std::lock_guard lock(g_libraryMutex);
+        FT_Done_Face(face);
+    }
+};
+
+FontFace::FontFace() = default;
+FontFace::~FontFace() = default;
+
+std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) {
+    std::unique_ptr<FontFace> result(new FontFace());
+    result->m_family = source.family;
+    result->m_symbol = source.symbol;
+    result->m_embolden = source.embolden;
+    result->m_oblique = source.oblique;
+    FaceMetrics& m = result->m_metrics;
+
+    if (source.symbol) {
+        // The symbol cell is square and has no leading: a height is the cell either way.
+        const long size = height == 0 ? kDefaultPpem : std::labs(height);
+        if (size > kMaxPpem)
+            return nullptr;
+        m.ppem = static_cast<int>(size);
+        m.ascent = m.ppem;
+        m.aveCharWidth = m.maxCharWidth = m.ppem;
+        m.fixedPitch = true;
+        return result;
+    }
+
+    auto ft = std::make_unique<FtFace>();
+    {
+        std::lock_guard lock(g_libraryMutex);
+        if (!Library() || FT_New_Face(Library(), source.file.c_str(), source.index, &ft->face) != 0)
+            return nullptr;
+    }
+    FT_Face face = ft->face;
+    if (!FT_IS_SCALABLE(face))
+        return nullptr;
+    const int upem = face->units_per_EM;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    // The ascent and descent that bound every glyph, as the classic interface measures a cell.
+    long ascentUnits = face->ascender, descentUnits = -face->descender;
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        ascentUnits = os2->usWinAscent;
+        descentUnits = os2->usWinDescent;
+    }
+    long ppem = height < 0 ? -height : kDefaultPpem;
+    if (height > 0)
+        ppem = std::lround(static_cast<double>(height) * upem / (ascentUnits + descentUnits));
+    if (ppem < 1 || ppem > kMaxPpem)
+        return nullptr;
+    m.ppem = static_cast<int>(ppem);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m.ppem)) != 0)
+        return nullptr;
+
+    m.ascent = Scale(ascentUnits, m.ppem, upem);
+    m.descent = Scale(descentUnits, m.ppem, upem);
+    if (height > 0)
+        m.descent = static_cast<int>(height) - m.ascent;
+    m.internalLeading = std::max(0, m.Height() - m.ppem);
+    const long lineGap = face->height - (face->ascender - face->descender);
+    m.externalLeading = std::max(0, Scale(lineGap, m.ppem, upem));
+    m.maxCharWidth = Scale(face->max_advance_width, m.ppem, upem);
+    m.underlineOffset = std::max(1, Scale(-face->underline_position, m.ppem, upem));
+    m.underlineThickness = std::max(1, Scale(face->underline_thickness, m.ppem, upem));
+    m.strikeoutOffset = os2 ? Scale(os2->yStrikeoutPosition, m.ppem, upem) : m.ascent / 3;
+    m.strikeoutThickness = std::max(1, os2 ? Scale(os2->yStrikeoutSize, m.ppem, upem) : 1);
+    m.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    result->m_ft = std::move(ft);
+    m.aveCharWidth =
+        os2 && os2->xAvgCharWidth > 0 ? Scale(os2->xAvgCharWidth, m.ppem, upem) : result->Advance(L'x');
+    if (source.embolden)
+        m.maxCharWidth += 1;
+    return result;
+}
+
+Glyph FontFace::Render(char32_t ch) {
+    if (m_symbol)
+        return RenderSymbol(ch, m_metrics.ppem);
+    Glyph glyph;
+    FT_Face face = m_ft->face;
+    // Light hinting only moves outlines vertically and is the same on every run, so measurements
+    // repeat exactly while glyphs stay crisp at small sizes.
+    if (FT_Load_Char(face, ch, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        return glyph;
+    FT_GlyphSlot slot = face->glyph;
+    if (m_embolden)
+        FT_GlyphSlot_Embolden(slot);
+    if (m_oblique)
+        FT_GlyphSlot_Oblique(slot);
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0)
+        return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return glyph;
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
+    for (int y = 0; y < glyph.rows; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        std::copy(row, row + glyph.width,
+                  glyph.coverage.begin() + static_cast<std::ptrdiff_t>(y) * glyph.width);
+    }
+    return glyph;
+}
+
+const Glyph* FontFace::GlyphLocked(char32_t ch) {
+    if (const Glyph* found = m_cache.Find(ch))
+        return found;
+    return m_cache.Insert(ch, Render(ch));
+}
+
+void FontFace::Glyphs(std::wstring_view text, std::vector<const Glyph*>& out) {
+    out.clear();
+    out.reserve(text.size());
+    std::lock_guard lock(m_mutex);
+    for (wchar_t ch : text)
+        out.push_back(GlyphLocked(static_cast<char32_t>(ch)));
+}
+
+int FontFace::Advance(wchar_t ch) {
+    std::lock_guard lock(m_mutex);
+    return GlyphLocked(static_cast<char32_t>(ch))->advance;
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,151 @@
+// The blit family: BitBlt, PatBlt, StretchBlt, AlphaBlend and TransparentBlt.
+
+#include "platform/gdi/Blend.h"
+#include "platform/gdi/Blit.h"
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Pattern.h"
+#include "platform/gdi/Rop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+using namespace platform::gdi;
+
+namespace {
+
+// Brings sampled source pixels into the destination's format. Colour to monochrome: the source
+// DC's background colour becomes white (1), everything else black (0). Monochrome to colour: 0
+// becomes the destination DC's text colour and 1 its background colour.
+class SourceConverter {
+public:
+    SourceConverter(const DeviceContext& dst, const DeviceContext& src)
+        : m_from(src.Target().Format()), m_to(dst.Target().Format()), m_sourceBk(src.state().bkColor),
+          m_zero(PixelFromColor(dst.state().textColor)), m_one(PixelFromColor(dst.state().bkColor)) {}
+
+    const BYTE* Convert(const BYTE* in, int n) {
+        if (m_from == m_to)
+            return in;
+        m_buffer.resize(static_cast<std::size_t>(n) * BytesPerPixel(m_to));
+        if (m_to == PixelFormat::Mono) {
+            for (int i = 0; i < n; ++i)
+                m_buffer[static_cast<std::size_t>(i)] = ColorFromBgra(in + 4 * i) == m_sourceBk ? 0xFF : 0x00;
+        } else {
+            auto* out = reinterpret_cast<std::uint32_t*>(m_buffer.data());
+            for (int i = 0; i < n; ++i)
+                out[i] = in[i] ? m_one : m_zero;
+        }
+        return m_buffer.data();
+    }
+
+private:
+    PixelFormat m_from, m_to;
+    COLORREF m_sourceBk;
+    std::uint32_t m_zero, m_one;
+    std::vector<BYTE> m_buffer;
+};
+
+BlitRect DeviceRect(const DeviceContext& dc, int x, int y, int w, int h) {
+    const Pt p = dc.ToDevice(x, y);
+    return {p.x, p.y, w, h};
+}
+
+BOOL RopBlit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop) {
+    DeviceContext* to = DcFrom(dst);
+    if (!to)
+        return FALSE;
+    const BYTE index = RopIndex(rop);
+    std::optional<Pattern> pattern;
+    if (RopUsesPattern(index)) {
+        BrushObject* brush = BrushFrom(to->state().brush);
+        pattern = brush ? Pattern::FromBrush(*brush, *to) : std::nullopt;
+        if (!pattern)
+            return TRUE; // a null brush paints nothing
+    }
+    const BlitRect target = DeviceRect(*to, x, y, w, h);
+    if (!RopUsesSource(index)) {
+        const Region area = to->ClipArea().Intersected(CoveredBox(target));
+        FillArea(to->Target(), area, pattern ? *pattern : Pattern::Solid(to->Target().Format(), 0), index);
+        return TRUE;
+    }
+    DeviceContext* from = DcFrom(src);
+    if (!from)
+        return FALSE;
+    SourceConverter converter(*to, *from);
+    RopWriter writer(pattern ? &*pattern : nullptr, index, to->Target().PixelBytes());
+    ForEachMappedSpan(*to, target, *from, DeviceRect(*from, sx, sy, sw, sh),
+                      [&](BYTE* d, const BYTE* s, int px, int py, int n) {
+                          writer.Write(d, converter.Convert(s, n), px, py, n);
+                      });
+    return TRUE;
+}
+
+constexpr unsigned Div255(unsigned v) {
+    return ((v + 128) * 257) >> 16;
+}
+
+} // namespace
+
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
+    return RopBlit(dst, x, y, width, height, src, srcX, srcY, width, height, rop);
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+    if (RopUsesSource(RopIndex(rop)))
+        return FALSE;
+    return RopBlit(dc, x, y, width, height, nullptr, 0, 0, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
+                int srcHeight, DWORD rop) {
+    return RopBlit(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, rop);
+}
+
+BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
+                int srcHeight, BLENDFUNCTION blend) {
+    DeviceContext* to = DcFrom(dst);
+    DeviceContext* from = DcFrom(src);
+    if (!to || !from || blend.BlendOp != AC_SRC_OVER || width < 0 || height < 0 || srcWidth < 0 ||
+        srcHeight < 0)
+        return FALSE;
+    if (to->Target().Format() != PixelFormat::Bgra32 || from->Target().Format() != PixelFormat::Bgra32)
+        return FALSE;
+    const BlitRect source = DeviceRect(*from, srcX, srcY, srcWidth, srcHeight);
+    const Box sourceBox = CoveredBox(source);
+    if (sourceBox.left < 0 || sourceBox.top < 0 || sourceBox.right > from->Target().Width() ||
+        sourceBox.bottom > from->Target().Height())
+        return FALSE;
+    const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
+    ForEachMappedSpan(*to, DeviceRect(*to, x, y, width, height), *from, source,
+                      [&](BYTE* d, const BYTE* s, int, int, int n) {
+                          BlendRow(d, s, n, blend.SourceConstantAlpha, perPixel);
+                      });
+    return TRUE;
+}
+
+BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
+                    int srcHeight, UINT transparent) {
+    DeviceContext* to = DcFrom(dst);
+    DeviceContext* from = DcFrom(src);
+    if (!to || !from || width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0)
+        return FALSE;
+    SourceConverter converter(*to, *from);
+    const PixelFormat sourceFormat = from->Target().Format();
+    const int sbpp = from->Target().PixelBytes(), dbpp = to->Target().PixelBytes();
+    const COLORREF key = transparent & 0xFFFFFF;
+    ForEachMappedSpan(*to, DeviceRect(*to, x, y, width, height), *from,
+                      DeviceRect(*from, srcX, srcY, srcWidth, srcHeight),
+                      [&](BYTE* d, const BYTE* s, int, int, int n) {
+                          const BYTE* converted = converter.Convert(s, n);
+                          for (int i = 0; i < n; ++i) {
+                              if (ReadColor(s + static_cast<std::size_t>(i) * sbpp, sourceFormat) != key)
+                                  std::memcpy(d + static_cast<std::size_t>(i) * dbpp,
+                                              converted + static_cast<std::size_t>(i) * dbpp,
+                                              static_cast<std::size_t>(dbpp));
+                          }
+                      });
+    return TRUE;
+}

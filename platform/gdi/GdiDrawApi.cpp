@@ -1,0 +1,281 @@
+// Lines, figures and the rectangle helpers, all rasterised into regions and painted through the
+// clip area.
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Pattern.h"
+#include "platform/gdi/Rop.h"
+#include "platform/gdi/SysColors.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+using namespace platform::gdi;
+
+namespace {
+
+constexpr BYTE kPatCopy = 0xF0;
+constexpr BYTE kPatInvert = 0x5A;
+constexpr BYTE kDstInvert = 0x55;
+
+void Paint(DeviceContext& dc, const Region& area, const Pattern& pattern, BYTE rop) {
+    FillArea(dc.Target(), Region::Combine(area, dc.ClipArea(), RegionOp::And), pattern, rop);
+}
+
+// Brushes are handles, or a system colour index plus one.
+std::optional<Pattern> BrushPattern(const DeviceContext& dc, HBRUSH brush) {
+    if (BrushObject* object = BrushFrom(brush))
+        return Pattern::FromBrush(*object, dc);
+    const auto index = reinterpret_cast<std::uintptr_t>(brush);
+    if (index >= 1 && index <= 31)
+        return Pattern::Solid(dc.Target().Format(), SysColor(static_cast<int>(index) - 1));
+    return std::nullopt;
+}
+
+std::vector<int> Dashes(UINT style) {
+    switch (style) {
+    case PS_DASH:
+        return {18, 6};
+    case PS_DOT:
+        return {3, 3};
+    case PS_DASHDOT:
+        return {9, 6, 3, 6};
+    case PS_DASHDOTDOT:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+// The selected pen's width in pixels, 0 for a null pen.
+int PenWidth(const DeviceContext& dc) {
+    const PenObject* pen = PenFrom(dc.state().pen);
+    return pen && pen->style != PS_NULL ? std::max(pen->width, 1) : 0;
+}
+
+// Strokes the device-space polyline with the selected pen and the DC's mix mode; the last point of
+// an open polyline is not drawn.
+void Stroke(DeviceContext& dc, const std::vector<Pt>& points, bool closed) {
+    const PenObject* pen = PenFrom(dc.state().pen);
+    if (!pen || pen->style == PS_NULL || points.size() < 2)
+        return;
+    const Region clip = dc.ClipArea();
+    const Box limit = clip.Bounds();
+    if (limit.Empty())
+        return;
+    LineStyle style{std::max(pen->width, 1), pen->width <= 1 ? Dashes(pen->style) : std::vector<int>{}};
+    const bool opaqueGaps = !style.dashes.empty() && dc.state().bkMode == OPAQUE;
+    RegionBuilder ink, gaps;
+    const std::size_t segments = closed ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; i < segments; ++i)
+        AddLine(ink, opaqueGaps ? &gaps : nullptr, points[i], points[(i + 1) % points.size()], style, limit);
+    const PixelFormat format = dc.Target().Format();
+    const BYTE rop = Rop2ToIndex(dc.state().rop2);
+    Paint(dc, ink.Build(), Pattern::Solid(format, pen->color), rop);
+    if (opaqueGaps)
+        Paint(dc, gaps.Build(), Pattern::Solid(format, dc.state().bkColor), rop);
+}
+
+void FillInterior(DeviceContext& dc, const Region& interior) {
+    BrushObject* brush = BrushFrom(dc.state().brush);
+    if (auto pattern = brush ? Pattern::FromBrush(*brush, dc) : std::nullopt)
+        Paint(dc, interior, *pattern, Rop2ToIndex(dc.state().rop2));
+}
+
+Box Normalised(Box b) {
+    if (b.left > b.right)
+        std::swap(b.left, b.right);
+    if (b.top > b.bottom)
+        std::swap(b.top, b.bottom);
+    return b;
+}
+
+// A figure bounded by a box: the pen draws `shape(outer) - shape(inner)`, centred on the box's
+// edge pixels, and the brush fills shape(inner). Without a pen the fill covers the box less its
+// right and bottom pixel, as the classic interface does.
+template <typename Shape> BOOL DrawFigure(HDC hdc, int left, int top, int right, int bottom, Shape shape) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc)
+        return FALSE;
+    const Pt a = dc->ToDevice(left, top), b = dc->ToDevice(right, bottom);
+    const Box box = Normalised({a.x, a.y, b.x, b.y});
+    const Box limit = dc->ClipArea().Bounds();
+    const int w = PenWidth(*dc);
+    if (w == 0) {
+        FillInterior(*dc, shape(Box{box.left, box.top, box.right - 1, box.bottom - 1}, 0, limit));
+        return TRUE;
+    }
+    const int before = (w - 1) / 2, after = w / 2;
+    const Box outer{box.left - before, box.top - before, box.right + after, box.bottom + after};
+    const Box inner{box.left + after + 1, box.top + after + 1, box.right - 1 - before,
+                    box.bottom - 1 - before};
+    const Region outerArea = shape(outer, 0, limit);
+    const Region innerArea = shape(inner, w, limit);
+    FillInterior(*dc, innerArea);
+    const PenObject* pen = PenFrom(dc->state().pen);
+    Paint(*dc, Region::Combine(outerArea, innerArea, RegionOp::Diff),
+          Pattern::Solid(dc->Target().Format(), pen->color), Rop2ToIndex(dc->state().rop2));
+    return TRUE;
+}
+
+std::vector<Pt> DevicePoints(const DeviceContext& dc, const POINT* points, int count) {
+    std::vector<Pt> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out.push_back(dc.ToDevice(points[i].x, points[i].y));
+    return out;
+}
+
+Region Frame(const Box& box, int width, int height) {
+    const Box inner{box.left + width, box.top + height, box.right - width, box.bottom - height};
+    return Region::Combine(Region(box), Region(inner), RegionOp::Diff);
+}
+
+void EdgeLayer(DeviceContext& dc, Box& box, UINT flags, COLORREF topLeft, COLORREF bottomRight) {
+    const PixelFormat format = dc.Target().Format();
+    auto line = [&](Box b, COLORREF c) { Paint(dc, Region(b), Pattern::Solid(format, c), kPatCopy); };
+    if (flags & BF_TOP)
+        line({box.left, box.top, box.right - 1, box.top + 1}, topLeft);
+    if (flags & BF_LEFT)
+        line({box.left, box.top, box.left + 1, box.bottom - 1}, topLeft);
+    if (flags & BF_BOTTOM)
+        line({box.left, box.bottom - 1, box.right, box.bottom}, bottomRight);
+    if (flags & BF_RIGHT)
+        line({box.right - 1, box.top, box.right, box.bottom - 1}, bottomRight);
+    box.left += (flags & BF_LEFT) ? 1 : 0;
+    box.top += (flags & BF_TOP) ? 1 : 0;
+    box.right -= (flags & BF_RIGHT) ? 1 : 0;
+    box.bottom -= (flags & BF_BOTTOM) ? 1 : 0;
+}
+
+} // namespace
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc)
+        return FALSE;
+    const Pt from = dc->ToDevice(dc->state().position.x, dc->state().position.y);
+    Stroke(*dc, {from, dc->ToDevice(x, y)}, false);
+    dc->state().position = Pt{ClampCoord(x), ClampCoord(y)};
+    return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !points || count < 2)
+        return FALSE;
+    Stroke(*dc, DevicePoints(*dc, points, count), false);
+    return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !points || count < 2)
+        return FALSE;
+    const std::vector<Pt> device = DevicePoints(*dc, points, count);
+    FillInterior(*dc, PolygonRegion(device, dc->state().polyFillMode == WINDING, dc->ClipArea().Bounds()));
+    Stroke(*dc, device, true);
+    return TRUE;
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    return DrawFigure(dc, left, top, right, bottom, [](const Box& b, int, const Box& limit) {
+        return Region(Box{std::max(b.left, limit.left), std::max(b.top, limit.top),
+                          std::min(b.right, limit.right), std::min(b.bottom, limit.bottom)});
+    });
+}
+
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
+    return DrawFigure(dc, left, top, right, bottom,
+                      [width, height](const Box& b, int inset, const Box& limit) {
+                          return RoundRectRegion(b, width - 2 * inset, height - 2 * inset, limit);
+                      });
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    return DrawFigure(dc, left, top, right, bottom, [](const Box& b, int, const Box& limit) {
+        return RoundRectRegion(b, b.right - b.left, b.bottom - b.top, limit);
+    });
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return 0;
+    const auto pattern = BrushPattern(*dc, brush);
+    if (!pattern)
+        return 0;
+    Paint(*dc, Region(dc->ToDevice(*rect)), *pattern, kPatCopy);
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return 0;
+    const auto pattern = BrushPattern(*dc, brush);
+    const Box box = dc->ToDevice(*rect);
+    if (!pattern || box.Empty())
+        return 0;
+    Paint(*dc, Frame(box, 1, 1), *pattern, kPatCopy);
+    return 1;
+}
+
+BOOL InvertRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    Paint(*dc, Region(dc->ToDevice(*rect)), Pattern::Solid(dc->Target().Format(), 0), kDstInvert);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    const Box box = dc->ToDevice(*rect);
+    if (box.Empty())
+        return FALSE;
+    // Inverting every other pixel makes a second call erase the first.
+    Paint(*dc, Frame(box, 1, 1), Pattern::Checker(dc->Target().Format(), RGB(255, 255, 255), RGB(0, 0, 0)),
+          kPatInvert);
+    return TRUE;
+}
+
+BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    Box box = dc->ToDevice(*rect);
+    const bool mono = flags & BF_MONO, flat = flags & BF_FLAT;
+    const COLORREF light = SysColor(COLOR_3DLIGHT), hilight = SysColor(COLOR_3DHILIGHT);
+    const COLORREF shadow = SysColor(COLOR_3DSHADOW), dark = SysColor(COLOR_3DDKSHADOW);
+    if (edge & BDR_OUTER) {
+        if (mono || flat) {
+            const COLORREF c = mono ? SysColor(COLOR_WINDOWFRAME) : shadow;
+            EdgeLayer(*dc, box, flags, c, c);
+        } else if (edge & BDR_RAISEDOUTER)
+            EdgeLayer(*dc, box, flags, (flags & BF_SOFT) ? hilight : light, dark);
+        else
+            EdgeLayer(*dc, box, flags, (flags & BF_SOFT) ? dark : shadow, hilight);
+    }
+    if (edge & BDR_INNER) {
+        if (mono || flat) {
+            const COLORREF c = mono ? SysColor(COLOR_WINDOW) : SysColor(COLOR_3DFACE);
+            EdgeLayer(*dc, box, flags, c, c);
+        } else if (edge & BDR_RAISEDINNER)
+            EdgeLayer(*dc, box, flags, (flags & BF_SOFT) ? light : hilight, shadow);
+        else
+            EdgeLayer(*dc, box, flags, (flags & BF_SOFT) ? shadow : dark, light);
+    }
+    if (flags & BF_MIDDLE)
+        Paint(*dc, Region(box),
+              Pattern::Solid(dc->Target().Format(), SysColor(mono ? COLOR_WINDOW : COLOR_3DFACE)), kPatCopy);
+    if (flags & BF_ADJUST) {
+        const Pt shift = dc->ToDevice(0, 0);
+        *rect = RECT{box.left - shift.x, box.top - shift.y, box.right - shift.x, box.bottom - shift.y};
+    }
+    return TRUE;
+}

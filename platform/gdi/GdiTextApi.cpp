@@ -1,0 +1,184 @@
+// Creating fonts, writing a line of text and measuring it.
+
+#include "platform/gdi/FontFace.h"
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Text.h"
+#include "platform/gdi/TextRender.h"
+
+#include <algorithm>
+#include <cwchar>
+
+using namespace platform::gdi;
+
+namespace {
+
+// The realised face of the DC's font, or null for a bad DC or a font no face serves.
+FontFace* FaceOf(HDC dc) {
+    DeviceContext* target = DcFrom(dc);
+    return target ? CurrentFont(*target).Face() : nullptr;
+}
+
+} // namespace
+
+HFONT CreateFontIndirectW(const LOGFONTW* font) {
+    if (!font)
+        return nullptr;
+    LOGFONTW copy = *font;
+    copy.lfFaceName[LF_FACESIZE - 1] = L'\0';
+    return AddObject<HFONT>(std::make_unique<FontObject>(copy));
+}
+
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                  DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName) {
+    LOGFONTW font{height,
+                  width,
+                  escapement,
+                  orientation,
+                  weight,
+                  static_cast<BYTE>(italic != 0),
+                  static_cast<BYTE>(underline != 0),
+                  static_cast<BYTE>(strikeOut != 0),
+                  static_cast<BYTE>(charSet),
+                  static_cast<BYTE>(outPrecision),
+                  static_cast<BYTE>(clipPrecision),
+                  static_cast<BYTE>(quality),
+                  static_cast<BYTE>(pitchAndFamily),
+                  {}};
+    if (faceName)
+        std::wcsncpy(font.lfFaceName, faceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&font);
+}
+
+UINT SetTextAlign(HDC dc, UINT align) {
+    DeviceContext* target = DcFrom(dc);
+    if (!target)
+        return GDI_ERROR;
+    const UINT previous = target->state().textAlign;
+    target->state().textAlign = align & TA_MASK;
+    return previous;
+}
+
+UINT GetTextAlign(HDC dc) {
+    DeviceContext* target = DcFrom(dc);
+    return target ? target->state().textAlign : GDI_ERROR;
+}
+
+BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count) {
+    return count >= 0 && ExtTextOutW(dc, x, y, 0, nullptr, text, static_cast<UINT>(count), nullptr);
+}
+
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const INT* dx) {
+    DeviceContext* target = DcFrom(dc);
+    if (!target || (count > 0 && !text))
+        return FALSE;
+    const FontObject& font = CurrentFont(*target);
+    FontFace* face = font.Face();
+    if (!face)
+        return FALSE;
+    auto& state = target->state();
+    const bool updateCp = state.textAlign & TA_UPDATECP;
+    if (updateCp) {
+        x = state.position.x;
+        y = state.position.y;
+    }
+    std::optional<Box> box;
+    if (rect)
+        box = target->ToDevice(*rect);
+    if (box && (options & ETO_OPAQUE))
+        FillClipped(*target, *box, state.bkColor);
+
+    thread_local TextRun run;
+    LayoutText(*face, std::wstring_view(text ? text : L"", count), dx, run);
+    PaintOptions paint;
+    paint.align = state.textAlign;
+    paint.opaque = state.bkMode == OPAQUE;
+    paint.clipTo = box && (options & ETO_CLIPPED) ? &*box : nullptr;
+    PaintText(*target, font, run, target->ToDevice(x, y), paint);
+    if (updateCp)
+        state.position.x = ClampCoord(static_cast<long long>(state.position.x) + run.width);
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size) {
+    FontFace* face = FaceOf(dc);
+    if (!face || !size || count < 0 || (count > 0 && !text))
+        return FALSE;
+    size->cx = TextWidth(*face, std::wstring_view(text ? text : L"", static_cast<std::size_t>(count)));
+    size->cy = face->Metrics().Height();
+    return TRUE;
+}
+
+BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
+    DeviceContext* target = DcFrom(dc);
+    if (!target || !metrics)
+        return FALSE;
+    const FontObject& font = CurrentFont(*target);
+    FontFace* face = font.Face();
+    if (!face)
+        return FALSE;
+    const FaceMetrics& m = face->Metrics();
+    const LOGFONTW& lf = font.font;
+    TEXTMETRICW tm{};
+    tm.tmHeight = m.Height();
+    tm.tmAscent = m.ascent;
+    tm.tmDescent = m.descent;
+    tm.tmInternalLeading = m.internalLeading;
+    tm.tmExternalLeading = m.externalLeading;
+    tm.tmAveCharWidth = m.aveCharWidth;
+    tm.tmMaxCharWidth = m.maxCharWidth;
+    tm.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+    tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = L' ';
+    tm.tmLastChar = face->IsSymbol() ? 0xFF : 0xFFFD;
+    tm.tmDefaultChar = face->IsSymbol() ? L' ' : 0x1F;
+    tm.tmBreakChar = L' ';
+    tm.tmItalic = lf.lfItalic ? 1 : 0;
+    tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+    BYTE family = face->IsSymbol() ? FF_DECORATIVE : (m.fixedPitch ? FF_MODERN : FF_SWISS);
+    if ((lf.lfPitchAndFamily & 0xF0) != FF_DONTCARE)
+        family = lf.lfPitchAndFamily & 0xF0;
+    tm.tmPitchAndFamily =
+        static_cast<BYTE>(family | TMPF_VECTOR | TMPF_TRUETYPE | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    tm.tmCharSet =
+        face->IsSymbol() ? SYMBOL_CHARSET : (lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : lf.lfCharSet);
+    *metrics = tm;
+    return TRUE;
+}
+
+BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, INT* widths) {
+    FontFace* face = FaceOf(dc);
+    if (!face || !widths || last < first || last > 0x10FFFF)
+        return FALSE;
+    for (UINT ch = first; ch <= last; ++ch)
+        widths[ch - first] = face->Advance(static_cast<wchar_t>(ch));
+    return TRUE;
+}
+
+BOOL GetCharWidthW(HDC dc, UINT first, UINT last, INT* widths) {
+    return GetCharWidth32W(dc, first, last, widths);
+}
+
+int GetTextFaceW(HDC dc, int count, LPWSTR faceName) {
+    DeviceContext* target = DcFrom(dc);
+    if (!target)
+        return 0;
+    const FontObject& font = CurrentFont(*target);
+    // The program compares against the names it asked for, so a mapped face keeps its name.
+    std::wstring name(font.font.lfFaceName, wcsnlen(font.font.lfFaceName, LF_FACESIZE));
+    if (name.empty()) {
+        FontFace* face = font.Face();
+        name = face ? face->Family() : L"";
+    }
+    const int needed = static_cast<int>(name.size()) + 1;
+    if (!faceName)
+        return needed;
+    if (count <= 0)
+        return 0;
+    const int copied = std::min(count - 1, static_cast<int>(name.size()));
+    std::wmemcpy(faceName, name.data(), static_cast<std::size_t>(copied));
+    faceName[copied] = L'\0';
+    return copied + 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The rendered glyphs of one face at one size, kept for the life of the face: labels redraw the
+// same few characters over and over, and rendering an outline costs far more than blending it.
+
+#include "platform/base/WinTypes.h"
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::gdi {
+
+struct Glyph {
+    // Where the coverage bitmap sits relative to the pen on the baseline; top counts upward.
+    int left = 0, top = 0;
+    int width = 0, rows = 0;
+    int advance = 0;
+    std::vector<BYTE> coverage; // rows * width grey levels, 255 = fully covered
+};
+
+class GlyphCache {
+public:
+    const Glyph* Find(char32_t ch) const;
+    // Keeps the glyph and returns where it lives; the address stays valid while the cache lives.
+    const Glyph* Insert(char32_t ch, Glyph glyph);
+
+private:
+    static constexpr std::size_t kDirect = 256;
+    std::array<std::unique_ptr<Glyph>, kDirect> m_direct;
+    std::unordered_map<char32_t, std::unique_ptr<Glyph>> m_others;
+};
+
+} // namespace platform::gdi

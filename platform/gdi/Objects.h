@@ -1,0 +1,62 @@
+#pragma once
+// The object kinds behind the handles.
+
+#include "platform/gdi/ObjectTable.h"
+#include "platform/gdi/Region.h"
+#include "platform/gdi/Surface.h"
+#include "platform/gdi/TextTypes.h"
+
+#include <memory>
+#include <mutex>
+
+namespace platform::gdi {
+
+class PenObject : public GdiObject {
+public:
+    PenObject(UINT style, int width, COLORREF color)
+        : GdiObject(OBJ_PEN), style(style), width(width), color(color) {}
+    UINT style;
+    int width;
+    COLORREF color;
+};
+
+class BrushObject : public GdiObject {
+public:
+    BrushObject(UINT style, COLORREF color, ULONG_PTR hatch, std::unique_ptr<Surface> pattern)
+        : GdiObject(OBJ_BRUSH), style(style), color(color), hatch(hatch), pattern(std::move(pattern)) {}
+    UINT style;
+    COLORREF color;
+    ULONG_PTR hatch;
+    // A private copy, so that the bitmap a pattern brush came from may be deleted.
+    std::unique_ptr<Surface> pattern;
+};
+
+class BitmapObject : public GdiObject {
+public:
+    BitmapObject(std::unique_ptr<Surface> surface, bool dibSection)
+        : GdiObject(OBJ_BITMAP), surface(std::move(surface)), dibSection(dibSection) {}
+    std::unique_ptr<Surface> surface;
+    bool dibSection;
+};
+
+class RegionObject : public GdiObject {
+public:
+    explicit RegionObject(Region region) : GdiObject(OBJ_REGION), region(std::move(region)) {}
+    Region region;
+};
+
+class FontFace;
+
+class FontObject : public GdiObject {
+public:
+    explicit FontObject(const LOGFONTW& font) : GdiObject(OBJ_FONT), font(font) {}
+    LOGFONTW font;
+    // The realised face, found on first use; null when no face can serve the request.
+    FontFace* Face() const;
+
+private:
+    mutable std::once_flag m_resolved;
+    mutable std::shared_ptr<FontFace> m_face;
+};
+
+} // namespace platform::gdi

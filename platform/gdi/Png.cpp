@@ -1,0 +1,174 @@
+// Screenshots: bitmaps to and from PNG files through libpng.
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Handles.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace platform::gdi;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool Fail(std::string* error, const std::string& message) {
+    if (error)
+        *error = message;
+    return false;
+}
+
+// libpng reports errors by longjmp; the handler keeps the message for the setjmp in the caller,
+// which constructs nothing after its setjmp.
+void OnPngError(png_structp png, png_const_charp message) {
+    if (auto* text = static_cast<std::string*>(png_get_error_ptr(png)))
+        *text = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+bool WriteRows(const std::string& path, const std::vector<png_bytep>& rows, int width, int height,
+               std::string& message) {
+    File file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        message = "cannot create " + path;
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        message = "out of memory writing " + path;
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        message = "cannot write " + path + ": " + message;
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, const_cast<png_bytepp>(rows.data()));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool ReadImage(const std::string& path, std::vector<BYTE>& rgba, png_uint_32& width, png_uint_32& height,
+               std::string& message) {
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        message = "cannot open " + path;
+        return false;
+    }
+    // Declared before setjmp: a longjmp must not skip a destructor.
+    std::vector<png_bytep> rows;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        message = "out of memory reading " + path;
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        message = "cannot read " + path + ": " + message;
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > 0x8000 || height > 0x8000 ||
+        static_cast<std::size_t>(width) * height * 4 > kMaxSurfaceBytes)
+        png_error(png, "image size out of range");
+    // Everything becomes 8-bit B,G,R,A.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4)
+        png_error(png, "unexpected row layout");
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = &rgba[static_cast<std::size_t>(y) * width * 4];
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+} // namespace
+
+namespace platform::gdi {
+
+bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error) {
+    BitmapObject* source = BitmapFrom(bitmap);
+    if (!source)
+        return Fail(error, "SavePng: not a bitmap handle");
+    const Surface& s = *source->surface;
+    std::vector<BYTE> rgb(static_cast<std::size_t>(s.Width()) * s.Height() * 3);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(s.Height()));
+    for (int y = 0; y < s.Height(); ++y) {
+        BYTE* out = &rgb[static_cast<std::size_t>(y) * s.Width() * 3];
+        rows[static_cast<std::size_t>(y)] = out;
+        const BYTE* in = s.Row(y);
+        for (int x = 0; x < s.Width(); ++x, out += 3) {
+            const COLORREF c = ReadColor(in + static_cast<std::size_t>(x) * s.PixelBytes(), s.Format());
+            out[0] = GetRValue(c);
+            out[1] = GetGValue(c);
+            out[2] = GetBValue(c);
+        }
+    }
+    std::string message;
+    if (!WriteRows(path, rows, s.Width(), s.Height(), message))
+        return Fail(error, message);
+    return true;
+}
+
+HBITMAP LoadPng(const std::string& path, std::string* error) {
+    std::vector<BYTE> pixels;
+    png_uint_32 width = 0, height = 0;
+    std::string message;
+    if (!ReadImage(path, pixels, width, height, message)) {
+        Fail(error, message);
+        return nullptr;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER),
+                                      static_cast<LONG>(width),
+                                      -static_cast<LONG>(height),
+                                      1,
+                                      32,
+                                      BI_RGB,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) {
+        Fail(error, "LoadPng: no memory for " + path);
+        return nullptr;
+    }
+    std::memcpy(bits, pixels.data(), pixels.size());
+    return bitmap;
+}
+
+} // namespace platform::gdi

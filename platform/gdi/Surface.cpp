@@ -1,0 +1,31 @@
+#include "platform/gdi/Surface.h"
+
+#include <cstring>
+#include <new>
+
+namespace platform::gdi {
+
+Surface::Surface(int width, int height, PixelFormat format, bool bottomUp, std::unique_ptr<BYTE[]> bits)
+    : m_width(width), m_height(height), m_format(format), m_bottomUp(bottomUp),
+      m_stride(static_cast<std::size_t>(width) * BytesPerPixel(format)), m_bits(std::move(bits)) {}
+
+std::unique_ptr<Surface> Surface::Create(int width, int height, PixelFormat format, bool bottomUp) {
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    const std::size_t stride = static_cast<std::size_t>(width) * BytesPerPixel(format);
+    if (stride > kMaxSurfaceBytes / static_cast<std::size_t>(height))
+        return nullptr;
+    std::unique_ptr<BYTE[]> bits(new (std::nothrow) BYTE[stride * static_cast<std::size_t>(height)]());
+    if (!bits)
+        return nullptr;
+    return std::unique_ptr<Surface>(new Surface(width, height, format, bottomUp, std::move(bits)));
+}
+
+std::unique_ptr<Surface> Surface::Clone() const {
+    auto copy = Create(m_width, m_height, m_format, m_bottomUp);
+    if (copy)
+        std::memcpy(copy->Bits(), Bits(), SizeBytes());
+    return copy;
+}
+
+} // namespace platform::gdi

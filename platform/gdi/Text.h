@@ -1,0 +1,50 @@
+#pragma once
+// Fonts and text output on our raster, with glyphs from FreeType and faces found by fontconfig.
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/TextTypes.h"
+
+HFONT CreateFontIndirectW(const LOGFONTW* font);
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                  DWORD quality, DWORD pitchAndFamily, LPCWSTR faceName);
+inline HFONT CreateFontIndirect(const LOGFONTW* font) {
+    return CreateFontIndirectW(font);
+}
+
+UINT SetTextAlign(HDC dc, UINT align);
+UINT GetTextAlign(HDC dc);
+
+BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count);
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const INT* dx);
+inline BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int count) {
+    return TextOutW(dc, x, y, text, count);
+}
+inline BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                       const INT* dx) {
+    return ExtTextOutW(dc, x, y, options, rect, text, count, dx);
+}
+
+BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size);
+BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
+BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, INT* widths);
+BOOL GetCharWidthW(HDC dc, UINT first, UINT last, INT* widths);
+int GetTextFaceW(HDC dc, int count, LPWSTR faceName);
+inline BOOL GetTextExtentPoint32(HDC dc, LPCWSTR text, int count, LPSIZE size) {
+    return GetTextExtentPoint32W(dc, text, count, size);
+}
+inline BOOL GetTextMetrics(HDC dc, LPTEXTMETRICW metrics) {
+    return GetTextMetricsW(dc, metrics);
+}
+inline int GetTextFace(HDC dc, int count, LPWSTR faceName) {
+    return GetTextFaceW(dc, count, faceName);
+}
+
+// Returns the height of the text drawn (or measured, with DT_CALCRECT), 0 on failure.
+int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
+// The margins of the parameters narrow the rectangle; their tab length is not honoured.
+int DrawTextExW(HDC dc, LPWSTR text, int count, LPRECT rect, UINT format, DRAWTEXTPARAMS* params);
+inline int DrawText(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
+    return DrawTextW(dc, text, count, rect, format);
+}

@@ -1,0 +1,203 @@
+#include "platform/gdi/TextRender.h"
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Handles.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::gdi {
+
+namespace {
+
+enum class Direction { Right, Up, Down };
+
+Direction DirectionOf(const LOGFONTW& font) {
+    const long tenths = ((font.lfEscapement % 3600) + 3600) % 3600;
+    if (tenths == 900)
+        return Direction::Up;
+    if (tenths == 2700)
+        return Direction::Down;
+    return Direction::Right;
+}
+
+// The text's own frame runs x along the baseline and y down from it; these map its pixels to
+// device pixels around the reference point. Up turns the frame a quarter counter-clockwise.
+Box FrameToDevice(const Box& f, Direction d, Pt o) {
+    switch (d) {
+    case Direction::Up:
+        return {o.x + f.top, o.y - f.right, o.x + f.bottom, o.y - f.left};
+    case Direction::Down:
+        return {o.x - f.bottom, o.y + f.left, o.x - f.top, o.y + f.right};
+    default:
+        return {o.x + f.left, o.y + f.top, o.x + f.right, o.y + f.bottom};
+    }
+}
+
+Box Intersect(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// The rectangles drawing may touch, gathered once per call.
+std::vector<Box> ClipBoxes(const DeviceContext& dc, const Box* clipTo) {
+    Region area = dc.ClipArea();
+    if (clipTo)
+        area = area.Intersected(*clipTo);
+    std::vector<Box> boxes;
+    area.ForEachRect([&](int l, int t, int r, int b) { boxes.push_back({l, t, r, b}); });
+    return boxes;
+}
+
+void FillBoxes(Surface& s, const std::vector<Box>& clip, const Box& box, COLORREF color) {
+    const int bytes = s.PixelBytes();
+    BYTE pixel[4];
+    WriteColor(pixel, s.Format(), color);
+    for (const Box& c : clip) {
+        const Box r = Intersect(c, box);
+        if (r.Empty())
+            continue;
+        for (int y = r.top; y < r.bottom; ++y) {
+            BYTE* out = s.Row(y) + static_cast<std::size_t>(r.left) * bytes;
+            for (int x = r.left; x < r.right; ++x, out += bytes)
+                std::memcpy(out, pixel, static_cast<std::size_t>(bytes));
+        }
+    }
+}
+
+// Mixes the text colour over one pixel by the glyph's coverage; a monochrome pixel takes the
+// colour where the glyph covers at least half of it.
+struct Ink {
+    PixelFormat format;
+    COLORREF color;
+    BYTE b, g, r;
+    void Put(BYTE* p, int a) const {
+        if (a == 0)
+            return;
+        if (format == PixelFormat::Mono) {
+            if (a >= 128)
+                *p = MonoFromColor(color);
+            return;
+        }
+        if (a == 255) {
+            p[0] = b, p[1] = g, p[2] = r;
+        } else {
+            const int k = 255 - a;
+            p[0] = static_cast<BYTE>((b * a + p[0] * k + 127) / 255);
+            p[1] = static_cast<BYTE>((g * a + p[1] * k + 127) / 255);
+            p[2] = static_cast<BYTE>((r * a + p[2] * k + 127) / 255);
+        }
+        p[3] = 0;
+    }
+};
+
+void PaintGlyph(Surface& s, const std::vector<Box>& clip, const Ink& ink, const Glyph& g, const Box& frame,
+                Direction d, Pt o) {
+    const Box device = FrameToDevice(frame, d, o);
+    const int bytes = s.PixelBytes();
+    for (const Box& c : clip) {
+        const Box r = Intersect(c, device);
+        if (r.Empty())
+            continue;
+        for (int y = r.top; y < r.bottom; ++y) {
+            BYTE* out = s.Row(y) + static_cast<std::size_t>(r.left) * bytes;
+            for (int x = r.left; x < r.right; ++x, out += bytes) {
+                // Back from the device pixel to the glyph's own row and column.
+                int gx, gy;
+                switch (d) {
+                case Direction::Up:
+                    gx = o.y - y - 1 - frame.left, gy = x - o.x - frame.top;
+                    break;
+                case Direction::Down:
+                    gx = y - o.y - frame.left, gy = o.x - x - 1 - frame.top;
+                    break;
+                default:
+                    gx = x - device.left, gy = y - device.top;
+                }
+                ink.Put(out, g.coverage[static_cast<std::size_t>(gy) * g.width + gx]);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void LayoutText(FontFace& face, std::wstring_view text, const INT* dx, TextRun& run) {
+    face.Glyphs(text, run.glyphs);
+    run.pens.resize(run.glyphs.size());
+    int pen = 0;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        run.pens[i] = pen;
+        pen += dx ? dx[i] : run.glyphs[i]->advance;
+    }
+    run.width = pen;
+}
+
+int TextWidth(FontFace& face, std::wstring_view text) {
+    thread_local TextRun run;
+    LayoutText(face, text, nullptr, run);
+    return run.width;
+}
+
+const FontObject& CurrentFont(const DeviceContext& dc) {
+    if (FontObject* font = FontFrom(dc.state().font))
+        return *font;
+    return *FontFrom(static_cast<HFONT>(ObjectTable::Instance().Stock(SYSTEM_FONT)));
+}
+
+void FillClipped(DeviceContext& dc, const Box& box, COLORREF color, const Box* clipTo) {
+    FillBoxes(dc.Target(), ClipBoxes(dc, clipTo), box, color);
+}
+
+void PaintText(DeviceContext& dc, const FontObject& font, const TextRun& run, Pt origin,
+               const PaintOptions& options) {
+    FontFace* face = font.Face();
+    if (!face)
+        return;
+    const FaceMetrics& m = face->Metrics();
+    const Direction d = DirectionOf(font.font);
+    const std::vector<Box> clip = ClipBoxes(dc, options.clipTo);
+    if (clip.empty())
+        return;
+
+    int start = 0;
+    if ((options.align & TA_CENTER) == TA_CENTER)
+        start = -run.width / 2;
+    else if (options.align & TA_RIGHT)
+        start = -run.width;
+    int baseline = m.ascent;
+    if ((options.align & TA_BASELINE) == TA_BASELINE)
+        baseline = 0;
+    else if (options.align & TA_BOTTOM)
+        baseline = -m.descent;
+
+    Surface& s = dc.Target();
+    const auto& state = dc.state();
+    if (options.opaque)
+        FillBoxes(
+            s, clip,
+            FrameToDevice({start, baseline - m.ascent, start + run.width, baseline + m.descent}, d, origin),
+            state.bkColor);
+
+    const COLORREF color = state.textColor;
+    const Ink ink{s.Format(), color, GetBValue(color), GetGValue(color), GetRValue(color)};
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const Glyph& g = *run.glyphs[i];
+        if (g.coverage.empty())
+            continue;
+        const int left = start + run.pens[i] + g.left, top = baseline - g.top;
+        PaintGlyph(s, clip, ink, g, {left, top, left + g.width, top + g.rows}, d, origin);
+    }
+    if (font.font.lfUnderline) {
+        const int y = baseline + m.underlineOffset;
+        FillBoxes(s, clip, FrameToDevice({start, y, start + run.width, y + m.underlineThickness}, d, origin),
+                  color);
+    }
+    if (font.font.lfStrikeOut) {
+        const int y = baseline - m.strikeoutOffset;
+        FillBoxes(s, clip, FrameToDevice({start, y, start + run.width, y + m.strikeoutThickness}, d, origin),
+                  color);
+    }
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,64 @@
+#pragma once
+// A prepared SQLite statement kept for the life of its connection, and the failure every store
+// operation reports when SQLite refuses something.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::registry {
+
+// Thrown inside the store only; the registry functions turn it into an error code.
+class StoreError : public std::runtime_error {
+public:
+    StoreError(sqlite3* db, std::string_view what);
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Bindings are 1-based like SQLite's own.
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, std::string_view text);
+    Statement& BindBlob(int index, std::span<const std::uint8_t> bytes);
+
+    // True while a row is available; false once the statement is done.
+    bool Step();
+    // Runs a statement that returns no rows.
+    void Run();
+    // Makes the statement ready for its next use and drops its bindings.
+    void Reset();
+
+    std::int64_t ColumnInt(int column) const;
+    std::string ColumnText(int column) const;
+    std::span<const std::uint8_t> ColumnBlob(int column) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// Resets a statement when the scope that uses it ends, however it ends.
+class StatementUse {
+public:
+    explicit StatementUse(Statement& statement) : m_statement(statement) {}
+    ~StatementUse() { m_statement.Reset(); }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    Statement* operator->() const { return &m_statement; }
+
+private:
+    Statement& m_statement;
+};
+
+} // namespace platform::registry

@@ -1,0 +1,316 @@
+#include "platform/registry/Store.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/base/WinError.h"
+#include "platform/registry/ValueData.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform::registry {
+
+namespace {
+
+// Long enough to ride out another instance's transaction, short enough not to hang the UI.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kSchemaVersion = 1;
+
+constexpr std::string_view kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,"
+    " name TEXT NOT NULL, folded TEXT NOT NULL, written INTEGER NOT NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS keys_by_name ON keys(parent, folded)",
+    "CREATE TABLE IF NOT EXISTS vals(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, name TEXT NOT NULL,"
+    " folded TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, written INTEGER NOT NULL)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS vals_by_name ON vals(key, folded)",
+};
+
+// Roots are keys with parent 0. AUTOINCREMENT keeps a deleted key's id from being reused, so a
+// handle to it can never land on a newer key. Values need no such guarantee: a new row's id is
+// above every existing one, which is all their creation order asks for, and setting a value
+// then writes just two pages (row and name index). For the same reason a value carries its own
+// write time and a key's last write is the newest of its own and its values'.
+constexpr std::string_view kInsertRoot = "INSERT OR IGNORE INTO keys(parent, name, folded, written) "
+                                         "VALUES(0, ?1, ?1, ?2)";
+constexpr std::string_view kRootId = "SELECT id FROM keys WHERE parent = 0 AND folded = ?1";
+constexpr std::string_view kKeyExists = "SELECT 1 FROM keys WHERE id = ?1";
+constexpr std::string_view kFindChild = "SELECT id FROM keys WHERE parent = ?1 AND folded = ?2";
+constexpr std::string_view kInsertKey =
+    "INSERT INTO keys(parent, name, folded, written) VALUES(?1, ?2, ?3, ?4)";
+constexpr std::string_view kHasChild = "SELECT 1 FROM keys WHERE parent = ?1 LIMIT 1";
+constexpr std::string_view kDeleteKey = "DELETE FROM keys WHERE id = ?1";
+constexpr std::string_view kDeleteKeyValues = "DELETE FROM vals WHERE key = ?1";
+constexpr std::string_view kTouch = "UPDATE keys SET written = ?2 WHERE id = ?1";
+constexpr std::string_view kParentOf = "SELECT parent FROM keys WHERE id = ?1";
+constexpr std::string_view kSetValue =
+    "INSERT INTO vals(key, name, folded, type, data, written) VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
+    "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data, written = "
+    "excluded.written";
+constexpr std::string_view kGetValue = "SELECT type, data FROM vals WHERE key = ?1 AND folded = ?2";
+constexpr std::string_view kDeleteValue = "DELETE FROM vals WHERE key = ?1 AND folded = ?2";
+constexpr std::string_view kSubKeyAt =
+    "SELECT name, max(written, coalesce((SELECT max(written) FROM vals WHERE vals.key = keys.id), 0)) "
+    "FROM keys WHERE parent = ?1 ORDER BY folded LIMIT 1 OFFSET ?2";
+constexpr std::string_view kValueAt =
+    "SELECT name, type, data FROM vals WHERE key = ?1 ORDER BY id LIMIT 1 OFFSET ?2";
+constexpr std::string_view kSubKeyNames = "SELECT name FROM keys WHERE parent = ?1";
+constexpr std::string_view kAllValues = "SELECT name, type, data FROM vals WHERE key = ?1";
+constexpr std::string_view kWritten = "SELECT max(written, coalesce((SELECT max(written) FROM vals WHERE key "
+                                      "= ?1), 0)) FROM keys WHERE id = ?1";
+constexpr std::string_view kBegin = "BEGIN IMMEDIATE";
+constexpr std::string_view kCommit = "COMMIT";
+constexpr std::string_view kRollback = "ROLLBACK";
+
+std::string Utf8(std::wstring_view name) {
+    return text::WideToUtf8(name);
+}
+
+std::string Folded(std::wstring_view name) {
+    std::wstring folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), text::ToLower);
+    return text::WideToUtf8(folded);
+}
+
+DWORD Length(const std::string& utf8) {
+    return static_cast<DWORD>(text::Utf8ToWide(utf8).size());
+}
+
+std::int64_t Now() {
+    // FILETIME counts 100 ns ticks from 1601; the Unix epoch is this many ticks later.
+    constexpr std::int64_t kUnixEpochTicks = 116444736000000000LL;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
+
+} // namespace
+
+class Store::Transaction {
+public:
+    explicit Transaction(Store& store) : m_store(store) { m_store.Run(kBegin); }
+    ~Transaction() {
+        if (!m_done) {
+            // Already failing; a failed rollback leaves SQLite to roll back on its own.
+            try {
+                m_store.Run(kRollback);
+            } catch (const StoreError&) {
+            }
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    LONG Commit(LONG result) {
+        m_store.Run(kCommit);
+        m_done = true;
+        return result;
+    }
+
+private:
+    Store& m_store;
+    bool m_done = false;
+};
+
+Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_db.reset(db);
+    if (rc != SQLITE_OK)
+        throw StoreError(db, "cannot open the registry store " + file.string());
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    Statement journal(db, "PRAGMA journal_mode=WAL");
+    if (!journal.Step() || journal.ColumnText(0) != "wal")
+        throw StoreError(db, "cannot put the registry store " + file.string() + " in WAL mode");
+    // Left inside its result, the statement would hold a read open across what follows.
+    journal.Reset();
+    Statement(db, "PRAGMA synchronous=NORMAL").Run();
+
+    Transaction transaction(*this);
+    Statement version(db, "PRAGMA user_version");
+    const std::int64_t found = version.Step() ? version.ColumnInt(0) : 0;
+    version.Reset();
+    // A store laid out by a newer program is left alone rather than misread.
+    if (found > kSchemaVersion)
+        throw StoreError(nullptr, "the registry store " + file.string() + " has a newer layout (" +
+                                      std::to_string(found) + ")");
+    for (std::string_view sql : kSchema)
+        Statement(db, sql).Run();
+    Statement(db, "PRAGMA user_version=" + std::to_string(kSchemaVersion)).Run();
+    for (std::string_view root : {"hkey_current_user", "hkey_local_machine"}) {
+        StatementUse insert(Sql(kInsertRoot));
+        insert->Bind(1, root).Bind(2, Now()).Run();
+    }
+    transaction.Commit(ERROR_SUCCESS);
+    m_currentUser = RootId("hkey_current_user");
+    m_localMachine = RootId("hkey_local_machine");
+}
+
+Store::~Store() = default;
+
+Statement& Store::Sql(std::string_view sql) {
+    auto& statement = m_statements[sql];
+    if (!statement)
+        statement = std::make_unique<Statement>(m_db.get(), sql);
+    return *statement;
+}
+
+void Store::Run(std::string_view sql) {
+    StatementUse use(Sql(sql));
+    use->Run();
+}
+
+KeyId Store::RootId(std::string_view name) {
+    StatementUse query(Sql(kRootId));
+    if (!query->Bind(1, name).Step())
+        throw StoreError(m_db.get(), "the registry store lacks its root key " + std::string(name));
+    return query->ColumnInt(0);
+}
+
+bool Store::KeyExists(KeyId key) {
+    StatementUse query(Sql(kKeyExists));
+    return query->Bind(1, key).Step();
+}
+
+void Store::Touch(KeyId key) {
+    StatementUse update(Sql(kTouch));
+    update->Bind(1, key).Bind(2, Now()).Run();
+}
+
+LONG Store::Walk(KeyId from, const KeyPath& path, size_t& matched, KeyId& key) {
+    matched = 0;
+    key = from;
+    if (!KeyExists(from))
+        return ERROR_KEY_DELETED;
+    for (const std::wstring& segment : path) {
+        StatementUse query(Sql(kFindChild));
+        if (!query->Bind(1, key).Bind(2, Folded(segment)).Step())
+            return ERROR_FILE_NOT_FOUND;
+        key = query->ColumnInt(0);
+        ++matched;
+    }
+    return ERROR_SUCCESS;
+}
+
+LONG Store::OpenPath(KeyId from, const KeyPath& path, KeyId& key) {
+    size_t matched = 0;
+    return Walk(from, path, matched, key);
+}
+
+LONG Store::CreatePath(KeyId from, const KeyPath& path, KeyId& key, bool& created) {
+    Transaction transaction(*this);
+    size_t matched = 0;
+    const LONG found = Walk(from, path, matched, key);
+    created = false;
+    if (found == ERROR_KEY_DELETED)
+        return found;
+    for (size_t i = matched; i < path.size(); ++i) {
+        StatementUse insert(Sql(kInsertKey));
+        insert->Bind(1, key).Bind(2, Utf8(path[i])).Bind(3, Folded(path[i])).Bind(4, Now()).Run();
+        Touch(key);
+        key = sqlite3_last_insert_rowid(m_db.get());
+        created = true;
+    }
+    return transaction.Commit(ERROR_SUCCESS);
+}
+
+LONG Store::DeleteKey(KeyId from, const KeyPath& path) {
+    Transaction transaction(*this);
+    size_t matched = 0;
+    KeyId key = 0;
+    if (const LONG found = Walk(from, path, matched, key); found != ERROR_SUCCESS)
+        return found;
+    StatementUse parentOf(Sql(kParentOf));
+    parentOf->Bind(1, key).Step();
+    const KeyId parent = parentOf->ColumnInt(0);
+    StatementUse hasChild(Sql(kHasChild));
+    if (parent == 0 || hasChild->Bind(1, key).Step())
+        return ERROR_ACCESS_DENIED;
+    StatementUse deleteValues(Sql(kDeleteKeyValues));
+    deleteValues->Bind(1, key).Run();
+    StatementUse deleteKey(Sql(kDeleteKey));
+    deleteKey->Bind(1, key).Run();
+    Touch(parent);
+    return transaction.Commit(ERROR_SUCCESS);
+}
+
+LONG Store::SetValue(KeyId key, std::wstring_view name, DWORD type, std::span<const BYTE> data) {
+    Transaction transaction(*this);
+    if (!KeyExists(key))
+        return ERROR_KEY_DELETED;
+    StatementUse upsert(Sql(kSetValue));
+    upsert->Bind(1, key).Bind(2, Utf8(name)).Bind(3, Folded(name)).Bind(4, type).BindBlob(5, data);
+    upsert->Bind(6, Now()).Run();
+    return transaction.Commit(ERROR_SUCCESS);
+}
+
+LONG Store::GetValue(KeyId key, std::wstring_view name, DWORD& type, std::vector<BYTE>& data) {
+    StatementUse query(Sql(kGetValue));
+    if (!query->Bind(1, key).Bind(2, Folded(name)).Step())
+        return KeyExists(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+    type = static_cast<DWORD>(query->ColumnInt(0));
+    const auto blob = query->ColumnBlob(1);
+    data.assign(blob.begin(), blob.end());
+    return ERROR_SUCCESS;
+}
+
+LONG Store::DeleteValue(KeyId key, std::wstring_view name) {
+    Transaction transaction(*this);
+    if (!KeyExists(key))
+        return ERROR_KEY_DELETED;
+    StatementUse remove(Sql(kDeleteValue));
+    remove->Bind(1, key).Bind(2, Folded(name)).Run();
+    if (sqlite3_changes(m_db.get()) == 0)
+        return ERROR_FILE_NOT_FOUND;
+    Touch(key);
+    return transaction.Commit(ERROR_SUCCESS);
+}
+
+LONG Store::SubKeyAt(KeyId key, DWORD index, std::wstring& name, std::int64_t& lastWrite) {
+    StatementUse query(Sql(kSubKeyAt));
+    if (!query->Bind(1, key).Bind(2, static_cast<std::int64_t>(index)).Step())
+        return KeyExists(key) ? ERROR_NO_MORE_ITEMS : ERROR_KEY_DELETED;
+    name = text::Utf8ToWide(query->ColumnText(0));
+    lastWrite = query->ColumnInt(1);
+    return ERROR_SUCCESS;
+}
+
+LONG Store::ValueAt(KeyId key, DWORD index, ValueRecord& value) {
+    StatementUse query(Sql(kValueAt));
+    if (!query->Bind(1, key).Bind(2, static_cast<std::int64_t>(index)).Step())
+        return KeyExists(key) ? ERROR_NO_MORE_ITEMS : ERROR_KEY_DELETED;
+    value.name = text::Utf8ToWide(query->ColumnText(0));
+    value.type = static_cast<DWORD>(query->ColumnInt(1));
+    const auto blob = query->ColumnBlob(2);
+    value.data.assign(blob.begin(), blob.end());
+    return ERROR_SUCCESS;
+}
+
+LONG Store::Info(KeyId key, KeyInfo& info) {
+    info = KeyInfo();
+    {
+        StatementUse written(Sql(kWritten));
+        if (!written->Bind(1, key).Step())
+            return ERROR_KEY_DELETED;
+        info.lastWrite = written->ColumnInt(0);
+    }
+    StatementUse subKeys(Sql(kSubKeyNames));
+    subKeys->Bind(1, key);
+    while (subKeys->Step()) {
+        ++info.subKeys;
+        info.maxSubKeyLength = std::max(info.maxSubKeyLength, Length(subKeys->ColumnText(0)));
+    }
+    StatementUse values(Sql(kAllValues));
+    values->Bind(1, key);
+    while (values->Step()) {
+        ++info.values;
+        info.maxValueNameLength = std::max(info.maxValueNameLength, Length(values->ColumnText(0)));
+        const auto size =
+            ToCallerForm(static_cast<DWORD>(values->ColumnInt(1)), values->ColumnBlob(2)).bytes.size();
+        info.maxValueSize = std::max(info.maxValueSize, static_cast<DWORD>(size));
+    }
+    return ERROR_SUCCESS;
+}
+
+} // namespace platform::registry

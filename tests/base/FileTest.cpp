@@ -1,0 +1,199 @@
+#include "platform/base/File.h"
+#include "platform/base/TextCodec.h"
+#include "platform/base/WinError.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+CString Wide(const std::filesystem::path& path) {
+    return CString(path.wstring().c_str());
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST(FileTest, ReadsWritesSeeksAndResizes) {
+    testsupport::TempDir dir;
+    const CString path = Wide(dir / "data.bin");
+    CFile file(path, CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyWrite);
+    file.Write("hello world", 11);
+    EXPECT_EQ(file.GetLength(), 11u);
+    EXPECT_EQ(file.GetPosition(), 11u);
+    EXPECT_EQ(file.Seek(-5, CFile::current), 6u);
+    char buffer[16] = {};
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 5u);
+    EXPECT_STREQ(buffer, "world");
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+    file.SetLength(5);
+    EXPECT_EQ(file.SeekToEnd(), 5u);
+    file.SeekToBegin();
+    EXPECT_EQ(file.GetPosition(), 0u);
+    try {
+        file.Seek(-1, CFile::begin);
+        FAIL();
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::badSeek);
+    }
+    file.Flush();
+    EXPECT_EQ(file.GetFilePath(), path);
+    EXPECT_EQ(file.GetFileName(), L"data.bin");
+    EXPECT_EQ(file.GetFileTitle(), L"data");
+    file.Close();
+    EXPECT_EQ(Contents(dir / "data.bin"), "hello");
+    EXPECT_THROW(file.Read(buffer, 1), CFileException);
+}
+
+TEST(FileTest, CreateTruncatesUnlessTold) {
+    testsupport::TempDir dir;
+    WriteText(dir / "a.txt", "keep");
+    {
+        CFile file(Wide(dir / "a.txt"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
+        EXPECT_EQ(file.GetLength(), 4u);
+    }
+    { CFile file(Wide(dir / "a.txt"), CFile::modeCreate | CFile::modeWrite); }
+    EXPECT_EQ(Contents(dir / "a.txt"), "");
+}
+
+TEST(FileTest, OpenFailuresNameTheirCause) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::filesystem::path path;
+        UINT flags;
+        int cause;
+        LONG osError;
+    };
+    const Case cases[] = {
+        {dir / "missing.txt", CFile::modeRead, CFileException::fileNotFound, ERROR_FILE_NOT_FOUND},
+        {dir / "no-folder" / "x.txt", CFile::modeRead, CFileException::badPath, ERROR_PATH_NOT_FOUND},
+        {dir / "no-folder" / "x.txt", CFile::modeCreate | CFile::modeWrite, CFileException::badPath,
+         ERROR_PATH_NOT_FOUND},
+        {dir.Path(), CFile::modeRead, CFileException::accessDenied, ERROR_ACCESS_DENIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(Wide(c.path), c.flags, &error));
+        EXPECT_EQ(error.m_cause, c.cause);
+        EXPECT_EQ(error.m_lOsError, c.osError);
+        EXPECT_EQ(error.m_strFileName, Wide(c.path));
+    }
+    try {
+        CFile file(Wide(dir / "missing.txt"), CFile::modeRead);
+        FAIL();
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        wchar_t text[512];
+        ASSERT_TRUE(e.GetErrorMessage(text, 512));
+        EXPECT_NE(std::wstring(text).find(L"missing.txt"), std::wstring::npos);
+    }
+}
+
+TEST(FileTest, ShareModesKeepThisProgramsOpensApart) {
+    testsupport::TempDir dir;
+    const CString path = Wide(dir / "shared.txt");
+    WriteText(dir / "shared.txt", "x");
+    CFile readers[2];
+    EXPECT_TRUE(readers[0].Open(path, CFile::modeRead | CFile::shareDenyNone));
+    EXPECT_TRUE(readers[1].Open(path, CFile::modeRead | CFile::shareDenyWrite));
+    CFile writer;
+    CFileException error;
+    EXPECT_FALSE(writer.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error));
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+    EXPECT_EQ(Contents(dir / "shared.txt"), "x");
+    readers[1].Close();
+    EXPECT_TRUE(writer.Open(path, CFile::modeWrite | CFile::shareExclusive));
+    CFile another;
+    EXPECT_FALSE(another.Open(path, CFile::modeRead, &error));
+    EXPECT_EQ(error.m_lOsError, ERROR_SHARING_VIOLATION);
+}
+
+TEST(FileTest, RenamesAndRemovesWithoutReplacing) {
+    testsupport::TempDir dir;
+    WriteText(dir / "a", "a");
+    WriteText(dir / "b", "b");
+    try {
+        CFile::Rename(Wide(dir / "a"), Wide(dir / "b"));
+        FAIL();
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+        EXPECT_EQ(e.m_lOsError, ERROR_ALREADY_EXISTS);
+    }
+    CFile::Rename(Wide(dir / "a"), Wide(dir / "c"));
+    EXPECT_EQ(Contents(dir / "c"), "a");
+    CFile::Remove(Wide(dir / "c"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "c"));
+    try {
+        CFile::Remove(Wide(dir / "c"));
+        FAIL();
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e.m_strFileName, Wide(dir / "c"));
+    }
+}
+
+TEST(FileTest, AtomicWritesReplaceWholeFilesAndLeaveNothingBehind) {
+    testsupport::TempDir dir;
+    const auto target = dir / "settings.dat";
+    ASSERT_TRUE(platform::WriteFileAtomically(Wide(target), "first", 5));
+    ::chmod(target.c_str(), 0640);
+    ASSERT_TRUE(platform::WriteFileAtomically(Wide(target), "second", 6));
+    EXPECT_EQ(Contents(target), "second");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+
+    CFileException error;
+    EXPECT_FALSE(platform::WriteFileAtomically(Wide(dir / "no-folder" / "x"), "x", 1, &error));
+    EXPECT_EQ(error.m_cause, CFileException::badPath);
+}
+
+TEST(FileTest, NamesThatAreNotUtf8SurviveTheRoundTrip) {
+    testsupport::TempDir dir;
+    const std::string name = "caf\xE9.txt"; // Latin-1, not valid UTF-8
+    WriteText(dir.Path() / name, "bytes");
+    const CString wide(platform::text::Utf8ToWide((dir.Path() / name).native()).c_str());
+    CFile file(wide, CFile::modeRead);
+    EXPECT_EQ(file.GetLength(), 5u);
+}
+
+TEST(FileTest, ReportsTheStatusOfFilesAndFolders) {
+    testsupport::TempDir dir;
+    WriteText(dir / ".hidden", "12345");
+    ::chmod((dir / ".hidden").c_str(), 0444);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(Wide(dir / ".hidden"), status));
+    EXPECT_EQ(status.m_size, 5u);
+    EXPECT_EQ(status.m_attribute, CFile::readOnly | CFile::hidden);
+    EXPECT_STREQ(status.m_szFullName, Wide(dir / ".hidden").GetString());
+    EXPECT_LE((CTime::GetCurrentTime() - status.m_mtime).GetTotalSeconds(), 60);
+
+    ASSERT_TRUE(CFile::GetStatus(Wide(dir.Path()), status));
+    EXPECT_TRUE(status.m_attribute & CFile::directory);
+    EXPECT_FALSE(CFile::GetStatus(Wide(dir / "missing"), status));
+
+    CFile file(Wide(dir / ".hidden"), CFile::modeRead | CFile::shareDenyNone);
+    ASSERT_TRUE(file.GetStatus(status));
+    EXPECT_EQ(status.m_size, 5u);
+}

@@ -1,0 +1,379 @@
+// The folder walk over real trees: which entries each set of conditions finds, what the status
+// pane is told, and how the walk copes with links, unreadable or vanishing folders, long paths,
+// odd names and a stop request.
+#include "engine/FolderWalk.h"
+#include "engine/ResultSink.h"
+
+#include "platform/base/TextCodec.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CString Wide(const fs::path& path) {
+    return CString(platform::text::Utf8ToWide(path.string()).c_str());
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+void SetModified(const fs::path& path, std::int64_t secondsSinceEpoch) {
+    const timespec times[2] = {{static_cast<time_t>(secondsSinceEpoch), 0},
+                               {static_cast<time_t>(secondsSinceEpoch), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+class RecordingSink : public CResultSink {
+public:
+    void AddItem(const CFoundItem& item) override {
+        items.push_back(item.GetPath());
+        if (onItem)
+            onItem();
+    }
+    void ClearResults() override {}
+    void SetStatusText(const CString& text) override {
+        status.push_back(text);
+        if (onStatus)
+            onStatus(text);
+    }
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
+    void ExportResults(const CString&) override {}
+
+    // The found paths relative to root, sorted: the listing order of a folder is the file
+    // system's own.
+    std::vector<std::string> Relative(const fs::path& root) const {
+        const std::string prefix = root.string() + "/";
+        std::vector<std::string> relative;
+        for (const CString& path : items) {
+            const std::string utf8 = platform::text::WideToUtf8(path.View());
+            relative.push_back(utf8.rfind(prefix, 0) == 0 ? utf8.substr(prefix.size()) : utf8);
+        }
+        std::sort(relative.begin(), relative.end());
+        return relative;
+    }
+
+    std::vector<CString> items;
+    std::vector<CString> status;
+    std::function<void()> onItem;
+    std::function<void(const CString&)> onStatus;
+};
+
+struct Walker {
+    SearchCriteria criteria;
+    RecordingSink sink;
+    std::mutex lock;
+    std::atomic<bool> stop{false};
+
+    void Walk(const fs::path& root) { CFolderWalk(criteria, sink, lock, stop).WalkEntry(Wide(root)); }
+};
+
+// root/a.txt "hello world", root/b.mp3 empty, root/sub/c.txt, root/sub/deep/d.TXT "HELLO".
+class FolderWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root / "sub" / "deep");
+        WriteFile(root / "a.txt", "hello world");
+        WriteFile(root / "b.mp3", "");
+        WriteFile(root / "sub" / "c.txt", "nothing here");
+        WriteFile(root / "sub" / "deep" / "d.TXT", "HELLO");
+    }
+
+    testsupport::TempDir dir;
+    fs::path root = dir / "root";
+};
+
+TEST_F(FolderWalkTest, ConditionsSelectTheExpectedEntries) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        const wchar_t* masks;
+        std::function<void(SearchCriteria&)> conditions;
+        List expected;
+    } cases[] = {
+        {"one mask, case ignored", L"*.txt", nullptr, {"a.txt", "sub/c.txt", "sub/deep/d.TXT"}},
+        {"spaces and empty pieces",
+         L";, *.txt ;; ,*.mp3,",
+         nullptr,
+         {"a.txt", "b.mp3", "sub/c.txt", "sub/deep/d.TXT"}},
+        {"no pieces at all", L" ; , :", nullptr, {}},
+        {"two masks find a file twice",
+         L"*.txt:a*",
+         nullptr,
+         {"a.txt", "a.txt", "sub/c.txt", "sub/deep/d.TXT"}},
+        {"folders are results, dots never",
+         L"*",
+         nullptr,
+         {"a.txt", "b.mp3", "sub", "sub/c.txt", "sub/deep", "sub/deep/d.TXT"}},
+        {"at least 1 byte excludes folders",
+         L"*",
+         [](SearchCriteria& c) {
+             c.bSizeFilter = TRUE;
+             c.nSizeMode = SearchCriteria::kAtLeast;
+             c.nSizeLimit = 1;
+         },
+         {"a.txt", "sub/c.txt", "sub/deep/d.TXT"}},
+        {"at most keeps folders",
+         L"*",
+         [](SearchCriteria& c) {
+             c.bSizeFilter = TRUE;
+             c.nSizeMode = SearchCriteria::kAtMost;
+             c.nSizeLimit = 5;
+         },
+         {"b.mp3", "sub", "sub/deep", "sub/deep/d.TXT"}},
+        {"text excludes folders but walks them",
+         L"*",
+         [](SearchCriteria& c) {
+             c.bTextFilter = TRUE;
+             c.strText = L"hello";
+         },
+         {"a.txt", "sub/deep/d.TXT"}},
+        {"text with its own stars",
+         L"*",
+         [](SearchCriteria& c) {
+             c.bTextFilter = TRUE;
+             c.strText = L"*here*";
+         },
+         {"sub/c.txt"}},
+        {"date inside the range",
+         L"*.txt",
+         [](SearchCriteria& c) {
+             c.bDateFilter = TRUE;
+             c.dateFilter.dateFrom = COleDateTime(2000, 1, 1, 0, 0, 0);
+             c.dateFilter.dateTo = COleDateTime(2002, 12, 31, 0, 0, 0);
+         },
+         {"a.txt"}},
+        {"date outside the range",
+         L"*.txt",
+         [](SearchCriteria& c) {
+             c.bDateFilter = TRUE;
+             c.dateFilter.dateFrom = COleDateTime(1990, 1, 1, 0, 0, 0);
+             c.dateFilter.dateTo = COleDateTime(1991, 1, 1, 0, 0, 0);
+         },
+         {}},
+    };
+    SetModified(root / "a.txt", 1'000'000'000); // September 2001
+    for (const Case& c : cases) {
+        Walker walker;
+        walker.criteria.strFileMask = c.masks;
+        if (c.conditions)
+            c.conditions(walker.criteria);
+        walker.Walk(root);
+        EXPECT_EQ(walker.sink.Relative(root), c.expected) << c.name;
+    }
+}
+
+TEST_F(FolderWalkTest, TellsEveryFolderParentsFirstOncePerMask) {
+    Walker walker;
+    walker.criteria.strFileMask = L"*.txt;*.mp3";
+    walker.Walk(root);
+    const CString top = Wide(root);
+    const std::vector<CString> once = {L"Search in " + top, L"Search in " + top + L"/sub",
+                                       L"Search in " + top + L"/sub/deep"};
+    std::vector<CString> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(walker.sink.status, twice);
+}
+
+TEST(FolderWalkTimeTest, SkipsAnEntryWhoseTimeCannotBeShown) {
+    // ext4 clamps times to 2446; tmpfs keeps them.
+    std::string pattern = "/dev/shm/orvane-walk-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        GTEST_SKIP() << "no tmpfs at /dev/shm to hold a time after the year 3000";
+    const fs::path root = pattern;
+    WriteFile(root / "late.txt", "");
+    WriteFile(root / "now.txt", "");
+    const std::int64_t year3002 = 32'566'838'400;
+    SetModified(root / "late.txt", year3002);
+    struct stat late {};
+    const bool kept = stat((root / "late.txt").c_str(), &late) == 0 && late.st_mtime == year3002;
+
+    Walker walker;
+    walker.criteria.strFileMask = L"*.txt";
+    walker.Walk(root);
+    const auto found = walker.sink.Relative(root);
+    fs::remove_all(root);
+    if (!kept)
+        GTEST_SKIP() << "/dev/shm cannot hold a time after the year 3000";
+    EXPECT_EQ(found, std::vector<std::string>{"now.txt"});
+}
+
+TEST_F(FolderWalkTest, ListsALinkToAFolderButNeverDescendsIntoIt) {
+    fs::create_directory_symlink(root, root / "sub" / "loop");
+    Walker walker;
+    walker.criteria.strFileMask = L"*";
+    walker.Walk(root);
+    const auto found = walker.sink.Relative(root);
+    EXPECT_EQ(std::count(found.begin(), found.end(), "sub/loop"), 1);
+    EXPECT_EQ(found.size(), 7u);
+    EXPECT_EQ(walker.sink.status.size(), 3u);
+}
+
+TEST_F(FolderWalkTest, MissingFolderYieldsNothing) {
+    Walker walker;
+    walker.criteria.strFileMask = L"*";
+    walker.Walk(root / "absent");
+    EXPECT_TRUE(walker.sink.items.empty());
+}
+
+// The walk as another user, reporting through its exit status: 0 when only the readable part
+// was found.
+int WalkAsNobody(const fs::path& root) {
+    Walker walker;
+    walker.criteria.strFileMask = L"*.txt";
+    if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+        return 2;
+    walker.Walk(root);
+    const std::vector<std::string> expected = {"a.txt", "sub/c.txt"};
+    return walker.sink.Relative(root) == expected ? 0 : 1;
+}
+
+TEST_F(FolderWalkTest, UnreadableFolderYieldsNothingAndTheRestIsFound) {
+    fs::permissions(root / "sub" / "deep", fs::perms::owner_all, fs::perm_options::replace);
+    if (geteuid() != 0) {
+        Walker walker;
+        walker.criteria.strFileMask = L"*.txt";
+        walker.Walk(root);
+        fs::permissions(root / "sub" / "deep", fs::perms::owner_all, fs::perm_options::replace);
+        EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "sub/c.txt"}));
+        return;
+    }
+    // Root reads everything: the folder must be unreadable to somebody else.
+    for (const fs::path& p : {dir.Path(), root, root / "sub"})
+        fs::permissions(p, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write,
+                        fs::perm_options::replace);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(WalkAsNobody(root));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong results, 2: could not become nobody";
+}
+
+TEST_F(FolderWalkTest, FolderRemovedWhileWalkedEndsQuietly) {
+    Walker walker;
+    walker.criteria.strFileMask = L"*";
+    const CString sub = L"Search in " + Wide(root / "sub");
+    walker.sink.onStatus = [&](const CString& text) {
+        if (text == sub)
+            fs::remove_all(root / "sub");
+    };
+    walker.Walk(root);
+    EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "b.mp3", "sub"}));
+}
+
+TEST(FolderWalkPathTest, WalksAPathOfFourThousandCharacters) {
+    testsupport::TempDir dir;
+    fs::path deep = dir.Path();
+    while (deep.string().size() < 3800)
+        deep /= std::string(200, 'n');
+    fs::create_directories(deep);
+    const fs::path file = deep / (std::string(3990 - deep.string().size(), 'f') + ".txt");
+    WriteFile(file, "long");
+    ASSERT_GE(file.string().size(), 3994u);
+
+    Walker walker;
+    walker.criteria.strFileMask = L"*.txt";
+    walker.criteria.bTextFilter = TRUE;
+    walker.criteria.strText = L"long";
+    walker.Walk(dir.Path());
+    ASSERT_EQ(walker.sink.items.size(), 1u);
+    EXPECT_EQ(walker.sink.items[0], Wide(file));
+}
+
+TEST(FolderWalkNameTest, FindsNamesThatLookLikePatternsOrAreNotText) {
+    testsupport::TempDir dir;
+    const std::vector<std::string> names = {"a*b.txt",       "q?.txt",        "[x].txt",
+                                            "tab\there.txt", "new\nline.txt", "\xff\xfe.txt"};
+    const std::vector<std::string> folders = {"plain", "*", "[\xff]"};
+    for (const std::string& folder : folders) {
+        fs::create_directory(dir / folder);
+        for (const std::string& name : names)
+            WriteFile(dir / folder / name, "needle");
+    }
+    Walker walker;
+    walker.criteria.strFileMask = L"*.txt";
+    walker.criteria.bTextFilter = TRUE;
+    walker.criteria.strText = L"needle";
+    walker.Walk(dir.Path());
+    std::vector<std::string> expected;
+    for (const std::string& folder : folders)
+        for (const std::string& name : names)
+            expected.push_back(folder + "/" + name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(walker.sink.Relative(dir.Path()), expected);
+}
+
+TEST_F(FolderWalkTest, StopEndsTheWalkBeforeTheNextFolderOrFile) {
+    for (int i = 0; i < 50; ++i)
+        WriteFile(root / ("many" + std::to_string(i) + ".txt"), "x");
+
+    Walker stoppedBefore;
+    stoppedBefore.criteria.strFileMask = L"*";
+    stoppedBefore.stop = true;
+    stoppedBefore.Walk(root);
+    EXPECT_TRUE(stoppedBefore.sink.status.empty());
+    EXPECT_TRUE(stoppedBefore.sink.items.empty());
+
+    Walker stoppedAtFirstItem;
+    stoppedAtFirstItem.criteria.strFileMask = L"*.txt;*";
+    stoppedAtFirstItem.sink.onItem = [&] { stoppedAtFirstItem.stop = true; };
+    stoppedAtFirstItem.Walk(root);
+    EXPECT_EQ(stoppedAtFirstItem.sink.items.size(), 1u);
+    EXPECT_EQ(stoppedAtFirstItem.sink.status.size(), 1u);
+}
+
+// The walk's lock is the only guard AddItem gets; status texts come from every thread at once, as
+// they do before the application posts them to its own thread.
+class SharedSink : public CResultSink {
+public:
+    void AddItem(const CFoundItem& item) override { items.push_back(item.GetPath()); }
+    void ClearResults() override {}
+    void SetStatusText(const CString&) override { ++folders; }
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
+    void ExportResults(const CString&) override {}
+
+    std::vector<CString> items;
+    std::atomic<int> folders{0};
+};
+
+TEST_F(FolderWalkTest, WalkersOnSeveralThreadsShareOneResultLock) {
+    SearchCriteria criteria;
+    criteria.strFileMask = L"*.txt";
+    SharedSink sink;
+    std::mutex lock;
+    const std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] { CFolderWalk(criteria, sink, lock, stop).WalkEntry(Wide(root)); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(sink.items.size(), 4u * 3u);
+    EXPECT_EQ(sink.folders.load(), 4 * 3);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "engine/TextFinder.h"
+#include "engine/AsciiNoCaseSearcher.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/RemoteFileSystem.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Bigger than any block the finder reads at once, so that text can be put across a border.
+constexpr std::size_t kBorder = 256 * 1024;
+
+class TextFinderTest : public testing::Test {
+protected:
+    std::wstring Write(const std::string& bytes) {
+        const auto path = m_dir / ("f" + std::to_string(m_count++));
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return platform::text::Utf8ToWide(path.string());
+    }
+
+    static bool Contains(const std::wstring& path, const wchar_t* pattern) {
+        CTextFinder finder;
+        finder.Open(path.c_str());
+        return finder.Find(pattern) != FALSE;
+    }
+
+    bool FileContains(const std::string& bytes, const wchar_t* pattern) {
+        return Contains(Write(bytes), pattern);
+    }
+
+    testsupport::TempDir m_dir;
+    int m_count = 0;
+};
+
+std::string Utf16Le(const std::wstring& text) {
+    std::string bytes;
+    for (char16_t unit : platform::text::WideToUtf16(text)) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+TEST_F(TextFinderTest, FindsWordsIgnoringCase) {
+    struct Case {
+        const char* bytes;
+        const wchar_t* pattern;
+        bool found;
+    } cases[] = {
+        {"The Quick Brown Fox", L"*quick brown*", true},
+        {"THE QUICK BROWN FOX", L"*quick*", true},
+        {"the quick brown fox", L"*QUICK*", true},
+        {"the quick brown fox", L"*quack*", false},
+        {"Ärger im Büro", L"*ärger*", true},
+        {"Ärger im Büro", L"*BÜRO*", true},
+        {"price: 12 EUR", L"*\\0\\0 eur*", true},
+        {"a1b2", L"*a?b*", true},
+        {"x", L"*x*", true},              // one byte, which is also the last
+        {"end of file", L"*file*", true}, // the text ends at the last byte
+        {"alpha ... omega", L"*alpha*omega*", true},
+        {"omega ... alpha", L"*alpha*omega*", false},
+        {"starts here", L"starts*", true},
+        {"not starts here", L"starts*", false},
+        {"ends here", L"*here", true},
+        {"ends here.", L"*here", false},
+        {"exact", L"EXACT", true},
+        {"exactly", L"exact", false},
+        {"anything", L"*", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileContains(c.bytes, c.pattern), c.found)
+            << c.bytes << " ~ " << platform::text::WideToUtf8(c.pattern);
+}
+
+TEST_F(TextFinderTest, NulBytesHideNothing) {
+    const std::string bytes =
+        std::string("binary\0\0\0header", 15) + std::string(100, '\0') + "Needle" + '\0';
+    EXPECT_TRUE(FileContains(bytes, L"*needle*"));
+    EXPECT_TRUE(FileContains(bytes, L"*head?r*needle*"));
+}
+
+TEST_F(TextFinderTest, EmptyAndMissingFilesContainNothing) {
+    EXPECT_FALSE(FileContains("", L"*"));
+    EXPECT_FALSE(FileContains("", L""));
+    EXPECT_FALSE(Contains(platform::text::Utf8ToWide((m_dir / "missing").string()), L"*"));
+    CTextFinder unopened;
+    EXPECT_FALSE(unopened.Find(L"*"));
+    unopened.Open(nullptr);
+    EXPECT_FALSE(unopened.Find(L"*"));
+}
+
+TEST_F(TextFinderTest, FindsTextAcrossEveryReadBorder) {
+    for (std::size_t border : {std::size_t{30000}, kBorder, 2 * kBorder}) {
+        for (std::size_t before : {std::size_t{1}, std::size_t{3}, std::size_t{5}}) {
+            std::string bytes(border - before, 'x');
+            bytes += "NeEdLe";
+            bytes += std::string(border, 'y');
+            EXPECT_TRUE(FileContains(bytes, L"*needle*")) << border << " " << before;
+            EXPECT_TRUE(FileContains(bytes, L"*n?edle*")) << border << " " << before;
+            EXPECT_FALSE(FileContains(bytes, L"*needles*")) << border << " " << before;
+        }
+    }
+}
+
+TEST_F(TextFinderTest, FindsTextEndingAtTheLastByteOfALargeFile) {
+    const std::string bytes = std::string(kBorder * 2 + 7, 'x') + "tail";
+    EXPECT_TRUE(FileContains(bytes, L"*TAIL*"));
+    EXPECT_TRUE(FileContains(bytes, L"*tail"));
+    EXPECT_TRUE(FileContains(bytes, L"x*x*tail"));
+    EXPECT_FALSE(FileContains(bytes, L"*tai"));
+}
+
+TEST_F(TextFinderTest, MatchesPiecesFarApartAcrossBlocks) {
+    const std::string bytes = "alpha" + std::string(kBorder * 3, '.') + "omega";
+    EXPECT_TRUE(FileContains(bytes, L"*alpha*omega*"));
+    EXPECT_TRUE(FileContains(bytes, L"alpha*omega"));
+    EXPECT_FALSE(FileContains(bytes, L"*omega*alpha*"));
+}
+
+TEST_F(TextFinderTest, FindsALiteralOfTenThousandCharacters) {
+    std::string literal;
+    for (int i = 0; i < 10000; ++i)
+        literal.push_back(static_cast<char>('a' + i % 26));
+    const std::string bytes = std::string(kBorder - 5000, ' ') + literal + std::string(100, ' ');
+    const std::wstring pattern = L"*" + platform::text::Utf8ToWide(literal) + L"*";
+    EXPECT_TRUE(FileContains(bytes, pattern.c_str()));
+    const std::wstring wrong = L"*" + platform::text::Utf8ToWide(literal) + L"!*";
+    EXPECT_FALSE(FileContains(bytes, wrong.c_str()));
+}
+
+// Characters outside ASCII whose lower case is an ASCII letter are found by a plain word too,
+// wherever the byte search would have missed them.
+TEST_F(TextFinderTest, FindsLettersThatFoldIntoAscii) {
+    EXPECT_TRUE(FileContains(std::string(kBorder, '-') + "\xE2\x84\xAAIND", L"*kind*"));
+    EXPECT_TRUE(FileContains("\xC4\xB0STANBUL", L"*istanbul*"));
+    EXPECT_FALSE(FileContains("\xC4\xB0STANBUL", L"*stanbuk*"));
+}
+
+TEST(AsciiNoCaseSearcherTest, KnowsEveryCharacterThatFoldsIntoAscii) {
+    const auto listed = engine::CharactersFoldingToAscii();
+    for (wchar_t ch = 0x80; ch < 0x110000; ++ch) {
+        if (ch >= 0xD800 && ch < 0xE000)
+            continue;
+        const wchar_t lower = platform::text::ToLower(ch);
+        if (lower >= 0x80)
+            continue;
+        const bool known = std::any_of(listed.begin(), listed.end(), [&](const engine::FoldingToAscii& f) {
+            return f.ch == ch && f.folded == static_cast<char>(lower);
+        });
+        EXPECT_TRUE(known) << "U+" << std::hex << static_cast<unsigned>(ch);
+    }
+}
+
+TEST_F(TextFinderTest, ReadsUtf16Files) {
+    const std::string bom = "\xFF\xFE";
+    EXPECT_TRUE(FileContains(bom + Utf16Le(L"Grüße aus Köln"), L"*KÖLN*"));
+    EXPECT_TRUE(FileContains(Utf16Le(L"plain text without a byte order mark"), L"*BYTE ORDER*"));
+    EXPECT_FALSE(FileContains(bom + Utf16Le(L"Grüße aus Köln"), L"*Bonn*"));
+    // Across a read border, with a character beyond the basic plane cut in two there.
+    const std::string across = bom + Utf16Le(std::wstring(kBorder / 2 - 2, L'x') + L"\U0001F600Smile");
+    EXPECT_TRUE(FileContains(across, L"*\U0001F600smile*"));
+}
+
+class FakeRemoteFile : public platform::kernel::RemoteFile {
+public:
+    explicit FakeRemoteFile(std::string bytes) : m_bytes(std::move(bytes)) {}
+    bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+        // Small pieces, so that the finder must put them together itself.
+        bytesRead = static_cast<DWORD>(std::min<std::size_t>({size, 1000, m_bytes.size() - m_at}));
+        std::copy_n(m_bytes.data() + m_at, bytesRead, static_cast<char*>(buffer));
+        m_at += bytesRead;
+        return true;
+    }
+    ULONGLONG Size() const override { return m_bytes.size(); }
+
+private:
+    std::string m_bytes;
+    std::size_t m_at = 0;
+};
+
+class FakeRemoteFileSystem : public platform::kernel::RemoteFileSystem {
+public:
+    std::unique_ptr<platform::kernel::FileListing> OpenListing(std::wstring_view,
+                                                               const platform::kernel::FileMask&) override {
+        return nullptr;
+    }
+    std::unique_ptr<platform::kernel::RemoteFile> OpenFile(std::wstring_view path) override {
+        if (path != L"\\\\127.0.0.1\\share\\notes.txt") {
+            SetLastError(ERROR_BAD_NET_NAME);
+            return nullptr;
+        }
+        return std::make_unique<FakeRemoteFile>(std::string(5000, 'z') + "Remote Text");
+    }
+    bool GetAttributes(std::wstring_view, WIN32_FILE_ATTRIBUTE_DATA&) override { return false; }
+};
+
+TEST(TextFinderRemoteTest, ReadsUncPathsThroughTheNetworkLayer) {
+    CTextFinder finder;
+    finder.Open(L"\\\\127.0.0.1\\share\\notes.txt");
+    EXPECT_FALSE(finder.Find(L"*remote text*")); // no network layer installed
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_NETPATH));
+
+    platform::kernel::SetRemoteFileSystem(std::make_shared<FakeRemoteFileSystem>());
+    finder.Open(L"\\\\127.0.0.1\\share\\notes.txt");
+    EXPECT_TRUE(finder.Find(L"*remote text*"));
+    finder.Open(L"\\\\127.0.0.1\\share\\other.txt");
+    EXPECT_FALSE(finder.Find(L"*"));
+    platform::kernel::SetRemoteFileSystem(nullptr);
+}
+
+} // namespace

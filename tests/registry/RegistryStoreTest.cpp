@@ -1,0 +1,214 @@
+#include "tests/registry/RegistryFixture.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <thread>
+
+using ::testing::AnyOf;
+
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvOverride() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST_F(RegistryTest, ValuesPersistAcrossAReopenOfTheStore) {
+    HKEY user = Create(L"Software\\Persist");
+    ASSERT_EQ(SetString(user, L"Name", L"kept"), ERROR_SUCCESS);
+    HKEY machine = Create(L"Software\\Persist", HKEY_LOCAL_MACHINE);
+    ASSERT_EQ(SetDword(machine, L"Count", 3), ERROR_SUCCESS);
+    RegCloseKey(machine);
+
+    platform::registry::ReopenStore();
+    // Handles do not survive a reopen: they could name keys of another store.
+    EXPECT_EQ(SetDword(user, L"Count", 1), ERROR_INVALID_HANDLE);
+
+    ASSERT_EQ(Open(L"Software\\Persist", user, KEY_READ), ERROR_SUCCESS);
+    EXPECT_EQ(QueryString(user, L"Name"), L"kept");
+    ASSERT_EQ(Open(L"Software\\Persist", machine, KEY_READ, HKEY_LOCAL_MACHINE), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(machine, L"Count"), 3u);
+    RegCloseKey(user);
+    RegCloseKey(machine);
+}
+
+TEST_F(RegistryTest, TheStoreIsAWriteAheadLoggedDatabaseInTheChosenFolder) {
+    RegCloseKey(Create(L"Touch"));
+    const auto file = m_dir / "registry.db";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(RegistryTest, WithoutItsOwnVariableTheStoreFollowsTheConfigFolders) {
+    const EnvOverride noDir("ORVANE_REGISTRY_DIR", nullptr);
+    const std::string home = (m_dir / "home").string();
+    const std::string config = (m_dir / "config").string();
+    struct {
+        const char* xdg;
+        std::filesystem::path expected;
+    } const cases[] = {
+        {config.c_str(), m_dir / "config" / "orvane" / "registry.db"},
+        {nullptr, m_dir / "home" / ".config" / "orvane" / "registry.db"},
+        {"relative/is/ignored", m_dir / "home" / ".config" / "orvane" / "registry.db"},
+    };
+    const EnvOverride homeOverride("HOME", home.c_str());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        std::filesystem::remove_all(m_dir / "home");
+        const EnvOverride xdg("XDG_CONFIG_HOME", c.xdg);
+        platform::registry::ReopenStore();
+        RegCloseKey(Create(L"Located"));
+        EXPECT_TRUE(std::filesystem::exists(c.expected));
+    }
+    platform::registry::ReopenStore();
+}
+
+TEST_F(RegistryTest, TwoProcessesWritingToOneStoreAtOnceBothLand) {
+    constexpr int kWriters = 2;
+    constexpr int kValuesEach = 300;
+    RegCloseKey(Create(L"Shared"));
+    // A connection must not cross a fork; each writer opens the store itself.
+    platform::registry::ReopenStore();
+
+    pid_t children[kWriters];
+    for (int writer = 0; writer < kWriters; ++writer) {
+        children[writer] = fork();
+        ASSERT_NE(children[writer], -1);
+        if (children[writer] == 0) {
+            HKEY key = nullptr;
+            bool ok = Open(L"Shared", key, KEY_WRITE) == ERROR_SUCCESS;
+            for (int i = 0; ok && i < kValuesEach; ++i) {
+                const std::wstring name = L"w" + std::to_wstring(writer) + L"_" + std::to_wstring(i);
+                ok = SetDword(key, name.c_str(), static_cast<DWORD>(i)) == ERROR_SUCCESS;
+            }
+            _exit(ok ? 0 : 1);
+        }
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (pid_t child : children) {
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << child << " failed";
+    }
+
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(L"Shared", key, KEY_READ), ERROR_SUCCESS);
+    DWORD values = 0;
+    ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                               nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(values, static_cast<DWORD>(kWriters * kValuesEach));
+    EXPECT_EQ(QueryDword(key, L"w0_299"), 299u);
+    EXPECT_EQ(QueryDword(key, L"w1_299"), 299u);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, ACorruptStoreFileGivesErrorCodesNotACrash) {
+    platform::registry::ReopenStore();
+    {
+        std::ofstream garbage(m_dir / "registry.db", std::ios::binary);
+        std::mt19937 random(42);
+        for (int i = 0; i < 8192; ++i)
+            garbage.put(static_cast<char>(random()));
+    }
+    HKEY key = nullptr;
+    DWORD size = 0;
+    const auto failed = AnyOf(ERROR_CANTOPEN, ERROR_REGISTRY_IO_FAILED);
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"a", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_CANTOPEN);
+    EXPECT_EQ(key, nullptr);
+    EXPECT_THAT(Open(L"a", key), failed);
+    EXPECT_THAT(SetDword(HKEY_CURRENT_USER, L"v", 1), failed);
+    EXPECT_THAT(RegQueryValueExW(HKEY_CURRENT_USER, L"v", nullptr, nullptr, nullptr, &size), failed);
+    EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, AStoreLaidOutByANewerProgramIsLeftAlone) {
+    RegCloseKey(Create(L"Old"));
+    platform::registry::ReopenStore();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_dir / "registry.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    HKEY key = nullptr;
+    EXPECT_EQ(Open(L"Old", key), ERROR_CANTOPEN);
+}
+
+TEST_F(RegistryTest, AFolderThatCannotBeCreatedGivesCantOpen) {
+    { std::ofstream(m_dir / "file") << "not a folder"; }
+    UseStoreIn(m_dir / "file" / "sub");
+    HKEY key = nullptr;
+    EXPECT_EQ(Open(L"", key), ERROR_CANTOPEN);
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"v", 1), ERROR_CANTOPEN);
+
+    // Once the variable names a usable folder the store opens again.
+    UseStoreIn(m_dir.Path());
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"v", 1), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, OneThreadWritesWhileAnotherReads) {
+    constexpr DWORD kRounds = 300;
+    HKEY key = Create(L"Engine");
+    ASSERT_EQ(SetDword(key, L"Threads", 0), ERROR_SUCCESS);
+    std::atomic<bool> readerFailed = false;
+    std::atomic<bool> writing = true;
+
+    std::thread reader([&] {
+        DWORD last = 0;
+        while (writing) {
+            HKEY own = nullptr;
+            DWORD value = 0;
+            DWORD size = sizeof(value);
+            if (Open(L"Engine", own, KEY_READ) != ERROR_SUCCESS ||
+                RegQueryValueExW(own, L"Threads", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) !=
+                    ERROR_SUCCESS ||
+                value < last)
+                readerFailed = true;
+            last = value;
+            RegCloseKey(own);
+        }
+    });
+    for (DWORD i = 1; i <= kRounds; ++i)
+        EXPECT_EQ(SetDword(key, L"Threads", i), ERROR_SUCCESS);
+    writing = false;
+    reader.join();
+    EXPECT_FALSE(readerFailed);
+    EXPECT_EQ(QueryDword(key, L"Threads"), kRounds);
+    RegCloseKey(key);
+}
+
+} // namespace
