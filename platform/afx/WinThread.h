@@ -10,7 +10,6 @@ public:
     CWinThread() = default;
 
     CWnd* m_pMainWnd = nullptr;
-    BOOL m_bAutoDelete = TRUE;
 
     virtual BOOL InitInstance();
     // Idle processing while the queue is empty, then one message at a time until WM_QUIT;

@@ -121,6 +121,13 @@
     ORVANE_ON_WM_RESULT(::platform::afx::kCtlColor,                                                          \
                         reinterpret_cast<LRESULT>(                                                           \
                             self->OnCtlColor(ORVANE_DC(call.wParam), ORVANE_WND(call.lParam), call.nID)))
+// The control's own answer to its parent's WM_CTLCOLORxxx: HBRUSH CtlColor(CDC*, UINT). A null
+// brush leaves the message to the parent.
+#define ON_WM_CTLCOLOR_REFLECT()                                                                             \
+    ORVANE_MSGMAP_ENTRY(WM_REFLECT_BASE + ::platform::afx::kCtlColor, 0, 0, 0, nullptr,                      \
+                        call.result =                                                                        \
+                            reinterpret_cast<LRESULT>(self->CtlColor(ORVANE_DC(call.wParam), call.nID));     \
+                        return call.result != 0;)
 #define ON_WM_SYSCOMMAND()                                                                                   \
     ORVANE_ON_WM(WM_SYSCOMMAND, self->OnSysCommand(static_cast<UINT>(call.wParam), call.lParam))
 #define ON_WM_ENTERIDLE()                                                                                    \

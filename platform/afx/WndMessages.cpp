@@ -9,6 +9,12 @@
 // clang-format off
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
+    // A control gets the first say on these, through its reflection entries.
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_WM_MEASUREITEM()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -55,14 +61,17 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             return FALSE;
         }
     } else {
-        // Every control-colour message shares the one WM_CTLCOLOR entry, told apart by nID.
-        const bool ctlColor = IsCtlColor(message);
-        const AFX_MSGMAP_ENTRY* pEntry = FindMessageEntry(ctlColor ? platform::afx::kCtlColor : message);
+        // Every control-colour message, sent or reflected, shares the one WM_CTLCOLOR entry of its
+        // kind, told apart by nID.
+        const UINT reflectBase = message >= WM_REFLECT_BASE ? WM_REFLECT_BASE : 0;
+        const bool ctlColor = IsCtlColor(message - reflectBase);
+        const AFX_MSGMAP_ENTRY* pEntry =
+            FindMessageEntry(ctlColor ? reflectBase + platform::afx::kCtlColor : message);
         if (pEntry == nullptr) {
             return FALSE;
         }
-        platform::afx::MsgCall call{ctlColor ? message - platform::afx::kCtlColorMsgBox : 0, wParam, lParam,
-                                    nullptr, 0};
+        platform::afx::MsgCall call{ctlColor ? message - reflectBase - platform::afx::kCtlColorMsgBox : 0,
+                                    wParam, lParam, nullptr, 0};
         if (!pEntry->pfn(this, call)) {
             return FALSE;
         }

@@ -324,12 +324,17 @@ class CReflectingChild : public CWnd {
 public:
     Log* log = nullptr;
     BOOL keepNotify = TRUE; // what the _EX handler answers
+    HBRUSH brush = nullptr;
 
 protected:
     void OnShared() { log->push_back("child shared"); }
     void OnReflectedNotify(NMHDR*, LRESULT* pResult) {
         log->push_back("child reflected notify");
         *pResult = 22;
+    }
+    HBRUSH CtlColor(CDC*, UINT nCtlColor) {
+        log->push_back("child colour " + std::to_string(nCtlColor));
+        return brush;
     }
     BOOL OnReflectedClicked() {
         log->push_back("child reflected BN_CLICKED");
@@ -344,6 +349,7 @@ BEGIN_MESSAGE_MAP(CReflectingChild, CWnd)
     ON_COMMAND(ID_SHARED, &CReflectingChild::OnShared)
     ON_NOTIFY_REFLECT(NM_TEST, &CReflectingChild::OnReflectedNotify)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, &CReflectingChild::OnReflectedClicked)
+    ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -407,6 +413,17 @@ TEST_F(RoutingTest, AReflectExHandlerThatDeclinesLetsTheParentHaveTheCommand) {
     child.keepNotify = FALSE;
     clicked();
     EXPECT_EQ(log, (Log{"child reflected BN_CLICKED", "parent got BN_CLICKED"}));
+}
+
+TEST_F(RoutingTest, AControlChoosesItsOwnColoursUnlessItAnswersNoBrush) {
+    const auto ask = [&] {
+        return parent.SendMessage(WM_CTLCOLORBTN, 0, reinterpret_cast<LPARAM>(child.m_hWnd));
+    };
+    child.brush = reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(0x1234));
+    EXPECT_EQ(ask(), 0x1234);
+    child.brush = nullptr;
+    EXPECT_EQ(ask(), 0) << "the parent's default answer";
+    EXPECT_EQ(log, (Log{"child colour 3", "child colour 3"}));
 }
 
 TEST_F(RoutingTest, ANotificationFromAControlWithoutAnObjectGoesToTheParent) {
