@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 using afxtest::Log;
 
@@ -287,6 +288,54 @@ TEST(MessageBoxHookTest, TheHookAnswersAndTheDefaultSaysOk) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, CString(L"Delete?"));
     EXPECT_EQ(seen[0].second, MB_YESNO | MB_ICONQUESTION);
+}
+
+} // namespace
+
+namespace {
+
+// A user-interface thread of its own: its windows and handle maps are its own.
+class CUiThread : public CWinThread {
+public:
+    CMainWindow wnd;
+    int idlePasses = 0;
+
+    BOOL InitInstance() override {
+        if (!wnd.CreateEx(0, AfxRegisterWndClass(0), L"worker", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 50, 50,
+                          nullptr, nullptr)) {
+            return FALSE;
+        }
+        m_pMainWnd = &wnd;
+        return TRUE;
+    }
+    BOOL OnIdle(LONG lCount) override {
+        const BOOL more = CWinThread::OnIdle(lCount);
+        if (!more && ++idlePasses == 2) {
+            wnd.DestroyWindow(); // the main window's end ends this thread's loop
+        } else if (!more) {
+            PostThreadMessageW(GetCurrentThreadId(), WM_APP_STEP, 0, 0);
+        }
+        return more;
+    }
+};
+
+TEST(WinThreadTest, EachThreadRunsItsOwnLoopWithItsOwnWindows) {
+    CUiThread ui;
+    HWND worker = nullptr;
+    int exitCode = -1;
+    std::thread thread([&] {
+        if (ui.InitInstance()) {
+            worker = ui.wnd.m_hWnd;
+            exitCode = ui.Run();
+        }
+    });
+    thread.join();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ui.idlePasses, 2);
+    EXPECT_EQ(ui.wnd.updates, 2);
+    EXPECT_EQ(ui.m_pMainWnd, nullptr);
+    EXPECT_FALSE(IsWindow(worker));
+    EXPECT_EQ(CWnd::FromHandlePermanent(worker), nullptr);
 }
 
 } // namespace

@@ -377,3 +377,34 @@ TEST(WndTest, CenterWindowCentresAChildInItsParent) {
 }
 
 } // namespace
+
+namespace {
+
+class CThrowsInCreate : public CWnd {
+protected:
+    int OnCreate(LPCREATESTRUCT) { AfxThrowResourceException(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CThrowsInCreate, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+// clang-format on
+
+TEST(WndTest, AFrameworkExceptionInAHandlerIsReportedAndFailsTheCreation) {
+    CWinApp app(L"AfxTestApp");
+    std::vector<CString> shown;
+    auto previous = platform::afx::SetMessageBoxHook([&](LPCTSTR text, UINT) {
+        shown.emplace_back(text);
+        return IDOK;
+    });
+    CThrowsInCreate wnd;
+    EXPECT_FALSE(afxtest::CreateTopLevel(wnd));
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    platform::afx::SetMessageBoxHook(std::move(previous));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].IsEmpty());
+}
+
+} // namespace
