@@ -75,6 +75,13 @@ BOOL CWinApp::InitInstance() {
     return TRUE;
 }
 
+int CWinApp::Run() {
+    if (m_pMainWnd == nullptr) {
+        PostQuitMessage(0);
+    }
+    return CWinThread::Run();
+}
+
 int CWinApp::ExitInstance() {
     return m_nExitCode;
 }

@@ -27,6 +27,8 @@ public:
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;
+    // An application without a main window has nothing to run: the loop ends at once.
+    int Run() override;
     int ExitInstance() override;
     BOOL OnIdle(LONG lCount) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

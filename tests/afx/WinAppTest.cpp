@@ -128,6 +128,13 @@ TEST_F(WinAppTest, AFailedInitInstanceSkipsTheLoopButStillExits) {
     EXPECT_EQ(app.mainWnd.m_hWnd, nullptr);
 }
 
+TEST_F(WinAppTest, AnApplicationWithoutAMainWindowEndsAtOnce) {
+    CWinApp app(L"AfxTestApp");
+    char program[] = "orvane";
+    char* argv[] = {program};
+    EXPECT_EQ(platform::afx::RunApplication(1, argv), 0);
+}
+
 TEST_F(WinAppTest, DestroyingTheMainWindowEndsTheLoop) {
     CTestApp app;
     app.quitAfterIdlePasses = 1000;
