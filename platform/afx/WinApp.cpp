@@ -1,6 +1,7 @@
 #include "platform/afx/WinApp.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/afx/Document.h"
 #include "platform/afx/ThreadState.h"
 #include "platform/kernel/Module.h"
 
@@ -62,6 +63,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_exeName(ProgramName()) {
 }
 
 CWinApp::~CWinApp() {
+    // Templates close their documents, whose views and frames may still ask the application.
+    m_templates.clear();
     if (g_pApp == this) {
         g_pApp = nullptr;
     }
@@ -83,6 +86,7 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
     return m_nExitCode;
 }
 
@@ -150,10 +154,66 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     }
 }
 
-void CWinApp::OnFileNew() {}
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    m_templates.emplace_back(pTemplate);
+}
 
-CObject* CWinApp::OpenDocumentFile(LPCTSTR) {
-    return nullptr;
+POSITION CWinApp::GetFirstDocTemplatePosition() const {
+    return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<size_t>(1));
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
+    // A position is the template's index plus one, so that the first is not the null position.
+    const size_t index = reinterpret_cast<size_t>(rPosition) - 1;
+    rPosition = index + 1 < m_templates.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
+    return m_templates[index].get();
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templates.empty()) {
+        m_templates.front()->OpenDocumentFile(nullptr);
+    }
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+BOOL CWinApp::SaveAllModified() {
+    for (const auto& pTemplate : m_templates) {
+        if (!pTemplate->SaveAllModified()) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+    for (const auto& pTemplate : m_templates) {
+        pTemplate->CloseAllDocuments(bEndSession);
+    }
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (nMaxMRU == 0) {
+        m_pRecentFileList.reset();
+        return;
+    }
+    m_pRecentFileList =
+        std::make_unique<CRecentFileList>(1, L"Recent File List", L"File%d", static_cast<int>(nMaxMRU));
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList) {
+        m_pRecentFileList->WriteList();
+    }
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+    if (m_pRecentFileList) {
+        m_pRecentFileList->Add(lpszPathName);
+    }
 }
 
 platform::registry::Profile& CWinApp::Profile() {

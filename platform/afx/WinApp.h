@@ -3,6 +3,8 @@
 // registry.
 
 #include "platform/afx/CommandLineInfo.h"
+#include "platform/afx/DocTemplate.h"
+#include "platform/afx/RecentFileList.h"
 #include "platform/afx/WinThread.h"
 #include "platform/registry/Profile.h"
 
@@ -38,10 +40,22 @@ public:
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     // FALSE when the program should end instead of running its message loop.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
-    // The document side arrives with the document templates; until then a new document and an
-    // opened file are whatever a derived application makes of them.
+    // The application owns its templates from here on; the first one makes new documents.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
     virtual void OnFileNew();
-    virtual CObject* OpenDocumentFile(LPCTSTR lpszFileName);
+    // The document of the first template, opened from the file; nullptr when that fails.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+
+    // Reads the recent-file list of nMaxMRU files (none for 0) from the profile; ExitInstance
+    // writes it back.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     // Profile values live under HKCU\Software\<lpszRegistryKey>\<application name>.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
@@ -65,4 +79,6 @@ private:
     CString m_cmdLine;
     std::vector<CString> m_arguments;
     std::unique_ptr<platform::registry::Profile> m_profile;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
 };

@@ -137,6 +137,15 @@ public:
     // Centres the window on its owner (a child on its parent), else on the screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
+    // Lays out the children with ids nIDFirst..nIDLast as bars (each answers WM_SIZEPARENT by
+    // taking its space from the rest) and gives the child nIDLeftOver what remains. reposQuery
+    // moves nothing and answers in lpRectParam the rest (bStretch) or the bars' total size;
+    // reposExtra takes the borders in lpRectParam off the rest first. lpRectClient replaces the
+    // client area.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
 

@@ -1,5 +1,6 @@
 // CWnd's calls on its window: relatives, messages, text, visibility, geometry, timers and styles.
 
+#include "platform/afx/FrameWnd.h"
 #include "platform/afx/Wnd.h"
 
 #include <algorithm>
@@ -12,9 +13,8 @@ HWND ParentOrOwner(HWND hWnd) {
                                                                 : GetWindow(hWnd, GW_OWNER);
 }
 
-// The frame classes derive from CWnd alone, so a frame's CWnd pointer is its CFrameWnd pointer.
-CFrameWnd* AsFrame(CWnd* pWnd) {
-    return reinterpret_cast<CFrameWnd*>(pWnd);
+CFrameWnd* AsFrame(const CWnd* pWnd) {
+    return dynamic_cast<CFrameWnd*>(const_cast<CWnd*>(pWnd));
 }
 
 } // namespace
@@ -56,15 +56,15 @@ CFrameWnd* CWnd::GetTopLevelFrame() const {
     if (m_hWnd == nullptr) {
         return nullptr;
     }
-    const CWnd* pFrame = IsFrameWnd() ? this : reinterpret_cast<const CWnd*>(GetParentFrame());
+    CFrameWnd* pFrame = IsFrameWnd() ? AsFrame(this) : GetParentFrame();
     while (pFrame != nullptr) {
-        const CWnd* pOuter = reinterpret_cast<const CWnd*>(pFrame->GetParentFrame());
+        CFrameWnd* pOuter = pFrame->GetParentFrame();
         if (pOuter == nullptr) {
             break;
         }
         pFrame = pOuter;
     }
-    return AsFrame(const_cast<CWnd*>(pFrame));
+    return pFrame;
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const {

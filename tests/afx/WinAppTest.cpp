@@ -216,7 +216,7 @@ public:
     CShellApp() : CWinApp(L"AfxTestApp") {}
     Log log;
     CWnd frame;
-    CObject* openResult = nullptr;
+    CDocument* openResult = nullptr;
 
     void OnFileNew() override {
         log.push_back("new");
@@ -224,7 +224,7 @@ public:
             m_pMainWnd = &frame;
         }
     }
-    CObject* OpenDocumentFile(LPCTSTR lpszFileName) override {
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override {
         log.push_back("open " + platform::text::WideToUtf8(lpszFileName));
         return openResult;
     }
@@ -240,7 +240,7 @@ TEST(ProcessShellCommandTest, NewAndOpenGoToTheDocumentCalls) {
     info.m_nShellCommand = CCommandLineInfo::FileOpen;
     info.m_strFileName = L"x.txt";
     EXPECT_FALSE(app.ProcessShellCommand(info)) << "nothing opened";
-    CCmdTarget opened;
+    CDocument opened;
     app.openResult = &opened;
     EXPECT_TRUE(app.ProcessShellCommand(info));
     EXPECT_EQ(app.log, (Log{"open x.txt", "open x.txt"}));

@@ -291,30 +291,27 @@ TEST(WndTest, PreTranslateMessageWalksFromTheTargetUpToTheStop) {
     EXPECT_EQ(log, (Log{"below", "keeper"}));
 }
 
-class CFrameLike : public CWnd {
-public:
-    BOOL IsFrameWnd() const override { return TRUE; }
-};
-
 TEST(WndTest, RelativesFindTheFramesAndTheTopLevelWindow) {
-    CFrameLike outer;
-    CFrameLike inner;
+    // Frames delete themselves with their windows.
+    auto* outer = new CFrameWnd;
+    auto* inner = new CFrameWnd;
     CWnd view;
-    ASSERT_TRUE(afxtest::CreateTopLevel(outer));
-    ASSERT_TRUE(afxtest::CreateChild(inner, outer, 1));
-    ASSERT_TRUE(afxtest::CreateChild(view, inner, 2));
+    ASSERT_TRUE(outer->Create(nullptr, L"outer", WS_OVERLAPPEDWINDOW, afxtest::Bounds(0, 0, 200, 100)));
+    ASSERT_TRUE(
+        inner->Create(nullptr, L"inner", WS_CHILD | WS_VISIBLE, afxtest::Bounds(0, 0, 100, 50), outer));
+    ASSERT_TRUE(afxtest::CreateChild(view, *inner, 2));
 
-    const auto asWnd = [](CFrameWnd* pFrame) { return reinterpret_cast<CWnd*>(pFrame); };
-    EXPECT_EQ(view.GetParent(), &inner);
-    EXPECT_EQ(asWnd(view.GetParentFrame()), &inner);
-    EXPECT_EQ(asWnd(inner.GetParentFrame()), &outer);
-    EXPECT_EQ(outer.GetParentFrame(), nullptr);
-    EXPECT_EQ(asWnd(view.GetTopLevelFrame()), &outer);
-    EXPECT_EQ(asWnd(outer.GetTopLevelFrame()), &outer);
-    EXPECT_EQ(view.GetTopLevelParent(), &outer);
-    EXPECT_TRUE(outer.IsChild(&view));
-    EXPECT_FALSE(view.IsChild(&outer));
+    EXPECT_EQ(view.GetParent(), inner);
+    EXPECT_EQ(view.GetParentFrame(), inner);
+    EXPECT_EQ(inner->GetParentFrame(), outer);
+    EXPECT_EQ(outer->GetParentFrame(), nullptr);
+    EXPECT_EQ(view.GetTopLevelFrame(), outer);
+    EXPECT_EQ(outer->GetTopLevelFrame(), outer);
+    EXPECT_EQ(view.GetTopLevelParent(), outer);
+    EXPECT_TRUE(outer->IsChild(&view));
+    EXPECT_FALSE(view.IsChild(outer));
     EXPECT_EQ(view.OnToolHitTest(CPoint(1, 1), nullptr), -1);
+    outer->DestroyWindow();
 }
 
 // Counts what reaches it through the framework's direct call or a real send.

@@ -1,0 +1,20 @@
+#pragma once
+// CMiniFrameWnd: a frame with a small caption, for floating palettes and popups; it never joins
+// a document to its title.
+
+#include "platform/afx/FrameWnd.h"
+
+class CMiniFrameWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CMiniFrameWnd)
+public:
+    CMiniFrameWnd() = default;
+
+    using CFrameWnd::Create;
+    BOOL Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
+                CWnd* pParentWnd = nullptr, UINT nID = 0);
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd = nullptr, UINT nID = 0);
+    using CFrameWnd::CreateEx;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+};

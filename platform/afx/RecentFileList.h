@@ -1,0 +1,33 @@
+#pragma once
+// CRecentFileList: the most recently used files, newest first, kept in the application's profile
+// as one entry per file ("File1", "File2", ...) in one section.
+
+#include "platform/base/String.h"
+
+#include <vector>
+
+class CRecentFileList {
+public:
+    // nStart is the number of the first entry name; nSize the most files kept.
+    CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize);
+
+    int GetSize() const { return static_cast<int>(m_files.size()); }
+    // An empty string for a slot not yet filled.
+    const CString& operator[](int nIndex) const { return m_files.at(static_cast<size_t>(nIndex)); }
+
+    // Puts the file first, moving it up when it is already listed (names compare without case)
+    // and dropping the oldest when the list is full.
+    virtual void Add(LPCTSTR lpszPathName);
+    virtual void Remove(int nIndex);
+    virtual void ReadList();
+    virtual void WriteList();
+    virtual ~CRecentFileList() = default;
+
+private:
+    CString EntryName(int nIndex) const;
+
+    UINT m_nStart;
+    CString m_strSectionName;
+    CString m_strEntryFormat;
+    std::vector<CString> m_files;
+};
