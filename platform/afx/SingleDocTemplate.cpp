@@ -45,7 +45,7 @@ void CSingleDocTemplate::RemoveDocument(CDocument* pDoc) {
 
 void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument) {
     CString title;
-    if (!GetDocString(title, fileNewName) || title.IsEmpty()) {
+    if (!GetDocString(title, docName) || title.IsEmpty()) {
         if (!title.LoadString(AFX_IDS_UNTITLED)) {
             title = L"Untitled";
         }
