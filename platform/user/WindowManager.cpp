@@ -8,8 +8,8 @@
 namespace platform::user {
 namespace {
 
-// The headless screen until a display exists.
-constexpr RECT kScreen{0, 0, 1920, 1080};
+// The default virtual screen, until the screen is configured otherwise.
+constexpr RECT kScreen{0, 0, 1280, 1024};
 // Handles step by 4 so that the low bits stay clear, as code that tags handles expects.
 constexpr ULONG_PTR kHandleStep = 4;
 
@@ -178,6 +178,12 @@ void WindowManager::RemoveThreadWindows(DWORD threadId) {
 Window* WindowManager::GetQuiet(HWND hwnd) const {
     const auto it = m_windows.find(hwnd);
     return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+void WindowManager::SetScreen(const RECT& screen) {
+    auto lock = Lock();
+    m_desktop->rect = screen;
+    m_desktop->client = RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top};
 }
 
 Window* WindowManager::Get(HWND hwnd) const {

@@ -78,6 +78,8 @@ public:
 
     // Lock not held by the caller.
     HWND Desktop() const { return m_desktop->handle; }
+    // The desktop window covers the virtual screen.
+    void SetScreen(const RECT& screen);
     // Null with ERROR_INVALID_WINDOW_HANDLE when the handle names no live window.
     std::shared_ptr<Window> Find(HWND hwnd) const;
     // The window, with its procedure read under the same lock: the path every SendMessageW takes.
