@@ -2,6 +2,9 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/Painting.h"
+#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 
@@ -154,9 +157,7 @@ void WindowManager::Remove(Window& window) {
     if (window.gone.exchange(true)) {
         return;
     }
-    Unlink(window);
-    --window.windowClass->windows;
-    m_windows.erase(window.handle);
+    Drop(window);
 }
 
 void WindowManager::RemoveThreadWindows(DWORD threadId) {
@@ -169,10 +170,25 @@ void WindowManager::RemoveThreadWindows(DWORD threadId) {
     }
     for (const auto& window : ending) {
         window->gone = true;
-        Unlink(*window);
-        --window->windowClass->windows;
-        m_windows.erase(window->handle);
+        Drop(*window);
     }
+}
+
+void WindowManager::Drop(Window& window) {
+    const bool topLevel = window.parent == Desktop();
+    Unlink(window);
+    --window.windowClass->windows;
+    ForgetWindow(*this, window, topLevel);
+    if (!topLevel && (window.style & WS_VISIBLE) != 0) {
+        // What the window covered shows its parent and the siblings under it again.
+        if (Window* parent = GetQuiet(window.parent)) {
+            gdi::Region uncovered(gdi::Box{window.rect.left + parent->client.left, window.rect.top + parent->client.top,
+                                           window.rect.right + parent->client.left,
+                                           window.rect.bottom + parent->client.top});
+            ChangeUpdate(*this, *parent, uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        }
+    }
+    m_windows.erase(window.handle);
 }
 
 Window* WindowManager::GetQuiet(HWND hwnd) const {
