@@ -216,7 +216,8 @@ bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) 
         return false;
     }
     // Generated only when asked for, so each timer has at most one WM_TIMER waiting.
-    msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now), {0, 0}};
+    msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now),
+              {0, 0}};
     if (remove) {
         due->due = now + due->elapse;
     }

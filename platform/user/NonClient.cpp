@@ -128,8 +128,8 @@ bool ReadLook(HWND hwnd, WindowLook& look) {
     if (w == nullptr) {
         return false;
     }
-    look = WindowLook{w->style, w->exStyle, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, w->active,
-                      w->text};
+    look = WindowLook{w->style,  w->exStyle, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top,
+                      w->active, w->text};
     return true;
 }
 
@@ -159,7 +159,9 @@ void DrawFrame(HDC dc, const WindowLook& look, const NonClientLayout& layout) {
     }
     DrawEdge(dc, &outer, EDGE_RAISED, BF_RECT | BF_ADJUST);
     const int ring = layout.border - 2 * GetSystemMetrics(SM_CXBORDER);
-    const int color = !layout.sizable ? COLOR_3DFACE : look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER;
+    const int color = !layout.sizable ? COLOR_3DFACE
+                      : look.active   ? COLOR_ACTIVEBORDER
+                                      : COLOR_INACTIVEBORDER;
     FillRing(dc, outer, ring, color);
 }
 
@@ -260,11 +262,12 @@ LRESULT DefNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     // Either form carries the proposed window rectangle first; it becomes the client rectangle.
-    RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    RECT* rect =
+        wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     const NonClientLayout layout =
         LayoutNonClient(look.style, look.exStyle, rect->right - rect->left, rect->bottom - rect->top);
-    *rect = RECT{rect->left + layout.client.left, rect->top + layout.client.top, rect->left + layout.client.right,
-                 rect->top + layout.client.bottom};
+    *rect = RECT{rect->left + layout.client.left, rect->top + layout.client.top,
+                 rect->left + layout.client.right, rect->top + layout.client.bottom};
     return 0;
 }
 
@@ -280,9 +283,9 @@ LRESULT DefNcHitTest(HWND hwnd, POINT screen) {
         const RECT& area;
         LRESULT code;
     } parts[] = {
-        {layout.client, HTCLIENT},         {layout.vScroll, HTVSCROLL},      {layout.hScroll, HTHSCROLL},
-        {layout.sizeBox, HTSIZE},          {layout.closeButton, HTCLOSE},    {layout.maxButton, HTMAXBUTTON},
-        {layout.minButton, HTMINBUTTON},   {layout.sysMenu, HTSYSMENU},
+        {layout.client, HTCLIENT},       {layout.vScroll, HTVSCROLL},   {layout.hScroll, HTHSCROLL},
+        {layout.sizeBox, HTSIZE},        {layout.closeButton, HTCLOSE}, {layout.maxButton, HTMAXBUTTON},
+        {layout.minButton, HTMINBUTTON}, {layout.sysMenu, HTSYSMENU},
     };
     for (const auto& part : parts) {
         if (Inside(part.area, pt)) {

@@ -100,7 +100,8 @@ bool PlanDC(WindowManager& manager, Window& w, HRGN screenRegion, DWORD flags, D
     Region clip = drawable ? VisibleRegion(manager, w, flags) : Region();
     if ((flags & DCX_PARENTCLIP) != 0 && w.parent != manager.Desktop()) {
         if (const Window* parent = manager.GetQuiet(w.parent)) {
-            const Region own = OnSurface(manager, w, Region((flags & DCX_WINDOW) != 0 ? WindowBox(w) : ClientBox(w)));
+            const Region own =
+                OnSurface(manager, w, Region((flags & DCX_WINDOW) != 0 ? WindowBox(w) : ClientBox(w)));
             clip = Region::Combine(own, VisibleRegion(manager, *parent, 0), RegionOp::And);
         }
     }
@@ -161,8 +162,9 @@ bool AreaOf(const Window& w, const RECT* rect, HRGN rgn, UINT flags, Region& are
         }
         area = object->region;
     } else if (rect != nullptr) {
-        area = Region(platform::gdi::Box{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
-                                         std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)});
+        area =
+            Region(platform::gdi::Box{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
+                                      std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)});
     } else {
         area = Region((flags & RDW_FRAME) != 0 ? WindowBox(w) : ClientBox(w));
         return true;
@@ -324,7 +326,8 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
     lpPaint->rcPaint = paint;
-    lpPaint->fErase = erase && dc != nullptr && SendMessageW(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    lpPaint->fErase =
+        erase && dc != nullptr && SendMessageW(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
     return dc;
 }
 

@@ -106,8 +106,12 @@ void ChangeUpdate(WindowManager& manager, Window& window, const Region& area, UI
     if (reach.IsEmpty()) {
         return;
     }
-    // A child is reached through its parent's area, frame and all.
-    const UINT childFlags = (flags & ~RDW_NOFRAME) | ((flags & RDW_INVALIDATE) != 0 ? RDW_FRAME : 0);
+    // A child is reached through its parent's area, frame and all; a paint with nothing invalid
+    // only when all children are asked for.
+    UINT childFlags = (flags & ~RDW_NOFRAME) | ((flags & RDW_INVALIDATE) != 0 ? RDW_FRAME : 0);
+    if ((flags & RDW_ALLCHILDREN) == 0) {
+        childFlags &= ~RDW_INTERNALPAINT;
+    }
     for (HWND hwnd : window.children) {
         Window* child = manager.GetQuiet(hwnd);
         if (child == nullptr || (child->style & WS_VISIBLE) == 0) {
@@ -124,7 +128,8 @@ void ChangeUpdate(WindowManager& manager, Window& window, const Region& area, UI
 }
 
 bool NeedsPaint(const WindowManager& manager, const Window& window) {
-    return (!window.update.IsEmpty() || window.internalPaint || window.frameDue) && IsDrawable(manager, window);
+    return (!window.update.IsEmpty() || window.internalPaint || window.frameDue) &&
+           IsDrawable(manager, window);
 }
 
 HWND FindWindowToPaint(DWORD threadId, const MessageFilter& filter, bool& anyLeft) {
@@ -161,12 +166,12 @@ void AfterPositionChange(HWND hwnd, const PositionChange& change) {
     Window* parent = topLevel ? nullptr : manager.GetQuiet(w->parent);
     if (parent != nullptr && wasVisible && (!visible || moved || sized)) {
         // The parent and the siblings under the window show where it no longer is.
-        const gdi::Box oldBox{change.oldRect.left + parent->client.left, change.oldRect.top + parent->client.top,
-                              change.oldRect.right + parent->client.left,
-                              change.oldRect.bottom + parent->client.top};
-        const Region uncovered = visible ? Region::Combine(Region(oldBox), Region(ChildBox(*parent, *w)),
-                                                           RegionOp::Diff)
-                                         : Region(oldBox);
+        const gdi::Box oldBox{
+            change.oldRect.left + parent->client.left, change.oldRect.top + parent->client.top,
+            change.oldRect.right + parent->client.left, change.oldRect.bottom + parent->client.top};
+        const Region uncovered =
+            visible ? Region::Combine(Region(oldBox), Region(ChildBox(*parent, *w)), RegionOp::Diff)
+                    : Region(oldBox);
         if ((change.flags & SWP_NOREDRAW) == 0 || !visible) {
             ChangeUpdate(manager, *parent, uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         }
@@ -180,7 +185,8 @@ void AfterPositionChange(HWND hwnd, const PositionChange& change) {
     } else if (sized) {
         ChangeUpdate(manager, *w, SpoiltBySize(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     } else if ((change.flags & SWP_FRAMECHANGED) != 0) {
-        ChangeUpdate(manager, *w, Region::Combine(Region(WindowBox(*w)), Region(ClientBox(*w)), RegionOp::Diff),
+        ChangeUpdate(manager, *w,
+                     Region::Combine(Region(WindowBox(*w)), Region(ClientBox(*w)), RegionOp::Diff),
                      RDW_INVALIDATE | RDW_FRAME);
     }
 }

@@ -78,8 +78,8 @@ void RecalculateClient(WindowManager& manager, Window& w) {
         auto lock = manager.Lock();
         params.rgrc[0] = w.rect;
         params.rgrc[1] = w.rect;
-        params.rgrc[2] = RECT{w.rect.left + w.client.left, w.rect.top + w.client.top, w.rect.left + w.client.right,
-                              w.rect.top + w.client.bottom};
+        params.rgrc[2] = RECT{w.rect.left + w.client.left, w.rect.top + w.client.top,
+                              w.rect.left + w.client.right, w.rect.top + w.client.bottom};
     }
     SendMessageW(w.handle, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
     auto lock = manager.Lock();

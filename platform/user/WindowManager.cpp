@@ -182,9 +182,9 @@ void WindowManager::Drop(Window& window) {
     if (!topLevel && (window.style & WS_VISIBLE) != 0) {
         // What the window covered shows its parent and the siblings under it again.
         if (Window* parent = GetQuiet(window.parent)) {
-            gdi::Region uncovered(gdi::Box{window.rect.left + parent->client.left, window.rect.top + parent->client.top,
-                                           window.rect.right + parent->client.left,
-                                           window.rect.bottom + parent->client.top});
+            gdi::Region uncovered(
+                gdi::Box{window.rect.left + parent->client.left, window.rect.top + parent->client.top,
+                         window.rect.right + parent->client.left, window.rect.bottom + parent->client.top});
             ChangeUpdate(*this, *parent, uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         }
     }

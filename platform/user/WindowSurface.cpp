@@ -30,8 +30,8 @@ void ExcludeWindows(const WindowManager& manager, gdi::Region& region, const std
         if (other == nullptr || (other->style & WS_VISIBLE) == 0) {
             continue;
         }
-        const gdi::Box box{other->rect.left + offset.x, other->rect.top + offset.y, other->rect.right + offset.x,
-                           other->rect.bottom + offset.y};
+        const gdi::Box box{other->rect.left + offset.x, other->rect.top + offset.y,
+                           other->rect.right + offset.x, other->rect.bottom + offset.y};
         if (Overlaps(box, region.Bounds())) {
             region = gdi::Region::Combine(region, gdi::Region(box), gdi::RegionOp::Diff);
         }
