@@ -4,6 +4,8 @@
 #include "tests/user/PaintFixture.h"
 #include "tests/user/RectPrinter.h"
 
+#include <thread>
+
 using platform::kernel::Clock;
 using usertest::PaintFixture;
 
@@ -83,6 +85,18 @@ TEST_F(PaintTest, AWindowThatDoesNotValidateKeepsGettingPaint) {
     }
     ValidateRect(hwnd, nullptr);
     EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(PaintTest, InvalidationFromAnotherThreadWakesTheOwnersGetMessage) {
+    HWND hwnd = Make({0, 0, 50, 50});
+    Pump();
+    std::thread worker([hwnd] { InvalidateRect(hwnd, nullptr, FALSE); });
+    MSG msg;
+    ASSERT_GT(GetMessageW(&msg, nullptr, 0, 0), 0);
+    worker.join();
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(msg.hwnd, hwnd);
+    DispatchMessageW(&msg);
 }
 
 TEST_F(PaintTest, UpdateWindowPaintsAtOnceParentFirst) {
