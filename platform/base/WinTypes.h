@@ -73,6 +73,7 @@ using HRGN = struct HRGN__*;
 using HDC = struct HDC__*;
 using HFONT = struct HFONT__*;
 using HPALETTE = struct HPALETTE__*;
+using HMONITOR = struct HMONITOR__*;
 
 #ifndef TRUE
 #define TRUE 1

@@ -60,6 +60,9 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
         m_state.font = static_cast<HFONT>(handle);
         break;
     case OBJ_BITMAP: {
+        // A surface DC draws on its surface only, as a window DC takes no bitmap.
+        if (m_surface)
+            return nullptr;
         auto* bitmap = static_cast<BitmapObject*>(object);
         if (handle == m_state.bitmap)
             return handle;
@@ -80,12 +83,32 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
 
 Region DeviceContext::ClipArea() const {
     Region area(Bounds());
+    if (m_systemClip)
+        area = Region::Combine(area, *m_systemClip, RegionOp::And);
     return m_state.clip ? Region::Combine(area, *m_state.clip, RegionOp::And) : area;
 }
 
+void DeviceContext::DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip) {
+    m_surface = std::move(surface);
+    m_origin = origin;
+    m_systemClip = std::move(systemClip);
+}
+
+// The clip is kept on the surface, where drawing meets it; its user knows it relative to the
+// device origin.
+Region DeviceContext::ClipToUser(Region region) const {
+    region.Offset(-m_origin.x, -m_origin.y);
+    return region;
+}
+
+Region DeviceContext::ClipFromUser(Region region) const {
+    region.Offset(m_origin.x, m_origin.y);
+    return region;
+}
+
 Pt DeviceContext::ToDevice(long long x, long long y) const {
-    return {ClampCoord(x - m_state.windowOrg.x + m_state.viewportOrg.x),
-            ClampCoord(y - m_state.windowOrg.y + m_state.viewportOrg.y)};
+    return {ClampCoord(x - m_state.windowOrg.x + m_state.viewportOrg.x + m_origin.x),
+            ClampCoord(y - m_state.windowOrg.y + m_state.viewportOrg.y + m_origin.y)};
 }
 
 Box DeviceContext::ToDevice(const RECT& r) const {

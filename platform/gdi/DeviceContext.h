@@ -1,10 +1,13 @@
 #pragma once
 // A device context: the drawing state (selected objects, colours, modes, origins, clipping) and
-// the surface it draws on. Memory DCs draw on the bitmap selected into them.
+// the surface it draws on. Memory DCs draw on the bitmap selected into them; a surface DC draws on
+// a surface it shares (a window's backing store) with its device origin somewhere on it, never
+// outside the system clip, whatever clip its user selects.
 
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Shapes.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,10 +38,18 @@ public:
     State& state() { return m_state; }
     const State& state() const { return m_state; }
 
-    Surface& Target() const { return *m_bitmap->surface; }
+    Surface& Target() const { return m_surface ? *m_surface : *m_bitmap->surface; }
     Box Bounds() const { return {0, 0, Target().Width(), Target().Height()}; }
-    // The pixels drawing may touch: the surface clipped to the clip region.
+    // The pixels drawing may touch: the surface clipped to the system clip and the clip region.
     Region ClipArea() const;
+
+    // Makes this a surface DC: device (0, 0) lands on `origin` of the surface, and drawing stays
+    // within systemClip (surface coordinates).
+    void DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip);
+    bool IsSurfaceDC() const { return m_surface != nullptr; }
+    // The clip region as its user sees it (device coordinates) and back.
+    Region ClipToUser(Region region) const;
+    Region ClipFromUser(Region region) const;
     Pt ToDevice(long long x, long long y) const;
     Box ToDevice(const RECT& r) const;
 
@@ -58,6 +69,9 @@ private:
 
     State m_state;
     BitmapObject* m_bitmap = nullptr;
+    std::shared_ptr<Surface> m_surface;
+    Pt m_origin;
+    std::optional<Region> m_systemClip;
     std::vector<State> m_saved;
 };
 

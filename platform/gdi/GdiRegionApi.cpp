@@ -211,10 +211,10 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
     if (!region || mode < RGN_AND || mode > RGN_COPY)
         return ERROR;
     if (mode == RGN_COPY) {
-        dc->state().clip = region->region;
+        dc->state().clip = dc->ClipFromUser(region->region);
         return KindOf(dc->ClipArea());
     }
-    return CombineClip(*dc, region->region, static_cast<RegionOp>(mode));
+    return CombineClip(*dc, dc->ClipFromUser(region->region), static_cast<RegionOp>(mode));
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
@@ -260,6 +260,6 @@ int GetClipRgn(HDC hdc, HRGN rgn) {
         return -1;
     if (!dc->state().clip)
         return 0;
-    region->region = *dc->state().clip;
+    region->region = dc->ClipToUser(*dc->state().clip);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
 
 #include <algorithm>
@@ -183,31 +184,78 @@ MessageQueue::Timer* MessageQueue::DueTimer(const MessageFilter& filter, ULONGLO
 }
 
 bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) {
+    {
+        auto lock = LockWaitState();
+        m_seenArrivals = m_arrivals;
+        const auto posted = std::find_if(m_posted.begin(), m_posted.end(),
+                                         [&](const MSG& m) { return filter.Matches(m.hwnd, m.message); });
+        if (posted != m_posted.end()) {
+            msg = *posted;
+            if (remove) {
+                m_posted.erase(posted);
+            }
+            m_lastMessageTime = msg.time;
+            return true;
+        }
+        if (m_quit) {
+            msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, GetTickCount(), {0, 0}};
+            m_quit = !remove;
+            m_lastMessageTime = msg.time;
+            return true;
+        }
+    }
+    // WM_PAINT stays until the window is validated, so removing it takes nothing away.
+    if (RetrievePaint(msg, filter)) {
+        m_lastMessageTime = msg.time;
+        return true;
+    }
     auto lock = LockWaitState();
-    m_seenArrivals = m_arrivals;
-    const auto posted = std::find_if(m_posted.begin(), m_posted.end(),
-                                     [&](const MSG& m) { return filter.Matches(m.hwnd, m.message); });
-    if (posted != m_posted.end()) {
-        msg = *posted;
-        if (remove) {
-            m_posted.erase(posted);
-        }
-    } else if (m_quit) {
-        msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, GetTickCount(), {0, 0}};
-        m_quit = !remove;
-        // Painting slots in here once windows own an invalid region: after the quit, before timers.
-    } else if (const ULONGLONG now = Clock::NowMs(); Timer* due = DueTimer(filter, now)) {
-        // Generated only when asked for, so each timer has at most one WM_TIMER waiting.
-        msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now),
-                  {0, 0}};
-        if (remove) {
-            due->due = now + due->elapse;
-        }
-    } else {
+    const ULONGLONG now = Clock::NowMs();
+    Timer* due = DueTimer(filter, now);
+    if (due == nullptr) {
         return false;
+    }
+    // Generated only when asked for, so each timer has at most one WM_TIMER waiting.
+    msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now),
+              {0, 0}};
+    if (remove) {
+        due->due = now + due->elapse;
     }
     m_lastMessageTime = msg.time;
     return true;
+}
+
+bool MessageQueue::RetrievePaint(MSG& msg, const MessageFilter& filter) {
+    ULONGLONG notes = 0;
+    {
+        auto lock = LockWaitState();
+        if (!m_paintPending) {
+            return false;
+        }
+        notes = m_paintNotes;
+    }
+    bool anyLeft = false;
+    const HWND hwnd = FindWindowToPaint(m_threadId, filter, anyLeft);
+    if (!anyLeft) {
+        kernel::ChangeWaitState([&] {
+            if (m_paintNotes == notes) {
+                m_paintPending = false;
+            }
+        });
+    }
+    if (hwnd == nullptr) {
+        return false;
+    }
+    msg = MSG{hwnd, WM_PAINT, 0, 0, GetTickCount(), {0, 0}};
+    return true;
+}
+
+void MessageQueue::NotePaint() {
+    kernel::ChangeWaitState([&] {
+        m_paintPending = true;
+        ++m_paintNotes;
+        ++m_arrivals;
+    });
 }
 
 void MessageQueue::PostQuit(int exitCode) {
@@ -225,6 +273,9 @@ UINT MessageQueue::Status() {
     }
     if (!m_posted.empty() || m_quit) {
         bits |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
+    }
+    if (m_paintPending) {
+        bits |= QS_PAINT;
     }
     if (DueTimer(MessageFilter{}, Clock::NowMs()) != nullptr) {
         bits |= QS_TIMER;

@@ -57,6 +57,8 @@ public:
     // Queues a sent message; false (and nothing queued) when the thread has ended or the window
     // is gone.
     bool Deliver(const std::shared_ptr<SentMessage>& message, const std::atomic<bool>& windowGone);
+    // From any thread: a window of this thread may need painting now.
+    void NotePaint();
     // Answers every queued message for a destroyed window with failure.
     void FailSentTo(HWND hwnd);
     // Takes back a message whose sender stopped waiting; a message already being handled stays.
@@ -66,7 +68,8 @@ public:
 
     // Handles the messages other threads sent, oldest first. True when there was one.
     bool HandleSentMessages();
-    // The next posted message, the quit request or a due timer, in that order; no waiting.
+    // The next posted message, the quit request, WM_PAINT for a window that needs it or a due
+    // timer, in that order; no waiting.
     bool Retrieve(MSG& msg, const MessageFilter& filter, bool remove);
     void PostQuit(int exitCode);
     // Waits for the reply to a message this thread sent, handling messages sent to this thread
@@ -107,6 +110,10 @@ private:
         ULONGLONG due;
     };
 
+    // The WM_PAINT to hand out, if any window needs one; runs without the wait lock, as the search
+    // takes the window manager's.
+    bool RetrievePaint(MSG& msg, const MessageFilter& filter);
+
     // All of these run with the wait lock held.
     Timer* DueTimer(const MessageFilter& filter, ULONGLONG now);
     // Real milliseconds until the next timer is due, INFINITE when none or when the clock is
@@ -139,6 +146,10 @@ private:
     ULONGLONG m_seenArrivals = 0;
     // Moves whenever the timers change, so that a waiter recomputes when the next one is due.
     ULONGLONG m_timerGeneration = 0;
+    // Set when some window of the thread may need painting, cleared by a search that finds none;
+    // the count tells the search whether a window was invalidated while it looked.
+    bool m_paintPending = false;
+    ULONGLONG m_paintNotes = 0;
 
     // Owning thread only.
     DWORD m_lastMessageTime = 0;

@@ -2,5 +2,7 @@
 // The window system in one include.
 
 #include "platform/user/MessageApi.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/SystemApi.h"
 #include "platform/user/WinUser.h"
 #include "platform/user/WindowApi.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Window classes and windows: creation and destruction, the window tree, window data, text,
-// properties, visibility and geometry. The window manager runs in memory; there is no display
-// yet. Calls on a destroyed or made-up handle fail with ERROR_INVALID_WINDOW_HANDLE.
+// properties, visibility and geometry. The window manager runs in memory and shows top-level
+// windows through the display. Calls on a destroyed or made-up handle fail with
+// ERROR_INVALID_WINDOW_HANDLE.
 
 #include "platform/user/WinUser.h"
 
@@ -81,8 +82,8 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsIconic(HWND hWnd);
 BOOL IsZoomed(HWND hWnd);
 
-// Windows have no frame yet: the client area is the whole window unless WM_NCCALCSIZE says
-// otherwise.
+// The frame keeps its thickness when the size changes; SWP_FRAMECHANGED asks WM_NCCALCSIZE again,
+// after a change of style. Showing, sizing and moving invalidate what they uncover.
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
 BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);

@@ -4,6 +4,9 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/NonClient.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
 
 #include <algorithm>
@@ -243,6 +246,26 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
         ReportPositionChange(hWnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
         return 0;
+    case WM_NCCALCSIZE:
+        return platform::user::DefNcCalcSize(hWnd, wParam, lParam);
+    case WM_NCHITTEST:
+        return platform::user::DefNcHitTest(
+            hWnd, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    case WM_NCPAINT:
+        platform::user::DefNcPaint(hWnd);
+        return 0;
+    case WM_NCACTIVATE:
+        return platform::user::DefNcActivate(hWnd, wParam);
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hWnd, &ps);
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return platform::user::DefEraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_SETREDRAW:
+        return platform::user::DefSetRedraw(hWnd, static_cast<BOOL>(wParam));
     default:
         return 0;
     }

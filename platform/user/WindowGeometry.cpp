@@ -2,6 +2,7 @@
 
 #include "platform/kernel/LastError.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
 
 #include <algorithm>
@@ -68,6 +69,23 @@ void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos) {
         w.client.bottom - w.client.top == oldClient.bottom - oldClient.top) {
         pos.flags |= SWP_NOCLIENTSIZE;
     }
+}
+
+// The styles changed what the frame takes: the window procedure says where the client area is now.
+void RecalculateClient(WindowManager& manager, Window& w) {
+    NCCALCSIZE_PARAMS params{};
+    {
+        auto lock = manager.Lock();
+        params.rgrc[0] = w.rect;
+        params.rgrc[1] = w.rect;
+        params.rgrc[2] = RECT{w.rect.left + w.client.left, w.rect.top + w.client.top,
+                              w.rect.left + w.client.right, w.rect.top + w.client.bottom};
+    }
+    SendMessageW(w.handle, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+    auto lock = manager.Lock();
+    const RECT& client = params.rgrc[0];
+    w.client = RECT{client.left - w.rect.left, client.top - w.rect.top, client.right - w.rect.left,
+                    client.bottom - w.rect.top};
 }
 
 // Minimized and maximized are kept as state only: there is no screen to fill yet.
@@ -187,14 +205,20 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     if ((uFlags & SWP_NOSENDCHANGING) == 0) {
         SendMessageW(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     }
+    platform::user::PositionChange change{};
     {
         auto lock = manager.Lock();
         if (window->gone) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
+        change = {window->rect, window->client, window->style, pos.flags};
         ApplyPosition(manager, *window, pos);
     }
+    if ((pos.flags & SWP_FRAMECHANGED) != 0) {
+        RecalculateClient(manager, *window);
+    }
+    platform::user::AfterPositionChange(hWnd, change);
     SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     return TRUE;
 }

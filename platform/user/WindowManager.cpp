@@ -2,14 +2,17 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/Painting.h"
+#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 
 namespace platform::user {
 namespace {
 
-// The headless screen until a display exists.
-constexpr RECT kScreen{0, 0, 1920, 1080};
+// The default virtual screen, until the screen is configured otherwise.
+constexpr RECT kScreen{0, 0, 1280, 1024};
 // Handles step by 4 so that the low bits stay clear, as code that tags handles expects.
 constexpr ULONG_PTR kHandleStep = 4;
 
@@ -154,9 +157,7 @@ void WindowManager::Remove(Window& window) {
     if (window.gone.exchange(true)) {
         return;
     }
-    Unlink(window);
-    --window.windowClass->windows;
-    m_windows.erase(window.handle);
+    Drop(window);
 }
 
 void WindowManager::RemoveThreadWindows(DWORD threadId) {
@@ -169,15 +170,36 @@ void WindowManager::RemoveThreadWindows(DWORD threadId) {
     }
     for (const auto& window : ending) {
         window->gone = true;
-        Unlink(*window);
-        --window->windowClass->windows;
-        m_windows.erase(window->handle);
+        Drop(*window);
     }
+}
+
+void WindowManager::Drop(Window& window) {
+    const bool topLevel = window.parent == Desktop();
+    Unlink(window);
+    --window.windowClass->windows;
+    ForgetWindow(*this, window, topLevel);
+    if (!topLevel && (window.style & WS_VISIBLE) != 0) {
+        // What the window covered shows its parent and the siblings under it again.
+        if (Window* parent = GetQuiet(window.parent)) {
+            gdi::Region uncovered(
+                gdi::Box{window.rect.left + parent->client.left, window.rect.top + parent->client.top,
+                         window.rect.right + parent->client.left, window.rect.bottom + parent->client.top});
+            ChangeUpdate(*this, *parent, uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        }
+    }
+    m_windows.erase(window.handle);
 }
 
 Window* WindowManager::GetQuiet(HWND hwnd) const {
     const auto it = m_windows.find(hwnd);
     return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+void WindowManager::SetScreen(const RECT& screen) {
+    auto lock = Lock();
+    m_desktop->rect = screen;
+    m_desktop->client = RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top};
 }
 
 Window* WindowManager::Get(HWND hwnd) const {

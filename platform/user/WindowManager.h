@@ -4,6 +4,8 @@
 // into any window function. Handles are never reused while the program runs: a stale handle finds
 // nothing instead of some newer window.
 
+#include "platform/gdi/Region.h"
+#include "platform/gdi/Surface.h"
 #include "platform/user/WinUser.h"
 
 #include <atomic>
@@ -57,6 +59,15 @@ struct Window {
     RECT rect{};   // in the parent's client coordinates
     RECT client{}; // relative to rect's top-left corner
 
+    // Painting.
+    std::shared_ptr<gdi::Surface> surface; // a top-level window's backing store
+    gdi::Region update;                    // what needs painting, relative to rect's top-left corner
+    bool eraseDue = false;                 // WM_ERASEBKGND at the next BeginPaint
+    bool frameDue = false;                 // WM_NCPAINT at the next BeginPaint
+    bool internalPaint = false;            // WM_PAINT due even with nothing invalid
+    bool redrawOff = false;                // WM_SETREDRAW FALSE
+    bool active = false;                   // the caption shows the active colours
+
     bool destroying = false; // WM_DESTROY sent or on its way
     bool finished = false;   // WM_NCDESTROY sent or on its way
     // Set when the window leaves the table; read by message queues under the wait lock.
@@ -78,6 +89,8 @@ public:
 
     // Lock not held by the caller.
     HWND Desktop() const { return m_desktop->handle; }
+    // The desktop window covers the virtual screen.
+    void SetScreen(const RECT& screen);
     // Null with ERROR_INVALID_WINDOW_HANDLE when the handle names no live window.
     std::shared_ptr<Window> Find(HWND hwnd) const;
     // The window, with its procedure read under the same lock: the path every SendMessageW takes.
@@ -105,6 +118,8 @@ public:
 
 private:
     WindowManager();
+    // Lock held. Unlinks the window and lets go of what it showed.
+    void Drop(Window& window);
 
     mutable std::mutex m_mutex;
     std::unordered_map<HWND, std::shared_ptr<Window>> m_windows;

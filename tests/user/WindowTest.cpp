@@ -373,7 +373,8 @@ TEST(WindowStateTest, ShowAndEnableSendTheirMessagesOnlyOnChange) {
 
 TEST(WindowGeometryTest, PositionsSizesAndCoordinates) {
     Recorder recorder({WM_MOVE, WM_SIZE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED});
-    HWND top = recorder.Create();
+    // Frameless, so that the parent's client area starts at its corner.
+    HWND top = recorder.Create(WS_POPUP);
     HWND child = recorder.Create(WS_CHILD, top, 1);
     recorder.Take();
 

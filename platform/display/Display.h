@@ -1,0 +1,41 @@
+#pragma once
+// Where top-level windows appear. The window system paints every top-level window into a surface
+// of its own and tells the display what changed; the display puts the surfaces on a screen. The
+// headless display composes them in memory; a display for a real window server implements the
+// same calls. Calls may come with the window system's lock held, so a display never calls back
+// into the window system.
+
+#include "platform/base/Rect.h"
+#include "platform/gdi/Surface.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::display {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // The virtual screen changed size or shape.
+    virtual void ScreenChanged(const RECT& virtualScreen) = 0;
+    // A top-level window got a surface (on creation or after a change of size); a null surface
+    // means the window is gone.
+    virtual void SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) = 0;
+    // Its place on the screen and whether it shows.
+    virtual void WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) = 0;
+    // Top-level windows from the top down, topmost ones first.
+    virtual void ZOrderChanged(const std::vector<HWND>& topFirst) = 0;
+    // Pixels of the window's surface changed (window coordinates).
+    virtual void RegionChanged(HWND hwnd, const RECT& area) = 0;
+    // The surface the desktop's DC draws on: screen-sized, shown above every window. What is drawn
+    // there and drawn again with XOR leaves the screen as it was.
+    virtual std::shared_ptr<gdi::Surface> Overlay() = 0;
+};
+
+// The display in use; the headless one unless another was installed.
+Display& Current();
+// Installs a display for the rest of the run; null goes back to a fresh headless one.
+void Install(std::unique_ptr<Display> display);
+
+} // namespace platform::display

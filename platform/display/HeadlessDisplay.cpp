@@ -1,0 +1,202 @@
+#include "platform/display/HeadlessDisplay.h"
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/SysColors.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::display {
+namespace {
+
+constexpr int kColorBackground = 1; // COLOR_BACKGROUND, the desktop
+
+std::unique_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
+    return gdi::Surface::Create(std::max(1, static_cast<int>(screen.right - screen.left)),
+                                std::max(1, static_cast<int>(screen.bottom - screen.top)),
+                                gdi::PixelFormat::Bgra32);
+}
+
+void Fill(gdi::Surface& image, COLORREF color) {
+    const std::uint32_t pixel = gdi::PixelFromColor(color);
+    for (int y = 0; y < image.Height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.Row(y));
+        std::fill(row, row + image.Width(), pixel);
+    }
+}
+
+// Copies the source onto the image with its top-left corner at (x, y), cut to the image.
+void Place(gdi::Surface& image, const gdi::Surface& source, int x, int y) {
+    const int left = std::max(0, x), right = std::min(image.Width(), x + source.Width());
+    const int top = std::max(0, y), bottom = std::min(image.Height(), y + source.Height());
+    if (left >= right || source.Format() != gdi::PixelFormat::Bgra32) {
+        return;
+    }
+    for (int row = top; row < bottom; ++row) {
+        std::memcpy(image.Row(row) + static_cast<std::size_t>(left) * 4,
+                    source.Row(row - y) + static_cast<std::size_t>(left - x) * 4,
+                    static_cast<std::size_t>(right - left) * 4);
+    }
+}
+
+std::mutex g_installMutex;
+std::unique_ptr<Display> g_display;
+
+bool SaveSurface(std::unique_ptr<gdi::Surface> surface, const std::string& path, std::string* error) {
+    if (!surface) {
+        if (error != nullptr) {
+            *error = "SavePng: no image for " + path;
+        }
+        return false;
+    }
+    const HBITMAP bitmap =
+        gdi::AddObject<HBITMAP>(std::make_unique<gdi::BitmapObject>(std::move(surface), false));
+    const bool saved = gdi::SavePng(bitmap, path, error);
+    DeleteObject(bitmap);
+    return saved;
+}
+
+HeadlessDisplay* Headless() {
+    return dynamic_cast<HeadlessDisplay*>(&Current());
+}
+
+} // namespace
+
+HeadlessDisplay::HeadlessDisplay() : m_screen{0, 0, 1280, 1024} {}
+
+void HeadlessDisplay::ScreenChanged(const RECT& virtualScreen) {
+    std::lock_guard lock(m_mutex);
+    m_screen = virtualScreen;
+    m_overlay.reset();
+    m_overlayBase.reset();
+}
+
+void HeadlessDisplay::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) {
+    std::lock_guard lock(m_mutex);
+    if (!surface) {
+        m_windows.erase(hwnd);
+        std::erase(m_order, hwnd);
+        return;
+    }
+    m_windows[hwnd].surface = std::move(surface);
+}
+
+void HeadlessDisplay::WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) {
+    std::lock_guard lock(m_mutex);
+    TopLevel& window = m_windows[hwnd];
+    window.rect = screenRect;
+    window.visible = visible;
+}
+
+void HeadlessDisplay::ZOrderChanged(const std::vector<HWND>& topFirst) {
+    std::lock_guard lock(m_mutex);
+    m_order = topFirst;
+}
+
+void HeadlessDisplay::RegionChanged(HWND, const RECT&) {
+    // Composition reads the surfaces when asked, so there is nothing to push.
+}
+
+void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {
+    Fill(image, gdi::SysColor(kColorBackground));
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        const auto found = m_windows.find(*it);
+        if (found == m_windows.end() || !found->second.visible || !found->second.surface) {
+            continue;
+        }
+        const TopLevel& window = found->second;
+        Place(image, *window.surface, window.rect.left - m_screen.left, window.rect.top - m_screen.top);
+    }
+}
+
+void HeadlessDisplay::RefreshOverlay() {
+    auto base = ScreenSurface(m_screen);
+    ComposeWindows(*base);
+    m_overlay = base->Clone();
+    m_overlayBase = std::move(base);
+}
+
+std::shared_ptr<gdi::Surface> HeadlessDisplay::Overlay() {
+    std::lock_guard lock(m_mutex);
+    // Nothing stands on a clean overlay, so it may take on the screen as it is now; one with
+    // drawing on it keeps what lies under that drawing, so that drawing it again undoes it.
+    if (!m_overlay || std::memcmp(m_overlay->Bits(), m_overlayBase->Bits(), m_overlay->SizeBytes()) == 0) {
+        RefreshOverlay();
+    }
+    return m_overlay;
+}
+
+std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose() const {
+    std::lock_guard lock(m_mutex);
+    auto image = ScreenSurface(m_screen);
+    ComposeWindows(*image);
+    if (m_overlay && m_overlay->Width() == image->Width() && m_overlay->Height() == image->Height()) {
+        for (int y = 0; y < image->Height(); ++y) {
+            auto* out = reinterpret_cast<std::uint32_t*>(image->Row(y));
+            const auto* drawn = reinterpret_cast<const std::uint32_t*>(m_overlay->Row(y));
+            const auto* under = reinterpret_cast<const std::uint32_t*>(m_overlayBase->Row(y));
+            for (int x = 0; x < image->Width(); ++x) {
+                if (drawn[x] != under[x]) {
+                    out[x] = drawn[x];
+                }
+            }
+        }
+    }
+    return image;
+}
+
+std::unique_ptr<gdi::Surface> HeadlessDisplay::WindowImage(HWND hwnd) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_windows.find(hwnd);
+    return found == m_windows.end() || !found->second.surface ? nullptr : found->second.surface->Clone();
+}
+
+RECT HeadlessDisplay::ScreenRect() const {
+    std::lock_guard lock(m_mutex);
+    return m_screen;
+}
+
+Display& Current() {
+    std::lock_guard lock(g_installMutex);
+    if (!g_display) {
+        g_display = std::make_unique<HeadlessDisplay>();
+    }
+    return *g_display;
+}
+
+void Install(std::unique_ptr<Display> display) {
+    std::lock_guard lock(g_installMutex);
+    g_display = std::move(display);
+}
+
+std::unique_ptr<gdi::Surface> Screenshot() {
+    HeadlessDisplay* display = Headless();
+    return display != nullptr ? display->Compose() : nullptr;
+}
+
+COLORREF ScreenPixel(int x, int y) {
+    HeadlessDisplay* display = Headless();
+    if (display == nullptr) {
+        return CLR_INVALID;
+    }
+    const auto image = display->Compose();
+    const RECT screen = display->ScreenRect();
+    const int ix = x - screen.left, iy = y - screen.top;
+    if (ix < 0 || iy < 0 || ix >= image->Width() || iy >= image->Height()) {
+        return CLR_INVALID;
+    }
+    return gdi::ColorFromBgra(image->Row(iy) + static_cast<std::size_t>(ix) * 4);
+}
+
+bool SaveScreenPng(const std::string& path, std::string* error) {
+    return SaveSurface(Screenshot(), path, error);
+}
+
+bool SaveWindowPng(HWND hwnd, const std::string& path, std::string* error) {
+    HeadlessDisplay* display = Headless();
+    return SaveSurface(display != nullptr ? display->WindowImage(hwnd) : nullptr, path, error);
+}
+
+} // namespace platform::display

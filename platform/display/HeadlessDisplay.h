@@ -1,0 +1,61 @@
+#pragma once
+// The display in memory: the screen image is the desktop colour, then the visible top-level
+// windows from the bottom up, then what was drawn on the overlay. Tests read pixels of it and
+// save it, or one window, as PNG.
+
+#include "platform/display/Display.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace platform::display {
+
+class HeadlessDisplay : public Display {
+public:
+    HeadlessDisplay();
+
+    void ScreenChanged(const RECT& virtualScreen) override;
+    void SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) override;
+    void WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) override;
+    void ZOrderChanged(const std::vector<HWND>& topFirst) override;
+    void RegionChanged(HWND hwnd, const RECT& area) override;
+    std::shared_ptr<gdi::Surface> Overlay() override;
+
+    // The composed screen, the size of the virtual screen.
+    std::unique_ptr<gdi::Surface> Compose() const;
+    // A copy of a window's surface; null when the window has none.
+    std::unique_ptr<gdi::Surface> WindowImage(HWND hwnd) const;
+    RECT ScreenRect() const;
+
+private:
+    struct TopLevel {
+        std::shared_ptr<gdi::Surface> surface;
+        RECT rect{};
+        bool visible = false;
+    };
+
+    // Lock held. Draws the windows onto the image, bottom first.
+    void ComposeWindows(gdi::Surface& image) const;
+    // Lock held. A new overlay, with the screen as it is now under it.
+    void RefreshOverlay();
+
+    mutable std::mutex m_mutex;
+    RECT m_screen{};
+    std::unordered_map<HWND, TopLevel> m_windows;
+    std::vector<HWND> m_order; // top first
+    // What the overlay held when it was last handed out, and the overlay itself: pixels that
+    // differ between the two are drawing on top of the screen.
+    std::unique_ptr<gdi::Surface> m_overlayBase;
+    std::shared_ptr<gdi::Surface> m_overlay;
+};
+
+// The composed screen; null when another display is installed.
+std::unique_ptr<gdi::Surface> Screenshot();
+// A pixel of the screen as a COLORREF; CLR_INVALID off the screen.
+COLORREF ScreenPixel(int x, int y);
+// False with the reason in *error when the image cannot be written.
+bool SaveScreenPng(const std::string& path, std::string* error = nullptr);
+bool SaveWindowPng(HWND hwnd, const std::string& path, std::string* error = nullptr);
+
+} // namespace platform::display

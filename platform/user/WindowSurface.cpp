@@ -1,0 +1,177 @@
+#include "platform/user/WindowSurface.h"
+
+#include "platform/display/Display.h"
+#include "platform/user/PaintApi.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::user {
+namespace {
+
+gdi::Box Shifted(gdi::Box box, POINT by) {
+    return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}
+
+bool Overlaps(const gdi::Box& a, const gdi::Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool IsTopLevel(const WindowManager& manager, const Window& window) {
+    return window.parent == manager.Desktop();
+}
+
+// Takes the boxes of the visible windows in `windows` out of the region; `offset` moves each
+// window's parent-relative rectangle onto the surface.
+void ExcludeWindows(const WindowManager& manager, gdi::Region& region, const std::vector<HWND>& windows,
+                    std::size_t count, POINT offset) {
+    for (std::size_t i = 0; i < count && !region.IsEmpty(); ++i) {
+        const Window* other = manager.GetQuiet(windows[i]);
+        if (other == nullptr || (other->style & WS_VISIBLE) == 0) {
+            continue;
+        }
+        const gdi::Box box{other->rect.left + offset.x, other->rect.top + offset.y,
+                           other->rect.right + offset.x, other->rect.bottom + offset.y};
+        if (Overlaps(box, region.Bounds())) {
+            region = gdi::Region::Combine(region, gdi::Region(box), gdi::RegionOp::Diff);
+        }
+    }
+}
+
+} // namespace
+
+POINT WindowScreenOrigin(const WindowManager& manager, const Window& window) {
+    const Window* parent = manager.GetQuiet(window.parent);
+    if (parent == nullptr || IsTopLevel(manager, window)) {
+        return POINT{window.rect.left, window.rect.top};
+    }
+    const POINT origin = manager.ClientOrigin(*parent);
+    return POINT{origin.x + window.rect.left, origin.y + window.rect.top};
+}
+
+Window* TopLevelOf(const WindowManager& manager, const Window& window) {
+    Window* w = manager.GetQuiet(window.handle);
+    while (w != nullptr && w->handle != manager.Desktop() && !IsTopLevel(manager, *w)) {
+        w = manager.GetQuiet(w->parent);
+    }
+    return w != nullptr && w->handle != manager.Desktop() ? w : nullptr;
+}
+
+bool IsDrawable(const WindowManager& manager, const Window& window) {
+    const HWND locked = LockedWindow();
+    for (const Window* w = &window; w != nullptr && w->handle != manager.Desktop();
+         w = manager.GetQuiet(w->parent)) {
+        if ((w->style & WS_VISIBLE) == 0 || w->redrawOff || w->handle == locked) {
+            return false;
+        }
+    }
+    return true;
+}
+
+gdi::Box WindowBox(const Window& window) {
+    return {0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+}
+
+gdi::Box ClientBox(const Window& window) {
+    return {window.client.left, window.client.top, window.client.right, window.client.bottom};
+}
+
+POINT SurfaceOffset(const WindowManager& manager, const Window& window) {
+    const Window* top = TopLevelOf(manager, window);
+    if (top == nullptr) {
+        return POINT{0, 0};
+    }
+    const POINT origin = WindowScreenOrigin(manager, window);
+    return POINT{origin.x - top->rect.left, origin.y - top->rect.top};
+}
+
+gdi::Region VisibleRegion(const WindowManager& manager, const Window& window, DWORD dcxFlags) {
+    const POINT offset = SurfaceOffset(manager, window);
+    gdi::Region region(Shifted((dcxFlags & DCX_WINDOW) != 0 ? WindowBox(window) : ClientBox(window), offset));
+    if ((dcxFlags & DCX_CLIPCHILDREN) != 0) {
+        const POINT clientOffset{offset.x + window.client.left, offset.y + window.client.top};
+        ExcludeWindows(manager, region, window.children, window.children.size(), clientOffset);
+    }
+    // Each ancestor's client area bounds what is inside it, and siblings stacked above clip a
+    // window that asks for it.
+    const Window* w = &window;
+    bool clipSiblings = (dcxFlags & DCX_CLIPSIBLINGS) != 0;
+    while (!IsTopLevel(manager, *w)) {
+        const Window* parent = manager.GetQuiet(w->parent);
+        if (parent == nullptr) {
+            return {};
+        }
+        const POINT parentOffset = SurfaceOffset(manager, *parent);
+        const POINT clientOffset{parentOffset.x + parent->client.left, parentOffset.y + parent->client.top};
+        region = region.Intersected(Shifted(ClientBox(*parent), parentOffset));
+        if (clipSiblings) {
+            const auto& siblings = parent->children;
+            const auto self = std::find(siblings.begin(), siblings.end(), w->handle);
+            ExcludeWindows(manager, region, siblings, static_cast<std::size_t>(self - siblings.begin()),
+                           clientOffset);
+        }
+        w = parent;
+        clipSiblings = (w->style & WS_CLIPSIBLINGS) != 0;
+    }
+    return region;
+}
+
+std::shared_ptr<gdi::Surface> SurfaceFor(Window& topLevel) {
+    const int width = std::max(1, static_cast<int>(topLevel.rect.right - topLevel.rect.left));
+    const int height = std::max(1, static_cast<int>(topLevel.rect.bottom - topLevel.rect.top));
+    if (topLevel.surface && topLevel.surface->Width() == width && topLevel.surface->Height() == height) {
+        return topLevel.surface;
+    }
+    std::shared_ptr<gdi::Surface> surface = gdi::Surface::Create(width, height, gdi::PixelFormat::Bgra32);
+    if (!surface) {
+        return topLevel.surface;
+    }
+    if (const auto& old = topLevel.surface) {
+        const int rows = std::min(height, old->Height());
+        const auto bytes = static_cast<std::size_t>(std::min(width, old->Width())) * 4;
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(surface->Row(y), old->Row(y), bytes);
+        }
+    }
+    topLevel.surface = surface;
+    display::Current().SurfaceChanged(topLevel.handle, surface);
+    return surface;
+}
+
+void PublishTopLevel(Window& topLevel) {
+    SurfaceFor(topLevel);
+    display::Current().WindowPlaced(topLevel.handle, topLevel.rect, (topLevel.style & WS_VISIBLE) != 0);
+}
+
+void PublishZOrder(const WindowManager& manager) {
+    const auto& all = manager.DesktopWindow().children;
+    std::vector<HWND> order;
+    order.reserve(all.size());
+    for (bool topmost : {true, false}) {
+        for (HWND hwnd : all) {
+            const Window* w = manager.GetQuiet(hwnd);
+            if (w != nullptr && ((w->exStyle & WS_EX_TOPMOST) != 0) == topmost) {
+                order.push_back(hwnd);
+            }
+        }
+    }
+    display::Current().ZOrderChanged(order);
+}
+
+void ForgetWindow(const WindowManager& manager, Window& window, bool wasTopLevel) {
+    if (LockedWindow() == window.handle) {
+        LockedWindow() = nullptr;
+    }
+    window.surface.reset();
+    if (wasTopLevel) {
+        display::Current().SurfaceChanged(window.handle, nullptr);
+        PublishZOrder(manager);
+    }
+}
+
+HWND& LockedWindow() {
+    static HWND locked = nullptr;
+    return locked;
+}
+
+} // namespace platform::user

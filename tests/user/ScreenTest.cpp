@@ -1,0 +1,79 @@
+// The composed screen: stacking of top-level windows, the desktop's overlay, saving images.
+
+#include "tests/user/PaintFixture.h"
+
+#include <filesystem>
+
+using usertest::PaintFixture;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+using ScreenTest = PaintFixture;
+
+TEST_F(ScreenTest, WindowsStackInZOrderWithTopmostOnesAbove) {
+    HWND topmost = Make({0, 0, 100, 100}, kBlue, WS_POPUP | WS_VISIBLE, nullptr, WS_EX_TOPMOST);
+    HWND later = Make({50, 50, 150, 150}, kRed);
+    Pump();
+    EXPECT_EQ(Screen(75, 75), kBlue) << "the topmost window stays above a later one";
+    EXPECT_EQ(Screen(125, 125), kRed);
+    EXPECT_EQ(Screen(300, 300), GetSysColor(COLOR_BACKGROUND));
+
+    HWND plain = Make({60, 60, 160, 160}, RGB(0, 255, 0));
+    Pump();
+    EXPECT_EQ(Screen(140, 140), RGB(0, 255, 0)) << "the newest plain window is on top of the plain ones";
+    SetWindowPos(later, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(Screen(140, 140), kRed);
+    ShowWindow(later, SW_HIDE);
+    EXPECT_EQ(Screen(140, 140), RGB(0, 255, 0));
+    DestroyWindow(plain);
+    DestroyWindow(topmost);
+    EXPECT_EQ(Screen(75, 75), GetSysColor(COLOR_BACKGROUND));
+}
+
+TEST_F(ScreenTest, XorOnTheDesktopTwiceRestoresTheScreen) {
+    Make({0, 0, 200, 200}, kRed);
+    Pump();
+    const COLORREF before = Screen(50, 50);
+    ASSERT_EQ(before, kRed);
+
+    HDC screen = GetDC(nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(WindowFromDC(screen), GetDesktopWindow());
+    PatBlt(screen, 40, 40, 100, 100, DSTINVERT);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(Screen(50, 50), RGB(0, 255, 255)) << "the outline shows above the window";
+    EXPECT_EQ(Screen(250, 50), GetSysColor(COLOR_BACKGROUND));
+
+    screen = GetDC(nullptr);
+    PatBlt(screen, 40, 40, 100, 100, DSTINVERT);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(Screen(50, 50), before);
+    EXPECT_EQ(Screen(130, 130), kRed);
+}
+
+TEST_F(ScreenTest, ScreenAndWindowImagesAreSaved) {
+    HWND frame = Make({40, 40, 480, 340}, RGB(255, 255, 255), WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0,
+                      L"Search results");
+    Make({10, 10, 250, 150}, RGB(255, 255, 255), WS_CHILD | WS_VISIBLE | WS_VSCROLL, frame, WS_EX_CLIENTEDGE);
+    Make({260, 10, 420, 150}, RGB(255, 255, 225), WS_CHILD | WS_VISIBLE | WS_BORDER, frame);
+    Make({520, 80, 760, 240}, RGB(212, 208, 200), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, nullptr,
+         WS_EX_DLGMODALFRAME, L"Dialog");
+    Make({600, 300, 780, 420}, RGB(255, 255, 255), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, nullptr,
+         WS_EX_TOOLWINDOW, L"Tool");
+    SendMessageW(frame, WM_NCACTIVATE, TRUE, 0);
+    Pump();
+
+    // Next to the build's test binaries: build/tests/user/user_tests writes build/user-screen.png.
+    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::string error;
+    ASSERT_TRUE(platform::display::SaveScreenPng((build / "user-screen.png").string(), &error)) << error;
+    ASSERT_TRUE(platform::display::SaveWindowPng(frame, (build / "user-window.png").string(), &error))
+        << error;
+    EXPECT_GT(std::filesystem::file_size(build / "user-screen.png"), 0u);
+    EXPECT_FALSE(platform::display::SaveWindowPng(GetDesktopWindow(), (build / "none.png").string(), &error));
+}
+
+} // namespace
