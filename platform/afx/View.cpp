@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_PAINT()
     ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
 END_MESSAGE_MAP()
 // clang-format on
@@ -46,6 +47,13 @@ void CView::OnDestroy() {
     CWnd::OnDestroy();
 }
 
+void CView::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC hDC = BeginPaint(m_hWnd, &ps);
+    OnDraw(CDC::FromHandle(hDC));
+    EndPaint(m_hWnd, &ps);
+}
+
 LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
     OnInitialUpdate();
     return 0;
@@ -55,7 +63,9 @@ void CView::OnInitialUpdate() {
     OnUpdate(nullptr, 0, nullptr);
 }
 
-void CView::OnUpdate(CView*, LPARAM, CObject*) {}
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    InvalidateRect(m_hWnd, nullptr, TRUE);
+}
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 

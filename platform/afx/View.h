@@ -15,10 +15,9 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
 
     virtual void OnInitialUpdate();
-    // The document changed. The whole view wants redrawing, which waits for the window layer's
-    // painting: until it comes, a view with more to do than paint overrides this.
+    // The document changed: the whole view is drawn again, unless a derived view knows better.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
-    // What the view shows; WM_PAINT reaches it once the window layer paints.
+    // What the view shows, drawn on WM_PAINT into the part that needs it.
     virtual void OnDraw(CDC* pDC) = 0;
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
@@ -32,6 +31,7 @@ protected:
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
+    void OnPaint();
     LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
 
     CDocument* m_pDocument = nullptr;

@@ -94,7 +94,9 @@ class CTestView : public CView {
     DECLARE_DYNCREATE(CTestView)
 public:
     int initialUpdates = 0;
-    void OnDraw(CDC*) override {}
+    void OnDraw(CDC* pDC) override {
+        Record(pDC != nullptr && pDC->GetSafeHdc() != nullptr ? "draw" : "no dc");
+    }
     void OnInitialUpdate() override {
         ++initialUpdates;
         CView::OnInitialUpdate();
@@ -347,6 +349,20 @@ TEST_F(DocFrameTest, NewDocumentJoinsDocumentFrameAndView) {
     EXPECT_EQ(app->m_pMainWnd, pFrame);
     EXPECT_EQ(pFrame->GetActiveDocument(), pDoc);
     EXPECT_EQ(pDoc->GetTitle(), CString(L"Untitled"));
+}
+
+TEST_F(DocFrameTest, UpdatingTheDocumentRedrawsTheOtherViews) {
+    CTestFrame* pFrame = StartWithNewDocument();
+    ASSERT_NE(pFrame, nullptr);
+    CView* pView = pFrame->GetActiveView();
+    UpdateWindow(pView->m_hWnd);
+    log.clear();
+    pFrame->GetActiveDocument()->UpdateAllViews(pView);
+    UpdateWindow(pView->m_hWnd);
+    EXPECT_EQ(log, Log{}) << "the sender redraws itself";
+    pFrame->GetActiveDocument()->UpdateAllViews(nullptr);
+    UpdateWindow(pView->m_hWnd);
+    EXPECT_EQ(log, Log{"draw"});
 }
 
 TEST_F(DocFrameTest, DocumentStringsAreTheResourceStringsParts) {
