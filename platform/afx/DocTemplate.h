@@ -37,8 +37,8 @@ public:
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) = 0;
     virtual void SetDefaultTitle(CDocument* pDocument) = 0;
     virtual CDocument* CreateNewDocument();
-    // A frame of the template's class, loaded from the resource id, with a view for pDoc;
-    // pOther's frame, when given, lends nothing here but names the frame to imitate.
+    // A frame of the template's class, loaded from the resource id, with a view for pDoc; pOther,
+    // the frame to imitate, travels in the creation context for the frame to use.
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
     virtual BOOL SaveAllModified();

@@ -3,6 +3,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/DocTemplate.h"
 #include "platform/afx/FrameWnd.h"
+#include "platform/afx/IndexPosition.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/View.h"
 #include "platform/base/Archive.h"
@@ -12,19 +13,6 @@
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
-
-namespace {
-
-// A view position is its index plus one, so that the first view is not the null position.
-POSITION PositionOf(size_t index) {
-    return reinterpret_cast<POSITION>(index + 1);
-}
-
-size_t IndexOf(POSITION position) {
-    return reinterpret_cast<size_t>(position) - 1;
-}
-
-} // namespace
 
 CDocument::~CDocument() {
     for (CView* pView : m_viewList) {
@@ -70,13 +58,11 @@ void CDocument::RemoveView(CView* pView) {
 }
 
 POSITION CDocument::GetFirstViewPosition() const {
-    return m_viewList.empty() ? nullptr : PositionOf(0);
+    return m_viewList.empty() ? nullptr : platform::afx::PositionOfIndex(0);
 }
 
 CView* CDocument::GetNextView(POSITION& rPosition) const {
-    const size_t index = IndexOf(rPosition);
-    rPosition = index + 1 < m_viewList.size() ? PositionOf(index + 1) : nullptr;
-    return m_viewList[index];
+    return platform::afx::StepPosition(m_viewList, rPosition);
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {

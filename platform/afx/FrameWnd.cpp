@@ -73,7 +73,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext)) {
         return FALSE;
     }
-    // Without a document the views still want their first update.
+    // The menu, the accelerators and the icon of nIDResource join here once the window layer
+    // loads them. Without a document the views still want their first update.
     if (pContext == nullptr) {
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     }

@@ -23,6 +23,7 @@ public:
 
     CFrameWnd() = default;
 
+    // lpszMenuName waits for the window layer's menus.
     using CWnd::Create;
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,

@@ -3,6 +3,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/Document.h"
 #include "platform/afx/FrameWnd.h"
+#include "platform/afx/IndexPosition.h"
 #include "platform/afx/View.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
@@ -23,7 +24,7 @@ CSingleDocTemplate::~CSingleDocTemplate() {
 }
 
 POSITION CSingleDocTemplate::GetFirstDocPosition() const {
-    return m_pOnlyDoc != nullptr ? reinterpret_cast<POSITION>(1) : nullptr;
+    return m_pOnlyDoc != nullptr ? platform::afx::PositionOfIndex(0) : nullptr;
 }
 
 CDocument* CSingleDocTemplate::GetNextDoc(POSITION& rPos) const {

@@ -2,6 +2,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/Document.h"
+#include "platform/afx/IndexPosition.h"
 #include "platform/afx/ThreadState.h"
 #include "platform/kernel/Module.h"
 
@@ -159,14 +160,11 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
 }
 
 POSITION CWinApp::GetFirstDocTemplatePosition() const {
-    return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<size_t>(1));
+    return m_templates.empty() ? nullptr : platform::afx::PositionOfIndex(0);
 }
 
 CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
-    // A position is the template's index plus one, so that the first is not the null position.
-    const size_t index = reinterpret_cast<size_t>(rPosition) - 1;
-    rPosition = index + 1 < m_templates.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return m_templates[index].get();
+    return platform::afx::StepPosition(m_templates, rPosition).get();
 }
 
 void CWinApp::OnFileNew() {

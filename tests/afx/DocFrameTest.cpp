@@ -328,6 +328,9 @@ TEST_F(DocFrameTest, NewDocumentJoinsDocumentFrameAndView) {
     EXPECT_EQ(pos, nullptr);
     pos = pTemplate->GetFirstDocPosition();
     EXPECT_EQ(pTemplate->GetNextDoc(pos), pDoc);
+    pos = app->GetFirstDocTemplatePosition();
+    EXPECT_EQ(app->GetNextDocTemplate(pos), pTemplate);
+    EXPECT_EQ(pos, nullptr);
     EXPECT_EQ(pView->initialUpdates, 1);
     EXPECT_TRUE(pFrame->IsWindowVisible());
     EXPECT_TRUE(pFrame->IsFrameWnd());
