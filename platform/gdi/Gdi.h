@@ -3,6 +3,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <span>
 #include <string>
 
 // Objects.
@@ -123,5 +124,7 @@ void SetScreenSize(int width, int height);
 bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error = nullptr);
 // Reads a PNG into a new top-down 32-bit DIB section; null when the file cannot be read.
 HBITMAP LoadPng(const std::string& path, std::string* error = nullptr);
+// The same from the bytes of a PNG file, as icon files embed them.
+HBITMAP LoadPngFromMemory(std::span<const BYTE> data, std::string* error = nullptr);
 
 } // namespace platform::gdi
