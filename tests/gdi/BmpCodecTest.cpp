@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace platform::gdi;
@@ -203,6 +206,24 @@ TEST(BmpCodec, SavedFilesReadBackPixelForPixel) {
             }
     }
     EXPECT_TRUE(EncodeBmpFile(*surface, 8).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The fuzzer's seeds are valid images; the normal build checks they stay so.
+TEST(BmpCodec, SeedCorpusDecodes) {
+    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/bmp-corpus";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<BYTE> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool dib = entry.path().extension() == ".dib";
+        EXPECT_TRUE(dib ? DecodePackedDib(data, true) : DecodeBmpFile(data)) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 8);
 }
 
 } // namespace
