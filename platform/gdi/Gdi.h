@@ -71,6 +71,14 @@ BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
                 int srcHeight, BLENDFUNCTION blend);
 BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                     int srcHeight, UINT transparent);
+// The mask must be monochrome; without one the whole area takes the foreground operation.
+BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, HBITMAP mask,
+             int maskX, int maskY, DWORD rop);
+
+// Fills.
+BOOL ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+// Rectangles only: a triangle mesh answers FALSE.
+BOOL GradientFill(HDC dc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode);
 
 // Lines and figures.
 BOOL LineTo(HDC dc, int x, int y);
