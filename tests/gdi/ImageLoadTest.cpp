@@ -81,7 +81,7 @@ TEST_F(ImageLoad, BitmapFilesOfEachDepthLoadWithTheirPixels) {
 TEST_F(ImageLoad, MissingAndDamagedFilesGiveNoBitmap) {
     EXPECT_FALSE(LoadImageW(nullptr, Wide(m_dir / "none.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     std::vector<BYTE> cut = gditest::MakeBmp({24, false, 40, 0}, 6, 4);
-    cut.resize(cut.size() - 3);
+    cut.erase(cut.end() - 3, cut.end());
     EXPECT_FALSE(LoadFile(cut, 0));
     EXPECT_FALSE(LoadFile({'B', 'M'}, 0));
 }
