@@ -49,7 +49,7 @@ bool EditPixels(HDC dc, int x, int y, int w, int h, const std::function<void(Sur
     if (!scratch)
         return false;
     Surface& pixels = *scratch;
-    HBITMAP bitmap = AddObject<HBITMAP>(std::make_unique<BitmapObject>(std::move(scratch), true));
+    HBITMAP bitmap = AddBitmap(std::move(scratch), true);
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);

@@ -15,12 +15,6 @@ std::atomic<int> g_screenBits{32};
 std::atomic<int> g_screenWidth{1920};
 std::atomic<int> g_screenHeight{1080};
 
-HBITMAP AddBitmap(std::unique_ptr<Surface> surface, bool dibSection) {
-    if (!surface)
-        return nullptr;
-    return AddObject<HBITMAP>(std::make_unique<BitmapObject>(std::move(surface), dibSection));
-}
-
 std::size_t MonoStride(int width, int alignBits) {
     return static_cast<std::size_t>((width + alignBits - 1) / alignBits) * (alignBits / 8);
 }
@@ -207,8 +201,7 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
         else if (h.biBitCount == 24) {
             std::memset(row, 0, stride);
             CopyBgrRow(s, y, row);
-        }
-        else
+        } else
             CopyBgraRow(s, y, row);
     }
     return static_cast<int>(count);

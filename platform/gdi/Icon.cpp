@@ -2,25 +2,11 @@
 
 #include "platform/gdi/Icon.h"
 
-#include "platform/gdi/Color.h"
 #include "platform/gdi/Composite.h"
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/SurfaceOps.h"
 
 namespace platform::gdi {
-
-namespace {
-
-// The classic icon size, which DI_DEFAULTSIZE and LR_DEFAULTSIZE stand for.
-constexpr int kDefaultIconSize = 32;
-
-HBITMAP BitmapOf(std::unique_ptr<Surface> surface) {
-    if (!surface)
-        return nullptr;
-    return AddObject<HBITMAP>(std::make_unique<BitmapObject>(std::move(surface), false));
-}
-
-} // namespace
 
 IconObject::IconObject(std::unique_ptr<Surface> colorImage, std::unique_ptr<Surface> maskImage, bool icon)
     : GdiObject(kObjIcon), color(std::move(colorImage)), mask(std::move(maskImage)), isIcon(icon),
@@ -92,8 +78,8 @@ BOOL GetIconInfo(HICON handle, PICONINFO info) {
     IconObject* icon = IconFrom(handle);
     if (!icon || !info)
         return FALSE;
-    HBITMAP mask = BitmapOf(icon->mask->Clone());
-    HBITMAP color = icon->color ? BitmapOf(icon->color->Clone()) : nullptr;
+    HBITMAP mask = AddBitmap(icon->mask->Clone(), false);
+    HBITMAP color = icon->color ? AddBitmap(icon->color->Clone(), false) : nullptr;
     if (!mask || (icon->color && !color)) {
         DeleteObject(mask);
         DeleteObject(color);

@@ -7,6 +7,9 @@
 
 namespace platform::gdi {
 
+// The classic icon size, which DI_DEFAULTSIZE and LR_DEFAULTSIZE stand for.
+constexpr int kDefaultIconSize = 32;
+
 class IconObject : public GdiObject {
 public:
     IconObject(std::unique_ptr<Surface> color, std::unique_ptr<Surface> mask, bool isIcon);

@@ -75,12 +75,12 @@ public:
         auto colors = Surface::Create(cx, capacity * cy, PixelFormat::Bgra32);
         if (!colors)
             return false;
-        images = AddObject<HBITMAP>(std::make_unique<BitmapObject>(std::move(colors), false));
+        images = AddBitmap(std::move(colors), false);
         if (flags & ILC_MASK) {
             auto mono = Surface::Create(cx, capacity * cy, PixelFormat::Mono);
             if (!mono)
                 return false;
-            masks = AddObject<HBITMAP>(std::make_unique<BitmapObject>(std::move(mono), false));
+            masks = AddBitmap(std::move(mono), false);
         }
         return true;
     }

@@ -18,7 +18,6 @@ namespace platform::gdi {
 
 namespace {
 
-constexpr int kDefaultIconSize = 32;
 constexpr std::size_t kMaxImageFile = std::size_t{256} << 20;
 constexpr BYTE kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
@@ -102,13 +101,15 @@ void MapColorTable(DecodedImage& image, UINT flags) {
     image.ApplyPalette();
 }
 
-HBITMAP BitmapFromSurface(std::unique_ptr<Surface> surface, bool dibSection, int declaredBits) {
-    if (!surface)
+// The pixels of a PNG file in memory; null when it cannot be decoded.
+std::unique_ptr<Surface> PngSurface(std::span<const BYTE> data) {
+    HBITMAP png = LoadPngFromMemory(data);
+    BitmapObject* object = BitmapFrom(png);
+    if (!object)
         return nullptr;
-    auto object = std::make_unique<BitmapObject>(std::move(surface), dibSection);
-    if (dibSection)
-        object->declaredBits = declaredBits;
-    return AddObject<HBITMAP>(std::move(object));
+    std::unique_ptr<Surface> surface = std::move(object->surface);
+    ObjectTable::Instance().Remove(png);
+    return surface;
 }
 
 // Applies the size and colour options every bitmap load and copy shares.
@@ -121,19 +122,12 @@ HBITMAP FinishBitmap(std::unique_ptr<Surface> surface, int declaredBits, int cx,
         surface = MonoSurface(*surface);
         declaredBits = 1;
     }
-    return BitmapFromSurface(std::move(surface), flags & LR_CREATEDIBSECTION, declaredBits);
+    return AddBitmap(std::move(surface), flags & LR_CREATEDIBSECTION, declaredBits);
 }
 
 HBITMAP LoadBitmapImage(std::span<const BYTE> data, bool file, int cx, int cy, UINT flags) {
-    if (IsPng(data)) {
-        HBITMAP png = LoadPngFromMemory(data);
-        BitmapObject* object = BitmapFrom(png);
-        if (!object)
-            return nullptr;
-        std::unique_ptr<Surface> surface = std::move(object->surface);
-        ObjectTable::Instance().Remove(png);
-        return FinishBitmap(std::move(surface), 32, cx, cy, flags);
-    }
+    if (IsPng(data))
+        return FinishBitmap(PngSurface(data), 32, cx, cy, flags);
     std::optional<DecodedImage> image = file ? DecodeBmpFile(data) : DecodePackedDib(data);
     if (!image)
         return nullptr;
@@ -230,40 +224,32 @@ std::vector<IconEntry> ResourceEntries(HINSTANCE instance, LPCWSTR name, bool cu
     return entries;
 }
 
+// A monochrome mask of the image's size, white where `clear` says the screen shows through.
+template <typename Clear> std::unique_ptr<Surface> MaskOf(int width, int height, Clear clear) {
+    auto mask = Surface::Create(width, height, PixelFormat::Mono);
+    if (mask)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                mask->Row(y)[x] = clear(x, y) ? 0xFF : 0x00;
+    return mask;
+}
+
 std::unique_ptr<IconObject> DecodeIconEntry(const IconEntry& entry, bool cursor) {
-    std::unique_ptr<Surface> color;
+    std::unique_ptr<Surface> color, mask;
     if (IsPng(entry.data)) {
-        HBITMAP png = LoadPngFromMemory(entry.data);
-        BitmapObject* object = BitmapFrom(png);
-        if (!object)
-            return nullptr;
-        color = std::move(object->surface);
-        ObjectTable::Instance().Remove(png);
-    } else {
-        std::optional<DecodedImage> image = DecodePackedDib(entry.data, true);
-        if (!image)
-            return nullptr;
+        color = PngSurface(entry.data);
+        // A PNG entry has no mask of its own: what is fully transparent shows the screen.
+        if (color)
+            mask = MaskOf(color->Width(), color->Height(),
+                          [&](int x, int y) { return color->Row(y)[4 * x + 3] == 0; });
+    } else if (std::optional<DecodedImage> image = DecodePackedDib(entry.data, true)) {
         color = image->ToSurface();
-        if (!color)
-            return nullptr;
-        auto mask = Surface::Create(image->width, image->height, PixelFormat::Mono);
-        if (!mask)
-            return nullptr;
-        for (int y = 0; y < image->height; ++y)
-            for (int x = 0; x < image->width; ++x)
-                mask->Row(y)[x] = image->mask[static_cast<std::size_t>(y) * image->width + x] ? 0xFF : 0x00;
-        auto icon = std::make_unique<IconObject>(std::move(color), std::move(mask), !cursor);
-        icon->xHotspot = entry.xHotspot;
-        icon->yHotspot = entry.yHotspot;
-        return icon;
+        mask = MaskOf(image->width, image->height, [&](int x, int y) {
+            return image->mask[static_cast<std::size_t>(y) * image->width + x] != 0;
+        });
     }
-    // A PNG entry has no mask of its own: what is fully transparent shows the screen.
-    auto mask = Surface::Create(color->Width(), color->Height(), PixelFormat::Mono);
-    if (!mask)
+    if (!color || !mask)
         return nullptr;
-    for (int y = 0; y < color->Height(); ++y)
-        for (int x = 0; x < color->Width(); ++x)
-            mask->Row(y)[x] = color->Row(y)[4 * x + 3] == 0 ? 0xFF : 0x00;
     auto icon = std::make_unique<IconObject>(std::move(color), std::move(mask), !cursor);
     icon->xHotspot = entry.xHotspot;
     icon->yHotspot = entry.yHotspot;
