@@ -8,9 +8,6 @@
 #include <span>
 #include <string>
 
-using HICON = struct HICON__*;
-using HCURSOR = HICON;
-
 struct ICONINFO {
     BOOL fIcon;
     DWORD xHotspot;
