@@ -2,6 +2,7 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/Color.h"
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/SurfaceOps.h"
@@ -256,6 +257,37 @@ std::unique_ptr<IconObject> DecodeIconEntry(const IconEntry& entry, bool cursor)
     return icon;
 }
 
+// The icon as a monochrome one: its mask over the black-and-white image, in one bitmap of twice
+// the height. Already monochrome icons stay as they are.
+std::unique_ptr<IconObject> Monochrome(std::unique_ptr<IconObject> icon) {
+    if (!icon || !icon->color)
+        return icon;
+    const int width = icon->Width(), height = icon->Height();
+    auto both = Surface::Create(width, height * 2, PixelFormat::Mono);
+    if (!both)
+        return nullptr;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const BYTE clear = icon->mask->Row(y)[x];
+            both->Row(y)[x] = clear;
+            both->Row(y + height)[x] =
+                clear ? 0x00 : MonoFromColor(ColorFromBgra(icon->color->Row(y) + 4 * x));
+        }
+    auto mono = std::make_unique<IconObject>(nullptr, std::move(both), icon->isIcon);
+    mono->xHotspot = icon->xHotspot;
+    mono->yHotspot = icon->yHotspot;
+    return mono;
+}
+
+// The size and colour options icon loads and copies share.
+HICON FinishIcon(std::unique_ptr<IconObject> icon, int cx, int cy, UINT flags) {
+    if (icon && ((cx && cx != icon->Width()) || (cy && cy != icon->Height())))
+        icon = ResizedIcon(*icon, cx, cy);
+    if (flags & LR_MONOCHROME)
+        icon = Monochrome(std::move(icon));
+    return AddIcon(std::move(icon));
+}
+
 HICON LoadIconImage(const std::vector<IconEntry>& entries, bool cursor, int cx, int cy, UINT flags) {
     if (flags & LR_DEFAULTSIZE) {
         cx = cx ? cx : kDefaultIconSize;
@@ -264,12 +296,7 @@ HICON LoadIconImage(const std::vector<IconEntry>& entries, bool cursor, int cx, 
     const IconEntry* best = BestEntry(entries, cx ? cx : kDefaultIconSize, cy ? cy : kDefaultIconSize);
     if (!best)
         return nullptr;
-    std::unique_ptr<IconObject> icon = DecodeIconEntry(*best, cursor);
-    if (!icon)
-        return nullptr;
-    if ((cx && cx != icon->Width()) || (cy && cy != icon->Height()))
-        icon = ResizedIcon(*icon, cx, cy);
-    return AddIcon(std::move(icon));
+    return FinishIcon(DecodeIconEntry(*best, cursor), cx, cy, flags);
 }
 
 } // namespace
@@ -359,7 +386,7 @@ HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
         cx = cx ? cx : kDefaultIconSize;
         cy = cy ? cy : kDefaultIconSize;
     }
-    HICON copy = AddIcon(ResizedIcon(*icon, cx, cy));
+    HICON copy = FinishIcon(ResizedIcon(*icon, 0, 0), cx, cy, flags);
     if (copy && (flags & LR_COPYDELETEORG))
         DestroyIcon(original);
     return copy;

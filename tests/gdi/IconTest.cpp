@@ -177,6 +177,28 @@ TEST_F(Icons, MonochromeIconsInvertWhereMaskAndImageAreBothSet) {
     DestroyIcon(icon);
 }
 
+TEST_F(Icons, MonochromeLoadsAndCopiesKeepTheMask) {
+    HICON icon = LoadBoth(16, 16, LR_MONOCHROME);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    EXPECT_FALSE(info.hbmColor);
+    BITMAP bm{};
+    GetObject(info.hbmMask, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmHeight, 32); // the mask above the image
+    DeleteObject(info.hbmMask);
+    Canvas canvas(16, 16, kBlue);
+    DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(canvas.At(1, 1), kBlue);
+    EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 0, 0))); // dark green is nearer black
+    HICON copy = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, 32, 32, 0));
+    canvas.Fill(kBlue);
+    DrawIconEx(canvas.dc, 0, 0, copy, 8, 8, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(canvas.At(1, 1), kBlue);
+    EXPECT_EQ(canvas.At(6, 6), Px(RGB(0, 0, 0)));
+    DestroyIcon(copy);
+    DestroyIcon(icon);
+}
+
 TEST_F(Icons, CursorsKeepTheirHotSpot) {
     HCURSOR cursor =
         Load(gditest::IconFile({IconDib(Small())}, {16}, true, 5, 7), IMAGE_CURSOR, 0, 0, 0, "c.cur");
