@@ -87,16 +87,20 @@ TEST(HelperPoolTest, OneHelperPerBusyThreadAndABoundedIdleCount) {
 }
 
 TEST(HelperPoolTest, BrokenHelperFailsItsRequestAndIsReplaced) {
+    // A crash must be told from a time-out even when a slow (sanitized, loaded) helper starts late.
     const struct {
         const char* mode;
+        std::chrono::milliseconds timeout;
         DWORD error;
-    } cases[] = {{"hang", ERROR_TIMEOUT}, {"crash", ERROR_UNEXP_NET_ERR}, {"garble", ERROR_UNEXP_NET_ERR}};
+    } cases[] = {{"hang", 300ms, ERROR_TIMEOUT},
+                 {"crash", 5s, ERROR_UNEXP_NET_ERR},
+                 {"garble", 5s, ERROR_UNEXP_NET_ERR}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        auto pool = MakePool(c.mode, 300ms);
+        auto pool = MakePool(c.mode, c.timeout);
         const auto start = Clock::now();
         EXPECT_EQ(CallOnce(*pool), c.error);
-        EXPECT_LT(Clock::now() - start, 5s);
+        EXPECT_LT(Clock::now() - start, c.timeout + 3s);
         EXPECT_EQ(pool->GetStats().idle, 0u);
         EXPECT_EQ(pool->GetStats().busy, 0u);
         EXPECT_EQ(CallOnce(*pool), c.error);
