@@ -158,7 +158,7 @@ TEST_F(SmbFileSystemTest, FailuresAreNamedAndFast) {
         DWORD error = NO_ERROR;
         EXPECT_TRUE(FindAll(c.pattern, error).empty());
         EXPECT_EQ(error, c.error) << testing::PrintToString(std::wstring(c.pattern));
-        EXPECT_LT(Clock::now() - start, 5s) << testing::PrintToString(std::wstring(c.pattern));
+        EXPECT_LT(Clock::now() - start, kFailFast) << testing::PrintToString(std::wstring(c.pattern));
     }
 }
 

@@ -19,6 +19,10 @@ namespace smbtest {
 
 using namespace std::chrono_literals;
 
+// What a failure against a refused or unknown address may cost at most: well below a TCP time-out,
+// with room for a sanitized helper starting on a loaded machine.
+constexpr auto kFailFast = 8s;
+
 inline platform::net::HelperPoolOptions HelperOptions() {
     return platform::net::HelperPoolOptions{ORVANE_SMB_HELPER_PATH, {}, std::chrono::milliseconds(10000), 8};
 }

@@ -63,7 +63,7 @@ TEST_F(SmbNetworkTest, UnknownServerFailsFast) {
                            &total, nullptr),
               ERROR_BAD_NETPATH);
     EXPECT_EQ(buffer, nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kFailFast);
 }
 
 } // namespace
