@@ -31,8 +31,8 @@ template <typename Entry> HelperLease::BatchHandler Collect(std::vector<Entry>& 
     };
 }
 
-} // namespace
-
+// The Windows error for an errno reported by libsmbclient on path: a server that cannot be reached
+// is a bad network path, a share that does not exist a bad network name.
 DWORD ErrorFromSmbErrno(int error, std::wstring_view path, bool wantsFolder) {
     switch (error) {
     case 0:
@@ -57,6 +57,8 @@ DWORD ErrorFromSmbErrno(int error, std::wstring_view path, bool wantsFolder) {
                                                          : kernel::ErrnoContext::File);
     }
 }
+
+} // namespace
 
 SmbClient::SmbClient(std::shared_ptr<HelperPool> pool, std::optional<unsigned> port)
     : m_pool(std::move(pool)), m_port(port) {}

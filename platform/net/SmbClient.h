@@ -26,8 +26,6 @@ public:
     // Opens a file for reading on a helper the lease then holds until the file is closed.
     DWORD Open(std::wstring_view path, HelperLease& lease, std::uint32_t& handle, std::uint64_t& size);
 
-    HelperPool& Pool() { return *m_pool; }
-
 private:
     std::shared_ptr<HelperPool> m_pool;
     std::optional<unsigned> m_port;
@@ -37,9 +35,5 @@ private:
                   bool wantsFolder, const HelperLease::BatchHandler& onBatch,
                   std::vector<std::uint8_t>& reply);
 };
-
-// The Windows error for an errno reported by libsmbclient on path: a server that cannot be reached
-// is a bad network path, a share that does not exist a bad network name.
-DWORD ErrorFromSmbErrno(int error, std::wstring_view path, bool wantsFolder);
 
 } // namespace platform::net

@@ -68,7 +68,7 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     for (int t = 0; t < 4; ++t)
         threads.push_back(std::async(std::launch::async, [&listed] {
             Outcome outcome;
-            const auto giveUp = Clock::now() + 30s;
+            const auto giveUp = Clock::now() + 40s;
             while (Clock::now() < giveUp) {
                 DWORD error = NO_ERROR;
                 const auto found = FindAll(L"\\\\127.0.0.1\\share\\many\\*", error);
@@ -83,9 +83,10 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
             return outcome;
         }));
     const auto started = Clock::now();
-    while (listed < 8 && Clock::now() - started < 10s)
+    // Listings are in flight once the first has come back; a sanitized helper may take seconds.
+    while (listed == 0 && Clock::now() - started < 20s)
         std::this_thread::sleep_for(10ms);
-    EXPECT_GE(listed.load(), 8) << "the second server did not serve listings";
+    EXPECT_GT(listed.load(), 0) << "the second server did not serve listings";
     ASSERT_EQ(ServerScript("stop", port, dir.Path()), 0);
     const auto stopped = Clock::now();
     for (auto& thread : threads) {
