@@ -1,0 +1,33 @@
+#pragma once
+// The framework in one include, and its global calls.
+
+#include "platform/afx/CmdTarget.h"
+#include "platform/afx/CmdUI.h"
+#include "platform/afx/CommandLineInfo.h"
+#include "platform/afx/MessageBox.h"
+#include "platform/afx/WinApp.h"
+#include "platform/afx/WinThread.h"
+#include "platform/afx/Wnd.h"
+
+CWinApp* AfxGetApp();
+// The CWinThread running this thread's loop, else the application.
+CWinThread* AfxGetThread();
+CWnd* AfxGetMainWnd();
+// The program's module, which the window layer names with the null handle.
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE AfxGetResourceHandle();
+
+// There is no component runtime or control container to start: both succeed at once.
+BOOL AfxOleInit();
+void AfxEnableControlContainer();
+
+// Temporary handle objects live until the lock count returns to zero; idle time locks and unlocks
+// once to free them (with the graphics wrappers of this thread).
+void AfxLockTempMaps();
+BOOL AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);
+
+namespace platform::afx {
+// What the program's main does: initialises the one application object with the command line,
+// runs InitInstance, then the message loop unless that failed, and returns the exit code.
+int RunApplication(int argc, char** argv);
+} // namespace platform::afx
