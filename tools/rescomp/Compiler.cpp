@@ -181,7 +181,8 @@ void Compiler::CompileStringTable(Source& source, const Line& header) {
         const std::uint16_t id = args.Id("a string id");
         std::u16string text = args.String("the string");
         args.End();
-        const auto [it, added] = m_strings.try_emplace({m_language, id}, StringEntry{std::move(text), line.where});
+        const auto [it, added] =
+            m_strings.try_emplace({m_language, id}, StringEntry{std::move(text), line.where});
         if (!added)
             args.Fail("string " + std::to_string(id) + " is already defined at " + it->second.origin.Text());
     }
@@ -285,7 +286,8 @@ std::vector<Resource> Compiler::Finish() {
             for (const char16_t unit : text)
                 out.Word(unit);
         }
-        const Location& origin = (*std::find_if(strings.begin(), strings.end(), [](auto* e) { return e; }))->origin;
+        const Location& origin =
+            (*std::find_if(strings.begin(), strings.end(), [](auto* e) { return e; }))->origin;
         m_resources.push_back(
             Resource{Key::Number(kTypeString), Key::Number(key.second), key.first, std::move(bytes), origin});
     }

@@ -45,14 +45,16 @@ constexpr ControlKind kControlKinds[] = {
 
 // The window system's own classes travel as numbers.
 constexpr std::pair<const char16_t*, std::uint16_t> kClassAtoms[] = {
-    {u"Button", 0x80}, {u"Edit", 0x81}, {u"Static", 0x82}, {u"ListBox", 0x83}, {u"ScrollBar", 0x84},
-    {u"ComboBox", 0x85}};
+    {u"Button", 0x80},  {u"Edit", 0x81},      {u"Static", 0x82},
+    {u"ListBox", 0x83}, {u"ScrollBar", 0x84}, {u"ComboBox", 0x85}};
 
 bool SameNoCase(const std::u16string& a, const std::u16string& b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+        const auto lower = [](char16_t c) {
+            return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+        };
         if (lower(a[i]) != lower(b[i]))
             return false;
     }

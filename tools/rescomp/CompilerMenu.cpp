@@ -19,12 +19,12 @@ struct FlagWord {
     std::uint16_t bit;
 };
 
-constexpr FlagWord kMenuFlags[] = {{"GRAYED", kMenuGrayed},         {"INACTIVE", kMenuInactive},
-                                   {"CHECKED", kMenuChecked},       {"MENUBARBREAK", kMenuBarBreak},
-                                   {"MENUBREAK", kMenuBreak},       {"HELP", kMenuHelp}};
+constexpr FlagWord kMenuFlags[] = {{"GRAYED", kMenuGrayed},   {"INACTIVE", kMenuInactive},
+                                   {"CHECKED", kMenuChecked}, {"MENUBARBREAK", kMenuBarBreak},
+                                   {"MENUBREAK", kMenuBreak}, {"HELP", kMenuHelp}};
 
-constexpr FlagWord kAcceleratorFlags[] = {
-    {"VIRTKEY", 0x01}, {"NOINVERT", 0x02}, {"SHIFT", 0x04}, {"CONTROL", 0x08}, {"ALT", 0x10}, {"ASCII", 0x00}};
+constexpr FlagWord kAcceleratorFlags[] = {{"VIRTKEY", 0x01}, {"NOINVERT", 0x02}, {"SHIFT", 0x04},
+                                          {"CONTROL", 0x08}, {"ALT", 0x10},      {"ASCII", 0x00}};
 constexpr std::uint16_t kAcceleratorVirtKey = 0x01;
 constexpr std::uint16_t kAcceleratorLast = 0x80;
 
@@ -128,7 +128,8 @@ void Compiler::CompileAccelerators(Source& source, const Line& header) {
             character = item.String("the key");
             if (character.size() == 2 && character[0] == u'^' && character[1] >= u'@' && character[1] <= u'_')
                 character = std::u16string(1, static_cast<char16_t>(character[1] - u'@'));
-            else if (character.size() == 2 && character[0] == u'^' && character[1] >= u'a' && character[1] <= u'z')
+            else if (character.size() == 2 && character[0] == u'^' && character[1] >= u'a' &&
+                     character[1] <= u'z')
                 character = std::u16string(1, static_cast<char16_t>(character[1] - u'a' + 1));
             if (character.size() != 1)
                 item.Fail("the key must be one character, \"^X\" or a virtual-key code");

@@ -50,14 +50,14 @@ void EmitSource(std::ostream& out, const std::vector<Resource>& resources) {
     for (size_t i = 0; i < resources.size(); ++i) {
         const Resource& r = resources[i];
         const std::string data = r.bytes.empty() ? "nullptr" : "kData" + std::to_string(i);
-        out << "    {" << KeyInitializer(r.type) << ", " << KeyInitializer(r.name) << ", " << r.language << ", "
-            << data << ", " << r.bytes.size() << "},\n";
+        out << "    {" << KeyInitializer(r.type) << ", " << KeyInitializer(r.name) << ", " << r.language
+            << ", " << data << ", " << r.bytes.size() << "},\n";
     }
     if (resources.empty())
         out << "    {{0, nullptr}, {0, nullptr}, 0, nullptr, 0},\n";
     out << "};\n\n"
-        << "const platform::user::ResourceRegistrar kRegistrar(kEntries, " << (resources.empty() ? "0" : "std::size(kEntries)")
-        << ");\n\n} // namespace\n";
+        << "const platform::user::ResourceRegistrar kRegistrar(kEntries, "
+        << (resources.empty() ? "0" : "std::size(kEntries)") << ");\n\n} // namespace\n";
 }
 
 void EmitDependencies(std::ostream& out, const std::string& target, const std::vector<std::string>& files) {

@@ -73,26 +73,40 @@ char32_t Escape(const std::string& s, size_t& pos, const Location& where) {
         throw CompileError(where, "string ends inside an escape");
     const char c = s[pos++];
     switch (c) {
-    case 'n': return U'\n';
-    case 't': return U'\t';
-    case 'r': return U'\r';
-    case 'a': return U'\a';
-    case 'b': return U'\b';
-    case 'f': return U'\f';
-    case 'v': return U'\v';
-    case '0': return U'\0';
-    case '\\': return U'\\';
-    case '"': return U'"';
-    case '\'': return U'\'';
-    case 'x': return HexEscape(s, pos, 4, false, where);
-    case 'u': return HexEscape(s, pos, 4, true, where);
+    case 'n':
+        return U'\n';
+    case 't':
+        return U'\t';
+    case 'r':
+        return U'\r';
+    case 'a':
+        return U'\a';
+    case 'b':
+        return U'\b';
+    case 'f':
+        return U'\f';
+    case 'v':
+        return U'\v';
+    case '0':
+        return U'\0';
+    case '\\':
+        return U'\\';
+    case '"':
+        return U'"';
+    case '\'':
+        return U'\'';
+    case 'x':
+        return HexEscape(s, pos, 4, false, where);
+    case 'u':
+        return HexEscape(s, pos, 4, true, where);
     case 'U': {
         const char32_t value = HexEscape(s, pos, 8, true, where);
         if (value > 0x10FFFF)
             throw CompileError(where, "escape names no character");
         return value;
     }
-    default: throw CompileError(where, std::string("unknown escape \\") + c);
+    default:
+        throw CompileError(where, std::string("unknown escape \\") + c);
     }
 }
 
@@ -139,9 +153,11 @@ Token ReadNumber(const std::string& line, size_t& pos, const Location& where) {
             throw CompileError(where, "number too large: " + line.substr(start, pos - start + 1));
         ++digits;
     }
-    while (pos < line.size() && (line[pos] == 'L' || line[pos] == 'l' || line[pos] == 'U' || line[pos] == 'u'))
+    while (pos < line.size() &&
+           (line[pos] == 'L' || line[pos] == 'l' || line[pos] == 'U' || line[pos] == 'u'))
         ++pos;
-    if (digits == 0 || (pos < line.size() && (std::isalnum(static_cast<unsigned char>(line[pos])) || line[pos] == '_')))
+    if (digits == 0 ||
+        (pos < line.size() && (std::isalnum(static_cast<unsigned char>(line[pos])) || line[pos] == '_')))
         throw CompileError(where, "bad number: " + line.substr(start, pos - start + 1));
     Token token;
     token.kind = TokenKind::Number;
@@ -178,7 +194,8 @@ std::vector<Token> Tokenize(const std::string& line, const Location& where) {
         } else if (c == '"') {
             tokens.push_back(ReadString(line, pos, where));
         } else if (std::isdigit(static_cast<unsigned char>(c)) ||
-                   (c == '-' && pos + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[pos + 1])))) {
+                   (c == '-' && pos + 1 < line.size() &&
+                    std::isdigit(static_cast<unsigned char>(line[pos + 1])))) {
             tokens.push_back(ReadNumber(line, pos, where));
         } else if (c == '|') {
             Token bar;

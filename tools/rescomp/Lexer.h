@@ -18,7 +18,8 @@ struct Location {
 // Every error the compiler reports; the text starts with the file and line it is about.
 class CompileError : public std::runtime_error {
 public:
-    CompileError(const Location& where, const std::string& what) : std::runtime_error(where.Text() + ": " + what) {}
+    CompileError(const Location& where, const std::string& what)
+        : std::runtime_error(where.Text() + ": " + what) {}
 };
 
 enum class TokenKind { Word, Number, String, Bar };
