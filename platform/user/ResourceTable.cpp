@@ -5,6 +5,8 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/ResourceApi.h"
 
+#include <functional>
+
 namespace platform::user {
 namespace {
 
@@ -128,6 +130,16 @@ const Resource* ResourceTable::Find(HMODULE module, LPCWSTR type, LPCWSTR name, 
 bool ResourceTable::IsResource(const Resource* resource) const {
     const std::lock_guard lock(m_mutex);
     return m_live.contains(resource);
+}
+
+std::optional<size_t> ResourceTable::BytesFrom(const void* p) const {
+    const auto* byte = static_cast<const BYTE*>(p);
+    const std::lock_guard lock(m_mutex);
+    for (const Resource* resource : m_live)
+        if (resource->data && std::less_equal<>()(resource->data, byte) &&
+            std::less<>()(byte, resource->data + resource->size))
+            return static_cast<size_t>(resource->data + resource->size - byte);
+    return std::nullopt;
 }
 
 std::vector<std::pair<WORD, std::wstring>> ResourceTable::Names(HMODULE module, LPCWSTR type) const {

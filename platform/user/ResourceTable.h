@@ -63,6 +63,9 @@ public:
     // error set (ERROR_RESOURCE_DATA_NOT_FOUND, _TYPE_, _NAME_ or _LANG_NOT_FOUND) when there is none.
     const Resource* Find(HMODULE module, LPCWSTR type, LPCWSTR name, WORD language) const;
     bool IsResource(const Resource* resource) const;
+    // How many bytes of a resource follow `p`, when `p` points into one; lets the readers of
+    // templates handed over as bare pointers stay inside them.
+    std::optional<size_t> BytesFrom(const void* p) const;
     // The names of one type: texts (number 0, upper-cased) first, then numbers from the smallest.
     std::vector<std::pair<WORD, std::wstring>> Names(HMODULE module, LPCWSTR type) const;
 
