@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,6 +72,26 @@ TEST(ResourceTest, LoadStringWithSizeZeroPointsIntoTheTable) {
     LPCWSTR again = nullptr;
     LoadStringW(nullptr, IDS_UMLAUTS, reinterpret_cast<LPWSTR>(&again), 0);
     EXPECT_EQ(again, text);
+}
+
+TEST(ResourceTest, ThreadsLoadTheSameStrings) {
+    const UINT ids[] = {IDS_HELLO, IDS_UMLAUTS, IDS_NEXT_BLOCK, IDS_ASTRAL};
+    std::vector<std::vector<LPCWSTR>> seen(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 200; ++round)
+                for (const UINT id : ids) {
+                    LPCWSTR text = nullptr;
+                    LoadStringW(nullptr, id, reinterpret_cast<LPWSTR>(&text), 0);
+                    if (round == 0)
+                        seen[t].push_back(text);
+                }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& pointers : seen)
+        EXPECT_EQ(pointers, seen[0]);
 }
 
 TEST(ResourceTest, CStringLoadsThroughTheHook) {
