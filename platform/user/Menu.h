@@ -1,14 +1,8 @@
 #pragma once
-// The data behind an HMENU: its items in order. Menus live in a process-wide table, so a
-// destroyed or made-up handle is recognised instead of followed; every menu call holds the
-// table's lock for its duration.
+// The data behind an HMENU: its items in order.
 
 #include "platform/user/MenuTypes.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,13 +27,10 @@ struct MenuItem {
 
 class Menu {
 public:
-    explicit Menu(bool popup) : m_popup(popup) {}
-    bool IsPopup() const { return m_popup; }
     std::vector<MenuItem>& Items() { return m_items; }
     const std::vector<MenuItem>& Items() const { return m_items; }
 
 private:
-    bool m_popup;
     std::vector<MenuItem> m_items;
 };
 
@@ -48,22 +39,6 @@ struct MenuItemRef {
     Menu* menu;
     size_t index;
     MenuItem& Item() const { return menu->Items()[index]; }
-};
-
-class MenuTable {
-public:
-    static std::unique_lock<std::recursive_mutex> Lock();
-    static HMENU Create(bool popup);
-    // Null, with ERROR_INVALID_MENU_HANDLE set, when the handle names no menu.
-    static Menu* Get(HMENU handle);
-    // Destroys the menu and, depth first, every submenu it still holds.
-    static bool Destroy(HMENU handle);
-    // By position in `menu` (MF_BYPOSITION), or by command (MF_BYCOMMAND) searching submenus
-    // depth first: a popup's submenu is searched before the popup's own id is compared.
-    static std::optional<MenuItemRef> Find(Menu& menu, UINT item, UINT flags);
-
-private:
-    static std::optional<MenuItemRef> FindCommand(Menu& menu, UINT id, int depth);
 };
 
 } // namespace platform::user

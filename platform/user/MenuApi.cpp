@@ -1,7 +1,7 @@
 #include "platform/user/MenuApi.h"
 
 #include "platform/kernel/LastError.h"
-#include "platform/user/Menu.h"
+#include "platform/user/MenuTable.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -135,11 +135,11 @@ UINT DefaultItem(HMENU hMenu, UINT fByPos, UINT gmdiFlags, int depth) {
 } // namespace
 
 HMENU CreateMenu() {
-    return MenuTable::Create(false);
+    return MenuTable::Create();
 }
 
 HMENU CreatePopupMenu() {
-    return MenuTable::Create(true);
+    return MenuTable::Create();
 }
 
 BOOL DestroyMenu(HMENU hMenu) {

@@ -4,8 +4,8 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
-#include "platform/user/Menu.h"
 #include "platform/user/MenuApi.h"
+#include "platform/user/MenuTable.h"
 #include "platform/user/ResourceApi.h"
 #include "platform/user/ResourceTable.h"
 

@@ -1,7 +1,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/ResourceApi.h"
-#include "platform/user/ResourceTable.h"
+#include "platform/user/ResourceRegistrar.h"
 #include "tests/fixtures/resources/ids.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/kernel/ErrorText.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/ResourceApi.h"
-#include "platform/user/ResourceTable.h"
+#include "platform/user/ResourceRegistrar.h"
 #include "tests/fixtures/resources/ids.h"
 #include "tests/support/Printers.h"
 

@@ -1,8 +1,10 @@
-#include "platform/user/Menu.h"
+#include "platform/user/MenuTable.h"
 
 #include "platform/kernel/LastError.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 namespace platform::user {
 namespace {
@@ -25,11 +27,11 @@ std::unique_lock<std::recursive_mutex> MenuTable::Lock() {
     return std::unique_lock(TheState().mutex);
 }
 
-HMENU MenuTable::Create(bool popup) {
+HMENU MenuTable::Create() {
     State& state = TheState();
     const auto lock = Lock();
     const std::uintptr_t handle = state.next++;
-    state.menus.emplace(handle, std::make_unique<Menu>(popup));
+    state.menus.emplace(handle, std::make_unique<Menu>());
     return reinterpret_cast<HMENU>(handle);
 }
 
