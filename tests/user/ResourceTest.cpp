@@ -102,6 +102,25 @@ TEST(ResourceTest, CStringLoadsThroughTheHook) {
     EXPECT_FALSE(s.LoadString(IDS_EMPTY));
 }
 
+TEST(ResourceTest, CStringPrefersTheResourceHandleAndFallsBackToTheProgram) {
+    const auto module = reinterpret_cast<HMODULE>(0x7500);
+    // Block 7 of this module holds only string 100 (IDS_HELLO), as "Servus".
+    std::vector<BYTE> block = {0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 'S', 0, 'e', 0, 'r', 0, 'v', 0, 'u', 0, 's', 0};
+    block.resize(block.size() + 2 * 11, 0);
+    platform::user::AddResource(module, RT_STRING, MAKEINTRESOURCEW(7), block);
+
+    AfxSetResourceHandle(module);
+    CString s;
+    EXPECT_TRUE(s.LoadString(IDS_HELLO));
+    EXPECT_EQ(s, CString(L"Servus"));
+    EXPECT_TRUE(s.LoadString(IDS_NEXT_BLOCK)); // not in the module: the program's
+    EXPECT_EQ(s, CString(L"next block"));
+    AfxSetResourceHandle(nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), GetModuleHandleW(nullptr));
+    EXPECT_TRUE(s.LoadString(IDS_HELLO));
+    EXPECT_EQ(s, CString(L"Hello"));
+}
+
 TEST(ResourceTest, StringBlockHoldsSixteenCountedStrings) {
     // IDS_HELLO (100) lies in block 100 / 16 + 1 = 7 at index 4; IDS_LAST_OF_BLOCK (111) ends it.
     const std::vector<WORD> words = Words(ResourceBytes(MAKEINTRESOURCEW(7), RT_STRING));
