@@ -4,8 +4,6 @@
 
 #include "platform/user/WinUser.h"
 
-using HBITMAP = struct HBITMAP__*;
-
 // The flags of InsertMenuW, AppendMenuW, ModifyMenuW and friends, and of menu templates.
 constexpr UINT MF_INSERT = 0x0000;
 constexpr UINT MF_CHANGE = 0x0080;
