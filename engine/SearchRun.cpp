@@ -111,6 +111,8 @@ void EndThreads() {
 // Runs once per search, after every thread but the master (or the master too) has ended.
 void ReleaseSearch() {
     CResultSink& sink = engine::Sink();
+    // Taken before the search is seen to end: a flag set after that belongs to the next search.
+    const BOOL exportResults = COrvane::bExportAfterSearch.exchange(FALSE);
     COrvane::bSearching = FALSE;
     COrvane::nActiveWorkers = 0;
     sink.SetSearchState(FALSE);
@@ -129,7 +131,7 @@ void ReleaseSearch() {
     g_stopEvent = nullptr;
     COrvane::fFoldersDone = 0;
     COrvane::fItemsTaken = 0;
-    if (COrvane::bExportAfterSearch.exchange(FALSE))
+    if (exportResults)
         sink.ExportResults();
 }
 

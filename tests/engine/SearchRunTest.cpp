@@ -2,6 +2,8 @@
 // the export, and what one search leaves for the next.
 #include "tests/engine/SearchFixture.h"
 
+#include "platform/user/User.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -256,4 +258,92 @@ TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
     }
     // Not a condition, but a run where no stop ever came late enough would test half of it.
     RecordProperty("searchesThatFoundEverything", completedNaturally);
+}
+
+namespace {
+
+// The sink as the program has it: every call is sent to a window of the thread that started the
+// search and handled there.
+class WindowSink : public CResultSink {
+public:
+    explicit WindowSink(CResultSink& target) : m_target(target) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &WindowSink::Proc;
+        wc.lpszClassName = L"EngineTestSink";
+        RegisterClassW(&wc); // registered already by an earlier test is fine
+        m_window =
+            CreateWindowExW(0, L"EngineTestSink", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~WindowSink() override { DestroyWindow(m_window); }
+
+    void AddItem(const CFoundItem& item) override {
+        Send([&] { m_target.AddItem(item); });
+    }
+    void ClearResults() override {
+        Send([&] { m_target.ClearResults(); });
+    }
+    void SetStatusText(const CString& text) override {
+        Send([&] { m_target.SetStatusText(text); });
+    }
+    void SetItemCountText(const CString& text) override {
+        Send([&] { m_target.SetItemCountText(text); });
+    }
+    void SetPercent(int percent) override {
+        Send([&] { m_target.SetPercent(percent); });
+    }
+    void SetSearchState(BOOL searching) override {
+        Send([&] { m_target.SetSearchState(searching); });
+    }
+    void ExportResults() override {
+        Send([&] { m_target.ExportResults(); });
+    }
+
+private:
+    static constexpr UINT kCall = WM_APP + 1;
+
+    void Send(const std::function<void()>& call) {
+        SendMessageW(m_window, kCall, 0, reinterpret_cast<LPARAM>(&call));
+    }
+    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != kCall)
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 0;
+    }
+
+    CResultSink& m_target;
+    HWND m_window = nullptr;
+};
+
+} // namespace
+
+TEST_F(SearchRunTest, StopAndStartKeepHandlingWhatTheEngineSendsToTheirThread) {
+    MakeTree(10, 10);
+    CheckTestFolder();
+    WindowSink windowSink(sink);
+    COrvane::SetListCtrl(&windowSink);
+
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        sink.Clear();
+        ASSERT_TRUE(StartSearch());
+        StopSearch(TRUE);
+        EXPECT_EQ(CountOf(sink.Events(), L"status Search completed"), 1);
+    }
+
+    // A natural end: the master says "Search completed" through this thread's window while the
+    // thread waits; the next start waits for that master while handling its messages.
+    sink.Clear();
+    ASSERT_TRUE(StartSearch());
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (COrvane::bSearching && std::chrono::steady_clock::now() < limit)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_SENDMESSAGE);
+    ASSERT_FALSE(COrvane::bSearching);
+    COrvane::bExportAfterSearch = TRUE; // set once the search is over: it belongs to the next one
+    ASSERT_TRUE(StartSearch());
+    StopSearch(TRUE);
+    const auto events = sink.Events();
+    EXPECT_EQ(CountOf(events, L"status Search completed"), 2);
+    EXPECT_EQ(CountOf(events, L"export"), 1);
+    EXPECT_EQ(events.back(), L"export");
+    COrvane::SetListCtrl(&sink);
 }
