@@ -2,6 +2,7 @@
 // What the search-run tests share: the tree in memory, a sink that records what the engine says
 // in order, a small fake network, and a fixture that owns the engine's static state for a test.
 
+#include "engine/MemorySearchTree.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "engine/SearchTree.h"
@@ -26,50 +27,6 @@
 #include <vector>
 
 namespace enginetest {
-
-class MemoryTree : public CSearchTree {
-public:
-    // A node without children counts as one never opened.
-    HTREEITEM Add(HTREEITEM parent, const CString& text, DWORD_PTR data, int check) {
-        auto node = std::make_unique<Node>(Node{text, data, check, AsNode(parent), {}});
-        Node* added = node.get();
-        (parent ? AsNode(parent)->children : m_roots).push_back(std::move(node));
-        return AsItem(added);
-    }
-
-    HTREEITEM GetRootItem() const override {
-        return m_roots.empty() ? nullptr : AsItem(m_roots.front().get());
-    }
-    HTREEITEM GetNextSiblingItem(HTREEITEM item) const override {
-        const Node* node = AsNode(item);
-        const auto& siblings = node->parent ? node->parent->children : m_roots;
-        for (std::size_t i = 0; i + 1 < siblings.size(); ++i)
-            if (siblings[i].get() == node)
-                return AsItem(siblings[i + 1].get());
-        return nullptr;
-    }
-    HTREEITEM GetParentItem(HTREEITEM item) const override { return AsItem(AsNode(item)->parent); }
-    HTREEITEM GetFirstRealChild(HTREEITEM item) const override {
-        const Node* node = AsNode(item);
-        return node->children.empty() ? nullptr : AsItem(node->children.front().get());
-    }
-    CString GetItemText(HTREEITEM item) const override { return AsNode(item)->text; }
-    DWORD_PTR GetItemData(HTREEITEM item) const override { return AsNode(item)->data; }
-    int GetCheckState(HTREEITEM item) const override { return AsNode(item)->check; }
-
-private:
-    struct Node {
-        CString text;
-        DWORD_PTR data;
-        int check;
-        Node* parent;
-        std::vector<std::unique_ptr<Node>> children;
-    };
-    static Node* AsNode(HTREEITEM item) { return reinterpret_cast<Node*>(item); }
-    static HTREEITEM AsItem(const Node* node) { return reinterpret_cast<HTREEITEM>(const_cast<Node*>(node)); }
-
-    std::vector<std::unique_ptr<Node>> m_roots;
-};
 
 // Every call as one line, in the order the calls came: "item <path>", "status <text>",
 // "count <text>", "percent <n>", "state <0|1>", "clear", "export".
@@ -213,7 +170,7 @@ protected:
 
     testsupport::TempDir m_registryDir;
     EventSink sink;
-    MemoryTree tree;
+    CMemorySearchTree tree;
     std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
 };
 

@@ -12,7 +12,6 @@
 #include <thread>
 
 namespace fs = std::filesystem;
-using enginetest::MemoryTree;
 using enginetest::SearchFixture;
 
 namespace {
@@ -125,7 +124,7 @@ TEST_F(SearchRunTest, MyComputerNeverOpenedQueuesEveryDriveRootAndOpenedOnlyItsC
 
     // Never opened: the walk starts at every drive root, which the status texts show at once.
     // The search is stopped as soon as that is seen: the test does not walk the machine.
-    MemoryTree unopened;
+    CMemorySearchTree unopened;
     unopened.Add(nullptr, L"My Computer", kTreeContainer, kChecked);
     COrvane::SetTreeCtrl(&unopened);
     sink.Clear();
