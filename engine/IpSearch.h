@@ -2,10 +2,6 @@
 // IP mode: the addresses of the ranges, taken lazily by the share threads, each standing for the
 // computer "\\a.b.c.d" whose shares go into the folder queue.
 
-#include "engine/IPRange.h"
-
-#include <memory>
-
 namespace engine {
 
 // Takes the ranges for the search about to start (on the user-interface thread, before it).

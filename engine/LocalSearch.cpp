@@ -4,6 +4,7 @@
 #include "platform/kernel/Drives.h"
 #include "platform/kernel/Path.h"
 
+#include <cwchar>
 #include <vector>
 
 namespace {

@@ -162,8 +162,8 @@ void EnumServerShares(const CString& server) {
         for (DWORD i = 0; i < read && !engine::StopRequested(); ++i)
             QueueShare(server, shares[i].shi0_netname);
         NetApiBufferFree(listing);
-        if (result != ERROR_MORE_DATA)
-            return;
+        if (result != ERROR_MORE_DATA || read == 0)
+            return; // done, or a listing that would never move on
     }
 }
 
