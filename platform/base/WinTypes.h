@@ -59,6 +59,21 @@ using HMODULE = HINSTANCE;
 using HKEY = struct HKEY__*;
 using HRESULT = LONG;
 
+// Handles of the window and drawing layers, named here once so that both layers (and the
+// framework above them) agree on them.
+using HWND = struct HWND__*;
+using HMENU = struct HMENU__*;
+using HICON = struct HICON__*;
+using HCURSOR = HICON;
+using HGDIOBJ = void*;
+using HBITMAP = struct HBITMAP__*;
+using HBRUSH = struct HBRUSH__*;
+using HPEN = struct HPEN__*;
+using HRGN = struct HRGN__*;
+using HDC = struct HDC__*;
+using HFONT = struct HFONT__*;
+using HPALETTE = struct HPALETTE__*;
+
 #ifndef TRUE
 #define TRUE 1
 #endif

@@ -1,20 +1,10 @@
 #pragma once
-// The handle types, structures and constants of the graphics interface.
+// The structures and constants of the graphics interface (its handle types are in WinTypes.h).
 
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
 #include "platform/base/WinTypes.h"
-
-using HGDIOBJ = void*;
-using HBITMAP = struct HBITMAP__*;
-using HBRUSH = struct HBRUSH__*;
-using HPEN = struct HPEN__*;
-using HRGN = struct HRGN__*;
-using HDC = struct HDC__*;
-using HFONT = struct HFONT__*;
-using HPALETTE = struct HPALETTE__*;
-using HWND = struct HWND__*;
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);

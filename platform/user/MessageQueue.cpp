@@ -195,6 +195,7 @@ bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) 
     } else if (m_quit) {
         msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, GetTickCount(), {0, 0}};
         m_quit = !remove;
+        // Painting slots in here once windows own an invalid region: after the quit, before timers.
     } else if (const ULONGLONG now = Clock::NowMs(); Timer* due = DueTimer(filter, now)) {
         // Generated only when asked for, so each timer has at most one WM_TIMER waiting.
         msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now),
@@ -303,8 +304,9 @@ void MessageQueue::Get(MSG& msg, const MessageFilter& filter) {
 
 DWORD MessageQueue::WaitForObjectsOrInput(std::span<kernel::Waitable* const> objects, bool waitAll,
                                           DWORD milliseconds, UINT wakeMask) {
+    // Sent messages are handled, not reported: the plan ends the wait after them when asked to.
     return Wait(
-        objects, waitAll, milliseconds, [&] { return (Status() & wakeMask) != 0; },
+        objects, waitAll, milliseconds, [&] { return (Status() & wakeMask & ~QS_SENDMESSAGE) != 0; },
         WaitPlan{.returnOnSent = (wakeMask & QS_SENDMESSAGE) != 0,
                  .timersMatter = (wakeMask & QS_TIMER) != 0});
 }

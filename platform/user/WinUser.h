@@ -7,11 +7,6 @@
 #include "platform/base/Rect.h"
 #include "platform/base/WinTypes.h"
 
-using HWND = struct HWND__*;
-using HMENU = struct HMENU__*;
-using HICON = struct HICON__*;
-using HCURSOR = HICON;
-using HBRUSH = struct HBRUSH__*;
 using ATOM = WORD;
 using PDWORD_PTR = DWORD_PTR*;
 
