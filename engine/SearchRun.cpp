@@ -7,6 +7,7 @@
 #include "platform/kernel/Handles.h"
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/Wait.h"
+#include "platform/net/SmbNetwork.h"
 #include "platform/registry/Profile.h"
 #include "platform/user/MessageApi.h"
 
@@ -104,6 +105,9 @@ void EndThreads() {
     }
     COrvane::pWorkReady->notify_all();
     SetEvent(g_stopEvent);
+    // A thread inside a request to a server that stopped answering would hold the end up for
+    // the request's whole time-out; killing the helpers serving it ends the request at once.
+    platform::net::CancelAll();
     WaitAndClose(COrvane::phShareThreads);
     WaitAndClose(COrvane::workerHandles);
 }
