@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,10 +21,13 @@ struct FindCloser {
 using FindHandle = std::unique_ptr<void, FindCloser>;
 
 // Calls onEntry for every entry the pattern lists, until it returns false or a stop is requested.
+// With FindExSearchLimitToDirectories most files are left out unread, yet some may still come.
 template <typename OnEntry>
-void ForEachListed(const CString& pattern, const std::atomic<bool>& stopRequested, OnEntry onEntry) {
+void ForEachListed(const CString& pattern, FINDEX_SEARCH_OPS searchOp, const std::atomic<bool>& stopRequested,
+                   OnEntry onEntry) {
     WIN32_FIND_DATAW entry;
-    const HANDLE first = FindFirstFileW(pattern, &entry);
+    const HANDLE first =
+        FindFirstFileExW(pattern, FindExInfoBasic, &entry, searchOp, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (first == INVALID_HANDLE_VALUE)
         return; // missing, unreadable or unreachable: nothing to find there
     const FindHandle search(first);
@@ -78,7 +81,7 @@ void CFolderWalk::SearchFolder(const CString& path, const CString& mask) {
 }
 
 void CFolderWalk::SearchFiles(const CString& folder, const CString& mask) {
-    ForEachListed(platform::path::Join(folder.View(), mask.View()), m_stopRequested,
+    ForEachListed(platform::path::Join(folder.View(), mask.View()), FindExSearchNameMatch, m_stopRequested,
                   [&](const WIN32_FIND_DATAW& entry) {
                       if (Accepts(entry, folder))
                           Deliver(entry, folder);
@@ -88,7 +91,7 @@ void CFolderWalk::SearchFiles(const CString& folder, const CString& mask) {
 
 std::vector<CString> CFolderWalk::ListSubfolders(const CString& folder) const {
     std::vector<CString> subfolders;
-    ForEachListed(platform::path::Join(folder.View(), L"*"), m_stopRequested,
+    ForEachListed(platform::path::Join(folder.View(), L"*"), FindExSearchLimitToDirectories, m_stopRequested,
                   [&](const WIN32_FIND_DATAW& entry) {
                       // A link to a folder is not followed: that is what keeps a link loop from recursing.
                       if (IsFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&

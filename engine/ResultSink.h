@@ -19,6 +19,6 @@ public:
     virtual void SetItemCountText(const CString& text) = 0;
     virtual void SetPercent(int percent) = 0;
     virtual void SetSearchState(BOOL searching) = 0;
-    // Writes the result list to the file the options name.
-    virtual void ExportResults(const CString& path) = 0;
+    // Writes the result list to the file the options name for a scheduled search's results.
+    virtual void ExportResults() = 0;
 };

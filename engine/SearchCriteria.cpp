@@ -2,14 +2,15 @@
 
 namespace engine {
 
-std::vector<CString> SplitMaskList(const CString& maskList) {
+std::vector<CString> SplitMaskList(const CString& maskList, bool trimSpaces) {
     std::vector<CString> pieces;
     int position = 0;
     for (;;) {
         CString piece = maskList.Tokenize(L":;,", position);
         if (position < 0)
             break;
-        piece.Trim(L' ');
+        if (trimSpaces)
+            piece.Trim(L' ');
         if (!piece.IsEmpty())
             pieces.push_back(std::move(piece));
     }

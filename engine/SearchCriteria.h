@@ -26,9 +26,9 @@ struct SearchCriteria {
 
 namespace engine {
 
-// The pieces of a mask list: split at ':', ';' and ',', each trimmed of spaces, empty pieces
-// dropped, in list order.
-std::vector<CString> SplitMaskList(const CString& maskList);
+// The pieces of a mask list: split at ':', ';' and ',', each trimmed of spaces (share masks keep
+// theirs), empty pieces dropped, in list order.
+std::vector<CString> SplitMaskList(const CString& maskList, bool trimSpaces = true);
 
 // The text condition as the text finder takes it: a star added at either end that lacks one, so
 // that the text may stand anywhere in the file.

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+#include <span>
 #include <string>
 
 // Objects.
@@ -70,6 +71,14 @@ BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
                 int srcHeight, BLENDFUNCTION blend);
 BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                     int srcHeight, UINT transparent);
+// The mask must be monochrome; without one the whole area takes the foreground operation.
+BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, HBITMAP mask,
+             int maskX, int maskY, DWORD rop);
+
+// Fills.
+BOOL ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+// Rectangles only: a triangle mesh answers FALSE.
+BOOL GradientFill(HDC dc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode);
 
 // Lines and figures.
 BOOL LineTo(HDC dc, int x, int y);
@@ -123,5 +132,7 @@ void SetScreenSize(int width, int height);
 bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error = nullptr);
 // Reads a PNG into a new top-down 32-bit DIB section; null when the file cannot be read.
 HBITMAP LoadPng(const std::string& path, std::string* error = nullptr);
+// The same from the bytes of a PNG file, as icon files embed them.
+HBITMAP LoadPngFromMemory(std::span<const BYTE> data, std::string* error = nullptr);
 
 } // namespace platform::gdi

@@ -15,12 +15,6 @@ std::atomic<int> g_screenBits{32};
 std::atomic<int> g_screenWidth{1920};
 std::atomic<int> g_screenHeight{1080};
 
-HBITMAP AddBitmap(std::unique_ptr<Surface> surface, bool dibSection) {
-    if (!surface)
-        return nullptr;
-    return AddObject<HBITMAP>(std::make_unique<BitmapObject>(std::move(surface), dibSection));
-}
-
 std::size_t MonoStride(int width, int alignBits) {
     return static_cast<std::size_t>((width + alignBits - 1) / alignBits) * (alignBits / 8);
 }
@@ -34,6 +28,16 @@ void PackMonoRow(const Surface& s, int y, BYTE* out, std::size_t stride) {
         const bool white = mono ? row[x] != 0 : MonoFromColor(ColorFromBgra(row + 4 * x)) != 0;
         if (white)
             out[x / 8] |= static_cast<BYTE>(0x80u >> (x % 8));
+    }
+}
+
+void CopyBgrRow(const Surface& s, int y, BYTE* out) {
+    const BYTE* row = s.Row(y);
+    for (int x = 0; x < s.Width(); ++x, out += 3) {
+        const COLORREF c = ReadColor(row + static_cast<std::size_t>(x) * s.PixelBytes(), s.Format());
+        out[0] = GetBValue(c);
+        out[1] = GetGValue(c);
+        out[2] = GetRValue(c);
     }
 }
 
@@ -174,14 +178,14 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
                                            static_cast<std::size_t>(s.Height()));
         return 1;
     }
-    if (h.biBitCount != 1 && h.biBitCount != 32)
+    if (h.biBitCount != 1 && h.biBitCount != 24 && h.biBitCount != 32)
         return 0;
     if (h.biBitCount == 1) {
         info->bmiColors[0] = RGBQUAD{0, 0, 0, 0};
         (&info->bmiColors[0])[1] = RGBQUAD{255, 255, 255, 0};
     }
     const bool topDown = h.biHeight < 0;
-    const std::size_t stride = h.biBitCount == 1 ? MonoStride(s.Width(), 32) : s.Stride();
+    const std::size_t stride = static_cast<std::size_t>((s.Width() * h.biBitCount + 31) / 32 * 4);
     if (start >= static_cast<UINT>(s.Height()))
         return 0;
     const UINT count = std::min<UINT>(lines, static_cast<UINT>(s.Height()) - start);
@@ -194,7 +198,10 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
         BYTE* row = out + static_cast<std::size_t>(i) * stride;
         if (h.biBitCount == 1)
             PackMonoRow(s, y, row, stride);
-        else
+        else if (h.biBitCount == 24) {
+            std::memset(row, 0, stride);
+            CopyBgrRow(s, y, row);
+        } else
             CopyBgraRow(s, y, row);
     }
     return static_cast<int>(count);

@@ -83,10 +83,6 @@ BOOL RopBlit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int s
     return TRUE;
 }
 
-constexpr unsigned Div255(unsigned v) {
-    return ((v + 128) * 257) >> 16;
-}
-
 } // namespace
 
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {

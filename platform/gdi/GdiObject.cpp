@@ -5,6 +5,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/ImageList.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Rgn.h"
@@ -48,6 +49,7 @@ namespace platform::gdi {
 void DeleteTempGdiObjects() {
     Map().DeleteTemporaries();
     CDC::DeleteTempMap();
+    CImageList::DeleteTempMap();
 }
 
 } // namespace platform::gdi

@@ -29,7 +29,7 @@ LONG WordAlignedStride(const Surface& s) {
 
 BOOL DeleteObject(HGDIOBJ object) {
     GdiObject* found = ObjectTable::Instance().Find(object);
-    if (!found || found->Type() == OBJ_MEMDC)
+    if (!found || found->Type() == OBJ_MEMDC || !IsGraphicsKind(found->Type()))
         return FALSE;
     if (found->IsStock())
         return TRUE; // stock objects outlive every request to delete them
@@ -54,13 +54,16 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
     case OBJ_BITMAP: {
         const auto& bitmap = static_cast<const BitmapObject&>(*found);
         const Surface& s = *bitmap.surface;
+        const int bits = s.Format() == PixelFormat::Mono ? 1 : 32;
+        const int declared = bitmap.declaredBits ? bitmap.declaredBits : bits;
+        // The bits pointer is only offered where its layout is the one the depth promises.
         BITMAP info{0,
                     s.Width(),
                     s.Height(),
-                    bitmap.dibSection ? static_cast<LONG>(s.Stride()) : WordAlignedStride(s),
+                    bitmap.dibSection ? (s.Width() * declared + 31) / 32 * 4 : WordAlignedStride(s),
                     1,
-                    static_cast<WORD>(s.Format() == PixelFormat::Mono ? 1 : 32),
-                    bitmap.dibSection ? const_cast<BYTE*>(s.Bits()) : nullptr};
+                    static_cast<WORD>(declared),
+                    bitmap.dibSection && declared == bits ? const_cast<BYTE*>(s.Bits()) : nullptr};
         return CopyOut(info, size, buffer);
     }
     case OBJ_FONT: {
@@ -81,7 +84,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
 
 DWORD GetObjectType(HGDIOBJ object) {
     GdiObject* found = ObjectTable::Instance().Find(object);
-    return found ? found->Type() : 0;
+    return found && IsGraphicsKind(found->Type()) ? found->Type() : 0;
 }
 
 HGDIOBJ GetStockObject(int index) {

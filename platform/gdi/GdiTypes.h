@@ -132,6 +132,7 @@ constexpr int LOGPIXELSY = 90;
 // Bitmaps.
 constexpr DWORD BI_RGB = 0;
 constexpr UINT DIB_RGB_COLORS = 0;
+constexpr DWORD BI_BITFIELDS = 3;
 
 struct BITMAP {
     LONG bmType;
@@ -192,6 +193,36 @@ struct BLENDFUNCTION {
     BYTE SourceConstantAlpha;
     BYTE AlphaFormat;
 };
+
+// Gradients and flood fills.
+using COLOR16 = USHORT;
+struct TRIVERTEX {
+    LONG x;
+    LONG y;
+    COLOR16 Red;
+    COLOR16 Green;
+    COLOR16 Blue;
+    COLOR16 Alpha;
+};
+struct GRADIENT_RECT {
+    ULONG UpperLeft;
+    ULONG LowerRight;
+};
+struct GRADIENT_TRIANGLE {
+    ULONG Vertex1;
+    ULONG Vertex2;
+    ULONG Vertex3;
+};
+constexpr ULONG GRADIENT_FILL_RECT_H = 0;
+constexpr ULONG GRADIENT_FILL_RECT_V = 1;
+constexpr ULONG GRADIENT_FILL_TRIANGLE = 2;
+constexpr UINT FLOODFILLBORDER = 0;
+constexpr UINT FLOODFILLSURFACE = 1;
+
+// MaskBlt's pair of operations: `fore` where the mask is 1, `back` where it is 0.
+constexpr DWORD MAKEROP4(DWORD fore, DWORD back) {
+    return ((back << 8) & 0xFF000000) | fore;
+}
 
 // DrawEdge.
 constexpr UINT BDR_RAISEDOUTER = 0x0001;

@@ -28,4 +28,15 @@ template <typename Handle, typename T> Handle AddObject(std::unique_ptr<T> objec
     return static_cast<Handle>(ObjectTable::Instance().Add(std::move(object)));
 }
 
+// A new bitmap owning the surface; null when there is no surface. A DIB section may declare the
+// depth it was made with (see BitmapObject::declaredBits).
+inline HBITMAP AddBitmap(std::unique_ptr<Surface> surface, bool dibSection, int declaredBits = 0) {
+    if (!surface)
+        return nullptr;
+    auto object = std::make_unique<BitmapObject>(std::move(surface), dibSection);
+    if (dibSection)
+        object->declaredBits = declaredBits;
+    return AddObject<HBITMAP>(std::move(object));
+}
+
 } // namespace platform::gdi

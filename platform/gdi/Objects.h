@@ -11,6 +11,14 @@
 
 namespace platform::gdi {
 
+// Kinds the table keeps that are no graphics objects to callers: GetObjectType answers 0 for them
+// and DeleteObject refuses them.
+constexpr DWORD kObjIcon = 0x1001;
+constexpr DWORD kObjImageList = 0x1002;
+constexpr bool IsGraphicsKind(DWORD type) {
+    return type < 0x1000;
+}
+
 class PenObject : public GdiObject {
 public:
     PenObject(UINT style, int width, COLORREF color)
@@ -37,6 +45,9 @@ public:
         : GdiObject(OBJ_BITMAP), surface(std::move(surface)), dibSection(dibSection) {}
     std::unique_ptr<Surface> surface;
     bool dibSection;
+    // The depth a DIB section was asked for, which GetObject reports; 0 for the surface's own.
+    // Pixels of a depth below 32 are kept as 32-bit ones all the same.
+    int declaredBits = 0;
 };
 
 class RegionObject : public GdiObject {

@@ -66,13 +66,9 @@ bool WriteRows(const std::string& path, const std::vector<png_bytep>& rows, int 
     return true;
 }
 
-bool ReadImage(const std::string& path, std::vector<BYTE>& rgba, png_uint_32& width, png_uint_32& height,
-               std::string& message) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        message = "cannot open " + path;
-        return false;
-    }
+// `path` names the source in messages.
+bool ReadImage(std::FILE* file, const std::string& path, std::vector<BYTE>& rgba, png_uint_32& width,
+               png_uint_32& height, std::string& message) {
     // Declared before setjmp: a longjmp must not skip a destructor.
     std::vector<png_bytep> rows;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, OnPngError, OnPngWarning);
@@ -87,7 +83,7 @@ bool ReadImage(const std::string& path, std::vector<BYTE>& rgba, png_uint_32& wi
         message = "cannot read " + path + ": " + message;
         return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
@@ -141,11 +137,17 @@ bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error) {
     return true;
 }
 
-HBITMAP LoadPng(const std::string& path, std::string* error) {
+namespace {
+
+HBITMAP ReadPng(std::FILE* file, const std::string& path, std::string* error) {
     std::vector<BYTE> pixels;
     png_uint_32 width = 0, height = 0;
     std::string message;
-    if (!ReadImage(path, pixels, width, height, message)) {
+    if (!file) {
+        Fail(error, "cannot open " + path);
+        return nullptr;
+    }
+    if (!ReadImage(file, path, pixels, width, height, message)) {
         Fail(error, message);
         return nullptr;
     }
@@ -169,6 +171,22 @@ HBITMAP LoadPng(const std::string& path, std::string* error) {
     }
     std::memcpy(bits, pixels.data(), pixels.size());
     return bitmap;
+}
+
+} // namespace
+
+HBITMAP LoadPng(const std::string& path, std::string* error) {
+    File file(std::fopen(path.c_str(), "rb"));
+    return ReadPng(file.get(), path, error);
+}
+
+HBITMAP LoadPngFromMemory(std::span<const BYTE> data, std::string* error) {
+    if (data.empty()) {
+        Fail(error, "LoadPngFromMemory: no data");
+        return nullptr;
+    }
+    File file(fmemopen(const_cast<BYTE*>(data.data()), data.size(), "rb"));
+    return ReadPng(file.get(), "a PNG in memory", error);
 }
 
 } // namespace platform::gdi

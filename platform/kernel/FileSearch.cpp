@@ -35,7 +35,8 @@ void CopyAttributes(const WIN32_FILE_ATTRIBUTE_DATA& from, WIN32_FIND_DATAW& to)
 
 class LocalListing : public FileListing {
 public:
-    LocalListing(DirPtr dir, FileMask mask) : m_dir(std::move(dir)), m_mask(std::move(mask)) {}
+    LocalListing(DirPtr dir, FileMask mask, bool foldersOnly)
+        : m_dir(std::move(dir)), m_mask(std::move(mask)), m_foldersOnly(foldersOnly) {}
 
     bool Next(WIN32_FIND_DATAW& out) override {
         for (;;) {
@@ -45,6 +46,9 @@ public:
                 // A folder removed while listed simply ends.
                 SetLastError(errno == 0 || errno == ENOENT ? ERROR_NO_MORE_FILES : ErrorFromErrno(errno));
                 return false;
+            }
+            if (m_foldersOnly && !MayBeFolder(entry->d_type)) {
+                continue; // what makes a folders-only listing cheap: no attribute read
             }
             DecodeName(entry->d_name);
             if (!m_mask.Matches(m_name)) {
@@ -73,6 +77,12 @@ public:
     }
 
 private:
+    // A link may point at a folder and some file systems do not fill in the type: both are
+    // examined like any entry and reported as what they are.
+    static bool MayBeFolder(unsigned char type) {
+        return type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
+    }
+
     // Most names are ASCII: widen those in place without a new string per entry.
     void DecodeName(const char* name) {
         m_name.clear();
@@ -87,6 +97,7 @@ private:
 
     DirPtr m_dir;
     FileMask m_mask;
+    bool m_foldersOnly;
     std::wstring m_name;
 };
 
@@ -100,24 +111,25 @@ private:
     std::unique_ptr<FileListing> m_listing;
 };
 
-std::unique_ptr<FileListing> OpenLocalListing(std::wstring_view folder, FileMask mask) {
+std::unique_ptr<FileListing> OpenLocalListing(std::wstring_view folder, FileMask mask, bool foldersOnly) {
     const std::string path = folder.empty() ? std::string(".") : platform::text::WideToUtf8(folder);
     DirPtr dir(opendir(path.c_str()));
     if (!dir) {
         SetLastErrorFromErrno(errno, ErrnoContext::Folder);
         return nullptr;
     }
-    return std::make_unique<LocalListing>(std::move(dir), std::move(mask));
+    return std::make_unique<LocalListing>(std::move(dir), std::move(mask), foldersOnly);
 }
 
-std::unique_ptr<FileListing> OpenListing(std::wstring_view pattern) {
+// A network share's listing ignores foldersOnly: the limit is advisory, callers check the attributes.
+std::unique_ptr<FileListing> OpenListing(std::wstring_view pattern, bool foldersOnly) {
     const auto [folder, mask] = platform::path::SplitLast(pattern);
     if (mask.IsEmpty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
     if (!platform::path::IsUnc(pattern)) {
-        return OpenLocalListing(folder.View(), FileMask(mask.View()));
+        return OpenLocalListing(folder.View(), FileMask(mask.View()), foldersOnly);
     }
     const auto remote = InstalledRemoteFileSystem();
     if (!remote) {
@@ -133,26 +145,49 @@ std::unique_ptr<FileListing> OpenListing(std::wstring_view pattern) {
 using platform::kernel::HandleTable;
 using platform::kernel::SearchObject;
 
-HANDLE FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData) {
-    if (lpFileName == nullptr || lpFindFileData == nullptr) {
+namespace {
+
+HANDLE StartSearch(LPCWSTR pattern, WIN32_FIND_DATAW* first, bool foldersOnly) {
+    if (pattern == nullptr || first == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    if (*lpFileName == L'\0') {
+    if (*pattern == L'\0') {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    auto listing = platform::kernel::OpenListing(lpFileName);
+    auto listing = platform::kernel::OpenListing(pattern, foldersOnly);
     if (!listing) {
         return INVALID_HANDLE_VALUE;
     }
-    if (!listing->Next(*lpFindFileData)) {
+    if (!listing->Next(*first)) {
         if (GetLastError() == DWORD(ERROR_NO_MORE_FILES)) {
             SetLastError(ERROR_FILE_NOT_FOUND);
         }
         return INVALID_HANDLE_VALUE;
     }
     return HandleTable::Insert(std::make_shared<SearchObject>(std::move(listing)));
+}
+
+} // namespace
+
+HANDLE FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData) {
+    return StartSearch(lpFileName, lpFindFileData, false);
+}
+
+HANDLE FindFirstFileExW(LPCWSTR lpFileName, FINDEX_INFO_LEVELS fInfoLevelId, LPVOID lpFindFileData,
+                        FINDEX_SEARCH_OPS fSearchOp, LPVOID lpSearchFilter, DWORD dwAdditionalFlags) {
+    constexpr DWORD kKnownFlags =
+        FIND_FIRST_EX_CASE_SENSITIVE | FIND_FIRST_EX_LARGE_FETCH | FIND_FIRST_EX_ON_DISK_ENTRIES_ONLY;
+    const bool knownLevel = fInfoLevelId == FindExInfoStandard || fInfoLevelId == FindExInfoBasic;
+    const bool knownOp = fSearchOp == FindExSearchNameMatch || fSearchOp == FindExSearchLimitToDirectories;
+    if (!knownLevel || !knownOp || lpSearchFilter != nullptr || (dwAdditionalFlags & ~kKnownFlags) != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    // No short names exist here, so the basic level differs from the standard one in nothing.
+    return StartSearch(lpFileName, static_cast<WIN32_FIND_DATAW*>(lpFindFileData),
+                       fSearchOp == FindExSearchLimitToDirectories);
 }
 
 BOOL FindNextFileW(HANDLE hFindFile, LPWIN32_FIND_DATAW lpFindFileData) {

@@ -28,6 +28,25 @@ struct WIN32_FIND_DATAW {
 using LPWIN32_FIND_DATAW = WIN32_FIND_DATAW*;
 
 HANDLE FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData);
+enum FINDEX_INFO_LEVELS { FindExInfoStandard, FindExInfoBasic, FindExInfoMaxInfoLevel };
+enum FINDEX_SEARCH_OPS {
+    FindExSearchNameMatch,
+    FindExSearchLimitToDirectories,
+    FindExSearchLimitToDevices,
+    FindExSearchMaxSearchOp
+};
+constexpr DWORD FIND_FIRST_EX_CASE_SENSITIVE = 0x1;
+constexpr DWORD FIND_FIRST_EX_LARGE_FETCH = 0x2;
+constexpr DWORD FIND_FIRST_EX_ON_DISK_ENTRIES_ONLY = 0x4;
+
+// lpFindFileData is a WIN32_FIND_DATAW at both levels. LimitToDirectories is a hint, as on
+// Windows: a local listing leaves out the entries that the folder itself knows are not folders
+// (which saves reading their attributes), but links and entries of unknown type are still listed
+// as what they are, so callers check FILE_ATTRIBUTE_DIRECTORY. Names are matched without regard
+// to case even with FIND_FIRST_EX_CASE_SENSITIVE; the other flags change nothing here. Unknown
+// levels, operations or flags and a search filter give ERROR_INVALID_PARAMETER.
+HANDLE FindFirstFileExW(LPCWSTR lpFileName, FINDEX_INFO_LEVELS fInfoLevelId, LPVOID lpFindFileData,
+                        FINDEX_SEARCH_OPS fSearchOp, LPVOID lpSearchFilter, DWORD dwAdditionalFlags);
 BOOL FindNextFileW(HANDLE hFindFile, LPWIN32_FIND_DATAW lpFindFileData);
 BOOL FindClose(HANDLE hFindFile);
 

@@ -58,7 +58,7 @@ public:
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
     void SetSearchState(BOOL) override {}
-    void ExportResults(const CString&) override {}
+    void ExportResults() override {}
 
     // The found paths relative to root, sorted: the listing order of a folder is the file
     // system's own.
@@ -355,7 +355,7 @@ public:
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
     void SetSearchState(BOOL) override {}
-    void ExportResults(const CString&) override {}
+    void ExportResults() override {}
 
     std::vector<CString> items;
     std::atomic<int> folders{0};

@@ -238,6 +238,78 @@ TEST_F(FileSearchTest, ErrorsNameWhatWasMissing) {
     }
 }
 
+TEST_F(FileSearchTest, LimitToDirectoriesLeavesOutFilesButKeepsLinksAndFolders) {
+    ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Path("Sub2").c_str(), 0755), 0);
+    MakeFile(Path("file.txt"), 5);
+    MakeFile(Path("sub.txt"));
+    ASSERT_EQ(symlink("sub", Path("to-sub").c_str()), 0);
+    ASSERT_EQ(symlink("file.txt", Path("to-file").c_str()), 0);
+
+    const auto listed = [](const std::wstring& pattern, FINDEX_INFO_LEVELS level) {
+        std::set<std::wstring> names;
+        WIN32_FIND_DATAW data;
+        HANDLE search = FindFirstFileExW(pattern.c_str(), level, &data, FindExSearchLimitToDirectories,
+                                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        if (search == INVALID_HANDLE_VALUE) {
+            return names;
+        }
+        do {
+            names.insert(data.cFileName);
+        } while (FindNextFileW(search, &data));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_MORE_FILES));
+        FindClose(search);
+        return names;
+    };
+    const std::set<std::wstring> folders = {L".", L"..", L"sub", L"Sub2", L"to-sub", L"to-file"};
+    EXPECT_EQ(listed(Pattern("*"), FindExInfoStandard), folders);
+    EXPECT_EQ(listed(Pattern("*"), FindExInfoBasic), folders);
+    EXPECT_EQ(listed(Pattern("sub*"), FindExInfoBasic), (std::set<std::wstring>{L"sub", L"Sub2"}));
+
+    WIN32_FIND_DATAW data;
+    EXPECT_EQ(FindFirstFileExW(Pattern("*.txt").c_str(), FindExInfoBasic, &data,
+                               FindExSearchLimitToDirectories, nullptr, 0),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+
+    // The name-match operation lists everything, as FindFirstFileW does.
+    HANDLE all = FindFirstFileExW(Pattern("file.txt").c_str(), FindExInfoStandard, &data,
+                                  FindExSearchNameMatch, nullptr, 0);
+    ASSERT_NE(all, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(SizeOf(data), 5u);
+    FindClose(all);
+}
+
+TEST_F(FileSearchTest, FindFirstFileExRefusesWhatItDoesNotKnow) {
+    MakeFile(Path("x"));
+    const std::wstring pattern = Pattern("*");
+    WIN32_FIND_DATAW data;
+    int filter = 0;
+    struct Case {
+        const char* what;
+        FINDEX_INFO_LEVELS level;
+        FINDEX_SEARCH_OPS op;
+        void* filter;
+        DWORD flags;
+    };
+    const Case cases[] = {
+        {"level", FindExInfoMaxInfoLevel, FindExSearchNameMatch, nullptr, 0},
+        {"devices", FindExInfoStandard, FindExSearchLimitToDevices, nullptr, 0},
+        {"operation", FindExInfoStandard, FindExSearchMaxSearchOp, nullptr, 0},
+        {"filter", FindExInfoStandard, FindExSearchNameMatch, &filter, 0},
+        {"flag", FindExInfoStandard, FindExSearchNameMatch, nullptr, 0x8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindFirstFileExW(pattern.c_str(), c.level, &data, c.op, c.filter, c.flags),
+                  INVALID_HANDLE_VALUE)
+            << c.what;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << c.what;
+    }
+    EXPECT_EQ(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, nullptr, FindExSearchNameMatch, nullptr, 0),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+}
+
 TEST_F(FileSearchTest, SearchHandlesCloseOnlyWithFindClose) {
     MakeFile(Path("x"));
     WIN32_FIND_DATAW data;

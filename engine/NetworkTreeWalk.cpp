@@ -1,0 +1,181 @@
+#include "engine/NetworkTreeWalk.h"
+
+#include "engine/FoundItem.h"
+#include "engine/Orvane.h"
+#include "engine/ResultSink.h"
+#include "engine/WildcardMatch.h"
+#include "platform/base/WinError.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kFirstEnumBufferBytes = 16384;
+constexpr DWORD kAsManyAsFit = 0xFFFFFFFF;
+
+const CSearchTree& Tree() {
+    return *COrvane::pNetworkTree;
+}
+
+// A buffer for NETRESOURCEW records and the texts behind them, aligned for the records.
+class EnumBuffer {
+public:
+    explicit EnumBuffer(DWORD bytes) { Resize(bytes); }
+    void Resize(DWORD bytes) {
+        m_words.assign((bytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t), 0);
+    }
+    void Clear() { std::fill(m_words.begin(), m_words.end(), 0); }
+    DWORD Bytes() const { return static_cast<DWORD>(m_words.size() * sizeof(std::uint64_t)); }
+    void* Data() { return m_words.data(); }
+    const NETRESOURCEW& Entry(DWORD index) const {
+        return reinterpret_cast<const NETRESOURCEW*>(m_words.data())[index];
+    }
+
+private:
+    std::vector<std::uint64_t> m_words;
+};
+
+void QueueShare(const CString& server, const wchar_t* share) {
+    const CString prefix = server + L"\\";
+    const CString& shareMask = COrvane::searchCriteria.strShareMask;
+    if (shareMask.IsEmpty()) {
+        engine::QueueFolder(prefix + share);
+        return;
+    }
+    for (const CString& piece : engine::SplitMaskList(shareMask, false))
+        MatchShare(share, piece, prefix);
+}
+
+} // namespace
+
+void WalkCheckedTree(HTREEITEM item) {
+    const CSearchTree& tree = Tree();
+    HTREEITEM child = tree.GetFirstRealChild(item);
+    if (item == COrvane::hCurrentRootItem && child == nullptr) {
+        EnumTreeItem(item);
+        return;
+    }
+    const bool shareMaskSet = !COrvane::searchCriteria.strShareMask.IsEmpty();
+    for (; child != nullptr && !engine::StopRequested(); child = tree.GetNextSiblingItem(child)) {
+        const int state = tree.GetCheckState(child);
+        if (state == kUnchecked)
+            continue;
+        const DWORD_PTR kind = tree.GetItemData(child);
+        if (state == kChecked && kind == kTreeShare)
+            engine::QueueFolder(GetTreeItemPath(child));
+        else if (tree.GetFirstRealChild(child) == nullptr)
+            EnumTreeItem(child);
+        else if (shareMaskSet && kind == kTreeComputer)
+            EnumTreeItem(child); // every share meets the mask, whatever its check box shows
+        else
+            WalkCheckedTree(child);
+    }
+}
+
+void EnumTreeItem(HTREEITEM item) {
+    const CSearchTree& tree = Tree();
+    const DWORD_PTR kind = tree.GetItemData(item);
+    if (kind == kTreeShare) {
+        engine::QueueFolder(GetTreeItemPath(item));
+        return;
+    }
+    std::wstring text = tree.GetItemText(item).Str();
+    NETRESOURCEW resource{};
+    resource.dwScope = RESOURCE_GLOBALNET;
+    resource.dwType = RESOURCETYPE_ANY;
+    resource.dwDisplayType = kind == kTreeComputer ? RESOURCEDISPLAYTYPE_SERVER : RESOURCEDISPLAYTYPE_GENERIC;
+    resource.dwUsage = RESOURCEUSAGE_CONTAINER;
+    // A top-level node is a network provider, known by its name rather than a remote name.
+    if (tree.GetParentItem(item) == nullptr)
+        resource.lpProvider = text.data();
+    else
+        resource.lpRemoteName = text.data();
+    EnumNetResource(resource);
+}
+
+void EnumNetResource(const NETRESOURCEW& resource) {
+    if (resource.dwDisplayType == RESOURCEDISPLAYTYPE_SERVER) {
+        EnumServerShares(resource.lpRemoteName != nullptr ? resource.lpRemoteName : L"");
+        return;
+    }
+    NETRESOURCEW container = resource;
+    HANDLE enumeration = nullptr;
+    if (WNetOpenEnumW(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, &container, &enumeration) != NO_ERROR)
+        return;
+    EnumBuffer buffer(kFirstEnumBufferBytes);
+    DWORD asked = kAsManyAsFit;
+    while (!engine::StopRequested()) {
+        buffer.Clear();
+        DWORD count = asked;
+        DWORD bytes = buffer.Bytes();
+        const DWORD status = WNetEnumResourceW(enumeration, &count, buffer.Data(), &bytes);
+        if (status == ERROR_MORE_DATA && bytes > buffer.Bytes()) {
+            buffer.Resize(bytes); // an entry larger than the buffer: make room and ask again
+            continue;
+        }
+        if (status != NO_ERROR)
+            break;
+        for (DWORD i = 0; i < count && !engine::StopRequested(); ++i) {
+            const NETRESOURCEW& entry = buffer.Entry(i);
+            if (entry.dwDisplayType == RESOURCEDISPLAYTYPE_SERVER)
+                EnumServerShares(entry.lpRemoteName != nullptr ? entry.lpRemoteName : L"");
+            else if ((entry.dwUsage & RESOURCEUSAGE_CONTAINER) != 0)
+                EnumNetResource(entry);
+        }
+        asked = count;
+    }
+    WNetCloseEnum(enumeration);
+}
+
+CString GetTreeItemPath(HTREEITEM item) {
+    const CSearchTree& tree = Tree();
+    HTREEITEM node = tree.GetParentItem(item);
+    CString path = node != nullptr ? tree.GetItemText(node) : CString();
+    while (node != nullptr && tree.GetItemData(node) == kTreeShare) {
+        node = tree.GetParentItem(node);
+        if (node == nullptr)
+            break;
+        path = tree.GetItemText(node) + L"\\" + path;
+    }
+    if (path.IsEmpty() || (path.Right(1) != L"\\" && path.Right(1) != L"/"))
+        path += L"\\";
+    return path + tree.GetItemText(item);
+}
+
+void EnumServerShares(const CString& server) {
+    CResultSink& sink = engine::Sink();
+    const CString status = L"Retrieves information about shared resources on a " + server;
+    std::wstring name = server.Str();
+    DWORD resume = 0;
+    while (!engine::StopRequested()) {
+        sink.SetStatusText(status);
+        LPBYTE listing = nullptr;
+        DWORD read = 0;
+        DWORD total = 0;
+        const NET_API_STATUS result =
+            NetShareEnum(name.data(), 0, &listing, MAX_PREFERRED_LENGTH, &read, &total, &resume);
+        if (result != NERR_Success && result != ERROR_MORE_DATA)
+            return;
+        const auto* shares = reinterpret_cast<const SHARE_INFO_0*>(listing);
+        for (DWORD i = 0; i < read && !engine::StopRequested(); ++i)
+            QueueShare(server, shares[i].shi0_netname);
+        NetApiBufferFree(listing);
+        if (result != ERROR_MORE_DATA || read == 0)
+            return; // done, or a listing that would never move on
+    }
+}
+
+void MatchShare(const CString& name, const CString& piece, const CString& computerPrefix) {
+    if (!WildcardMatch(name, piece, FALSE))
+        return;
+    const CString path = computerPrefix + name;
+    if (!COrvane::searchCriteria.strFileMask.IsEmpty()) {
+        engine::QueueFolder(path);
+        return;
+    }
+    const CFoundItem share(path, 1, 0);
+    const std::lock_guard<std::mutex> hold(*COrvane::pResultListLock);
+    engine::Sink().AddItem(share);
+}

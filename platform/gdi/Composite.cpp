@@ -1,0 +1,134 @@
+#include "platform/gdi/Composite.h"
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Handles.h"
+
+#include <cstring>
+
+namespace platform::gdi {
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb RgbOf(COLORREF c) {
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+// weight: how much of b, 0..255.
+Rgb Mix(Rgb a, Rgb b, int weight) {
+    auto mix = [&](int x, int y) { return (x * (255 - weight) + y * weight + 127) / 255; };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+void Write(BYTE* p, Rgb c) {
+    p[0] = static_cast<BYTE>(c.b);
+    p[1] = static_cast<BYTE>(c.g);
+    p[2] = static_cast<BYTE>(c.r);
+    p[3] = 0;
+}
+
+Rgb Read(const BYTE* p) {
+    return {p[2], p[1], p[0]};
+}
+
+bool Inside(const Surface& s, const Box& b) {
+    return b.left >= 0 && b.top >= 0 && b.left < b.right && b.top < b.bottom && b.right <= s.Width() &&
+           b.bottom <= s.Height();
+}
+
+} // namespace
+
+bool EditPixels(HDC dc, int x, int y, int w, int h, const std::function<void(Surface&)>& edit) {
+    if (!DcFrom(dc) || w <= 0 || h <= 0)
+        return false;
+    auto scratch = Surface::Create(w, h, PixelFormat::Bgra32);
+    if (!scratch)
+        return false;
+    Surface& pixels = *scratch;
+    HBITMAP bitmap = AddBitmap(std::move(scratch), true);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
+    edit(pixels);
+    BitBlt(dc, x, y, w, h, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return true;
+}
+
+bool DrawMaskedImage(HDC dc, int x, int y, int w, int h, const MaskedImage& image, const ImageStyle& style) {
+    const Surface* mask = image.mask;
+    if (!image.color && !mask)
+        return false;
+    if (image.color && !Inside(*image.color, image.area))
+        return false;
+    // A monochrome icon's mask holds the XOR image below the AND mask.
+    const int xorRows = image.color ? 0 : mask->Height() / 2;
+    if (mask &&
+        !Inside(*mask, Box{image.area.left, image.area.top, image.area.right, image.area.bottom + xorRows}))
+        return false;
+    const int areaW = image.area.right - image.area.left, areaH = image.area.bottom - image.area.top;
+    const std::optional<Rgb> background =
+        style.background ? std::optional(RgbOf(*style.background)) : std::nullopt;
+    const Rgb blendColor = RgbOf(style.blendColor.value_or(0));
+    const int blendWeight = (style.blendPercent * 255 + 50) / 100;
+    return EditPixels(dc, x, y, w, h, [&](Surface& out) {
+        for (int dy = 0; dy < h; ++dy) {
+            const int sy = image.area.top + static_cast<int>(static_cast<long long>(dy) * areaH / h);
+            BYTE* row = out.Row(dy);
+            for (int dx = 0; dx < w; ++dx) {
+                const int sx = image.area.left + static_cast<int>(static_cast<long long>(dx) * areaW / w);
+                BYTE* d = row + 4 * dx;
+                const bool clear = mask && mask->Row(sy)[sx] != 0;
+                if (style.maskAsImage) {
+                    Write(d, clear ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
+                    continue;
+                }
+                Rgb c{0, 0, 0};
+                int alpha = 255;
+                if (image.color) {
+                    const BYTE* s = image.color->Row(sy) + 4 * sx;
+                    c = Read(s);
+                    alpha = s[3];
+                } else {
+                    const int v = mask->Row(sy + xorRows)[sx] ? 255 : 0;
+                    c = {v, v, v};
+                }
+                if (image.alpha && style.useImage) {
+                    const int a = alpha * style.constantAlpha / 255;
+                    if (a == 0 && !background)
+                        continue;
+                    if (style.blendColor)
+                        c = Mix(c, blendColor, blendWeight);
+                    Write(d, Mix(background.value_or(Read(d)), c, a));
+                    continue;
+                }
+                if (!style.useImage) {
+                    if (!clear)
+                        Write(d, {0, 0, 0});
+                    continue;
+                }
+                const bool showsThrough = style.useMask && clear;
+                if (!showsThrough && style.blendColor)
+                    c = Mix(c, blendColor, blendWeight);
+                if (showsThrough) {
+                    const Rgb base = background.value_or(Read(d));
+                    const Rgb x{base.r ^ c.r, base.g ^ c.g, base.b ^ c.b};
+                    if (background || c.r || c.g || c.b)
+                        Write(d, x);
+                } else if (style.constantAlpha != 255) {
+                    Write(d, Mix(Read(d), c, style.constantAlpha));
+                } else {
+                    Write(d, c);
+                }
+            }
+        }
+    });
+}
+
+} // namespace platform::gdi

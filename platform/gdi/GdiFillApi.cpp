@@ -1,0 +1,148 @@
+// Flood fills, gradient fills and blits through a mask.
+
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Pattern.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace platform::gdi;
+
+namespace {
+
+constexpr BYTE kPatCopy = 0xF0;
+
+void PaintSolid(DeviceContext& dc, const Region& area, COLORREF color) {
+    FillArea(dc.Target(), Region::Combine(area, dc.ClipArea(), RegionOp::And),
+             Pattern::Solid(dc.Target().Format(), color), kPatCopy);
+}
+
+// The colour a surface really stores for `color`, so that comparisons work on monochrome ones too.
+COLORREF Stored(PixelFormat format, COLORREF color) {
+    BYTE pixel[4] = {};
+    WriteColor(pixel, format, color & 0xFFFFFF);
+    return ReadColor(pixel, format);
+}
+
+// The device pixels reached from `start` through pixels that `inside` accepts, four-connected.
+Region FloodRegion(const Surface& s, Pt start, const std::function<bool(int, int)>& inside) {
+    const int width = s.Width(), height = s.Height();
+    std::vector<bool> seen(static_cast<std::size_t>(width) * height, false);
+    RegionBuilder spans;
+    std::vector<Pt> pending{start};
+    auto take = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               !seen[static_cast<std::size_t>(y) * width + x] && inside(x, y);
+    };
+    while (!pending.empty()) {
+        const Pt p = pending.back();
+        pending.pop_back();
+        if (!take(p.x, p.y))
+            continue;
+        int left = p.x, right = p.x + 1;
+        while (take(left - 1, p.y))
+            --left;
+        while (take(right, p.y))
+            ++right;
+        for (int x = left; x < right; ++x)
+            seen[static_cast<std::size_t>(p.y) * width + x] = true;
+        spans.AddSpan(p.y, left, right);
+        for (const int y : {p.y - 1, p.y + 1})
+            for (int x = left; x < right; ++x)
+                if (take(x, y))
+                    pending.push_back({x, y});
+    }
+    return spans.Build();
+}
+
+BYTE Channel(COLOR16 from, COLOR16 to, long long step, long long steps) {
+    const long long a = from >> 8, b = to >> 8;
+    return static_cast<BYTE>(steps > 0 ? a + (b - a) * step / steps : a);
+}
+
+} // namespace
+
+BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || type > FLOODFILLSURFACE)
+        return FALSE;
+    const Surface& s = dc->Target();
+    const Region clip = dc->ClipArea();
+    const Pt start = dc->ToDevice(x, y);
+    const COLORREF key = Stored(s.Format(), color);
+    const bool surface = type == FLOODFILLSURFACE;
+    auto inside = [&](int px, int py) {
+        const COLORREF c = ReadColor(s.Row(py) + static_cast<std::size_t>(px) * s.PixelBytes(), s.Format());
+        return (c == key) == surface && clip.Contains(px, py);
+    };
+    if (!clip.Contains(start.x, start.y) || !inside(start.x, start.y))
+        return FALSE;
+    BrushObject* brush = BrushFrom(dc->state().brush);
+    const std::optional<Pattern> pattern = brush ? Pattern::FromBrush(*brush, *dc) : std::nullopt;
+    const Region area = FloodRegion(s, start, inside);
+    if (pattern)
+        FillArea(dc->Target(), area, *pattern, kPatCopy);
+    return TRUE;
+}
+
+BOOL GradientFill(HDC hdc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !vertices || !mesh || mode > GRADIENT_FILL_RECT_V)
+        return FALSE;
+    const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
+    for (ULONG r = 0; r < meshCount; ++r) {
+        if (rects[r].UpperLeft >= vertexCount || rects[r].LowerRight >= vertexCount)
+            return FALSE;
+        TRIVERTEX a = vertices[rects[r].UpperLeft], b = vertices[rects[r].LowerRight];
+        const bool horizontal = mode == GRADIENT_FILL_RECT_H;
+        // The colours run from the left (or top) edge to the right (or bottom) one.
+        if (horizontal ? a.x > b.x : a.y > b.y)
+            std::swap(a, b);
+        const LONG left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        const LONG top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+        const long long steps = (horizontal ? right - left : bottom - top) - 1;
+        for (long long i = 0; i <= steps; ++i) {
+            const COLORREF c = RGB(Channel(a.Red, b.Red, i, steps), Channel(a.Green, b.Green, i, steps),
+                                   Channel(a.Blue, b.Blue, i, steps));
+            const LONG at = static_cast<LONG>((horizontal ? left : top) + i);
+            const RECT band = horizontal ? RECT{at, top, at + 1, bottom} : RECT{left, at, right, at + 1};
+            PaintSolid(*dc, Region(dc->ToDevice(band)), c);
+        }
+    }
+    return TRUE;
+}
+
+BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, HBITMAP mask,
+             int maskX, int maskY, DWORD rop) {
+    const DWORD fore = rop & 0x00FFFFFF, back = (rop >> 8) & 0x00FF0000;
+    if (!mask)
+        return BitBlt(dst, x, y, width, height, src, srcX, srcY, fore);
+    DeviceContext* to = DcFrom(dst);
+    BitmapObject* bits = BitmapFrom(mask);
+    if (!to || !bits || bits->surface->Format() != PixelFormat::Mono || width < 0 || height < 0)
+        return FALSE;
+    const Surface& m = *bits->surface;
+    const Pt origin = to->ToDevice(x, y);
+    RegionBuilder spans;
+    for (int j = 0; j < height; ++j) {
+        const int my = maskY + j;
+        if (my < 0 || my >= m.Height())
+            continue;
+        for (int i = 0; i < width; ++i) {
+            const int mx = maskX + i;
+            if (mx >= 0 && mx < m.Width() && m.Row(my)[mx])
+                spans.AddSpan(origin.y + j, origin.x + i, origin.x + i + 1);
+        }
+    }
+    const Region foreground = spans.Build();
+    const std::optional<Region> saved = to->state().clip;
+    const Region all = to->ClipArea();
+    to->state().clip = Region::Combine(all, foreground, RegionOp::And);
+    BOOL done = BitBlt(dst, x, y, width, height, src, srcX, srcY, fore);
+    to->state().clip = Region::Combine(all, foreground, RegionOp::Diff);
+    done = BitBlt(dst, x, y, width, height, src, srcX, srcY, back) && done;
+    to->state().clip = saved;
+    return done;
+}

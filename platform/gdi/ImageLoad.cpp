@@ -1,0 +1,393 @@
+// LoadImage, LoadBitmap and CopyImage: bitmaps, icons and cursors from files and resources.
+
+#include "platform/base/TextCodec.h"
+#include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/Color.h"
+#include "platform/gdi/Handles.h"
+#include "platform/gdi/Icon.h"
+#include "platform/gdi/SurfaceOps.h"
+#include "platform/gdi/SysColors.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace platform::gdi {
+
+namespace {
+
+constexpr std::size_t kMaxImageFile = std::size_t{256} << 20;
+constexpr BYTE kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::mutex g_lookupMutex;
+ImageResourceLookup g_lookup;
+
+bool IsIntResource(LPCWSTR name) {
+    return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
+}
+
+LPCWSTR ResourceType(ULONG_PTR type) {
+    return reinterpret_cast<LPCWSTR>(type);
+}
+
+std::span<const BYTE> FindResource(HINSTANCE instance, LPCWSTR name, ULONG_PTR type) {
+    ImageResourceLookup lookup;
+    {
+        std::lock_guard lock(g_lookupMutex);
+        lookup = g_lookup;
+    }
+    return lookup ? lookup(instance, name, ResourceType(type)) : std::span<const BYTE>{};
+}
+
+std::optional<std::vector<BYTE>> ReadFile(LPCWSTR path) {
+    std::ifstream in(text::WideToUtf8(path), std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxImageFile)
+        return std::nullopt;
+    std::vector<BYTE> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size))
+        return std::nullopt;
+    return data;
+}
+
+bool IsPng(std::span<const BYTE> data) {
+    return data.size() >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + 8, data.begin());
+}
+
+DWORD Le16(std::span<const BYTE> d, std::size_t at) {
+    return d[at] | (DWORD{d[at + 1]} << 8);
+}
+
+DWORD Le32(std::span<const BYTE> d, std::size_t at) {
+    return Le16(d, at) | (Le16(d, at + 2) << 16);
+}
+
+bool SameRgb(const RGBQUAD& q, COLORREF c) {
+    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue) == c;
+}
+
+void SetRgb(RGBQUAD& q, COLORREF c) {
+    q = RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0};
+}
+
+// The colour-table options; images without a colour table are left as they are.
+void MapColorTable(DecodedImage& image, UINT flags) {
+    if (image.palette.empty() || !(flags & (LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT)))
+        return;
+    std::optional<BYTE> first;
+    if ((flags & LR_LOADTRANSPARENT) && !image.indices.empty())
+        first = image.indices[0];
+    if (flags & LR_LOADMAP3DCOLORS) {
+        for (std::size_t i = 0; i < image.palette.size(); ++i) {
+            RGBQUAD& q = image.palette[i];
+            if (first && i == *first)
+                continue;
+            if (SameRgb(q, RGB(128, 128, 128)))
+                SetRgb(q, SysColor(COLOR_3DSHADOW));
+            else if (SameRgb(q, RGB(192, 192, 192)))
+                SetRgb(q, SysColor(COLOR_3DFACE));
+            else if (SameRgb(q, RGB(223, 223, 223)))
+                SetRgb(q, SysColor(COLOR_3DLIGHT));
+        }
+    }
+    // With both options the background takes the face colour the mapped image sits on.
+    if (first && *first < image.palette.size())
+        SetRgb(image.palette[*first], SysColor((flags & LR_LOADMAP3DCOLORS) ? COLOR_3DFACE : COLOR_WINDOW));
+    image.ApplyPalette();
+}
+
+// The pixels of a PNG file in memory; null when it cannot be decoded.
+std::unique_ptr<Surface> PngSurface(std::span<const BYTE> data) {
+    HBITMAP png = LoadPngFromMemory(data);
+    BitmapObject* object = BitmapFrom(png);
+    if (!object)
+        return nullptr;
+    std::unique_ptr<Surface> surface = std::move(object->surface);
+    ObjectTable::Instance().Remove(png);
+    return surface;
+}
+
+// Applies the size and colour options every bitmap load and copy shares.
+HBITMAP FinishBitmap(std::unique_ptr<Surface> surface, int declaredBits, int cx, int cy, UINT flags) {
+    if (!surface)
+        return nullptr;
+    if ((cx > 0 && cx != surface->Width()) || (cy > 0 && cy != surface->Height()))
+        surface = ResizedSurface(*surface, cx > 0 ? cx : surface->Width(), cy > 0 ? cy : surface->Height());
+    if (surface && (flags & LR_MONOCHROME)) {
+        surface = MonoSurface(*surface);
+        declaredBits = 1;
+    }
+    return AddBitmap(std::move(surface), flags & LR_CREATEDIBSECTION, declaredBits);
+}
+
+HBITMAP LoadBitmapImage(std::span<const BYTE> data, bool file, int cx, int cy, UINT flags) {
+    if (IsPng(data))
+        return FinishBitmap(PngSurface(data), 32, cx, cy, flags);
+    std::optional<DecodedImage> image = file ? DecodeBmpFile(data) : DecodePackedDib(data);
+    if (!image)
+        return nullptr;
+    MapColorTable(*image, flags);
+    return FinishBitmap(image->ToSurface(), image->bitsPerPixel, cx, cy, flags);
+}
+
+// One image of an icon or cursor file or resource, as its directory describes it.
+struct IconEntry {
+    int width = 0, height = 0, bits = 0;
+    std::span<const BYTE> data;
+    DWORD xHotspot = 0, yHotspot = 0;
+};
+
+// Closest in size first (an entry too small loses to one as much too large), then deepest.
+const IconEntry* BestEntry(const std::vector<IconEntry>& entries, int cx, int cy) {
+    const IconEntry* best = nullptr;
+    long long bestScore = 0;
+    for (const IconEntry& e : entries) {
+        auto distance = [](int have, int want) {
+            return have >= want ? (have - want) * 2 : (want - have) * 2 + 1;
+        };
+        const long long score =
+            (static_cast<long long>(distance(e.width, cx)) + distance(e.height, cy)) * 64 -
+            std::min(e.bits, 32);
+        if (!best || score < bestScore) {
+            best = &e;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+std::vector<IconEntry> FileEntries(std::span<const BYTE> file, bool cursor) {
+    std::vector<IconEntry> entries;
+    if (file.size() < 6 || Le16(file, 0) != 0 || Le16(file, 2) != (cursor ? 2u : 1u))
+        return entries;
+    const std::size_t count = Le16(file, 4);
+    if (count * 16 > file.size() - 6)
+        return entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = 6 + i * 16;
+        const DWORD size = Le32(file, at + 8), offset = Le32(file, at + 12);
+        if (offset > file.size() || size > file.size() - offset)
+            continue;
+        IconEntry e;
+        e.width = file[at] ? file[at] : 256;
+        e.height = file[at + 1] ? file[at + 1] : 256;
+        e.bits = cursor ? 0 : static_cast<int>(Le16(file, at + 6));
+        if (cursor) {
+            e.xHotspot = Le16(file, at + 4);
+            e.yHotspot = Le16(file, at + 6);
+        }
+        e.data = file.subspan(offset, size);
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+std::vector<IconEntry> ResourceEntries(HINSTANCE instance, LPCWSTR name, bool cursor) {
+    std::vector<IconEntry> entries;
+    const std::span<const BYTE> group =
+        FindResource(instance, name, cursor ? kResourceGroupCursor : kResourceGroupIcon);
+    if (group.size() < 6 || Le16(group, 2) != (cursor ? 2u : 1u))
+        return entries;
+    const std::size_t count = Le16(group, 4);
+    if (count * 14 > group.size() - 6)
+        return entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = 6 + i * 14;
+        IconEntry e;
+        if (cursor) {
+            e.width = static_cast<int>(Le16(group, at));
+            e.height = static_cast<int>(Le16(group, at + 2)) / 2;
+            e.bits = static_cast<int>(Le16(group, at + 6));
+        } else {
+            e.width = group[at] ? group[at] : 256;
+            e.height = group[at + 1] ? group[at + 1] : 256;
+            e.bits = static_cast<int>(Le16(group, at + 6));
+        }
+        const auto id = reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(Le16(group, at + 12)));
+        e.data = FindResource(instance, id, cursor ? kResourceCursor : kResourceIcon);
+        if (cursor) {
+            // A cursor resource starts with its hot spot.
+            if (e.data.size() < 4)
+                continue;
+            e.xHotspot = Le16(e.data, 0);
+            e.yHotspot = Le16(e.data, 2);
+            e.data = e.data.subspan(4);
+        }
+        if (!e.data.empty())
+            entries.push_back(e);
+    }
+    return entries;
+}
+
+// A monochrome mask of the image's size, white where `clear` says the screen shows through.
+template <typename Clear> std::unique_ptr<Surface> MaskOf(int width, int height, Clear clear) {
+    auto mask = Surface::Create(width, height, PixelFormat::Mono);
+    if (mask)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                mask->Row(y)[x] = clear(x, y) ? 0xFF : 0x00;
+    return mask;
+}
+
+std::unique_ptr<IconObject> DecodeIconEntry(const IconEntry& entry, bool cursor) {
+    std::unique_ptr<Surface> color, mask;
+    if (IsPng(entry.data)) {
+        color = PngSurface(entry.data);
+        // A PNG entry has no mask of its own: what is fully transparent shows the screen.
+        if (color)
+            mask = MaskOf(color->Width(), color->Height(),
+                          [&](int x, int y) { return color->Row(y)[4 * x + 3] == 0; });
+    } else if (std::optional<DecodedImage> image = DecodePackedDib(entry.data, true)) {
+        color = image->ToSurface();
+        mask = MaskOf(image->width, image->height, [&](int x, int y) {
+            return image->mask[static_cast<std::size_t>(y) * image->width + x] != 0;
+        });
+    }
+    if (!color || !mask)
+        return nullptr;
+    auto icon = std::make_unique<IconObject>(std::move(color), std::move(mask), !cursor);
+    icon->xHotspot = entry.xHotspot;
+    icon->yHotspot = entry.yHotspot;
+    return icon;
+}
+
+// The icon as a monochrome one: its mask over the black-and-white image, in one bitmap of twice
+// the height. Already monochrome icons stay as they are.
+std::unique_ptr<IconObject> Monochrome(std::unique_ptr<IconObject> icon) {
+    if (!icon || !icon->color)
+        return icon;
+    const int width = icon->Width(), height = icon->Height();
+    auto both = Surface::Create(width, height * 2, PixelFormat::Mono);
+    if (!both)
+        return nullptr;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const BYTE clear = icon->mask->Row(y)[x];
+            both->Row(y)[x] = clear;
+            both->Row(y + height)[x] =
+                clear ? 0x00 : MonoFromColor(ColorFromBgra(icon->color->Row(y) + 4 * x));
+        }
+    auto mono = std::make_unique<IconObject>(nullptr, std::move(both), icon->isIcon);
+    mono->xHotspot = icon->xHotspot;
+    mono->yHotspot = icon->yHotspot;
+    return mono;
+}
+
+// The size and colour options icon loads and copies share.
+HICON FinishIcon(std::unique_ptr<IconObject> icon, int cx, int cy, UINT flags) {
+    if (icon && ((cx && cx != icon->Width()) || (cy && cy != icon->Height())))
+        icon = ResizedIcon(*icon, cx, cy);
+    if (flags & LR_MONOCHROME)
+        icon = Monochrome(std::move(icon));
+    return AddIcon(std::move(icon));
+}
+
+HICON LoadIconImage(const std::vector<IconEntry>& entries, bool cursor, int cx, int cy, UINT flags) {
+    if (flags & LR_DEFAULTSIZE) {
+        cx = cx ? cx : kDefaultIconSize;
+        cy = cy ? cy : kDefaultIconSize;
+    }
+    const IconEntry* best = BestEntry(entries, cx ? cx : kDefaultIconSize, cy ? cy : kDefaultIconSize);
+    if (!best)
+        return nullptr;
+    return FinishIcon(DecodeIconEntry(*best, cursor), cx, cy, flags);
+}
+
+} // namespace
+
+void SetImageResourceLookup(ImageResourceLookup lookup) {
+    std::lock_guard lock(g_lookupMutex);
+    g_lookup = std::move(lookup);
+}
+
+bool SaveBmp(HBITMAP bitmap, const std::string& path, int bitsPerPixel, std::string* error) {
+    BitmapObject* source = BitmapFrom(bitmap);
+    auto fail = [&](const std::string& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!source)
+        return fail("SaveBmp: not a bitmap handle");
+    const std::vector<BYTE> bytes = EncodeBmpFile(*source->surface, bitsPerPixel);
+    if (bytes.empty())
+        return fail("SaveBmp: cannot encode " + std::to_string(bitsPerPixel) + " bits per pixel");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return fail("SaveBmp: cannot write " + path);
+    return true;
+}
+
+} // namespace platform::gdi
+
+using namespace platform::gdi;
+
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
+    if (!name || cx < 0 || cy < 0 || type > IMAGE_CURSOR)
+        return nullptr;
+    const bool fromFile = (flags & LR_LOADFROMFILE) && !IsIntResource(name);
+    const bool cursor = type == IMAGE_CURSOR;
+    std::vector<BYTE> file;
+    if (fromFile) {
+        std::optional<std::vector<BYTE>> read = ReadFile(name);
+        if (!read)
+            return nullptr;
+        file = std::move(*read);
+    }
+    if (type == IMAGE_BITMAP) {
+        const std::span<const BYTE> data =
+            fromFile ? std::span<const BYTE>(file) : FindResource(instance, name, kResourceBitmap);
+        return data.empty() ? nullptr : LoadBitmapImage(data, fromFile, cx, cy, flags);
+    }
+    const std::vector<IconEntry> entries =
+        fromFile ? FileEntries(file, cursor) : ResourceEntries(instance, name, cursor);
+    return LoadIconImage(entries, cursor, cx, cy, flags);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
+    if (!name)
+        return nullptr;
+    return static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, 0));
+}
+
+HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
+    if (cx < 0 || cy < 0)
+        return nullptr;
+    if (type == IMAGE_BITMAP) {
+        const auto original = static_cast<HBITMAP>(image);
+        BitmapObject* bitmap = BitmapFrom(original);
+        if (!bitmap)
+            return nullptr;
+        const Surface& s = *bitmap->surface;
+        const bool same = (cx == 0 || cx == s.Width()) && (cy == 0 || cy == s.Height()) &&
+                          !(flags & LR_MONOCHROME) && !(flags & LR_CREATEDIBSECTION);
+        if ((flags & LR_COPYRETURNORG) && same)
+            return original;
+        const int bits =
+            bitmap->declaredBits ? bitmap->declaredBits : (s.Format() == PixelFormat::Mono ? 1 : 32);
+        HBITMAP copy = FinishBitmap(s.Clone(), bits, cx, cy, flags);
+        if (copy && (flags & LR_COPYDELETEORG))
+            DeleteObject(original);
+        return copy;
+    }
+    if (type != IMAGE_ICON && type != IMAGE_CURSOR)
+        return nullptr;
+    const auto original = static_cast<HICON>(image);
+    IconObject* icon = IconFrom(original);
+    if (!icon)
+        return nullptr;
+    if (flags & LR_DEFAULTSIZE) {
+        cx = cx ? cx : kDefaultIconSize;
+        cy = cy ? cy : kDefaultIconSize;
+    }
+    HICON copy = FinishIcon(ResizedIcon(*icon, 0, 0), cx, cy, flags);
+    if (copy && (flags & LR_COPYDELETEORG))
+        DestroyIcon(original);
+    return copy;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The program's typed calls to its SMB helpers: each call borrows a helper from the pool, sends
+// one request for a UNC path and turns the answer into entries and a Windows error code.
+
+#include "platform/base/WinTypes.h"
+#include "platform/net/HelperPool.h"
+#include "platform/net/SmbProtocol.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform::net {
+
+class SmbClient {
+public:
+    // port: the servers' port when it is not the standard one (tests).
+    SmbClient(std::shared_ptr<HelperPool> pool, std::optional<unsigned> port);
+
+    // The workgroups of the network ("\\"), the servers of a workgroup ("\\WORKGROUP") or the
+    // shares of a server ("\\host").
+    DWORD Browse(std::wstring_view unc, std::vector<protocol::BrowseEntry>& entries);
+    // The entries of a share or a folder in one.
+    DWORD List(std::wstring_view folder, std::vector<protocol::FileEntry>& entries);
+    // Opens a file for reading on a helper the lease then holds until the file is closed.
+    DWORD Open(std::wstring_view path, HelperLease& lease, std::uint32_t& handle, std::uint64_t& size);
+
+private:
+    std::shared_ptr<HelperPool> m_pool;
+    std::optional<unsigned> m_port;
+
+    // One request on a borrowed helper; the answer's errno already turned into an error code.
+    DWORD Request(HelperLease& lease, protocol::FrameWriter& request, std::wstring_view path,
+                  bool wantsFolder, const HelperLease::BatchHandler& onBatch,
+                  std::vector<std::uint8_t>& reply);
+};
+
+} // namespace platform::net

@@ -1,0 +1,59 @@
+#include "platform/net/SmbNetwork.h"
+
+#include "platform/kernel/RemoteFileSystem.h"
+#include "platform/net/SmbClient.h"
+#include "platform/net/SmbFileSystem.h"
+#include "platform/net/SmbNetworkProvider.h"
+#include "platform/net/SmbUrl.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace platform::net {
+namespace {
+
+std::mutex g_poolLock;
+std::shared_ptr<HelperPool> g_pool;
+
+} // namespace
+
+std::string DefaultHelperPath() {
+    if (const char* path = std::getenv("ORVANE_SMB_HELPER"); path && *path)
+        return path;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (program.parent_path() / "orvane-smb-helper").string();
+}
+
+void InstallSmbNetwork() {
+    InstallSmbNetwork(HelperPoolOptions{DefaultHelperPath(), {}});
+}
+
+void InstallSmbNetwork(HelperPoolOptions options) {
+    auto pool = std::make_shared<HelperPool>(std::move(options));
+    auto client = std::make_shared<SmbClient>(pool, SmbPortFromEnvironment());
+    SetNetworkProvider(std::make_shared<SmbNetworkProvider>(client));
+    kernel::SetRemoteFileSystem(std::make_shared<SmbFileSystem>(client));
+    std::lock_guard guard(g_poolLock);
+    g_pool = std::move(pool);
+}
+
+void UninstallSmbNetwork() {
+    SetNetworkProvider(nullptr);
+    kernel::SetRemoteFileSystem(nullptr);
+    std::lock_guard guard(g_poolLock);
+    g_pool.reset();
+}
+
+void CancelAll() {
+    std::shared_ptr<HelperPool> pool;
+    {
+        std::lock_guard guard(g_poolLock);
+        pool = g_pool;
+    }
+    if (pool)
+        pool->CancelAll();
+}
+
+} // namespace platform::net

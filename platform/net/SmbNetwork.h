@@ -1,0 +1,25 @@
+#pragma once
+// The program's network: SMB through a pool of helper processes, installed as the network
+// provider of the enumeration calls and as the file system of UNC paths.
+
+#include "platform/net/HelperPool.h"
+
+#include <string>
+
+namespace platform::net {
+
+// ORVANE_SMB_HELPER when set, else orvane-smb-helper beside the running program.
+std::string DefaultHelperPath();
+
+// Installs the SMB network with the default helper and time-outs (the program calls it at start),
+// or with options of the caller's own (tests). The server port comes from ORVANE_SMB_PORT.
+void InstallSmbNetwork();
+void InstallSmbNetwork(HelperPoolOptions options);
+// Removes what InstallSmbNetwork installed.
+void UninstallSmbNetwork();
+
+// Ends every request in flight at once (Stop): the helpers serving them are killed, their calls
+// fail with ERROR_OPERATION_ABORTED, and later calls start fresh helpers.
+void CancelAll();
+
+} // namespace platform::net

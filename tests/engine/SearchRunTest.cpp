@@ -1,0 +1,348 @@
+// The run of a whole search over local folders: start, the workers' end test, stop at any moment,
+// the export, and what one search leaves for the next.
+#include "tests/engine/SearchFixture.h"
+
+#include "platform/user/User.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace fs = std::filesystem;
+using enginetest::SearchFixture;
+
+namespace {
+
+class SearchRunTest : public SearchFixture {
+protected:
+    // folders x files: "dNN/fNN.txt" and "dNN/fNN.mp3" alternating, and one nested level.
+    void MakeTree(int folders, int files) {
+        for (int d = 0; d < folders; ++d) {
+            const fs::path folder = m_files / ("d" + std::to_string(d)) / "inner";
+            fs::create_directories(folder);
+            for (int f = 0; f < files; ++f)
+                std::ofstream(folder.parent_path() / ("f" + std::to_string(f) + (f % 2 ? ".mp3" : ".txt")))
+                    << "content " << f;
+        }
+    }
+
+    // "My Computer", opened, with the test's folder as its one checked drive.
+    void CheckTestFolder() {
+        const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
+        tree.Add(myComputer, Wide(m_files.Path()), kTreeLocal, kChecked);
+    }
+
+    // What a plain walk of the folder finds with the mask suffix, as "item <path>" lines.
+    std::multiset<std::wstring> Expected(const std::string& suffix) const {
+        std::multiset<std::wstring> expected;
+        for (const auto& entry : fs::recursive_directory_iterator(m_files.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (suffix.empty() || (name.size() >= suffix.size() && name.ends_with(suffix)))
+                expected.insert(L"item " + platform::text::Utf8ToWide(entry.path().string()));
+        }
+        return expected;
+    }
+
+    std::multiset<std::wstring> FoundItems() const {
+        std::multiset<std::wstring> found;
+        for (const std::wstring& e : sink.Events())
+            if (e.rfind(L"item ", 0) == 0)
+                found.insert(e);
+        return found;
+    }
+
+    testsupport::TempDir m_files;
+};
+
+std::ptrdiff_t CountOf(const std::vector<std::wstring>& events, const std::wstring& event) {
+    return std::count(events.begin(), events.end(), event);
+}
+
+std::ptrdiff_t IndexOf(const std::vector<std::wstring>& events, const std::wstring& event) {
+    const auto found = std::find(events.begin(), events.end(), event);
+    return found == events.end() ? -1 : found - events.begin();
+}
+
+} // namespace
+
+TEST_F(SearchRunTest, NothingCheckedEndsWithSearchCompletedAndFullProgress) {
+    tree.Add(nullptr, L"Test Network", kTreeContainer, kUnchecked);
+    tree.Add(nullptr, L"My Computer", kTreeContainer, kUnchecked);
+    RunSearch();
+
+    const std::vector<std::wstring> expected = {
+        L"percent 0", L"count 0 items",           L"clear",      L"status Please wait...",
+        L"state 0",   L"status Search completed", L"percent 100"};
+    EXPECT_EQ(sink.Events(), expected);
+    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_EQ(COrvane::nPercent, 100);
+}
+
+TEST_F(SearchRunTest, ALocalTreeSearchFindsExactlyWhatAWalkFinds) {
+    MakeTree(40, 12);
+    CheckTestFolder();
+    struct Case {
+        const wchar_t* masks;
+        std::vector<std::string> suffixes;
+    };
+    const Case cases[] = {
+        {L"*.mp3", {".mp3"}},
+        {L"*.txt; *.mp3", {".txt", ".mp3"}},
+        {L"*", {""}},
+        {L"*.mp3,*3", {".mp3", "3"}}, // a file two pieces select is found twice
+    };
+    for (const Case& c : cases) {
+        COrvane::searchCriteria.strFileMask = c.masks;
+        RunSearch();
+        std::multiset<std::wstring> expected;
+        for (const std::string& suffix : c.suffixes)
+            expected.merge(Expected(suffix));
+        EXPECT_EQ(FoundItems(), expected) << platform::text::WideToUtf8(c.masks);
+        const auto events = sink.Events();
+        EXPECT_EQ(events.back(), L"percent 100");
+        EXPECT_EQ(CountOf(events, L"status Search completed"), 1);
+    }
+}
+
+TEST_F(SearchRunTest, MyComputerNeverOpenedQueuesEveryDriveRootAndOpenedOnlyItsCheckedFolders) {
+    MakeTree(3, 2);
+    const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
+    const HTREEITEM drive = tree.Add(myComputer, Wide(m_files.Path()) + L"/", kTreeLocal, kPartlyChecked);
+    const HTREEITEM d1 = tree.Add(drive, L"d1", kTreeLocal, kPartlyChecked);
+    tree.Add(d1, L"inner", kTreeLocal, kChecked);
+    tree.Add(drive, L"d2", kTreeLocal, kChecked);
+    tree.Add(drive, L"d0", kTreeLocal, kUnchecked);
+    RunSearch();
+
+    const std::wstring root = platform::text::Utf8ToWide(m_files.Path().string());
+    const auto walked = sink.With(L"status Search in ");
+    EXPECT_EQ(std::set<std::wstring>(walked.begin(), walked.end()),
+              (std::set<std::wstring>{root + L"/d1/inner/", root + L"/d2/", root + L"/d2/inner"}));
+
+    // Never opened: the walk starts at every drive root, which the status texts show at once.
+    // The search is stopped as soon as that is seen: the test does not walk the machine.
+    CMemorySearchTree unopened;
+    unopened.Add(nullptr, L"My Computer", kTreeContainer, kChecked);
+    COrvane::SetTreeCtrl(&unopened);
+    sink.Clear();
+    ASSERT_TRUE(StartSearch());
+    EXPECT_TRUE(sink.WaitFor(L"status Search in /"));
+    StopSearch(TRUE);
+    COrvane::SetTreeCtrl(&tree);
+}
+
+TEST_F(SearchRunTest, StartIsRefusedWhileASearchRuns) {
+    CheckTestFolder();
+    MakeTree(2, 2);
+    std::mutex gate;
+    std::unique_lock<std::mutex> held(gate);
+    // The first folder's status text waits for the gate, so the search is surely running.
+    sink.onStatus = [&](const CString& text) {
+        if (text.Find(L"Search in ") == 0)
+            std::lock_guard<std::mutex> wait(gate);
+    };
+    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(sink.WaitFor(L"status Please wait..."));
+    EXPECT_TRUE(COrvane::bSearching);
+    EXPECT_FALSE(StartSearch());
+    held.unlock();
+    StopSearch(TRUE);
+    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_EQ(CountOf(sink.Events(), L"status Search completed"), 1);
+}
+
+TEST_F(SearchRunTest, ASecondSearchStartsCleanAndTheEngineIsIdleBetween) {
+    MakeTree(5, 4);
+    CheckTestFolder();
+    COrvane::searchCriteria.strFileMask = L"*.mp3";
+    RunSearch();
+    const auto first = FoundItems();
+    EXPECT_EQ(first, Expected(".mp3"));
+
+    EXPECT_EQ(COrvane::hMasterThread, nullptr);
+    EXPECT_EQ(COrvane::hExitEvent, nullptr);
+    EXPECT_EQ(COrvane::pFolderQueueLock, nullptr);
+    EXPECT_EQ(COrvane::pResultListLock, nullptr);
+    EXPECT_TRUE(COrvane::folderQueue.empty());
+    EXPECT_TRUE(COrvane::workerHandles.empty());
+    EXPECT_EQ(COrvane::fFoldersDone, 0);
+    EXPECT_EQ(COrvane::fItemsTaken, 0);
+    EXPECT_EQ(COrvane::nPercent, 100);
+
+    COrvane::searchCriteria.strFileMask = L"*.txt";
+    RunSearch();
+    EXPECT_EQ(FoundItems(), Expected(".txt"));
+    const auto events = sink.Events();
+    EXPECT_EQ(events[0], L"percent 0");
+    EXPECT_EQ(IndexOf(events, L"clear"), 2);
+}
+
+TEST_F(SearchRunTest, TheThreadCountComesFromTheProfileWithinItsBounds) {
+    tree.Add(nullptr, L"My Computer", kTreeContainer, kUnchecked);
+    struct Case {
+        int stored;
+        int used;
+    };
+    for (const Case c : {Case{1, 1}, Case{7, 7}, Case{0, 1}, Case{-5, 1}, Case{500, 200}, Case{200, 200}}) {
+        SetThreadCount(c.stored);
+        RunSearch();
+        EXPECT_EQ(COrvane::nThreadCount, c.used) << "stored " << c.stored;
+    }
+    platform::registry::Profile profile(L"Orvane");
+    profile.SetRegistryKey(L"Orvane");
+    profile.WriteProfileString(L"thread", nullptr, nullptr);
+    RunSearch();
+    EXPECT_EQ(COrvane::nThreadCount, 40);
+}
+
+TEST_F(SearchRunTest, TheExportFollowsANaturalEndAndAStopAndIsAskedForEachSearch) {
+    MakeTree(3, 3);
+    CheckTestFolder();
+
+    COrvane::bExportAfterSearch = TRUE;
+    RunSearch();
+    auto events = sink.Events();
+    EXPECT_EQ(events.back(), L"export");
+    EXPECT_GT(IndexOf(events, L"export"), IndexOf(events, L"status Search completed"));
+    EXPECT_FALSE(COrvane::bExportAfterSearch);
+
+    RunSearch();
+    EXPECT_EQ(CountOf(sink.Events(), L"export"), 0);
+
+    COrvane::bExportAfterSearch = TRUE;
+    sink.Clear();
+    ASSERT_TRUE(StartSearch());
+    StopSearch(TRUE);
+    events = sink.Events();
+    EXPECT_EQ(CountOf(events, L"export"), 1);
+    EXPECT_EQ(events.back(), L"export");
+    EXPECT_FALSE(COrvane::bExportAfterSearch);
+}
+
+TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
+    MakeTree(12, 6);
+    CheckTestFolder();
+    SetThreadCount(6);
+    const auto all = Expected("");
+    std::mt19937 random(20261212);
+    int completedNaturally = 0;
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        sink.Clear();
+        ASSERT_TRUE(StartSearch()) << "cycle " << cycle;
+        const int spins = std::uniform_int_distribution<int>(0, 3000)(random);
+        for (int i = 0; i < spins; ++i)
+            std::this_thread::yield();
+        const int stops = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int i = 0; i < stops; ++i)
+            StopSearch(TRUE);
+        ASSERT_FALSE(COrvane::bSearching) << "cycle " << cycle;
+
+        const auto events = sink.Events();
+        ASSERT_EQ(CountOf(events, L"status Search completed"), 1) << "cycle " << cycle;
+        const auto completed = IndexOf(events, L"status Search completed");
+        std::multiset<std::wstring> found;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i].rfind(L"item ", 0) != 0)
+                continue;
+            ASSERT_LT(static_cast<std::ptrdiff_t>(i), completed) << "a row after the end, cycle " << cycle;
+            ASSERT_EQ(found.count(events[i]), 0u) << "a row twice, cycle " << cycle;
+            ASSERT_EQ(all.count(events[i]), 1u) << "an invented row, cycle " << cycle;
+            found.insert(events[i]);
+        }
+        if (found == all)
+            ++completedNaturally;
+    }
+    // Not a condition, but a run where no stop ever came late enough would test half of it.
+    RecordProperty("searchesThatFoundEverything", completedNaturally);
+}
+
+namespace {
+
+// The sink as the program has it: every call is sent to a window of the thread that started the
+// search and handled there.
+class WindowSink : public CResultSink {
+public:
+    explicit WindowSink(CResultSink& target) : m_target(target) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &WindowSink::Proc;
+        wc.lpszClassName = L"EngineTestSink";
+        RegisterClassW(&wc); // registered already by an earlier test is fine
+        m_window =
+            CreateWindowExW(0, L"EngineTestSink", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~WindowSink() override { DestroyWindow(m_window); }
+
+    void AddItem(const CFoundItem& item) override {
+        Send([&] { m_target.AddItem(item); });
+    }
+    void ClearResults() override {
+        Send([&] { m_target.ClearResults(); });
+    }
+    void SetStatusText(const CString& text) override {
+        Send([&] { m_target.SetStatusText(text); });
+    }
+    void SetItemCountText(const CString& text) override {
+        Send([&] { m_target.SetItemCountText(text); });
+    }
+    void SetPercent(int percent) override {
+        Send([&] { m_target.SetPercent(percent); });
+    }
+    void SetSearchState(BOOL searching) override {
+        Send([&] { m_target.SetSearchState(searching); });
+    }
+    void ExportResults() override {
+        Send([&] { m_target.ExportResults(); });
+    }
+
+private:
+    static constexpr UINT kCall = WM_APP + 1;
+
+    void Send(const std::function<void()>& call) {
+        SendMessageW(m_window, kCall, 0, reinterpret_cast<LPARAM>(&call));
+    }
+    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != kCall)
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 0;
+    }
+
+    CResultSink& m_target;
+    HWND m_window = nullptr;
+};
+
+} // namespace
+
+TEST_F(SearchRunTest, StopAndStartKeepHandlingWhatTheEngineSendsToTheirThread) {
+    MakeTree(10, 10);
+    CheckTestFolder();
+    WindowSink windowSink(sink);
+    COrvane::SetListCtrl(&windowSink);
+
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        sink.Clear();
+        ASSERT_TRUE(StartSearch());
+        StopSearch(TRUE);
+        EXPECT_EQ(CountOf(sink.Events(), L"status Search completed"), 1);
+    }
+
+    // A natural end: the master says "Search completed" through this thread's window while the
+    // thread waits; the next start waits for that master while handling its messages.
+    sink.Clear();
+    ASSERT_TRUE(StartSearch());
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (COrvane::bSearching && std::chrono::steady_clock::now() < limit)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_SENDMESSAGE);
+    ASSERT_FALSE(COrvane::bSearching);
+    COrvane::bExportAfterSearch = TRUE; // set once the search is over: it belongs to the next one
+    ASSERT_TRUE(StartSearch());
+    StopSearch(TRUE);
+    const auto events = sink.Events();
+    EXPECT_EQ(CountOf(events, L"status Search completed"), 2);
+    EXPECT_EQ(CountOf(events, L"export"), 1);
+    EXPECT_EQ(events.back(), L"export");
+    COrvane::SetListCtrl(&sink);
+}

@@ -1,0 +1,115 @@
+#include "platform/gdi/Gdi.h"
+#include "tests/gdi/Canvas.h"
+
+#include <gtest/gtest.h>
+
+using gditest::Canvas;
+using gditest::Px;
+
+namespace {
+
+constexpr std::uint32_t kWhite = Px(RGB(255, 255, 255));
+
+TEST(GradientFill, RectanglesRunFromOneEndColourToTheOther) {
+    for (const ULONG mode : {GRADIENT_FILL_RECT_H, GRADIENT_FILL_RECT_V}) {
+        SCOPED_TRACE(mode);
+        Canvas canvas(14, 14, kWhite);
+        TRIVERTEX v[2] = {{2, 2, 0xFF00, 0x8000, 0x0000, 0}, {12, 12, 0x0000, 0x0000, 0xFF00, 0}};
+        GRADIENT_RECT r{0, 1};
+        ASSERT_TRUE(GradientFill(canvas.dc, v, 2, &r, 1, mode));
+        const bool h = mode == GRADIENT_FILL_RECT_H;
+        auto at = [&](int step) -> std::uint32_t& {
+            return h ? canvas.At(2 + step, 7) : canvas.At(7, 2 + step);
+        };
+        EXPECT_EQ(at(0), Px(RGB(255, 128, 0)));
+        EXPECT_EQ(at(9), Px(RGB(0, 0, 255)));
+        const std::uint32_t middle = at(5);
+        EXPECT_GT((middle >> 16) & 0xFF, 0u);
+        EXPECT_LT((middle >> 16) & 0xFF, 255u);
+        // Every row (or column) across the gradient is the same, and nothing outside changes.
+        EXPECT_EQ(h ? canvas.At(6, 2) : canvas.At(2, 6), h ? canvas.At(6, 11) : canvas.At(11, 6));
+        EXPECT_EQ(canvas.CountOutside(2, 2, 12, 12, kWhite), 14 * 14 - 100);
+    }
+    Canvas canvas(4, 4);
+    TRIVERTEX v[2] = {};
+    GRADIENT_RECT bad{0, 2};
+    EXPECT_FALSE(GradientFill(canvas.dc, v, 2, &bad, 1, GRADIENT_FILL_RECT_H));
+    GRADIENT_TRIANGLE t{0, 1, 0};
+    EXPECT_FALSE(GradientFill(canvas.dc, v, 2, &t, 1, GRADIENT_FILL_TRIANGLE));
+}
+
+class Flood : public ::testing::Test {
+protected:
+    // A black frame from (2, 2) to (8, 8) on white, and a grey spot inside it.
+    Flood() : canvas(12, 12, kWhite) {
+        for (int i = 2; i <= 8; ++i)
+            canvas.At(i, 2) = canvas.At(i, 8) = canvas.At(2, i) = canvas.At(8, i) = Px(0);
+        canvas.At(5, 5) = Px(RGB(128, 128, 128));
+        brush = CreateSolidBrush(RGB(0, 0, 255));
+        old = SelectObject(canvas.dc, brush);
+    }
+    ~Flood() override {
+        SelectObject(canvas.dc, old);
+        DeleteObject(brush);
+    }
+    Canvas canvas;
+    HBRUSH brush;
+    HGDIOBJ old;
+};
+
+TEST_F(Flood, BorderFillStopsAtTheBorderColour) {
+    ASSERT_TRUE(ExtFloodFill(canvas.dc, 4, 4, RGB(0, 0, 0), FLOODFILLBORDER));
+    EXPECT_EQ(canvas.CountInside(3, 3, 8, 8, Px(RGB(0, 0, 255))), 25); // the grey spot too
+    EXPECT_EQ(canvas.At(1, 1), kWhite);
+    EXPECT_EQ(canvas.At(2, 2), Px(0));
+    EXPECT_FALSE(ExtFloodFill(canvas.dc, 2, 5, RGB(0, 0, 0), FLOODFILLBORDER));
+}
+
+TEST_F(Flood, SurfaceFillCoversTheConnectedColour) {
+    ASSERT_TRUE(ExtFloodFill(canvas.dc, 0, 0, RGB(255, 255, 255), FLOODFILLSURFACE));
+    EXPECT_EQ(canvas.Count(Px(RGB(0, 0, 255)), [](int, int) { return true; }), 144 - 49);
+    EXPECT_EQ(canvas.At(4, 4), kWhite); // inside the frame, not connected
+    EXPECT_FALSE(ExtFloodFill(canvas.dc, 5, 5, RGB(255, 255, 255), FLOODFILLSURFACE));
+    // Clipping bounds the fill as it bounds any drawing.
+    IntersectClipRect(canvas.dc, 3, 3, 6, 8);
+    ASSERT_TRUE(ExtFloodFill(canvas.dc, 4, 4, RGB(255, 255, 255), FLOODFILLSURFACE));
+    EXPECT_EQ(canvas.CountInside(3, 3, 8, 8, Px(RGB(0, 0, 255))), 14);
+}
+
+TEST(MaskBlt, TheMaskChoosesBetweenTheTwoOperations) {
+    Canvas source(4, 1, Px(RGB(200, 0, 0)));
+    Canvas target(4, 1, Px(RGB(0, 90, 0)));
+    const BYTE maskBits[] = {0xA0, 0}; // columns 0 and 2
+    HBITMAP mask = CreateBitmap(4, 1, 1, 1, maskBits);
+    constexpr DWORD kKeepDestination = 0x00AA0029;
+    ASSERT_TRUE(
+        MaskBlt(target.dc, 0, 0, 4, 1, source.dc, 0, 0, mask, 0, 0, MAKEROP4(SRCCOPY, kKeepDestination)));
+    EXPECT_EQ(target.At(0, 0), Px(RGB(200, 0, 0)));
+    EXPECT_EQ(target.At(1, 0), Px(RGB(0, 90, 0)));
+    EXPECT_EQ(target.At(2, 0), Px(RGB(200, 0, 0)));
+    EXPECT_EQ(target.At(3, 0), Px(RGB(0, 90, 0)));
+    // The background operation where the mask is 0; a colour mask is refused.
+    target.Fill(Px(RGB(0, 90, 0)));
+    ASSERT_TRUE(
+        MaskBlt(target.dc, 0, 0, 4, 1, source.dc, 0, 0, mask, 0, 0, MAKEROP4(kKeepDestination, BLACKNESS)));
+    EXPECT_EQ(target.At(1, 0), Px(0));
+    EXPECT_EQ(target.At(2, 0), Px(RGB(0, 90, 0)));
+    EXPECT_FALSE(MaskBlt(target.dc, 0, 0, 4, 1, source.dc, 0, 0, source.bitmap, 0, 0, SRCCOPY));
+    DeleteObject(mask);
+}
+
+TEST(GetDIBits, TwentyFourBitRowsArePaddedBgr) {
+    Canvas canvas(3, 2, Px(RGB(1, 2, 3)));
+    canvas.At(2, 0) = Px(RGB(10, 20, 30));
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 3, -2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<BYTE> bits(2 * 12, 0xEE);
+    ASSERT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(bits[6], 30);
+    EXPECT_EQ(bits[7], 20);
+    EXPECT_EQ(bits[8], 10);
+    EXPECT_EQ(bits[9], 0); // padding
+    EXPECT_EQ(bits[12], 3);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "platform/net/HelperPool.h"
+#include "platform/base/WinError.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <set>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::net::HelperLease;
+using platform::net::HelperPool;
+using platform::net::HelperPoolOptions;
+using platform::net::protocol::FrameReader;
+using platform::net::protocol::FrameWriter;
+using platform::net::protocol::Request;
+using Clock = std::chrono::steady_clock;
+
+std::shared_ptr<HelperPool> MakePool(const char* mode, std::chrono::milliseconds timeout = 5s,
+                                     std::size_t maxIdle = 8) {
+    return std::make_shared<HelperPool>(HelperPoolOptions{ORVANE_FAKE_SMB_HELPER, {mode}, timeout, maxIdle});
+}
+
+// One request on a borrowed lease; the answer's process id when the helper answered.
+DWORD Call(HelperLease& lease, std::uint32_t* pid = nullptr) {
+    FrameWriter request;
+    request.U8(static_cast<std::uint8_t>(Request::Close)).U32(1);
+    int remoteErrno = -1;
+    std::vector<std::uint8_t> reply;
+    const DWORD error = lease.Call(request, {}, remoteErrno, reply);
+    if (error == NO_ERROR) {
+        EXPECT_EQ(remoteErrno, 0);
+        FrameReader in(reply);
+        std::uint32_t answered = 0;
+        EXPECT_TRUE(in.U32(answered));
+        if (pid)
+            *pid = answered;
+    }
+    return error;
+}
+
+DWORD CallOnce(HelperPool& pool, std::uint32_t* pid = nullptr) {
+    DWORD error = NO_ERROR;
+    HelperLease lease = pool.Borrow(error);
+    if (!lease)
+        return error;
+    return Call(lease, pid);
+}
+
+bool ProcessGone(std::uint32_t pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+TEST(HelperPoolTest, HelperIsReusedAcrossRequests) {
+    auto pool = MakePool("answer");
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    ASSERT_EQ(CallOnce(*pool, &first), NO_ERROR);
+    ASSERT_EQ(CallOnce(*pool, &second), NO_ERROR);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(pool->GetStats().started, 1u);
+    EXPECT_EQ(pool->GetStats().idle, 1u);
+}
+
+TEST(HelperPoolTest, OneHelperPerBusyThreadAndABoundedIdleCount) {
+    auto pool = MakePool("answer", 5s, 2);
+    {
+        std::vector<HelperLease> leases;
+        std::set<std::uint32_t> pids;
+        for (int i = 0; i < 5; ++i) {
+            DWORD error = NO_ERROR;
+            leases.push_back(pool->Borrow(error));
+            ASSERT_TRUE(leases.back());
+            std::uint32_t pid = 0;
+            ASSERT_EQ(Call(leases.back(), &pid), NO_ERROR);
+            pids.insert(pid);
+        }
+        EXPECT_EQ(pids.size(), 5u);
+    }
+    EXPECT_EQ(pool->GetStats().started, 5u);
+    EXPECT_EQ(pool->GetStats().idle, 2u);
+}
+
+TEST(HelperPoolTest, BrokenHelperFailsItsRequestAndIsReplaced) {
+    // A crash must be told from a time-out even when a slow (sanitized, loaded) helper starts late.
+    const struct {
+        const char* mode;
+        std::chrono::milliseconds timeout;
+        DWORD error;
+    } cases[] = {{"hang", 300ms, ERROR_TIMEOUT},
+                 {"crash", 5s, ERROR_UNEXP_NET_ERR},
+                 {"garble", 5s, ERROR_UNEXP_NET_ERR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto pool = MakePool(c.mode, c.timeout);
+        const auto start = Clock::now();
+        EXPECT_EQ(CallOnce(*pool), c.error);
+        EXPECT_LT(Clock::now() - start, c.timeout + 3s);
+        EXPECT_EQ(pool->GetStats().idle, 0u);
+        EXPECT_EQ(pool->GetStats().busy, 0u);
+        EXPECT_EQ(CallOnce(*pool), c.error);
+        EXPECT_EQ(pool->GetStats().started, 2u);
+    }
+}
+
+TEST(HelperPoolTest, CancelAllEndsAStuckRequestAtOnce) {
+    auto pool = MakePool("hang", 60s);
+    auto stuck = std::async(std::launch::async, [&] { return CallOnce(*pool); });
+    const auto deadline = Clock::now() + 10s;
+    while (pool->GetStats().busy == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(pool->GetStats().busy, 1u);
+    const auto start = Clock::now();
+    pool->CancelAll();
+    ASSERT_EQ(stuck.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(stuck.get(), ERROR_OPERATION_ABORTED);
+    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_EQ(pool->GetStats().idle, 0u);
+}
+
+TEST(HelperPoolTest, CancelAllLeavesIdleHelpersAndLaterRequestsAlone) {
+    auto pool = MakePool("answer");
+    std::uint32_t before = 0;
+    ASSERT_EQ(CallOnce(*pool, &before), NO_ERROR);
+    pool->CancelAll();
+    std::uint32_t after = 0;
+    EXPECT_EQ(CallOnce(*pool, &after), NO_ERROR);
+    EXPECT_EQ(before, after);
+}
+
+TEST(HelperPoolTest, DroppedHelpersAreKilledAndReaped) {
+    std::uint32_t pid = 0;
+    {
+        auto pool = MakePool("answer");
+        ASSERT_EQ(CallOnce(*pool, &pid), NO_ERROR);
+        EXPECT_FALSE(ProcessGone(pid));
+    }
+    EXPECT_TRUE(ProcessGone(pid));
+}
+
+TEST(HelperPoolTest, MissingExecutableIsNoNetwork) {
+    auto pool = std::make_shared<HelperPool>(HelperPoolOptions{"/nonexistent/orvane-smb-helper", {}});
+    DWORD error = NO_ERROR;
+    EXPECT_FALSE(pool->Borrow(error));
+    EXPECT_EQ(error, ERROR_NO_NETWORK);
+}
+
+TEST(HelperPoolTest, ManyThreadsShareThePool) {
+    constexpr int kThreads = 8;
+    auto pool = MakePool("answer", 5s, kThreads);
+    constexpr int kCalls = 25;
+    std::vector<std::future<int>> workers;
+    for (int t = 0; t < kThreads; ++t)
+        workers.push_back(std::async(std::launch::async, [&] {
+            int failures = 0;
+            for (int i = 0; i < kCalls; ++i)
+                failures += CallOnce(*pool) != NO_ERROR;
+            return failures;
+        }));
+    for (auto& worker : workers)
+        EXPECT_EQ(worker.get(), 0);
+    EXPECT_LE(pool->GetStats().started, static_cast<std::size_t>(kThreads));
+    EXPECT_LE(pool->GetStats().idle, static_cast<std::size_t>(kThreads));
+}
+
+} // namespace

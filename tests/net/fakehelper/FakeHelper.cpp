@@ -1,0 +1,65 @@
+// Reads requests like the SMB helper and, by its argument, for each one:
+//   answer  answers Done with errno 0 and its own process id
+//   hang    sleeps (at most a minute, so nothing outlives a test run by long)
+//   crash   dies by SIGABRT
+//   garble  answers with a frame header announcing more than any frame may hold
+#include "platform/net/SmbProtocol.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using platform::net::protocol::FrameWriter;
+
+bool ReadExactly(std::uint8_t* bytes, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(STDIN_FILENO, bytes + done, size - done);
+        if (got <= 0)
+            return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool ReadRequest() {
+    std::uint8_t header[platform::net::protocol::kHeaderSize];
+    if (!ReadExactly(header, sizeof header))
+        return false;
+    const auto length = platform::net::protocol::PayloadLength(header);
+    if (!length)
+        return false;
+    std::vector<std::uint8_t> payload(*length);
+    return ReadExactly(payload.data(), payload.size());
+}
+
+bool Write(const std::vector<std::uint8_t>& bytes) {
+    return ::write(STDOUT_FILENO, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view mode = argc > 1 ? argv[1] : "answer";
+    while (ReadRequest()) {
+        if (mode == "hang") {
+            ::sleep(60);
+            return 0;
+        }
+        if (mode == "crash")
+            std::abort();
+        if (mode == "garble")
+            return Write({0xFF, 0xFF, 0xFF, 0xFF, 0}) ? 0 : 1;
+        FrameWriter done;
+        done.U8(static_cast<std::uint8_t>(platform::net::protocol::Reply::Done))
+            .U32(0)
+            .U32(static_cast<std::uint32_t>(::getpid()));
+        if (!Write(done.Finish()))
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The fixture of the tests against the loopback Samba server that scripts/test starts: installs
+// the SMB network with the helper built beside the tests, and fails with a clear message when no
+// server runs.
+
+#include "platform/base/WinError.h"
+#include "platform/kernel/FileSearch.h"
+#include "platform/kernel/LastError.h"
+#include "platform/net/SmbNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace smbtest {
+
+using namespace std::chrono_literals;
+
+// What a failure against a refused or unknown address may cost at most: well below a TCP time-out,
+// with room for a sanitized helper starting on a loaded machine.
+constexpr auto kFailFast = 8s;
+
+inline platform::net::HelperPoolOptions HelperOptions() {
+    return platform::net::HelperPoolOptions{ORVANE_SMB_HELPER_PATH, {}, std::chrono::milliseconds(10000), 8};
+}
+
+class SmbTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* port = std::getenv("ORVANE_SMB_PORT");
+        const char* share = std::getenv("ORVANE_SMB_SHARE_DIR");
+        ASSERT_TRUE(port && share)
+            << "No Samba test server: ORVANE_SMB_PORT and ORVANE_SMB_SHARE_DIR are unset. "
+               "Run the smb tests through scripts/test, which starts one with "
+               "scripts/smb-server.";
+        m_shareDir = share;
+        ASSERT_TRUE(std::filesystem::is_directory(m_shareDir / "music"))
+            << "The Samba test share " << m_shareDir << " lacks its test tree";
+        platform::net::InstallSmbNetwork(HelperOptions());
+    }
+    void TearDown() override {
+        platform::net::UninstallSmbNetwork();
+        if (!m_ownDir.empty())
+            std::filesystem::remove_all(m_ownDir);
+    }
+
+    // A folder of this test's own in the share, for files it makes: (local path, UNC path).
+    std::pair<std::filesystem::path, std::wstring> OwnFolder() {
+        const std::string name = std::string("t-") +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                 std::to_string(::getpid());
+        m_ownDir = m_shareDir / name;
+        std::filesystem::create_directories(m_ownDir);
+        std::filesystem::permissions(m_ownDir, std::filesystem::perms(0755));
+        return {m_ownDir, L"\\\\127.0.0.1\\share\\" + std::wstring(name.begin(), name.end())};
+    }
+
+    std::filesystem::path m_shareDir;
+
+private:
+    std::filesystem::path m_ownDir;
+};
+
+// Every entry a pattern lists, or the error that ended the listing early.
+inline std::vector<WIN32_FIND_DATAW> FindAll(const std::wstring& pattern, DWORD& error) {
+    std::vector<WIN32_FIND_DATAW> found;
+    WIN32_FIND_DATAW data;
+    HANDLE handle = FindFirstFileW(pattern.c_str(), &data);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = GetLastError();
+        return found;
+    }
+    do
+        found.push_back(data);
+    while (FindNextFileW(handle, &data));
+    error = GetLastError() == ERROR_NO_MORE_FILES ? NO_ERROR : GetLastError();
+    FindClose(handle);
+    return found;
+}
+
+} // namespace smbtest

@@ -1,0 +1,108 @@
+// A Samba server of this test's own, stopped while threads list its share: every listing in flight
+// or after ends in an error within a bounded time, none hangs.
+#include "tests/smb/SmbFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace smbtest;
+using Clock = std::chrono::steady_clock;
+
+// A port on 127.0.0.1 that nothing listens on right now.
+unsigned FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    unsigned port = 0;
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    ::close(probe);
+    return port;
+}
+
+int ServerScript(const char* action, unsigned port, const std::filesystem::path& dir) {
+    const std::string command = "ORVANE_SMB_PORT=" + std::to_string(port) +
+                                " '" ORVANE_SOURCE_DIR "/scripts/smb-server' " + action + " '" +
+                                dir.string() + "'";
+    return std::system(command.c_str());
+}
+
+struct Outcome {
+    int listed = 0;
+    DWORD error = NO_ERROR;
+};
+
+TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
+    ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
+        << "No Samba test server set up: run the smb tests through scripts/test.";
+    testsupport::TempDir dir;
+    const unsigned port = FreePort();
+    ASSERT_NE(port, 0u);
+    ASSERT_EQ(ServerScript("start", port, dir.Path()), 0)
+        << "scripts/smb-server could not start a second server";
+    const auto many = dir.Path() / "share" / "many";
+    std::filesystem::create_directories(many);
+    for (int i = 0; i < 2000; ++i)
+        std::ofstream(many / ("file" + std::to_string(i) + ".txt")) << i;
+    std::filesystem::permissions(many, std::filesystem::perms(0755));
+
+    const std::string savedPort = std::getenv("ORVANE_SMB_PORT");
+    ::setenv("ORVANE_SMB_PORT", std::to_string(port).c_str(), 1);
+    platform::net::InstallSmbNetwork(HelperOptions());
+
+    // Each thread lists until a listing fails, or gives up after a bounded time.
+    std::atomic<int> listed{0};
+    std::vector<std::future<Outcome>> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.push_back(std::async(std::launch::async, [&listed] {
+            Outcome outcome;
+            const auto giveUp = Clock::now() + 40s;
+            while (Clock::now() < giveUp) {
+                DWORD error = NO_ERROR;
+                const auto found = FindAll(L"\\\\127.0.0.1\\share\\many\\*", error);
+                if (error != NO_ERROR) {
+                    outcome.error = error;
+                    break;
+                }
+                EXPECT_EQ(found.size(), 2002u);
+                ++outcome.listed;
+                ++listed;
+            }
+            return outcome;
+        }));
+    const auto started = Clock::now();
+    // Listings are in flight once the first has come back; a sanitized helper may take seconds.
+    while (listed == 0 && Clock::now() - started < 20s)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_GT(listed.load(), 0) << "the second server did not serve listings";
+    ASSERT_EQ(ServerScript("stop", port, dir.Path()), 0);
+    const auto stopped = Clock::now();
+    for (auto& thread : threads) {
+        ASSERT_EQ(thread.wait_for(20s), std::future_status::ready) << "a listing hangs on the stopped server";
+        EXPECT_NE(thread.get().error, NO_ERROR);
+    }
+    EXPECT_LT(Clock::now() - stopped, 15s);
+
+    DWORD error = NO_ERROR;
+    const auto after = Clock::now();
+    EXPECT_TRUE(FindAll(L"\\\\127.0.0.1\\share\\many\\*", error).empty());
+    EXPECT_EQ(error, ERROR_BAD_NETPATH);
+    EXPECT_LT(Clock::now() - after, kFailFast);
+
+    platform::net::UninstallSmbNetwork();
+    ::setenv("ORVANE_SMB_PORT", savedPort.c_str(), 1);
+}
+
+} // namespace
