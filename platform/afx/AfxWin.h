@@ -17,6 +17,7 @@
 #include "platform/afx/WinApp.h"
 #include "platform/afx/WinThread.h"
 #include "platform/afx/Wnd.h"
+#include "platform/user/ResourceApi.h" // AfxGetResourceHandle lives with the resources
 
 CWinApp* AfxGetApp();
 // The CWinThread running this thread's loop, else the application.
@@ -24,7 +25,6 @@ CWinThread* AfxGetThread();
 CWnd* AfxGetMainWnd();
 // The program's module, which the window layer names with the null handle.
 HINSTANCE AfxGetInstanceHandle();
-HINSTANCE AfxGetResourceHandle();
 
 // There is no component runtime or control container to start: both succeed at once.
 BOOL AfxOleInit();

@@ -6,6 +6,8 @@
 #include "platform/afx/CreateContext.h"
 #include "platform/afx/Document.h"
 #include "platform/afx/View.h"
+#include "platform/user/AcceleratorApi.h"
+#include "platform/user/MenuApi.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -35,6 +37,15 @@ void SetWindowTextIfChanged(CWnd& wnd, const CString& text) {
 }
 
 } // namespace
+
+CFrameWnd::~CFrameWnd() {
+    if (m_hMenuDefault != nullptr) {
+        DestroyMenu(m_hMenuDefault);
+    }
+    if (m_hAccelTable != nullptr) {
+        DestroyAcceleratorTable(m_hAccelTable);
+    }
+}
 
 BOOL CFrameWnd::IsFrameWnd() const {
     return TRUE;
@@ -73,8 +84,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext)) {
         return FALSE;
     }
-    // The menu, the accelerators and the icon of nIDResource join here once the window layer
-    // loads them. Without a document the views still want their first update.
+    const LPCWSTR lpszResource = MAKEINTRESOURCEW(static_cast<WORD>(nIDResource));
+    m_hMenuDefault = LoadMenuW(AfxGetResourceHandle(), lpszResource);
+    m_hAccelTable = LoadAcceleratorsW(AfxGetResourceHandle(), lpszResource);
+    // Without a document the views still want their first update.
     if (pContext == nullptr) {
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/afx/AfxMsg.h"
 #include "platform/afx/Wnd.h"
+#include "platform/user/ResourceTypes.h"
 
 class CDocument;
 class CView;
@@ -22,6 +23,8 @@ public:
     static const CRect rectDefault;
 
     CFrameWnd() = default;
+    // The frame's menu and accelerator table go with it.
+    ~CFrameWnd() override;
 
     // lpszMenuName waits for the window layer's menus.
     using CWnd::Create;
@@ -67,6 +70,10 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
 
+    // Loaded from the frame's resource id. The window layer has no menu bar and no key
+    // translation yet: they hold the resources until those attach them.
+    HMENU m_hMenuDefault = nullptr;
+    HACCEL m_hAccelTable = nullptr;
     BOOL m_bAutoMenuEnable = TRUE;
     BOOL m_bInRecalcLayout = FALSE;
 

@@ -44,9 +44,6 @@ CWnd* AfxGetMainWnd() {
 HINSTANCE AfxGetInstanceHandle() {
     return nullptr;
 }
-HINSTANCE AfxGetResourceHandle() {
-    return nullptr;
-}
 
 BOOL AfxOleInit() {
     return TRUE;

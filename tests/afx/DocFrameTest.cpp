@@ -10,12 +10,15 @@
 #include "platform/base/File.h"
 #include "platform/base/TextCodec.h"
 #include "platform/registry/Registry.h"
+#include "platform/user/AcceleratorApi.h"
+#include "platform/user/ResourceRegistrar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,17 +37,42 @@ constexpr UINT ID_NOBODY = 32777;
 constexpr int kToolBarHeight = 20;
 constexpr int kStatusBarHeight = 15;
 
-const wchar_t* TestStrings(UINT nID) {
-    switch (nID) {
-    case IDR_MAIN:
-        return L"App\n\nApp\nApp Files (*.app)\n.app\nApp.Document\nApp Document";
-    case ID_FRAME_ONLY:
-        return L"Does what the frame does\nFrame";
-    case ID_VIEW_ONLY:
-        return L"Shows it";
-    default:
-        return nullptr;
+void AppendWord(std::vector<BYTE>& bytes, WORD value) {
+    bytes.push_back(static_cast<BYTE>(value & 0xFF));
+    bytes.push_back(static_cast<BYTE>(value >> 8));
+}
+
+// The program's strings as the resource compiler stores them: blocks of sixteen counted UTF-16
+// strings, block n + 1 holding ids 16n to 16n + 15.
+void AddStrings(const std::map<UINT, std::wstring>& strings) {
+    std::map<UINT, std::map<UINT, std::wstring>> blocks;
+    for (const auto& [nID, text] : strings) {
+        blocks[nID / 16 + 1][nID % 16] = text;
     }
+    for (const auto& [block, texts] : blocks) {
+        std::vector<BYTE> bytes;
+        for (UINT i = 0; i < 16; ++i) {
+            const auto it = texts.find(i);
+            const std::u16string text = it == texts.end() ? u"" : platform::text::WideToUtf16(it->second);
+            AppendWord(bytes, static_cast<WORD>(text.size()));
+            for (const char16_t unit : text) {
+                AppendWord(bytes, static_cast<WORD>(unit));
+            }
+        }
+        platform::user::AddResource(platform::user::ProgramModule(), RT_STRING,
+                                    MAKEINTRESOURCE(static_cast<WORD>(block)), std::move(bytes));
+    }
+}
+
+// Ctrl+N for FileNew: flags FVIRTKEY | FCONTROL, the last entry marked 0x80.
+void AddAccelerators() {
+    std::vector<BYTE> bytes;
+    AppendWord(bytes, 0x01 | 0x08 | 0x80);
+    AppendWord(bytes, 'N');
+    AppendWord(bytes, static_cast<WORD>(ID_FILE_NEW));
+    AppendWord(bytes, 0);
+    platform::user::AddResource(platform::user::ProgramModule(), RT_ACCELERATOR, MAKEINTRESOURCE(IDR_MAIN),
+                                std::move(bytes));
 }
 
 // What the handlers of the whole application saw; the framework makes the objects itself.
@@ -260,7 +288,10 @@ protected:
     void SetUp() override {
         setenv("ORVANE_REGISTRY_DIR", registryDir.Path().c_str(), 1);
         platform::registry::ReopenStore();
-        platform::SetStringResourceLookup(&TestStrings);
+        AddStrings({{IDR_MAIN, L"App\n\nApp\nApp Files (*.app)\n.app\nApp.Document\nApp Document"},
+                    {ID_FRAME_ONLY, L"Does what the frame does\nFrame"},
+                    {ID_VIEW_ONLY, L"Shows it"}});
+        AddAccelerators();
         g_log = &log;
         previousHook = platform::afx::SetMessageBoxHook([this](LPCTSTR text, UINT) {
             boxes.emplace_back(text);
@@ -277,7 +308,6 @@ protected:
         afxtest::DrainQueue();
         platform::afx::SetMessageBoxHook(std::move(previousHook));
         g_log = nullptr;
-        platform::SetStringResourceLookup(nullptr);
         platform::registry::ReopenStore();
     }
 
@@ -332,6 +362,8 @@ TEST_F(DocFrameTest, NewDocumentJoinsDocumentFrameAndView) {
     EXPECT_EQ(app->GetNextDocTemplate(pos), pTemplate);
     EXPECT_EQ(pos, nullptr);
     EXPECT_EQ(pView->initialUpdates, 1);
+    ASSERT_NE(pFrame->m_hAccelTable, nullptr);
+    EXPECT_EQ(CopyAcceleratorTableW(pFrame->m_hAccelTable, nullptr, 0), 1);
     EXPECT_TRUE(pFrame->IsWindowVisible());
     EXPECT_TRUE(pFrame->IsFrameWnd());
 
