@@ -12,7 +12,7 @@ namespace {
 
 enum class SizePrefix { None, Char, Short, Long, LongLong, Pointer };
 
-struct Spec {
+struct Conversion {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -61,9 +61,9 @@ long long IntegerOf(const FormatArg& a) {
 
 // The argument's bits at its own width (or the width the size prefix names), read as signed or
 // unsigned: a DWORD of 0xFFFFFFFF prints as -1 with %d, an int of -1 as ffffffff with %x.
-unsigned long long BitsOf(const FormatArg& a, const Spec& spec, bool asSigned, long long& signedValue) {
+unsigned long long BitsOf(const FormatArg& a, const Conversion& conv, bool asSigned, long long& signedValue) {
     int width = a.width > 0 ? a.width : 8;
-    switch (spec.size) {
+    switch (conv.size) {
     case SizePrefix::Char:
         width = 1;
         break;
@@ -85,18 +85,18 @@ unsigned long long BitsOf(const FormatArg& a, const Spec& spec, bool asSigned, l
     return bits;
 }
 
-std::string NarrowSpec(const Spec& spec, const char* lengthAndType) {
-    std::string s = "%" + spec.flags;
-    if (spec.width >= 0)
-        s += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        s += "." + std::to_string(spec.precision);
+std::string NarrowFormat(const Conversion& conv, const char* lengthAndType) {
+    std::string s = "%" + conv.flags;
+    if (conv.width >= 0)
+        s += std::to_string(conv.width);
+    if (conv.precision >= 0)
+        s += "." + std::to_string(conv.precision);
     return s + lengthAndType;
 }
 
-void AppendPrintf(std::wstring& out, const std::string& spec, auto value) {
+void AppendPrintf(std::wstring& out, const std::string& conv, auto value) {
     char small[128];
-    int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    int n = std::snprintf(small, sizeof small, conv.c_str(), value);
     if (n < 0)
         return;
     if (static_cast<size_t>(n) < sizeof small) {
@@ -105,16 +105,16 @@ void AppendPrintf(std::wstring& out, const std::string& spec, auto value) {
         return;
     }
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), conv.c_str(), value);
     for (int k = 0; k < n; ++k)
         out += static_cast<wchar_t>(static_cast<unsigned char>(big[k]));
 }
 
-void AppendPadded(std::wstring& out, std::wstring_view text, const Spec& spec) {
-    const size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+void AppendPadded(std::wstring& out, std::wstring_view text, const Conversion& conv) {
+    const size_t width = conv.width > 0 ? static_cast<size_t>(conv.width) : 0;
     const size_t pad = width > text.size() ? width - text.size() : 0;
-    const bool left = spec.flags.find('-') != std::string::npos;
-    const wchar_t fill = (!left && spec.flags.find('0') != std::string::npos) ? L'0' : L' ';
+    const bool left = conv.flags.find('-') != std::string::npos;
+    const wchar_t fill = (!left && conv.flags.find('0') != std::string::npos) ? L'0' : L' ';
     if (!left)
         out.append(pad, fill);
     out += text;
@@ -122,7 +122,7 @@ void AppendPadded(std::wstring& out, std::wstring_view text, const Spec& spec) {
         out.append(pad, L' ');
 }
 
-void AppendText(std::wstring& out, const FormatArg& a, const Spec& spec) {
+void AppendText(std::wstring& out, const FormatArg& a, const Conversion& conv) {
     std::wstring converted;
     std::wstring_view text;
     if (a.kind == FormatArg::Kind::WideText && a.wideText) {
@@ -133,31 +133,31 @@ void AppendText(std::wstring& out, const FormatArg& a, const Spec& spec) {
     } else {
         text = L"(null)";
     }
-    if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision))
-        text = text.substr(0, static_cast<size_t>(spec.precision));
-    AppendPadded(out, text, spec);
+    if (conv.precision >= 0 && text.size() > static_cast<size_t>(conv.precision))
+        text = text.substr(0, static_cast<size_t>(conv.precision));
+    AppendPadded(out, text, conv);
 }
 
-void AppendInteger(std::wstring& out, const FormatArg& a, const Spec& spec) {
-    const bool isSigned = spec.type == L'd' || spec.type == L'i';
+void AppendInteger(std::wstring& out, const FormatArg& a, const Conversion& conv) {
+    const bool isSigned = conv.type == L'd' || conv.type == L'i';
     long long signedValue;
-    unsigned long long bits = BitsOf(a, spec, isSigned, signedValue);
-    char conversion[4] = {'l', 'l', static_cast<char>(spec.type), '\0'};
+    unsigned long long bits = BitsOf(a, conv, isSigned, signedValue);
+    char conversion[4] = {'l', 'l', static_cast<char>(conv.type), '\0'};
     if (isSigned)
-        AppendPrintf(out, NarrowSpec(spec, conversion), signedValue);
+        AppendPrintf(out, NarrowFormat(conv, conversion), signedValue);
     else
-        AppendPrintf(out, NarrowSpec(spec, conversion), bits);
+        AppendPrintf(out, NarrowFormat(conv, conversion), bits);
 }
 
-void AppendArgument(std::wstring& out, const Spec& spec, ArgReader& args) {
-    switch (spec.type) {
+void AppendArgument(std::wstring& out, const Conversion& conv, ArgReader& args) {
+    switch (conv.type) {
     case L'd':
     case L'i':
     case L'u':
     case L'o':
     case L'x':
     case L'X':
-        AppendInteger(out, args.Next(), spec);
+        AppendInteger(out, args.Next(), conv);
         break;
     case L'f':
     case L'F':
@@ -169,27 +169,27 @@ void AppendArgument(std::wstring& out, const Spec& spec, ArgReader& args) {
     case L'A': {
         const FormatArg& a = args.Next();
         double v = a.kind == FormatArg::Kind::Double ? a.d : static_cast<double>(IntegerOf(a));
-        char conversion[2] = {static_cast<char>(spec.type), '\0'};
-        AppendPrintf(out, NarrowSpec(spec, conversion), v);
+        char conversion[2] = {static_cast<char>(conv.type), '\0'};
+        AppendPrintf(out, NarrowFormat(conv, conversion), v);
         break;
     }
     case L'c':
     case L'C': {
         wchar_t ch = static_cast<wchar_t>(IntegerOf(args.Next()));
-        AppendPadded(out, std::wstring_view(&ch, 1), spec);
+        AppendPadded(out, std::wstring_view(&ch, 1), conv);
         break;
     }
     case L's':
     case L'S':
-        AppendText(out, args.Next(), spec);
+        AppendText(out, args.Next(), conv);
         break;
     case L'p': {
         const FormatArg& a = args.Next();
-        Spec hex = spec;
+        Conversion hex = conv;
         hex.flags = "0";
         hex.width = static_cast<int>(sizeof(void*) * 2);
         hex.precision = -1;
-        AppendPrintf(out, NarrowSpec(hex, "llX"), static_cast<unsigned long long>(IntegerOf(a)));
+        AppendPrintf(out, NarrowFormat(hex, "llX"), static_cast<unsigned long long>(IntegerOf(a)));
         break;
     }
     case L'n':
@@ -197,65 +197,65 @@ void AppendArgument(std::wstring& out, const Spec& spec, ArgReader& args) {
         break;
     default:
         out += L'%';
-        out += spec.type;
+        out += conv.type;
         break;
     }
 }
 
 // Parses the part of a conversion after '%'; p is left on the conversion character.
-Spec ParseSpec(const wchar_t*& p, ArgReader& args) {
-    Spec spec;
+Conversion ParseConversion(const wchar_t*& p, ArgReader& args) {
+    Conversion conv;
     while (*p && std::wcschr(L"-+ #0", *p))
-        spec.flags += static_cast<char>(*p++);
+        conv.flags += static_cast<char>(*p++);
     if (*p == L'*') {
         ++p;
         long long w = IntegerOf(args.Next());
         if (w < 0) {
-            spec.flags += '-';
+            conv.flags += '-';
             w = -w;
         }
-        spec.width = static_cast<int>(w < 100000 ? w : 100000);
+        conv.width = static_cast<int>(w < 100000 ? w : 100000);
     } else if (*p >= L'0' && *p <= L'9') {
-        spec.width = ReadNumber(p);
+        conv.width = ReadNumber(p);
     }
     if (*p == L'.') {
         ++p;
         if (*p == L'*') {
             ++p;
             long long prec = IntegerOf(args.Next());
-            spec.precision = prec < 0 ? -1 : static_cast<int>(prec < 100000 ? prec : 100000);
+            conv.precision = prec < 0 ? -1 : static_cast<int>(prec < 100000 ? prec : 100000);
         } else {
-            spec.precision = ReadNumber(p);
+            conv.precision = ReadNumber(p);
         }
     }
     for (;;) {
         if (*p == L'h') {
-            spec.size = spec.size == SizePrefix::Short ? SizePrefix::Char : SizePrefix::Short;
+            conv.size = conv.size == SizePrefix::Short ? SizePrefix::Char : SizePrefix::Short;
             ++p;
         } else if (*p == L'l') {
-            spec.size = spec.size == SizePrefix::Long ? SizePrefix::LongLong : SizePrefix::Long;
+            conv.size = conv.size == SizePrefix::Long ? SizePrefix::LongLong : SizePrefix::Long;
             ++p;
         } else if (*p == L'L' || *p == L'w' || *p == L'j' || *p == L'z' || *p == L't') {
             if (*p == L'j')
-                spec.size = SizePrefix::LongLong;
+                conv.size = SizePrefix::LongLong;
             ++p;
         } else if (*p == L'I') {
             ++p;
             if (p[0] == L'6' && p[1] == L'4') {
-                spec.size = SizePrefix::LongLong;
+                conv.size = SizePrefix::LongLong;
                 p += 2;
             } else if (p[0] == L'3' && p[1] == L'2') {
-                spec.size = SizePrefix::Long;
+                conv.size = SizePrefix::Long;
                 p += 2;
             } else {
-                spec.size = SizePrefix::Pointer;
+                conv.size = SizePrefix::Pointer;
             }
         } else {
             break;
         }
     }
-    spec.type = *p;
-    return spec;
+    conv.type = *p;
+    return conv;
 }
 
 } // namespace
@@ -275,10 +275,10 @@ std::wstring FormatString(const wchar_t* format, const FormatArg* args, size_t c
             out += L'%';
             continue;
         }
-        Spec spec = ParseSpec(p, reader);
-        if (!spec.type)
+        Conversion conv = ParseConversion(p, reader);
+        if (!conv.type)
             break;
-        AppendArgument(out, spec, reader);
+        AppendArgument(out, conv, reader);
     }
     return out;
 }
