@@ -4,6 +4,7 @@
 #include "platform/kernel/Handles.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowManager.h"
 
@@ -139,6 +140,7 @@ BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
         return -1;
     }
     MessageQueue::Current().Get(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax});
+    platform::user::NoteRetrievedKey(*lpMsg);
     return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }
 
@@ -152,8 +154,14 @@ BOOL PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     }
     MessageQueue& queue = MessageQueue::Current();
     queue.HandleSentMessages();
-    return queue.Retrieve(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax},
-                          (wRemoveMsg & PM_REMOVE) != 0);
+    const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+    if (!queue.Retrieve(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax}, remove)) {
+        return FALSE;
+    }
+    if (remove) {
+        platform::user::NoteRetrievedKey(*lpMsg);
+    }
+    return TRUE;
 }
 
 BOOL WaitMessage() {
@@ -186,10 +194,6 @@ LRESULT DispatchMessageW(const MSG* lpMsg) {
         return 0;
     }
     return proc != nullptr ? proc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam) : 0;
-}
-
-BOOL TranslateMessage(const MSG*) {
-    return FALSE;
 }
 
 LONG GetMessageTime() {

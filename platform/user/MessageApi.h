@@ -26,13 +26,14 @@ void PostQuitMessage(int nExitCode);
 
 // Both handle messages sent from other threads first. A filter of hWnd (HWND)-1 takes only
 // messages posted to the thread; WM_QUIT passes any message range. Returns 0 for WM_QUIT, -1 on
-// a bad argument.
+// a bad argument. Removing a key message updates the thread's key state (Keyboard.h).
 BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 BOOL PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // Returns when a message arrived since the thread last looked at its queue.
 BOOL WaitMessage();
 LRESULT DispatchMessageW(const MSG* lpMsg);
-// Keyboard input does not exist yet, so there is nothing to translate.
+// Posts WM_CHAR (WM_SYSCHAR) for a WM_KEYDOWN (WM_SYSKEYDOWN) of a key that types a character;
+// TRUE for every key message.
 BOOL TranslateMessage(const MSG* lpMsg);
 LONG GetMessageTime();
 BOOL InSendMessage();

@@ -1,6 +1,9 @@
 #pragma once
 // The window system in one include.
 
+#include "platform/user/Focus.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"

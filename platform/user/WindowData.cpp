@@ -3,6 +3,7 @@
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
@@ -256,6 +257,9 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCACTIVATE:
         return platform::user::DefNcActivate(hWnd, wParam);
+    case WM_ACTIVATE:
+        platform::user::DefActivate(hWnd, wParam);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hWnd, &ps);

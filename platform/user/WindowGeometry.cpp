@@ -1,6 +1,7 @@
 #include "platform/user/WindowApi.h"
 
 #include "platform/kernel/LastError.h"
+#include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
@@ -142,6 +143,9 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                          (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        if (!show) {
+            platform::user::LeaveWindow(hWnd);
+        }
     }
     return wasVisible;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowManager.h"
@@ -226,6 +227,7 @@ BOOL DestroyWindow(HWND hWnd) {
     for (HWND owned : OwnedWindows(hWnd)) {
         DestroyWindow(owned);
     }
+    platform::user::LeaveWindow(hWnd);
     NotifyParent(*window, WM_DESTROY);
     SendDestroy(window);
     FinishDestroy(window);

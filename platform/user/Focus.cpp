@@ -1,0 +1,205 @@
+#include "platform/user/Focus.h"
+
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Thread.h"
+#include "platform/user/MessageApi.h"
+#include "platform/user/WindowApi.h"
+#include "platform/user/WindowManager.h"
+
+#include <atomic>
+
+using platform::user::Window;
+using platform::user::WindowManager;
+
+namespace {
+
+struct ThreadInput {
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    // The window a SetFocus is activating the top-level window for; its WM_ACTIVATE leaves the
+    // focus alone so that the focus goes straight to where it was asked to go.
+    HWND focusing = nullptr;
+};
+
+ThreadInput& Input() {
+    thread_local ThreadInput input;
+    return input;
+}
+
+std::atomic<HWND> g_foreground{nullptr};
+
+// The window, when it is alive and the calling thread's; otherwise null with the last error set.
+std::shared_ptr<Window> OwnWindow(HWND hwnd) {
+    auto window = WindowManager::Instance().Find(hwnd);
+    if (window && window->threadId != GetCurrentThreadId()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return window;
+}
+
+bool Takes(HWND hwnd) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.GetQuiet(hwnd);
+    return w != nullptr && !w->destroying && (w->style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+}
+
+// hwnd, or a descendant of it.
+bool Within(HWND ancestor, HWND hwnd) {
+    return hwnd != nullptr && (hwnd == ancestor || IsChild(ancestor, hwnd));
+}
+
+// Any window can get the focus while it is enabled; a disabled ancestor disables it too.
+bool CanTakeFocus(HWND hwnd) {
+    for (HWND h = hwnd; h != nullptr; h = GetParent(h)) {
+        if (!IsWindowEnabled(h)) {
+            return false;
+        }
+        if ((GetWindowLongW(h, GWL_STYLE) & WS_CHILD) == 0) {
+            break;
+        }
+    }
+    return true;
+}
+
+void MoveFocus(HWND to) {
+    ThreadInput& input = Input();
+    const HWND old = input.focus;
+    if (old == to) {
+        return;
+    }
+    if (old != nullptr && IsWindow(old)) {
+        SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
+    }
+    input.focus = to;
+    if (to != nullptr) {
+        SendMessageW(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    }
+}
+
+void Activate(HWND to) {
+    ThreadInput& input = Input();
+    const HWND old = input.active;
+    if (old == to) {
+        return;
+    }
+    if (old != nullptr && IsWindow(old)) {
+        SendMessageW(old, WM_NCACTIVATE, FALSE, 0);
+        SendMessageW(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(to));
+    }
+    input.active = to;
+    if (to == nullptr) {
+        MoveFocus(nullptr);
+        return;
+    }
+    g_foreground = to;
+    SendMessageW(to, WM_NCACTIVATE, TRUE, 0);
+    SendMessageW(to, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(to) ? 1 : 0), reinterpret_cast<LPARAM>(old));
+    // Focus left in the window that lost activation does not stay there.
+    if (input.focusing == nullptr && input.active == to && !Within(to, input.focus)) {
+        MoveFocus(nullptr);
+    }
+}
+
+// The first visible, enabled top-level window of the thread in z-order, other than the one leaving.
+HWND NextTopLevel(HWND leaving) {
+    auto& manager = WindowManager::Instance();
+    std::vector<HWND> candidates;
+    {
+        auto lock = manager.Lock();
+        for (HWND h : manager.DesktopWindow().children) {
+            const Window* w = manager.GetQuiet(h);
+            if (h != leaving && w != nullptr && w->threadId == GetCurrentThreadId()) {
+                candidates.push_back(h);
+            }
+        }
+    }
+    for (HWND h : candidates) {
+        if (Takes(h)) {
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HWND SetFocus(HWND hWnd) {
+    ThreadInput& input = Input();
+    const HWND old = input.focus;
+    if (hWnd == nullptr) {
+        MoveFocus(nullptr);
+        return old;
+    }
+    if (!OwnWindow(hWnd) || !CanTakeFocus(hWnd)) {
+        return nullptr;
+    }
+    const HWND top = GetAncestor(hWnd, GA_ROOT);
+    if (input.active != top) {
+        input.focusing = hWnd;
+        Activate(top);
+        input.focusing = nullptr;
+    }
+    MoveFocus(hWnd);
+    return old;
+}
+
+HWND GetFocus() {
+    return Input().focus;
+}
+
+HWND SetActiveWindow(HWND hWnd) {
+    const HWND old = Input().active;
+    if (hWnd == nullptr) {
+        Activate(nullptr);
+        return old;
+    }
+    if (!OwnWindow(hWnd)) {
+        return nullptr;
+    }
+    Activate(GetAncestor(hWnd, GA_ROOT));
+    return old;
+}
+
+HWND GetActiveWindow() {
+    return Input().active;
+}
+
+BOOL SetForegroundWindow(HWND hWnd) {
+    const auto window = WindowManager::Instance().Find(hWnd);
+    if (!window) {
+        return FALSE;
+    }
+    const HWND top = GetAncestor(hWnd, GA_ROOT);
+    if (window->threadId == GetCurrentThreadId()) {
+        Activate(top);
+    }
+    g_foreground = top;
+    return TRUE;
+}
+
+HWND GetForegroundWindow() {
+    const HWND foreground = g_foreground;
+    return foreground != nullptr && IsWindow(foreground) ? foreground : nullptr;
+}
+
+namespace platform::user {
+
+void DefActivate(HWND hwnd, WPARAM wParam) {
+    if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && Input().focusing == nullptr) {
+        SetFocus(hwnd);
+    }
+}
+
+void LeaveWindow(HWND hwnd) {
+    ThreadInput& input = Input();
+    if (Within(hwnd, input.active)) {
+        Activate(NextTopLevel(input.active));
+    }
+    if (Within(hwnd, input.focus)) {
+        MoveFocus(nullptr);
+    }
+}
+
+} // namespace platform::user

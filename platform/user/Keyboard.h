@@ -1,0 +1,38 @@
+#pragma once
+// Key state and the translation of key messages, on a US keyboard layout. Each thread's key
+// state changes when it retrieves key messages, so GetKeyState agrees with the message being
+// handled; GetAsyncKeyState follows the input as it happens.
+
+#include "platform/user/ResourceTypes.h"
+#include "platform/user/WinUser.h"
+
+#include <optional>
+
+// The high bit is set while the key is down, the low bit toggles with each press.
+SHORT GetKeyState(int nVirtKey);
+SHORT GetAsyncKeyState(int vKey);
+BOOL GetKeyboardState(LPBYTE lpKeyState);
+BOOL SetKeyboardState(LPBYTE lpKeyState);
+// A WM_KEYDOWN or WM_SYSKEYDOWN matches a FVIRTKEY entry with exactly its Ctrl, Shift and Alt; a
+// WM_CHAR or WM_SYSCHAR matches a character entry (FALT for WM_SYSCHAR). The window gets
+// WM_COMMAND with 1 in the high word of wParam.
+int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+// Scan codes are those of set 1; 0 for a key the layout does not have.
+UINT MapVirtualKeyW(UINT uCode, UINT uMapType);
+
+namespace platform::user {
+
+struct KeyStroke {
+    BYTE vk;
+    bool shift;
+};
+
+// The key that types the character, if the layout has one.
+std::optional<KeyStroke> KeyForChar(wchar_t ch);
+bool IsExtendedKey(BYTE vk);
+// A key message the thread retrieved.
+void NoteRetrievedKey(const MSG& msg);
+// A key going down or up at the keyboard.
+void NoteKeyInput(BYTE vk, bool down);
+
+} // namespace platform::user
