@@ -38,7 +38,7 @@ std::shared_ptr<Window> OwnWindow(HWND hwnd) {
     return window;
 }
 
-bool Takes(HWND hwnd) {
+bool CanBeActivated(HWND hwnd) {
     auto& manager = WindowManager::Instance();
     auto lock = manager.Lock();
     const Window* w = manager.GetQuiet(hwnd);
@@ -116,7 +116,7 @@ HWND NextTopLevel(HWND leaving) {
         }
     }
     for (HWND h : candidates) {
-        if (Takes(h)) {
+        if (CanBeActivated(h)) {
             return h;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/user/Focus.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/MessageQueue.h"
 
 namespace platform::user::input {
 
@@ -55,7 +56,7 @@ void Send(BYTE vk, bool up) {
         return;
     }
     const UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
-    PostMessageW(target, message, vk, data);
+    MessageQueue::Current().PostInput(target, message, vk, data);
 }
 
 } // namespace
@@ -77,7 +78,9 @@ void TypeText(const wchar_t* text) {
     for (; text != nullptr && *text != L'\0'; ++text) {
         const auto stroke = KeyForChar(*text);
         if (!stroke) {
-            PostMessageW(Target(), WM_CHAR, static_cast<WPARAM>(*text), 1);
+            if (const HWND target = Target(); target != nullptr) {
+                MessageQueue::Current().PostInput(target, WM_CHAR, static_cast<WPARAM>(*text), 1);
+            }
             continue;
         }
         if (stroke->shift) {

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard input made by hand, for tests: keys go to the calling thread's focus window (to its
-// active window when nothing has the focus) as posted messages, the way the keyboard would send
-// them, and PumpUntilIdle lets the thread handle them.
+// active window when nothing has the focus) as input messages, which wait behind posted ones as
+// the keyboard's do, and PumpUntilIdle lets the thread handle them.
 
 #include "platform/user/WinUser.h"
 

@@ -81,11 +81,18 @@ std::shared_ptr<MessageQueue> MessageQueue::ForThread(DWORD threadId) {
 }
 
 bool MessageQueue::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}};
+    return Append(m_posted, MSG{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}});
+}
+
+bool MessageQueue::PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Append(m_input, MSG{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}});
+}
+
+bool MessageQueue::Append(std::deque<MSG>& queue, const MSG& msg) {
     bool posted = false;
     kernel::ChangeWaitState([&] {
         if (m_alive) {
-            m_posted.push_back(msg);
+            queue.push_back(msg);
             ++m_arrivals;
             posted = true;
         }
@@ -187,13 +194,7 @@ bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) 
     {
         auto lock = LockWaitState();
         m_seenArrivals = m_arrivals;
-        const auto posted = std::find_if(m_posted.begin(), m_posted.end(),
-                                         [&](const MSG& m) { return filter.Matches(m.hwnd, m.message); });
-        if (posted != m_posted.end()) {
-            msg = *posted;
-            if (remove) {
-                m_posted.erase(posted);
-            }
+        if (TakeFirst(m_posted, msg, filter, remove) || TakeFirst(m_input, msg, filter, remove)) {
             m_lastMessageTime = msg.time;
             return true;
         }
@@ -222,6 +223,19 @@ bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) 
         due->due = now + due->elapse;
     }
     m_lastMessageTime = msg.time;
+    return true;
+}
+
+bool MessageQueue::TakeFirst(std::deque<MSG>& queue, MSG& msg, const MessageFilter& filter, bool remove) {
+    const auto found = std::find_if(queue.begin(), queue.end(),
+                                    [&](const MSG& m) { return filter.Matches(m.hwnd, m.message); });
+    if (found == queue.end()) {
+        return false;
+    }
+    msg = *found;
+    if (remove) {
+        queue.erase(found);
+    }
     return true;
 }
 
@@ -273,6 +287,9 @@ UINT MessageQueue::Status() {
     }
     if (!m_posted.empty() || m_quit) {
         bits |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
+    }
+    if (!m_input.empty()) {
+        bits |= QS_KEY;
     }
     if (m_paintPending) {
         bits |= QS_PAINT;
@@ -417,6 +434,7 @@ void MessageQueue::Shutdown() {
         }
         m_sent.clear();
         m_posted.clear();
+        m_input.clear();
         m_timers.clear();
         Registry().erase(m_threadId);
     });

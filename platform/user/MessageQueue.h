@@ -54,6 +54,9 @@ public:
 
     // From any thread. False when the owning thread has ended.
     bool Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Keyboard input: retrieved only when no posted message passes the filter, so that what
+    // TranslateMessage posts for a key comes before the next key.
+    bool PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Queues a sent message; false (and nothing queued) when the thread has ended or the window
     // is gone.
     bool Deliver(const std::shared_ptr<SentMessage>& message, const std::atomic<bool>& windowGone);
@@ -113,6 +116,9 @@ private:
     // The WM_PAINT to hand out, if any window needs one; runs without the wait lock, as the search
     // takes the window manager's.
     bool RetrievePaint(MSG& msg, const MessageFilter& filter);
+    bool Append(std::deque<MSG>& queue, const MSG& msg);
+    // Wait lock held. The first message of the queue that passes the filter.
+    static bool TakeFirst(std::deque<MSG>& queue, MSG& msg, const MessageFilter& filter, bool remove);
 
     // All of these run with the wait lock held.
     Timer* DueTimer(const MessageFilter& filter, ULONGLONG now);
@@ -137,6 +143,7 @@ private:
     bool m_alive = true;
     std::deque<std::shared_ptr<SentMessage>> m_sent;
     std::deque<MSG> m_posted;
+    std::deque<MSG> m_input;
     bool m_quit = false;
     int m_quitCode = 0;
     std::vector<Timer> m_timers;

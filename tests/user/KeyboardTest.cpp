@@ -141,11 +141,11 @@ protected:
 } // namespace
 
 TEST_F(KeyboardTest, TranslateMessageTypesWhatTheShiftStateMakes) {
-    TypeText(L"Hi, 5% [x]\t\r");
+    TypeText(L"Hi, 5% [x]\t\r\u00E9");
     TypeKey(VK_ESCAPE);
     TypeKey(VK_BACK);
     PumpUntilIdle();
-    EXPECT_EQ(Typed(), L"Hi, 5% [x]\t\r\x1B\x08");
+    EXPECT_EQ(Typed(), L"Hi, 5% [x]\t\r\u00E9\x1B\x08"); // é has no key: it comes as WM_CHAR alone
 
     seen.clear();
     TypeKey(VK_CAPITAL);
@@ -160,17 +160,14 @@ TEST_F(KeyboardTest, TranslateMessageTypesWhatTheShiftStateMakes) {
 }
 
 TEST_F(KeyboardTest, KeyMessagesCarryScanRepeatAndTransitionBits) {
-    // Each key is handled before the next, as with a person typing.
-    for (const auto& stroke : std::vector<std::pair<BYTE, bool>>{{'A', true},
-                                                                 {'A', true},
-                                                                 {'A', false},
-                                                                 {VK_MENU, true},
-                                                                 {'F', true},
-                                                                 {'F', false},
-                                                                 {VK_MENU, false}}) {
-        stroke.second ? PressKey(stroke.first) : ReleaseKey(stroke.first);
-        PumpUntilIdle();
-    }
+    // All typed before any is handled: each WM_CHAR still comes right after its key.
+    PressKey('A');
+    PressKey('A');
+    ReleaseKey('A');
+    PressKey(VK_MENU);
+    TypeKey('F');
+    ReleaseKey(VK_MENU);
+    PumpUntilIdle();
 
     EXPECT_EQ(seen, (std::vector<Seen>{{WM_KEYDOWN, 'A'},
                                        {WM_CHAR, 'a'},
