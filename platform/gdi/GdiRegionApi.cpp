@@ -245,12 +245,25 @@ int GetClipBox(HDC hdc, LPRECT rect) {
     if (!dc || !rect)
         return ERROR;
     const Region area = dc->ClipArea();
-    Box box = area.Bounds();
-    const Pt shift = dc->ToDevice(0, 0);
-    if (!area.IsEmpty())
-        box = Box{box.left - shift.x, box.top - shift.y, box.right - shift.x, box.bottom - shift.y};
-    *rect = ToRect(box);
+    *rect = area.IsEmpty() ? RECT{0, 0, 0, 0} : dc->FromDevice(area.Bounds());
     return KindOf(area);
+}
+
+BOOL PtVisible(HDC hdc, int x, int y) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc)
+        return FALSE;
+    const Pt p = dc->ToDevice(x, y);
+    return dc->ClipArea().Contains(p.x, p.y);
+}
+
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    RECT normal{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
+                std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
+    return !dc->ClipArea().Intersected(dc->ToDevice(normal)).IsEmpty();
 }
 
 int GetClipRgn(HDC hdc, HRGN rgn) {
