@@ -199,3 +199,10 @@ int GetTextFaceW(HDC dc, int count, LPWSTR faceName) {
     faceName[copied] = L'\0';
     return copied + 1;
 }
+
+int GetTextCharsetInfo(HDC dc, LPFONTSIGNATURE signature, DWORD) {
+    if (signature)
+        *signature = FONTSIGNATURE{};
+    TEXTMETRICW tm{};
+    return GetTextMetricsW(dc, &tm) ? tm.tmCharSet : DEFAULT_CHARSET;
+}

@@ -51,6 +51,11 @@ TEST_F(DCTextTest, FontsAreSelectedThroughTheWrappersAndAnswerThePreviousOne) {
     EXPECT_EQ(tm.tmHeight, dc.GetTextExtent(CString(L"Mg")).cy);
     EXPECT_EQ(dc.SelectObject(previous), &font);
 
+    FONTSIGNATURE signature{{1, 1, 1, 1}, {1, 1}};
+    EXPECT_EQ(GetTextCharsetInfo(dc, &signature, 0), ANSI_CHARSET);
+    EXPECT_EQ(signature.fsCsb[0], 0u);
+    EXPECT_EQ(GetTextCharsetInfo(nullptr, nullptr, 0), DEFAULT_CHARSET);
+
     ASSERT_NE(dc.SelectStockObject(DEFAULT_GUI_FONT), nullptr);
     EXPECT_EQ(dc.GetCurrentFont()->m_hObject, GetStockObject(DEFAULT_GUI_FONT));
 }
