@@ -29,11 +29,21 @@ int KindOf(const Region& r) {
     return static_cast<int>(r.Kind());
 }
 
-// Regions are kept in logical coordinates; the DC's translation moves them onto the device.
+// Regions are kept in logical coordinates; the DC's translation moves them onto the device, and a
+// right-to-left layout turns them round.
 Region OnDevice(const DeviceContext& dc, Region region) {
-    const Pt shift = dc.ToDevice(0, 0);
-    region.Offset(shift.x, shift.y);
-    return region;
+    if (!dc.IsMirrored()) {
+        const Pt shift = dc.ToDevice(0, 0);
+        region.Offset(shift.x, shift.y);
+        return region;
+    }
+    RegionBuilder mirrored;
+    region.ForEachRect([&](int left, int top, int right, int bottom) {
+        const Box box = dc.ToDevice(RECT{left, top, right, bottom});
+        for (int y = box.top; y < box.bottom; ++y)
+            mirrored.AddSpan(y, box.left, box.right);
+    });
+    return mirrored.Build();
 }
 
 bool PaintRegion(HDC hdc, HRGN rgn, std::optional<Pattern> (*pattern)(const DeviceContext&), BYTE rop) {

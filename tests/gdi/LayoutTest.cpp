@@ -51,6 +51,23 @@ TEST_F(LayoutTest, FiguresAndCoordinatesMirrorAroundTheBitmapWidth) {
     dc.SetPixel(11, 3, kRed);
     EXPECT_EQ(canvas.At(0, 3), Px(kRed));
 
+    // Figures and regions land where the rectangle does.
+    canvas.Fill(Px(kWhite));
+    CBrush red;
+    red.CreateSolidBrush(kRed);
+    CPen none;
+    none.CreatePen(PS_NULL, 0, kRed);
+    CPen* oldPen = dc.SelectObject(&none);
+    CBrush* oldBrush = dc.SelectObject(&red);
+    dc.Rectangle(0, 0, 4, 3); // without a pen the fill leaves the right and bottom pixel
+    CRgn region;
+    region.CreateRectRgn(0, 3, 3, 4);
+    dc.FillRgn(&region, &red);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    EXPECT_EQ(canvas.CountInside(9, 0, 12, 4, Px(kRed)), 9);
+    EXPECT_EQ(canvas.CountOutside(9, 0, 12, 4, Px(kRed)), 0);
+
     dc.SetViewportOrg(1, 0);
     POINT p{2, 1};
     dc.LPtoDP(&p);
