@@ -65,7 +65,8 @@ BYTE Channel(COLOR16 from, COLOR16 to, long long step, long long steps) {
 }
 
 // Paints the pixels whose centres lie in the triangle, each with the vertices' colours weighted by
-// its barycentric coordinates; a triangle without area paints nothing.
+// its barycentric coordinates; a triangle without area paints nothing. The weights are linear in
+// x, so each run of the clip area steps them instead of solving for every pixel.
 void FillTriangle(DeviceContext& dc, const std::array<TRIVERTEX, 3>& v) {
     std::array<double, 3> x{}, y{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -76,36 +77,37 @@ void FillTriangle(DeviceContext& dc, const std::array<TRIVERTEX, 3>& v) {
     const double det = (y[1] - y[2]) * (x[0] - x[2]) + (x[2] - x[1]) * (y[0] - y[2]);
     if (det == 0)
         return;
-    const Region clip = dc.ClipArea();
-    const Box bounds = clip.Bounds();
-    const int left = std::max(bounds.left, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))));
-    const int right = std::min(bounds.right, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))));
-    const int top = std::max(bounds.top, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))));
-    const int bottom = std::min(bounds.bottom, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}))));
+    const Box reach{static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))),
+                    static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))),
+                    static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))),
+                    static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]})))};
+    // The weights of vertices 0 and 1 at a pixel centre, and how they change one pixel right.
+    auto weights = [&](double cx, double cy) {
+        return std::array<double, 2>{((y[1] - y[2]) * (cx - x[2]) + (x[2] - x[1]) * (cy - y[2])) / det,
+                                     ((y[2] - y[0]) * (cx - x[2]) + (x[0] - x[2]) * (cy - y[2])) / det};
+    };
+    const double step0 = (y[1] - y[2]) / det, step1 = (y[2] - y[0]) / det;
     // A centre exactly on an edge belongs to the triangle; the slack absorbs rounding there.
     constexpr double kEdge = -1e-9;
-    auto channel = [&](const double w[3], COLOR16 TRIVERTEX::*c) {
-        const double value = w[0] * (v[0].*c) + w[1] * (v[1].*c) + w[2] * (v[2].*c);
+    auto channel = [&](double w0, double w1, COLOR16 TRIVERTEX::*c) {
+        const double value = w0 * (v[0].*c) + w1 * (v[1].*c) + (1 - w0 - w1) * (v[2].*c);
         return static_cast<BYTE>(std::clamp(static_cast<int>(value) >> 8, 0, 255));
     };
     Surface& surface = dc.Target();
     const int bpp = surface.PixelBytes();
-    for (int py = top; py < bottom; ++py) {
-        const double cy = py + 0.5;
-        BYTE* row = surface.Row(py);
-        for (int px = left; px < right; ++px) {
-            const double cx = px + 0.5;
-            double w[3];
-            w[0] = ((y[1] - y[2]) * (cx - x[2]) + (x[2] - x[1]) * (cy - y[2])) / det;
-            w[1] = ((y[2] - y[0]) * (cx - x[2]) + (x[0] - x[2]) * (cy - y[2])) / det;
-            w[2] = 1 - w[0] - w[1];
-            if (w[0] < kEdge || w[1] < kEdge || w[2] < kEdge || !clip.Contains(px, py))
-                continue;
-            WriteColor(row + static_cast<std::size_t>(px) * bpp, surface.Format(),
-                       RGB(channel(w, &TRIVERTEX::Red), channel(w, &TRIVERTEX::Green),
-                           channel(w, &TRIVERTEX::Blue)));
+    dc.ClipArea().Intersected(reach).ForEachRect([&](int left, int top, int right, int bottom) {
+        for (int py = top; py < bottom; ++py) {
+            BYTE* row = surface.Row(py);
+            auto [w0, w1] = weights(left + 0.5, py + 0.5);
+            for (int px = left; px < right; ++px, w0 += step0, w1 += step1) {
+                if (w0 < kEdge || w1 < kEdge || 1 - w0 - w1 < kEdge)
+                    continue;
+                WriteColor(row + static_cast<std::size_t>(px) * bpp, surface.Format(),
+                           RGB(channel(w0, w1, &TRIVERTEX::Red), channel(w0, w1, &TRIVERTEX::Green),
+                               channel(w0, w1, &TRIVERTEX::Blue)));
+            }
         }
-    }
+    });
 }
 
 } // namespace
