@@ -80,6 +80,23 @@ TEST(WindowDCTest, ClientAndWindowDcsMeetAtTheClientOrigin) {
     wnd.DestroyWindow();
 }
 
+TEST(WindowDCTest, ARightToLeftWindowDcMirrorsAroundTheClientWidth) {
+    CWnd wnd;
+    ASSERT_TRUE(afxtest::CreateTopLevel(wnd));
+    wnd.ShowWindow(SW_SHOW);
+    ::UpdateWindow(wnd.m_hWnd);
+    CRect client;
+    wnd.GetClientRect(client);
+    {
+        CClientDC mirrored(&wnd);
+        mirrored.SetLayout(LAYOUT_RTL);
+        mirrored.SetPixel(0, 1, kBlue);
+    }
+    CClientDC dc(&wnd);
+    EXPECT_EQ(dc.GetPixel(client.right - 1, 1), kBlue);
+    wnd.DestroyWindow();
+}
+
 TEST(WindowDCTest, ANullWindowGivesTheScreen) {
     CWindowDC screen(nullptr);
     ASSERT_NE(screen.GetSafeHdc(), nullptr);
