@@ -25,7 +25,13 @@ constexpr std::size_t kMaxImageFile = std::size_t{256} << 20;
 constexpr BYTE kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::mutex g_lookupMutex;
-ImageResourceLookup g_lookup;
+
+// Reached through a function, so that a resource table registered by a static initialiser of
+// another file may install it before this file's own initialisers have run.
+ImageResourceLookup& Lookup() {
+    static ImageResourceLookup lookup;
+    return lookup;
+}
 
 bool IsIntResource(LPCWSTR name) {
     return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
@@ -39,7 +45,7 @@ std::span<const BYTE> FindResource(HINSTANCE instance, LPCWSTR name, ULONG_PTR t
     ImageResourceLookup lookup;
     {
         std::lock_guard lock(g_lookupMutex);
-        lookup = g_lookup;
+        lookup = Lookup();
     }
     return lookup ? lookup(instance, name, ResourceType(type)) : std::span<const BYTE>{};
 }
@@ -352,7 +358,7 @@ HANDLE LoadShared(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
 
 void SetImageResourceLookup(ImageResourceLookup lookup) {
     std::lock_guard lock(g_lookupMutex);
-    g_lookup = std::move(lookup);
+    Lookup() = std::move(lookup);
 }
 
 bool SaveBmp(HBITMAP bitmap, const std::string& path, int bitsPerPixel, std::string* error) {
