@@ -248,8 +248,9 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
     h.biSizeImage = static_cast<DWORD>(stride * static_cast<std::size_t>(s.Height()));
     h.biClrUsed = 0;
     const std::span<const RGBQUAD> table = ColorTable(depth);
-    std::memcpy(reinterpret_cast<BYTE*>(info) + offsetof(BITMAPINFO, bmiColors), table.data(),
-                table.size_bytes());
+    if (!table.empty())
+        std::memcpy(reinterpret_cast<BYTE*>(info) + offsetof(BITMAPINFO, bmiColors), table.data(),
+                    table.size_bytes());
     if (start >= static_cast<UINT>(s.Height()) || lines == 0)
         return 0;
     const UINT count = std::min<UINT>(lines, static_cast<UINT>(s.Height()) - start);
