@@ -286,9 +286,11 @@ BOOL EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows) {
                 continue;
             }
             ScrollBarState& s = StateOf(*w, which);
-            changed = changed || s.disabled != (wArrows & ESB_DISABLE_BOTH);
-            s.disabled = wArrows & ESB_DISABLE_BOTH;
-            s.disabledForNoScroll = false;
+            if (s.disabled != (wArrows & ESB_DISABLE_BOTH)) {
+                s.disabled = wArrows & ESB_DISABLE_BOTH;
+                s.disabledForNoScroll = false;
+                changed = true;
+            }
         }
     }
     for (int which : {SB_HORZ, SB_VERT}) {

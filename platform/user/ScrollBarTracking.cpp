@@ -109,8 +109,9 @@ public:
             SetTracking(m_hwnd, m_which, m_trackPos);
             Draw(m_hwnd, view, m_vertical, m_trackPos, ScrollBarPart::None);
         } else {
-            Repeat();
+            // Armed before the first request, so that the delay counts from the press.
             SetTimer(m_hwnd, kRepeatTimer, FirstRepeatDelay(), nullptr);
+            Repeat();
         }
         Loop();
         KillTimer(m_hwnd, kRepeatTimer);
@@ -151,8 +152,8 @@ private:
                     return;
                 }
             } else if (msg.message == WM_TIMER && msg.hwnd == m_hwnd && msg.wParam == kRepeatTimer) {
-                Repeat();
                 SetTimer(m_hwnd, kRepeatTimer, kRepeatInterval, nullptr);
+                Repeat();
             } else if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
