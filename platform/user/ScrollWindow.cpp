@@ -8,7 +8,6 @@
 #include "platform/user/Painting.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
-#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 #include <cstring>
