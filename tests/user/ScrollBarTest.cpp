@@ -74,7 +74,8 @@ TEST(ScrollBarGeometryTest, ShortAndHorizontalBars) {
 
 TEST(ScrollBarGeometryTest, DraggedThumbGivesBackItsPosition) {
     for (const ScrollBarState& state : {State(0, 99, 50), State(-20, 1000, 0), State(5, 60000, 700)}) {
-        for (int pos = state.min; pos <= platform::user::MaxScrollPos(state); pos += 1 + pos / 3) {
+        for (int pos = state.min; pos <= platform::user::MaxScrollPos(state);
+             pos += 1 + (pos - state.min) / 3) {
             const auto g = LayoutScrollBar(kBar, true, state, pos);
             const int offset = g.thumb.top - g.track.top;
             // One pixel stands for several positions when the range is larger than the track.
