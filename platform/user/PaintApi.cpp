@@ -5,6 +5,7 @@
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/Caret.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Screen.h"
@@ -309,6 +310,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         update = std::exchange(w->update, Region());
         w->internalPaint = false;
     }
+    platform::user::HideCaretWhileDrawing(hWnd);
     if (frame) {
         SendMessageW(hWnd, WM_NCPAINT, 1, 0);
     }
@@ -342,6 +344,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
         return FALSE;
     }
     ReleaseDC(hWnd, lpPaint->hdc);
+    platform::user::ShowCaretAfterDrawing(hWnd);
     return TRUE;
 }
 
