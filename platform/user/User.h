@@ -1,6 +1,7 @@
 #pragma once
 // The window system in one include.
 
+#include "platform/user/Dialog.h"
 #include "platform/user/Focus.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Keyboard.h"
