@@ -159,6 +159,10 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
     CWinThread* pThread = AfxGetThread();
     const auto show = [&] {
         ShowWindow(SW_SHOWNORMAL);
+        // Showing does not activate here; the dialog shown is the one the user works in.
+        if ((GetStyle() & WS_CHILD) == 0) {
+            ::SetActiveWindow(m_hWnd);
+        }
         showOnIdle = false;
     };
     MSG msg{};

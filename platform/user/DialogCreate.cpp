@@ -167,6 +167,10 @@ HWND CreateDialogWindow(const DialogTemplate& t, HINSTANCE instance, HWND parent
     }
     if (show && IsWindow(hDlg)) {
         ShowWindow(hDlg, SW_SHOWNORMAL);
+        // Showing does not activate here; a dialog shown is the one the user works in.
+        if (!child && GetActiveWindow() != hDlg) {
+            SetActiveWindow(hDlg);
+        }
     }
     return IsWindow(hDlg) ? hDlg : nullptr;
 }

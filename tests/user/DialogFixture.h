@@ -104,6 +104,7 @@ public:
         for (const wchar_t* name :
              {L"TestButton", L"TestCheck", L"TestRadio", L"TestEdit", L"TestStatic", L"TestAllKeys"}) {
             WNDCLASSW wc{};
+            wc.style = CS_GLOBALCLASS; // as the system's controls are, found from any module
             wc.lpfnWndProc = &Controls::Proc;
             wc.lpszClassName = name;
             RegisterClassW(&wc); // a later fixture finds them registered
