@@ -67,13 +67,12 @@ void MoveDefaultLook(HWND hDlg, HWND focus) {
     }
 }
 
-// Where the focus goes back to when the dialog itself gets it or is activated.
-HWND FocusToRestore(HWND hDlg) {
+// The control that had the focus when the dialog last lost the activation, or the one
+// WM_INITDIALOG chose for a dialog not yet shown.
+HWND SavedFocus(HWND hDlg) {
     const auto state = FindDialogState(hDlg);
-    if (state && state->focusSave != nullptr && IsChild(hDlg, state->focusSave)) {
-        return state->focusSave;
-    }
-    return GetNextDlgTabItem(hDlg, nullptr, FALSE);
+    return state && state->focusSave != nullptr && IsChild(hDlg, state->focusSave) ? state->focusSave
+                                                                                   : nullptr;
 }
 
 LRESULT NextDialogControl(HWND hDlg, WPARAM wParam, LPARAM lParam) {
@@ -116,12 +115,14 @@ LRESULT DefaultHandling(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (IsChild(hDlg, focus)) {
                 StateFor(hDlg)->focusSave = focus;
             }
-        } else if (const HWND target = FocusToRestore(hDlg)) {
+        } else if (const HWND target = SavedFocus(hDlg)) {
             DefActivate(target, wParam);
         }
         return 0;
     case WM_SETFOCUS:
-        if (const HWND target = FocusToRestore(hDlg)) {
+        // The focus given to the dialog itself goes on to a control.
+        if (HWND target = SavedFocus(hDlg);
+            target != nullptr || (target = GetNextDlgTabItem(hDlg, nullptr, FALSE))) {
             SetDialogFocus(hDlg, target);
         }
         return 0;
