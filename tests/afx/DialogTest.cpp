@@ -284,3 +284,42 @@ TEST_F(AfxDialogTest, FormViewMakesItsControlsLoadsThemAndTabsAmongThem) {
     EXPECT_EQ(GetFocus(), form->GetDlgItem(kCount)->m_hWnd);
     DestroyWindow(hForm);
 }
+
+TEST_F(AfxDialogTest, DialogInitDataFillsListsAndRefusesATruncatedRecord) {
+    const auto record = [](std::vector<BYTE>& b, WORD id, WORD message, const char* text) {
+        const std::string s(text);
+        const DWORD length = static_cast<DWORD>(s.size() + 1);
+        for (const WORD w : {id, message, static_cast<WORD>(length), static_cast<WORD>(length >> 16)}) {
+            b.push_back(static_cast<BYTE>(w));
+            b.push_back(static_cast<BYTE>(w >> 8));
+        }
+        b.insert(b.end(), s.begin(), s.end());
+        b.push_back(0);
+    };
+    std::vector<BYTE> good;
+    record(good, kName, 0x0401, "one");  // a list box string
+    record(good, kCount, 0x0403, "two"); // a combo box string
+    good.push_back(0), good.push_back(0);
+    std::vector<BYTE> truncated;
+    record(truncated, kName, 0x0401, "three");
+    truncated.resize(truncated.size() - 3);
+    platform::user::AddResource(platform::user::ProgramModule(), RT_DLGINIT, L"GOOD", good);
+    platform::user::AddResource(platform::user::ProgramModule(), RT_DLGINIT, L"TRUNCATED", truncated);
+
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(kDialogId, &parent));
+    controls.sent.clear();
+    EXPECT_TRUE(dlg.ExecuteDlgInit(L"GOOD"));
+    EXPECT_TRUE(dlg.ExecuteDlgInit(L"NONE"));
+    std::vector<std::pair<HWND, UINT>> adds;
+    for (const dlgtest::Sent& s : controls.sent) {
+        if (s.message == LB_ADDSTRING || s.message == CB_ADDSTRING) {
+            adds.emplace_back(s.hwnd, s.message);
+        }
+    }
+    EXPECT_EQ(adds, (std::vector<std::pair<HWND, UINT>>{{dlg.GetDlgItem(kName)->m_hWnd, LB_ADDSTRING},
+                                                        {dlg.GetDlgItem(kCount)->m_hWnd, CB_ADDSTRING}}));
+    controls.sent.clear();
+    EXPECT_FALSE(dlg.ExecuteDlgInit(L"TRUNCATED"));
+    EXPECT_TRUE(controls.Take(LB_ADDSTRING).empty());
+}
