@@ -2,6 +2,7 @@
 // The window system in one include.
 
 #include "platform/user/Caret.h"
+#include "platform/user/Dialog.h"
 #include "platform/user/Focus.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Keyboard.h"
