@@ -1,5 +1,6 @@
 #include "platform/user/MenuBar.h"
 
+#include "platform/base/TextCodec.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
 #include "platform/kernel/LastError.h"
@@ -100,6 +101,18 @@ int MenuBarItemWidth(const std::wstring& text) {
     }
     DeleteDC(dc);
     return width + 2 * kBarItemPadding;
+}
+
+wchar_t MenuMnemonic(const std::wstring& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == L'&') {
+            if (text[i + 1] != L'&') {
+                return text::ToLower(text[i + 1]);
+            }
+            ++i;
+        }
+    }
+    return 0;
 }
 
 HMENU WindowMenu(HWND hwnd) {

@@ -40,4 +40,12 @@ RECT MenuBarItemRect(const NonClientLayout& layout, HMENU menu, int index);
 // The index of the item under a point in window coordinates, or -1.
 int MenuBarItemAt(const NonClientLayout& layout, HMENU menu, POINT pt);
 
+// The character after a single '&' in an item's text, lowered; 0 when it has none.
+wchar_t MenuMnemonic(const std::wstring& text);
+
+// What DefWindowProcW does to enter the menu bar: Alt pressed and released alone or F10 send
+// WM_SYSCOMMAND SC_KEYMENU (Alt with a key sends it with the character), a click on the bar
+// (WM_NCLBUTTONDOWN HTMENU) sends SC_MOUSEMENU, and those two track the top-level window's bar.
+LRESULT DefMenuBarMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 } // namespace platform::user

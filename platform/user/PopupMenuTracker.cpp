@@ -60,19 +60,6 @@ ItemFacts ReadItem(HMENU menu, int index) {
     return ItemFacts{item.id, item.type, item.state, item.submenu, true};
 }
 
-// The character after a single '&', lowered; 0 when the text has none.
-wchar_t Mnemonic(const std::wstring& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == L'&') {
-            if (text[i + 1] != L'&') {
-                return text::ToLower(text[i + 1]);
-            }
-            ++i;
-        }
-    }
-    return 0;
-}
-
 bool IsMouseMessage(UINT message) {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
            (message >= WM_NCMOUSEMOVE && message <= WM_NCMOUSEMOVE + 9);
@@ -138,10 +125,10 @@ UINT PopupMenuTracker::TrackPopup(HMENU menu, const RECT& place) {
     return Finish();
 }
 
-UINT PopupMenuTracker::TrackBar(HMENU bar, int item, bool open) {
+UINT PopupMenuTracker::TrackBar(HMENU bar, int item, bool open, bool selectFirst) {
     m_bar = bar;
     Enter(bar);
-    SelectBarItem(item, open);
+    SelectBarItem(item, open, selectFirst);
     RunLoop();
     return Finish();
 }
@@ -364,7 +351,7 @@ void PopupMenuTracker::OnChar(wchar_t ch) {
     if (m_levels.empty()) {
         const std::vector<PopupItemLook> items = ReadPopupItems(m_bar);
         for (size_t i = 0; i < items.size(); ++i) {
-            if (Mnemonic(items[i].label) == wanted) {
+            if (MenuMnemonic(items[i].label) == wanted) {
                 SelectBarItem(static_cast<int>(i), true);
                 return;
             }
@@ -375,7 +362,7 @@ void PopupMenuTracker::OnChar(wchar_t ch) {
     const std::vector<PopupItemLook>& items = m_levels[depth].items;
     std::vector<int> matches;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].Separator() && Mnemonic(items[i].label) == wanted) {
+        if (!items[i].Separator() && MenuMnemonic(items[i].label) == wanted) {
             matches.push_back(static_cast<int>(i));
         }
     }
@@ -427,7 +414,7 @@ void PopupMenuTracker::OnMouse(const MSG& msg) {
             if (IsButtonDown(msg.message) && barItem == m_barItem && !m_levels.empty()) {
                 End();
             } else if (IsButtonDown(msg.message) || (barItem != m_barItem && !m_levels.empty())) {
-                SelectBarItem(barItem, true);
+                SelectBarItem(barItem, true, false);
             }
             return;
         }
@@ -447,7 +434,7 @@ RECT PopupMenuTracker::BarItemScreenRect(int item) const {
     return r;
 }
 
-void PopupMenuTracker::SelectBarItem(int item, bool open) {
+void PopupMenuTracker::SelectBarItem(int item, bool open, bool selectFirst) {
     CloseFrom(0);
     if (item != m_barItem) {
         if (m_barItem >= 0) {
@@ -473,7 +460,9 @@ void PopupMenuTracker::SelectBarItem(int item, bool open) {
     }
     const RECT below = BarItemScreenRect(item);
     OpenPopup(facts.submenu, item, RECT{below.left, below.bottom, below.left, below.bottom});
-    Step(1);
+    if (selectFirst) {
+        Step(1);
+    }
 }
 
 void PopupMenuTracker::Paint(HWND popup) {

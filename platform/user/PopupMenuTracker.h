@@ -22,8 +22,9 @@ public:
 
     // Shows the popup and runs the loop; the chosen command, or 0.
     UINT TrackPopup(HMENU menu, const RECT& place);
-    // Tracks the owner's menu bar from bar item `item`, its popup open or not.
-    UINT TrackBar(HMENU bar, int item, bool open);
+    // Tracks the owner's menu bar from bar item `item`, its popup open or not; the keyboard
+    // opens a popup with its first item selected, the mouse without.
+    UINT TrackBar(HMENU bar, int item, bool open, bool selectFirst);
     // Sends what showing the menu sends, then ends with `answer` chosen, without a loop.
     UINT Answer(HMENU menu, UINT answer);
     void End() { m_done = true; }
@@ -57,7 +58,7 @@ private:
     void OnChar(wchar_t ch);
     void OnMouse(const MSG& msg);
 
-    void SelectBarItem(int item, bool open);
+    void SelectBarItem(int item, bool open, bool selectFirst = true);
     int BarItemCount() const;
     RECT BarItemScreenRect(int item) const;
 

@@ -4,6 +4,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Focus.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
@@ -270,6 +271,12 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return platform::user::DefEraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
     case WM_SETREDRAW:
         return platform::user::DefSetRedraw(hWnd, static_cast<BOOL>(wParam));
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+    case WM_SYSCOMMAND:
+    case WM_NCLBUTTONDOWN:
+        return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
     default:
         return 0;
     }

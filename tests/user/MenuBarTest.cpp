@@ -3,9 +3,13 @@
 #include "tests/user/PaintFixture.h"
 #include "tests/user/RectPrinter.h"
 
+#include "tests/user/Recorder.h"
+
+#include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
 
+#include <functional>
 #include <vector>
 
 using usertest::PaintFixture;
@@ -130,6 +134,86 @@ TEST_F(MenuBarTest, TheBarIsDrawnInTheMenuColoursWithGrayedItemsGrayed) {
     HiliteMenuItem(hwnd, bar, 0, MF_BYPOSITION | MF_HILITE);
     Pump();
     EXPECT_EQ(Screen(file.left, file.top + 5), GetSysColor(COLOR_3DSHADOW));
+}
+
+// File (New, Exit), Edit (Copy) and Help, a command on the bar itself.
+HMENU MakeFullBar() {
+    const HMENU bar = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, 1001, L"&New");
+    AppendMenuW(file, MF_STRING, 1002, L"E&xit");
+    const HMENU edit = CreatePopupMenu();
+    AppendMenuW(edit, MF_STRING, 2001, L"&Copy");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), L"&Edit");
+    AppendMenuW(bar, MF_STRING, 3001, L"&Help");
+    return bar;
+}
+
+TEST(MenuBarKeysTest, AltF10MnemonicsArrowsAndClicksReachTheBarsCommands) {
+    using namespace platform::user::input;
+    std::vector<UINT> commands;
+    usertest::Recorder recorder({});
+    recorder.On(WM_COMMAND, [&](HWND, UINT, WPARAM w, LPARAM) {
+        commands.push_back(LOWORD(w));
+        return 0;
+    });
+    const HWND hwnd = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND child = recorder.Create(WS_CHILD | WS_VISIBLE, hwnd, 1);
+    const HMENU bar = MakeFullBar();
+    SetMenu(hwnd, bar);
+    SetFocus(child); // the keys reach the top-level window's bar from its focused child
+    RECT edit{};
+    GetMenuItemRect(hwnd, bar, 1, &edit);
+    const auto alt = [] {
+        PressKey(VK_MENU);
+        ReleaseKey(VK_MENU);
+    };
+    const auto altWith = [](BYTE vk) {
+        return [vk] {
+            PressKey(VK_MENU);
+            TypeKey(vk);
+            ReleaseKey(VK_MENU);
+        };
+    };
+    const auto keys = [](std::vector<BYTE> vks) {
+        return [vks] {
+            for (const BYTE vk : vks) {
+                TypeKey(vk);
+            }
+        };
+    };
+    const auto click = [&] {
+        PostMessageW(hwnd, WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(edit.left + 2, edit.top + 2));
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> input;
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"alt, down, enter", {alt, keys({VK_DOWN, VK_RETURN})}, {1001}},
+        {"alt, right, down, enter", {alt, keys({VK_RIGHT, VK_DOWN, VK_RETURN})}, {2001}},
+        {"alt+f, x", {altWith('F'), keys({'X'})}, {1002}},
+        {"f10, left, enter", {keys({VK_F10, VK_LEFT, VK_RETURN})}, {3001}},
+        {"alt, e, escape, right, down, enter",
+         {alt, keys({'E', VK_ESCAPE, VK_RIGHT, VK_DOWN, VK_RETURN})},
+         {3001}},
+        {"down in an open popup, left to the previous one",
+         {altWith('E'), keys({VK_LEFT, VK_DOWN, VK_RETURN})},
+         {1002}},
+        {"alt, escape", {alt, keys({VK_ESCAPE, 'F'})}, {}},
+        {"click, down, enter", {click, keys({VK_DOWN, VK_RETURN})}, {2001}},
+        {"click twice", {click, click, keys({VK_DOWN, VK_RETURN})}, {}},
+    };
+    for (const auto& c : cases) {
+        commands.clear();
+        for (const auto& step : c.input) {
+            step();
+        }
+        PumpUntilIdle();
+        EXPECT_EQ(commands, c.expected) << c.name;
+        EXPECT_EQ(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE, 0u) << c.name;
+    }
 }
 
 } // namespace
