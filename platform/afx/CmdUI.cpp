@@ -1,6 +1,7 @@
 #include "platform/afx/CmdUI.h"
 
 #include "platform/afx/CmdTarget.h"
+#include "platform/afx/Menu.h"
 #include "platform/afx/Wnd.h"
 
 namespace {
@@ -8,28 +9,53 @@ constexpr LRESULT kDlgcButton = 0x2000;
 constexpr UINT kBmSetCheck = 0x00F1;
 } // namespace
 
-// Menu items get their state from the menu itself, which the window layer does not have yet; until
-// it does, only the window form of an item changes.
+// A popup item (m_pSubMenu set) takes the state of its submenu's first command, but only the
+// submenu's own item changes: the popup item itself stays as it is.
 void CCmdUI::Enable(BOOL bOn) {
-    if (m_pMenu == nullptr && m_pOther != nullptr) {
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu == nullptr) {
+            m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
+        }
+    } else if (m_pOther != nullptr) {
         m_pOther->EnableWindow(bOn);
     }
     m_bEnableChanged = TRUE;
 }
 
 void CCmdUI::SetCheck(int nCheck) {
-    if (m_pMenu == nullptr && m_pOther != nullptr &&
-        (m_pOther->SendMessage(WM_GETDLGCODE) & kDlgcButton) != 0) {
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu == nullptr) {
+            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck != 0 ? MF_CHECKED : MF_UNCHECKED));
+        }
+    } else if (m_pOther != nullptr && (m_pOther->SendMessage(WM_GETDLGCODE) & kDlgcButton) != 0) {
         m_pOther->SendMessage(kBmSetCheck, static_cast<WPARAM>(nCheck));
     }
 }
 
 void CCmdUI::SetRadio(BOOL bOn) {
+    if (m_pMenu != nullptr && m_pSubMenu == nullptr) {
+        // The item shows a bullet instead of a check mark.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE;
+        if (::GetMenuItemInfoW(m_pMenu->m_hMenu, m_nIndex, TRUE, &info)) {
+            info.fType = bOn ? (info.fType | MFT_RADIOCHECK) : (info.fType & ~MFT_RADIOCHECK);
+            ::SetMenuItemInfoW(m_pMenu->m_hMenu, m_nIndex, TRUE, &info);
+        }
+    }
     SetCheck(bOn ? 1 : 0);
 }
 
 void CCmdUI::SetText(LPCTSTR lpszText) {
-    if (m_pMenu != nullptr || m_pOther == nullptr) {
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu == nullptr) {
+            const UINT state =
+                m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_CHECKED | MF_DEFAULT);
+            m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
+        }
+        return;
+    }
+    if (m_pOther == nullptr) {
         return;
     }
     // Setting the same text again would only make the window repaint.
