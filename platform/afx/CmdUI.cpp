@@ -49,9 +49,12 @@ void CCmdUI::SetRadio(BOOL bOn) {
 void CCmdUI::SetText(LPCTSTR lpszText) {
     if (m_pMenu != nullptr) {
         if (m_pSubMenu == nullptr) {
-            const UINT state =
-                m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_CHECKED | MF_DEFAULT);
-            m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
+            // Only the text changes: the item keeps its type, state and command.
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_STRING;
+            info.dwTypeData = const_cast<LPWSTR>(lpszText);
+            ::SetMenuItemInfoW(m_pMenu->m_hMenu, m_nIndex, TRUE, &info);
         }
         return;
     }
