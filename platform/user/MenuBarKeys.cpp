@@ -31,6 +31,9 @@ void TrackBar(HWND root, int item, bool open, bool selectFirst) {
 }
 
 void KeyMenu(HWND root, wchar_t ch) {
+    if (WindowMenu(root) == nullptr) {
+        return;
+    }
     if (ch == 0) {
         TrackBar(root, 0, false, true);
         return;
