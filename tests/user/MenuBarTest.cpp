@@ -117,11 +117,15 @@ TEST_F(MenuBarTest, TheBarIsDrawnInTheMenuColoursWithGrayedItemsGrayed) {
     GetMenuItemRect(hwnd, bar, 0, &file);
     GetMenuItemRect(hwnd, bar, 1, &edit);
     EXPECT_EQ(Screen(280, file.top + 5), GetSysColor(COLOR_MENU));
-    const auto count = [](const RECT& r, COLORREF colour) {
+    // One screenshot for all the counting: reading the screen pixel by pixel composes it each time.
+    const auto shot = platform::display::Screenshot();
+    const auto count = [&shot](const RECT& r, COLORREF colour) {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y) {
+            const BYTE* row = shot->Row(y);
             for (int x = r.left; x < r.right; ++x) {
-                n += Screen(x, y) == colour ? 1 : 0;
+                const BYTE* px = row + 4 * x; // B, G, R, A
+                n += RGB(px[2], px[1], px[0]) == colour ? 1 : 0;
             }
         }
         return n;
