@@ -2,6 +2,9 @@
 
 #include "platform/afx/FrameWnd.h"
 
+#include "platform/afx/CmdUI.h"
+#include "platform/afx/Menu.h"
+
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
     SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(lpszText));
 }
@@ -54,4 +57,33 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     }
     m_nIdleFlags = 0;
     return 0;
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
+    if (bSysMenu || pMenu == nullptr) {
+        return;
+    }
+    CCmdUI state;
+    state.m_pMenu = pMenu;
+    // An update handler may add or remove items: the count is read again after each.
+    for (state.m_nIndex = 0; state.m_nIndex < static_cast<UINT>(pMenu->GetMenuItemCount());
+         ++state.m_nIndex) {
+        state.m_nIndexMax = static_cast<UINT>(pMenu->GetMenuItemCount());
+        state.m_nID = pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        if (state.m_nID == 0) {
+            continue; // a separator
+        }
+        if (state.m_nID == static_cast<UINT>(-1)) {
+            // A popup item follows the command of its submenu's first item, and is never grayed for
+            // want of a handler.
+            state.m_pSubMenu = pMenu->GetSubMenu(static_cast<int>(state.m_nIndex));
+            state.m_nID = state.m_pSubMenu != nullptr ? state.m_pSubMenu->GetMenuItemID(0) : 0;
+            if (state.m_nID != 0 && state.m_nID != static_cast<UINT>(-1)) {
+                state.DoUpdate(this, FALSE);
+            }
+        } else {
+            state.m_pSubMenu = nullptr;
+            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+        }
+    }
 }

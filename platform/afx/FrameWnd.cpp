@@ -8,6 +8,7 @@
 #include "platform/afx/View.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -16,6 +17,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -58,18 +60,31 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (CWnd::PreTranslateMessage(pMsg)) {
+        return TRUE;
+    }
+    return pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable != nullptr &&
+           ::TranslateAcceleratorW(m_hWnd, m_hAccelTable, pMsg) != 0;
+}
+
 void CFrameWnd::PostNcDestroy() {
     delete this;
 }
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, CCreateContext* pContext) {
+                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+    const HMENU hMenu = lpszMenuName != nullptr ? LoadMenuW(AfxGetResourceHandle(), lpszMenuName) : nullptr;
     // The default rectangle leaves place and size to the system; its width would overflow.
     const bool defaultSize = rect.left == CW_USEDEFAULT;
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    defaultSize ? CW_USEDEFAULT : rect.right - rect.left,
-                    defaultSize ? CW_USEDEFAULT : rect.bottom - rect.top,
-                    pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, nullptr, pContext);
+    const BOOL created = CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                                  defaultSize ? CW_USEDEFAULT : rect.right - rect.left,
+                                  defaultSize ? CW_USEDEFAULT : rect.bottom - rect.top,
+                                  pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, hMenu, pContext);
+    if (!created && hMenu != nullptr) {
+        DestroyMenu(hMenu);
+    }
+    return created;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
@@ -87,6 +102,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     const LPCWSTR lpszResource = MAKEINTRESOURCEW(static_cast<WORD>(nIDResource));
     m_hMenuDefault = LoadMenuW(AfxGetResourceHandle(), lpszResource);
     m_hAccelTable = LoadAcceleratorsW(AfxGetResourceHandle(), lpszResource);
+    if (m_hMenuDefault != nullptr && (GetStyle() & WS_CHILD) == 0) {
+        ::SetMenu(m_hWnd, m_hMenuDefault);
+    }
     // Without a document the views still want their first update.
     if (pContext == nullptr) {
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);

@@ -26,7 +26,7 @@ public:
     // The frame's menu and accelerator table go with it.
     ~CFrameWnd() override;
 
-    // lpszMenuName waits for the window layer's menus.
+    // lpszMenuName names the menu bar's resource.
     using CWnd::Create;
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
@@ -38,6 +38,8 @@ public:
 
     BOOL IsFrameWnd() const override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The frame's accelerators turn its keys into commands.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The active view, then the frame, then the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
@@ -70,8 +72,7 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
 
-    // Loaded from the frame's resource id. The window layer has no menu bar and no key
-    // translation yet: they hold the resources until those attach them.
+    // Loaded from the frame's resource id; the menu becomes the frame's menu bar.
     HMENU m_hMenuDefault = nullptr;
     HACCEL m_hAccelTable = nullptr;
     BOOL m_bAutoMenuEnable = TRUE;
@@ -90,6 +91,9 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // Before a popup shows, each item asks its command's update handler for its state; with
+    // m_bAutoMenuEnable, a command nobody handles is grayed.
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
     CString m_strTitle;
     UINT m_nIDHelp = 0;

@@ -1,4 +1,5 @@
 #include "platform/afx/AfxWin.h"
+#include "platform/afx/Menu.h"
 #include "platform/afx/ThreadState.h"
 #include "platform/gdi/GdiObject.h"
 
@@ -13,6 +14,7 @@ BOOL AfxUnlockTempMaps(BOOL bDeleteTemps) {
     }
     if (bDeleteTemps) {
         CWnd::DeleteTempMap();
+        CMenu::DeleteTempMap();
         platform::gdi::DeleteTempGdiObjects();
     }
     return TRUE;

@@ -12,6 +12,7 @@
 class CDC;
 class CDataExchange;
 class CFrameWnd;
+class CMenu;
 class CScrollBar;
 struct CCreateContext;
 struct DRAWITEMSTRUCT;
@@ -107,6 +108,9 @@ public:
     CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
+    // The window's menu bar, as a temporary CMenu when nothing wraps it.
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* pMenu);
     BOOL IsChild(const CWnd* pWnd) const;
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -268,6 +272,7 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnEnterIdle(UINT nWhy, CWnd* pWho);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     BOOL OnQueryEndSession();
     void OnEndSession(BOOL bEnding);
 

@@ -259,6 +259,10 @@ void CWnd::OnMenuSelect(UINT, UINT, HMENU) {
     Default();
 }
 
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) {
+    Default();
+}
+
 BOOL CWnd::OnQueryEndSession() {
     return static_cast<BOOL>(Default());
 }

@@ -2,6 +2,7 @@
 // The ON_WM_ message-map entries of CWnd's handlers: each unpacks its message the way the
 // handler's parameters say. One more message is one more line here and one handler in CWnd.
 
+#include "platform/afx/Menu.h"
 #include "platform/gdi/DC.h"
 
 #define ORVANE_POINT(lParam) CPoint(static_cast<LPARAM>(lParam))
@@ -135,5 +136,9 @@
 #define ON_WM_MENUSELECT()                                                                                   \
     ORVANE_ON_WM(WM_MENUSELECT, self->OnMenuSelect(LOWORD(call.wParam), HIWORD(call.wParam),                 \
                                                    reinterpret_cast<HMENU>(call.lParam)))
+#define ON_WM_INITMENUPOPUP()                                                                                \
+    ORVANE_ON_WM(WM_INITMENUPOPUP,                                                                           \
+                 self->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(call.wParam)),              \
+                                       LOWORD(call.lParam), HIWORD(call.lParam)))
 #define ON_WM_QUERYENDSESSION() ORVANE_ON_WM_RESULT(WM_QUERYENDSESSION, self->OnQueryEndSession())
 #define ON_WM_ENDSESSION() ORVANE_ON_WM(WM_ENDSESSION, self->OnEndSession(static_cast<BOOL>(call.wParam)))

@@ -1,7 +1,9 @@
 // CWnd's calls on its window: relatives, messages, text, visibility, geometry, timers and styles.
 
 #include "platform/afx/FrameWnd.h"
+#include "platform/afx/Menu.h"
 #include "platform/afx/Wnd.h"
+#include "platform/user/MenuBar.h"
 
 #include <algorithm>
 
@@ -73,6 +75,14 @@ CWnd* CWnd::GetDlgItem(int nID) const {
 
 int CWnd::GetDlgCtrlID() const {
     return ::GetDlgCtrlID(m_hWnd);
+}
+
+CMenu* CWnd::GetMenu() const {
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* pMenu) {
+    return ::SetMenu(m_hWnd, pMenu != nullptr ? pMenu->m_hMenu : nullptr);
 }
 
 BOOL CWnd::IsChild(const CWnd* pWnd) const {

@@ -54,6 +54,7 @@ using PWSTR = wchar_t*;
 using PCWSTR = const wchar_t*;
 
 using HANDLE = void*;
+using HGLOBAL = HANDLE;
 using HINSTANCE = struct HINSTANCE__*;
 using HMODULE = HINSTANCE;
 using HKEY = struct HKEY__*;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/ScrollBar.h"
@@ -120,6 +121,7 @@ struct WindowLook {
     int height = 0;
     bool active = false;
     std::wstring text;
+    HMENU menu = nullptr; // the menu bar
 };
 
 bool ReadLook(HWND hwnd, WindowLook& look) {
@@ -131,7 +133,16 @@ bool ReadLook(HWND hwnd, WindowLook& look) {
     }
     look = WindowLook{w->style,  w->exStyle, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top,
                       w->active, w->text};
+    if ((w->style & WS_CHILD) == 0) {
+        look.menu = reinterpret_cast<HMENU>(w->id);
+    }
     return true;
+}
+
+NonClientLayout LayoutLook(const WindowLook& look) {
+    NonClientLayout layout = LayoutNonClient(look.style, look.exStyle, look.width, look.height);
+    PlaceMenuBar(layout, look.menu, look.width);
+    return layout;
 }
 
 void Fill(HDC dc, const RECT& r, int color) {
@@ -250,8 +261,9 @@ LRESULT DefNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     // Either form carries the proposed window rectangle first; it becomes the client rectangle.
     RECT* rect =
         wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
-    const NonClientLayout layout =
-        LayoutNonClient(look.style, look.exStyle, rect->right - rect->left, rect->bottom - rect->top);
+    look.width = rect->right - rect->left;
+    look.height = rect->bottom - rect->top;
+    const NonClientLayout layout = LayoutLook(look);
     *rect = RECT{rect->left + layout.client.left, rect->top + layout.client.top,
                  rect->left + layout.client.right, rect->top + layout.client.bottom};
     return 0;
@@ -264,14 +276,14 @@ LRESULT DefNcHitTest(HWND hwnd, POINT screen) {
         return HTNOWHERE;
     }
     const POINT pt{screen.x - window.left, screen.y - window.top};
-    const NonClientLayout layout = LayoutNonClient(look.style, look.exStyle, look.width, look.height);
+    const NonClientLayout layout = LayoutLook(look);
     const struct {
         const RECT& area;
         LRESULT code;
     } parts[] = {
         {layout.client, HTCLIENT},       {layout.vScroll, HTVSCROLL},   {layout.hScroll, HTHSCROLL},
         {layout.sizeBox, HTSIZE},        {layout.closeButton, HTCLOSE}, {layout.maxButton, HTMAXBUTTON},
-        {layout.minButton, HTMINBUTTON}, {layout.sysMenu, HTSYSMENU},
+        {layout.minButton, HTMINBUTTON}, {layout.sysMenu, HTSYSMENU},   {layout.menuBar, HTMENU},
     };
     for (const auto& part : parts) {
         if (Inside(part.area, pt)) {
@@ -294,7 +306,7 @@ void DefNcPaint(HWND hwnd) {
     if (!ReadLook(hwnd, look)) {
         return;
     }
-    const NonClientLayout layout = LayoutNonClient(look.style, look.exStyle, look.width, look.height);
+    const NonClientLayout layout = LayoutLook(look);
     const HDC dc = GetWindowDC(hwnd);
     if (dc == nullptr) {
         return;
@@ -302,6 +314,7 @@ void DefNcPaint(HWND hwnd) {
     ExcludeClipRect(dc, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
     DrawFrame(dc, look, layout);
     DrawCaption(dc, look, layout);
+    DrawMenuBarItems(dc, layout, look.menu);
     RECT edge = layout.edge;
     if ((look.exStyle & WS_EX_CLIENTEDGE) != 0) {
         DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT | BF_ADJUST);

@@ -15,7 +15,8 @@ struct NonClientLayout {
     RECT minButton{};
     RECT maxButton{};
     RECT closeButton{};
-    RECT edge{}; // inside frame and caption, where a client or static edge is drawn
+    RECT menuBar{}; // a top-level window's menu, below the caption
+    RECT edge{};    // inside frame and caption, where a client or static edge is drawn
     RECT vScroll{};
     RECT hScroll{};
     RECT sizeBox{};

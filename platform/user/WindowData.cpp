@@ -4,6 +4,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Focus.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
@@ -276,15 +277,21 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             // The low bits carry the hit code along, as they do for every mouse-started command.
             SendMessageW(hWnd, WM_SYSCOMMAND, (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam,
                          lParam);
+            return 0;
         }
-        return 0;
+        return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_VSCROLL || (wParam & 0xFFF0) == SC_HSCROLL) {
             platform::user::TrackScrollBar(
                 hWnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
                 POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            return 0;
         }
-        return 0;
+        return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
     default:
         return 0;
     }

@@ -3,6 +3,8 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Focus.h"
+#include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowManager.h"
@@ -67,6 +69,9 @@ void FinishDestroy(const std::shared_ptr<Window>& window) {
         FinishDestroy(child);
     }
     SendMessageW(window->handle, WM_NCDESTROY, 0, 0);
+    if (const HMENU menu = GetMenu(window->handle)) {
+        DestroyMenu(menu); // a window's menu bar goes with it
+    }
     window->queue->KillWindowTimers(window->handle);
     manager.Remove(*window);
     // After Remove, so that no send can slip in behind this.
@@ -117,6 +122,7 @@ bool PlaceInTree(Window& window, HWND parent, HMENU menu) {
         return true;
     }
     window.parent = manager.Desktop();
+    window.id = reinterpret_cast<LONG_PTR>(menu); // a top-level window's menu bar
     if (parent != nullptr) {
         window.owner = GetAncestor(parent, GA_ROOT);
         if (window.owner == nullptr) {
