@@ -1,10 +1,14 @@
 #pragma once
 // The window system in one include.
 
+#include "platform/user/Capture.h"
+#include "platform/user/Cursor.h"
 #include "platform/user/Focus.h"
+#include "platform/user/Hook.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/MouseApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WinUser.h"
