@@ -114,9 +114,17 @@ DWORD RouteThread(const MSG& raw) {
     return ThreadOf(LocateWindow(raw.pt, false).hwnd);
 }
 
+// The thread that last got mouse input. Input over no window goes there, since only that thread
+// can tell whether a capture it is about to take wants it.
+std::atomic<DWORD> g_lastThread{0};
+
 void Dispatch(UINT message, WPARAM wParam, POINT screen) {
     const MSG raw{nullptr, message, wParam, 0, GetTickCount(), screen};
-    const DWORD target = RouteThread(raw);
+    DWORD target = RouteThread(raw);
+    if (target == 0) {
+        target = g_lastThread;
+    }
+    g_lastThread = target;
     // A tracking thread that the cursor moved away from still has to hear that it left.
     const DWORD tracking = TrackingThread();
     if (tracking != 0 && tracking != target && message == WM_MOUSEMOVE) {
@@ -154,7 +162,7 @@ UINT ClassStyle(HWND hwnd) {
 // for classes that ask for them.
 UINT JudgeClick(HWND hwnd, UINT message, bool client, const MSG& raw) {
     thread_local LastClick last;
-    if (!IsButtonDown(message)) {
+    if (!IsButtonDown(raw.message)) {
         return message;
     }
     const bool wanted = !client || (ClassStyle(hwnd) & CS_DBLCLKS) != 0;
