@@ -378,3 +378,78 @@ TEST_F(MouseTest, ActivationMovingBetweenThreadsTellsBothApplications) {
     EXPECT_EQ(ownThread, (std::vector<Seen>{{hidden, WM_ACTIVATEAPP, TRUE, otherId},
                                             {own, WM_ACTIVATEAPP, TRUE, otherId}}));
 }
+
+TEST_F(MouseTest, ATrackedWindowHearsOfHoverOnTheClockAndOfLeavingOnce) {
+    MakeNest();
+    const POINT start = ScreenOf(child, 100, 60);
+    MoveMouse(start);
+    Take();
+    TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE | TME_HOVER, child, HOVER_DEFAULT};
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    TRACKMOUSEEVENT query{sizeof(query), TME_QUERY, nullptr, 0};
+    ASSERT_TRUE(TrackMouseEvent(&query));
+    EXPECT_EQ(query.dwFlags, TME_LEAVE | TME_HOVER);
+    EXPECT_EQ(query.hwndTrack, child);
+    EXPECT_EQ(query.dwHoverTime, 400u);
+
+    Clock::Advance(300);
+    MoveMouse(POINT{start.x + 2, start.y + 1}); // within the hover rectangle: the wait goes on
+    Take();
+    Clock::Advance(99);
+    EXPECT_EQ(Take({WM_MOUSEHOVER}), std::vector<Seen>{});
+    Clock::Advance(1);
+    EXPECT_EQ(Take({WM_MOUSEHOVER}), (std::vector<Seen>{{child, WM_MOUSEHOVER, 0, Pt(102, 61)}}));
+    Clock::Advance(1000);
+    EXPECT_EQ(Take({WM_MOUSEHOVER}), std::vector<Seen>{}) << "hover is reported once";
+
+    MoveMouse(ScreenOf(inner, 1, 1)); // a child's area is not the tracked client area
+    EXPECT_EQ(Take({WM_MOUSELEAVE}), (std::vector<Seen>{{child, WM_MOUSELEAVE, 0, 0}}));
+    MoveMouse(start);
+    MoveMouse(ScreenOf(top, 1, 1));
+    EXPECT_EQ(Take({WM_MOUSELEAVE}), std::vector<Seen>{}) << "leaving ended the tracking";
+}
+
+TEST_F(MouseTest, HoverStartsOverWhenTheCursorMovesOutOfTheHoverRectangle) {
+    MakeNest();
+    const POINT start = ScreenOf(child, 100, 60);
+    MoveMouse(start);
+    Take();
+    TRACKMOUSEEVENT tme{sizeof(tme), TME_HOVER, child, 100};
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    Clock::Advance(80);
+    MoveMouse(POINT{start.x + 3, start.y});
+    Take();
+    Clock::Advance(99);
+    EXPECT_EQ(Take({WM_MOUSEHOVER}), std::vector<Seen>{});
+    Clock::Advance(1);
+    EXPECT_EQ(Take({WM_MOUSEHOVER}), (std::vector<Seen>{{child, WM_MOUSEHOVER, 0, Pt(103, 60)}}));
+}
+
+TEST_F(MouseTest, TrackingCanBeCancelledAndReportsALeaveThatAlreadyHappened) {
+    MakeNest();
+    MoveMouse(ScreenOf(child, 100, 60));
+    Take();
+    TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, child, 0};
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    TRACKMOUSEEVENT cancel{sizeof(cancel), TME_LEAVE | TME_CANCEL, child, 0};
+    ASSERT_TRUE(TrackMouseEvent(&cancel));
+    MoveMouse(ScreenOf(top, 1, 1));
+    EXPECT_EQ(Take({WM_MOUSELEAVE}), std::vector<Seen>{});
+
+    ASSERT_TRUE(TrackMouseEvent(&tme)); // the cursor is not over the child
+    EXPECT_EQ(Take({WM_MOUSELEAVE}), (std::vector<Seen>{{child, WM_MOUSELEAVE, 0, 0}}));
+
+    RECT frame{};
+    GetWindowRect(top, &frame);
+    MoveMouse(POINT{frame.left + 60, frame.top + 10});
+    Take();
+    TRACKMOUSEEVENT caption{sizeof(caption), TME_LEAVE | TME_NONCLIENT, top, 0};
+    ASSERT_TRUE(TrackMouseEvent(&caption));
+    MoveMouse(POINT{frame.left + 61, frame.top + 10});
+    EXPECT_EQ(Take({WM_NCMOUSELEAVE}), std::vector<Seen>{}) << "still in the non-client area";
+    MoveMouse(ScreenOf(top, 1, 1));
+    EXPECT_EQ(Take({WM_NCMOUSELEAVE}), (std::vector<Seen>{{top, WM_NCMOUSELEAVE, 0, 0}}));
+
+    TRACKMOUSEEVENT wrong{sizeof(wrong) - 1, TME_LEAVE, top, 0};
+    EXPECT_FALSE(TrackMouseEvent(&wrong));
+}
