@@ -7,6 +7,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +32,17 @@ HookTable& Table() {
 
 // Most messages pass through threads that hook nothing, so they skip the lock.
 std::atomic<int> g_hookCount{0};
+
+// The hook running on this thread: CallNextHookEx goes on from it whatever handle it is given,
+// so a procedure that passes null still reaches the rest of its chain.
+thread_local HHOOK t_running = nullptr;
+
+LRESULT Run(const Hook& hook, int code, WPARAM wParam, LPARAM lParam) {
+    const HHOOK outer = std::exchange(t_running, hook.handle);
+    const LRESULT result = hook.proc(code, wParam, lParam);
+    t_running = outer;
+    return result;
+}
 
 bool IsSupported(int kind) {
     return kind == WH_MOUSE || kind == WH_KEYBOARD || kind == WH_GETMESSAGE || kind == WH_CALLWNDPROC;
@@ -85,6 +97,9 @@ BOOL UnhookWindowsHookEx(HHOOK hhk) {
 }
 
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
+    if (t_running != nullptr) {
+        hhk = t_running;
+    }
     std::optional<Hook> current;
     {
         HookTable& table = Table();
@@ -99,7 +114,7 @@ LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     const auto next = NextInChain(current->kind, current->threadId, hhk);
-    return next ? next->proc(nCode, wParam, lParam) : 0;
+    return next ? Run(*next, nCode, wParam, lParam) : 0;
 }
 
 namespace platform::user {
@@ -109,7 +124,7 @@ LRESULT CallHooks(int idHook, int code, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     const auto first = NextInChain(idHook, GetCurrentThreadId(), nullptr);
-    return first ? first->proc(code, wParam, lParam) : 0;
+    return first ? Run(*first, code, wParam, lParam) : 0;
 }
 
 void CallWndProcHooks(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,7 +8,8 @@
 // dwThreadId 0 means the calling thread. hmod is not used: hooks are never loaded from modules.
 HHOOK SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId);
 BOOL UnhookWindowsHookEx(HHOOK hhk);
-// Runs the hook installed before hhk on the same thread, or answers 0 at the end of the chain.
+// Runs the next older hook of the chain that is running, or answers 0 at its end. Inside a hook
+// the chain position is known, so hhk matters only outside one.
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
 
 namespace platform::user {

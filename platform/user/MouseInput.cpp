@@ -114,6 +114,10 @@ DWORD RouteThread(const MSG& raw) {
     return ThreadOf(LocateWindow(raw.pt, false).hwnd);
 }
 
+// Marks the copy of a move sent to a tracking thread only so that it can tell its window the
+// cursor left; the move itself goes to the thread under the cursor.
+constexpr LPARAM kLeaveCheckOnly = 1;
+
 // The thread that last got mouse input. Input over no window goes there, since only that thread
 // can tell whether a capture it is about to take wants it.
 std::atomic<DWORD> g_lastThread{0};
@@ -128,7 +132,9 @@ void Dispatch(UINT message, WPARAM wParam, POINT screen) {
     // A tracking thread that the cursor moved away from still has to hear that it left.
     const DWORD tracking = TrackingThread();
     if (tracking != 0 && tracking != target && message == WM_MOUSEMOVE) {
-        QueueFor(tracking, raw);
+        MSG check = raw;
+        check.lParam = kLeaveCheckOnly;
+        QueueFor(tracking, check);
     }
     if (target != 0) {
         QueueFor(target, raw);
@@ -261,6 +267,10 @@ std::optional<MSG> CookMouseInput(const MSG& raw) {
         hit = LocateWindow(raw.pt, true);
     }
     const DWORD owner = ThreadOf(hit.hwnd);
+    if (raw.lParam == kLeaveCheckOnly) {
+        NoteCursorOver(owner == GetCurrentThreadId() && !hit.disabled ? hit.hwnd : nullptr, hit.code, raw.pt);
+        return std::nullopt;
+    }
     if (owner != GetCurrentThreadId()) {
         NoteCursorOver(nullptr, HTNOWHERE, raw.pt);
         if (owner != 0 && !hit.disabled) {

@@ -34,7 +34,7 @@ LRESULT NewerMouseHook(int code, WPARAM wParam, LPARAM lParam) {
     if (wParam == g_log.discard) {
         return 1;
     }
-    return CallNextHookEx(g_log.newer, code, wParam, lParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam); // the running hook knows its place in the chain
 }
 
 LRESULT KeyHook(int code, WPARAM wParam, LPARAM lParam) {
