@@ -4,7 +4,6 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Capture.h"
-#include "platform/user/Cursor.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Hook.h"
 #include "platform/user/Keyboard.h"
