@@ -2,6 +2,7 @@
 
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Capture.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
@@ -78,7 +79,42 @@ void MoveFocus(HWND to) {
     }
 }
 
-void Activate(HWND to) {
+// Every top-level window of the thread hears that the program's active thread changed; the other
+// thread is told without waiting for it.
+void NotifyActivateApp(DWORD threadId, bool active, DWORD otherThread) {
+    struct Call {
+        WPARAM active;
+        DWORD other;
+    } call{static_cast<WPARAM>(active ? TRUE : FALSE), otherThread};
+    EnumThreadWindows(
+        threadId,
+        [](HWND h, LPARAM p) {
+            const auto& c = *reinterpret_cast<const Call*>(p);
+            SendNotifyMessageW(h, WM_ACTIVATEAPP, c.active, static_cast<LPARAM>(c.other));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&call));
+}
+
+DWORD ThreadOf(HWND hwnd) {
+    return hwnd != nullptr ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
+}
+
+void ChangeForeground(HWND to) {
+    const DWORD from = ThreadOf(g_foreground.exchange(to));
+    const DWORD gaining = ThreadOf(to);
+    if (from == gaining) {
+        return;
+    }
+    if (from != 0) {
+        NotifyActivateApp(from, false, gaining);
+    }
+    if (gaining != 0) {
+        NotifyActivateApp(gaining, true, from);
+    }
+}
+
+void Activate(HWND to, WORD how = WA_ACTIVE) {
     ThreadInput& input = Input();
     const HWND old = input.active;
     if (old == to) {
@@ -93,9 +129,9 @@ void Activate(HWND to) {
         MoveFocus(nullptr);
         return;
     }
-    g_foreground = to;
+    ChangeForeground(to);
     SendMessageW(to, WM_NCACTIVATE, TRUE, 0);
-    SendMessageW(to, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(to) ? 1 : 0), reinterpret_cast<LPARAM>(old));
+    SendMessageW(to, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(to) ? 1 : 0), reinterpret_cast<LPARAM>(old));
     // Focus left in the window that lost activation does not stay there.
     if (input.focusing == nullptr && input.active == to && !Within(to, input.focus)) {
         MoveFocus(nullptr);
@@ -175,7 +211,7 @@ BOOL SetForegroundWindow(HWND hWnd) {
     if (window->threadId == GetCurrentThreadId()) {
         Activate(top);
     }
-    g_foreground = top;
+    ChangeForeground(top);
     return TRUE;
 }
 
@@ -192,7 +228,14 @@ void DefActivate(HWND hwnd, WPARAM wParam) {
     }
 }
 
+void ActivateByClick(HWND top) {
+    if (OwnWindow(top) && CanBeActivated(top)) {
+        Activate(top, WA_CLICKACTIVE);
+    }
+}
+
 void LeaveWindow(HWND hwnd) {
+    DropCaptureWithin(hwnd);
     ThreadInput& input = Input();
     if (Within(hwnd, input.active)) {
         Activate(NextTopLevel(input.active));

@@ -22,8 +22,10 @@ namespace platform::user {
 // What DefWindowProcW does with WM_ACTIVATE: an activated window that is not minimised takes
 // the focus, unless a SetFocus elsewhere is what activated it.
 void DefActivate(HWND hwnd, WPARAM wParam);
-// The window is going away or out of sight: activation moves to the thread's next top-level
-// window and the focus leaves it and its descendants.
+// A click activates the top-level window (WA_CLICKACTIVE), unless it cannot be activated.
+void ActivateByClick(HWND top);
+// The window is going away or out of sight: capture ends, activation moves to the thread's next
+// top-level window and the focus leaves it and its descendants.
 void LeaveWindow(HWND hwnd);
 
 } // namespace platform::user

@@ -5,6 +5,8 @@
 #include "platform/user/MessageApi.h"
 #include "platform/user/MessageQueue.h"
 
+#include <algorithm>
+
 namespace platform::user::input {
 
 namespace {
@@ -91,6 +93,43 @@ void TypeText(const wchar_t* text) {
             ReleaseKey(VK_SHIFT);
         }
     }
+}
+
+void MoveMouse(POINT screen) {
+    MouseMoveTo(screen);
+}
+
+void PressButton(MouseButton button) {
+    MouseButtonAt(CursorPosition(), button, true);
+}
+
+void ReleaseButton(MouseButton button) {
+    MouseButtonAt(CursorPosition(), button, false);
+}
+
+void Click(POINT screen, MouseButton button) {
+    MoveMouse(screen);
+    PressButton(button);
+    ReleaseButton(button);
+}
+
+void DoubleClick(POINT screen, MouseButton button) {
+    Click(screen, button);
+    Click(screen, button);
+}
+
+void Drag(POINT from, POINT to, int steps) {
+    MoveMouse(from);
+    PressButton();
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        MoveMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    }
+    ReleaseButton();
+}
+
+void Wheel(POINT screen, int delta) {
+    MouseWheelAt(screen, delta);
 }
 
 void PumpUntilIdle() {

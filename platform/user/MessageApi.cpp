@@ -4,6 +4,7 @@
 #include "platform/kernel/Handles.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Hook.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowManager.h"
@@ -31,6 +32,7 @@ std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return std::nullopt;
     }
     if (window->threadId == GetCurrentThreadId()) {
+        platform::user::CallWndProcHooks(hwnd, message, wParam, lParam);
         return proc != nullptr ? proc(hwnd, message, wParam, lParam) : 0;
     }
     if (!window->queue) {
@@ -53,6 +55,22 @@ std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return std::nullopt;
     }
     return sent->result;
+}
+
+bool IsKeyInput(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+// The thread's hooks see a message as it is retrieved: the keyboard hook may discard a key that
+// is being removed (true), the message hook may change the message.
+bool HooksDiscard(MSG& msg, bool remove) {
+    using platform::user::CallHooks;
+    if (IsKeyInput(msg.message) &&
+        CallHooks(WH_KEYBOARD, remove ? HC_ACTION : HC_NOREMOVE, msg.wParam, msg.lParam) != 0 && remove) {
+        return true;
+    }
+    CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&msg));
+    return false;
 }
 
 bool IsThreadFilter(HWND hwnd) {
@@ -89,6 +107,7 @@ BOOL SendNotifyMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     }
     if (window->threadId == GetCurrentThreadId()) {
+        platform::user::CallWndProcHooks(hWnd, Msg, wParam, lParam);
         if (proc != nullptr) {
             proc(hWnd, Msg, wParam, lParam);
         }
@@ -139,7 +158,9 @@ BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
     if (!IsValidFilter(hWnd)) {
         return -1;
     }
-    MessageQueue::Current().Get(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax});
+    do {
+        MessageQueue::Current().Get(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax});
+    } while (HooksDiscard(*lpMsg, true));
     platform::user::NoteRetrievedKey(*lpMsg);
     return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }
@@ -155,9 +176,11 @@ BOOL PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     MessageQueue& queue = MessageQueue::Current();
     queue.HandleSentMessages();
     const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
-    if (!queue.Retrieve(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax}, remove)) {
-        return FALSE;
-    }
+    do {
+        if (!queue.Retrieve(*lpMsg, MessageFilter{hWnd, wMsgFilterMin, wMsgFilterMax}, remove)) {
+            return FALSE;
+        }
+    } while (HooksDiscard(*lpMsg, remove));
     if (remove) {
         platform::user::NoteRetrievedKey(*lpMsg);
     }

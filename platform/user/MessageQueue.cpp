@@ -3,6 +3,8 @@
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Hook.h"
+#include "platform/user/MouseInput.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
 
@@ -81,11 +83,34 @@ std::shared_ptr<MessageQueue> MessageQueue::ForThread(DWORD threadId) {
 }
 
 bool MessageQueue::Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return Append(m_posted, MSG{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}});
+    return Append(m_posted, MSG{hwnd, message, wParam, lParam, GetTickCount(), CursorPosition()});
 }
 
 bool MessageQueue::PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return Append(m_input, MSG{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}});
+    return AppendInput(Input{MSG{hwnd, message, wParam, lParam, GetTickCount(), CursorPosition()}, false});
+}
+
+bool MessageQueue::PostRawMouse(const MSG& raw) {
+    return AppendInput(Input{raw, true});
+}
+
+bool MessageQueue::AppendInput(const Input& input) {
+    bool posted = false;
+    kernel::ChangeWaitState([&] {
+        if (!m_alive) {
+            return;
+        }
+        const bool coalesce = input.raw && input.msg.message == WM_MOUSEMOVE && !m_input.empty() &&
+                              m_input.back().raw && m_input.back().msg.message == WM_MOUSEMOVE;
+        if (coalesce) {
+            m_input.back() = input;
+        } else {
+            m_input.push_back(input);
+        }
+        ++m_arrivals;
+        posted = true;
+    });
+    return posted;
 }
 
 bool MessageQueue::Append(std::deque<MSG>& queue, const MSG& msg) {
@@ -174,6 +199,7 @@ bool MessageQueue::HandleSentMessages() {
                 queue.m_currentSent = std::move(previous);
             }
         } answer{*this, std::exchange(m_currentSent, message)};
+        CallWndProcHooks(message->hwnd, message->message, message->wParam, message->lParam);
         const LRESULT result =
             proc != nullptr ? proc(message->hwnd, message->message, message->wParam, message->lParam) : 0;
         Finish(*message, result, ERROR_SUCCESS);
@@ -190,24 +216,29 @@ MessageQueue::Timer* MessageQueue::DueTimer(const MessageFilter& filter, ULONGLO
     return due;
 }
 
+void MessageQueue::NoteRetrieved(const MSG& msg) {
+    m_lastMessageTime = msg.time;
+    m_lastMessagePos = msg.pt;
+}
+
 bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) {
     {
         auto lock = LockWaitState();
         m_seenArrivals = m_arrivals;
-        if (TakeFirst(m_posted, msg, filter, remove) || TakeFirst(m_input, msg, filter, remove)) {
-            m_lastMessageTime = msg.time;
+        if (TakeFirst(m_posted, msg, filter, remove) || TakeInput(lock, msg, filter, remove)) {
+            NoteRetrieved(msg);
             return true;
         }
         if (m_quit) {
-            msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, GetTickCount(), {0, 0}};
+            msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, GetTickCount(), CursorPosition()};
             m_quit = !remove;
-            m_lastMessageTime = msg.time;
+            NoteRetrieved(msg);
             return true;
         }
     }
     // WM_PAINT stays until the window is validated, so removing it takes nothing away.
     if (RetrievePaint(msg, filter)) {
-        m_lastMessageTime = msg.time;
+        NoteRetrieved(msg);
         return true;
     }
     auto lock = LockWaitState();
@@ -217,13 +248,44 @@ bool MessageQueue::Retrieve(MSG& msg, const MessageFilter& filter, bool remove) 
         return false;
     }
     // Generated only when asked for, so each timer has at most one WM_TIMER waiting.
-    msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now),
-              {0, 0}};
+    msg =
+        MSG{due->hwnd,       WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now),
+            CursorPosition()};
     if (remove) {
         due->due = now + due->elapse;
     }
-    m_lastMessageTime = msg.time;
+    NoteRetrieved(msg);
     return true;
+}
+
+bool MessageQueue::TakeInput(std::unique_lock<std::mutex>& lock, MSG& msg, const MessageFilter& filter,
+                             bool remove) {
+    std::size_t i = 0;
+    while (i < m_input.size()) {
+        if (m_input[i].raw) {
+            const MSG raw = m_input[i].msg;
+            m_input.erase(m_input.begin() + static_cast<std::ptrdiff_t>(i));
+            lock.unlock();
+            const auto cooked = CookMouseInput(raw);
+            lock.lock();
+            if (cooked) {
+                // A handler asked while cooking may have taken input ahead of this one.
+                i = std::min(i, m_input.size());
+                m_input.insert(m_input.begin() + static_cast<std::ptrdiff_t>(i), Input{*cooked, false});
+            }
+            continue;
+        }
+        const MSG& candidate = m_input[i].msg;
+        if (filter.Matches(candidate.hwnd, candidate.message)) {
+            msg = candidate;
+            if (remove) {
+                m_input.erase(m_input.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            return true;
+        }
+        ++i;
+    }
+    return false;
 }
 
 bool MessageQueue::TakeFirst(std::deque<MSG>& queue, MSG& msg, const MessageFilter& filter, bool remove) {
@@ -288,8 +350,13 @@ UINT MessageQueue::Status() {
     if (!m_posted.empty() || m_quit) {
         bits |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
     }
-    if (!m_input.empty()) {
-        bits |= QS_KEY;
+    for (const Input& input : m_input) {
+        const UINT message = input.msg.message;
+        const bool mouse = (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+                           (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
+        bits |= !mouse                                                 ? QS_KEY
+                : message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE ? QS_MOUSEMOVE
+                                                                       : QS_MOUSEBUTTON;
     }
     if (m_paintPending) {
         bits |= QS_PAINT;

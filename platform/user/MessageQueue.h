@@ -57,6 +57,10 @@ public:
     // Keyboard input: retrieved only when no posted message passes the filter, so that what
     // TranslateMessage posts for a key comes before the next key.
     bool PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Mouse input as it happened at the screen (MouseInput.h), in line with the keys. The window it
+    // goes to is decided only when the thread reaches it, so that capture taken while handling
+    // the input before it counts. A move right behind another move replaces it.
+    bool PostRawMouse(const MSG& raw);
     // Queues a sent message; false (and nothing queued) when the thread has ended or the window
     // is gone.
     bool Deliver(const std::shared_ptr<SentMessage>& message, const std::atomic<bool>& windowGone);
@@ -96,6 +100,7 @@ public:
     bool IsTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc);
 
     DWORD LastMessageTime() const { return m_lastMessageTime; }
+    POINT LastMessagePos() const { return m_lastMessagePos; }
     // The message this thread is handling for another thread, or null.
     SentMessage* CurrentSent() const { return m_currentSent.get(); }
     // Answers the message being handled now; later answers are ignored.
@@ -116,9 +121,19 @@ private:
     // The WM_PAINT to hand out, if any window needs one; runs without the wait lock, as the search
     // takes the window manager's.
     bool RetrievePaint(MSG& msg, const MessageFilter& filter);
+    struct Input {
+        MSG msg;
+        bool raw; // mouse input not yet turned into a message for a window
+    };
+
     bool Append(std::deque<MSG>& queue, const MSG& msg);
+    bool AppendInput(const Input& input);
     // Wait lock held. The first message of the queue that passes the filter.
     static bool TakeFirst(std::deque<MSG>& queue, MSG& msg, const MessageFilter& filter, bool remove);
+    // The first input that passes the filter; raw mouse input met on the way is turned into its
+    // message, with the wait lock let go meanwhile, since that asks the windows.
+    bool TakeInput(std::unique_lock<std::mutex>& lock, MSG& msg, const MessageFilter& filter, bool remove);
+    void NoteRetrieved(const MSG& msg);
 
     // All of these run with the wait lock held.
     Timer* DueTimer(const MessageFilter& filter, ULONGLONG now);
@@ -143,7 +158,7 @@ private:
     bool m_alive = true;
     std::deque<std::shared_ptr<SentMessage>> m_sent;
     std::deque<MSG> m_posted;
-    std::deque<MSG> m_input;
+    std::deque<Input> m_input;
     bool m_quit = false;
     int m_quitCode = 0;
     std::vector<Timer> m_timers;
@@ -160,6 +175,7 @@ private:
 
     // Owning thread only.
     DWORD m_lastMessageTime = 0;
+    POINT m_lastMessagePos{};
     std::shared_ptr<SentMessage> m_currentSent;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/user/Focus.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/Mouse.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/Painting.h"
@@ -228,6 +229,9 @@ LRESULT CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wPara
 }
 
 LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (const auto mouse = platform::user::DefMouseProc(hWnd, Msg, wParam, lParam)) {
+        return *mouse;
+    }
     switch (Msg) {
     case WM_NCCREATE:
         StoreText(hWnd, reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpszName);

@@ -1,6 +1,7 @@
 #include "platform/user/WindowApi.h"
 
 #include "platform/kernel/LastError.h"
+#include "platform/user/Capture.h"
 #include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Painting.h"
@@ -169,6 +170,9 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
         } else {
             w->style |= WS_DISABLED;
         }
+    }
+    if (!bEnable) {
+        platform::user::DropCaptureWithin(hWnd);
     }
     if (wasDisabled == (bEnable != FALSE)) {
         SendMessageW(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);

@@ -28,6 +28,9 @@ public:
         wc.lpszClassName = kClassName;
         wc.cbWndExtra = 2 * sizeof(LONG_PTR);
         RegisterClassW(&wc); // a second recorder finds it registered already
+        wc.style = CS_DBLCLKS;
+        wc.lpszClassName = kDoubleClickClassName;
+        RegisterClassW(&wc);
     }
     ~Recorder() {
         // Windows left over are destroyed while the recorder can still answer them.
@@ -40,6 +43,8 @@ public:
     }
 
     static constexpr const wchar_t* kClassName = L"RecorderWindow";
+    // The same procedure, for windows that get client double clicks.
+    static constexpr const wchar_t* kDoubleClickClassName = L"RecorderDoubleClickWindow";
 
     void On(UINT message, Handler handler) {
         std::lock_guard lock(m_mutex);
@@ -51,8 +56,9 @@ public:
         return std::exchange(m_entries, {});
     }
 
-    HWND Create(DWORD style = WS_OVERLAPPEDWINDOW, HWND parent = nullptr, int id = 0, LPCWSTR title = L"") {
-        HWND h = CreateWindowExW(0, kClassName, title, style, 10, 20, 300, 200, parent,
+    HWND Create(DWORD style = WS_OVERLAPPEDWINDOW, HWND parent = nullptr, int id = 0, LPCWSTR title = L"",
+                LPCWSTR className = kClassName) {
+        HWND h = CreateWindowExW(0, className, title, style, 10, 20, 300, 200, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         if (h != nullptr) {
             std::lock_guard lock(m_mutex);

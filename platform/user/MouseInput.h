@@ -1,0 +1,30 @@
+#pragma once
+// Where mouse input enters the window system: the display backend (or a test) reports what the
+// mouse did at a screen point, from any thread. Each event is queued as input for the thread
+// whose window it goes to, waking that thread, and becomes a message there when the thread
+// retrieves it.
+
+#include "platform/user/WinUser.h"
+
+#include <optional>
+
+namespace platform::user {
+
+enum class MouseButton { Left, Right, Middle };
+
+namespace input {
+
+void MouseMoveTo(POINT screen);
+void MouseButtonAt(POINT screen, MouseButton button, bool down);
+// delta in multiples of WHEEL_DELTA for whole notches, positive away from the user.
+void MouseWheelAt(POINT screen, int delta);
+
+} // namespace input
+
+// Where the cursor is now; safe from any thread.
+POINT CursorPosition();
+// Runs on the owning thread when its queue reaches raw mouse input: the message it becomes, or
+// nothing when it is discarded, eaten by activation or handed to another thread.
+std::optional<MSG> CookMouseInput(const MSG& raw);
+
+} // namespace platform::user
