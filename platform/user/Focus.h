@@ -25,5 +25,7 @@ void DefActivate(HWND hwnd, WPARAM wParam);
 // The window is going away or out of sight: activation moves to the thread's next top-level
 // window and the focus leaves it and its descendants.
 void LeaveWindow(HWND hwnd);
+// From any thread: the thread's focus window, else its active window; null when it has neither.
+HWND KeyTargetOf(DWORD threadId);
 
 } // namespace platform::user
