@@ -17,7 +17,7 @@ public:
 
     void ScreenChanged(const RECT& virtualScreen) override;
     void SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) override;
-    void WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) override;
+    void WindowPlaced(HWND hwnd, const WindowPlacement& placement) override;
     void ZOrderChanged(const std::vector<HWND>& topFirst) override;
     void RegionChanged(HWND hwnd, const RECT& area) override;
     std::shared_ptr<gdi::Surface> Overlay() override;
