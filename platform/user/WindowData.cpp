@@ -3,12 +3,14 @@
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/DisplayInput.h"
 #include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 #include <cstring>
@@ -160,6 +162,10 @@ void StoreText(HWND hwnd, LPCWSTR text) {
     auto lock = manager.Lock();
     if (Window* w = manager.Get(hwnd)) {
         w->text = text != nullptr && !IS_INTRESOURCE(text) ? text : L"";
+        // A top-level window on the screen shows its text as its title there.
+        if (w->surface && w->parent == manager.Desktop()) {
+            platform::user::PublishTopLevel(*w);
+        }
     }
 }
 
@@ -270,6 +276,9 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return platform::user::DefEraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
     case WM_SETREDRAW:
         return platform::user::DefSetRedraw(hWnd, static_cast<BOOL>(wParam));
+    case platform::user::WM_DISPLAY_MOVED:
+    case platform::user::WM_DISPLAY_ACTIVATE:
+        return platform::user::DefDisplayMessage(hWnd, Msg, wParam, lParam);
     default:
         return 0;
     }
