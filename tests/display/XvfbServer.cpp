@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-#include <X11/Xlib.h>
 
 namespace displaytest {
 namespace {
@@ -23,6 +23,28 @@ bool DisplayTaken(int number) {
     const std::string n = std::to_string(number);
     return std::filesystem::exists("/tmp/.X" + n + "-lock") ||
            std::filesystem::exists("/tmp/.X11-unix/X" + n);
+}
+
+// The line read from the descriptor before the deadline, without its newline; empty on EOF or
+// when time runs out.
+std::string ReadLine(int fd, std::chrono::steady_clock::time_point deadline) {
+    std::string line;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wait{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
+            return {};
+        }
+        char ch = 0;
+        if (read(fd, &ch, 1) != 1) {
+            return {};
+        }
+        if (ch == '\n') {
+            return line;
+        }
+        line.push_back(ch);
+    }
 }
 
 // Waits for the child to end, for at most the patience; true when it did.
@@ -63,9 +85,7 @@ XvfbServer::XvfbServer() {
             return;
         }
     }
-    if (m_failure.empty()) {
-        m_failure = "no free display from :" + std::to_string(kFirstDisplay);
-    }
+    m_failure = "no Xvfb started on a free display from :" + std::to_string(kFirstDisplay);
 }
 
 XvfbServer::~XvfbServer() {
@@ -74,35 +94,39 @@ XvfbServer::~XvfbServer() {
 
 bool XvfbServer::StartOn(const std::string& binary, int number) {
     const std::string name = ":" + std::to_string(number);
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) {
+        return false;
+    }
+    // Made before the fork: the child of a threaded process may not allocate.
+    const std::string readyFd = std::to_string(ready[1]);
     m_pid = fork();
     if (m_pid < 0) {
-        m_failure = "fork failed";
+        close(ready[0]);
+        close(ready[1]);
         return false;
     }
     if (m_pid == 0) {
+        // A test that crashes takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
+        fcntl(ready[1], F_SETFD, 0); // the server inherits it
         execl(binary.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
+              "-displayfd", readyFd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (::Display* probe = XOpenDisplay(name.c_str())) {
-            XCloseDisplay(probe);
-            return true;
-        }
-        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-            // It could not take the display (another server starting at the same time).
-            m_pid = -1;
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    close(ready[1]);
+    // The server writes its display number when it is ready; one that lost the display to another
+    // server ends without writing, which also tells a connection to that other server from ours.
+    const bool started =
+        ReadLine(ready[0], std::chrono::steady_clock::now() + kPatience) == std::to_string(number);
+    close(ready[0]);
+    if (!started) {
+        Stop();
     }
-    m_failure = "Xvfb did not answer on " + name;
-    Stop();
-    return false;
+    return started;
 }
 
 void XvfbServer::Stop() {
