@@ -43,6 +43,8 @@ public:
     // The surface the desktop's DC draws on: screen-sized, shown above every window. What is drawn
     // there and drawn again with XOR leaves the screen as it was.
     virtual std::shared_ptr<gdi::Surface> Overlay() = 0;
+    // Pixels of the overlay changed (screen coordinates).
+    virtual void OverlayChanged(const RECT& area) = 0;
 };
 
 // The display in use; the headless one unless another was installed.

@@ -99,6 +99,10 @@ void HeadlessDisplay::RegionChanged(HWND, const RECT&) {
     // Composition reads the surfaces when asked, so there is nothing to push.
 }
 
+void HeadlessDisplay::OverlayChanged(const RECT&) {
+    // Composition reads the overlay when asked.
+}
+
 void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {
     Fill(image, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {

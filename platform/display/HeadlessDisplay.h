@@ -21,6 +21,7 @@ public:
     void ZOrderChanged(const std::vector<HWND>& topFirst) override;
     void RegionChanged(HWND hwnd, const RECT& area) override;
     std::shared_ptr<gdi::Surface> Overlay() override;
+    void OverlayChanged(const RECT& area) override;
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;

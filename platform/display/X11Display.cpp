@@ -79,24 +79,28 @@ void SetPlaceHints(const X11Display::State& state, const X11Window& window) {
 } // namespace
 
 void X11Display::State::Put(const X11Window& window, int x, int y, int width, int height) const {
-    x = std::max(x, 0);
-    y = std::max(y, 0);
-    width = std::min(width, window.width - x);
-    height = std::min(height, window.height - y);
-    if (width <= 0 || height <= 0 || window.pixels.empty()) {
+    const RECT box{std::max(x, 0), std::max(y, 0), std::min(x + width, window.width),
+                   std::min(y + height, window.height)};
+    PutPixels(window.id, window.gc, window.pixels.data(), window.width, window.height, box,
+              POINT{box.left, box.top});
+}
+
+void X11Display::State::PutPixels(::Drawable drawable, GC gc, const std::uint32_t* pixels, int stride,
+                                  int rows, const RECT& box, POINT to) const {
+    if (box.left >= box.right || box.top >= box.bottom || pixels == nullptr) {
         return;
     }
     XImage image{};
-    image.width = window.width;
-    image.height = window.height;
+    image.width = stride;
+    image.height = rows;
     image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(window.pixels.data()));
+    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels));
     image.byte_order = LSBFirst;
     image.bitmap_unit = 32;
     image.bitmap_bit_order = LSBFirst;
     image.bitmap_pad = 32;
     image.depth = depth;
-    image.bytes_per_line = window.width * 4;
+    image.bytes_per_line = stride * 4;
     image.bits_per_pixel = 32;
     image.red_mask = 0xFF0000;
     image.green_mask = 0x00FF00;
@@ -104,8 +108,8 @@ void X11Display::State::Put(const X11Window& window, int x, int y, int width, in
     if (XInitImage(&image) == 0) {
         return;
     }
-    XPutImage(display, window.id, window.gc, &image, x, y, x, y, static_cast<unsigned>(width),
-              static_cast<unsigned>(height));
+    XPutImage(display, drawable, gc, &image, box.left, box.top, to.x, to.y,
+              static_cast<unsigned>(box.right - box.left), static_cast<unsigned>(box.bottom - box.top));
 }
 
 void X11Display::State::Flush() const {
@@ -154,6 +158,12 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     state->wmDeleteWindow = XInternAtom(state->display, "WM_DELETE_WINDOW", False);
     state->netWmName = XInternAtom(state->display, "_NET_WM_NAME", False);
     state->utf8String = XInternAtom(state->display, "UTF8_STRING", False);
+    if (DefaultDepth(state->display, screen) == info.depth) {
+        XGCValues values{};
+        values.function = GXxor;
+        values.subwindow_mode = IncludeInferiors;
+        state->overlayGc = XCreateGC(state->display, state->root, GCFunction | GCSubwindowMode, &values);
+    }
     // Held keys then repeat as presses alone, the way key messages repeat.
     XkbSetDetectableAutoRepeat(state->display, True, nullptr);
     state->sink = &sink;
@@ -172,6 +182,9 @@ X11Display::~X11Display() {
         XFreeGC(m_state->display, window.gc);
         XDestroyWindow(m_state->display, window.id);
     }
+    if (m_state->overlayGc != nullptr) {
+        XFreeGC(m_state->display, m_state->overlayGc);
+    }
     XFreeColormap(m_state->display, m_state->colormap);
     XCloseDisplay(m_state->display);
     close(m_state->wakeRead);
@@ -182,6 +195,7 @@ void X11Display::ScreenChanged(const RECT& virtualScreen) {
     std::lock_guard lock(m_state->mutex);
     m_state->screen = virtualScreen;
     m_state->overlay.reset();
+    m_state->overlayShown.clear();
 }
 
 void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) {
@@ -298,6 +312,47 @@ std::shared_ptr<gdi::Surface> X11Display::Overlay() {
         m_state->overlay = ScreenSurface(m_state->screen);
     }
     return m_state->overlay;
+}
+
+void X11Display::OverlayChanged(const RECT& area) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    if (!state.overlay || state.overlayGc == nullptr) {
+        return;
+    }
+    const gdi::Surface& overlay = *state.overlay;
+    const int width = overlay.Width();
+    const RECT box{std::max<LONG>(0, area.left - state.screen.left),
+                   std::max<LONG>(0, area.top - state.screen.top),
+                   std::min(static_cast<LONG>(width), area.right - state.screen.left),
+                   std::min(static_cast<LONG>(overlay.Height()), area.bottom - state.screen.top)};
+    if (box.left >= box.right || box.top >= box.bottom) {
+        return;
+    }
+    state.overlayShown.resize(static_cast<std::size_t>(width) * overlay.Height(), 0);
+    // The screen holds what was XORed before; XORing the difference leaves it holding the overlay.
+    const int boxWidth = static_cast<int>(box.right - box.left),
+              boxHeight = static_cast<int>(box.bottom - box.top);
+    std::vector<std::uint32_t> change(static_cast<std::size_t>(boxWidth) * boxHeight);
+    bool changed = false;
+    for (int y = 0; y < boxHeight; ++y) {
+        const auto* drawn =
+            reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(box.top) + y));
+        for (int x = 0; x < boxWidth; ++x) {
+            std::uint32_t& shown =
+                state.overlayShown[static_cast<std::size_t>(box.top + y) * width + box.left + x];
+            const std::uint32_t now = drawn[box.left + x] & 0x00FFFFFF;
+            change[static_cast<std::size_t>(y) * boxWidth + x] = now ^ shown;
+            changed |= now != shown;
+            shown = now;
+        }
+    }
+    if (changed) {
+        state.PutPixels(state.root, state.overlayGc, change.data(), boxWidth, boxHeight,
+                        RECT{0, 0, boxWidth, boxHeight},
+                        POINT{box.left + state.screen.left, box.top + state.screen.top});
+        state.Flush();
+    }
 }
 
 unsigned long X11Display::NativeWindow(HWND hwnd) const {

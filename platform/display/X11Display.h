@@ -24,8 +24,10 @@ public:
     void WindowPlaced(HWND hwnd, const WindowPlacement& placement) override;
     void ZOrderChanged(const std::vector<HWND>& topFirst) override;
     void RegionChanged(HWND hwnd, const RECT& area) override;
-    // Drawing on it is kept, so that drawing again with XOR undoes it, but not shown yet.
+    // The overlay starts black, and what is drawn on it is XORed onto the screen: exact for the
+    // XOR drawing (drag outlines) the desktop's DC serves, and undone by drawing it again.
     std::shared_ptr<gdi::Surface> Overlay() override;
+    void OverlayChanged(const RECT& area) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

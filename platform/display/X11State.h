@@ -51,9 +51,15 @@ struct X11Display::State {
     std::unordered_map<::Window, HWND> byId;
     RECT screen{0, 0, 1280, 1024};
     std::shared_ptr<gdi::Surface> overlay;
+    // What of the overlay is XORed onto the screen now; empty while nothing is.
+    std::vector<std::uint32_t> overlayShown;
+    GC overlayGc = nullptr; // XORs onto the root, over every window; null when the root is not 24-bit
 
     // Lock held. Sends that part of the window's pixel copy (window coordinates) to the server.
     void Put(const X11Window& window, int x, int y, int width, int height) const;
+    // Sends the box (x, y, width, height) of the pixels, rows of `stride` pixels, to (toX, toY).
+    void PutPixels(::Drawable drawable, GC gc, const std::uint32_t* pixels, int stride, int rows,
+                   const RECT& box, POINT to) const;
     // Sends what is queued and wakes the event thread, which may find events Xlib read meanwhile.
     void Flush() const;
     // Lock held. The window showing the X11 window id, or null.

@@ -208,6 +208,24 @@ TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
     DeleteObject(bitmap);
 }
 
+TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
+    HWND frame = ShowFrame(L"Outline");
+    XSync(m_probe, False);
+    const POINT at = OnScreen(frame, {100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(at) == kFrameColor; }));
+
+    const COLORREF inverted =
+        RGB(255 - GetRValue(kFrameColor), 255 - GetGValue(kFrameColor), 255 - GetBValue(kFrameColor));
+    for (const COLORREF expected : {inverted, kFrameColor}) {
+        HDC screen = GetDC(nullptr);
+        PatBlt(screen, at.x - 10, at.y - 10, 40, 20, DSTINVERT);
+        ReleaseDC(nullptr, screen);
+        XSync(m_probe, False);
+        EXPECT_TRUE(PumpUntil([&] { return ScreenColor(at) == expected; }))
+            << std::hex << "0x" << ScreenColor(at) << " for 0x" << expected;
+    }
+}
+
 TEST_F(X11DisplayTest, KeysReachTheFocusWindow) {
     HWND frame = ShowFrame(L"Keys");
     XSync(m_probe, False);
