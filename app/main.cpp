@@ -5,6 +5,7 @@
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/Drives.h"
 #include "platform/registry/Profile.h"
+#include "platform/user/DisplayInput.h"
 
 #include <cstdio>
 #include <vector>
@@ -27,6 +28,8 @@ std::vector<CString> Drives() {
 } // namespace
 
 int main() {
+    // Windows appear on the X11 server that DISPLAY names, when one answers.
+    platform::user::UseDisplayFromEnvironment();
     Print(L"Orvane: the main window is not built yet; the platform layer answers:");
     platform::registry::Profile profile(L"Orvane");
     profile.SetRegistryKey(L"Orvane");

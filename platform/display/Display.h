@@ -9,9 +9,21 @@
 #include "platform/gdi/Surface.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::display {
+
+class InputSink;
+
+// What a display needs to know to put a top-level window on a screen.
+struct WindowPlacement {
+    RECT rect{}; // screen coordinates
+    bool visible = false;
+    // Menus, tooltips and drag outlines: no frame, no title, and a window manager leaves them be.
+    bool popup = false;
+    std::wstring title;
+};
 
 class Display {
 public:
@@ -22,8 +34,8 @@ public:
     // A top-level window got a surface (on creation or after a change of size); a null surface
     // means the window is gone.
     virtual void SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) = 0;
-    // Its place on the screen and whether it shows.
-    virtual void WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) = 0;
+    // Its place on the screen, whether it shows, and how it presents itself.
+    virtual void WindowPlaced(HWND hwnd, const WindowPlacement& placement) = 0;
     // Top-level windows from the top down, topmost ones first.
     virtual void ZOrderChanged(const std::vector<HWND>& topFirst) = 0;
     // Pixels of the window's surface changed (window coordinates).
@@ -31,11 +43,16 @@ public:
     // The surface the desktop's DC draws on: screen-sized, shown above every window. What is drawn
     // there and drawn again with XOR leaves the screen as it was.
     virtual std::shared_ptr<gdi::Surface> Overlay() = 0;
+    // Pixels of the overlay changed (screen coordinates).
+    virtual void OverlayChanged(const RECT& area) = 0;
 };
 
 // The display in use; the headless one unless another was installed.
 Display& Current();
 // Installs a display for the rest of the run; null goes back to a fresh headless one.
 void Install(std::unique_ptr<Display> display);
+// The X11 display when DISPLAY names a server that answers, with input going to the sink (which
+// must outlive it); otherwise the display stays as it is. True when X11 was installed.
+bool InstallFromEnvironment(InputSink& sink);
 
 } // namespace platform::display

@@ -83,11 +83,11 @@ void HeadlessDisplay::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> su
     m_windows[hwnd].surface = std::move(surface);
 }
 
-void HeadlessDisplay::WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) {
+void HeadlessDisplay::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     std::lock_guard lock(m_mutex);
     TopLevel& window = m_windows[hwnd];
-    window.rect = screenRect;
-    window.visible = visible;
+    window.rect = placement.rect;
+    window.visible = placement.visible;
 }
 
 void HeadlessDisplay::ZOrderChanged(const std::vector<HWND>& topFirst) {
@@ -97,6 +97,10 @@ void HeadlessDisplay::ZOrderChanged(const std::vector<HWND>& topFirst) {
 
 void HeadlessDisplay::RegionChanged(HWND, const RECT&) {
     // Composition reads the surfaces when asked, so there is nothing to push.
+}
+
+void HeadlessDisplay::OverlayChanged(const RECT&) {
+    // Composition reads the overlay when asked.
 }
 
 void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {

@@ -17,10 +17,11 @@ public:
 
     void ScreenChanged(const RECT& virtualScreen) override;
     void SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) override;
-    void WindowPlaced(HWND hwnd, const RECT& screenRect, bool visible) override;
+    void WindowPlaced(HWND hwnd, const WindowPlacement& placement) override;
     void ZOrderChanged(const std::vector<HWND>& topFirst) override;
     void RegionChanged(HWND hwnd, const RECT& area) override;
     std::shared_ptr<gdi::Surface> Overlay() override;
+    void OverlayChanged(const RECT& area) override;
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;

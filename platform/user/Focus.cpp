@@ -8,6 +8,8 @@
 #include "platform/user/WindowManager.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 using platform::user::Window;
 using platform::user::WindowManager;
@@ -28,6 +30,15 @@ ThreadInput& Input() {
 }
 
 std::atomic<HWND> g_foreground{nullptr};
+
+// Where each thread's keyboard input goes, for input that arrives on other threads.
+std::mutex g_keyTargetsMutex;
+std::unordered_map<DWORD, HWND> g_keyTargets;
+
+void PublishKeyTarget(const ThreadInput& input) {
+    std::lock_guard lock(g_keyTargetsMutex);
+    g_keyTargets[GetCurrentThreadId()] = input.focus != nullptr ? input.focus : input.active;
+}
 
 // The window, when it is alive and the calling thread's; otherwise null with the last error set.
 std::shared_ptr<Window> OwnWindow(HWND hwnd) {
@@ -74,6 +85,7 @@ void MoveFocus(HWND to) {
         SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
     }
     input.focus = to;
+    PublishKeyTarget(input);
     if (to != nullptr) {
         SendMessageW(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     }
@@ -125,6 +137,7 @@ void Activate(HWND to, WORD how = WA_ACTIVE) {
         SendMessageW(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(to));
     }
     input.active = to;
+    PublishKeyTarget(input);
     if (to == nullptr) {
         MoveFocus(nullptr);
         return;
@@ -243,6 +256,12 @@ void LeaveWindow(HWND hwnd) {
     if (Within(hwnd, input.focus)) {
         MoveFocus(nullptr);
     }
+}
+
+HWND KeyTargetOf(DWORD threadId) {
+    std::lock_guard lock(g_keyTargetsMutex);
+    const auto found = g_keyTargets.find(threadId);
+    return found != g_keyTargets.end() ? found->second : nullptr;
 }
 
 } // namespace platform::user

@@ -27,5 +27,7 @@ void ActivateByClick(HWND top);
 // The window is going away or out of sight: capture ends, activation moves to the thread's next
 // top-level window and the focus leaves it and its descendants.
 void LeaveWindow(HWND hwnd);
+// From any thread: the thread's focus window, else its active window; null when it has neither.
+HWND KeyTargetOf(DWORD threadId);
 
 } // namespace platform::user

@@ -3,7 +3,6 @@
 #include "platform/user/Focus.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MessageApi.h"
-#include "platform/user/MessageQueue.h"
 
 #include <algorithm>
 
@@ -11,64 +10,19 @@ namespace platform::user::input {
 
 namespace {
 
-bool AsyncDown(BYTE vk) {
-    return (GetAsyncKeyState(vk) & 0x8000) != 0;
-}
-
 HWND Target() {
     const HWND focus = GetFocus();
     return focus != nullptr ? focus : GetActiveWindow();
 }
 
-// The bits Windows packs into a key message's lParam: repeat count, scan code, extended key,
-// Alt held, previous state and transition.
-LPARAM KeyData(BYTE vk, bool wasDown, bool up) {
-    WORD flags = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    if (IsExtendedKey(vk)) {
-        flags |= KF_EXTENDED;
-    }
-    if (AsyncDown(VK_MENU)) {
-        flags |= KF_ALTDOWN;
-    }
-    if (wasDown) {
-        flags |= KF_REPEAT;
-    }
-    if (up) {
-        flags |= KF_UP;
-    }
-    return static_cast<LPARAM>(MAKELONG(1, flags));
-}
-
-bool IsSystemKey(BYTE vk) {
-    return (AsyncDown(VK_MENU) && !AsyncDown(VK_CONTROL)) || vk == VK_F10;
-}
-
-void Send(BYTE vk, bool up) {
-    const bool wasDown = AsyncDown(vk);
-    if (!up) {
-        NoteKeyInput(vk, true);
-    }
-    const bool system = IsSystemKey(vk);
-    const LPARAM data = KeyData(vk, wasDown, up);
-    if (up) {
-        NoteKeyInput(vk, false);
-    }
-    const HWND target = Target();
-    if (target == nullptr) {
-        return;
-    }
-    const UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
-    MessageQueue::Current().PostInput(target, message, vk, data);
-}
-
 } // namespace
 
 void PressKey(BYTE vk) {
-    Send(vk, false);
+    PostKeyInput(Target(), vk, false);
 }
 
 void ReleaseKey(BYTE vk) {
-    Send(vk, true);
+    PostKeyInput(Target(), vk, true);
 }
 
 void TypeKey(BYTE vk) {
@@ -80,9 +34,7 @@ void TypeText(const wchar_t* text) {
     for (; text != nullptr && *text != L'\0'; ++text) {
         const auto stroke = KeyForChar(*text);
         if (!stroke) {
-            if (const HWND target = Target(); target != nullptr) {
-                MessageQueue::Current().PostInput(target, WM_CHAR, static_cast<WPARAM>(*text), 1);
-            }
+            PostCharInput(Target(), *text);
             continue;
         }
         if (stroke->shift) {

@@ -3,6 +3,8 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/WindowApi.h"
 
 #include <algorithm>
 #include <array>
@@ -118,6 +120,43 @@ bool IsKeyDownMessage(UINT message) {
 
 bool IsKeyUpMessage(UINT message) {
     return message == WM_KEYUP || message == WM_SYSKEYUP;
+}
+
+bool AsyncDown(BYTE vk) {
+    return g_asyncDown[vk];
+}
+
+// The bits Windows packs into a key message's lParam: repeat count, scan code, extended key,
+// Alt held, previous state and transition.
+LPARAM KeyData(BYTE vk, bool wasDown, bool up) {
+    WORD flags = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    if (platform::user::IsExtendedKey(vk)) {
+        flags |= KF_EXTENDED;
+    }
+    if (AsyncDown(VK_MENU)) {
+        flags |= KF_ALTDOWN;
+    }
+    if (wasDown) {
+        flags |= KF_REPEAT;
+    }
+    if (up) {
+        flags |= KF_UP;
+    }
+    return static_cast<LPARAM>(MAKELONG(1, flags));
+}
+
+bool IsSystemKey(BYTE vk) {
+    return (AsyncDown(VK_MENU) && !AsyncDown(VK_CONTROL)) || vk == VK_F10;
+}
+
+void PostToOwner(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (target == nullptr) {
+        return;
+    }
+    if (const auto queue =
+            platform::user::MessageQueue::ForThread(GetWindowThreadProcessId(target, nullptr))) {
+        queue->PostInput(target, message, wParam, lParam);
+    }
 }
 
 bool Matches(const ACCEL& entry, const MSG& msg) {
@@ -265,8 +304,23 @@ void NoteRetrievedKey(const MSG& msg) {
     }
 }
 
-void NoteKeyInput(BYTE vk, bool down) {
-    g_asyncDown[vk] = down;
+void PostKeyInput(HWND target, BYTE vk, bool up) {
+    const bool wasDown = AsyncDown(vk);
+    if (!up) {
+        g_asyncDown[vk] = true;
+    }
+    // Alt's own press and release are system keys too, so both are judged with Alt down.
+    const bool system = IsSystemKey(vk);
+    const LPARAM data = KeyData(vk, wasDown, up);
+    if (up) {
+        g_asyncDown[vk] = false;
+    }
+    const UINT message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
+    PostToOwner(target, message, vk, data);
+}
+
+void PostCharInput(HWND target, wchar_t ch) {
+    PostToOwner(target, WM_CHAR, static_cast<WPARAM>(ch), 1);
 }
 
 } // namespace platform::user

@@ -32,7 +32,11 @@ std::optional<KeyStroke> KeyForChar(wchar_t ch);
 bool IsExtendedKey(BYTE vk);
 // A key message the thread retrieved.
 void NoteRetrievedKey(const MSG& msg);
-// A key going down or up at the keyboard.
-void NoteKeyInput(BYTE vk, bool down);
+// A key going down or up at the keyboard, from any thread: the key state follows it, and the
+// key message waits as input in the queue of the target's thread. A null target takes only the
+// key state.
+void PostKeyInput(HWND target, BYTE vk, bool up);
+// A character no key of the layout types, as WM_CHAR alone.
+void PostCharInput(HWND target, wchar_t ch);
 
 } // namespace platform::user

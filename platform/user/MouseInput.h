@@ -4,13 +4,15 @@
 // whose window it goes to, waking that thread, and becomes a message there when the thread
 // retrieves it.
 
+#include "platform/display/InputSink.h"
 #include "platform/user/WinUser.h"
 
 #include <optional>
 
 namespace platform::user {
 
-enum class MouseButton { Left, Right, Middle };
+// One set of buttons from the display up to the messages.
+using MouseButton = display::MouseButton;
 
 namespace input {
 

@@ -252,6 +252,10 @@ bool ReachesChildren(HWND hwnd, UINT flags) {
 void ReportDrawn(HWND hwnd, const RECT& area) {
     auto& manager = WindowManager::Instance();
     auto lock = manager.Lock();
+    if (hwnd == manager.Desktop()) {
+        platform::display::Current().OverlayChanged(area);
+        return;
+    }
     const Window* w = manager.GetQuiet(hwnd);
     const Window* top = w != nullptr ? platform::user::TopLevelOf(manager, *w) : nullptr;
     if (top != nullptr) {

@@ -3,6 +3,7 @@
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/DisplayInput.h"
 #include "platform/user/Focus.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
@@ -12,6 +13,7 @@
 #include "platform/user/Painting.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 #include <cstring>
@@ -163,6 +165,10 @@ void StoreText(HWND hwnd, LPCWSTR text) {
     auto lock = manager.Lock();
     if (Window* w = manager.Get(hwnd)) {
         w->text = text != nullptr && !IS_INTRESOURCE(text) ? text : L"";
+        // A top-level window on the screen shows its text as its title there.
+        if (w->surface && w->parent == manager.Desktop()) {
+            platform::user::PublishTopLevel(*w);
+        }
     }
 }
 
@@ -296,6 +302,9 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYUP:
     case WM_SYSCHAR:
         return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
+    case platform::user::WM_DISPLAY_MOVED:
+    case platform::user::WM_DISPLAY_ACTIVATE:
+        return platform::user::DefDisplayMessage(hWnd, Msg, wParam, lParam);
     default:
         return 0;
     }

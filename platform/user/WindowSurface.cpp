@@ -140,7 +140,10 @@ std::shared_ptr<gdi::Surface> SurfaceFor(Window& topLevel) {
 
 void PublishTopLevel(Window& topLevel) {
     SurfaceFor(topLevel);
-    display::Current().WindowPlaced(topLevel.handle, topLevel.rect, (topLevel.style & WS_VISIBLE) != 0);
+    const bool popup = (topLevel.style & WS_POPUP) != 0 && (topLevel.style & WS_CAPTION) != WS_CAPTION;
+    display::Current().WindowPlaced(
+        topLevel.handle,
+        display::WindowPlacement{topLevel.rect, (topLevel.style & WS_VISIBLE) != 0, popup, topLevel.text});
 }
 
 void PublishZOrder(const WindowManager& manager) {

@@ -1,0 +1,31 @@
+#pragma once
+// What a display's window server reports upward. The display sits below the window system, so it
+// hands input to this interface, which the window system implements, rather than calling it. The
+// calls come on the display's own event thread and must not block on any user-interface thread.
+
+#include "platform/base/Rect.h"
+
+#include <string>
+
+namespace platform::display {
+
+enum class MouseButton { Left, Right, Middle };
+
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+
+    // vk is the virtual-key code, 0 for a key without one; text is what the key types, if anything.
+    virtual void KeyEvent(BYTE vk, bool down, const std::wstring& text) = 0;
+    virtual void MouseMove(POINT screen) = 0;
+    virtual void MouseButtonEvent(MouseButton button, bool down, POINT screen) = 0;
+    // In WHEEL_DELTA units, positive away from the user.
+    virtual void Wheel(int delta, POINT screen) = 0;
+    // The window server asks the window to close (the close box of a managed window).
+    virtual void CloseRequested(HWND hwnd) = 0;
+    virtual void FocusChanged(HWND hwnd, bool focused) = 0;
+    // The window server's window manager moved or sized a top-level window.
+    virtual void Moved(HWND hwnd, const RECT& screenRect) = 0;
+};
+
+} // namespace platform::display

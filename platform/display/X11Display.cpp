@@ -1,0 +1,364 @@
+#include "platform/display/X11State.h"
+
+#include "platform/base/TextCodec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+namespace platform::display {
+namespace {
+
+constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+
+// Requests may race with a window the server already dropped; Xlib's default would end the
+// program for that, so errors are reported and the display goes on.
+int ReportError(::Display* display, XErrorEvent* error) {
+    char text[128] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X11 display: request %d failed: %s\n", error->request_code, text);
+    return 0;
+}
+
+bool MakeWakePipe(int& readEnd, int& writeEnd) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return false;
+    }
+    readEnd = ends[0];
+    writeEnd = ends[1];
+    return true;
+}
+
+std::shared_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
+    return gdi::Surface::Create(std::max(1, static_cast<int>(screen.right - screen.left)),
+                                std::max(1, static_cast<int>(screen.bottom - screen.top)),
+                                gdi::PixelFormat::Bgra32);
+}
+
+// Copies the part of the surface inside the box (window coordinates) into the pixel copy, cut to
+// both.
+void CopyPixels(X11Window& window, int left, int top, int right, int bottom) {
+    const gdi::Surface& surface = *window.surface;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min({right, window.width, surface.Width()});
+    bottom = std::min({bottom, window.height, surface.Height()});
+    for (int y = top; y < bottom; ++y) {
+        std::memcpy(window.pixels.data() + static_cast<std::size_t>(y) * window.width + left,
+                    surface.Row(y) + static_cast<std::size_t>(left) * 4,
+                    static_cast<std::size_t>(right - left) * 4);
+    }
+}
+
+void SetTitle(const X11Display::State& state, const X11Window& window) {
+    const std::string utf8 = text::WideToUtf8(window.placement.title);
+    XChangeProperty(state.display, window.id, state.netWmName, state.utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+}
+
+// Managed windows ask the window manager for the place the program gave them.
+void SetPlaceHints(const X11Display::State& state, const X11Window& window) {
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize | PPosition | PSize;
+    hints.x = window.placement.rect.left;
+    hints.y = window.placement.rect.top;
+    hints.width = window.width;
+    hints.height = window.height;
+    XSetWMNormalHints(state.display, window.id, &hints);
+}
+
+} // namespace
+
+void X11Display::State::Put(const X11Window& window, int x, int y, int width, int height) const {
+    const RECT box{std::max(x, 0), std::max(y, 0), std::min(x + width, window.width),
+                   std::min(y + height, window.height)};
+    PutPixels(window.id, window.gc, window.pixels.data(), window.width, window.height, box,
+              POINT{box.left, box.top});
+}
+
+void X11Display::State::PutPixels(::Drawable drawable, GC gc, const std::uint32_t* pixels, int stride,
+                                  int rows, const RECT& box, POINT to) const {
+    if (box.left >= box.right || box.top >= box.bottom || pixels == nullptr) {
+        return;
+    }
+    XImage image{};
+    image.width = stride;
+    image.height = rows;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels));
+    image.byte_order = LSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = LSBFirst;
+    image.bitmap_pad = 32;
+    image.depth = depth;
+    image.bytes_per_line = stride * 4;
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xFF0000;
+    image.green_mask = 0x00FF00;
+    image.blue_mask = 0x0000FF;
+    if (XInitImage(&image) == 0) {
+        return;
+    }
+    XPutImage(display, drawable, gc, &image, box.left, box.top, to.x, to.y,
+              static_cast<unsigned>(box.right - box.left), static_cast<unsigned>(box.bottom - box.top));
+}
+
+void X11Display::State::Flush() const {
+    XFlush(display);
+    const char byte = 0;
+    // A full pipe already holds a wake-up, so a failed write loses nothing.
+    [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
+}
+
+X11Window* X11Display::State::Find(::Window id, HWND* hwnd) {
+    const auto found = byId.find(id);
+    if (found == byId.end()) {
+        return nullptr;
+    }
+    *hwnd = found->second;
+    return &windows.at(found->second);
+}
+
+std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink& sink) {
+    XInitThreads();
+    auto state = std::make_unique<State>();
+    state->display = XOpenDisplay(name.c_str());
+    if (state->display == nullptr) {
+        std::fprintf(stderr, "X11 display: cannot open '%s'\n", name.c_str());
+        return nullptr;
+    }
+    XSetErrorHandler(ReportError);
+    const int screen = DefaultScreen(state->display);
+    XVisualInfo info{};
+    if (XMatchVisualInfo(state->display, screen, 24, TrueColor, &info) == 0 || info.red_mask != 0xFF0000 ||
+        info.green_mask != 0x00FF00 || info.blue_mask != 0x0000FF) {
+        std::fprintf(stderr, "X11 display: '%s' has no 24-bit TrueColor visual\n", name.c_str());
+        XCloseDisplay(state->display);
+        return nullptr;
+    }
+    if (!MakeWakePipe(state->wakeRead, state->wakeWrite)) {
+        std::fprintf(stderr, "X11 display: no pipe for the event thread: %s\n", std::strerror(errno));
+        XCloseDisplay(state->display);
+        return nullptr;
+    }
+    state->root = RootWindow(state->display, screen);
+    state->visual = info.visual;
+    state->depth = info.depth;
+    state->colormap = XCreateColormap(state->display, state->root, info.visual, AllocNone);
+    state->wmProtocols = XInternAtom(state->display, "WM_PROTOCOLS", False);
+    state->wmDeleteWindow = XInternAtom(state->display, "WM_DELETE_WINDOW", False);
+    state->netWmName = XInternAtom(state->display, "_NET_WM_NAME", False);
+    state->utf8String = XInternAtom(state->display, "UTF8_STRING", False);
+    if (DefaultDepth(state->display, screen) == info.depth) {
+        XGCValues values{};
+        values.function = GXxor;
+        values.subwindow_mode = IncludeInferiors;
+        state->overlayGc = XCreateGC(state->display, state->root, GCFunction | GCSubwindowMode, &values);
+    }
+    // Held keys then repeat as presses alone, the way key messages repeat.
+    XkbSetDetectableAutoRepeat(state->display, True, nullptr);
+    state->sink = &sink;
+    return std::unique_ptr<X11Display>(new X11Display(std::move(state)));
+}
+
+X11Display::X11Display(std::unique_ptr<State> state) : m_state(std::move(state)) {
+    m_events = std::thread([this] { ReadEvents(); });
+}
+
+X11Display::~X11Display() {
+    m_state->stopping = true;
+    m_state->Flush();
+    m_events.join();
+    for (auto& [hwnd, window] : m_state->windows) {
+        XFreeGC(m_state->display, window.gc);
+        XDestroyWindow(m_state->display, window.id);
+    }
+    if (m_state->overlayGc != nullptr) {
+        XFreeGC(m_state->display, m_state->overlayGc);
+    }
+    XFreeColormap(m_state->display, m_state->colormap);
+    XCloseDisplay(m_state->display);
+    close(m_state->wakeRead);
+    close(m_state->wakeWrite);
+}
+
+void X11Display::ScreenChanged(const RECT& virtualScreen) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->screen = virtualScreen;
+    m_state->overlay.reset();
+    m_state->overlayShown.clear();
+}
+
+void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    const auto found = state.windows.find(hwnd);
+    if (!surface) {
+        if (found != state.windows.end()) {
+            XFreeGC(state.display, found->second.gc);
+            XDestroyWindow(state.display, found->second.id);
+            state.byId.erase(found->second.id);
+            state.windows.erase(found);
+            state.Flush();
+        }
+        return;
+    }
+    X11Window& window = state.windows[hwnd];
+    if (window.id == 0) {
+        XSetWindowAttributes attributes{};
+        attributes.background_pixmap = None;
+        attributes.border_pixel = 0;
+        attributes.bit_gravity = NorthWestGravity;
+        attributes.colormap = state.colormap;
+        attributes.event_mask = kEventMask;
+        window.id = XCreateWindow(
+            state.display, state.root, 0, 0, static_cast<unsigned>(surface->Width()),
+            static_cast<unsigned>(surface->Height()), 0, state.depth, InputOutput, state.visual,
+            CWBackPixmap | CWBorderPixel | CWBitGravity | CWColormap | CWEventMask, &attributes);
+        window.gc = XCreateGC(state.display, window.id, 0, nullptr);
+        Atom protocols[] = {state.wmDeleteWindow};
+        XSetWMProtocols(state.display, window.id, protocols, 1);
+        state.byId[window.id] = hwnd;
+    }
+    window.surface = std::move(surface);
+    window.width = window.surface->Width();
+    window.height = window.surface->Height();
+    window.pixels.assign(static_cast<std::size_t>(window.width) * window.height, 0);
+    CopyPixels(window, 0, 0, window.width, window.height);
+    state.Flush();
+}
+
+void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    const auto found = state.windows.find(hwnd);
+    if (found == state.windows.end()) {
+        return;
+    }
+    X11Window& window = found->second;
+    const bool restyled = window.mapped && window.placement.popup != placement.popup;
+    if (restyled) {
+        // Override-redirect counts when a window is mapped, so a changed kind maps it anew.
+        XUnmapWindow(state.display, window.id);
+        window.mapped = false;
+    }
+    if (!window.mapped) {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = placement.popup ? True : False;
+        XChangeWindowAttributes(state.display, window.id, CWOverrideRedirect, &attributes);
+    }
+    const bool retitled = window.placement.title != placement.title;
+    window.placement = placement;
+    if (retitled) {
+        SetTitle(state, window);
+    }
+    const RECT& r = placement.rect;
+    SetPlaceHints(state, window);
+    window.placedSerial = NextRequest(state.display);
+    XMoveResizeWindow(state.display, window.id, r.left, r.top,
+                      static_cast<unsigned>(std::max(1, window.width)),
+                      static_cast<unsigned>(std::max(1, window.height)));
+    if (placement.visible && !window.mapped) {
+        XMapWindow(state.display, window.id);
+    } else if (!placement.visible && window.mapped) {
+        XUnmapWindow(state.display, window.id);
+    }
+    window.mapped = placement.visible;
+    state.Flush();
+}
+
+void X11Display::ZOrderChanged(const std::vector<HWND>& topFirst) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    std::vector<::Window> ids;
+    for (HWND hwnd : topFirst) {
+        if (const auto found = state.windows.find(hwnd); found != state.windows.end()) {
+            ids.push_back(found->second.id);
+        }
+    }
+    if (!ids.empty()) {
+        XRestackWindows(state.display, ids.data(), static_cast<int>(ids.size()));
+        state.Flush();
+    }
+}
+
+void X11Display::RegionChanged(HWND hwnd, const RECT& area) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    const auto found = state.windows.find(hwnd);
+    if (found == state.windows.end()) {
+        return;
+    }
+    X11Window& window = found->second;
+    CopyPixels(window, area.left, area.top, area.right, area.bottom);
+    if (window.mapped) {
+        state.Put(window, area.left, area.top, area.right - area.left, area.bottom - area.top);
+        state.Flush();
+    }
+}
+
+std::shared_ptr<gdi::Surface> X11Display::Overlay() {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->overlay) {
+        m_state->overlay = ScreenSurface(m_state->screen);
+    }
+    return m_state->overlay;
+}
+
+void X11Display::OverlayChanged(const RECT& area) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    if (!state.overlay || state.overlayGc == nullptr) {
+        return;
+    }
+    const gdi::Surface& overlay = *state.overlay;
+    const int width = overlay.Width();
+    const RECT box{std::max<LONG>(0, area.left - state.screen.left),
+                   std::max<LONG>(0, area.top - state.screen.top),
+                   std::min(static_cast<LONG>(width), area.right - state.screen.left),
+                   std::min(static_cast<LONG>(overlay.Height()), area.bottom - state.screen.top)};
+    if (box.left >= box.right || box.top >= box.bottom) {
+        return;
+    }
+    state.overlayShown.resize(static_cast<std::size_t>(width) * overlay.Height(), 0);
+    // The screen holds what was XORed before; XORing the difference leaves it holding the overlay.
+    const int boxWidth = static_cast<int>(box.right - box.left),
+              boxHeight = static_cast<int>(box.bottom - box.top);
+    std::vector<std::uint32_t> change(static_cast<std::size_t>(boxWidth) * boxHeight);
+    bool changed = false;
+    for (int y = 0; y < boxHeight; ++y) {
+        const auto* drawn =
+            reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(box.top) + y));
+        for (int x = 0; x < boxWidth; ++x) {
+            std::uint32_t& shown =
+                state.overlayShown[static_cast<std::size_t>(box.top + y) * width + box.left + x];
+            const std::uint32_t now = drawn[box.left + x] & 0x00FFFFFF;
+            change[static_cast<std::size_t>(y) * boxWidth + x] = now ^ shown;
+            changed |= now != shown;
+            shown = now;
+        }
+    }
+    if (changed) {
+        state.PutPixels(state.root, state.overlayGc, change.data(), boxWidth, boxHeight,
+                        RECT{0, 0, boxWidth, boxHeight},
+                        POINT{box.left + state.screen.left, box.top + state.screen.top});
+        state.Flush();
+    }
+}
+
+unsigned long X11Display::NativeWindow(HWND hwnd) const {
+    std::lock_guard lock(m_state->mutex);
+    const auto found = m_state->windows.find(hwnd);
+    return found != m_state->windows.end() ? found->second.id : 0;
+}
+
+} // namespace platform::display

@@ -1,0 +1,46 @@
+#pragma once
+// The display on an X11 server: each top-level window is an X11 window of its own, showing a copy
+// of the window's surface. Menus, tooltips and other popups are override-redirect, so no window
+// manager frames or moves them; the rest are managed windows with the window text as title.
+// A thread of the display reads the server's events and hands input to the sink.
+
+#include "platform/display/Display.h"
+#include "platform/display/InputSink.h"
+
+#include <string>
+#include <thread>
+
+namespace platform::display {
+
+class X11Display : public Display {
+public:
+    // Null, with the reason on stderr, when the server cannot be reached or offers no 24-bit
+    // TrueColor visual. The sink must outlive the display.
+    static std::unique_ptr<X11Display> Open(const std::string& name, InputSink& sink);
+    ~X11Display() override;
+
+    void ScreenChanged(const RECT& virtualScreen) override;
+    void SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) override;
+    void WindowPlaced(HWND hwnd, const WindowPlacement& placement) override;
+    void ZOrderChanged(const std::vector<HWND>& topFirst) override;
+    void RegionChanged(HWND hwnd, const RECT& area) override;
+    // The overlay starts black, and what is drawn on it is XORed onto the screen: exact for the
+    // XOR drawing (drag outlines) the desktop's DC serves, and undone by drawing it again.
+    std::shared_ptr<gdi::Surface> Overlay() override;
+    void OverlayChanged(const RECT& area) override;
+
+    // The X11 window id that shows the window; 0 when it has none.
+    unsigned long NativeWindow(HWND hwnd) const;
+
+    struct State; // the connection and the windows, in X11State.h
+
+private:
+    explicit X11Display(std::unique_ptr<State> state);
+    // The event thread's loop: until the destructor asks it to end.
+    void ReadEvents();
+
+    std::unique_ptr<State> m_state;
+    std::thread m_events;
+};
+
+} // namespace platform::display

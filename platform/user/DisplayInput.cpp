@@ -1,0 +1,95 @@
+#include "platform/user/DisplayInput.h"
+
+#include "platform/display/Display.h"
+#include "platform/user/Focus.h"
+#include "platform/user/Keyboard.h"
+#include "platform/user/MessageApi.h"
+#include "platform/user/MouseInput.h"
+#include "platform/user/WindowApi.h"
+
+#include <cstdint>
+
+namespace platform::user {
+namespace {
+
+// Two 32-bit values in one pointer-sized message parameter.
+std::uintptr_t Pack(LONG low, LONG high) {
+    return (static_cast<std::uintptr_t>(static_cast<std::uint32_t>(high)) << 32) |
+           static_cast<std::uint32_t>(low);
+}
+
+LONG Low(std::uintptr_t packed) {
+    return static_cast<LONG>(static_cast<std::uint32_t>(packed));
+}
+
+LONG High(std::uintptr_t packed) {
+    return static_cast<LONG>(static_cast<std::uint32_t>(packed >> 32));
+}
+
+// Where keyboard input goes now: the focus window of the thread owning the active window.
+HWND KeyTarget() {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground == nullptr) {
+        return nullptr;
+    }
+    const HWND target = KeyTargetOf(GetWindowThreadProcessId(foreground, nullptr));
+    return target != nullptr ? target : foreground;
+}
+
+class Sink : public display::InputSink {
+public:
+    void KeyEvent(BYTE vk, bool down, const std::wstring& text) override {
+        const HWND target = KeyTarget();
+        if (vk != 0) {
+            PostKeyInput(target, vk, !down);
+            return;
+        }
+        // A key this layout does not have still types its character.
+        if (down) {
+            for (wchar_t ch : text) {
+                PostCharInput(target, ch);
+            }
+        }
+    }
+    void MouseMove(POINT screen) override { input::MouseMoveTo(screen); }
+    void MouseButtonEvent(display::MouseButton button, bool down, POINT screen) override {
+        input::MouseButtonAt(screen, button, down);
+    }
+    void Wheel(int delta, POINT screen) override { input::MouseWheelAt(screen, delta); }
+    void CloseRequested(HWND hwnd) override { PostMessageW(hwnd, WM_CLOSE, 0, 0); }
+    void FocusChanged(HWND hwnd, bool focused) override {
+        if (focused && GetForegroundWindow() != hwnd) {
+            SendNotifyMessageW(hwnd, WM_DISPLAY_ACTIVATE, 0, 0);
+        }
+    }
+    void Moved(HWND hwnd, const RECT& screenRect) override {
+        SendNotifyMessageW(hwnd, WM_DISPLAY_MOVED,
+                           Pack(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top),
+                           static_cast<LPARAM>(Pack(screenRect.left, screenRect.top)));
+    }
+};
+
+} // namespace
+
+display::InputSink& DisplayInputSink() {
+    // Never destroyed: an installed display outlives static destruction and may still report.
+    static Sink* const sink = new Sink;
+    return *sink;
+}
+
+bool UseDisplayFromEnvironment() {
+    return display::InstallFromEnvironment(DisplayInputSink());
+}
+
+LRESULT DefDisplayMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DISPLAY_MOVED) {
+        const auto place = static_cast<std::uintptr_t>(lParam);
+        SetWindowPos(hwnd, nullptr, Low(place), High(place), Low(wParam), High(wParam),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (message == WM_DISPLAY_ACTIVATE) {
+        SetActiveWindow(hwnd);
+    }
+    return 0;
+}
+
+} // namespace platform::user

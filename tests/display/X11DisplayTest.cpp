@@ -1,0 +1,279 @@
+#include "platform/display/X11Display.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/DisplayInput.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/User.h"
+#include "tests/display/XvfbServer.h"
+#include "tests/user/Recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+namespace {
+
+using usertest::Recorder;
+
+constexpr COLORREF kFrameColor = RGB(200, 40, 30);
+constexpr COLORREF kChildColor = RGB(20, 90, 210);
+constexpr auto kPatience = std::chrono::seconds(10);
+
+// Handles the window system's messages until the condition holds or the patience runs out.
+bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        platform::user::input::PumpUntilIdle();
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+COLORREF ColorOf(unsigned long pixel) {
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+// The program's windows on a server of the test's own, looked at through a second connection of
+// the test, which plays the user and the window manager.
+class X11DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (displaytest::XvfbServer::Binary().empty()) {
+            GTEST_SKIP() << "Xvfb is not installed; the X11 display is not tested";
+        }
+        m_server = std::make_unique<displaytest::XvfbServer>();
+        ASSERT_FALSE(m_server->Name().empty()) << m_server->Failure();
+        setenv("DISPLAY", m_server->Name().c_str(), 1);
+        ASSERT_TRUE(platform::user::UseDisplayFromEnvironment());
+        m_probe = XOpenDisplay(m_server->Name().c_str());
+        ASSERT_NE(m_probe, nullptr);
+        m_recorder = std::make_unique<Recorder>(std::set<UINT>{WM_KEYDOWN, WM_CHAR, WM_CLOSE});
+        m_recorder->On(WM_PAINT, [](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            const bool child = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0;
+            HBRUSH brush = CreateSolidBrush(child ? kChildColor : kFrameColor);
+            RECT client;
+            GetClientRect(hwnd, &client);
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+            EndPaint(hwnd, &ps);
+            return 0;
+        });
+    }
+
+    void TearDown() override {
+        m_recorder.reset();
+        platform::display::Install(nullptr);
+        if (m_probe != nullptr) {
+            XCloseDisplay(m_probe);
+        }
+        unsetenv("DISPLAY");
+        m_server.reset();
+    }
+
+    platform::display::X11Display& Display() {
+        return dynamic_cast<platform::display::X11Display&>(platform::display::Current());
+    }
+
+    ::Window Native(HWND hwnd) { return static_cast<::Window>(Display().NativeWindow(hwnd)); }
+
+    // A shown top-level window with a child in its client area, painted.
+    HWND ShowFrame(LPCWSTR title) {
+        HWND frame = m_recorder->Create(WS_OVERLAPPEDWINDOW, nullptr, 0, title);
+        HWND child = m_recorder->Create(WS_CHILD | WS_VISIBLE, frame, 1);
+        MoveWindow(child, 20, 20, 60, 40, TRUE);
+        ShowWindow(frame, SW_SHOW);
+        UpdateWindow(frame);
+        SetFocus(frame);
+        return frame;
+    }
+
+    struct ImageDeleter {
+        void operator()(XImage* image) const { XDestroyImage(image); }
+    };
+
+    std::unique_ptr<XImage, ImageDeleter> ScreenImage() {
+        const ::Screen* screen = DefaultScreenOfDisplay(m_probe);
+        return std::unique_ptr<XImage, ImageDeleter>(
+            XGetImage(m_probe, DefaultRootWindow(m_probe), 0, 0, static_cast<unsigned>(screen->width),
+                      static_cast<unsigned>(screen->height), AllPlanes, ZPixmap));
+    }
+
+    COLORREF ScreenColor(POINT at) {
+        const auto image = ScreenImage();
+        return image ? ColorOf(XGetPixel(image.get(), at.x, at.y)) : CLR_INVALID;
+    }
+
+    // The point of the window's client area, on the screen.
+    static POINT OnScreen(HWND hwnd, POINT client) {
+        ClientToScreen(hwnd, &client);
+        return client;
+    }
+
+    std::string Property(::Window window, const char* name) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(m_probe, window, XInternAtom(m_probe, name, False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
+        std::string value(reinterpret_cast<const char*>(data), data != nullptr ? count : 0);
+        XFree(data);
+        return value;
+    }
+
+    // Presses and releases the key as a keyboard would: through XTest when the machine has it,
+    // else as events sent to the window.
+    void TypeKey(::Window window, KeySym keysym) {
+        const KeyCode code = XKeysymToKeycode(m_probe, keysym);
+        using FakeKey = int (*)(::Display*, unsigned int, int, unsigned long);
+        // Never unloaded: the extension leaves hooks on the connection that run when it closes.
+        void* xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        auto fake = xtest != nullptr ? reinterpret_cast<FakeKey>(dlsym(xtest, "XTestFakeKeyEvent")) : nullptr;
+        for (const bool press : {true, false}) {
+            if (fake != nullptr) {
+                fake(m_probe, code, press ? True : False, CurrentTime);
+                continue;
+            }
+            XEvent event{};
+            event.xkey.type = press ? KeyPress : KeyRelease;
+            event.xkey.display = m_probe;
+            event.xkey.window = window;
+            event.xkey.root = DefaultRootWindow(m_probe);
+            event.xkey.time = CurrentTime;
+            event.xkey.same_screen = True;
+            event.xkey.keycode = code;
+            XSendEvent(m_probe, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+        }
+        XSync(m_probe, False);
+    }
+
+    std::unique_ptr<displaytest::XvfbServer> m_server;
+    ::Display* m_probe = nullptr;
+    std::unique_ptr<Recorder> m_recorder;
+};
+
+TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
+    HWND frame = ShowFrame(L"Orvane \u2013 r\u00e9sultats");
+    HWND popup = m_recorder->Create(WS_POPUP | WS_VISIBLE, nullptr, 0, L"tip");
+    MoveWindow(popup, 600, 500, 50, 30, TRUE);
+    UpdateWindow(popup);
+    XSync(m_probe, False);
+
+    const POINT frameAt = OnScreen(frame, {5, 5});
+    const POINT childAt = OnScreen(frame, {40, 40});
+    EXPECT_TRUE(PumpUntil([&] {
+        return ScreenColor(frameAt) == kFrameColor && ScreenColor(childAt) == kChildColor;
+    })) << std::hex
+        << "frame 0x" << ScreenColor(frameAt) << ", child 0x" << ScreenColor(childAt);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor({610, 510}) == kFrameColor; }));
+
+    EXPECT_EQ(Property(Native(frame), "_NET_WM_NAME"), "Orvane \xe2\x80\x93 r\xc3\xa9sultats");
+    XWindowAttributes attributes{};
+    ASSERT_NE(XGetWindowAttributes(m_probe, Native(frame), &attributes), 0);
+    EXPECT_FALSE(attributes.override_redirect);
+    ASSERT_NE(XGetWindowAttributes(m_probe, Native(popup), &attributes), 0);
+    EXPECT_TRUE(attributes.override_redirect);
+
+    // A look for people: the screen as the server has it.
+    const auto image = ScreenImage();
+    ASSERT_NE(image, nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image->width, -image->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < image->height; ++y) {
+        std::memcpy(static_cast<BYTE*>(bits) + static_cast<std::size_t>(y) * image->width * 4,
+                    image->data + static_cast<std::size_t>(y) * image->bytes_per_line,
+                    static_cast<std::size_t>(image->width) * 4);
+    }
+    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::string error;
+    EXPECT_TRUE(platform::gdi::SavePng(bitmap, (build / "x11-screen.png").string(), &error)) << error;
+    DeleteObject(bitmap);
+}
+
+TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
+    HWND frame = ShowFrame(L"Outline");
+    XSync(m_probe, False);
+    const POINT at = OnScreen(frame, {100, 100});
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(at) == kFrameColor; }));
+
+    const COLORREF inverted =
+        RGB(255 - GetRValue(kFrameColor), 255 - GetGValue(kFrameColor), 255 - GetBValue(kFrameColor));
+    for (const COLORREF expected : {inverted, kFrameColor}) {
+        HDC screen = GetDC(nullptr);
+        PatBlt(screen, at.x - 10, at.y - 10, 40, 20, DSTINVERT);
+        ReleaseDC(nullptr, screen);
+        XSync(m_probe, False);
+        EXPECT_TRUE(PumpUntil([&] { return ScreenColor(at) == expected; }))
+            << std::hex << "0x" << ScreenColor(at) << " for 0x" << expected;
+    }
+}
+
+TEST_F(X11DisplayTest, KeysReachTheFocusWindow) {
+    HWND frame = ShowFrame(L"Keys");
+    XSync(m_probe, False);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor; }));
+    WPARAM keyDown = 0, character = 0;
+    m_recorder->On(WM_KEYDOWN, [&](HWND, UINT, WPARAM wParam, LPARAM) -> LRESULT {
+        keyDown = wParam;
+        return 0;
+    });
+    m_recorder->On(WM_CHAR, [&](HWND, UINT, WPARAM wParam, LPARAM) -> LRESULT {
+        character = wParam;
+        return 0;
+    });
+    XSetInputFocus(m_probe, Native(frame), RevertToParent, CurrentTime);
+    TypeKey(Native(frame), XK_a);
+
+    EXPECT_TRUE(PumpUntil([&] { return character != 0; }));
+    EXPECT_EQ(keyDown, WPARAM{'A'});
+    EXPECT_EQ(character, WPARAM{L'a'});
+    EXPECT_EQ(m_recorder->Take(), (std::vector<usertest::Entry>{{frame, WM_KEYDOWN}, {frame, WM_CHAR}}));
+}
+
+TEST_F(X11DisplayTest, WindowManagerCloseAndMoveReachTheWindow) {
+    HWND frame = ShowFrame(L"Close");
+    const ::Window native = Native(frame);
+    ASSERT_NE(native, 0u);
+
+    // The probe plays a window manager moving the window.
+    XMoveWindow(m_probe, native, 200, 150);
+    XSync(m_probe, False);
+    RECT rect{};
+    EXPECT_TRUE(PumpUntil([&] { return GetWindowRect(frame, &rect) && rect.left == 200 && rect.top == 150; }))
+        << rect.left << "," << rect.top;
+    EXPECT_EQ(rect.right - rect.left, 300);
+
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = native;
+    event.xclient.message_type = XInternAtom(m_probe, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_probe, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_probe, native, False, NoEventMask, &event);
+    XSync(m_probe, False);
+
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(frame); }));
+    EXPECT_EQ(m_recorder->Take(), (std::vector<usertest::Entry>{{frame, WM_CLOSE}}));
+    EXPECT_EQ(Native(frame), 0u);
+}
+
+} // namespace

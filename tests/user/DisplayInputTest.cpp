@@ -1,0 +1,62 @@
+#include "tests/user/Recorder.h"
+
+#include "platform/user/DisplayInput.h"
+#include "platform/user/InputDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using usertest::Recorder;
+
+namespace {
+
+struct Seen {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    bool operator==(const Seen&) const = default;
+};
+
+} // namespace
+
+// A display reports from a thread of its own; what it reports reaches the windows through their
+// own thread's queue.
+TEST(DisplayInputTest, ReportsFromTheDisplayThreadReachTheWindows) {
+    std::vector<Seen> seen;
+    Recorder recorder({});
+    const auto note = [&](HWND h, UINT m, WPARAM w, LPARAM l) {
+        seen.push_back({h, m, w});
+        return m == WM_CLOSE ? 0 : DefWindowProcW(h, m, w, l);
+    };
+    for (UINT message : {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_CLOSE}) {
+        recorder.On(message, note);
+    }
+    const HWND frame = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND edit = recorder.Create(WS_CHILD | WS_VISIBLE, frame, 1);
+    SetFocus(edit);
+
+    std::thread([frame] {
+        auto& sink = platform::user::DisplayInputSink();
+        sink.KeyEvent('A', true, L"a");
+        sink.KeyEvent('A', false, L"");
+        sink.KeyEvent(0, true, L"\u00fc"); // a key the layout lacks still types
+        sink.Moved(frame, RECT{70, 80, 470, 380});
+        sink.CloseRequested(frame);
+    }).join();
+    platform::user::input::PumpUntilIdle();
+
+    // Posted messages come before keyboard input, as they do from a real keyboard.
+    EXPECT_EQ(seen, (std::vector<Seen>{{frame, WM_CLOSE, 0},
+                                       {edit, WM_KEYDOWN, 'A'},
+                                       {edit, WM_CHAR, L'a'},
+                                       {edit, WM_KEYUP, 'A'},
+                                       {edit, WM_CHAR, L'\u00fc'}}));
+    RECT rect{};
+    GetWindowRect(frame, &rect);
+    EXPECT_EQ(rect.left, 70);
+    EXPECT_EQ(rect.top, 80);
+    EXPECT_EQ(rect.right, 470);
+    EXPECT_EQ(rect.bottom, 380);
+}
