@@ -319,6 +319,10 @@ void PostKeyInput(HWND target, BYTE vk, bool up) {
     PostToOwner(target, message, vk, data);
 }
 
+void NoteKeyInput(BYTE vk, bool down) {
+    g_asyncDown[vk] = down;
+}
+
 void PostCharInput(HWND target, wchar_t ch) {
     PostToOwner(target, WM_CHAR, static_cast<WPARAM>(ch), 1);
 }

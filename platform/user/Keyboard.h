@@ -32,6 +32,8 @@ std::optional<KeyStroke> KeyForChar(wchar_t ch);
 bool IsExtendedKey(BYTE vk);
 // A key message the thread retrieved.
 void NoteRetrievedKey(const MSG& msg);
+// A key (or mouse button) going down or up at its device, without a message.
+void NoteKeyInput(BYTE vk, bool down);
 // A key going down or up at the keyboard, from any thread: the key state follows it, and the
 // key message waits as input in the queue of the target's thread. A null target takes only the
 // key state.

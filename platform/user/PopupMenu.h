@@ -26,8 +26,6 @@ constexpr UINT TPM_VERTICAL = 0x0040;
 constexpr UINT TPM_NONOTIFY = 0x0080;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 
-constexpr UINT MSGF_MENU = 2;
-
 // WM_SYSCOMMAND.
 constexpr WPARAM SC_KEYMENU = 0xF100;
 constexpr WPARAM SC_MOUSEMENU = 0xF090;
