@@ -138,6 +138,9 @@ void ListView::PaintCell(HDC dc, int item, const ColumnPlace& place, UINT itemSt
     const COLORREF highlightText = GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
     const std::wstring value = Text(item, place.subItem);
     RECT textRect{cell.left + kCellMargin, cell.top, cell.right - kCellMargin, cell.bottom};
+    if (highlighted && fullRow) {
+        Fill(dc, cell, highlight);
+    }
     if (place.column == 0) {
         const UINT state = m_rows[item].state;
         RECT icon;
@@ -167,9 +170,6 @@ void ListView::PaintCell(HDC dc, int item, const ColumnPlace& place, UINT itemSt
             marked.right = std::min<int>(label.right, label.left + TextWidth(value) + 2 * kLabelMargin);
             Fill(dc, marked, highlight);
         }
-    }
-    if (highlighted && fullRow) {
-        Fill(dc, cell, highlight);
     }
     SetTextColor(dc, highlighted ? highlightText : text);
     if (!value.empty()) {
