@@ -36,12 +36,14 @@ TEST_F(ListViewThreadTest, WorkersInsertRowsWhileTheOwnerPumps) {
                 item.iItem = INT_MAX;
                 item.pszText = const_cast<LPWSTR>(name.c_str());
                 item.lParam = w * kRowsEach + i;
-                const auto row = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+                const auto row =
+                    static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
                 const std::wstring path = L"path of " + name;
                 LVITEMW sub{};
                 sub.iSubItem = 1;
                 sub.pszText = const_cast<LPWSTR>(path.c_str());
-                SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&sub));
+                SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
+                             reinterpret_cast<LPARAM>(&sub));
             }
             ++done;
             PostThreadMessageW(owner, WM_NULL, 0, 0);
