@@ -14,6 +14,8 @@ POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
+constexpr WPARAM kMostRowsReserved = 64 * 1024 * 1024;
+
 template <class T> T* As(LPARAM lParam) {
     return reinterpret_cast<T*>(lParam);
 }
@@ -131,7 +133,10 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETITEMCOUNT:
         return Count();
     case LVM_SETITEMCOUNT:
-        m_rows.reserve(static_cast<size_t>(std::max<WPARAM>(wParam, 0)));
+        // Only a hint: a count beyond any real list reserves nothing.
+        if (wParam <= kMostRowsReserved) {
+            m_rows.reserve(wParam);
+        }
         return TRUE;
     case LVM_INSERTITEMW:
         return InsertItem(As<const LVITEMW>(lParam));

@@ -107,9 +107,11 @@ private:
     int RowTop(int item) const;
     int SmallIconWidth() const;
     int StateIconWidth() const;
-    bool ItemRect(int item, int code, RECT* rect) const;
+    // The geometry calls take the columns' places when their caller has them already.
+    bool ItemRect(int item, int code, RECT* rect) const { return ItemRect(item, code, rect, Places()); }
+    bool ItemRect(int item, int code, RECT* rect, const std::vector<ColumnPlace>& places) const;
     bool SubItemRect(int item, int subItem, int code, RECT* rect) const;
-    RECT RowBounds(int item) const;
+    RECT RowBounds(int item, const std::vector<ColumnPlace>& places) const;
     RECT CellRect(int item, const ColumnPlace& place) const;
     int HitTest(LVHITTESTINFO* info, bool subItems) const;
     void EnsureVisible(int item, bool partialOk);
@@ -126,7 +128,8 @@ private:
     LRESULT CustomDraw(NMLVCUSTOMDRAW& cd, DWORD stage);
     void PaintRow(HDC dc, int item, const std::vector<ColumnPlace>& places, const RECT& paint,
                   LRESULT prepaint);
-    void PaintCell(HDC dc, int item, const ColumnPlace& place, UINT itemState, COLORREF text, COLORREF back);
+    void PaintCell(HDC dc, int item, const std::vector<ColumnPlace>& places, const ColumnPlace& place,
+                   UINT itemState, COLORREF text, COLORREF back);
     void PaintGridLines(HDC dc, const std::vector<ColumnPlace>& places, const RECT& area);
 
     // Keyboard and mouse (ListViewInput.cpp).

@@ -47,8 +47,7 @@ int ListView::StateIconWidth() const {
     return IconWidth(m_images[LVSIL_STATE]);
 }
 
-RECT ListView::RowBounds(int item) const {
-    const std::vector<ColumnPlace> places = Places();
+RECT ListView::RowBounds(int item, const std::vector<ColumnPlace>& places) const {
     const int top = RowTop(item);
     int left = -m_scrollX;
     int right = left;
@@ -64,14 +63,13 @@ RECT ListView::CellRect(int item, const ColumnPlace& place) const {
     return RECT{place.left, top, place.right, top + RowHeight()};
 }
 
-bool ListView::ItemRect(int item, int code, RECT* rect) const {
+bool ListView::ItemRect(int item, int code, RECT* rect, const std::vector<ColumnPlace>& places) const {
     if (!Valid(item)) {
         return false;
     }
-    const std::vector<ColumnPlace> places = Places();
     const auto first =
         std::find_if(places.begin(), places.end(), [](const ColumnPlace& p) { return p.column == 0; });
-    const RECT bounds = RowBounds(item);
+    const RECT bounds = RowBounds(item, places);
     RECT cell = first != places.end() ? CellRect(item, *first)
                                       : RECT{bounds.left, bounds.top, bounds.left, bounds.bottom};
     const int stateLeft = cell.left + kLabelMargin;
@@ -97,13 +95,13 @@ bool ListView::ItemRect(int item, int code, RECT* rect) const {
 }
 
 bool ListView::SubItemRect(int item, int subItem, int code, RECT* rect) const {
+    const std::vector<ColumnPlace> places = Places();
     if (subItem == 0) {
-        return ItemRect(item, code, rect);
+        return ItemRect(item, code, rect, places);
     }
     if (!Valid(item)) {
         return false;
     }
-    const std::vector<ColumnPlace> places = Places();
     const auto place =
         std::find_if(places.begin(), places.end(), [&](const ColumnPlace& p) { return p.column == subItem; });
     if (place == places.end()) {
@@ -143,7 +141,7 @@ int ListView::HitTest(LVHITTESTINFO* info, bool subItems) const {
     UINT flags = LVHT_ONITEMLABEL;
     if (place->column == 0) {
         RECT icon;
-        ItemRect(item, LVIR_ICON, &icon);
+        ItemRect(item, LVIR_ICON, &icon, places);
         flags = pt.x < icon.left ? LVHT_ONITEMSTATEICON
                                  : (pt.x < icon.right ? LVHT_ONITEMICON : LVHT_ONITEMLABEL);
         if (pt.x < icon.left && StateIconWidth() == 0) {

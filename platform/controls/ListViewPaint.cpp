@@ -75,7 +75,7 @@ void ListView::PaintRow(HDC dc, int item, const std::vector<ColumnPlace>& places
     const bool focused = HasFocus();
     NMLVCUSTOMDRAW cd{};
     cd.nmcd.hdc = dc;
-    cd.nmcd.rc = RowBounds(item);
+    cd.nmcd.rc = RowBounds(item, places);
     cd.nmcd.dwItemSpec = static_cast<DWORD_PTR>(item);
     cd.nmcd.lItemlParam = m_rows[item].lParam;
     const bool shown = (state & LVIS_DROPHILITED) != 0 ||
@@ -108,7 +108,7 @@ void ListView::PaintRow(HDC dc, int item, const std::vector<ColumnPlace>& places
             }
         }
         if ((cellAnswer & CDRF_SKIPDEFAULT) == 0) {
-            PaintCell(dc, item, place, cell.nmcd.uItemState, cell.clrText, cell.clrTextBk);
+            PaintCell(dc, item, places, place, cell.nmcd.uItemState, cell.clrText, cell.clrTextBk);
         }
         if ((cellAnswer & CDRF_NOTIFYPOSTPAINT) != 0) {
             CustomDraw(cell, CDDS_SUBITEM | CDDS_ITEMPOSTPAINT);
@@ -117,7 +117,7 @@ void ListView::PaintRow(HDC dc, int item, const std::vector<ColumnPlace>& places
     }
     if ((cd.nmcd.uItemState & CDIS_FOCUS) != 0) {
         RECT focus;
-        ItemRect(item, LVIR_SELECTBOUNDS, &focus);
+        ItemRect(item, LVIR_SELECTBOUNDS, &focus, places);
         DrawFocusRect(dc, &focus);
     }
     if ((itemAnswer & CDRF_NOTIFYPOSTPAINT) != 0) {
@@ -125,8 +125,8 @@ void ListView::PaintRow(HDC dc, int item, const std::vector<ColumnPlace>& places
     }
 }
 
-void ListView::PaintCell(HDC dc, int item, const ColumnPlace& place, UINT itemState, COLORREF text,
-                         COLORREF back) {
+void ListView::PaintCell(HDC dc, int item, const std::vector<ColumnPlace>& places, const ColumnPlace& place,
+                         UINT itemState, COLORREF text, COLORREF back) {
     const RECT cell = CellRect(item, place);
     SaveDC(dc);
     IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
@@ -144,7 +144,7 @@ void ListView::PaintCell(HDC dc, int item, const ColumnPlace& place, UINT itemSt
     if (place.column == 0) {
         const UINT state = m_rows[item].state;
         RECT icon;
-        ItemRect(item, LVIR_ICON, &icon);
+        ItemRect(item, LVIR_ICON, &icon, places);
         const int stateImage = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
         if (stateImage > 0 && m_images[LVSIL_STATE] != nullptr) {
             ImageList_Draw(m_images[LVSIL_STATE], stateImage - 1, dc, icon.left - StateIconWidth(), icon.top,
@@ -162,7 +162,7 @@ void ListView::PaintCell(HDC dc, int item, const ColumnPlace& place, UINT itemSt
                            style);
         }
         RECT label;
-        ItemRect(item, LVIR_LABEL, &label);
+        ItemRect(item, LVIR_LABEL, &label, places);
         textRect = RECT{label.left + kLabelMargin, label.top, label.right - kLabelMargin, label.bottom};
         if (highlighted && !fullRow) {
             // Without full-row selection only the label's text shows the selection.
