@@ -48,6 +48,15 @@ TEST_F(ListViewGeometryTest, RowPartsLieSideBySideUnderTheHeader) {
     EXPECT_FALSE(Send(LVM_GETITEMRECT, 100, reinterpret_cast<LPARAM>(&cell)));
 }
 
+TEST_F(ListViewGeometryTest, WithoutColumnHeaderTheRowsStartAtTheTop) {
+    SetWindowLongW(m_list, GWL_STYLE, GetWindowLongW(m_list, GWL_STYLE) | LVS_NOCOLUMNHEADER);
+    EXPECT_FALSE(IsWindowVisible(Header()));
+    EXPECT_EQ(ItemRect(0, LVIR_BOUNDS).top, 0);
+    SetWindowLongW(m_list, GWL_STYLE, GetWindowLongW(m_list, GWL_STYLE) & ~LVS_NOCOLUMNHEADER);
+    EXPECT_TRUE(IsWindowVisible(Header()));
+    EXPECT_GT(ItemRect(0, LVIR_BOUNDS).top, 0);
+}
+
 TEST_F(ListViewGeometryTest, HitTestsNameTheRowAndThePart) {
     const RECT row = ItemRect(2, LVIR_BOUNDS);
     const int y = (row.top + row.bottom) / 2;
