@@ -4,7 +4,6 @@
 // a screen painted under 5 ms.
 
 #include "platform/controls/CommCtrl.h"
-#include "platform/controls/ListView.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 
@@ -96,25 +95,21 @@ void Report(const char* what, double value, const char* unit, double goal) {
     std::printf("%-40s %10.1f %s (goal < %.0f %s)\n", what, value, unit, goal, unit);
 }
 
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void InsertMillionRows(benchmark::State& state) {
     RowTexts();
+    const size_t before = HeapInUse();
+    Bench bench;
     for (auto _ : state) {
-        state.PauseTiming();
-        const size_t before = mallinfo2().uordblks;
-        {
-            Bench bench;
-            state.ResumeTiming();
-            bench.Fill();
-            state.PauseTiming();
-            const double perRow =
-                static_cast<double>(mallinfo2().uordblks - before - RowTexts().bytes) / kRows;
-            state.counters["bytes_per_row_beyond_texts"] = perRow;
-            Report("bytes a row beyond its texts", perRow, "B", 400);
-            Report("row record (fixed part)",
-                   static_cast<double>(platform::controls::ListView::RowOverhead()), "B", 400);
-        }
-        state.ResumeTiming();
+        bench.Fill();
     }
+    const double perRow = static_cast<double>(HeapInUse() - before - RowTexts().bytes) / kRows;
+    state.counters["bytes_per_row_beyond_texts"] = perRow;
+    Report("bytes a row beyond its texts", perRow, "B", 400);
 }
 BENCHMARK(InsertMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -125,13 +120,10 @@ int CompareNames(LPARAM a, LPARAM b, LPARAM) {
 }
 
 void SortMillionRowsByName(benchmark::State& state) {
+    Bench bench;
+    bench.Fill();
     for (auto _ : state) {
-        state.PauseTiming();
-        Bench bench;
-        bench.Fill();
-        state.ResumeTiming();
         SendMessageW(bench.List(), LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareNames));
-        state.PauseTiming();
     }
 }
 BENCHMARK(SortMillionRowsByName)->Unit(benchmark::kMillisecond)->Iterations(1);
