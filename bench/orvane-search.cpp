@@ -1,17 +1,24 @@
-// A measuring tool, not part of the program: one search run headless over local folders, as the
-// program runs it (the engine's threads and a tree of checked folders), printing what it finds.
+// A measuring tool, not part of the program: one search run headless, as the program runs it (the
+// engine's threads and a tree of checked folders, or IP ranges), printing what it finds.
 //
-//   orvane-search [-m MASKS] [-t TEXT] [--min-size N | --max-size N] [--after DATE] [--before DATE]
-//                 [-j THREADS] [-c] FOLDER...
+//   orvane-search [-m MASKS] [-s SHARE-MASKS] [-t TEXT] [--min-size N | --max-size N]
+//                 [--after DATE] [--before DATE] [-j THREADS] [-c] [--port PORT]
+//                 FOLDER | \\HOST\SHARE[\DIR] ...
+//   orvane-search [options] --ip FROM[-TO] ...
 //
 // Each found item is printed as "path<TAB>size<TAB>modified" (local time), or with -c only their
-// number. The time from the start to the end of the search goes to standard error. DATE is
-// YYYY-MM-DD and bounds the modified time, both days included.
+// number. DATE is YYYY-MM-DD and bounds the modified time, both days included. UNC paths and IP
+// ranges go through the program's SMB network (the helper named by ORVANE_SMB_HELPER, the server
+// port by --port or ORVANE_SMB_PORT). Standard error gets the time from the start to the end of
+// the search, then the time from the end of the last folder's walk to "Search completed".
+
+#include "OrvaneSearchOptions.h"
 
 #include "engine/MemorySearchTree.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "platform/base/TextCodec.h"
+#include "platform/net/SmbNetwork.h"
 #include "platform/registry/Profile.h"
 #include "platform/registry/Registry.h"
 
@@ -27,99 +34,10 @@
 
 namespace {
 
-struct Options {
-    CString masks = L"*";
-    std::optional<CString> text;
-    std::optional<long long> minSize;
-    std::optional<long long> maxSize;
-    std::optional<COleDateTime> after;
-    std::optional<COleDateTime> before;
-    int threads = 8;
-    bool countOnly = false;
-    std::vector<std::string> folders;
-};
-
-CString Wide(const std::string& text) {
-    return CString(platform::text::Utf8ToWide(text).c_str());
-}
-
-std::optional<COleDateTime> ParseDay(const std::string& text, int hour, int minute, int second) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d", &year, &month, &day) != 3)
-        return std::nullopt;
-    COleDateTime date(year, month, day, hour, minute, second);
-    if (date.GetStatus() != COleDateTime::valid)
-        return std::nullopt;
-    return date;
-}
-
-int Usage() {
-    std::fprintf(stderr, "usage: orvane-search [-m MASKS] [-t TEXT] [--min-size N | --max-size N] "
-                         "[--after YYYY-MM-DD] [--before YYYY-MM-DD] [-j THREADS] [-c] FOLDER...\n");
-    return 2;
-}
-
-std::optional<Options> ParseArguments(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "-c") {
-            options.countOnly = true;
-        } else if (arg.starts_with("-") && !hasValue) {
-            return std::nullopt;
-        } else if (arg == "-m") {
-            options.masks = Wide(argv[++i]);
-        } else if (arg == "-t") {
-            options.text = Wide(argv[++i]);
-        } else if (arg == "--min-size") {
-            options.minSize = std::atoll(argv[++i]);
-        } else if (arg == "--max-size") {
-            options.maxSize = std::atoll(argv[++i]);
-        } else if (arg == "--after") {
-            if (!(options.after = ParseDay(argv[++i], 0, 0, 0)))
-                return std::nullopt;
-        } else if (arg == "--before") {
-            if (!(options.before = ParseDay(argv[++i], 23, 59, 59)))
-                return std::nullopt;
-        } else if (arg == "-j") {
-            options.threads = std::atoi(argv[++i]);
-        } else if (arg.starts_with("-")) {
-            return std::nullopt;
-        } else {
-            options.folders.push_back(std::filesystem::absolute(arg).lexically_normal().string());
-        }
-    }
-    if (options.folders.empty() || (options.minSize && options.maxSize))
-        return std::nullopt;
-    return options;
-}
-
-SearchCriteria CriteriaOf(const Options& options) {
-    SearchCriteria criteria;
-    criteria.strFileMask = options.masks;
-    if (options.text) {
-        criteria.bTextFilter = TRUE;
-        criteria.strText = *options.text;
-    }
-    if (options.minSize || options.maxSize) {
-        criteria.bSizeFilter = TRUE;
-        criteria.nSizeMode = options.minSize ? SearchCriteria::kAtLeast : SearchCriteria::kAtMost;
-        criteria.nSizeLimit = options.minSize ? *options.minSize : *options.maxSize;
-    }
-    if (options.after || options.before) {
-        criteria.bDateFilter = TRUE;
-        criteria.dateFilter.nWhichTime = CFindDate::kModified;
-        criteria.dateFilter.dateFrom = options.after.value_or(COleDateTime(100, 1, 1, 0, 0, 0));
-        criteria.dateFilter.dateTo = options.before.value_or(COleDateTime(9999, 12, 31, 23, 59, 59));
-    }
-    return criteria;
-}
+using namespace orvanesearch;
 
 // Prints the rows as they come (always under the engine's result lock, so one at a time) and
-// says when the search has ended.
+// notes when "Search completed" arrives.
 class PrintingSink : public CResultSink {
 public:
     explicit PrintingSink(bool countOnly) : m_countOnly(countOnly) {}
@@ -138,23 +56,24 @@ public:
             Flush();
     }
     void ClearResults() override {}
-    void SetStatusText(const CString&) override {}
-    void SetItemCountText(const CString&) override {}
-    void SetPercent(int) override {}
-    void SetSearchState(BOOL searching) override {
-        if (searching)
+    void SetStatusText(const CString& text) override {
+        if (text != L"Search completed")
             return;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
-            m_ended = true;
+            m_completed = std::chrono::steady_clock::now();
         }
         m_endedChanged.notify_all();
     }
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
     void ExportResults() override {}
 
-    void WaitForEnd() {
+    std::chrono::steady_clock::time_point WaitForEnd() {
         std::unique_lock<std::mutex> hold(m_lock);
-        m_endedChanged.wait(hold, [&] { return m_ended; });
+        m_endedChanged.wait(hold, [&] { return m_completed.has_value(); });
+        return *m_completed;
     }
     void Flush() {
         std::fwrite(m_out.data(), 1, m_out.size(), stdout);
@@ -170,7 +89,7 @@ private:
     long long m_count = 0;
     std::mutex m_lock;
     std::condition_variable m_endedChanged;
-    bool m_ended = false;
+    std::optional<std::chrono::steady_clock::time_point> m_completed;
 };
 
 // The thread count goes through a registry of the tool's own, so the user's settings stay as
@@ -196,6 +115,27 @@ private:
     std::filesystem::path m_folder;
 };
 
+// The searched places as the search area's tree: local folders under "My Computer", UNC paths
+// under a network node, each as a checked share whose text holds the rest of the path.
+void FillTree(CMemorySearchTree& tree, const Options& options) {
+    if (!options.folders.empty()) {
+        const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
+        for (const std::string& folder : options.folders)
+            tree.Add(myComputer, Wide(folder), kTreeLocal, kChecked);
+    }
+    if (options.uncPaths.empty())
+        return;
+    const HTREEITEM network = tree.Add(nullptr, L"Network", kTreeContainer, kPartlyChecked);
+    for (const CString& path : options.uncPaths) {
+        const int slash = path.Find(L'\\', 2);
+        const CString computer = slash < 0 ? path : path.Left(slash);
+        const HTREEITEM node =
+            tree.Add(network, computer, kTreeComputer, slash < 0 ? kChecked : kPartlyChecked);
+        if (slash >= 0)
+            tree.Add(node, path.Mid(slash + 1), kTreeShare, kChecked);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,11 +147,16 @@ int main(int argc, char** argv) {
     if (!options)
         return Usage();
     const ScratchRegistry registry(options->threads);
+    if (options->port)
+        setenv("ORVANE_SMB_PORT", options->port->c_str(), 1);
+    const bool network = !options->uncPaths.empty() || !options->ipRanges.empty();
+    if (network)
+        platform::net::InstallSmbNetwork();
 
     CMemorySearchTree tree;
-    const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
-    for (const std::string& folder : options->folders)
-        tree.Add(myComputer, Wide(folder), kTreeLocal, kChecked);
+    FillTree(tree, *options);
+    for (const CIPRange& range : options->ipRanges)
+        COrvane::additionalRanges.Add(range);
     PrintingSink sink(options->countOnly);
     COrvane::SetTreeCtrl(&tree);
     COrvane::SetListCtrl(&sink);
@@ -222,13 +167,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane-search: the search could not start\n");
         return 1;
     }
-    sink.WaitForEnd();
-    const auto ended = std::chrono::steady_clock::now();
+    const auto completed = sink.WaitForEnd();
     StopSearch(TRUE); // only waits for the master, which has said its last
     sink.Flush();
     if (options->countOnly)
         std::printf("%lld\n", sink.Count());
     std::fflush(stdout);
-    std::fprintf(stderr, "%.1f ms\n", std::chrono::duration<double, std::milli>(ended - start).count());
+    const auto walkEnd = engine::LastWalkEnd();
+    std::fprintf(stderr, "%.1f ms\n", std::chrono::duration<double, std::milli>(completed - start).count());
+    if (walkEnd > start)
+        std::fprintf(stderr, "last folder to Search completed: %.3f ms\n",
+                     std::chrono::duration<double, std::milli>(completed - walkEnd).count());
+    if (network)
+        platform::net::UninstallSmbNetwork();
     return 0;
 }

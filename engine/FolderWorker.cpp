@@ -3,6 +3,7 @@
 #include "engine/ResultSink.h"
 #include "platform/kernel/Event.h"
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
@@ -11,6 +12,8 @@ namespace {
 // The longest an idle worker sleeps before it looks at the queue again; new work and the end of
 // production wake it at once.
 constexpr auto kIdlePoll = std::chrono::milliseconds(1000);
+
+std::atomic<std::chrono::steady_clock::rep> g_lastWalkEnd{0};
 
 // The share of taken entries that are done, when anything was queued at all.
 std::optional<int> Percentage() {
@@ -50,6 +53,8 @@ DWORD FolderWorkerProc(LPVOID) {
         ++COrvane::nActiveWorkers;
         lock.unlock();
         walk.WalkEntry(entry);
+        g_lastWalkEnd.store(std::chrono::steady_clock::now().time_since_epoch().count(),
+                            std::memory_order_relaxed);
         lock.lock();
         COrvane::fFoldersDone += 1;
         --COrvane::nActiveWorkers;
@@ -57,3 +62,12 @@ DWORD FolderWorkerProc(LPVOID) {
     }
     return 1;
 }
+
+namespace engine {
+
+std::chrono::steady_clock::time_point LastWalkEnd() {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::steady_clock::duration(g_lastWalkEnd.load(std::memory_order_relaxed)));
+}
+
+} // namespace engine

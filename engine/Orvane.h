@@ -16,6 +16,7 @@
 #include "platform/base/WinTypes.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -98,5 +99,8 @@ CResultSink& Sink();
 bool StopRequested();
 // Waits up to the time given for a stop; true when one came.
 bool WaitForStop(DWORD milliseconds);
+// When the walk of the queue entry that ended last ended: what measuring tools compare the
+// "Search completed" message against.
+std::chrono::steady_clock::time_point LastWalkEnd();
 
 } // namespace engine

@@ -3,11 +3,6 @@
 #include "platform/afx/CmdTarget.h"
 #include "platform/afx/Wnd.h"
 
-namespace {
-constexpr LRESULT kDlgcButton = 0x2000;
-constexpr UINT kBmSetCheck = 0x00F1;
-} // namespace
-
 // Menu items get their state from the menu itself, which the window layer does not have yet; until
 // it does, only the window form of an item changes.
 void CCmdUI::Enable(BOOL bOn) {
@@ -19,8 +14,8 @@ void CCmdUI::Enable(BOOL bOn) {
 
 void CCmdUI::SetCheck(int nCheck) {
     if (m_pMenu == nullptr && m_pOther != nullptr &&
-        (m_pOther->SendMessage(WM_GETDLGCODE) & kDlgcButton) != 0) {
-        m_pOther->SendMessage(kBmSetCheck, static_cast<WPARAM>(nCheck));
+        (m_pOther->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) != 0) {
+        m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
     }
 }
 

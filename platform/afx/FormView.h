@@ -1,5 +1,7 @@
 #pragma once
-// CFormView: a view whose contents are the controls of a dialog template.
+// CFormView: a view whose contents are the controls of a dialog template. The controls are made
+// with the view, laid out in the template's dialog units; the keyboard moves among them as in a
+// dialog, after the frames have had their accelerators.
 
 #include "platform/afx/View.h"
 
@@ -11,15 +13,18 @@ public:
 
     // A form draws nothing itself: its controls are its face.
     void OnDraw(CDC* pDC) override;
+    // Loads the controls from the members.
+    void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     explicit CFormView(UINT nIDTemplate);
     explicit CFormView(LPCTSTR lpszTemplateName);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    // Makes the template's controls the view's children. The window layer's dialog templates are
-    // not there yet, so a form starts empty and a derived form adds its controls itself; the
-    // controls' first values (data exchange in OnInitialUpdate) come with the dialogs too.
+    // The focus given to the form goes on to its first tab stop.
+    void OnSetFocus(CWnd* pOldWnd);
+    // Makes the template's controls the view's children; FALSE fails the view's creation.
     virtual BOOL CreateTemplateControls();
 
     LPCTSTR m_lpszTemplateName = nullptr;

@@ -2,12 +2,12 @@
 // AfxMessageBox until the window layer has a message box: every call goes to a hook, which a
 // test sets to answer as a user would. Without a hook the answer is IDOK and nothing is shown.
 
-#include "platform/base/WinTypes.h"
+#include "platform/user/WinUser.h"
 
 #include <functional>
 
-// Message box styles and answers. They belong with the message box itself and move there when it
-// comes.
+// Message box styles (the answers are the dialog ids of WinUser.h). They belong with the message box itself
+// and move there when it comes.
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_OKCANCEL = 0x00000001;
 constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
@@ -22,13 +22,6 @@ constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
 constexpr UINT MB_ICONASTERISK = 0x00000040;
 constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The prompt is a string resource.

@@ -10,6 +10,7 @@
 #include "platform/user/User.h"
 
 class CDC;
+class CDataExchange;
 class CFrameWnd;
 class CScrollBar;
 struct CCreateContext;
@@ -149,6 +150,39 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
 
+    // Dialog items (WndDialog.cpp).
+    void SetDlgItemText(int nID, LPCTSTR lpszString);
+    int GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const;
+    int GetDlgItemText(int nID, CString& rString) const;
+    void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
+    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+    // The id of the checked button among the children with ids in the range, else 0.
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
+    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    BOOL IsDialogMessage(LPMSG lpMsg);
+    // FALSE for saving moves data from the controls into the members, TRUE the other way; FALSE
+    // back when a validation failed (the failing control has the focus then).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // Fills the controls named by the RT_DLGINIT resource of the template: list and combo box
+    // strings. TRUE when there is none.
+    BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
+    // The CCmdUI pass over the direct children: each with a command id asks pTarget's update
+    // handler; without one, buttons other than automatic ones are disabled with bDisableIfNoHndler.
+    void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
+    // Messages until EndModalLoop, with WM_KICKIDLE to this window while the queue is empty (unless
+    // MLF_NOKICKIDLE) and WM_ENTERIDLE to the parent (unless MLF_NOIDLEMSG). MLF_SHOWONIDLE shows the
+    // window the first time the queue runs dry. A WM_QUIT ends the loop (-1) and is posted again.
+    enum { MLF_NOIDLEMSG = 0x0001, MLF_NOKICKIDLE = 0x0002, MLF_SHOWONIDLE = 0x0004 };
+    virtual int RunModalLoop(DWORD dwFlags = 0);
+    virtual BOOL ContinueModal();
+    virtual void EndModalLoop(int nResult);
+
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     // nFlags other than zero apply with SetWindowPos (adding SWP_NOSIZE | SWP_NOMOVE |
@@ -159,6 +193,15 @@ public:
     static BOOL ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags);
 
 protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // Keyboard and mouse messages go to the dialog manager's keyboard interface.
+    BOOL PreTranslateInput(LPMSG lpMsg);
+
+    // WF_CONTINUEMODAL while a modal loop should go on, WF_MODALLOOP while one runs.
+    enum { WF_CONTINUEMODAL = 0x0080, WF_MODALLOOP = 0x0400 };
+    UINT m_nFlags = 0;
+    int m_nModalResult = -1;
+
     // Called after the last message; a class whose objects are made with new deletes itself here.
     virtual void PostNcDestroy();
 

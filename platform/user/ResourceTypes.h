@@ -29,6 +29,8 @@ inline const LPWSTR RT_ACCELERATOR = MAKEINTRESOURCEW(9);
 inline const LPWSTR RT_RCDATA = MAKEINTRESOURCEW(10);
 inline const LPWSTR RT_GROUP_CURSOR = MAKEINTRESOURCEW(12);
 inline const LPWSTR RT_GROUP_ICON = MAKEINTRESOURCEW(14);
+// Strings a dialog's list and combo boxes start with, by control.
+inline const LPWSTR RT_DLGINIT = MAKEINTRESOURCEW(240);
 // Toolbar layouts: a version word (1), image width, image height, item count, then the command
 // ids, all little-endian words; 0 is a separator.
 inline const LPWSTR RT_TOOLBAR = MAKEINTRESOURCEW(241);
