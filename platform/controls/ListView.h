@@ -122,6 +122,7 @@ private:
 
     // Scroll bars (ListViewScrollBars.cpp).
     void UpdateScrollBars();
+    void OnScroll(int bar, WORD request);
 
     // Painting (ListViewPaint.cpp).
     void Paint();
@@ -164,6 +165,7 @@ private:
     int m_top = 0;
     int m_scrollX = 0;
     int m_columnsWidth = 0; // of all columns together
+    bool m_updatingBars = false;
 
     // The mouse between a press and its release.
     struct Press {

@@ -2,6 +2,8 @@
 
 #include "tests/controls/ListViewFixture.h"
 
+#include "platform/user/ScrollBar.h"
+
 namespace controlstest {
 namespace {
 
@@ -117,7 +119,28 @@ TEST_F(ListViewGeometryTest, RowsScrollInWholeLinesAndColumnsByPixels) {
     GetWindowRect(Header(), &header);
     origin = POINT{header.left, header.top};
     ScreenToClient(m_list, &origin);
-    EXPECT_EQ(origin.x, -(550 - kBounds.right));
+    RECT client;
+    GetClientRect(m_list, &client);
+    EXPECT_LT(client.right, kBounds.right); // the rows' scroll bar took its room
+    EXPECT_EQ(origin.x, -(550 - client.right));
+}
+
+TEST_F(ListViewGeometryTest, TheScrollBarsShowAndMoveTheView) {
+    const auto perPage = static_cast<int>(Send(LVM_GETCOUNTPERPAGE));
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(m_list, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 99);
+    EXPECT_EQ(static_cast<int>(info.nPage), perPage);
+    Send(WM_VSCROLL, SB_LINEDOWN);
+    Send(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(Send(LVM_GETTOPINDEX), 1 + perPage);
+    EXPECT_EQ(GetScrollPos(m_list, SB_VERT), 1 + perPage);
+    Send(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(Send(LVM_GETTOPINDEX), 100 - perPage);
+    Send(WM_HSCROLL, SB_LINERIGHT);
+    EXPECT_EQ(GetScrollPos(m_list, SB_HORZ), 16);
+    Send(WM_HSCROLL, SB_LEFT);
+    EXPECT_EQ(GetScrollPos(m_list, SB_HORZ), 0);
 }
 
 } // namespace
