@@ -2,6 +2,7 @@
 // Message numbers, notification codes and command ids of the application framework, and the
 // structures its command routing passes around.
 
+#include "platform/controls/CommCtrl.h"
 #include "platform/user/WinUser.h"
 
 class CCmdTarget;
@@ -57,15 +58,6 @@ constexpr UINT ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1;
 constexpr UINT ID_FILE_MRU_LAST = 0xE11F;
 constexpr UINT ID_APP_ABOUT = 0xE140;
 constexpr UINT ID_APP_EXIT = 0xE141;
-
-// The header every WM_NOTIFY carries. It belongs with the common controls, which do not exist
-// yet; the framework needs it to route notifications.
-struct NMHDR {
-    HWND hwndFrom;
-    UINT_PTR idFrom;
-    UINT code;
-};
-using LPNMHDR = NMHDR*;
 
 // What OnCmdMsg gets as pExtra for a WM_NOTIFY.
 struct AFX_NOTIFY {

@@ -1,0 +1,22 @@
+#include "platform/controls/ControlWindow.h"
+
+namespace platform::controls {
+
+LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr) {
+    hdr.hwndFrom = hwnd;
+    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
+    hdr.code = code;
+    HWND parent = GetParent(hwnd);
+    return parent != nullptr ? SendMessageW(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr))
+                             : 0;
+}
+
+UINT ModifierFlags() {
+    UINT flags = 0;
+    flags |= GetKeyState(VK_MENU) < 0 ? LVKF_ALT : 0;
+    flags |= GetKeyState(VK_CONTROL) < 0 ? LVKF_CONTROL : 0;
+    flags |= GetKeyState(VK_SHIFT) < 0 ? LVKF_SHIFT : 0;
+    return flags;
+}
+
+} // namespace platform::controls

@@ -1,0 +1,38 @@
+#pragma once
+// What every control shares: its object lives in the window's first extra bytes from
+// WM_NCCREATE to WM_NCDESTROY, and it tells its parent about things through WM_NOTIFY.
+
+#include "platform/controls/CommCtrl.h"
+#include "platform/user/User.h"
+
+#include <memory>
+
+namespace platform::controls {
+
+// Sends the notification to the window's parent, with the header filled in for the window.
+LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr);
+
+// The modifier keys down now, as LVKF_ flags.
+UINT ModifierFlags();
+
+// A window procedure for a control class T, constructed as T(HWND, const CREATESTRUCTW&) and
+// asked T::Handle(message, wParam, lParam) for every message while it lives.
+template <class T> LRESULT ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto control = std::make_unique<T>(hwnd, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
+        SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(control.release()));
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    auto* control = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, 0));
+    if (control == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, 0, 0);
+        const std::unique_ptr<T> owned(control);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return control->Handle(message, wParam, lParam);
+}
+
+} // namespace platform::controls

@@ -1,0 +1,107 @@
+// Editing a row's label in place, in a child edit window. The platform has no edit control yet,
+// so the test gives the list a plain window of the class name it asks for.
+
+#include "tests/controls/ListViewFixture.h"
+
+#include <optional>
+
+namespace controlstest {
+namespace {
+
+using platform::user::input::PumpUntilIdle;
+using platform::user::input::TypeKey;
+
+class ListViewLabelEditTest : public ListViewFixture {
+protected:
+    void SetUp() override {
+        ListViewFixture::SetUp();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpszClassName = L"Edit";
+        RegisterClassW(&wc);
+        MakeList(LVS_REPORT | LVS_EDITLABELS);
+        AddColumn(L"Name", 150);
+        AddRow(L"old name");
+        OnNotify([this](NMHDR* hdr) -> LRESULT {
+            const auto* info = reinterpret_cast<NMLVDISPINFOW*>(hdr);
+            if (hdr->code == LVN_BEGINLABELEDITW) {
+                m_begunWith = info->item.pszText;
+                return m_refuse;
+            }
+            if (hdr->code == LVN_ENDLABELEDITW) {
+                m_ended = info->item.pszText != nullptr ? std::optional<std::wstring>(info->item.pszText)
+                                                        : std::optional<std::wstring>(L"(cancelled)");
+                return m_accept;
+            }
+            return FALSE;
+        });
+    }
+    void TearDown() override {
+        ListViewFixture::TearDown();
+        UnregisterClassW(L"Edit", nullptr);
+    }
+
+    HWND Edit() const { return reinterpret_cast<HWND>(Send(LVM_GETEDITCONTROL)); }
+
+    LRESULT m_refuse = FALSE;
+    LRESULT m_accept = FALSE;
+    std::wstring m_begunWith;
+    std::optional<std::wstring> m_ended;
+};
+
+TEST_F(ListViewLabelEditTest, TheParentMayRefuseToStart) {
+    m_refuse = TRUE;
+    EXPECT_EQ(Send(LVM_EDITLABELW, 0), 0);
+    EXPECT_EQ(m_begunWith, L"old name");
+    EXPECT_EQ(Edit(), nullptr);
+}
+
+TEST_F(ListViewLabelEditTest, EnterEscapeAndFocusLossEndTheEdit) {
+    enum class End { Enter, Escape, FocusLoss };
+    struct Case {
+        End end;
+        LRESULT accept;
+        const wchar_t* told;
+        const wchar_t* after;
+    };
+    const Case cases[] = {
+        {End::Enter, FALSE, L"new name", L"old name"}, // the parent did not take it
+        {End::Enter, TRUE, L"new name", L"new name"},
+        {End::Escape, TRUE, L"(cancelled)", L"new name"},
+        {End::FocusLoss, TRUE, L"edited", L"edited"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring before = Text(0);
+        m_accept = c.accept;
+        m_ended.reset();
+        const auto edit = reinterpret_cast<HWND>(Send(LVM_EDITLABELW, 0));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(Edit(), edit);
+        EXPECT_EQ(GetParent(edit), m_list);
+        EXPECT_EQ(GetFocus(), edit);
+        wchar_t shown[64] = {};
+        GetWindowTextW(edit, shown, 64);
+        EXPECT_EQ(shown, before);
+        SetWindowTextW(edit, c.end == End::FocusLoss ? L"edited" : L"new name");
+        switch (c.end) {
+        case End::Enter:
+            TypeKey(VK_RETURN);
+            break;
+        case End::Escape:
+            TypeKey(VK_ESCAPE);
+            break;
+        case End::FocusLoss:
+            SetFocus(m_parent);
+            break;
+        }
+        PumpUntilIdle();
+        ASSERT_TRUE(m_ended.has_value());
+        EXPECT_EQ(*m_ended, c.told);
+        EXPECT_EQ(Text(0), c.after);
+        EXPECT_FALSE(IsWindow(edit));
+        EXPECT_EQ(Edit(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace controlstest
