@@ -8,9 +8,6 @@
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
-struct _TREEITEM;
-using HTREEITEM = _TREEITEM*;
-
 // What a node stands for, kept as its item data.
 constexpr DWORD_PTR kTreeContainer = 0; // a network provider or other container; "My Computer"
 constexpr DWORD_PTR kTreeDomain = 1;    // a domain or workgroup

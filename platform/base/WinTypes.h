@@ -74,6 +74,8 @@ using HDC = struct HDC__*;
 using HFONT = struct HFONT__*;
 using HPALETTE = struct HPALETTE__*;
 using HMONITOR = struct HMONITOR__*;
+// A tree view's item, which the engine's tree walk passes around too.
+using HTREEITEM = struct _TREEITEM*;
 
 #ifndef TRUE
 #define TRUE 1
