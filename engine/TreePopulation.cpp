@@ -108,7 +108,9 @@ void FillNetworkLevel(HTREEITEM item, int kind) {
             resource.lpRemoteName = text.data();
     }
     HANDLE enumeration = nullptr;
-    if (WNetOpenEnumW(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, &resource, &enumeration) != NO_ERROR)
+    // An empty resource names the top of the network, as no resource does.
+    if (WNetOpenEnumW(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, kind != kTopLevel ? &resource : nullptr,
+                      &enumeration) != NO_ERROR)
         return;
     std::vector<std::uint64_t> buffer(kEnumBufferBytes / sizeof(std::uint64_t));
     DWORD asked = kAsManyAsFit;
