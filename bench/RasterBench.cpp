@@ -94,6 +94,17 @@ void AlphaBlendPerPixel(benchmark::State& state) {
         AlphaBlend(to.dc, 0, 0, kWidth, kHeight, from.dc, 0, 0, kWidth, kHeight, blend);
 }
 
+// Two triangles over the whole surface, each pixel a blend of its corners' colours.
+void GradientFillTriangles(benchmark::State& state) {
+    Surface s;
+    TRIVERTEX corners[4] = {{0, 0, 0xFF00, 0, 0, 0},
+                            {kWidth, 0, 0, 0xFF00, 0, 0},
+                            {kWidth, kHeight, 0, 0, 0xFF00, 0},
+                            {0, kHeight, 0xFF00, 0xFF00, 0xFF00, 0}};
+    GRADIENT_TRIANGLE halves[2] = {{0, 1, 2}, {0, 2, 3}};
+    for (auto _ : state)
+        GradientFill(s.dc, corners, 4, halves, 2, GRADIENT_FILL_TRIANGLE);
+}
 
 } // namespace
 
@@ -103,6 +114,7 @@ BENCHMARK(FillRectSolid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BitBltSrcCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PatBltPatInvert)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlphaBlendPerPixel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GradientFillTriangles)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

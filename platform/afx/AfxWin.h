@@ -1,6 +1,7 @@
 #pragma once
 // The framework in one include, and its global calls.
 
+#include "platform/afx/ClientDC.h"
 #include "platform/afx/CmdTarget.h"
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/CommandLineInfo.h"
@@ -11,11 +12,13 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/MiniFrameWnd.h"
+#include "platform/afx/PaintDC.h"
 #include "platform/afx/RecentFileList.h"
 #include "platform/afx/SingleDocTemplate.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
 #include "platform/afx/WinThread.h"
+#include "platform/afx/WindowDC.h"
 #include "platform/afx/Wnd.h"
 #include "platform/user/ResourceApi.h" // AfxGetResourceHandle lives with the resources
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Image.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,6 +54,15 @@ BOOL CBitmap::CreateBitmapIndirect(const BITMAP* lpBitmap) {
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return AttachNew(::CreateCompatibleBitmap(pDC ? pDC->m_hDC : nullptr, nWidth, nHeight));
+}
+
+// A null instance reaches the resource layer, which takes it for the framework's resource module.
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    return LoadBitmap(reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(nIDResource))));
+}
+
+BOOL CBitmap::LoadBitmap(LPCWSTR lpszResourceName) {
+    return AttachNew(::LoadBitmapW(nullptr, lpszResourceName));
 }
 
 DWORD CBitmap::SetBitmapBits(DWORD dwCount, const void* lpBits) {

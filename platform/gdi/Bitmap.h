@@ -17,6 +17,9 @@ public:
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
     BOOL CreateBitmapIndirect(const BITMAP* lpBitmap);
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // A bitmap resource of the module the framework loads its resources from.
+    BOOL LoadBitmap(UINT nIDResource);
+    BOOL LoadBitmap(LPCWSTR lpszResourceName);
 
     int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
     // Rows as GetBitmapBits lays them out (top row first, padded to 16 bits). A shorter buffer

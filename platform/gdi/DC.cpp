@@ -33,6 +33,17 @@ CPoint PointOf(BOOL (*change)(HDC, int, int, LPPOINT), HDC hDC, int x, int y) {
     return previous;
 }
 
+// Maps both corners; mirrored, the pixel columns [left, right) become (right', left'], so the
+// rectangle keeps its left edge left of its right one.
+void MapRect(BOOL (*map)(HDC, LPPOINT, int), HDC hDC, LPRECT lpRect) {
+    POINT corners[2] = {{lpRect->left, lpRect->top}, {lpRect->right, lpRect->bottom}};
+    map(hDC, corners, 2);
+    if (::GetLayout(hDC) & LAYOUT_RTL)
+        *lpRect = RECT{corners[1].x + 1, corners[0].y, corners[0].x + 1, corners[1].y};
+    else
+        *lpRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 } // namespace
 
 CDC::~CDC() {
@@ -148,6 +159,14 @@ int CDC::GetClipBox(LPRECT lpRect) const {
     return ::GetClipBox(m_hDC, lpRect);
 }
 
+BOOL CDC::PtVisible(int x, int y) const {
+    return ::PtVisible(m_hDC, x, y);
+}
+
+BOOL CDC::RectVisible(LPCRECT lpRect) const {
+    return ::RectVisible(m_hDC, lpRect);
+}
+
 int CDC::SaveDC() {
     return ::SaveDC(m_hDC);
 }
@@ -218,6 +237,30 @@ CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight) {
 
 CPoint CDC::GetViewportOrg() const {
     return PointOf(::GetViewportOrgEx, m_hAttribDC);
+}
+
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const {
+    ::LPtoDP(m_hAttribDC, lpPoints, nCount);
+}
+
+void CDC::LPtoDP(LPRECT lpRect) const {
+    MapRect(::LPtoDP, m_hAttribDC, lpRect);
+}
+
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const {
+    ::DPtoLP(m_hAttribDC, lpPoints, nCount);
+}
+
+void CDC::DPtoLP(LPRECT lpRect) const {
+    MapRect(::DPtoLP, m_hAttribDC, lpRect);
+}
+
+DWORD CDC::SetLayout(DWORD dwLayout) {
+    return ::SetLayout(m_hDC, dwLayout);
+}
+
+DWORD CDC::GetLayout() const {
+    return ::GetLayout(m_hAttribDC);
 }
 
 int CDC::GetDeviceCaps(int nIndex) const {

@@ -1,5 +1,5 @@
 #pragma once
-// CDC: the framework's device context. Text and fonts are added by the text layer.
+// CDC: the framework's device context.
 //
 // m_hAttribDC is the DC queries go to; with only memory DCs on this raster it is always m_hDC.
 // SelectObject answers with the object it replaced, as the owner of its handle when it has one,
@@ -8,6 +8,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Rgn.h"
@@ -37,6 +38,7 @@ public:
     CPen* SelectObject(CPen* pPen);
     CBrush* SelectObject(CBrush* pBrush);
     CBitmap* SelectObject(CBitmap* pBitmap);
+    CFont* SelectObject(CFont* pFont);
     // A region is copied into the clip region; the answer is its kind, as SelectClipRgn gives.
     int SelectObject(CRgn* pRgn);
     CGdiObject* SelectObject(CGdiObject* pObject);
@@ -44,6 +46,7 @@ public:
     CPen* GetCurrentPen() const;
     CBrush* GetCurrentBrush() const;
     CBitmap* GetCurrentBitmap() const;
+    CFont* GetCurrentFont() const;
 
     // Clipping; a null region clips to the whole surface again.
     int SelectClipRgn(CRgn* pRgn);
@@ -52,6 +55,9 @@ public:
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int IntersectClipRect(LPCRECT lpRect);
     int GetClipBox(LPRECT lpRect) const;
+    BOOL PtVisible(int x, int y) const;
+    BOOL PtVisible(POINT point) const { return PtVisible(point.x, point.y); }
+    BOOL RectVisible(LPCRECT lpRect) const;
 
     // State.
     int SaveDC();
@@ -75,6 +81,12 @@ public:
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
     CPoint OffsetViewportOrg(int nWidth, int nHeight);
     CPoint GetViewportOrg() const;
+    void LPtoDP(LPPOINT lpPoints, int nCount = 1) const;
+    void LPtoDP(LPRECT lpRect) const;
+    void DPtoLP(LPPOINT lpPoints, int nCount = 1) const;
+    void DPtoLP(LPRECT lpRect) const;
+    DWORD SetLayout(DWORD dwLayout);
+    DWORD GetLayout() const;
     int GetDeviceCaps(int nIndex) const;
 
     // Lines and figures.
@@ -98,6 +110,11 @@ public:
     BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight);
     BOOL DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags);
     void DrawFocusRect(LPCRECT lpRect);
+    BOOL DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState);
+    BOOL DrawIcon(int x, int y, HICON hIcon);
+    // nFlags takes the DSS_ state; the image kind comes from the overload.
+    BOOL DrawState(CPoint pt, CSize size, HICON hIcon, UINT nFlags, HBRUSH hBrush = nullptr);
+    BOOL DrawState(CPoint pt, CSize size, HBITMAP hBitmap, UINT nFlags, HBRUSH hBrush = nullptr);
     COLORREF GetPixel(int x, int y) const;
     COLORREF GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
     COLORREF SetPixel(int x, int y, COLORREF crColor);
@@ -112,6 +129,24 @@ public:
                     int nSrcWidth, int nSrcHeight, BLENDFUNCTION blend);
     BOOL TransparentBlt(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC* pSrcDC, int xSrc,
                         int ySrc, int nSrcWidth, int nSrcHeight, UINT clrTransparent);
+
+    // Text.
+    UINT SetTextAlign(UINT nFlags);
+    UINT GetTextAlign() const;
+    BOOL TextOut(int x, int y, LPCWSTR lpszString, int nCount);
+    BOOL TextOut(int x, int y, const CString& str);
+    BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount,
+                    const INT* lpDxWidths);
+    BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, const INT* lpDxWidths);
+    int DrawText(LPCWSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
+    CSize GetTextExtent(LPCWSTR lpszString, int nCount) const;
+    CSize GetTextExtent(const CString& str) const;
+    // Every DC measures as it draws here, so the output extent is the attribute one.
+    CSize GetOutputTextExtent(LPCWSTR lpszString, int nCount) const;
+    CSize GetOutputTextExtent(const CString& str) const;
+    BOOL GetTextMetrics(LPTEXTMETRICW lpMetrics) const;
+    BOOL GetCharWidth(UINT nFirstChar, UINT nLastChar, INT* lpBuffer) const;
 
     // The framework's own helpers. FillSolidRect leaves the background colour as it found it.
     void FillSolidRect(LPCRECT lpRect, COLORREF clr);

@@ -2,7 +2,16 @@
 
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/Image.h"
+
 using platform::gdi::HandleOf;
+
+namespace {
+
+// The low bits of DrawState's flags say what the data is; the overloads say it themselves.
+constexpr UINT kImageKind = 0x000F;
+
+} // namespace
 
 namespace {
 
@@ -86,6 +95,24 @@ BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) {
 
 void CDC::DrawFocusRect(LPCRECT lpRect) {
     ::DrawFocusRect(m_hDC, lpRect);
+}
+
+BOOL CDC::DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState) {
+    return ::DrawFrameControl(m_hDC, lpRect, nType, nState);
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
+    return ::DrawIcon(m_hDC, x, y, hIcon);
+}
+
+BOOL CDC::DrawState(CPoint pt, CSize size, HICON hIcon, UINT nFlags, HBRUSH hBrush) {
+    return ::DrawStateW(m_hDC, hBrush, nullptr, reinterpret_cast<LPARAM>(hIcon), 0, pt.x, pt.y, size.cx,
+                        size.cy, (nFlags & ~kImageKind) | DST_ICON);
+}
+
+BOOL CDC::DrawState(CPoint pt, CSize size, HBITMAP hBitmap, UINT nFlags, HBRUSH hBrush) {
+    return ::DrawStateW(m_hDC, hBrush, nullptr, reinterpret_cast<LPARAM>(hBitmap), 0, pt.x, pt.y, size.cx,
+                        size.cy, (nFlags & ~kImageKind) | DST_BITMAP);
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {

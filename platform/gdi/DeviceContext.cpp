@@ -88,8 +88,9 @@ Region DeviceContext::ClipArea() const {
     return m_state.clip ? Region::Combine(area, *m_state.clip, RegionOp::And) : area;
 }
 
-void DeviceContext::DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip) {
+void DeviceContext::DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip, int width) {
     m_surface = std::move(surface);
+    m_width = width;
     m_origin = origin;
     m_systemClip = std::move(systemClip);
 }
@@ -107,13 +108,35 @@ Region DeviceContext::ClipFromUser(Region region) const {
 }
 
 Pt DeviceContext::ToDevice(long long x, long long y) const {
-    return {ClampCoord(x - m_state.windowOrg.x + m_state.viewportOrg.x + m_origin.x),
+    long long dx = x - m_state.windowOrg.x + m_state.viewportOrg.x;
+    if (IsMirrored())
+        dx = LayoutWidth() - 1 - dx;
+    return {ClampCoord(dx + m_origin.x),
             ClampCoord(y - m_state.windowOrg.y + m_state.viewportOrg.y + m_origin.y)};
 }
 
 Box DeviceContext::ToDevice(const RECT& r) const {
     const Pt a = ToDevice(r.left, r.top), b = ToDevice(r.right, r.bottom);
+    // Mirrored, the pixel columns [left, right) become (b.x, a.x], so the edges move by one.
+    if (IsMirrored())
+        return {b.x + 1, a.y, a.x + 1, b.y};
     return {a.x, a.y, b.x, b.y};
+}
+
+Pt DeviceContext::FromDevice(Pt p) const {
+    long long dx = static_cast<long long>(p.x) - m_origin.x;
+    if (IsMirrored())
+        dx = LayoutWidth() - 1 - dx;
+    return {
+        ClampCoord(dx + m_state.windowOrg.x - m_state.viewportOrg.x),
+        ClampCoord(static_cast<long long>(p.y) - m_origin.y + m_state.windowOrg.y - m_state.viewportOrg.y)};
+}
+
+RECT DeviceContext::FromDevice(const Box& b) const {
+    const Pt a = FromDevice(Pt{b.left, b.top}), c = FromDevice(Pt{b.right, b.bottom});
+    if (IsMirrored())
+        return {c.x + 1, a.y, a.x + 1, c.y};
+    return {a.x, a.y, c.x, c.y};
 }
 
 int DeviceContext::Save() {

@@ -23,6 +23,7 @@ public:
         int polyFillMode = ALTERNATE;
         int stretchMode = 1;
         UINT textAlign = TA_LEFT | TA_TOP;
+        DWORD layout = 0;
         Pt brushOrg, windowOrg, viewportOrg, position;
         HPEN pen = nullptr;
         HBRUSH brush = nullptr;
@@ -44,14 +45,27 @@ public:
     Region ClipArea() const;
 
     // Makes this a surface DC: device (0, 0) lands on `origin` of the surface, and drawing stays
-    // within systemClip (surface coordinates).
-    void DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip);
+    // within systemClip (surface coordinates). `width` is what a right-to-left layout mirrors
+    // around: the width of the window area the DC stands for.
+    void DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip, int width);
     bool IsSurfaceDC() const { return m_surface != nullptr; }
+    // Where device (0, 0) lies on the surface.
+    Pt SurfaceOrigin() const { return m_origin; }
     // The clip region as its user sees it (device coordinates) and back.
     Region ClipToUser(Region region) const;
     Region ClipFromUser(Region region) const;
+    // Logical to surface coordinates and back; a right-to-left layout mirrors x around LayoutWidth,
+    // so a rectangle's left edge lands on the right.
     Pt ToDevice(long long x, long long y) const;
     Box ToDevice(const RECT& r) const;
+    Pt FromDevice(Pt p) const;
+    RECT FromDevice(const Box& b) const;
+    bool IsMirrored() const { return (m_state.layout & LAYOUT_RTL) != 0; }
+    // Whether blits onto this DC reverse the image as the mirrored coordinates do.
+    bool MirrorsBitmaps() const {
+        return IsMirrored() && !(m_state.layout & LAYOUT_BITMAPORIENTATIONPRESERVED);
+    }
+    int LayoutWidth() const { return m_surface ? m_width : Target().Width(); }
 
     // Selects a pen, brush, font or bitmap and returns the one it replaces, or null when the object cannot
     // be selected (a bitmap already in another DC, or of a format this DC cannot take).
@@ -71,6 +85,7 @@ private:
     BitmapObject* m_bitmap = nullptr;
     std::shared_ptr<Surface> m_surface;
     Pt m_origin;
+    int m_width = 0;
     std::optional<Region> m_systemClip;
     std::vector<State> m_saved;
 };

@@ -57,6 +57,13 @@ BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
 BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
 BOOL GetViewportOrgEx(HDC dc, LPPOINT origin);
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+// The mapping of logical to device coordinates, mirroring included.
+BOOL LPtoDP(HDC dc, LPPOINT points, int count);
+BOOL DPtoLP(HDC dc, LPPOINT points, int count);
+// LAYOUT_RTL mirrors x around the DC's width (a window DC's window area, a memory DC's bitmap);
+// blits mirror their image too unless LAYOUT_BITMAPORIENTATIONPRESERVED. GDI_ERROR for a bad DC.
+DWORD SetLayout(HDC dc, DWORD layout);
+DWORD GetLayout(HDC dc);
 int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int saved);
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
@@ -77,7 +84,7 @@ BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, in
 
 // Fills.
 BOOL ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
-// Rectangles only: a triangle mesh answers FALSE.
+// Rectangles shade along one axis; triangles blend their corners' colours across their area.
 BOOL GradientFill(HDC dc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode);
 
 // Lines and figures.
@@ -120,6 +127,8 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int OffsetClipRgn(HDC dc, int dx, int dy);
 int GetClipBox(HDC dc, LPRECT rect);
 int GetClipRgn(HDC dc, HRGN rgn);
+BOOL PtVisible(HDC dc, int x, int y);
+BOOL RectVisible(HDC dc, const RECT* rect);
 
 namespace platform::gdi {
 

@@ -3,8 +3,11 @@
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/StandardPalettes.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 
 using namespace platform::gdi;
@@ -28,6 +31,61 @@ void PackMonoRow(const Surface& s, int y, BYTE* out, std::size_t stride) {
         const bool white = mono ? row[x] != 0 : MonoFromColor(ColorFromBgra(row + 4 * x)) != 0;
         if (white)
             out[x / 8] |= static_cast<BYTE>(0x80u >> (x % 8));
+    }
+}
+
+// Bytes per row of a DIB: rows are padded to 32 bits.
+std::size_t DibStride(int width, int bitsPerPixel) {
+    return (static_cast<std::size_t>(width) * bitsPerPixel + 31) / 32 * 4;
+}
+
+constexpr RGBQUAD kMonoTable[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+
+// The colour table of an indexed format; empty for the direct-colour ones.
+std::span<const RGBQUAD> ColorTable(WORD bitsPerPixel) {
+    switch (bitsPerPixel) {
+    case 1:
+        return kMonoTable;
+    case 4:
+        return VgaPalette();
+    case 8:
+        return HalftonePalette();
+    default:
+        return {};
+    }
+}
+
+// Packs row y as 4- or 8-bit indices of the nearest entries of the table, high nibble first.
+void PackIndexedRow(const Surface& s, int y, BYTE* out, std::size_t stride, int bitsPerPixel,
+                    std::span<const RGBQUAD> table) {
+    const BYTE* row = s.Row(y);
+    std::memset(out, 0, stride);
+    // Images come in runs of one colour, so the last answer is worth keeping.
+    COLORREF last = CLR_INVALID;
+    BYTE index = 0;
+    for (int x = 0; x < s.Width(); ++x) {
+        const COLORREF c = ReadColor(row + static_cast<std::size_t>(x) * s.PixelBytes(), s.Format());
+        if (c != last) {
+            index = NearestIndex(table, c);
+            last = c;
+        }
+        if (bitsPerPixel == 8)
+            out[x] = index;
+        else
+            out[x / 2] |= static_cast<BYTE>(x % 2 ? index : index << 4);
+    }
+}
+
+// Five bits each of red, green and blue in a little-endian WORD, red highest.
+void Copy555Row(const Surface& s, int y, BYTE* out, std::size_t stride) {
+    const BYTE* row = s.Row(y);
+    std::memset(out, 0, stride);
+    for (int x = 0; x < s.Width(); ++x, out += 2) {
+        const COLORREF c = ReadColor(row + static_cast<std::size_t>(x) * s.PixelBytes(), s.Format());
+        const auto word =
+            static_cast<WORD>(((GetRValue(c) >> 3) << 10) | ((GetGValue(c) >> 3) << 5) | (GetBValue(c) >> 3));
+        out[0] = static_cast<BYTE>(word & 0xFF);
+        out[1] = static_cast<BYTE>(word >> 8);
     }
 }
 
@@ -174,19 +232,26 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
                              0,
                              0,
                              0};
-        h.biSizeImage = static_cast<DWORD>((h.biBitCount == 1 ? MonoStride(s.Width(), 32) : s.Stride()) *
-                                           static_cast<std::size_t>(s.Height()));
+        h.biSizeImage =
+            static_cast<DWORD>(DibStride(s.Width(), h.biBitCount) * static_cast<std::size_t>(s.Height()));
         return 1;
     }
-    if (h.biBitCount != 1 && h.biBitCount != 24 && h.biBitCount != 32)
+    const WORD depth = h.biBitCount;
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB ||
+        (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32))
         return 0;
-    if (h.biBitCount == 1) {
-        info->bmiColors[0] = RGBQUAD{0, 0, 0, 0};
-        (&info->bmiColors[0])[1] = RGBQUAD{255, 255, 255, 0};
-    }
     const bool topDown = h.biHeight < 0;
-    const std::size_t stride = static_cast<std::size_t>((s.Width() * h.biBitCount + 31) / 32 * 4);
-    if (start >= static_cast<UINT>(s.Height()))
+    const std::size_t stride = DibStride(s.Width(), depth);
+    h.biWidth = s.Width();
+    h.biHeight = topDown ? -s.Height() : s.Height();
+    h.biPlanes = 1;
+    h.biSizeImage = static_cast<DWORD>(stride * static_cast<std::size_t>(s.Height()));
+    h.biClrUsed = 0;
+    const std::span<const RGBQUAD> table = ColorTable(depth);
+    if (!table.empty())
+        std::memcpy(reinterpret_cast<BYTE*>(info) + offsetof(BITMAPINFO, bmiColors), table.data(),
+                    table.size_bytes());
+    if (start >= static_cast<UINT>(s.Height()) || lines == 0)
         return 0;
     const UINT count = std::min<UINT>(lines, static_cast<UINT>(s.Height()) - start);
     if (!bits)
@@ -196,13 +261,24 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
         const UINT scan = start + i;
         const int y = topDown ? static_cast<int>(scan) : s.Height() - 1 - static_cast<int>(scan);
         BYTE* row = out + static_cast<std::size_t>(i) * stride;
-        if (h.biBitCount == 1)
+        switch (depth) {
+        case 1:
             PackMonoRow(s, y, row, stride);
-        else if (h.biBitCount == 24) {
+            break;
+        case 4:
+        case 8:
+            PackIndexedRow(s, y, row, stride, depth, table);
+            break;
+        case 16:
+            Copy555Row(s, y, row, stride);
+            break;
+        case 24:
             std::memset(row, 0, stride);
             CopyBgrRow(s, y, row);
-        } else
+            break;
+        default:
             CopyBgraRow(s, y, row);
+        }
     }
     return static_cast<int>(count);
 }

@@ -48,9 +48,17 @@ private:
     std::vector<BYTE> m_buffer;
 };
 
+// Mirrored, the columns run the other way, and the image with them unless the DC preserves the
+// orientation of bitmaps; then the same pixels are covered with the image the right way round.
 BlitRect DeviceRect(const DeviceContext& dc, int x, int y, int w, int h) {
     const Pt p = dc.ToDevice(x, y);
-    return {p.x, p.y, w, h};
+    if (!dc.IsMirrored())
+        return {p.x, p.y, w, h};
+    const BlitRect mirrored{p.x, p.y, -w, h};
+    if (dc.MirrorsBitmaps())
+        return mirrored;
+    const Box covered = CoveredBox(mirrored);
+    return {w >= 0 ? covered.left : covered.right - 1, p.y, w, h};
 }
 
 BOOL RopBlit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop) {

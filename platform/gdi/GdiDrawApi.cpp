@@ -99,12 +99,14 @@ template <typename Shape> BOOL DrawFigure(HDC hdc, int left, int top, int right,
     DeviceContext* dc = DcFrom(hdc);
     if (!dc)
         return FALSE;
-    const Pt a = dc->ToDevice(left, top), b = dc->ToDevice(right, bottom);
-    const Box box = Normalised({a.x, a.y, b.x, b.y});
+    const Box box = Normalised(dc->ToDevice(RECT{left, top, right, bottom}));
     const Box limit = dc->ClipArea().Bounds();
     const int w = PenWidth(*dc);
     if (w == 0) {
-        FillInterior(*dc, shape(Box{box.left, box.top, box.right - 1, box.bottom - 1}, 0, limit));
+        // The right pixel left out is a logical one: mirrored, it is on the device's left.
+        const Box fill = dc->IsMirrored() ? Box{box.left + 1, box.top, box.right, box.bottom - 1}
+                                          : Box{box.left, box.top, box.right - 1, box.bottom - 1};
+        FillInterior(*dc, shape(fill, 0, limit));
         return TRUE;
     }
     const int before = (w - 1) / 2, after = w / 2;
@@ -273,9 +275,7 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
     if (flags & BF_MIDDLE)
         Paint(*dc, Region(box),
               Pattern::Solid(dc->Target().Format(), SysColor(mono ? COLOR_WINDOW : COLOR_3DFACE)), kPatCopy);
-    if (flags & BF_ADJUST) {
-        const Pt shift = dc->ToDevice(0, 0);
-        *rect = RECT{box.left - shift.x, box.top - shift.y, box.right - shift.x, box.bottom - shift.y};
-    }
+    if (flags & BF_ADJUST)
+        *rect = dc->FromDevice(box);
     return TRUE;
 }

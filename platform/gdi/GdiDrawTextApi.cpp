@@ -217,7 +217,9 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
             left += (width - run.width) / 2;
         else if (format & DT_RIGHT)
             left = rect->right - run.width;
-        const Pt origin = target->ToDevice(left, top);
+        // Mirrored, the line keeps its reading order and lands where its logical cell does.
+        const Box cell = target->ToDevice(RECT{left, top, left + run.width, top});
+        const Pt origin{cell.left, cell.top};
         PaintText(*target, font, run, origin, paint);
         if (line.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
             const auto i = static_cast<std::size_t>(line.mnemonic);

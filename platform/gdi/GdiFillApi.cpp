@@ -6,6 +6,8 @@
 #include "platform/gdi/Pattern.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 using namespace platform::gdi;
@@ -62,6 +64,52 @@ BYTE Channel(COLOR16 from, COLOR16 to, long long step, long long steps) {
     return static_cast<BYTE>(steps > 0 ? a + (b - a) * step / steps : a);
 }
 
+// Paints the pixels whose centres lie in the triangle, each with the vertices' colours weighted by
+// its barycentric coordinates; a triangle without area paints nothing. The weights are linear in
+// x, so each run of the clip area steps them instead of solving for every pixel.
+void FillTriangle(DeviceContext& dc, const std::array<TRIVERTEX, 3>& v) {
+    std::array<double, 3> x{}, y{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Pt p = dc.ToDevice(v[i].x, v[i].y);
+        x[i] = p.x;
+        y[i] = p.y;
+    }
+    const double det = (y[1] - y[2]) * (x[0] - x[2]) + (x[2] - x[1]) * (y[0] - y[2]);
+    if (det == 0)
+        return;
+    const Box reach{static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))),
+                    static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))),
+                    static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))),
+                    static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]})))};
+    // The weights of vertices 0 and 1 at a pixel centre, and how they change one pixel right.
+    auto weights = [&](double cx, double cy) {
+        return std::array<double, 2>{((y[1] - y[2]) * (cx - x[2]) + (x[2] - x[1]) * (cy - y[2])) / det,
+                                     ((y[2] - y[0]) * (cx - x[2]) + (x[0] - x[2]) * (cy - y[2])) / det};
+    };
+    const double step0 = (y[1] - y[2]) / det, step1 = (y[2] - y[0]) / det;
+    // A centre exactly on an edge belongs to the triangle; the slack absorbs rounding there.
+    constexpr double kEdge = -1e-9;
+    auto channel = [&](double w0, double w1, COLOR16 TRIVERTEX::*c) {
+        const double value = w0 * (v[0].*c) + w1 * (v[1].*c) + (1 - w0 - w1) * (v[2].*c);
+        return static_cast<BYTE>(std::clamp(static_cast<int>(value) >> 8, 0, 255));
+    };
+    Surface& surface = dc.Target();
+    const int bpp = surface.PixelBytes();
+    dc.ClipArea().Intersected(reach).ForEachRect([&](int left, int top, int right, int bottom) {
+        for (int py = top; py < bottom; ++py) {
+            BYTE* row = surface.Row(py);
+            auto [w0, w1] = weights(left + 0.5, py + 0.5);
+            for (int px = left; px < right; ++px, w0 += step0, w1 += step1) {
+                if (w0 < kEdge || w1 < kEdge || 1 - w0 - w1 < kEdge)
+                    continue;
+                WriteColor(row + static_cast<std::size_t>(px) * bpp, surface.Format(),
+                           RGB(channel(w0, w1, &TRIVERTEX::Red), channel(w0, w1, &TRIVERTEX::Green),
+                               channel(w0, w1, &TRIVERTEX::Blue)));
+            }
+        }
+    });
+}
+
 } // namespace
 
 BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
@@ -89,8 +137,18 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
 
 BOOL GradientFill(HDC hdc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode) {
     DeviceContext* dc = DcFrom(hdc);
-    if (!dc || !vertices || !mesh || mode > GRADIENT_FILL_RECT_V)
+    if (!dc || !vertices || !mesh || mode > GRADIENT_FILL_TRIANGLE)
         return FALSE;
+    if (mode == GRADIENT_FILL_TRIANGLE) {
+        const auto* triangles = static_cast<const GRADIENT_TRIANGLE*>(mesh);
+        for (ULONG t = 0; t < meshCount; ++t)
+            if (std::max({triangles[t].Vertex1, triangles[t].Vertex2, triangles[t].Vertex3}) >= vertexCount)
+                return FALSE;
+        for (ULONG t = 0; t < meshCount; ++t)
+            FillTriangle(*dc, {vertices[triangles[t].Vertex1], vertices[triangles[t].Vertex2],
+                               vertices[triangles[t].Vertex3]});
+        return TRUE;
+    }
     const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
     for (ULONG r = 0; r < meshCount; ++r) {
         if (rects[r].UpperLeft >= vertexCount || rects[r].LowerRight >= vertexCount)

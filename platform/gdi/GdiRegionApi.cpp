@@ -29,11 +29,21 @@ int KindOf(const Region& r) {
     return static_cast<int>(r.Kind());
 }
 
-// Regions are kept in logical coordinates; the DC's translation moves them onto the device.
+// Regions are kept in logical coordinates; the DC's translation moves them onto the device, and a
+// right-to-left layout turns them round.
 Region OnDevice(const DeviceContext& dc, Region region) {
-    const Pt shift = dc.ToDevice(0, 0);
-    region.Offset(shift.x, shift.y);
-    return region;
+    if (!dc.IsMirrored()) {
+        const Pt shift = dc.ToDevice(0, 0);
+        region.Offset(shift.x, shift.y);
+        return region;
+    }
+    RegionBuilder mirrored;
+    region.ForEachRect([&](int left, int top, int right, int bottom) {
+        const Box box = dc.ToDevice(RECT{left, top, right, bottom});
+        for (int y = box.top; y < box.bottom; ++y)
+            mirrored.AddSpan(y, box.left, box.right);
+    });
+    return mirrored.Build();
 }
 
 bool PaintRegion(HDC hdc, HRGN rgn, std::optional<Pattern> (*pattern)(const DeviceContext&), BYTE rop) {
@@ -245,12 +255,25 @@ int GetClipBox(HDC hdc, LPRECT rect) {
     if (!dc || !rect)
         return ERROR;
     const Region area = dc->ClipArea();
-    Box box = area.Bounds();
-    const Pt shift = dc->ToDevice(0, 0);
-    if (!area.IsEmpty())
-        box = Box{box.left - shift.x, box.top - shift.y, box.right - shift.x, box.bottom - shift.y};
-    *rect = ToRect(box);
+    *rect = area.IsEmpty() ? RECT{0, 0, 0, 0} : dc->FromDevice(area.Bounds());
     return KindOf(area);
+}
+
+BOOL PtVisible(HDC hdc, int x, int y) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc)
+        return FALSE;
+    const Pt p = dc->ToDevice(x, y);
+    return dc->ClipArea().Contains(p.x, p.y);
+}
+
+BOOL RectVisible(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DcFrom(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    RECT normal{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
+                std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
+    return !dc->ClipArea().Intersected(dc->ToDevice(normal)).IsEmpty();
 }
 
 int GetClipRgn(HDC hdc, HRGN rgn) {

@@ -120,6 +120,41 @@ BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) {
     return GetOrigin(dc, &State::position, position);
 }
 
+// Device coordinates of a window DC count from the window, not from its backing store.
+BOOL LPtoDP(HDC dc, LPPOINT points, int count) {
+    DeviceContext* target = DcFrom(dc);
+    if (!target || !points || count < 0)
+        return FALSE;
+    const Pt origin = target->SurfaceOrigin();
+    for (int i = 0; i < count; ++i) {
+        const Pt p = target->ToDevice(points[i].x, points[i].y);
+        points[i] = POINT{p.x - origin.x, p.y - origin.y};
+    }
+    return TRUE;
+}
+
+BOOL DPtoLP(HDC dc, LPPOINT points, int count) {
+    DeviceContext* target = DcFrom(dc);
+    if (!target || !points || count < 0)
+        return FALSE;
+    const Pt origin = target->SurfaceOrigin();
+    for (int i = 0; i < count; ++i) {
+        const Pt p = target->FromDevice(Pt{ClampCoord(static_cast<long long>(points[i].x) + origin.x),
+                                           ClampCoord(static_cast<long long>(points[i].y) + origin.y)});
+        points[i] = POINT{p.x, p.y};
+    }
+    return TRUE;
+}
+
+DWORD SetLayout(HDC dc, DWORD layout) {
+    return Exchange<DWORD>(dc, &State::layout, layout & (LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED),
+                           GDI_ERROR);
+}
+
+DWORD GetLayout(HDC dc) {
+    return Read<DWORD>(dc, &State::layout, GDI_ERROR);
+}
+
 int SaveDC(HDC dc) {
     DeviceContext* target = DcFrom(dc);
     return target ? target->Save() : 0;

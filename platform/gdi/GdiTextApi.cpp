@@ -18,6 +18,17 @@ FontFace* FaceOf(HDC dc) {
     return target ? CurrentFont(*target).Face() : nullptr;
 }
 
+UINT MirroredAlign(UINT align) {
+    switch (align & TA_CENTER) {
+    case TA_LEFT:
+        return align | TA_RIGHT;
+    case TA_RIGHT:
+        return align & ~TA_RIGHT;
+    default:
+        return align;
+    }
+}
+
 } // namespace
 
 HFONT CreateFontIndirectW(const LOGFONTW* font) {
@@ -95,7 +106,13 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     paint.align = state.textAlign;
     paint.opaque = state.bkMode == OPAQUE;
     paint.clipTo = box && (options & ETO_CLIPPED) ? &*box : nullptr;
-    PaintText(*target, font, run, target->ToDevice(x, y), paint);
+    Pt anchor = target->ToDevice(x, y);
+    if (target->IsMirrored()) {
+        // The text still reads left to right; what started at the point now ends at it.
+        anchor.x += 1;
+        paint.align = MirroredAlign(paint.align);
+    }
+    PaintText(*target, font, run, anchor, paint);
     if (updateCp)
         state.position.x = ClampCoord(static_cast<long long>(state.position.x) + run.width);
     return TRUE;
@@ -181,4 +198,11 @@ int GetTextFaceW(HDC dc, int count, LPWSTR faceName) {
     std::wmemcpy(faceName, name.data(), static_cast<std::size_t>(copied));
     faceName[copied] = L'\0';
     return copied + 1;
+}
+
+int GetTextCharsetInfo(HDC dc, LPFONTSIGNATURE signature, DWORD) {
+    if (signature)
+        *signature = FONTSIGNATURE{};
+    TEXTMETRICW tm{};
+    return GetTextMetricsW(dc, &tm) ? tm.tmCharSet : DEFAULT_CHARSET;
 }

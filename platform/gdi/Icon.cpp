@@ -95,7 +95,10 @@ HICON CopyIcon(HICON handle) {
 }
 
 BOOL DestroyIcon(HICON icon) {
-    return IconFrom(icon) && ObjectTable::Instance().Remove(icon) ? TRUE : FALSE;
+    const IconObject* object = IconFrom(icon);
+    if (object && object->IsStock())
+        return TRUE;
+    return object && ObjectTable::Instance().Remove(icon) ? TRUE : FALSE;
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {

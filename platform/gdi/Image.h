@@ -3,6 +3,7 @@
 // copied, drawn, and the classic drawing helpers built on them (DrawState, DrawFrameControl).
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/SystemImages.h"
 
 #include <functional>
 #include <span>
@@ -90,9 +91,20 @@ constexpr UINT DFCS_FLAT = 0x4000;
 constexpr UINT DFCS_MONO = 0x8000;
 
 // Loading. A name that is not a small integer is a file path with LR_LOADFROMFILE and a
-// resource name otherwise; resources come through the lookup installed below.
+// resource name otherwise; resources come through the lookup installed below. An icon or cursor
+// number that a null instance has no resource for is one of the system's (SystemImages.h). With LR_SHARED the
+// same request answers the same handle each time, and destroying it is a success that frees nothing.
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
+// The shared image at the default size, as LoadImageW with LR_DEFAULTSIZE | LR_SHARED.
+HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
+HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
+inline HICON LoadIcon(HINSTANCE instance, LPCWSTR name) {
+    return LoadIconW(instance, name);
+}
+inline HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name) {
+    return LoadCursorW(instance, name);
+}
 inline HANDLE LoadImage(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
     return LoadImageW(instance, name, type, cx, cy, flags);
 }

@@ -7,10 +7,12 @@
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/SurfaceOps.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/gdi/SystemImages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -23,7 +25,13 @@ constexpr std::size_t kMaxImageFile = std::size_t{256} << 20;
 constexpr BYTE kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::mutex g_lookupMutex;
-ImageResourceLookup g_lookup;
+
+// Reached through a function, so that a resource table registered by a static initialiser of
+// another file may install it before this file's own initialisers have run.
+ImageResourceLookup& Lookup() {
+    static ImageResourceLookup lookup;
+    return lookup;
+}
 
 bool IsIntResource(LPCWSTR name) {
     return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
@@ -37,7 +45,7 @@ std::span<const BYTE> FindResource(HINSTANCE instance, LPCWSTR name, ULONG_PTR t
     ImageResourceLookup lookup;
     {
         std::lock_guard lock(g_lookupMutex);
-        lookup = g_lookup;
+        lookup = Lookup();
     }
     return lookup ? lookup(instance, name, ResourceType(type)) : std::span<const BYTE>{};
 }
@@ -299,11 +307,58 @@ HICON LoadIconImage(const std::vector<IconEntry>& entries, bool cursor, int cx, 
     return FinishIcon(DecodeIconEntry(*best, cursor), cx, cy, flags);
 }
 
+// A copy of one of the system's own icons or cursors, for a null instance whose resources have
+// no image of that number.
+HICON LoadSystemImage(ULONG_PTR id, bool cursor, int cx, int cy, UINT flags) {
+    IconObject* system = IconFrom(cursor ? SystemCursor(id) : SystemIcon(id));
+    if (!system)
+        return nullptr;
+    if (flags & LR_DEFAULTSIZE) {
+        cx = cx ? cx : kDefaultIconSize;
+        cy = cy ? cy : kDefaultIconSize;
+    }
+    return FinishIcon(ResizedIcon(*system, 0, 0), cx, cy, flags);
+}
+
+// What makes two shared loads the same: names compare without case, as resource names do.
+struct SharedKey {
+    HINSTANCE instance;
+    ULONG_PTR number;
+    std::wstring text;
+    UINT type;
+    int cx, cy;
+    UINT flags;
+    auto operator<=>(const SharedKey&) const = default;
+};
+
+HANDLE LoadShared(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
+    static std::mutex mutex;
+    static std::map<SharedKey, HANDLE> loaded;
+    SharedKey key{instance, 0, {}, type, cx, cy, flags};
+    if (IsIntResource(name)) {
+        key.number = reinterpret_cast<ULONG_PTR>(name);
+    } else {
+        key.text = name;
+        for (wchar_t& c : key.text)
+            c = text::ToUpper(c);
+    }
+    std::lock_guard lock(mutex);
+    if (const auto found = loaded.find(key);
+        found != loaded.end() && ObjectTable::Instance().Find(found->second))
+        return found->second;
+    const HANDLE image = LoadImageW(instance, name, type, cx, cy, flags);
+    if (GdiObject* object = ObjectTable::Instance().Find(image)) {
+        object->MarkStock();
+        loaded[key] = image;
+    }
+    return image;
+}
+
 } // namespace
 
 void SetImageResourceLookup(ImageResourceLookup lookup) {
     std::lock_guard lock(g_lookupMutex);
-    g_lookup = std::move(lookup);
+    Lookup() = std::move(lookup);
 }
 
 bool SaveBmp(HBITMAP bitmap, const std::string& path, int bitsPerPixel, std::string* error) {
@@ -331,6 +386,8 @@ using namespace platform::gdi;
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
     if (!name || cx < 0 || cy < 0 || type > IMAGE_CURSOR)
         return nullptr;
+    if (flags & LR_SHARED)
+        return LoadShared(instance, name, type, cx, cy, flags & ~LR_SHARED);
     const bool fromFile = (flags & LR_LOADFROMFILE) && !IsIntResource(name);
     const bool cursor = type == IMAGE_CURSOR;
     std::vector<BYTE> file;
@@ -347,7 +404,17 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
     }
     const std::vector<IconEntry> entries =
         fromFile ? FileEntries(file, cursor) : ResourceEntries(instance, name, cursor);
+    if (entries.empty() && !instance && IsIntResource(name))
+        return LoadSystemImage(reinterpret_cast<ULONG_PTR>(name), cursor, cx, cy, flags);
     return LoadIconImage(entries, cursor, cx, cy, flags);
+}
+
+HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
+    return static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
+HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
+    return static_cast<HCURSOR>(LoadImageW(instance, name, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
 
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {

@@ -31,6 +31,9 @@ BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, INT* widths);
 BOOL GetCharWidthW(HDC dc, UINT first, UINT last, INT* widths);
 int GetTextFaceW(HDC dc, int count, LPWSTR faceName);
+// The character set of the DC's font (DEFAULT_CHARSET for a bad DC); a signature asked for is
+// left empty, as faces here carry none.
+int GetTextCharsetInfo(HDC dc, LPFONTSIGNATURE signature, DWORD flags);
 inline BOOL GetTextExtentPoint32(HDC dc, LPCWSTR text, int count, LPSIZE size) {
     return GetTextExtentPoint32W(dc, text, count, size);
 }

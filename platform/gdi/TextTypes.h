@@ -49,6 +49,12 @@ struct TEXTMETRICW {
 using TEXTMETRIC = TEXTMETRICW;
 using LPTEXTMETRICW = TEXTMETRICW*;
 
+struct FONTSIGNATURE {
+    DWORD fsUsb[4];
+    DWORD fsCsb[2];
+};
+using LPFONTSIGNATURE = FONTSIGNATURE*;
+
 struct ABC {
     int abcA;
     UINT abcB;

@@ -4,6 +4,7 @@
 #include "platform/gdi/Text.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
+#include "platform/user/ScrollBar.h"
 #include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
@@ -218,21 +219,6 @@ void DrawCaption(HDC dc, const WindowLook& look, const NonClientLayout& layout) 
     DrawButton(dc, layout.closeButton, L"r");
 }
 
-void DrawScrollBar(HDC dc, const RECT& bar, bool vertical) {
-    if (IsRectEmpty(&bar)) {
-        return;
-    }
-    Fill(dc, bar, COLOR_SCROLLBAR);
-    const int size = vertical ? bar.right - bar.left : bar.bottom - bar.top;
-    const RECT first = vertical ? RECT{bar.left, bar.top, bar.right, bar.top + size}
-                                : RECT{bar.left, bar.top, bar.left + size, bar.bottom};
-    const RECT last = vertical ? RECT{bar.left, bar.bottom - size, bar.right, bar.bottom}
-                               : RECT{bar.right - size, bar.top, bar.right, bar.bottom};
-    // Marlett: 5 up, 6 down, 3 left, 4 right.
-    DrawButton(dc, first, vertical ? L"5" : L"3");
-    DrawButton(dc, last, vertical ? L"6" : L"4");
-}
-
 } // namespace
 
 NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int width, int height) {
@@ -323,8 +309,8 @@ void DefNcPaint(HWND hwnd) {
     if ((look.exStyle & WS_EX_STATICEDGE) != 0) {
         DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     }
-    DrawScrollBar(dc, layout.vScroll, true);
-    DrawScrollBar(dc, layout.hScroll, false);
+    DrawWindowScrollBar(hwnd, dc, layout.vScroll, SB_VERT);
+    DrawWindowScrollBar(hwnd, dc, layout.hScroll, SB_HORZ);
     if (!IsRectEmpty(&layout.sizeBox)) {
         Fill(dc, layout.sizeBox, COLOR_3DFACE);
     }

@@ -5,6 +5,7 @@
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/Caret.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Screen.h"
@@ -54,10 +55,12 @@ struct DcPlan {
     std::shared_ptr<platform::gdi::Surface> surface;
     platform::gdi::Pt origin;
     Region clip;
+    int width; // of the client area or window, which a right-to-left layout mirrors around
 };
 
 HDC MakeDC(HWND hwnd, DcPlan plan) {
-    const HDC dc = platform::gdi::CreateSurfaceDC(std::move(plan.surface), plan.origin, std::move(plan.clip));
+    const HDC dc = platform::gdi::CreateSurfaceDC(std::move(plan.surface), plan.origin, std::move(plan.clip),
+                                                  plan.width);
     if (dc != nullptr) {
         DcTable::Instance().Add(dc, hwnd);
     }
@@ -68,8 +71,10 @@ HDC ScreenDC() {
     const auto overlay = platform::display::Current().Overlay();
     const RECT screen = platform::user::VirtualScreen();
     const Region all(platform::gdi::Box{0, 0, overlay->Width(), overlay->Height()});
-    return MakeDC(WindowManager::Instance().Desktop(),
-                  DcPlan{overlay, {-static_cast<int>(screen.left), -static_cast<int>(screen.top)}, all});
+    return MakeDC(
+        WindowManager::Instance().Desktop(),
+        DcPlan{
+            overlay, {-static_cast<int>(screen.left), -static_cast<int>(screen.top)}, all, overlay->Width()});
 }
 
 DWORD StyleClipFlags(const Window& w) {
@@ -125,7 +130,9 @@ bool PlanDC(WindowManager& manager, Window& w, HRGN screenRegion, DWORD flags, D
         origin.x += w.client.left;
         origin.y += w.client.top;
     }
-    plan = DcPlan{SurfaceFor(*top), {origin.x, origin.y}, std::move(clip)};
+    const int width = static_cast<int>((flags & DCX_WINDOW) != 0 ? w.rect.right - w.rect.left
+                                                                 : w.client.right - w.client.left);
+    plan = DcPlan{SurfaceFor(*top), {origin.x, origin.y}, std::move(clip), width};
     return plan.surface != nullptr;
 }
 
@@ -303,6 +310,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         update = std::exchange(w->update, Region());
         w->internalPaint = false;
     }
+    platform::user::HideCaretWhileDrawing(hWnd);
     if (frame) {
         SendMessageW(hWnd, WM_NCPAINT, 1, 0);
     }
@@ -336,6 +344,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
         return FALSE;
     }
     ReleaseDC(hWnd, lpPaint->hdc);
+    platform::user::ShowCaretAfterDrawing(hWnd);
     return TRUE;
 }
 

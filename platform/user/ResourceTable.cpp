@@ -2,10 +2,13 @@
 
 #include "platform/base/String.h"
 #include "platform/base/TextCodec.h"
+#include "platform/gdi/Image.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/ResourceApi.h"
 
 #include <functional>
+#include <mutex>
+#include <span>
 
 namespace platform::user {
 namespace {
@@ -30,6 +33,19 @@ const wchar_t* LookUpString(UINT id) {
     return text && !text->empty() ? text->data() : nullptr;
 }
 
+// The image loaders of the graphics layer read bitmaps, icons and cursors from here; a null
+// instance is the module the framework loads its resources from. PNG images have a type of their
+// own; a bitmap that is not found as one may be a PNG.
+std::span<const BYTE> LookUpImage(HINSTANCE instance, LPCWSTR name, LPCWSTR type) {
+    const ResourceTable& table = ResourceTable::Instance();
+    if (!instance)
+        instance = AfxGetResourceHandle();
+    const Resource* resource = table.Find(instance, type, name, 0);
+    if (!resource && type == RT_BITMAP)
+        resource = table.Find(instance, L"PNG", name, 0);
+    return resource ? std::span<const BYTE>(resource->data, resource->size) : std::span<const BYTE>{};
+}
+
 } // namespace
 
 ResourceTable& ResourceTable::Instance() {
@@ -47,8 +63,13 @@ ResourceTable::Key ResourceTable::MakeKey(HMODULE module, LPCWSTR type, LPCWSTR 
 }
 
 Resource* ResourceTable::Insert(HMODULE module, LPCWSTR type, LPCWSTR name, WORD language) {
-    // Installed with the first resource, so that CString::LoadString finds strings from then on.
-    SetStringResourceLookup(&LookUpString);
+    // Installed with the first resource, so that CString::LoadString and the image loaders find
+    // resources from then on.
+    static std::once_flag s_installed;
+    std::call_once(s_installed, [] {
+        SetStringResourceLookup(&LookUpString);
+        gdi::SetImageResourceLookup(&LookUpImage);
+    });
     const Key key = MakeKey(module, type, name);
     auto& languages = m_resources[key];
     for (auto& existing : languages) {

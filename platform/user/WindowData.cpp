@@ -8,6 +8,7 @@
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/Painting.h"
+#include "platform/user/ScrollBar.h"
 #include "platform/user/WindowManager.h"
 
 #include <algorithm>
@@ -270,6 +271,20 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return platform::user::DefEraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
     case WM_SETREDRAW:
         return platform::user::DefSetRedraw(hWnd, static_cast<BOOL>(wParam));
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+            // The low bits carry the hit code along, as they do for every mouse-started command.
+            SendMessageW(hWnd, WM_SYSCOMMAND, (wParam == HTVSCROLL ? SC_VSCROLL : SC_HSCROLL) + wParam,
+                         lParam);
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_VSCROLL || (wParam & 0xFFF0) == SC_HSCROLL) {
+            platform::user::TrackScrollBar(
+                hWnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
+                POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        }
+        return 0;
     default:
         return 0;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
+#include "platform/user/ScrollBarGeometry.h"
 #include "platform/user/WinUser.h"
 
 #include <atomic>
@@ -67,6 +68,11 @@ struct Window {
     bool internalPaint = false;            // WM_PAINT due even with nothing invalid
     bool redrawOff = false;                // WM_SETREDRAW FALSE
     bool active = false;                   // the caption shows the active colours
+
+    // The standard scroll bars; WS_HSCROLL and WS_VSCROLL say whether they show.
+    ScrollBarState hScroll;
+    ScrollBarState vScroll;
+    int trackingBar = -1; // SB_HORZ or SB_VERT while its thumb is dragged
 
     bool destroying = false; // WM_DESTROY sent or on its way
     bool finished = false;   // WM_NCDESTROY sent or on its way

@@ -5,6 +5,7 @@
 #include "platform/user/User.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -232,8 +233,11 @@ TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
     for (int cycle = 0; cycle < 200; ++cycle) {
         sink.Clear();
         ASSERT_TRUE(StartSearch()) << "cycle " << cycle;
-        const int spins = std::uniform_int_distribution<int>(0, 3000)(random);
-        for (int i = 0; i < spins; ++i)
+        // A random moment measured in time, not in yields: on a loaded machine a yield can take
+        // milliseconds, and 200 cycles of 3000 of them outlast any time limit.
+        const auto stopAt = std::chrono::steady_clock::now() +
+                            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random));
+        while (std::chrono::steady_clock::now() < stopAt)
             std::this_thread::yield();
         const int stops = std::uniform_int_distribution<int>(1, 3)(random);
         for (int i = 0; i < stops; ++i)

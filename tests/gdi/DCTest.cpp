@@ -1,4 +1,5 @@
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Image.h"
 #include "tests/gdi/Canvas.h"
 #include "tests/support/TempDir.h"
 
@@ -257,4 +258,27 @@ TEST_F(DCTest, SavePngWritesTheSelectedBitmap) {
 
     CDC empty;
     EXPECT_FALSE(empty.SavePng(CString(path.c_str()), &error));
+}
+
+// The icon and bitmap calls of the wrapper draw what the free functions draw.
+TEST_F(DCTest, IconsAndBitmapsDrawAsTheFreeFunctionsDo) {
+    Canvas reference(16, 12, Px(RGB(255, 255, 255)));
+    HICON icon = LoadIconW(nullptr, IDI_ERROR);
+    ASSERT_TRUE(dc.DrawState(CPoint(0, 0), CSize(16, 12), icon, DSS_NORMAL));
+    DrawIconEx(reference.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(Pixels(), std::vector<std::uint32_t>(reference.bits, reference.bits + 16 * 12));
+
+    canvas.Fill(Px(RGB(255, 255, 255)));
+    ASSERT_TRUE(dc.DrawIcon(-8, -10, icon));
+    EXPECT_EQ(canvas.At(0, 6), Px(RGB(220, 0, 0))) << "the red disc left of the cross";
+
+    Canvas sprite(3, 2, Px(kBlue));
+    SelectObject(sprite.dc, sprite.old); // a bitmap is drawn from one DC at a time
+    canvas.Fill(Px(RGB(255, 255, 255)));
+    ASSERT_TRUE(dc.DrawState(CPoint(4, 5), CSize(3, 2), sprite.bitmap, DSS_NORMAL));
+    EXPECT_EQ(canvas.CountInside(4, 5, 7, 7, Px(kBlue)), 6);
+    EXPECT_EQ(canvas.CountOutside(4, 5, 7, 7, Px(kBlue)), 0);
+
+    RECT box{0, 0, 16, 12};
+    EXPECT_TRUE(dc.DrawFrameControl(&box, DFC_BUTTON, DFCS_BUTTONPUSH));
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 using gditest::Canvas;
 using gditest::Px;
 
@@ -34,8 +37,43 @@ TEST(GradientFill, RectanglesRunFromOneEndColourToTheOther) {
     TRIVERTEX v[2] = {};
     GRADIENT_RECT bad{0, 2};
     EXPECT_FALSE(GradientFill(canvas.dc, v, 2, &bad, 1, GRADIENT_FILL_RECT_H));
-    GRADIENT_TRIANGLE t{0, 1, 0};
+    GRADIENT_TRIANGLE t{0, 1, 2};
     EXPECT_FALSE(GradientFill(canvas.dc, v, 2, &t, 1, GRADIENT_FILL_TRIANGLE));
+}
+
+TEST(GradientFill, TrianglesBlendTheirCornersAcrossTheirArea) {
+    Canvas canvas(40, 40, kWhite);
+    // The corners sit on pixel centres' corners, so the pixels next to them take nearly their colour.
+    TRIVERTEX v[3] = {{0, 0, 0xFF00, 0, 0, 0}, {30, 0, 0, 0xFF00, 0, 0}, {0, 30, 0, 0, 0xFF00, 0}};
+    GRADIENT_TRIANGLE t{0, 1, 2};
+    ASSERT_TRUE(GradientFill(canvas.dc, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
+    auto channels = [&](int x, int y) {
+        const std::uint32_t p = canvas.At(x, y);
+        return std::array<int, 3>{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                  static_cast<int>(p & 0xFF)};
+    };
+    EXPECT_GT(channels(0, 0)[0], 240);
+    EXPECT_GT(channels(28, 0)[1], 230);
+    EXPECT_GT(channels(0, 28)[2], 230);
+    // The centroid is an even mix, and red fades along the top edge.
+    for (int c : channels(10, 10))
+        EXPECT_NEAR(c, 85, 10);
+    EXPECT_GT(channels(5, 0)[0], channels(20, 0)[0]);
+    // Nothing beyond the hypotenuse, and the triangle covers about half of its square.
+    EXPECT_EQ(canvas.At(20, 20), kWhite);
+    EXPECT_EQ(canvas.CountOutside(0, 0, 30, 30, kWhite), 40 * 40 - 900);
+    EXPECT_NEAR(900 - canvas.CountInside(0, 0, 30, 30, kWhite), 450, 30);
+
+    // A clip region cuts the triangle like any other drawing; a flat one paints nothing.
+    canvas.Fill(kWhite);
+    IntersectClipRect(canvas.dc, 0, 0, 5, 40);
+    ASSERT_TRUE(GradientFill(canvas.dc, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
+    EXPECT_EQ(canvas.CountOutside(0, 0, 5, 40, kWhite), 40 * 40 - 5 * 40);
+    SelectClipRgn(canvas.dc, nullptr);
+    canvas.Fill(kWhite);
+    TRIVERTEX line[3] = {{0, 0, 0, 0, 0, 0}, {10, 10, 0, 0, 0, 0}, {20, 20, 0, 0, 0, 0}};
+    ASSERT_TRUE(GradientFill(canvas.dc, line, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
+    EXPECT_EQ(canvas.Count(kWhite, [](int, int) { return true; }), 40 * 40);
 }
 
 class Flood : public ::testing::Test {
@@ -110,6 +148,69 @@ TEST(GetDIBits, TwentyFourBitRowsArePaddedBgr) {
     EXPECT_EQ(bits[8], 10);
     EXPECT_EQ(bits[9], 0); // padding
     EXPECT_EQ(bits[12], 3);
+}
+
+// Indexed formats take the nearest colour of their standard table, which they write after the
+// header; 16 bits keep five bits a channel.
+TEST(GetDIBits, IndexedAndSixteenBitFormatsMapToTheirColours) {
+    Canvas canvas(5, 1);
+    const COLORREF colours[5] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(190, 190, 190), RGB(0, 0, 250),
+                                 RGB(255, 255, 255)};
+    for (int x = 0; x < 5; ++x)
+        canvas.At(x, 0) = Px(colours[x]);
+    struct Case {
+        WORD bits;
+        std::vector<BYTE> expected; // the row's bytes before padding
+        int tableSize;
+    };
+    const Case cases[] = {
+        {1, {0x28}, 2},                 // 0 0 1 0 1 by brightness
+        {4, {0x09, 0x7C, 0xF0}, 16},    // black, red, silver, blue, white of the VGA colours
+        {8, {0, 190, 7, 15, 225}, 256}, // the first of equals: black, the cube, silver
+        {16, {0, 0, 0, 0x7C, 0xF7, 0x5E, 0x1F, 0, 0xFF, 0x7F}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        std::vector<BYTE> storage(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+        auto* info = reinterpret_cast<BITMAPINFO*>(storage.data());
+        info->bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 5, 1, 1, c.bits, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<BYTE> bits(16, 0xEE);
+        ASSERT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 1, bits.data(), info, DIB_RGB_COLORS), 1);
+        EXPECT_EQ(std::vector<BYTE>(bits.begin(), bits.begin() + static_cast<long>(c.expected.size())),
+                  c.expected);
+        const std::size_t stride = (5 * c.bits + 31) / 32 * 4;
+        EXPECT_EQ(info->bmiHeader.biSizeImage, stride);
+        EXPECT_EQ(bits[stride], 0xEE) << "nothing written past the row";
+        const RGBQUAD* table = info->bmiColors;
+        if (c.tableSize > 0) {
+            const RGBQUAD last = table[c.tableSize - 1];
+            EXPECT_EQ(RGB(last.rgbRed, last.rgbGreen, last.rgbBlue), RGB(255, 255, 255));
+            EXPECT_EQ(RGB(table[0].rgbRed, table[0].rgbGreen, table[0].rgbBlue), RGB(0, 0, 0));
+        }
+    }
+}
+
+TEST(GetDIBits, ChecksTheScanLinesAndArguments) {
+    Canvas canvas(4, 3);
+    // The caller gives room for the colour table after the header.
+    std::vector<BYTE> storage(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    BITMAPINFO& info = *reinterpret_cast<BITMAPINFO*>(storage.data());
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 4, 3, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<BYTE> bits(12);
+    EXPECT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 3, 1, bits.data(), &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 2, 5, bits.data(), &info, DIB_RGB_COLORS), 1);
+    info.bmiHeader.biBitCount = 7;
+    EXPECT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 3, bits.data(), &info, DIB_RGB_COLORS), 0);
+    info.bmiHeader.biBitCount = 4;
+    info.bmiHeader.biSize = 12;
+    EXPECT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 3, bits.data(), &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 3, bits.data(), nullptr, DIB_RGB_COLORS), 0);
+    // Without bits only the header is filled in: the size of the image in the asked depth.
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 0, 0, 0, 4, BI_RGB, 0, 0, 0, 0, 0};
+    EXPECT_NE(GetDIBits(canvas.dc, canvas.bitmap, 0, 3, nullptr, &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(info.bmiHeader.biWidth, 4);
+    EXPECT_EQ(info.bmiHeader.biHeight, 3);
+    EXPECT_EQ(info.bmiHeader.biSizeImage, 12u);
 }
 
 } // namespace

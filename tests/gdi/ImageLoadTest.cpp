@@ -224,4 +224,82 @@ TEST_F(ImageLoad, ResourceBitmapsComeThroughTheLookup) {
     EXPECT_FALSE(LoadImageW(module, L"/no/such/file.bmp", IMAGE_BITMAP, 0, 0, 0));
 }
 
+TEST_F(ImageLoad, SharedLoadsAnswerOneHandleThatOutlivesDeletion) {
+    FakeResources resources;
+    const auto module = reinterpret_cast<HINSTANCE>(0x500000);
+    resources.Add(module, 7, kResourceBitmap, gditest::MakeBmp(BmpLayout{24, false, 40, 0}, 3, 3, false));
+    const HANDLE first = LoadImageW(module, Id(7), IMAGE_BITMAP, 0, 0, LR_SHARED);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(LoadImageW(module, Id(7), IMAGE_BITMAP, 0, 0, LR_SHARED), first);
+    EXPECT_TRUE(DeleteObject(first));
+    EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP))
+        << "deleting a shared image frees nothing";
+    EXPECT_EQ(LoadImageW(module, Id(7), IMAGE_BITMAP, 0, 0, LR_SHARED), first);
+    // Without the flag, or at another size, each load is an image of its own.
+    HANDLE own = LoadImageW(module, Id(7), IMAGE_BITMAP, 0, 0, 0);
+    EXPECT_NE(own, first);
+    EXPECT_TRUE(DeleteObject(own));
+    EXPECT_EQ(GetObjectType(own), 0u);
+    HANDLE small = LoadImageW(module, Id(7), IMAGE_BITMAP, 2, 2, LR_SHARED);
+    EXPECT_NE(small, first);
+    EXPECT_FALSE(LoadImageW(module, Id(8), IMAGE_BITMAP, 0, 0, LR_SHARED));
+}
+
+TEST(SystemImages, StandardCursorsAndIconsAreSharedImagesWithHotSpots) {
+    struct Case {
+        LPCWSTR id;
+        DWORD x, y;
+    };
+    for (const Case& c :
+         {Case{IDC_ARROW, 0, 0}, Case{IDC_IBEAM, 16, 16}, Case{IDC_WAIT, 16, 16}, Case{IDC_CROSS, 16, 16},
+          Case{IDC_SIZEWE, 16, 16}, Case{IDC_SIZENS, 16, 16}, Case{IDC_SIZENWSE, 16, 16},
+          Case{IDC_SIZENESW, 16, 16}, Case{IDC_SIZEALL, 16, 16}, Case{IDC_NO, 16, 16}, Case{IDC_HAND, 10, 0},
+          Case{IDC_APPSTARTING, 0, 0}, Case{IDC_UPARROW, 16, 2}}) {
+        SCOPED_TRACE(reinterpret_cast<ULONG_PTR>(c.id));
+        HCURSOR cursor = LoadCursorW(nullptr, c.id);
+        ASSERT_TRUE(cursor);
+        EXPECT_EQ(LoadCursorW(nullptr, c.id), cursor);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        EXPECT_FALSE(info.fIcon);
+        EXPECT_EQ(info.xHotspot, c.x);
+        EXPECT_EQ(info.yHotspot, c.y);
+        BITMAP bm{};
+        GetObjectW(info.hbmColor, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmWidth, 32);
+        EXPECT_EQ(bm.bmHeight, 32);
+        // The hot spot's pixel is part of the picture for the pointing cursors.
+        if (c.id == IDC_ARROW || c.id == IDC_CROSS) {
+            EXPECT_EQ(BitmapPixel(info.hbmMask, static_cast<int>(c.x), static_cast<int>(c.y)), RGB(0, 0, 0));
+        }
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        EXPECT_TRUE(DestroyCursor(cursor));
+        EXPECT_TRUE(GetIconInfo(cursor, &info)) << "a shared cursor survives DestroyCursor";
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    EXPECT_FALSE(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(ULONG_PTR{12})));
+
+    for (LPCWSTR id : {IDI_APPLICATION, IDI_ERROR, IDI_WARNING, IDI_INFORMATION, IDI_QUESTION}) {
+        HICON icon = LoadIconW(nullptr, id);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(LoadIconW(nullptr, id), icon);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        EXPECT_TRUE(info.fIcon);
+        // The middle is drawn, the corners show the screen.
+        EXPECT_EQ(BitmapPixel(info.hbmMask, 16, 16), RGB(0, 0, 0));
+        EXPECT_EQ(BitmapPixel(info.hbmMask, 0, 0), RGB(255, 255, 255));
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    // A small copy of a system icon is the caller's to destroy.
+    HICON small = static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, 0));
+    ASSERT_TRUE(small);
+    EXPECT_NE(small, LoadIconW(nullptr, IDI_APPLICATION));
+    EXPECT_TRUE(DestroyIcon(small));
+    EXPECT_FALSE(DestroyIcon(small));
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/gdi/Image.h"
+#include "platform/gdi/Text.h"
 #include "tests/gdi/Canvas.h"
 #include "tests/support/TempDir.h"
 
@@ -74,6 +76,35 @@ void DrawTestPage(HDC dc, int width, int height) {
         }
     AlphaBlend(dc, 460, 160, 128, 64, sprite.dc, 0, 0, 32, 32,
                BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
+
+    TRIVERTEX corners[4] = {{10, 270, 0xFF00, 0, 0, 0},
+                            {110, 270, 0, 0xFF00, 0, 0},
+                            {110, 350, 0, 0, 0xFF00, 0},
+                            {10, 350, 0xFF00, 0xFF00, 0xFF00, 0}};
+    GRADIENT_TRIANGLE halves[2] = {{0, 1, 2}, {0, 2, 3}};
+    GradientFill(dc, corners, 4, halves, 2, GRADIENT_FILL_TRIANGLE);
+
+    // A right-to-left DC: the blue band given at the left lands on the right, the text still reads.
+    Canvas mirrored(200, 40, Px(RGB(255, 255, 255)));
+    SetLayout(mirrored.dc, LAYOUT_RTL);
+    const RECT band{0, 0, 60, 40};
+    HBRUSH blue = CreateSolidBrush(RGB(0, 90, 200));
+    FillRect(mirrored.dc, &band, blue);
+    DeleteObject(blue);
+    SetBkMode(mirrored.dc, TRANSPARENT);
+    TextOutW(mirrored.dc, 66, 12, L"right to left", 13);
+    // Read back through a mirrored source the picture would turn round again.
+    SetLayout(mirrored.dc, 0);
+    BitBlt(dc, 120, 270, 200, 40, mirrored.dc, 0, 0, SRCCOPY);
+
+    const LPCWSTR icons[] = {IDI_APPLICATION, IDI_ERROR, IDI_WARNING, IDI_INFORMATION, IDI_QUESTION};
+    for (int i = 0; i < 5; ++i)
+        DrawIconEx(dc, 340 + i * 40, 270, LoadIconW(nullptr, icons[i]), 0, 0, 0, nullptr, DI_NORMAL);
+    const LPCWSTR cursors[] = {IDC_ARROW,  IDC_IBEAM,  IDC_WAIT,       IDC_CROSS,    IDC_UPARROW,
+                               IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE,   IDC_SIZENESW, IDC_SIZEALL,
+                               IDC_NO,     IDC_HAND,   IDC_APPSTARTING};
+    for (int i = 0; i < 13; ++i)
+        DrawIconEx(dc, 120 + i * 36, 320, LoadCursorW(nullptr, cursors[i]), 0, 0, 0, nullptr, DI_NORMAL);
 }
 
 } // namespace
@@ -106,7 +137,7 @@ TEST(GdiPng, SaveAndLoadRoundTripTheColours) {
 }
 
 TEST(GdiPng, WritesATestPageToLookAt) {
-    Canvas page(600, 260);
+    Canvas page(600, 360);
     DrawTestPage(page.dc, page.width, page.height);
     const std::string path = ORVANE_GDI_TEST_PAGE;
     std::string error;
