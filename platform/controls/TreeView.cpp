@@ -97,6 +97,9 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnButtonDown(PointOf(lParam), message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK,
                      message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK);
         return 0;
+    case WM_VSCROLL:
+        OnVScroll(LOWORD(wParam));
+        return 0;
     case WM_MOUSEWHEEL:
         SetTop(m_top - static_cast<short>(HIWORD(wParam)) / 120 * 3);
         return 0;

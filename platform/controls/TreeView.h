@@ -108,6 +108,7 @@ private:
 
     // Scroll bars (TreeViewScrollBars.cpp).
     void UpdateScrollBars();
+    void OnVScroll(WORD request);
 
     HWND m_hwnd;
     std::vector<Node> m_nodes;
