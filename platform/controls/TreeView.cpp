@@ -162,7 +162,10 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case TVM_HITTEST:
-        return reinterpret_cast<LRESULT>(Handle(HitTest(As<TVHITTESTINFO>(lParam))));
+        if (const Index found = HitTest(As<TVHITTESTINFO>(lParam)); found != kNone) {
+            return reinterpret_cast<LRESULT>(Handle(found));
+        }
+        return 0;
     case TVM_GETITEMRECT:
         return ItemRect(As<RECT>(lParam), wParam != 0);
     case TVM_GETCOUNT:

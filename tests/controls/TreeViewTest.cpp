@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -96,7 +98,7 @@ protected:
     }
     RECT Label(HTREEITEM item) const {
         RECT rect{};
-        *reinterpret_cast<HTREEITEM*>(&rect) = item;
+        std::memcpy(&rect, &item, sizeof(item)); // the control reads the item from the rectangle
         Send(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
         return rect;
     }
@@ -436,12 +438,12 @@ TEST_F(TreeViewTest, EnsureVisibleUnfoldsTheAncestorsAndScrolls) {
     EXPECT_EQ(Next(Next(deep, TVGN_PREVIOUSVISIBLE), TVGN_PREVIOUSVISIBLE),
               Next(Next(deep, TVGN_PARENT), TVGN_PARENT));
     RECT rect{};
-    *reinterpret_cast<HTREEITEM*>(&rect) = deep;
+    std::memcpy(&rect, &deep, sizeof(deep));
     EXPECT_TRUE(Send(TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&rect)));
     EXPECT_EQ(rect.top, (count - 1) * Send(TVM_GETITEMHEIGHT));
 }
 
-// The parent sits at the screen's origin without a frame, so the screen's pixels are the tree's.
+// The tree fills its parent, so the parent's pixels are the tree's.
 TEST_F(TreeViewTest, PaintsLinesButtonsStateImagesAndTheSelection) {
     SetImages();
     Send(TVM_SETTEXTCOLOR, 0, RGB(0, 0, 255));
@@ -457,14 +459,19 @@ TEST_F(TreeViewTest, PaintsLinesButtonsStateImagesAndTheSelection) {
 
     const int indent = static_cast<int>(Send(TVM_GETINDENT));
     const int height = static_cast<int>(Send(TVM_GETITEMHEIGHT));
-    const auto pixel = [](int x, int y) { return platform::display::ScreenPixel(x, y); };
+    const auto pixel = [&](int x, int y) {
+        HDC dc = GetDC(m_parent);
+        const COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(m_parent, dc);
+        return colour;
+    };
     // State images by index: 3, then 2 and 1 one level in.
     EXPECT_EQ(pixel(indent + 8, height / 2), RGB(200, 200, 0));
     EXPECT_EQ(pixel(2 * indent + 8, height + height / 2), RGB(0, 0, 200));
     EXPECT_EQ(pixel(2 * indent + 8, 2 * height + height / 2), RGB(200, 0, 0));
     EXPECT_EQ(pixel(indent + 16 + 8, height / 2), kImage);
     // The top item's button: a frame around a minus, since it is expanded.
-    const int cx = indent / 2;
+    const int cx = indent - indent / 2; // the middle of the column before the state image
     const int cy = height / 2;
     const COLORREF frame = GetSysColor(COLOR_BTNSHADOW);
     EXPECT_EQ(pixel(cx - 4, cy), frame);
