@@ -42,17 +42,24 @@ protected:
 };
 
 TEST_F(TreePopulationTest, LevelsComeSortedWithTheirKindsImagesAndTheParentsCheck) {
+    // The fake network's top level holds its workgroup; a new top-level node starts checked.
     FillNetworkLevel(nullptr, -1);
     EXPECT_EQ(Children(nullptr), std::vector<std::wstring>{L"WORKGROUP 1 2/2 2"});
-    const HTREEITEM group = tree.GetRootItem();
-    EXPECT_EQ(Children(group), std::vector<std::wstring>{L"-"});
+    EXPECT_EQ(Children(tree.GetRootItem()), std::vector<std::wstring>{L"-"});
+
+    // A top-level node is opened by its provider's name.
+    const HTREEITEM net = tree.InsertFolderItem(L"Test Network", nullptr);
+    tree.SetCheckState(net, kPartlyChecked);
+    FillNetworkLevel(net, static_cast<int>(kTreeContainer));
+    EXPECT_EQ(Children(net), std::vector<std::wstring>{L"WORKGROUP 1 2/2 3"});
+    const HTREEITEM group = tree.GetFirstRealChild(net);
     tree.SetCheckState(group, kUnchecked);
 
-    FillNetworkLevel(group, 1);
+    FillNetworkLevel(group, static_cast<int>(kTreeDomain));
     EXPECT_EQ(Children(group), (std::vector<std::wstring>{L"\\\\ALPHA 2 3/3 1", L"\\\\BETA 2 3/3 1"}));
     EXPECT_EQ(Children(tree.GetFirstRealChild(group)), std::vector<std::wstring>{L"-"});
     // A filled level is not filled again.
-    FillNetworkLevel(group, 1);
+    FillNetworkLevel(group, static_cast<int>(kTreeDomain));
     EXPECT_EQ(Children(group).size(), 2u);
     EXPECT_TRUE(sink.Events().empty());
 }
