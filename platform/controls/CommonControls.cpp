@@ -3,6 +3,7 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Header.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/TreeView.h"
 
 #include <mutex>
 
@@ -30,6 +31,13 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
             using namespace platform::controls;
             RegisterControl(WC_HEADERW, &ControlProc<Header>, CS_DBLCLKS);
             RegisterControl(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS);
+        });
+    }
+    if ((picce->dwICC & ICC_TREEVIEW_CLASSES) != 0) {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            using namespace platform::controls;
+            RegisterControl(WC_TREEVIEWW, &ControlProc<TreeView>, CS_DBLCLKS);
         });
     }
     return TRUE;
