@@ -4,23 +4,13 @@
 #include "engine/SearchTree.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/user/MenuApi.h"
-
-#include <utility>
+#include "platform/user/PopupMenu.h"
 
 namespace {
 
 constexpr UINT kTreeMenu = 187;
 
-app::TreeMenuHandler& MenuHandler() {
-    static app::TreeMenuHandler handler;
-    return handler;
-}
-
 } // namespace
-
-app::TreeMenuHandler app::SetTreeMenuHandler(TreeMenuHandler handler) {
-    return std::exchange(MenuHandler(), std::move(handler));
-}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
@@ -140,10 +130,10 @@ void CTreeCtrlEx::OnRButtonDown(UINT nFlags, CPoint point) {
         CPoint screen = point;
         ClientToScreen(&screen);
         CWnd* main = AfxGetMainWnd();
-        if (menu != nullptr && MenuHandler()) {
-            MenuHandler()(GetSubMenu(menu, 0), screen, main != nullptr ? main->GetSafeHwnd() : nullptr);
-        }
         if (menu != nullptr) {
+            // The platform's own popup menu, not the framework's: its command goes to the main window.
+            ::TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0,
+                             main != nullptr ? main->GetSafeHwnd() : nullptr, nullptr);
             DestroyMenu(menu);
         }
     }

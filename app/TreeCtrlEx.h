@@ -7,7 +7,6 @@
 #include "platform/afx/TreeCtrl.h"
 #include "platform/base/Archive.h"
 
-#include <functional>
 
 // Item data of the records' pseudo-root, which stands for the tree's invisible root.
 constexpr int kPseudoRootData = -5001;
@@ -59,13 +58,3 @@ private:
     void WriteItem(CArchive& ar, HTREEITEM hItem) const;
     CString FolderPath(HTREEITEM hItem) const;
 };
-
-namespace app {
-
-// Shows the tree's pop-up menu at a screen point with a window receiving its command. Until the
-// platform's TrackPopupMenu is merged this is where the right-button handler hands the menu;
-// tests set it to see what would be shown. Returns the handler it replaces.
-using TreeMenuHandler = std::function<void(HMENU menu, POINT screen, HWND receiver)>;
-TreeMenuHandler SetTreeMenuHandler(TreeMenuHandler handler);
-
-} // namespace app

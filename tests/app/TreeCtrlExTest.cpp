@@ -8,6 +8,7 @@
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/TextCodec.h"
+#include "platform/user/PopupMenuTesting.h"
 #include "tests/afx/AfxTestWindows.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
@@ -149,6 +150,29 @@ TEST_F(TreeCtrlExTest, ClicksOnCheckBoxesKeepTheTreeConsistent) {
         EXPECT_EQ(Checks(), step.checks) << tree.GetItemText(step.item).Str().size();
     }
     EXPECT_EQ(tree.GetSelectedItem(), a);
+}
+
+constexpr UINT kInvertSelection = 32819;
+
+TEST_F(TreeCtrlExTest, RightButtonOverANodeOffersInvertSelectionToTheMainWindow) {
+    CWinApp app(L"TreeTestApp");
+    app.m_pMainWnd = &parent;
+    const HTREEITEM first = Node(L"first", TVI_ROOT, kUnchecked);
+    const HTREEITEM second = Node(L"second", TVI_ROOT, kUnchecked);
+    tree.SelectItem(first);
+    afxtest::DrainQueue();
+
+    platform::user::SetPopupMenuAnswer(kInvertSelection);
+    Press(WM_RBUTTONDOWN, second, false);
+    const auto shown = platform::user::LastPopupMenu();
+    EXPECT_EQ(shown.owner, parent.m_hWnd);
+    EXPECT_NE(shown.menu, nullptr);
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageW(&msg, parent.m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(LOWORD(msg.wParam), kInvertSelection);
+    // The menu does not select the node it was opened over.
+    EXPECT_EQ(tree.GetSelectedItem(), first);
+    app.m_pMainWnd = nullptr;
 }
 
 TEST_F(TreeCtrlExTest, InvertSwapsBoxesAndLeavesPartlyCheckedAndPlaceholdersAlone) {
