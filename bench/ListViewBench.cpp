@@ -32,7 +32,7 @@ const Texts& RowTexts() {
         Texts t;
         t.cells.reserve(static_cast<size_t>(kRows) * kColumns);
         for (int i = 0; i < kRows; ++i) {
-            const int scrambled = (i * 7919) % kRows;
+            const long long scrambled = static_cast<long long>(i) * 7919 % kRows;
             t.cells.push_back(L"file" + std::to_wstring(scrambled) + L".txt");
             t.cells.push_back(L"/home/user/music/album " + std::to_wstring(i % 500) + L"/");
             t.cells.push_back(std::to_wstring(i % 9000) + L" KB");

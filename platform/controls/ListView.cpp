@@ -256,6 +256,10 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_GETEDITCONTROL:
         return reinterpret_cast<LRESULT>(m_edit);
     default:
+        if (message == UpdateBarsMessage()) {
+            UpdateScrollBars();
+            return 0;
+        }
         return DefWindowProcW(m_hwnd, message, wParam, lParam);
     }
 }

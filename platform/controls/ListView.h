@@ -122,6 +122,9 @@ private:
 
     // Scroll bars (ListViewScrollBars.cpp).
     void UpdateScrollBars();
+    // Rows come by the thousand: the bars catch up once the list's thread is idle again.
+    void ScrollBarsLater();
+    static UINT UpdateBarsMessage();
     void OnScroll(int bar, WORD request);
 
     // Painting (ListViewPaint.cpp).
@@ -166,6 +169,7 @@ private:
     int m_scrollX = 0;
     int m_columnsWidth = 0; // of all columns together
     bool m_updatingBars = false;
+    bool m_barsPending = false;
 
     // The mouse between a press and its release.
     struct Press {

@@ -75,7 +75,7 @@ LRESULT ListView::InsertItem(const LVITEMW* item) {
         below.top = std::max(below.top, RowTop(index));
         InvalidateRect(m_hwnd, &below, TRUE);
     }
-    UpdateScrollBars();
+    ScrollBarsLater();
     return index;
 }
 
@@ -231,7 +231,7 @@ LRESULT ListView::DeleteItem(int item) {
     below.top = std::max(below.top, RowTop(item));
     InvalidateRect(m_hwnd, &below, TRUE);
     SetTopIndex(m_top);
-    UpdateScrollBars();
+    ScrollBarsLater();
     return TRUE;
 }
 

@@ -13,13 +13,25 @@ constexpr int kColumnLine = 16;
 
 } // namespace
 
-// The bars show rows by the line and columns by the pixel. They show only where the window has
-// WS_VSCROLL / WS_HSCROLL; a column narrowed under the scrolled offset pulls the view back.
+UINT ListView::UpdateBarsMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Orvane.ListView.UpdateScrollBars");
+    return message;
+}
+
+void ListView::ScrollBarsLater() {
+    if (!m_barsPending) {
+        m_barsPending = PostMessageW(m_hwnd, UpdateBarsMessage(), 0, 0) != FALSE;
+    }
+}
+
+// The bars show rows by the line and columns by the pixel; a column narrowed under the scrolled
+// offset pulls the view back.
 void ListView::UpdateScrollBars() {
     if (m_updatingBars) {
         return; // a bar that appeared or went resized the list, which asked again
     }
     m_updatingBars = true;
+    m_barsPending = false;
     SCROLLINFO rows{sizeof(SCROLLINFO),
                     SIF_RANGE | SIF_PAGE | SIF_POS,
                     0,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,8 +142,12 @@ private:
         auto* hdr = reinterpret_cast<NMHDR*>(lParam);
         Note note{hdr->code};
         note.countThen = self->m_list != nullptr ? static_cast<int>(self->Send(LVM_GETITEMCOUNT)) : 0;
-        const bool listView = hdr->code <= LVN_FIRST && hdr->code > LVN_FIRST - 100;
-        if (listView || hdr->code == NM_CLICK || hdr->code == NM_DBLCLK || hdr->code == NM_RCLICK) {
+        // Only these carry an NMLISTVIEW (or, for the clicks from the list, an NMITEMACTIVATE).
+        const UINT withItem[] = {LVN_ITEMCHANGING,   LVN_ITEMCHANGED, LVN_INSERTITEM, LVN_DELETEITEM,
+                                 LVN_DELETEALLITEMS, LVN_COLUMNCLICK, LVN_BEGINDRAG,  LVN_BEGINRDRAG};
+        const bool click = hdr->hwndFrom == self->m_list &&
+                           (hdr->code == NM_CLICK || hdr->code == NM_DBLCLK || hdr->code == NM_RCLICK);
+        if (click || std::find(std::begin(withItem), std::end(withItem), hdr->code) != std::end(withItem)) {
             const auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
             note.item = nm->iItem;
             note.subItem = nm->iSubItem;

@@ -126,6 +126,10 @@ TEST_F(ListViewGeometryTest, RowsScrollInWholeLinesAndColumnsByPixels) {
 }
 
 TEST_F(ListViewGeometryTest, TheScrollBarsShowAndMoveTheView) {
+    SCROLLINFO stale{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(m_list, SB_VERT, &stale);
+    EXPECT_NE(stale.nMax, 99);              // rows arriving do not redraw the bars one by one...
+    platform::user::input::PumpUntilIdle(); // ...they catch up once the thread is idle
     const auto perPage = static_cast<int>(Send(LVM_GETCOUNTPERPAGE));
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
     ASSERT_TRUE(GetScrollInfo(m_list, SB_VERT, &info));
