@@ -19,6 +19,7 @@
 #include "platform/afx/RecentFileList.h"
 #include "platform/afx/SingleDocTemplate.h"
 #include "platform/afx/View.h"
+#include "platform/afx/WaitCursor.h"
 #include "platform/afx/WinApp.h"
 #include "platform/afx/WinThread.h"
 #include "platform/afx/WindowDC.h"

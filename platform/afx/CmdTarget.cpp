@@ -1,5 +1,7 @@
 #include "platform/afx/CmdTarget.h"
 
+#include "platform/afx/AfxWin.h"
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 namespace {
@@ -12,6 +14,24 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
 }
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
     return GetThisMessageMap();
+}
+
+namespace {
+void DoWaitCursor(int nCode) {
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr) {
+        pApp->DoWaitCursor(nCode);
+    }
+}
+} // namespace
+
+void CCmdTarget::BeginWaitCursor() {
+    DoWaitCursor(1);
+}
+void CCmdTarget::EndWaitCursor() {
+    DoWaitCursor(-1);
+}
+void CCmdTarget::RestoreWaitCursor() {
+    DoWaitCursor(0);
 }
 
 namespace platform::afx {

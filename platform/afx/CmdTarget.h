@@ -18,6 +18,12 @@ public:
     // The first entry along the class chain for a window or thread message; nullptr when none.
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message) const;
 
+    // The application's wait cursor, counted: shown from the first Begin until the last End.
+    // Restore shows it again after something else (a message box) changed the cursor.
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
+
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;

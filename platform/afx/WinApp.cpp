@@ -4,6 +4,8 @@
 #include "platform/afx/Document.h"
 #include "platform/afx/IndexPosition.h"
 #include "platform/afx/ThreadState.h"
+#include "platform/gdi/Image.h"
+#include "platform/gdi/SystemImages.h"
 #include "platform/kernel/Module.h"
 
 #include <utility>
@@ -263,4 +265,18 @@ BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* p
 
 BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes) {
     return Profile().WriteProfileBinary(lpszSection, lpszEntry, pData, nBytes);
+}
+
+void CWinApp::DoWaitCursor(int nCode) {
+    m_nWaitCursorCount += nCode;
+    if (m_nWaitCursorCount > 0) {
+        const HCURSOR hcurPrevious = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        if (nCode > 0 && m_nWaitCursorCount == 1) {
+            m_hcurWaitCursorRestore = hcurPrevious;
+        }
+        return;
+    }
+    // An End without a Begin leaves nothing to undo below zero.
+    m_nWaitCursorCount = 0;
+    ::SetCursor(m_hcurWaitCursorRestore);
 }

@@ -26,6 +26,9 @@ public:
     LPCTSTR m_lpCmdLine = nullptr;
     HINSTANCE m_hInstance = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
+    // Waits begun and not yet ended, and the cursor the first of them replaced.
+    int m_nWaitCursorCount = 0;
+    HCURSOR m_hcurWaitCursorRestore = nullptr;
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;
@@ -34,6 +37,8 @@ public:
     int ExitInstance() override;
     BOOL OnIdle(LONG lCount) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // nCode 1 begins a wait, -1 ends one, 0 shows the wait cursor again while one lasts.
+    virtual void DoWaitCursor(int nCode);
 
     // The arguments after the program's name; RunApplication sets them from main's.
     void SetArguments(std::vector<CString> arguments);

@@ -50,7 +50,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     LRESULT lResult = 0;
-    if (message == WM_COMMAND) {
+    // While the application waits, no window's own cursor replaces the wait cursor.
+    if (CWinApp* pApp = AfxGetApp();
+        message == WM_SETCURSOR && pApp != nullptr && pApp->m_nWaitCursorCount > 0) {
+        pApp->RestoreWaitCursor();
+        lResult = TRUE;
+    } else if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam)) {
             return FALSE;
         }

@@ -1,5 +1,7 @@
 #include "platform/user/Cursor.h"
 
+#include "platform/gdi/Image.h"
+#include "platform/gdi/SystemImages.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/WindowApi.h"
@@ -17,6 +19,26 @@ HCURSOR ClassCursor(HWND hwnd) {
     auto lock = manager.Lock();
     const platform::user::Window* w = manager.GetQuiet(hwnd);
     return w != nullptr && w->windowClass ? w->windowClass->cursor : nullptr;
+}
+
+// The system cursor for a part of the window outside the client area.
+LPCWSTR FrameCursor(LRESULT hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+        return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM:
+        return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return IDC_SIZENESW;
+    default:
+        return IDC_ARROW;
+    }
 }
 
 } // namespace
@@ -42,13 +64,19 @@ LRESULT DefSetCursor(HWND hwnd, HWND cursorWindow, LPARAM lParam) {
             return TRUE;
         }
     }
-    if (static_cast<short>(LOWORD(lParam)) == HTCLIENT && hwnd == cursorWindow) {
+    // A parent asked on behalf of a child leaves the choice to the child.
+    if (hwnd != cursorWindow) {
+        return FALSE;
+    }
+    const LRESULT hit = static_cast<short>(LOWORD(lParam));
+    if (hit == HTCLIENT) {
         if (const HCURSOR cursor = ClassCursor(hwnd); cursor != nullptr) {
             SetCursor(cursor);
             return TRUE;
         }
     }
-    return FALSE;
+    SetCursor(LoadCursorW(nullptr, FrameCursor(hit)));
+    return TRUE;
 }
 
 } // namespace platform::user

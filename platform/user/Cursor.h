@@ -13,7 +13,7 @@ int ShowCursor(BOOL bShow);
 namespace platform::user {
 
 // What DefWindowProcW does with WM_SETCURSOR: a child's parent decides first; then the client
-// area shows the class cursor.
+// area shows the class cursor, the sizing borders their sizing cursors and the rest the arrow.
 LRESULT DefSetCursor(HWND hwnd, HWND cursorWindow, LPARAM lParam);
 
 } // namespace platform::user

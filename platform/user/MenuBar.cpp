@@ -7,6 +7,7 @@
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuTable.h"
 #include "platform/user/PaintApi.h"
+#include "platform/user/PopupMenuTracker.h"
 #include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
@@ -251,7 +252,18 @@ BOOL DrawMenuBar(HWND hWnd) {
 }
 
 BOOL GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) {
-    if (lprcItem == nullptr || hWnd == nullptr || hMenu != GetMenu(hWnd)) {
+    if (lprcItem == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // An open popup is found by its menu alone, whatever window is named.
+    if (const auto* tracker = platform::user::PopupMenuTracker::Current(); tracker != nullptr) {
+        if (const RECT r = tracker->ItemScreenRect(hMenu, static_cast<int>(uItem)); !IsRectEmpty(&r)) {
+            *lprcItem = r;
+            return TRUE;
+        }
+    }
+    if (hWnd == nullptr || hMenu != GetMenu(hWnd)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -14,7 +14,7 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu);
 HMENU GetMenu(HWND hWnd);
 // Lays the bar out again for changed items and repaints it.
 BOOL DrawMenuBar(HWND hWnd);
-// The item's rectangle on the bar, in screen coordinates; only menu bars are placed.
+// The item's rectangle in screen coordinates: on the window's bar, or in a popup open on this thread.
 BOOL GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
 // The index of the bar item under the screen point, or -1.
 int MenuItemFromPoint(HWND hWnd, HMENU hMenu, POINT ptScreen);

@@ -1,6 +1,7 @@
 #include "platform/user/PopupMenuTracker.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/user/Capture.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
@@ -70,7 +71,11 @@ bool IsButtonDown(UINT message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
     case WM_NCLBUTTONDOWN + 3: // the right button
         return true;
     default:
@@ -155,7 +160,11 @@ UINT PopupMenuTracker::Finish() {
 }
 
 void PopupMenuTracker::RunLoop() {
-    while (!m_done) {
+    // The owner holds the capture so that every click reaches the menu, wherever it lands: one
+    // outside the popups and the bar ends the menu instead of acting on what lies below.
+    SetCapture(m_owner);
+    const bool captured = GetCapture() == m_owner;
+    while (!m_done && (!captured || GetCapture() == m_owner)) {
         MSG msg;
         if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             const HWND top = m_levels.empty() ? nullptr : m_levels.back().window;
@@ -172,6 +181,9 @@ void PopupMenuTracker::RunLoop() {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
+    }
+    if (captured && GetCapture() == m_owner) {
+        ReleaseCapture();
     }
 }
 
@@ -413,8 +425,11 @@ void PopupMenuTracker::OnMouse(const MSG& msg) {
         if (barItem >= 0) {
             if (IsButtonDown(msg.message) && barItem == m_barItem && !m_levels.empty()) {
                 End();
-            } else if (IsButtonDown(msg.message) || (barItem != m_barItem && !m_levels.empty())) {
+            } else if (IsButtonDown(msg.message)) {
                 SelectBarItem(barItem, true, false);
+            } else if (barItem != m_barItem && !m_levels.empty()) {
+                // Passing over a command on the bar only shows it selected; it takes a click.
+                SelectBarItem(barItem, ReadItem(m_bar, barItem).submenu != nullptr, false);
             }
             return;
         }
@@ -422,6 +437,19 @@ void PopupMenuTracker::OnMouse(const MSG& msg) {
     if (IsButtonDown(msg.message)) {
         End();
     }
+}
+
+RECT PopupMenuTracker::ItemScreenRect(HMENU menu, int item) const {
+    for (const Level& level : m_levels) {
+        if (level.menu == menu && item >= 0 && static_cast<size_t>(item) < level.layout.items.size()) {
+            RECT window{};
+            GetWindowRect(level.window, &window);
+            RECT r = level.layout.items[static_cast<size_t>(item)];
+            OffsetRect(&r, window.left, window.top);
+            return r;
+        }
+    }
+    return RECT{};
 }
 
 int PopupMenuTracker::BarItemCount() const {

@@ -28,6 +28,8 @@ public:
     // Sends what showing the menu sends, then ends with `answer` chosen, without a loop.
     UINT Answer(HMENU menu, UINT answer);
     void End() { m_done = true; }
+    // Where an item of an open popup is on the screen; empty when the menu is not open.
+    RECT ItemScreenRect(HMENU menu, int item) const;
     void Paint(HWND popup);
 
 private:

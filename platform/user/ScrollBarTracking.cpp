@@ -1,5 +1,6 @@
 #include "platform/user/ScrollBar.h"
 
+#include "platform/user/Capture.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
@@ -103,6 +104,8 @@ public:
         if (m_part == ScrollBarPart::None || Blocked(view.state, m_part)) {
             return;
         }
+        // Captured so that the drag follows the mouse off the bar and off the window.
+        SetCapture(m_hwnd);
         if (m_part == ScrollBarPart::Thumb) {
             m_grab = Along(m_mouse) - Along(g.thumb);
             m_trackPos = view.state.pos;
@@ -113,11 +116,17 @@ public:
             SetTimer(m_hwnd, kRepeatTimer, FirstRepeatDelay(), nullptr);
             Repeat();
         }
-        Loop();
+        const bool released = Loop();
         KillTimer(m_hwnd, kRepeatTimer);
+        if (GetCapture() == m_hwnd) {
+            ReleaseCapture();
+        }
         if (m_part == ScrollBarPart::Thumb) {
             SetTracking(m_hwnd, -1, m_trackPos);
-            Send(SB_THUMBPOSITION, m_trackPos);
+            // A drag cut short by losing the capture leaves the position where it was.
+            if (released) {
+                Send(SB_THUMBPOSITION, m_trackPos);
+            }
         }
         view = ReadBar(m_hwnd, m_which);
         if (view.live) {
@@ -134,22 +143,23 @@ private:
         SendMessageW(m_hwnd, m_message, MAKEWPARAM(request, static_cast<WORD>(pos)), 0);
     }
 
-    // Handles messages until the button goes up, the window goes away or the loop is told to quit.
-    void Loop() {
+    // Handles messages until the button goes up (true), or until the window goes away, loses the
+    // capture or the loop is told to quit (false).
+    bool Loop() {
         MSG msg;
-        for (;;) {
+        while (GetCapture() == m_hwnd) {
             const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
             if (got == 0) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
-                return;
+                return false;
             }
             if (got < 0 || !IsWindow(m_hwnd)) {
-                return;
+                return false;
             }
             if (msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE) {
                 Follow(msg);
                 if (msg.message == WM_LBUTTONUP) {
-                    return;
+                    return true;
                 }
             } else if (msg.message == WM_TIMER && msg.hwnd == m_hwnd && msg.wParam == kRepeatTimer) {
                 SetTimer(m_hwnd, kRepeatTimer, kRepeatInterval, nullptr);
@@ -159,6 +169,7 @@ private:
                 DispatchMessageW(&msg);
             }
         }
+        return false;
     }
 
     // Mouse messages carry client coordinates of the window that has the mouse.

@@ -220,4 +220,70 @@ TEST(MenuBarKeysTest, AltF10MnemonicsArrowsAndClicksReachTheBarsCommands) {
     }
 }
 
+// Real mouse input on the bar and its popups; each step after the first runs when the menu waits.
+TEST(MenuBarKeysTest, ClicksAndMovesOpenChooseAndEndTheBarsMenus) {
+    using namespace platform::user::input;
+    std::vector<UINT> commands;
+    size_t step = 0;
+    bool escaped = false; // a menu still open after the last step is escaped and the case fails
+    const std::vector<std::function<void()>>* steps = nullptr;
+    usertest::Recorder recorder({});
+    recorder.On(WM_COMMAND, [&](HWND, UINT, WPARAM w, LPARAM) {
+        commands.push_back(LOWORD(w));
+        return 0;
+    });
+    recorder.On(WM_ENTERIDLE, [&](HWND, UINT, WPARAM, LPARAM l) {
+        if (step < steps->size()) {
+            (*steps)[step++]();
+        } else {
+            escaped = true;
+            PostMessageW(reinterpret_cast<HWND>(l), WM_KEYDOWN, VK_ESCAPE, 0);
+            PostMessageW(reinterpret_cast<HWND>(l), WM_KEYDOWN, VK_ESCAPE, 0);
+        }
+        return 0;
+    });
+    const HWND hwnd = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HMENU bar = MakeFullBar();
+    SetMenu(hwnd, bar);
+    const auto centre = [&](HMENU menu, int item) {
+        RECT r{};
+        EXPECT_TRUE(GetMenuItemRect(hwnd, menu, static_cast<UINT>(item), &r));
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    const auto clickItem = [&](HMENU menu, int item) { return [=] { Click(centre(menu, item)); }; };
+    const auto moveTo = [&](HMENU menu, int item) { return [=] { MoveMouse(centre(menu, item)); }; };
+    const HMENU file = GetSubMenu(bar, 0);
+    const HMENU edit = GetSubMenu(bar, 1);
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> steps; // the first opens Edit from the bar
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"click Edit, click Copy", {clickItem(bar, 1), clickItem(edit, 0)}, {2001}},
+        {"click Edit, over File, click Exit",
+         {clickItem(bar, 1), moveTo(bar, 0), clickItem(file, 1)},
+         {1002}},
+        {"click Edit, click Help on the bar", {clickItem(bar, 1), clickItem(bar, 2)}, {3001}},
+        {"click Edit, click outside",
+         {clickItem(bar, 1),
+          [] {
+              Click(POINT{900, 700});
+          }},
+         {}},
+        {"click Edit twice", {clickItem(bar, 1), clickItem(bar, 1)}, {}},
+    };
+    for (const auto& c : cases) {
+        commands.clear();
+        steps = &c.steps;
+        step = 1;
+        escaped = false;
+        c.steps.front()();
+        PumpUntilIdle();
+        EXPECT_FALSE(escaped) << c.name;
+        EXPECT_EQ(commands, c.expected) << c.name;
+        EXPECT_EQ(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE, 0u) << c.name;
+        EXPECT_EQ(GetCapture(), nullptr) << c.name;
+    }
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/user/MouseFixture.h"
 #include "tests/user/UiThread.h"
 
+#include "platform/gdi/Image.h"
+#include "platform/gdi/SystemImages.h"
 #include "platform/user/MouseInput.h"
 
 #include <algorithm>
@@ -298,6 +300,37 @@ TEST_F(MouseTest, ClickOnAChildActivatesThroughItsParentThenSetsTheCursor) {
                                  {child, WM_SETCURSOR, childParam, up},
                                  {top, WM_SETCURSOR, childParam, up}}));
     EXPECT_EQ(GetActiveWindow(), top);
+}
+
+TEST_F(MouseTest, WithoutAClassCursorTheArrowShowsExceptOverTheSizingBorders) {
+    top = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    RECT r{};
+    GetWindowRect(top, &r);
+    const LONG midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+    const struct {
+        POINT at;
+        LRESULT hit;
+        LPCWSTR cursor;
+    } cases[] = {
+        {{midX, midY}, HTCLIENT, IDC_ARROW},
+        {{midX, r.top + 10}, HTCAPTION, IDC_ARROW},
+        {{r.left + 1, midY}, HTLEFT, IDC_SIZEWE},
+        {{r.right - 2, midY}, HTRIGHT, IDC_SIZEWE},
+        {{midX, r.top + 1}, HTTOP, IDC_SIZENS},
+        {{midX, r.bottom - 2}, HTBOTTOM, IDC_SIZENS},
+        {{r.left + 1, r.top + 1}, HTTOPLEFT, IDC_SIZENWSE},
+        {{r.right - 2, r.bottom - 2}, HTBOTTOMRIGHT, IDC_SIZENWSE},
+        {{r.right - 2, r.top + 1}, HTTOPRIGHT, IDC_SIZENESW},
+        {{r.left + 1, r.bottom - 2}, HTBOTTOMLEFT, IDC_SIZENESW},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(SendMessageW(top, WM_NCHITTEST, 0, Pt(c.at)), c.hit) << c.at.x << ", " << c.at.y;
+        SetCursor(nullptr);
+        MoveMouse(c.at);
+        Take();
+        ASSERT_NE(LoadCursorW(nullptr, c.cursor), nullptr);
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.cursor)) << "hit " << c.hit;
+    }
 }
 
 TEST_F(MouseTest, TheClassCursorShowsUnlessAParentChoosesFirst) {

@@ -7,6 +7,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/PopupMenu.h"
 #include "platform/user/PopupMenuLayout.h"
 #include "platform/user/PopupMenuTesting.h"
@@ -198,6 +199,51 @@ TEST_F(PopupMenuTest, MouseMessagesAtThePopupSelectAndChoose) {
                   static_cast<BOOL>(c.expected));
         EXPECT_EQ(step, c.steps.size());
         EXPECT_FALSE(IsWindow(shown)) << "the popup goes when the menu ends";
+    }
+}
+
+// Real mouse input, which reaches the menu through the capture it holds. Each step runs when the
+// menu waits; a menu still open after the last step is escaped and the case fails.
+TEST_F(PopupMenuTest, ClicksThroughTheMouseChooseOrEndTheMenu) {
+    using platform::user::input::Click;
+    using platform::user::input::MoveMouse;
+    const HMENU sub = GetSubMenu(m_menu, 4);
+    const auto centre = [](HMENU menu, int item) {
+        RECT r{};
+        EXPECT_TRUE(GetMenuItemRect(nullptr, menu, static_cast<UINT>(item), &r));
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    const auto clickItem = [&](HMENU menu, int item) { return [=] { Click(centre(menu, item)); }; };
+    const auto moveTo = [&](HMENU menu, int item) { return [=] { MoveMouse(centre(menu, item)); }; };
+    const auto clickOutside = [] { Click(POINT{900, 700}); };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+        UINT expected;
+    } cases[] = {
+        {"click an item", {clickItem(m_menu, 2)}, kSave},
+        {"into the submenu, click its item", {moveTo(m_menu, 4), clickItem(sub, 0)}, kInner},
+        {"click outside", {clickOutside}, 0},
+        {"click a grayed item, then outside", {clickItem(m_menu, 3), clickOutside}, 0},
+    };
+    for (const auto& c : cases) {
+        size_t step = 0;
+        bool escaped = false;
+        m_recorder.On(WM_ENTERIDLE, [&](HWND, UINT, WPARAM, LPARAM l) {
+            if (step < c.steps.size()) {
+                c.steps[step++]();
+            } else if (!escaped) {
+                escaped = true;
+                PostMessageW(reinterpret_cast<HWND>(l), WM_KEYDOWN, VK_ESCAPE, 0);
+            }
+            return 0;
+        });
+        EXPECT_EQ(TrackPopupMenu(m_menu, TPM_RETURNCMD, 100, 100, 0, m_owner, nullptr),
+                  static_cast<BOOL>(c.expected))
+            << c.name;
+        EXPECT_FALSE(escaped) << c.name;
+        EXPECT_EQ(GetCapture(), nullptr) << c.name;
+        platform::user::input::PumpUntilIdle();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
 #include "platform/user/ScrollBarGeometry.h"
 #include "platform/user/User.h"
 
@@ -320,6 +321,43 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksThenSetsThePosition) {
     EXPECT_EQ(GetScrollPos(m_hwnd, SB_VERT), 0);
     // While dragged the thumb is drawn where the mouse took it.
     EXPECT_EQ(platform::display::ScreenPixel(208, 100 + 20), GetSysColor(COLOR_3DFACE));
+}
+
+// Real mouse input: the drag leaves the window to the right, which only the capture lets the bar see.
+TEST_F(ScrollBarTest, ThumbDragHoldsTheCaptureUntilReleasedOrTakenAway) {
+    SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 50, 0, 0}; // thumb 16..58
+    SetScrollInfo(m_hwnd, SB_VERT, &si, FALSE);
+    const struct {
+        bool takeAway;
+        std::vector<WORD> codes;
+        std::vector<int> positions;
+    } cases[] = {
+        {false, {SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}, {25, 25, 0}},
+        {true, {SB_THUMBTRACK, SB_ENDSCROLL}, {25, 0}},
+    };
+    for (const auto& c : cases) {
+        m_requests.clear();
+        std::vector<HWND> captureDuring;
+        m_onScroll = [&](const Request& r) {
+            captureDuring.push_back(GetCapture());
+            if (c.takeAway && r.code == SB_THUMBTRACK) {
+                ReleaseCapture();
+            }
+        };
+        Clock::Advance(1000); // two drags, not a double click
+        // Grabbed 4 pixels below the thumb's top; 21 pixels down is a quarter of the free track.
+        platform::user::input::Drag(POINT{208, 120}, POINT{400, 141}, 1);
+        platform::user::input::PumpUntilIdle();
+        EXPECT_EQ(Codes(), c.codes) << c.takeAway;
+        std::vector<int> positions;
+        for (const auto& r : m_requests) {
+            positions.push_back(r.pos);
+        }
+        EXPECT_EQ(positions, c.positions) << c.takeAway;
+        ASSERT_FALSE(captureDuring.empty());
+        EXPECT_EQ(captureDuring.front(), m_hwnd);
+        EXPECT_EQ(GetCapture(), nullptr) << c.takeAway;
+    }
 }
 
 // Time moves only inside the handler, in steps, until the next repeat falls due.
