@@ -475,3 +475,5 @@ struct NMLVCUSTOMDRAW {
 using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
+
+#include "platform/controls/ToolTipTypes.h"

@@ -3,6 +3,7 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Header.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/ToolTip.h"
 
 #include <mutex>
 
@@ -30,6 +31,14 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
             using namespace platform::controls;
             RegisterControl(WC_HEADERW, &ControlProc<Header>, CS_DBLCLKS);
             RegisterControl(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS);
+        });
+    }
+    // The tooltip comes with the bars and the tabs, which show tips.
+    if ((picce->dwICC & (ICC_BAR_CLASSES | ICC_TAB_CLASSES)) != 0) {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            using namespace platform::controls;
+            RegisterControl(TOOLTIPS_CLASSW, &ControlProc<ToolTip>, CS_SAVEBITS);
         });
     }
     return TRUE;
