@@ -23,7 +23,13 @@ ToolTip::ToolTip(HWND hwnd, const CREATESTRUCTW& cs)
       m_reshow(static_cast<int>(GetDoubleClickTime()) / 5), m_bk(GetSysColor(COLOR_INFOBK)),
       m_textColor(GetSysColor(COLOR_INFOTEXT)) {}
 
-ToolTip::~ToolTip() = default;
+ToolTip::~ToolTip() {
+    for (const Tool& tool : m_tools) {
+        if ((tool.flags & TTF_SUBCLASS) != 0) {
+            Unwatch(WindowOf(tool));
+        }
+    }
+}
 
 LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     auto* info = reinterpret_cast<TOOLINFOW*>(lParam);
@@ -221,6 +227,9 @@ LRESULT ToolTip::AddTool(const TOOLINFOW* info) {
     }
     Tool tool;
     Store(tool, *info);
+    if ((tool.flags & TTF_SUBCLASS) != 0) {
+        Watch(WindowOf(tool));
+    }
     m_tools.push_back(std::move(tool));
     return TRUE;
 }
@@ -233,6 +242,9 @@ LRESULT ToolTip::DeleteTool(const TOOLINFOW* info) {
     if (KeyOf(*tool) == m_current) {
         Pop(Phase::Idle);
         m_current = {};
+    }
+    if ((tool->flags & TTF_SUBCLASS) != 0) {
+        Unwatch(WindowOf(*tool));
     }
     m_tools.erase(m_tools.begin() + (tool - m_tools.data()));
     return 0;
@@ -256,7 +268,10 @@ LRESULT ToolTip::GetToolInfo(TOOLINFOW* info) const {
 
 LRESULT ToolTip::SetToolInfo(const TOOLINFOW* info) {
     if (Tool* tool = Find(info)) {
+        // The subclassing flag stays as the tool was added, so that the window is released once.
+        const UINT subclass = tool->flags & TTF_SUBCLASS;
         Store(*tool, *info);
+        tool->flags = (tool->flags & ~TTF_SUBCLASS) | subclass;
         if (m_phase == Phase::Shown && KeyOf(*tool) == m_current) {
             Show();
         }

@@ -59,6 +59,12 @@ private:
     // The text to show: the tool's own, a loaded resource, or the owner's answer to TTN_GETDISPINFO.
     std::wstring TextOf(Tool& tool);
 
+    // Relaying the mouse messages of a tool's window by subclassing it (ToolTipSubclass.cpp).
+    void Watch(HWND window);
+    void Unwatch(HWND window);
+    // The window whose mouse messages the tool is about.
+    static HWND WindowOf(const Tool& tool);
+
     // The mouse and the delays (ToolTipTiming.cpp).
     void Relay(const MSG& msg);
     void OnMove(HWND hwnd, POINT client, POINT screen);

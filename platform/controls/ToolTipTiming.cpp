@@ -76,7 +76,7 @@ bool ToolTip::OwnerActive(const Tool& tool) const {
     if ((m_style & TTS_ALWAYSTIP) != 0) {
         return true;
     }
-    HWND window = (tool.flags & TTF_IDISHWND) != 0 ? reinterpret_cast<HWND>(tool.id) : tool.hwnd;
+    HWND window = WindowOf(tool);
     HWND active = GetActiveWindow();
     return active != nullptr && GetAncestor(window, GA_ROOT) == active;
 }

@@ -75,7 +75,8 @@ constexpr UINT TTN_NEEDTEXTW = TTN_GETDISPINFOW;
 constexpr UINT TTN_GETDISPINFO = TTN_GETDISPINFOW;
 constexpr UINT TTN_NEEDTEXT = TTN_NEEDTEXTW;
 
-struct TOOLINFOW {
+// Named as the framework forward-declares it.
+struct TTTOOLINFOW {
     UINT cbSize;
     UINT uFlags;
     HWND hwnd;
@@ -86,9 +87,9 @@ struct TOOLINFOW {
     LPARAM lParam;
     void* lpReserved;
 };
-using TOOLINFO = TOOLINFOW;
-using TTTOOLINFOW = TOOLINFOW;
-using TTTOOLINFO = TOOLINFOW;
+using TOOLINFOW = TTTOOLINFOW;
+using TOOLINFO = TTTOOLINFOW;
+using TTTOOLINFO = TTTOOLINFOW;
 using LPTOOLINFOW = TOOLINFOW*;
 using LPTOOLINFO = TOOLINFOW*;
 

@@ -196,5 +196,21 @@ TEST_F(ToolTipTest, AMaximumWidthWrapsTheWords) {
     EXPECT_GT(single.right - single.left, 150) << "one line without a maximum";
 }
 
+TEST_F(ToolTipTest, ASubclassedWindowFeedsItsOwnMouseMessages) {
+    const LONG_PTR own = GetWindowLongPtrW(m_parent, GWLP_WNDPROC);
+    TOOLINFOW info = Info(reinterpret_cast<UINT_PTR>(m_parent), {}, const_cast<LPWSTR>(L"whole window"));
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    Tip(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    platform::user::input::MoveMouse(POINT{50, 50});
+    platform::user::input::PumpUntilIdle();
+    Advance(500);
+    EXPECT_EQ(Shows(), L"whole window");
+    platform::user::input::Click(POINT{50, 50});
+    platform::user::input::PumpUntilIdle();
+    EXPECT_FALSE(Shown());
+    Tip(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(GetWindowLongPtrW(m_parent, GWLP_WNDPROC), own) << "the window's own procedure is back";
+}
+
 } // namespace
 } // namespace controlstest
