@@ -3,6 +3,7 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Header.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/Progress.h"
 #include "platform/controls/ToolTip.h"
 
 #include <mutex>
@@ -16,6 +17,12 @@ void RegisterControl(LPCWSTR name, WNDPROC proc, UINT style) {
     wc.cbWndExtra = sizeof(LONG_PTR);
     wc.lpszClassName = name;
     RegisterClassW(&wc);
+}
+
+// Registers T's class the first time it is asked for.
+template <class T> void RegisterOnce(LPCWSTR name, UINT style) {
+    static std::once_flag once;
+    std::call_once(once, [&] { RegisterControl(name, &platform::controls::ControlProc<T>, style); });
 }
 
 } // namespace
@@ -35,11 +42,10 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     }
     // The tooltip comes with the bars and the tabs, which show tips.
     if ((picce->dwICC & (ICC_BAR_CLASSES | ICC_TAB_CLASSES)) != 0) {
-        static std::once_flag once;
-        std::call_once(once, [] {
-            using namespace platform::controls;
-            RegisterControl(TOOLTIPS_CLASSW, &ControlProc<ToolTip>, CS_SAVEBITS);
-        });
+        RegisterOnce<platform::controls::ToolTip>(TOOLTIPS_CLASSW, CS_SAVEBITS);
+    }
+    if ((picce->dwICC & ICC_PROGRESS_CLASS) != 0) {
+        RegisterOnce<platform::controls::Progress>(PROGRESS_CLASSW, 0);
     }
     return TRUE;
 }
