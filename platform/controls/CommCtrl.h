@@ -481,3 +481,4 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
 #include "platform/controls/ToolTipTypes.h"
 #include "platform/controls/ProgressTypes.h"
+#include "platform/controls/TabTypes.h"

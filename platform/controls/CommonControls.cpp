@@ -4,6 +4,7 @@
 #include "platform/controls/Header.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Progress.h"
+#include "platform/controls/Tab.h"
 #include "platform/controls/ToolTip.h"
 
 #include <mutex>
@@ -46,6 +47,9 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     }
     if ((picce->dwICC & ICC_PROGRESS_CLASS) != 0) {
         RegisterOnce<platform::controls::Progress>(PROGRESS_CLASSW, 0);
+    }
+    if ((picce->dwICC & ICC_TAB_CLASSES) != 0) {
+        RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
     }
     return TRUE;
 }
