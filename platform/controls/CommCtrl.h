@@ -482,3 +482,4 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 #include "platform/controls/ToolTipTypes.h"
 #include "platform/controls/ProgressTypes.h"
 #include "platform/controls/TabTypes.h"
+#include "platform/controls/TrackbarTypes.h"

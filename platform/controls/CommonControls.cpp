@@ -6,6 +6,7 @@
 #include "platform/controls/Progress.h"
 #include "platform/controls/Tab.h"
 #include "platform/controls/ToolTip.h"
+#include "platform/controls/Trackbar.h"
 
 #include <mutex>
 
@@ -44,6 +45,9 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     // The tooltip comes with the bars and the tabs, which show tips.
     if ((picce->dwICC & (ICC_BAR_CLASSES | ICC_TAB_CLASSES)) != 0) {
         RegisterOnce<platform::controls::ToolTip>(TOOLTIPS_CLASSW, CS_SAVEBITS);
+    }
+    if ((picce->dwICC & ICC_BAR_CLASSES) != 0) {
+        RegisterOnce<platform::controls::Trackbar>(TRACKBAR_CLASSW, 0);
     }
     if ((picce->dwICC & ICC_PROGRESS_CLASS) != 0) {
         RegisterOnce<platform::controls::Progress>(PROGRESS_CLASSW, 0);
