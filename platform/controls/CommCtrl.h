@@ -483,3 +483,4 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 #include "platform/controls/ProgressTypes.h"
 #include "platform/controls/TabTypes.h"
 #include "platform/controls/TrackbarTypes.h"
+#include "platform/controls/UpDownTypes.h"

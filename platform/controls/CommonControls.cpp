@@ -7,6 +7,7 @@
 #include "platform/controls/Tab.h"
 #include "platform/controls/ToolTip.h"
 #include "platform/controls/Trackbar.h"
+#include "platform/controls/UpDown.h"
 
 #include <mutex>
 
@@ -51,6 +52,9 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     }
     if ((picce->dwICC & ICC_PROGRESS_CLASS) != 0) {
         RegisterOnce<platform::controls::Progress>(PROGRESS_CLASSW, 0);
+    }
+    if ((picce->dwICC & ICC_UPDOWN_CLASS) != 0) {
+        RegisterOnce<platform::controls::UpDown>(UPDOWN_CLASSW, 0);
     }
     if ((picce->dwICC & ICC_TAB_CLASSES) != 0) {
         RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
