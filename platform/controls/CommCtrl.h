@@ -24,7 +24,10 @@ constexpr DWORD ICC_LISTVIEW_CLASSES = 0x00000001;
 constexpr DWORD ICC_TREEVIEW_CLASSES = 0x00000002;
 constexpr DWORD ICC_BAR_CLASSES = 0x00000004;
 constexpr DWORD ICC_TAB_CLASSES = 0x00000008;
+constexpr DWORD ICC_UPDOWN_CLASS = 0x00000010;
+constexpr DWORD ICC_PROGRESS_CLASS = 0x00000020;
 constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
+constexpr DWORD ICC_INTERNET_CLASSES = 0x00000800;
 
 // Registers the classes the flags name as global classes, once per run; safe from any thread.
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
@@ -479,3 +482,8 @@ using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
 #include "platform/controls/TreeViewTypes.h"
+#include "platform/controls/ToolTipTypes.h"
+#include "platform/controls/ProgressTypes.h"
+#include "platform/controls/TabTypes.h"
+#include "platform/controls/TrackbarTypes.h"
+#include "platform/controls/UpDownTypes.h"
