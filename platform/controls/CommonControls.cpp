@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Header.h"
+#include "platform/controls/ListBoxApi.h"
 #include "platform/controls/ListView.h"
 
 #include <mutex>
@@ -32,6 +33,9 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
             RegisterControl(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS);
         });
     }
+    // The window system's own list classes have no flag of their own; until the window system
+    // registers them at start-up, any request for controls brings them too.
+    RegisterListControls();
     return TRUE;
 }
 
