@@ -191,7 +191,8 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     case LB_GETITEMHEIGHT:
-        return Variable() ? (Valid(static_cast<int>(wParam)) ? m_items[wParam].height : LB_ERR) : m_itemHeight;
+        return Variable() ? (Valid(static_cast<int>(wParam)) ? m_items[wParam].height : LB_ERR)
+                          : m_itemHeight;
     case LB_SETCARETINDEX:
         if (!Valid(static_cast<int>(wParam))) {
             return LB_ERR;
@@ -268,8 +269,9 @@ int ListBox::Compare(const Item& a, const Item& b) const {
 }
 
 void ListBox::Measure(int index) {
-    MEASUREITEMSTRUCT mis{OwnerType(), OwnerId(), static_cast<UINT>(index), 0,
-                          static_cast<UINT>(m_itemHeight), m_items[index].data};
+    MEASUREITEMSTRUCT mis{
+        OwnerType(),        OwnerId(), static_cast<UINT>(index), 0, static_cast<UINT>(m_itemHeight),
+        m_items[index].data};
     if (HasStrings()) {
         mis.itemData = reinterpret_cast<ULONG_PTR>(m_items[index].text.c_str());
     }
@@ -356,8 +358,8 @@ LRESULT ListBox::GetText(int index, LPWSTR buffer) const {
     }
     if (!HasStrings()) {
         // A list without strings hands out its item data in the text's place.
-        std::copy_n(reinterpret_cast<const wchar_t*>(&m_items[index].data), sizeof(ULONG_PTR) / sizeof(wchar_t),
-                    buffer);
+        std::copy_n(reinterpret_cast<const wchar_t*>(&m_items[index].data),
+                    sizeof(ULONG_PTR) / sizeof(wchar_t), buffer);
         return sizeof(ULONG_PTR);
     }
     const std::wstring& text = m_items[index].text;
@@ -455,7 +457,8 @@ bool ListBox::SetItemSelected(int index, bool select) {
 }
 
 int ListBox::SelCount() const {
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](const Item& i) { return i.selected; }));
+    return static_cast<int>(
+        std::count_if(m_items.begin(), m_items.end(), [](const Item& i) { return i.selected; }));
 }
 
 LRESULT ListBox::GetSelItems(int max, int* out) const {
@@ -476,11 +479,9 @@ void ListBox::SetCaret(int index) {
         return;
     }
     const int old = m_caret;
-    if (m_focused) {
-        RedrawItem(old, ODA_FOCUS);
-    }
     m_caret = index;
     if (m_focused) {
+        RedrawItem(old, ODA_FOCUS);
         RedrawItem(index, ODA_FOCUS);
     }
 }

@@ -92,6 +92,7 @@ private:
     // Keyboard and mouse (ListBoxInput.cpp).
     void OnKeyDown(UINT vk);
     void OnChar(wchar_t ch);
+    void ToggleCaret();
     int KeyTarget(UINT vk) const;
     void MoveTo(int index, bool shift, bool control);
     void OnButtonDown(POINT pt, UINT keys, bool doubleClick);
@@ -112,7 +113,7 @@ private:
     int m_anchor = -1; // where Shift extends an extended selection from
     int m_horizontalExtent = 0;
     bool m_focused = false;
-    bool m_tracking = false; // the left button went down in the list and is held
+    bool m_tracking = false;   // the left button went down in the list and is held
     bool m_trackSelect = true; // an extended drag selects (or, from a deselected Ctrl click, clears)
     bool m_updatingBar = false;
 };

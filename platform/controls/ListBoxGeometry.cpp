@@ -65,7 +65,8 @@ void ListBox::SetTopIndex(int top) {
     RECT client;
     GetClientRect(m_hwnd, &client);
     int lastTop = Count() - 1;
-    for (int y = ItemHeight(lastTop); lastTop > 0 && y + ItemHeight(lastTop - 1) <= client.bottom; --lastTop) {
+    for (int y = ItemHeight(lastTop); lastTop > 0 && y + ItemHeight(lastTop - 1) <= client.bottom;
+         --lastTop) {
         y += ItemHeight(lastTop - 1);
     }
     top = std::clamp(top, 0, std::max(0, lastTop));
@@ -95,7 +96,9 @@ void ListBox::EnsureVisible(int index) {
 }
 
 void ListBox::UpdateScrollBar() {
-    if (m_updatingBar || (GetWindowLongPtrW(m_hwnd, GWL_STYLE) & WS_VSCROLL) == 0) {
+    // The style as created says whether there is a bar: the window's own style loses WS_VSCROLL
+    // while the bar hides.
+    if (m_updatingBar || (m_style & WS_VSCROLL) == 0) {
         return; // a bar that appeared or went resized the list, which asked again
     }
     m_updatingBar = true;

@@ -27,9 +27,9 @@ int ListBox::KeyTarget(UINT vk) const {
 
 void ListBox::OnKeyDown(UINT vk) {
     if ((m_style & LBS_WANTKEYBOARDINPUT) != 0 && !InCombo()) {
-        const LRESULT answer =
-            SendMessageW(Owner(), WM_VKEYTOITEM, MAKEWPARAM(static_cast<WORD>(vk), static_cast<WORD>(m_caret)),
-                         reinterpret_cast<LPARAM>(m_hwnd));
+        const LRESULT answer = SendMessageW(Owner(), WM_VKEYTOITEM,
+                                            MAKEWPARAM(static_cast<WORD>(vk), static_cast<WORD>(m_caret)),
+                                            reinterpret_cast<LPARAM>(m_hwnd));
         if (answer == -2) {
             return;
         }
@@ -37,6 +37,10 @@ void ListBox::OnKeyDown(UINT vk) {
             MoveTo(static_cast<int>(answer), false, false);
             return;
         }
+    }
+    if (vk == VK_SPACE && MultiSel() && Count() > 0) {
+        ToggleCaret();
+        return;
     }
     const int target = KeyTarget(vk);
     if (target == -2 || Count() == 0) {
@@ -50,15 +54,7 @@ void ListBox::OnChar(wchar_t ch) {
         return;
     }
     if (ch == L' ' && MultiSel()) {
-        // Space toggles the caret item; in an extended list only with Ctrl, else it selects it alone.
-        if (!Extended() || GetKeyState(VK_CONTROL) < 0) {
-            SetItemSelected(m_caret, !m_items[m_caret].selected);
-            m_anchor = m_caret;
-            NotifyParent(LBN_SELCHANGE);
-        } else {
-            MoveTo(m_caret, false, false);
-        }
-        return;
+        return; // the key already toggled
     }
     if ((m_style & LBS_WANTKEYBOARDINPUT) != 0 && !HasStrings()) {
         const LRESULT answer =
@@ -77,6 +73,17 @@ void ListBox::OnChar(wchar_t ch) {
     if (found != LB_ERR) {
         MoveTo(static_cast<int>(found), false, false);
     }
+}
+
+// Space toggles the caret item; in an extended list only with Ctrl, else it selects it alone.
+void ListBox::ToggleCaret() {
+    if (Extended() && GetKeyState(VK_CONTROL) >= 0) {
+        MoveTo(m_caret, false, false);
+        return;
+    }
+    SetItemSelected(m_caret, !m_items[m_caret].selected);
+    m_anchor = m_caret;
+    NotifyParent(LBN_SELCHANGE);
 }
 
 // The user moved to an item: the selection follows as the style says, and the parent hears of a

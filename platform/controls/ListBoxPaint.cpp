@@ -29,15 +29,18 @@ void ListBox::PaintItem(HDC dc, int index, UINT action) {
     const bool disabled = IsWindowEnabled(m_hwnd) == 0;
     if (OwnerDraw()) {
         DRAWITEMSTRUCT dis{OwnerType(), OwnerId(), static_cast<UINT>(index), action, 0, OwnerItemWindow(), dc,
-                           rect, item.data};
-        dis.itemState = (item.selected ? ODS_SELECTED : 0U) | (focus ? ODS_FOCUS : 0U) |
-                        (disabled ? ODS_DISABLED : 0U);
+                           rect,        item.data};
+        dis.itemState =
+            (item.selected ? ODS_SELECTED : 0U) | (focus ? ODS_FOCUS : 0U) | (disabled ? ODS_DISABLED : 0U);
         SendMessageW(Owner(), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         return;
     }
     const HGDIOBJ oldFont = SelectObject(dc, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
     const bool selected = item.selected && !disabled;
-    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : disabled ? COLOR_BTNFACE : COLOR_WINDOW));
+    FillRect(dc, &rect,
+             GetSysColorBrush(selected   ? COLOR_HIGHLIGHT
+                              : disabled ? COLOR_BTNFACE
+                                         : COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
                                  : disabled ? COLOR_GRAYTEXT
