@@ -27,6 +27,7 @@ constexpr BYTE VK_DOWN = 0x28;
 constexpr BYTE VK_INSERT = 0x2D;
 constexpr BYTE VK_DELETE = 0x2E;
 constexpr BYTE VK_F1 = 0x70;
+constexpr BYTE VK_F4 = 0x73;
 constexpr BYTE VK_F10 = 0x79;
 constexpr BYTE VK_F12 = 0x7B;
 constexpr BYTE VK_OEM_1 = 0xBA;

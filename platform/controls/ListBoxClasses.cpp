@@ -1,3 +1,4 @@
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListBox.h"
 
@@ -22,5 +23,6 @@ void RegisterListControls() {
         using namespace platform::controls;
         RegisterOne(WC_LISTBOXW, &ControlProc<ListBox>, 0);
         RegisterOne(WC_COMBOLBOXW, &ControlProc<ListBox>, CS_SAVEBITS);
+        RegisterOne(WC_COMBOBOXW, &ControlProc<ComboBox>, 0);
     });
 }
