@@ -261,11 +261,13 @@ void ComboBox::FitHeight() {
     m_sizing = false;
 }
 
+// An index out of range clears the selection and says so.
 LRESULT ComboBox::SetCurSel(int index) {
-    const LRESULT result = List(LB_SETCURSEL, static_cast<WPARAM>(index));
+    const bool valid = index >= 0 && index < static_cast<int>(List(LB_GETCOUNT));
+    const LRESULT result = List(LB_SETCURSEL, static_cast<WPARAM>(valid ? index : -1));
     m_heardSel = CurSel();
     InvalidateRect(m_hwnd, nullptr, FALSE);
-    return result == LB_ERR ? CB_ERR : result;
+    return valid ? result : CB_ERR;
 }
 
 LRESULT ComboBox::GetText(int length, LPWSTR buffer) const {
