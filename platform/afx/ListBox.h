@@ -65,3 +65,33 @@ public:
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
+
+namespace platform::afx {
+
+// Hands the owner-draw messages a parent reflected to the control's virtual calls; FALSE for any
+// other message. CListBox and CComboBox share it.
+template <class T> BOOL ReflectOwnerDraw(T& control, UINT message, LPARAM lParam, LRESULT* pResult) {
+    LRESULT result = TRUE;
+    switch (message) {
+    case WM_DRAWITEM:
+        control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        break;
+    case WM_MEASUREITEM:
+        control.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        break;
+    case WM_COMPAREITEM:
+        result = control.CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+        break;
+    case WM_DELETEITEM:
+        control.DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+        break;
+    default:
+        return FALSE;
+    }
+    if (pResult != nullptr) {
+        *pResult = result;
+    }
+    return TRUE;
+}
+
+} // namespace platform::afx
