@@ -10,7 +10,7 @@ namespace {
 
 // The list's style from the combo box's: the same owner drawing, sorting and scrolling.
 DWORD ListStyle(DWORD combo) {
-    DWORD style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
+    DWORD style = WS_POPUP | WS_BORDER | LBS_NOTIFY | (combo & WS_VSCROLL);
     style |= combo & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE); // the same bits in both
     style |= (combo & CBS_HASSTRINGS) != 0 ? LBS_HASSTRINGS : 0U;
     style |= (combo & CBS_SORT) != 0 ? LBS_SORT : 0U;
@@ -206,6 +206,12 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ComboBox::OnCreate() {
+    // The scroll bar styles are the dropped list's: the field itself never scrolls.
+    if ((m_style & (WS_VSCROLL | WS_HSCROLL)) != 0) {
+        SetWindowLongPtrW(m_hwnd, GWL_STYLE, static_cast<LONG_PTR>(m_style & ~(WS_VSCROLL | WS_HSCROLL)));
+        SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     RECT window;
     GetWindowRect(m_hwnd, &window);
     m_list = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WC_COMBOLBOXW, L"", ListStyle(m_style), 0, 0,

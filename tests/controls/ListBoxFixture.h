@@ -38,6 +38,7 @@ protected:
         WNDCLASSW wc{};
         wc.lpfnWndProc = &ListBoxFixture::ParentProc;
         wc.lpszClassName = L"ListBoxTestParent";
+        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         RegisterClassW(&wc);
         m_parent =
             CreateWindowExW(0, L"ListBoxTestParent", L"", WS_POPUP | WS_VISIBLE, kBounds.left, kBounds.top,
