@@ -1,15 +1,13 @@
 #pragma once
-// The search area's tree as the engine reads it. The tree control implements this on the
-// user-interface thread that owns it; the master thread reads it while it produces work.
+// The search area's tree as the engine reads and fills it. The tree control implements this on
+// the user-interface thread that owns it; the master thread reads it while it produces work, and
+// the tree's population (TreePopulation.h) fills network levels on the user-interface thread.
 //
 // Nodes that have not been opened yet hold one placeholder child with empty text, which
 // GetFirstRealChild passes over: a node without a real child is one that was never opened.
 
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
-
-struct _TREEITEM;
-using HTREEITEM = _TREEITEM*;
 
 // What a node stands for, kept as its item data.
 constexpr DWORD_PTR kTreeContainer = 0; // a network provider or other container; "My Computer"
@@ -35,4 +33,13 @@ public:
     virtual DWORD_PTR GetItemData(HTREEITEM item) const = 0;
     // kUnchecked, kChecked or kPartlyChecked; 0 for a node without a check box.
     virtual int GetCheckState(HTREEITEM item) const = 0;
+
+    // Removes the parent's placeholder if it has one, appends a node with the text as the
+    // parent's last child (null: a top-level node) with a placeholder of its own, and returns it.
+    virtual HTREEITEM InsertFolderItem(const CString& text, HTREEITEM parent) = 0;
+    // Orders the parent's children (null: the top level) by text, ignoring case; not deeper.
+    virtual void SortChildren(HTREEITEM parent) = 0;
+    virtual void SetCheckState(HTREEITEM item, int state) = 0;
+    virtual void SetItemImage(HTREEITEM item, int image, int selectedImage) = 0;
+    virtual void SetItemData(HTREEITEM item, DWORD_PTR data) = 0;
 };

@@ -76,6 +76,8 @@ using HFONT = struct HFONT__*;
 using HPALETTE = struct HPALETTE__*;
 using HMONITOR = struct HMONITOR__*;
 using HHOOK = struct HHOOK__*;
+// A tree view's item, which the engine's tree walk passes around too.
+using HTREEITEM = struct _TREEITEM*;
 
 #ifndef TRUE
 #define TRUE 1

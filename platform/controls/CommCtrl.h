@@ -34,6 +34,8 @@ constexpr const wchar_t* WC_LISTVIEWW = L"SysListView32";
 constexpr const wchar_t* WC_HEADERW = L"SysHeader32";
 constexpr const wchar_t* WC_LISTVIEW = WC_LISTVIEWW;
 constexpr const wchar_t* WC_HEADER = WC_HEADERW;
+constexpr const wchar_t* WC_TREEVIEWW = L"SysTreeView32";
+constexpr const wchar_t* WC_TREEVIEW = WC_TREEVIEWW;
 
 // Notification codes every control shares.
 constexpr UINT NM_FIRST = 0U;
@@ -475,3 +477,5 @@ struct NMLVCUSTOMDRAW {
 using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
+
+#include "platform/controls/TreeViewTypes.h"

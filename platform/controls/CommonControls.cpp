@@ -4,6 +4,7 @@
 #include "platform/controls/Header.h"
 #include "platform/controls/ListBoxApi.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/TreeView.h"
 
 #include <mutex>
 
@@ -31,6 +32,13 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
             using namespace platform::controls;
             RegisterControl(WC_HEADERW, &ControlProc<Header>, CS_DBLCLKS);
             RegisterControl(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS);
+        });
+    }
+    if ((picce->dwICC & ICC_TREEVIEW_CLASSES) != 0) {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            using namespace platform::controls;
+            RegisterControl(WC_TREEVIEWW, &ControlProc<TreeView>, CS_DBLCLKS);
         });
     }
     // The window system's own list classes have no flag of their own; until the window system

@@ -1,0 +1,151 @@
+#include "app/TreeCtrlEx.h"
+
+#include "engine/Orvane.h"
+#include "engine/SearchTree.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/user/MenuApi.h"
+
+#include <utility>
+
+namespace {
+
+constexpr UINT kTreeMenu = 187;
+
+app::TreeMenuHandler& MenuHandler() {
+    static app::TreeMenuHandler handler;
+    return handler;
+}
+
+} // namespace
+
+app::TreeMenuHandler app::SetTreeMenuHandler(TreeMenuHandler handler) {
+    return std::exchange(MenuHandler(), std::move(handler));
+}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+    ON_NOTIFY_REFLECT(NM_DBLCLK, &CTreeCtrlEx::OnDblClick)
+    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, &CTreeCtrlEx::OnItemExpanded)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CTreeCtrlEx::SetCheckState(HTREEITEM hItem, int nState) {
+    SetItemState(hItem, INDEXTOSTATEIMAGEMASK(static_cast<UINT>(nState)), TVIS_STATEIMAGEMASK);
+}
+
+int CTreeCtrlEx::GetCheckState(HTREEITEM hItem) const {
+    return static_cast<int>(GetItemState(hItem, TVIS_STATEIMAGEMASK) >> 12);
+}
+
+HTREEITEM CTreeCtrlEx::FirstOf(HTREEITEM hParent) const {
+    return hParent == nullptr || hParent == TVI_ROOT ? GetRootItem() : GetChildItem(hParent);
+}
+
+HTREEITEM CTreeCtrlEx::GetFirstRealChild(HTREEITEM hItem) const {
+    const HTREEITEM child = GetChildItem(hItem);
+    return child != nullptr && !GetItemText(child).IsEmpty() ? child : nullptr;
+}
+
+HTREEITEM CTreeCtrlEx::InsertFolderItem(LPCTSTR lpszText, HTREEITEM hParent) {
+    if (hParent == nullptr) {
+        hParent = TVI_ROOT;
+    }
+    const HTREEITEM first = FirstOf(hParent);
+    if (first != nullptr && GetItemText(first).IsEmpty()) {
+        DeleteItem(first);
+    }
+    const HTREEITEM item = InsertItem(lpszText, hParent, TVI_LAST);
+    InsertItem(L"", item, TVI_LAST);
+    return item;
+}
+
+int CTreeCtrlEx::GetChildCount(HTREEITEM hItem) const {
+    int count = 0;
+    for (HTREEITEM child = GetChildItem(hItem); child != nullptr; child = GetNextSiblingItem(child)) {
+        ++count;
+    }
+    return count;
+}
+
+void CTreeCtrlEx::SetSubtree(HTREEITEM hItem, int nState) {
+    for (HTREEITEM child = GetChildItem(hItem); child != nullptr; child = GetNextSiblingItem(child)) {
+        if (GetCheckState(child) != nState) {
+            SetCheckState(child, nState);
+            SetSubtree(child, nState);
+        }
+    }
+}
+
+void CTreeCtrlEx::CheckSubtree(HTREEITEM hItem) {
+    SetSubtree(hItem, kChecked);
+}
+
+void CTreeCtrlEx::UncheckSubtree(HTREEITEM hItem) {
+    SetSubtree(hItem, kUnchecked);
+}
+
+BOOL CTreeCtrlEx::AnySiblingIn(HTREEITEM hItem, int nState, int nOther) const {
+    for (HTREEITEM each = FirstOf(GetParentItem(hItem)); each != nullptr; each = GetNextSiblingItem(each)) {
+        const int state = GetCheckState(each);
+        if (state == nState || state == nOther) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CTreeCtrlEx::HasCheckedSibling(HTREEITEM hItem) const {
+    return AnySiblingIn(hItem, kChecked, kPartlyChecked);
+}
+
+BOOL CTreeCtrlEx::HasUncheckedSibling(HTREEITEM hItem) const {
+    return AnySiblingIn(hItem, kUnchecked, kPartlyChecked);
+}
+
+void CTreeCtrlEx::InvertCheck(HTREEITEM hItem) {
+    const int state = GetCheckState(hItem);
+    if (state == kChecked || state == kUnchecked) {
+        SetCheckState(hItem, state == kChecked ? kUnchecked : kChecked);
+    }
+    for (HTREEITEM child = GetChildItem(hItem); child != nullptr; child = GetNextSiblingItem(child)) {
+        const int childState = GetCheckState(child);
+        if (childState == kChecked || childState == kUnchecked || GetChildItem(child) != nullptr) {
+            InvertCheck(child);
+        }
+    }
+}
+
+void CTreeCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
+    UINT flags = 0;
+    const HTREEITEM hit = HitTest(point, &flags);
+    if (hit == nullptr || (flags & TVHT_ONITEMSTATEICON) == 0) {
+        CTreeCtrl::OnLButtonDown(nFlags, point);
+        return;
+    }
+    const bool checking = GetCheckState(hit) == kUnchecked;
+    SetCheckState(hit, checking ? kChecked : kUnchecked);
+    SetSubtree(hit, checking ? kChecked : kUnchecked);
+    // Each ancestor is partly checked while any of its children differs from the click's state.
+    for (HTREEITEM child = hit, up = GetParentItem(hit); up != nullptr; child = up, up = GetParentItem(up)) {
+        const BOOL mixed = checking ? HasUncheckedSibling(child) : HasCheckedSibling(child);
+        SetCheckState(up, mixed ? kPartlyChecked : (checking ? kChecked : kUnchecked));
+    }
+}
+
+void CTreeCtrlEx::OnRButtonDown(UINT nFlags, CPoint point) {
+    if (HitTest(point) != nullptr) {
+        const HMENU menu = LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kTreeMenu));
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        CWnd* main = AfxGetMainWnd();
+        if (menu != nullptr && MenuHandler()) {
+            MenuHandler()(GetSubMenu(menu, 0), screen, main != nullptr ? main->GetSafeHwnd() : nullptr);
+        }
+        if (menu != nullptr) {
+            DestroyMenu(menu);
+        }
+    }
+    CTreeCtrl::OnRButtonDown(nFlags, point);
+}

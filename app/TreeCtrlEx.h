@@ -1,0 +1,71 @@
+#pragma once
+// The search area's network tree: the network and "My Computer" with a three-state check box on
+// every node (its state image: 1 unchecked, 2 checked, 3 partly checked). Nodes not opened yet
+// hold one child with empty text, the placeholder, which the first expansion replaces with the
+// node's real children. The engine reads and fills the tree through CTreeSearchAdapter.
+
+#include "platform/afx/TreeCtrl.h"
+#include "platform/base/Archive.h"
+
+#include <functional>
+
+// Item data of the records' pseudo-root, which stands for the tree's invisible root.
+constexpr int kPseudoRootData = -5001;
+
+class CTreeCtrlEx : public CTreeCtrl {
+public:
+    CTreeCtrlEx() = default;
+
+    void SetCheckState(HTREEITEM hItem, int nState);
+    int GetCheckState(HTREEITEM hItem) const;
+    // The first child, or null when there is none or it is the placeholder.
+    HTREEITEM GetFirstRealChild(HTREEITEM hItem) const;
+    // Appends a node with the text and a placeholder under it as the parent's last child (null or
+    // TVI_ROOT: a top-level node), replacing the parent's own placeholder.
+    HTREEITEM InsertFolderItem(LPCTSTR lpszText, HTREEITEM hParent);
+    // Direct children, placeholders included.
+    int GetChildCount(HTREEITEM hItem) const;
+    void CheckSubtree(HTREEITEM hItem);
+    void UncheckSubtree(HTREEITEM hItem);
+    // Whether any child of the item's parent (the item included) is checked or partly checked.
+    BOOL HasCheckedSibling(HTREEITEM hItem) const;
+    // Whether any child of the item's parent (the item included) is unchecked or partly checked.
+    BOOL HasUncheckedSibling(HTREEITEM hItem) const;
+    // Swaps checked and unchecked through the subtree; partly checked nodes stay so.
+    void InvertCheck(HTREEITEM hItem);
+    // Lists the node's folder into the result list, and its subfolders into the tree when it has
+    // no child; network nodes go to the engine's level filling.
+    void ListFolder(HTREEITEM hItem);
+
+    // Writes or reads the whole tree as node records in depth-first pre-order after a pseudo-root
+    // record. Reading appends to the tree; the caller empties it first.
+    void Serialize(CArchive& ar) override;
+    // Reads one node record and inserts it as the parent's last child; its child count goes to
+    // *pnChildren, checked against what the archive still holds.
+    HTREEITEM LoadItem(CArchive& ar, HTREEITEM hParent, UINT* pnChildren);
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnDblClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HTREEITEM FirstOf(HTREEITEM hParent) const; // the first child, of the root for null
+    BOOL AnySiblingIn(HTREEITEM hItem, int nState, int nOther) const;
+    void SetSubtree(HTREEITEM hItem, int nState);
+    void WriteItem(CArchive& ar, HTREEITEM hItem) const;
+    CString FolderPath(HTREEITEM hItem) const;
+};
+
+namespace app {
+
+// Shows the tree's pop-up menu at a screen point with a window receiving its command. Until the
+// platform's TrackPopupMenu is merged this is where the right-button handler hands the menu;
+// tests set it to see what would be shown. Returns the handler it replaces.
+using TreeMenuHandler = std::function<void(HMENU menu, POINT screen, HWND receiver)>;
+TreeMenuHandler SetTreeMenuHandler(TreeMenuHandler handler);
+
+} // namespace app

@@ -1,0 +1,82 @@
+#include "app/TreeCtrlEx.h"
+
+#include "platform/base/ArchiveException.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The least a record takes: an empty text (one byte) and five 32-bit fields.
+constexpr ULONGLONG kLeastRecordBytes = 1 + 5 * 4;
+
+} // namespace
+
+void CTreeCtrlEx::WriteItem(CArchive& ar, HTREEITEM hItem) const {
+    int image = 0;
+    int selectedImage = 0;
+    GetItemImage(hItem, image, selectedImage);
+    ar << GetItemText(hItem);
+    ar << static_cast<std::int32_t>(image) << static_cast<std::int32_t>(selectedImage);
+    ar << static_cast<std::int32_t>(static_cast<LONG_PTR>(GetItemData(hItem)));
+    ar << static_cast<std::int32_t>(GetCheckState(hItem));
+    ar << static_cast<std::int32_t>(GetChildCount(hItem));
+    for (HTREEITEM child = GetChildItem(hItem); child != nullptr; child = GetNextSiblingItem(child)) {
+        WriteItem(ar, child);
+    }
+}
+
+HTREEITEM CTreeCtrlEx::LoadItem(CArchive& ar, HTREEITEM hParent, UINT* pnChildren) {
+    CString text;
+    std::int32_t image = 0;
+    std::int32_t selectedImage = 0;
+    std::int32_t data = 0;
+    std::int32_t check = 0;
+    std::uint32_t children = 0;
+    ar >> text >> image >> selectedImage >> data >> check >> children;
+    ar.EnsureAvailable(children, kLeastRecordBytes);
+    *pnChildren = children;
+    const HTREEITEM item = InsertItem(text, hParent, TVI_LAST);
+    SetItemImage(item, image, selectedImage);
+    SetItemData(item, static_cast<DWORD_PTR>(static_cast<LONG_PTR>(data)));
+    SetCheckState(item, check);
+    return item;
+}
+
+void CTreeCtrlEx::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        int top = 0;
+        for (HTREEITEM each = GetRootItem(); each != nullptr; each = GetNextSiblingItem(each)) {
+            ++top;
+        }
+        ar << CString() << std::int32_t{0} << std::int32_t{0} << std::int32_t{kPseudoRootData}
+           << std::int32_t{0} << static_cast<std::int32_t>(top);
+        for (HTREEITEM each = GetRootItem(); each != nullptr; each = GetNextSiblingItem(each)) {
+            WriteItem(ar, each);
+        }
+        return;
+    }
+    // The pseudo-root's text and check state are not used; its children are the top level.
+    CString text;
+    std::int32_t ignored = 0;
+    std::uint32_t top = 0;
+    ar >> text >> ignored >> ignored >> ignored >> ignored >> top;
+    ar.EnsureAvailable(top, kLeastRecordBytes);
+    // Depth first with a stack of its own, so that a deep archive cannot exhaust the thread's.
+    std::vector<std::pair<HTREEITEM, UINT>> pending{{TVI_ROOT, top}};
+    while (!pending.empty()) {
+        auto& [parent, left] = pending.back();
+        if (left == 0) {
+            pending.pop_back();
+            continue;
+        }
+        --left;
+        UINT children = 0;
+        const HTREEITEM item = LoadItem(ar, parent, &children);
+        if (item == nullptr) {
+            AfxThrowArchiveException(CArchiveException::genericException);
+        }
+        pending.emplace_back(item, children);
+    }
+}

@@ -1,0 +1,104 @@
+// The network tree's population: levels from the provider, a computer's shares and a folder's
+// entries, into the tree and the result list.
+#include "tests/engine/SearchFixture.h"
+
+#include "engine/TreePopulation.h"
+
+#include <fstream>
+
+using enginetest::SearchFixture;
+
+namespace {
+
+class TreePopulationTest : public SearchFixture {
+protected:
+    void SetUp() override {
+        SearchFixture::SetUp();
+        network->servers = {{L"BETA", {L"musik", L"docs"}}, {L"ALPHA", {L"music", L"IPC$"}}};
+    }
+    void TearDown() override {
+        COrvane::bSearching = FALSE;
+        engine::SetFolderErrorHandler(nullptr);
+        SearchFixture::TearDown();
+    }
+
+    // "text data image/selected check" of each child, in order; placeholders show as "-".
+    std::vector<std::wstring> Children(HTREEITEM parent) const {
+        std::vector<std::wstring> rows;
+        for (HTREEITEM child = parent != nullptr ? tree.GetChildItem(parent) : tree.GetRootItem();
+             child != nullptr; child = tree.GetNextSiblingItem(child)) {
+            if (tree.GetItemText(child).IsEmpty()) {
+                rows.push_back(L"-");
+                continue;
+            }
+            rows.push_back(tree.GetItemText(child).Str() + L" " +
+                           std::to_wstring(static_cast<int>(tree.GetItemData(child))) + L" " +
+                           std::to_wstring(tree.GetItemImage(child)) + L"/" +
+                           std::to_wstring(tree.GetSelectedImage(child)) + L" " +
+                           std::to_wstring(tree.GetCheckState(child)));
+        }
+        return rows;
+    }
+};
+
+TEST_F(TreePopulationTest, LevelsComeSortedWithTheirKindsImagesAndTheParentsCheck) {
+    // The fake network's top level holds its workgroup; a new top-level node starts checked.
+    FillNetworkLevel(nullptr, -1);
+    EXPECT_EQ(Children(nullptr), std::vector<std::wstring>{L"WORKGROUP 1 2/2 2"});
+    EXPECT_EQ(Children(tree.GetRootItem()), std::vector<std::wstring>{L"-"});
+
+    // A top-level node is opened by its provider's name.
+    const HTREEITEM net = tree.InsertFolderItem(L"Test Network", nullptr);
+    tree.SetCheckState(net, kPartlyChecked);
+    FillNetworkLevel(net, static_cast<int>(kTreeContainer));
+    EXPECT_EQ(Children(net), std::vector<std::wstring>{L"WORKGROUP 1 2/2 3"});
+    const HTREEITEM group = tree.GetFirstRealChild(net);
+    tree.SetCheckState(group, kUnchecked);
+
+    FillNetworkLevel(group, static_cast<int>(kTreeDomain));
+    EXPECT_EQ(Children(group), (std::vector<std::wstring>{L"\\\\ALPHA 2 3/3 1", L"\\\\BETA 2 3/3 1"}));
+    EXPECT_EQ(Children(tree.GetFirstRealChild(group)), std::vector<std::wstring>{L"-"});
+    // A filled level is not filled again.
+    FillNetworkLevel(group, static_cast<int>(kTreeDomain));
+    EXPECT_EQ(Children(group).size(), 2u);
+    EXPECT_TRUE(sink.Events().empty());
+}
+
+TEST_F(TreePopulationTest, AComputerListsItsSharesEveryTimeButAddsThemOnce) {
+    const HTREEITEM group = tree.Add(nullptr, L"WORKGROUP", kTreeDomain, kChecked);
+    const HTREEITEM alpha = tree.InsertFolderItem(L"\\\\ALPHA", group);
+    tree.SetItemData(alpha, kTreeComputer);
+    tree.SetCheckState(alpha, kChecked);
+    const std::vector<std::wstring> listed{L"clear", L"item \\\\ALPHA\\music (no details)",
+                                           L"item \\\\ALPHA\\IPC$ (no details)"};
+    for (int round = 0; round < 2; ++round) {
+        sink.Clear();
+        FillNetworkLevel(alpha, kTreeComputer);
+        EXPECT_EQ(sink.Events(), listed) << "round " << round;
+        EXPECT_EQ(Children(alpha), (std::vector<std::wstring>{L"IPC$ -2 5/4 2", L"music -2 5/4 2"}))
+            << "round " << round;
+    }
+    // While a search runs, opening changes nothing.
+    const HTREEITEM beta = tree.InsertFolderItem(L"\\\\BETA", group);
+    tree.SetItemData(beta, kTreeComputer);
+    COrvane::bSearching = TRUE;
+    sink.Clear();
+    FillNetworkLevel(beta, kTreeComputer);
+    EXPECT_TRUE(sink.Events().empty());
+    EXPECT_EQ(Children(beta), std::vector<std::wstring>{L"-"});
+}
+
+TEST_F(TreePopulationTest, AFolderThatCannotBeListedIsToldAndLeftAlone) {
+    const HTREEITEM alpha = tree.Add(nullptr, L"\\\\NOWHERE", kTreeComputer, kChecked);
+    const HTREEITEM share = tree.InsertFolderItem(L"missing", alpha);
+    tree.SetItemData(share, kTreeShare);
+    std::vector<CString> told;
+    engine::SetFolderErrorHandler([&](const CString& text) { told.push_back(text); });
+    FillNetworkLevel(share, static_cast<int>(kTreeShare));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].IsEmpty());
+    EXPECT_TRUE(sink.Events().empty());
+    EXPECT_EQ(Children(share), std::vector<std::wstring>{L"-"});
+}
+
+} // namespace
