@@ -3,6 +3,7 @@
 // structures its command routing passes around.
 
 #include "platform/controls/CommCtrl.h"
+#include "platform/controls/ListBoxApi.h"
 #include "platform/user/WinUser.h"
 
 class CCmdTarget;
@@ -32,18 +33,6 @@ constexpr UINT EN_KILLFOCUS = 0x0200;
 constexpr UINT EN_CHANGE = 0x0300;
 constexpr UINT EN_UPDATE = 0x0400;
 constexpr UINT EN_MAXTEXT = 0x0501;
-constexpr UINT CBN_SELCHANGE = 1;
-constexpr UINT CBN_DBLCLK = 2;
-constexpr UINT CBN_SETFOCUS = 3;
-constexpr UINT CBN_KILLFOCUS = 4;
-constexpr UINT CBN_EDITCHANGE = 5;
-constexpr UINT CBN_EDITUPDATE = 6;
-constexpr UINT CBN_DROPDOWN = 7;
-constexpr UINT CBN_CLOSEUP = 8;
-constexpr UINT CBN_SELENDOK = 9;
-constexpr UINT CBN_SELENDCANCEL = 10;
-constexpr UINT LBN_SELCHANGE = 1;
-constexpr UINT LBN_DBLCLK = 2;
 
 // The framework's standard command ids.
 constexpr UINT ID_FILE_NEW = 0xE100;

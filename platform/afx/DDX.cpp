@@ -5,6 +5,7 @@
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/Wnd.h"
 #include "platform/base/Exception.h"
+#include "platform/controls/ListBoxApi.h"
 
 #include <cfloat>
 #include <cstdio>
@@ -216,6 +217,24 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
     platform::afx::ExchangeSelection(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
+}
+
+void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
+    const HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        SendMessageW(hWndCtrl, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(value.GetString()));
+        return;
+    }
+    value.Empty();
+    const LRESULT index = SendMessageW(hWndCtrl, LB_GETCURSEL, 0, 0);
+    if (index != LB_ERR) {
+        const auto length =
+            static_cast<int>(SendMessageW(hWndCtrl, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
+        SendMessageW(hWndCtrl, LB_GETTEXT, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(value.GetBuffer(length + 1)));
+        value.ReleaseBuffer(length);
+    }
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {

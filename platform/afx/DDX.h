@@ -38,6 +38,8 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 // that starts with the value, or sets the text when none does.
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
+// The selected item's text; loading selects the first item that starts with the value.
+void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
 
 // Validations run when saving; DDV_MaxChars also limits the last control's text when loading.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);

@@ -30,6 +30,7 @@ constexpr BYTE VK_MULTIPLY = 0x6A;
 constexpr BYTE VK_ADD = 0x6B;
 constexpr BYTE VK_SUBTRACT = 0x6D;
 constexpr BYTE VK_F1 = 0x70;
+constexpr BYTE VK_F4 = 0x73;
 constexpr BYTE VK_F10 = 0x79;
 constexpr BYTE VK_F12 = 0x7B;
 constexpr BYTE VK_OEM_1 = 0xBA;

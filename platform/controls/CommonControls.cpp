@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Header.h"
+#include "platform/controls/ListBoxApi.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Progress.h"
 #include "platform/controls/Tab.h"
@@ -59,6 +60,9 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     if ((picce->dwICC & ICC_TAB_CLASSES) != 0) {
         RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
     }
+    // The window system's own list classes have no flag of their own; until the window system
+    // registers them at start-up, any request for controls brings them too.
+    RegisterListControls();
     return TRUE;
 }
 

@@ -1,0 +1,332 @@
+#include "platform/controls/ComboBox.h"
+
+#include "platform/controls/ListBox.h"
+
+#include <algorithm>
+
+namespace platform::controls {
+
+namespace {
+
+// The list's style from the combo box's: the same owner drawing, sorting and scrolling.
+DWORD ListStyle(DWORD combo) {
+    DWORD style = WS_POPUP | WS_BORDER | LBS_NOTIFY | (combo & WS_VSCROLL);
+    style |= combo & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE); // the same bits in both
+    style |= (combo & CBS_HASSTRINGS) != 0 ? LBS_HASSTRINGS : 0U;
+    style |= (combo & CBS_SORT) != 0 ? LBS_SORT : 0U;
+    style |= (combo & CBS_NOINTEGRALHEIGHT) != 0 ? LBS_NOINTEGRALHEIGHT : 0U;
+    style |= (combo & CBS_DISABLENOSCROLL) != 0 ? LBS_DISABLENOSCROLL : 0U;
+    return style;
+}
+
+} // namespace
+
+ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTW& cs)
+    : m_hwnd(hwnd), m_style(static_cast<DWORD>(cs.style)), m_droppedHeight(cs.cy) {}
+
+void ComboBox::Notify(UINT code) const {
+    HWND parent = GetParent(m_hwnd);
+    if (parent != nullptr) {
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_hwnd)), code),
+                     reinterpret_cast<LPARAM>(m_hwnd));
+    }
+}
+
+LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate();
+    case WM_DESTROY:
+        DestroyWindow(m_list);
+        m_list = nullptr;
+        return 0;
+    case WM_SIZE:
+        FitHeight();
+        return 0;
+    case WM_SETFONT:
+        m_font = reinterpret_cast<HFONT>(wParam);
+        List(WM_SETFONT, wParam, lParam);
+        MeasureField();
+        FitHeight();
+        if (LOWORD(lParam) != 0) {
+            InvalidateRect(m_hwnd, nullptr, TRUE);
+        }
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_font);
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+        InvalidateRect(m_hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETDLGCODE:
+        // While the list is down, Enter and Escape close it instead of the dialog.
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_dropped ? DLGC_WANTMESSAGE : 0);
+    case WM_SETFOCUS:
+        m_focused = true;
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Notify(CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        if (m_dropped) {
+            Close(false);
+        }
+        m_focused = false;
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Notify(CBN_KILLFOCUS);
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(wParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_DOWN || wParam == VK_UP) {
+            OnKeyDown(VK_F4);
+            return 0;
+        }
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    case WM_CHAR:
+        OnChar(static_cast<wchar_t>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (GetFocus() != m_hwnd) {
+            SetFocus(m_hwnd);
+        }
+        if (m_dropped) {
+            Close(false);
+        } else {
+            Drop();
+        }
+        return 0;
+    case WM_MOUSEWHEEL:
+        if (!m_dropped) {
+            OnKeyDown(GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? VK_UP : VK_DOWN);
+        }
+        return 0;
+    case kComboListDone:
+        Close(wParam != 0);
+        return 0;
+    case WM_GETTEXT:
+        return GetText(static_cast<int>(wParam), reinterpret_cast<LPWSTR>(lParam));
+    case WM_GETTEXTLENGTH: {
+        const int sel = CurSel();
+        return sel >= 0 ? List(LB_GETTEXTLEN, static_cast<WPARAM>(sel)) : 0;
+    }
+    case WM_SETTEXT:
+        return SetText(reinterpret_cast<LPCWSTR>(lParam));
+
+    case CB_ADDSTRING:
+        return List(LB_ADDSTRING, wParam, lParam);
+    case CB_INSERTSTRING:
+        return List(LB_INSERTSTRING, wParam, lParam);
+    case CB_DELETESTRING: {
+        const LRESULT left = List(LB_DELETESTRING, wParam, lParam);
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+        return left;
+    }
+    case CB_RESETCONTENT:
+        List(LB_RESETCONTENT);
+        m_heardSel = -1;
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+        return CB_OKAY;
+    case CB_GETCOUNT:
+        return List(LB_GETCOUNT);
+    case CB_GETLBTEXT:
+        return List(LB_GETTEXT, wParam, lParam);
+    case CB_GETLBTEXTLEN:
+        return List(LB_GETTEXTLEN, wParam, lParam);
+    case CB_GETITEMDATA:
+        return List(LB_GETITEMDATA, wParam);
+    case CB_SETITEMDATA:
+        return List(LB_SETITEMDATA, wParam, lParam) == LB_ERR ? CB_ERR : CB_OKAY;
+    case CB_FINDSTRING:
+        return List(LB_FINDSTRING, wParam, lParam);
+    case CB_FINDSTRINGEXACT:
+        return List(LB_FINDSTRINGEXACT, wParam, lParam);
+    case CB_SELECTSTRING: {
+        const LRESULT found = List(LB_FINDSTRING, wParam, lParam);
+        if (found != LB_ERR) {
+            SetCurSel(static_cast<int>(found));
+        }
+        return found;
+    }
+    case CB_SETCURSEL:
+        return SetCurSel(static_cast<int>(wParam));
+    case CB_GETCURSEL:
+        return CurSel();
+    case CB_SHOWDROPDOWN:
+        if (wParam != 0) {
+            Drop();
+        } else if (m_dropped) {
+            Close(false);
+        }
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return m_dropped ? TRUE : FALSE;
+    case CB_GETDROPPEDCONTROLRECT:
+        if (lParam == 0) {
+            return CB_ERR;
+        }
+        *reinterpret_cast<RECT*>(lParam) = DropRect();
+        return CB_OKAY;
+    case CB_SETDROPPEDWIDTH:
+        m_droppedWidth = static_cast<int>(wParam);
+        return std::max(m_droppedWidth, static_cast<int>(DropRect().right - DropRect().left));
+    case CB_GETDROPPEDWIDTH: {
+        const RECT r = DropRect();
+        return r.right - r.left;
+    }
+    case CB_SETITEMHEIGHT:
+        if (static_cast<int>(wParam) == -1) {
+            if (LOWORD(lParam) == 0) {
+                return CB_ERR;
+            }
+            m_fieldItemHeight = LOWORD(lParam);
+            FitHeight();
+            InvalidateRect(m_hwnd, nullptr, TRUE);
+            return CB_OKAY;
+        }
+        return List(LB_SETITEMHEIGHT, wParam, lParam);
+    case CB_GETITEMHEIGHT:
+        return static_cast<int>(wParam) == -1 ? m_fieldItemHeight : List(LB_GETITEMHEIGHT, wParam);
+    case CB_LIMITTEXT:
+        m_textLimit = static_cast<int>(wParam);
+        return TRUE;
+    case CB_GETEDITSEL:
+    case CB_SETEDITSEL:
+        return CB_ERR; // a drop-down list has no edit to select in
+    case CB_GETCOMBOBOXINFO:
+        return ComboInfo(reinterpret_cast<COMBOBOXINFO*>(lParam));
+    default:
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT ComboBox::OnCreate() {
+    // The scroll bar styles are the dropped list's: the field itself never scrolls.
+    if ((m_style & (WS_VSCROLL | WS_HSCROLL)) != 0) {
+        SetWindowLongPtrW(m_hwnd, GWL_STYLE, static_cast<LONG_PTR>(m_style & ~(WS_VSCROLL | WS_HSCROLL)));
+        SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    RECT window;
+    GetWindowRect(m_hwnd, &window);
+    m_list = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WC_COMBOLBOXW, L"", ListStyle(m_style), 0, 0,
+                             window.right - window.left, m_droppedHeight, m_hwnd, nullptr, nullptr, m_hwnd);
+    if (m_list == nullptr) {
+        return -1;
+    }
+    MeasureField();
+    FitHeight();
+    return 0;
+}
+
+// The field shows one item: as tall as the font's, or as tall as the owner says for item -1.
+void ComboBox::MeasureField() {
+    if (OwnerDraw()) {
+        MEASUREITEMSTRUCT mis{ODT_COMBOBOX,
+                              static_cast<UINT>(GetDlgCtrlID(m_hwnd)),
+                              static_cast<UINT>(-1),
+                              0,
+                              static_cast<UINT>(List(LB_GETITEMHEIGHT, 0)),
+                              0};
+        SendMessageW(GetParent(m_hwnd), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+        m_fieldItemHeight = std::max(1, static_cast<int>(mis.itemHeight));
+        return;
+    }
+    HDC dc = GetDC(m_hwnd);
+    HGDIOBJ old = SelectObject(dc, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(m_hwnd, dc);
+    m_fieldItemHeight = tm.tmHeight + 2;
+}
+
+// The window is only the field; a height given to it says how tall the dropped list may be.
+void ComboBox::FitHeight() {
+    if (m_sizing) {
+        return;
+    }
+    RECT window;
+    GetWindowRect(m_hwnd, &window);
+    const int field = m_fieldItemHeight + 2 * (kEdge + 1);
+    const int height = window.bottom - window.top;
+    if (height == field) {
+        return;
+    }
+    if (height > field) {
+        m_droppedHeight = height - field;
+    }
+    m_sizing = true;
+    SetWindowPos(m_hwnd, nullptr, 0, 0, window.right - window.left, field,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_sizing = false;
+}
+
+// An index out of range clears the selection and says so.
+LRESULT ComboBox::SetCurSel(int index) {
+    const bool valid = index >= 0 && index < static_cast<int>(List(LB_GETCOUNT));
+    const LRESULT result = List(LB_SETCURSEL, static_cast<WPARAM>(valid ? index : -1));
+    m_heardSel = CurSel();
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+    return valid ? result : CB_ERR;
+}
+
+LRESULT ComboBox::GetText(int length, LPWSTR buffer) const {
+    if (buffer == nullptr || length <= 0) {
+        return 0;
+    }
+    const int sel = CurSel();
+    std::wstring text;
+    if (sel >= 0 && (!OwnerDraw() || (m_style & CBS_HASSTRINGS) != 0)) {
+        text.resize(static_cast<size_t>(List(LB_GETTEXTLEN, static_cast<WPARAM>(sel))));
+        List(LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(text.data()));
+    }
+    const size_t n = std::min(text.size(), static_cast<size_t>(length - 1));
+    std::copy_n(text.begin(), n, buffer);
+    buffer[n] = L'\0';
+    return static_cast<LRESULT>(n);
+}
+
+// A drop-down list shows only its items: a text selects the item it names, or nothing.
+LRESULT ComboBox::SetText(LPCWSTR text) {
+    const LRESULT found = List(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+    SetCurSel(static_cast<int>(found));
+    return found != LB_ERR ? TRUE : CB_ERR;
+}
+
+RECT ComboBox::ButtonRect() const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    return {client.right - kEdge - GetSystemMetrics(SM_CXVSCROLL), kEdge, client.right - kEdge,
+            client.bottom - kEdge};
+}
+
+RECT ComboBox::FieldRect() const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    return {kEdge + 1, kEdge + 1, ButtonRect().left - 1, client.bottom - kEdge - 1};
+}
+
+LRESULT ComboBox::ComboInfo(COMBOBOXINFO* info) const {
+    if (info == nullptr || info->cbSize != sizeof(COMBOBOXINFO)) {
+        return FALSE;
+    }
+    info->rcItem = FieldRect();
+    info->rcButton = ButtonRect();
+    info->stateButton = m_dropped ? 0x00000008 /* STATE_SYSTEM_PRESSED */ : 0;
+    info->hwndCombo = m_hwnd;
+    info->hwndItem = nullptr;
+    info->hwndList = m_list;
+    return TRUE;
+}
+
+} // namespace platform::controls
+
+BOOL GetComboBoxInfo(HWND hwndCombo, PCOMBOBOXINFO pcbi) {
+    return static_cast<BOOL>(SendMessageW(hwndCombo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(pcbi)));
+}
