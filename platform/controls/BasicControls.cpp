@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/Edit.h"
 #include "platform/controls/Static.h"
 
 #include <mutex>
@@ -27,6 +28,7 @@ void RegisterBasicControls() {
     std::call_once(once, [] {
         Register(L"Button", &ControlProc<Button>);
         Register(L"Static", &ControlProc<Static>);
+        Register(L"Edit", &ControlProc<Edit>);
     });
 }
 
