@@ -23,17 +23,6 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
 constexpr UINT CN_COMMAND = 0;
 constexpr UINT CN_UPDATE_COMMAND_UI = static_cast<UINT>(-1);
 
-// Notification codes of the common controls' WM_COMMAND.
-constexpr UINT BN_CLICKED = 0;
-constexpr UINT BN_DOUBLECLICKED = 5;
-constexpr UINT BN_SETFOCUS = 6;
-constexpr UINT BN_KILLFOCUS = 7;
-constexpr UINT EN_SETFOCUS = 0x0100;
-constexpr UINT EN_KILLFOCUS = 0x0200;
-constexpr UINT EN_CHANGE = 0x0300;
-constexpr UINT EN_UPDATE = 0x0400;
-constexpr UINT EN_MAXTEXT = 0x0501;
-
 // The framework's standard command ids.
 constexpr UINT ID_FILE_NEW = 0xE100;
 constexpr UINT ID_FILE_OPEN = 0xE101;

@@ -1,6 +1,7 @@
 #include "platform/afx/ComboBox.h"
 
 #include "platform/afx/ListBox.h"
+#include "platform/controls/BasicControls.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -13,7 +14,7 @@ LPARAM Text(LPCTSTR text) {
 } // namespace
 
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    RegisterListControls();
+    platform::controls::RegisterBasicControls();
     return CWnd::Create(WC_COMBOBOXW, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
 }
 

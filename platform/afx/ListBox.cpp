@@ -1,5 +1,7 @@
 #include "platform/afx/ListBox.h"
 
+#include "platform/controls/BasicControls.h"
+
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
@@ -11,7 +13,7 @@ LPARAM Text(LPCTSTR text) {
 } // namespace
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    RegisterListControls();
+    platform::controls::RegisterBasicControls();
     return CWnd::Create(WC_LISTBOXW, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/afx/Document.h"
 #include "platform/afx/IndexPosition.h"
 #include "platform/afx/ThreadState.h"
+#include "platform/controls/BasicControls.h"
 #include "platform/gdi/Image.h"
 #include "platform/gdi/SystemImages.h"
 #include "platform/kernel/Module.h"
@@ -60,6 +61,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_exeName(ProgramName()) {
     m_pszProfileName = m_profileName.GetString();
     m_lpCmdLine = m_cmdLine.GetString();
     g_pApp = this;
+    platform::controls::RegisterBasicControls();
 }
 
 CWinApp::~CWinApp() {

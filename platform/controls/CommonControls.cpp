@@ -15,19 +15,10 @@
 
 namespace {
 
-void RegisterControl(LPCWSTR name, WNDPROC proc, UINT style) {
-    WNDCLASSW wc{};
-    wc.style = style | CS_GLOBALCLASS;
-    wc.lpfnWndProc = proc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.lpszClassName = name;
-    RegisterClassW(&wc);
-}
-
 // Registers T's class the first time it is asked for.
 template <class T> void RegisterOnce(LPCWSTR name, UINT style) {
     static std::once_flag once;
-    std::call_once(once, [&] { RegisterControl(name, &platform::controls::ControlProc<T>, style); });
+    std::call_once(once, [&] { platform::controls::RegisterControlClass(name, &platform::controls::ControlProc<T>, style); });
 }
 
 } // namespace
@@ -60,9 +51,6 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     if ((picce->dwICC & ICC_TAB_CLASSES) != 0) {
         RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
     }
-    // The window system's own list classes have no flag of their own; until the window system
-    // registers them at start-up, any request for controls brings them too.
-    RegisterListControls();
     return TRUE;
 }
 

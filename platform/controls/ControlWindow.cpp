@@ -2,6 +2,16 @@
 
 namespace platform::controls {
 
+void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style) {
+    WNDCLASSW wc{};
+    wc.style = style | CS_GLOBALCLASS;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = sizeof(LONG_PTR);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassW(&wc);
+}
+
 LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr) {
     hdr.hwndFrom = hwnd;
     hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));

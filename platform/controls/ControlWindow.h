@@ -15,6 +15,10 @@ LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr);
 // The modifier keys down now, as LVKF_ flags.
 UINT ModifierFlags();
 
+// Registers a control's class as a global class (so dialogs of any module make it), with room for
+// its object in the window's extra bytes and the arrow as its cursor.
+void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style);
+
 // A window procedure for a control class T, constructed as T(HWND, const CREATESTRUCTW&) and
 // asked T::Handle(message, wParam, lParam) for every message while it lives.
 template <class T> LRESULT ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

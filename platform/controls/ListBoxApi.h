@@ -8,9 +8,6 @@ constexpr const wchar_t* WC_LISTBOXW = L"ListBox";
 constexpr const wchar_t* WC_COMBOBOXW = L"ComboBox";
 constexpr const wchar_t* WC_COMBOLBOXW = L"ComboLBox";
 
-// Registers "ListBox", "ComboBox" and "ComboLBox" as global classes, once per run.
-void RegisterListControls();
-
 // ---- List box ----
 
 constexpr DWORD LBS_NOTIFY = 0x0001;

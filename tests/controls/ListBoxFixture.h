@@ -2,6 +2,7 @@
 // A visible top-level parent for list and combo boxes. It writes down every notification, owner
 // drawing and measuring request it gets, in order, and answers them the way a test asks.
 
+#include "platform/controls/BasicControls.h"
 #include "platform/controls/ListBoxApi.h"
 #include "platform/user/User.h"
 
@@ -34,7 +35,7 @@ public:
 protected:
     void SetUp() override {
         s_current = this;
-        RegisterListControls();
+        platform::controls::RegisterBasicControls();
         WNDCLASSW wc{};
         wc.lpfnWndProc = &ListBoxFixture::ParentProc;
         wc.lpszClassName = L"ListBoxTestParent";

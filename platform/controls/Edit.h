@@ -1,0 +1,81 @@
+#pragma once
+// The single-line edit control ("Edit"): one line of text with a selection, a caret, the
+// clipboard and one level of undo. It tells its parent EN_UPDATE once a change is made and before
+// it shows, and EN_CHANGE after it shows. The window's own text store holds the text too, so that
+// other threads read it without a message.
+
+#include "platform/user/User.h"
+
+#include <algorithm>
+#include <string>
+
+namespace platform::controls {
+
+class Edit {
+public:
+    Edit(HWND hwnd, const CREATESTRUCTW& cs);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    DWORD Style() const;
+    bool Has(DWORD style) const { return (Style() & style) != 0; }
+    int SelMin() const { return std::min(m_anchor, m_caret); }
+    int SelMax() const { return std::max(m_anchor, m_caret); }
+    int Length() const { return static_cast<int>(m_text.size()); }
+
+    // Changes (Edit.cpp).
+    // Replaces the selection with what fits of the text; answers false when nothing could go in.
+    bool ReplaceSelection(std::wstring text, bool undoable);
+    void SetText(LPCWSTR text);
+    void SetSelection(int anchor, int caret);
+    void Undo();
+    void Copy() const;
+    void Paste();
+    // Stores the new text and tells the parent, around showing it.
+    void Changed(bool modified);
+    void NotifyParent(UINT code) const;
+    LRESULT GetSel(WPARAM wParam, LPARAM lParam) const;
+
+    // Keys and the mouse (EditInput.cpp).
+    void OnChar(wchar_t ch);
+    bool OnKeyDown(WPARAM key);
+    void MoveCaret(int to, bool extend);
+    int WordLeft(int from) const;
+    int WordRight(int from) const;
+    void OnButtonDown(POINT pt, bool doubleClick);
+    void OnMouseMove(POINT pt);
+
+    // Geometry and painting (EditPaint.cpp).
+    std::wstring Shown() const; // the text as drawn: masked by the password character
+    int TextWidth(int from, int to) const;
+    int LineHeight() const;
+    RECT FormatRect() const;
+    int Origin() const; // the x of the first character
+    int XOfChar(int index) const;
+    int CharFromX(int x) const;
+    // Scrolls so that the caret is in view, with ES_AUTOHSCROLL.
+    void ScrollToCaret();
+    void PlaceCaret() const;
+    HBRUSH Background(HDC dc) const;
+    void Paint(HDC dc) const;
+
+    HWND m_hwnd;
+    std::wstring m_text;
+    int m_anchor = 0;
+    int m_caret = 0;
+    int m_limit;
+    bool m_modified = false;
+    std::wstring m_undoText;
+    int m_undoAnchor = 0;
+    int m_undoCaret = 0;
+    bool m_canUndo = false;
+    wchar_t m_password = 0;
+    int m_scroll = 0; // pixels scrolled off the left
+    int m_leftMargin = 0;
+    int m_rightMargin = 0;
+    HFONT m_font = nullptr;
+    bool m_focused = false;
+    bool m_tracking = false;
+};
+
+} // namespace platform::controls
