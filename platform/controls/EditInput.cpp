@@ -81,6 +81,7 @@ void Edit::OnChar(wchar_t ch) {
         return;
     }
     if (Has(ES_NUMBER) && !std::iswdigit(ch)) {
+        MessageBeep(MB_OK);
         return;
     }
     ReplaceSelection(std::wstring(1, ch), true);

@@ -45,6 +45,8 @@ public:
     virtual std::shared_ptr<gdi::Surface> Overlay() = 0;
     // Pixels of the overlay changed (screen coordinates).
     virtual void OverlayChanged(const RECT& area) = 0;
+    // The user's attention is wanted (a refused key, a warning).
+    virtual void Beep() = 0;
 };
 
 // The display in use; the headless one unless another was installed.

@@ -103,6 +103,14 @@ void HeadlessDisplay::OverlayChanged(const RECT&) {
     // Composition reads the overlay when asked.
 }
 
+void HeadlessDisplay::Beep() {
+    ++m_beeps;
+}
+
+int HeadlessDisplay::Beeps() const {
+    return m_beeps;
+}
+
 void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {
     Fill(image, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {

@@ -5,6 +5,7 @@
 
 #include "platform/display/Display.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -22,12 +23,15 @@ public:
     void RegionChanged(HWND hwnd, const RECT& area) override;
     std::shared_ptr<gdi::Surface> Overlay() override;
     void OverlayChanged(const RECT& area) override;
+    void Beep() override;
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;
     // A copy of a window's surface; null when the window has none.
     std::unique_ptr<gdi::Surface> WindowImage(HWND hwnd) const;
     RECT ScreenRect() const;
+    // How many beeps were asked for: a headless screen has no sound, so tests count them.
+    int Beeps() const;
 
 private:
     struct TopLevel {
@@ -49,6 +53,7 @@ private:
     // differ between the two are drawing on top of the screen.
     std::unique_ptr<gdi::Surface> m_overlayBase;
     std::shared_ptr<gdi::Surface> m_overlay;
+    std::atomic<int> m_beeps{0};
 };
 
 // The composed screen; null when another display is installed.

@@ -314,6 +314,13 @@ std::shared_ptr<gdi::Surface> X11Display::Overlay() {
     return m_state->overlay;
 }
 
+void X11Display::Beep() {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    XBell(state.display, 0);
+    state.Flush();
+}
+
 void X11Display::OverlayChanged(const RECT& area) {
     State& state = *m_state;
     std::lock_guard lock(state.mutex);

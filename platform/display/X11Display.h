@@ -28,6 +28,7 @@ public:
     // XOR drawing (drag outlines) the desktop's DC serves, and undone by drawing it again.
     std::shared_ptr<gdi::Surface> Overlay() override;
     void OverlayChanged(const RECT& area) override;
+    void Beep() override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -14,6 +14,7 @@
 #include "platform/user/PaintApi.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/ScrollWindow.h"
+#include "platform/user/Sound.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WinUser.h"
 #include "platform/user/WindowApi.h"

@@ -3,6 +3,7 @@
 
 #include "tests/controls/BasicControlFixture.h"
 
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/InputDriver.h"
 
@@ -133,17 +134,20 @@ TEST_F(EditTest, StylesAndLimitsRefuseCharacters) {
         const wchar_t* typed;
         const wchar_t* text;
         bool maxText;
+        int beeps; // a refused non-digit beeps
     };
     const Case cases[] = {
-        {ES_AUTOHSCROLL, 0, L"abc", L"abc", false},
-        {ES_AUTOHSCROLL, 4, L"abcdef", L"abcd", true},
-        {ES_AUTOHSCROLL | ES_NUMBER, 0, L"1a2-3", L"123", false},
-        {ES_AUTOHSCROLL | ES_UPPERCASE, 0, L"MiXed", L"MIXED", false},
-        {ES_AUTOHSCROLL | ES_LOWERCASE, 0, L"MiXed", L"mixed", false},
+        {ES_AUTOHSCROLL, 0, L"abc", L"abc", false, 0},
+        {ES_AUTOHSCROLL, 4, L"abcdef", L"abcd", true, 0},
+        {ES_AUTOHSCROLL | ES_NUMBER, 0, L"1a2-3", L"123", false, 2},
+        {ES_AUTOHSCROLL | ES_UPPERCASE, 0, L"MiXed", L"MIXED", false, 0},
+        {ES_AUTOHSCROLL | ES_LOWERCASE, 0, L"MiXed", L"mixed", false, 0},
         // Without scrolling the box is full after a handful of characters.
-        {0, 0, L"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", nullptr, true},
+        {0, 0, L"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", nullptr, true, 0},
     };
+    auto& display = dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current());
     for (const Case& c : cases) {
+        const int beepsBefore = display.Beeps();
         MakeEdit(c.style, {10, 10, 110, 30});
         if (c.limit != 0) {
             SendMessageW(m_edit, EM_LIMITTEXT, static_cast<WPARAM>(c.limit), 0);
@@ -159,6 +163,7 @@ TEST_F(EditTest, StylesAndLimitsRefuseCharacters) {
         }
         const auto codes = Codes();
         EXPECT_EQ(std::count(codes.begin(), codes.end(), EN_MAXTEXT) > 0, c.maxText) << c.typed;
+        EXPECT_EQ(display.Beeps() - beepsBefore, c.beeps) << c.typed;
         DestroyWindow(m_edit);
     }
 }
