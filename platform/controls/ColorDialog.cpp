@@ -3,7 +3,6 @@
 
 #include "platform/controls/ColorDialog.h"
 
-#include "platform/controls/BasicControls.h"
 #include "platform/gdi/Gdi.h"
 
 #include <algorithm>
@@ -97,10 +96,7 @@ ColorDialog::~ColorDialog() {
 }
 
 BOOL ColorDialog::Run() {
-    RegisterBasicControls();
-    const std::vector<BYTE> bytes = ColorDialogTemplate();
-    return DialogBoxIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), m_cc.hwndOwner,
-                                   &StandardDialogProc<ColorDialog>, reinterpret_cast<LPARAM>(this)) == IDOK;
+    return RunModal(ColorDialogTemplate(), m_cc.hwndOwner) == IDOK;
 }
 
 INT_PTR ColorDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

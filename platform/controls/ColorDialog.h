@@ -33,20 +33,16 @@ RECT ColorAreaRect(HWND hDlg, ColorArea area);
 RECT ColorCellRect(HWND hDlg, ColorArea grid, int index);
 COLORREF BasicColour(int index);
 
-class ColorDialog {
+class ColorDialog : public StandardDialog {
 public:
     explicit ColorDialog(CHOOSECOLORW& cc);
-    ~ColorDialog();
-    ColorDialog(const ColorDialog&) = delete;
-    ColorDialog& operator=(const ColorDialog&) = delete;
+    ~ColorDialog() override;
 
     // TRUE when the user chose a colour; the custom colours go back to the caller then too.
     BOOL Run();
 
 private:
-    template <class T> friend INT_PTR StandardDialogProc(HWND, UINT, WPARAM, LPARAM);
-    void Attach(HWND hDlg) { m_hwnd = hDlg; }
-    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
     void OnCommand(WORD id, WORD code);
     void OnButtonDown(POINT point);
@@ -69,7 +65,6 @@ private:
     enum class Drag { None, Spectrum, Luminance };
 
     CHOOSECOLORW& m_cc;
-    HWND m_hwnd = nullptr;
     COLORREF m_colour = 0;
     HlsColour m_hls;
     std::array<COLORREF, kCustomColours> m_custom{};

@@ -2,7 +2,6 @@
 
 #include "platform/controls/FileDialog.h"
 
-#include "platform/controls/BasicControls.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/controls/DialogImages.h"
 #include "platform/controls/ListBoxApi.h"
@@ -61,14 +60,11 @@ FileDialog::~FileDialog() {
 }
 
 BOOL FileDialog::Run() {
-    RegisterBasicControls();
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&classes);
     const bool open = m_kind == FileDialogKind::Open;
     const wchar_t* caption = m_ofn.lpstrTitle != nullptr ? m_ofn.lpstrTitle : open ? L"Open" : L"Save As";
-    const std::vector<BYTE> bytes = FileDialogTemplate(caption, open);
-    return DialogBoxIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), m_ofn.hwndOwner,
-                                   &StandardDialogProc<FileDialog>, reinterpret_cast<LPARAM>(this)) == IDOK;
+    return RunModal(FileDialogTemplate(caption, open), m_ofn.hwndOwner) == IDOK;
 }
 
 INT_PTR FileDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -26,20 +26,16 @@ constexpr WORD kFileMessageId = 0x04A1;
 
 enum class FileDialogKind { Open, Save };
 
-class FileDialog {
+class FileDialog : public StandardDialog {
 public:
     FileDialog(OPENFILENAMEW& ofn, FileDialogKind kind);
-    ~FileDialog();
-    FileDialog(const FileDialog&) = delete;
-    FileDialog& operator=(const FileDialog&) = delete;
+    ~FileDialog() override;
 
     // TRUE when the user chose a path and it was written into the structure.
     BOOL Run();
 
 private:
-    template <class T> friend INT_PTR StandardDialogProc(HWND, UINT, WPARAM, LPARAM);
-    void Attach(HWND hDlg) { m_hwnd = hDlg; }
-    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
     void OnCommand(WORD id, WORD code);
     void OnListNotify(const NMHDR& hdr);
@@ -65,7 +61,6 @@ private:
 
     OPENFILENAMEW& m_ofn;
     FileDialogKind m_kind;
-    HWND m_hwnd = nullptr;
     HBITMAP m_upImage = nullptr;
     std::vector<FileFilter> m_filters;
     std::vector<std::wstring> m_masks; // the files shown: the current type's, or a typed mask

@@ -1,7 +1,5 @@
 #include "platform/controls/FindDialog.h"
 
-#include "platform/controls/BasicControls.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -47,12 +45,8 @@ bool Usable(const FINDREPLACEW* fr) {
 FindDialog::FindDialog(FINDREPLACEW& fr) : m_fr(fr), m_message(RegisterWindowMessageW(FINDMSGSTRINGW)) {}
 
 HWND FindDialog::Create(FINDREPLACEW& fr) {
-    RegisterBasicControls();
     auto dialog = std::make_unique<FindDialog>(fr);
-    const std::vector<BYTE> bytes = FindDialogTemplate();
-    const HWND hDlg =
-        CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), fr.hwndOwner,
-                                   &StandardDialogProc<FindDialog>, reinterpret_cast<LPARAM>(dialog.get()));
+    const HWND hDlg = dialog->CreateModeless(FindDialogTemplate(), fr.hwndOwner);
     if (hDlg != nullptr) {
         dialog.release()->m_ownedByWindow = true;
     }

@@ -17,26 +17,21 @@ constexpr WORD kFindDownId = 0x0421;
 constexpr WORD kFindDirectionId = 0x0430;
 constexpr WORD kFindWhatId = 0x0480;
 
-class FindDialog {
+class FindDialog : public StandardDialog {
 public:
     explicit FindDialog(FINDREPLACEW& fr);
-    FindDialog(const FindDialog&) = delete;
-    FindDialog& operator=(const FindDialog&) = delete;
 
     // The dialog's window, which owns the object made for it; null when it could not be made.
     static HWND Create(FINDREPLACEW& fr);
 
 private:
-    template <class T> friend INT_PTR StandardDialogProc(HWND, UINT, WPARAM, LPARAM);
-    void Attach(HWND hDlg) { m_hwnd = hDlg; }
-    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
     void FindNext();
     void Close();
     void TellOwner(DWORD flag);
 
     FINDREPLACEW& m_fr;
-    HWND m_hwnd = nullptr;
     bool m_ownedByWindow = false;
     UINT m_message;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/controls/FolderBrowseDialog.h"
 
-#include "platform/controls/BasicControls.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/controls/DialogImages.h"
 #include "platform/controls/FileDialogNames.h"
@@ -38,12 +37,9 @@ FolderBrowseDialog::~FolderBrowseDialog() {
 }
 
 PIDLIST_ABSOLUTE FolderBrowseDialog::Run() {
-    RegisterBasicControls();
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&classes);
-    const std::vector<BYTE> bytes = FolderBrowseTemplate();
-    DialogBoxIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), m_info.hwndOwner,
-                            &StandardDialogProc<FolderBrowseDialog>, reinterpret_cast<LPARAM>(this));
+    RunModal(FolderBrowseTemplate(), m_info.hwndOwner);
     return m_result;
 }
 

@@ -23,19 +23,15 @@ PIDLIST_ABSOLUTE MakeItemList(const std::wstring& path);
 // The path an item list holds; nothing for a virtual item or a null list.
 std::optional<std::wstring> PathOfItemList(PCIDLIST_ABSOLUTE pidl);
 
-class FolderBrowseDialog {
+class FolderBrowseDialog : public StandardDialog {
 public:
     explicit FolderBrowseDialog(BROWSEINFOW& info);
-    ~FolderBrowseDialog();
-    FolderBrowseDialog(const FolderBrowseDialog&) = delete;
-    FolderBrowseDialog& operator=(const FolderBrowseDialog&) = delete;
+    ~FolderBrowseDialog() override;
 
     PIDLIST_ABSOLUTE Run();
 
 private:
-    template <class T> friend INT_PTR StandardDialogProc(HWND, UINT, WPARAM, LPARAM);
-    void Attach(HWND hDlg) { m_hwnd = hDlg; }
-    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
     void OnTreeNotify(const NMHDR& hdr);
     void OnOk();
@@ -52,7 +48,6 @@ private:
     int Callback(UINT message, LPARAM lParam) const;
 
     BROWSEINFOW& m_info;
-    HWND m_hwnd = nullptr;
     HWND m_tree = nullptr;
     HIMAGELIST m_images = nullptr;
     std::vector<std::wstring> m_paths; // each item's path by its item data; empty for virtual items

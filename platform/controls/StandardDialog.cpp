@@ -1,6 +1,7 @@
 #include "platform/controls/StandardDialog.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/controls/BasicControls.h"
 #include "platform/user/Dialog.h"
 
 namespace platform::controls {
@@ -62,6 +63,27 @@ std::vector<BYTE> StandardDialogTemplate(const wchar_t* caption, short cx, short
         out.Word(0); // no creation data
     }
     return out.Take();
+}
+
+INT_PTR StandardDialog::RunModal(const std::vector<BYTE>& dialogTemplate, HWND owner) {
+    RegisterBasicControls();
+    return DialogBoxIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()), owner,
+                                   &StandardDialog::Proc, reinterpret_cast<LPARAM>(this));
+}
+
+HWND StandardDialog::CreateModeless(const std::vector<BYTE>& dialogTemplate, HWND owner) {
+    RegisterBasicControls();
+    return CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
+                                      owner, &StandardDialog::Proc, reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR StandardDialog::Proc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
+        reinterpret_cast<StandardDialog*>(lParam)->m_hwnd = hDlg;
+    }
+    auto* dialog = reinterpret_cast<StandardDialog*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+    return dialog != nullptr ? dialog->Handle(message, wParam, lParam) : FALSE;
 }
 
 } // namespace platform::controls

@@ -1,7 +1,7 @@
 #pragma once
 // What the standard dialogs share: their templates, written in memory in the form the dialog
 // manager reads (DLGTEMPLATE and its items) so that each runs as any other dialog does, and the
-// dialog procedure that hands each message to the dialog's object.
+// object behind each dialog, which its dialog procedure hands every message to.
 
 #include "platform/user/User.h"
 
@@ -20,21 +20,33 @@ struct DialogControl {
     DWORD exStyle = 0;
 };
 
-// A visible popup dialog with a caption, centred on the screen, in the 8-point dialog font, holding the
-// controls in tab order.
+// A visible popup dialog with a caption, centred on the screen, in the 8-point dialog font,
+// holding the controls in tab order.
 std::vector<BYTE> StandardDialogTemplate(const wchar_t* caption, short cx, short cy,
                                          std::span<const DialogControl> controls);
 
-// The procedure of a dialog whose object of class T came as WM_INITDIALOG's lParam: from then on
-// T::Handle(message, wParam, lParam) hears every message, with the procedure's meaning of the
-// answer. The object is kept in DWLP_USER.
-template <class T> INT_PTR StandardDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
-        reinterpret_cast<T*>(lParam)->Attach(hDlg);
-    }
-    auto* dialog = reinterpret_cast<T*>(GetWindowLongPtrW(hDlg, DWLP_USER));
-    return dialog != nullptr ? dialog->Handle(message, wParam, lParam) : FALSE;
-}
+// The object behind one standard dialog: it hears the dialog's messages from WM_INITDIALOG on,
+// through the dialog procedure, with the procedure's meaning of the answer.
+class StandardDialog {
+public:
+    virtual ~StandardDialog() = default;
+
+protected:
+    StandardDialog() = default;
+    StandardDialog(const StandardDialog&) = delete;
+    StandardDialog& operator=(const StandardDialog&) = delete;
+
+    // The dialog made from the template, modal (its answer, -1 when it could not be made) or
+    // modeless (its window, or null). The window system's own controls are registered first.
+    INT_PTR RunModal(const std::vector<BYTE>& dialogTemplate, HWND owner);
+    HWND CreateModeless(const std::vector<BYTE>& dialogTemplate, HWND owner);
+
+    virtual INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    HWND m_hwnd = nullptr;
+
+private:
+    static INT_PTR Proc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+};
 
 } // namespace platform::controls

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace controlstest {
 namespace {
 
@@ -155,12 +153,7 @@ TEST_F(ColorDialogTest, Screenshot) {
     m_cc.rgbResult = RGB(0, 128, 192);
     m_custom[0] = RGB(255, 128, 0);
     m_user.Then([&](HWND dialog) {
-        UpdateWindow(dialog);
-        const auto build =
-            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveWindowPng(dialog, (build / "color-dialog.png").string(), &error))
-            << error;
+        ScriptedUser::SaveScreenshot(dialog, "color-dialog.png");
         TypeKey(VK_ESCAPE);
     });
     EXPECT_FALSE(ChooseColorW(&m_cc));

@@ -8,7 +8,6 @@
 #include "tests/controls/ScriptedUser.h"
 #include "tests/support/TempDir.h"
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 
 #include <gtest/gtest.h>
@@ -260,12 +259,7 @@ TEST_F(FileDialogTest, Screenshot) {
     Then([](HWND) { TypeKey(VK_DOWN); });
     Then([&](HWND dialog) { Click(RowPoint(dialog, L"b.txt")); });
     Then([&](HWND dialog) {
-        UpdateWindow(dialog);
-        const auto build =
-            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveWindowPng(dialog, (build / "file-dialog.png").string(), &error))
-            << error;
+        ScriptedUser::SaveScreenshot(dialog, "file-dialog.png");
         TypeKey(VK_ESCAPE);
     });
     EXPECT_FALSE(GetSaveFileNameW(&m_ofn));

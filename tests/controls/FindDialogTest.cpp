@@ -5,12 +5,9 @@
 #include "platform/controls/FindDialog.h"
 #include "tests/controls/ScriptedUser.h"
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace controlstest {
 namespace {
@@ -146,11 +143,7 @@ TEST_F(FindDialogTest, TheOptionsTheUserSetsComeInTheFlags) {
     ASSERT_EQ(m_heard.size(), 1u);
     EXPECT_EQ(m_heard[0].flags, FR_DOWN | FR_NOWHOLEWORD | FR_FINDNEXT);
 
-    UpdateWindow(m_dialog);
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveWindowPng(m_dialog, (build / "find-dialog.png").string(), &error))
-        << error;
+    ScriptedUser::SaveScreenshot(m_dialog, "find-dialog.png");
 
     // Closing from the caption is the end too.
     SendMessageW(m_dialog, WM_CLOSE, 0, 0);

@@ -6,7 +6,6 @@
 #include "tests/controls/ScriptedUser.h"
 #include "tests/support/TempDir.h"
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 
 #include <gtest/gtest.h>
@@ -147,12 +146,7 @@ TEST_F(FolderBrowseTest, Screenshot) {
     m_info.lpfn = &FolderBrowseTest::StartAt;
     m_info.lParam = reinterpret_cast<LPARAM>(rock.c_str());
     m_user.Then([&](HWND dialog) {
-        UpdateWindow(dialog);
-        const auto build =
-            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveWindowPng(dialog, (build / "folder-browse.png").string(), &error))
-            << error;
+        ScriptedUser::SaveScreenshot(dialog, "folder-browse.png");
         TypeKey(VK_ESCAPE);
     });
     EXPECT_EQ(SHBrowseForFolderW(&m_info), nullptr);

@@ -5,10 +5,12 @@
 // last step fails the test and is cancelled, so no test hangs on it.
 
 #include "platform/controls/BasicControls.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/User.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +61,14 @@ public:
         return buffer;
     }
     static std::wstring ItemText(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id)); }
+    // The window as it is drawn now, in the build folder, for looking at.
+    static void SaveScreenshot(HWND hwnd, const char* fileName) {
+        UpdateWindow(hwnd);
+        const auto build =
+            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+        std::string error;
+        EXPECT_TRUE(platform::display::SaveWindowPng(hwnd, (build / fileName).string(), &error)) << error;
+    }
 
 private:
     static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
