@@ -61,7 +61,10 @@ bool FileDialog::CheckChoice(std::wstring& path) {
         ShowMessage(L"The folder \"" + folder + L"\" does not exist.");
         return false;
     }
-    if (!HasExtension(path)) {
+    if (path.back() == L'.') {
+        // A name ended by a dot is wanted without an extension.
+        path.pop_back();
+    } else if (!HasExtension(path)) {
         // Open looks for the name as typed first.
         const std::wstring extension = ExtensionToAdd(CurrentFilter(), m_ofn.lpstrDefExt);
         if (!extension.empty() && (!open || !PathExists(path))) {
@@ -69,7 +72,7 @@ bool FileDialog::CheckChoice(std::wstring& path) {
         }
     }
     if (IsFolder(path)) {
-        ShowFolder(path);
+        ShowFolder(ResolveTypedPath(L"/", path));
         return false;
     }
     const bool exists = PathExists(path);

@@ -154,6 +154,10 @@ TEST_F(FileDialogTest, SaveAddsTheChosenTypesExtensionAndAsksBeforeReplacing) {
     ASSERT_TRUE(GetSaveFileNameW(&m_ofn));
     EXPECT_EQ(std::wstring(m_path), In(L"list.m3u"));
     EXPECT_EQ(m_questions.size(), 2u);
+
+    TypeName(L"plain."); // a final dot keeps the name bare
+    ASSERT_TRUE(GetSaveFileNameW(&m_ofn));
+    EXPECT_EQ(std::wstring(m_path), In(L"plain"));
 }
 
 TEST_F(FileDialogTest, OpenEntersFoldersAndWantsAFileThatExists) {
