@@ -2,6 +2,8 @@
 
 #include "platform/gdi/DC.h"
 
+#include "platform/base/TextCodec.h"
+
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 using platform::gdi::HandleOf;
@@ -268,11 +270,5 @@ int CDC::GetDeviceCaps(int nIndex) const {
 }
 
 bool CDC::SavePng(const CString& path, std::string* error) const {
-    const CBitmap* bitmap = GetCurrentBitmap();
-    if (!bitmap) {
-        if (error)
-            *error = "no bitmap is selected into the device context";
-        return false;
-    }
-    return bitmap->SavePng(path, error);
+    return platform::gdi::SavePng(m_hDC, platform::text::WideToUtf8(path.Str()), error);
 }

@@ -160,7 +160,7 @@ public:
     // The 50% checker brush; shared, never deleted by callers.
     static CBrush* GetHalftoneBrush();
 
-    // Writes the bitmap selected into the DC; false with the reason in *error otherwise.
+    // Writes what the DC draws on (see platform::gdi::SavePng); false with the reason in *error.
     bool SavePng(const CString& path, std::string* error = nullptr) const;
 
     HDC m_hDC = nullptr;

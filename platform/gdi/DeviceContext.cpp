@@ -81,6 +81,10 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
     return previous;
 }
 
+Box DeviceContext::Extent() const {
+    return m_systemClip ? Region(Bounds()).Intersected(m_systemClip->Bounds()).Bounds() : Bounds();
+}
+
 Region DeviceContext::ClipArea() const {
     Region area(Bounds());
     if (m_systemClip)

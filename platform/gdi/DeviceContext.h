@@ -41,6 +41,9 @@ public:
 
     Surface& Target() const { return m_surface ? *m_surface : *m_bitmap->surface; }
     Box Bounds() const { return {0, 0, Target().Width(), Target().Height()}; }
+    // The box of surface pixels the DC stands for, whatever clip its user selects: the whole
+    // bitmap of a memory DC, the bounds of the system clip of a surface DC.
+    Box Extent() const;
     // The pixels drawing may touch: the surface clipped to the system clip and the clip region.
     Region ClipArea() const;
 

@@ -139,6 +139,9 @@ void SetScreenSize(int width, int height);
 // Writes the bitmap as an 8-bit RGB PNG (the alpha byte is not image data for the classic
 // drawing calls, which leave it zero). False with the reason in *error when that fails.
 bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error = nullptr);
+// The same for what the DC draws on: the bitmap selected into a memory DC, the window area of a
+// window's DC (whatever clip is selected into it).
+bool SavePng(HDC dc, const std::string& path, std::string* error = nullptr);
 // Reads a PNG into a new top-down 32-bit DIB section; null when the file cannot be read.
 HBITMAP LoadPng(const std::string& path, std::string* error = nullptr);
 // The same from the bytes of a PNG file, as icon files embed them.

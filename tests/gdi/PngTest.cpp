@@ -1,4 +1,5 @@
 #include "platform/gdi/Image.h"
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/gdi/Text.h"
 #include "tests/gdi/Canvas.h"
 #include "tests/support/TempDir.h"
@@ -10,6 +11,10 @@
 
 using gditest::Canvas;
 using gditest::Px;
+using platform::gdi::Box;
+using platform::gdi::PixelFormat;
+using platform::gdi::Region;
+using platform::gdi::Surface;
 
 namespace {
 
@@ -128,12 +133,40 @@ TEST(GdiPng, SaveAndLoadRoundTripTheColours) {
     EXPECT_EQ(pixels[5], Px(RGB(1, 2, 3)) | 0xFF000000) << "saved as opaque RGB";
     DeleteObject(back);
 
-    EXPECT_FALSE(platform::gdi::SavePng(nullptr, path, &error));
+    EXPECT_FALSE(platform::gdi::SavePng(static_cast<HBITMAP>(nullptr), path, &error));
     EXPECT_FALSE(platform::gdi::SavePng(c.bitmap, (dir / "missing" / "x.png").string(), &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
     std::ofstream(dir / "junk.png") << "not a png";
     EXPECT_EQ(platform::gdi::LoadPng((dir / "junk.png").string(), &error), nullptr);
     EXPECT_EQ(platform::gdi::LoadPng((dir / "absent.png").string(), &error), nullptr);
+}
+
+// A window's DC writes its window area, not the whole backing store and not only its clip.
+TEST(GdiPng, ADcWritesTheAreaItStandsFor) {
+    testsupport::TempDir dir;
+    std::shared_ptr<Surface> store = Surface::Create(20, 10, PixelFormat::Bgra32);
+    HDC window = platform::gdi::CreateSurfaceDC(store, {4, 2}, Region(Box{4, 2, 10, 8}));
+    IntersectClipRect(window, 0, 0, 1, 1);
+    const RECT everywhere{-50, -50, 50, 50};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(window, &everywhere, red);
+    DeleteObject(red);
+    const std::string path = (dir / "window.png").string();
+    std::string error;
+    ASSERT_TRUE(platform::gdi::SavePng(window, path, &error)) << error;
+    DeleteDC(window);
+
+    HBITMAP back = platform::gdi::LoadPng(path, &error);
+    ASSERT_NE(back, nullptr) << error;
+    BITMAP bm{};
+    GetObject(back, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 6);
+    EXPECT_EQ(bm.bmHeight, 6);
+    const auto* pixels = static_cast<const std::uint32_t*>(bm.bmBits);
+    EXPECT_EQ(pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
+    EXPECT_EQ(pixels[1], 0xFF000000u);
+    DeleteObject(back);
+    EXPECT_FALSE(platform::gdi::SavePng(static_cast<HDC>(nullptr), path, &error));
 }
 
 TEST(GdiPng, WritesATestPageToLookAt) {
