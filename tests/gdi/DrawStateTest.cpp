@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace platform::gdi;
 using gditest::Canvas;
 using gditest::Px;
@@ -121,6 +123,11 @@ TEST(DrawFrameControl, EveryPartStaysInsideItsRectangle) {
         ASSERT_TRUE(DrawFrameControl(canvas.dc, &r, part.type, part.state));
         EXPECT_EQ(canvas.CountOutside(10, 12, 27, 26, kBack), 40 * 40 - 17 * 14);
         EXPECT_LT(canvas.CountInside(10, 12, 27, 26, kBack), 17 * 14 / 2);
+        // A rectangle far larger than any screen paints the surface and renders no giant symbol.
+        Canvas small(16, 16, kBack);
+        RECT huge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+        ASSERT_TRUE(DrawFrameControl(small.dc, &huge, part.type, part.state));
+        EXPECT_EQ(small.CountInside(0, 0, 16, 16, kBack), 0);
     }
     Canvas canvas(10, 10);
     RECT r{0, 0, 10, 10};
