@@ -352,6 +352,11 @@ BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM 
     }
     if (cx <= 0 || cy <= 0)
         return content.type == DST_COMPLEX ? FALSE : TRUE;
+    // Within the coordinate space, the shifted and far corners cannot overflow.
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    cx = std::min(cx, kCoordLimit);
+    cy = std::min(cy, kCoordLimit);
     if (!(flags & (DSS_DISABLED | DSS_MONO | DSS_UNION)))
         return Render(dc, content, x, y, cx, cy, flags) ? TRUE : FALSE;
     const Silhouette shape = SilhouetteOf(dc, content, cx, cy, flags);

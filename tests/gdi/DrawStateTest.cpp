@@ -70,6 +70,11 @@ TEST(DrawState, DisabledTextShowsNoTextColour) {
     canvas.Fill(kBack);
     DrawState(canvas.dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text), 0, 2, 2, 0, 0, DST_TEXT);
     EXPECT_GT(canvas.Count(Px(RGB(0, 0, 250)), [](int, int) { return true; }), 5);
+    // At the ends of the coordinate range the shadow's offset cannot overflow; nothing shows.
+    canvas.Fill(kBack);
+    EXPECT_TRUE(DrawState(canvas.dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text), 0, INT_MAX, INT_MAX,
+                          INT_MAX, 20, DST_TEXT | DSS_DISABLED));
+    EXPECT_EQ(canvas.CountInside(0, 0, 80, 30, kBack), 80 * 30);
 }
 
 BOOL PaintCorner(HDC dc, LPARAM data, WPARAM, int cx, int cy) {
