@@ -18,6 +18,66 @@ using platform::gdi::Surface;
 
 namespace {
 
+// The bottom row: pens, frames, pattern brushes, the monochrome conversions and the masked blits.
+void DrawBlitsAndPens(HDC dc) {
+    HPEN dashed = CreatePen(PS_DASH, 1, RGB(0, 0, 160));
+    HGDIOBJ oldPen = SelectObject(dc, dashed);
+    const POINT zigzag[] = {{10, 370}, {30, 410}, {50, 370}, {70, 410}, {90, 370}};
+    Polyline(dc, zigzag, 5);
+    SetROP2(dc, R2_NOT);
+    MoveToEx(dc, 10, 390, nullptr);
+    LineTo(dc, 90, 390);
+    SetROP2(dc, R2_COPYPEN);
+    SelectObject(dc, oldPen);
+    DeleteObject(dashed);
+
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(160, 0, 0));
+    const RECT frame{100, 370, 150, 410};
+    FrameRect(dc, &frame, hatch);
+    const RECT inverted{110, 380, 140, 400};
+    InvertRect(dc, &inverted);
+    HRGN blob = CreateRoundRectRgn(160, 370, 210, 410, 20, 20);
+    FrameRgn(dc, blob, hatch, 3, 3);
+    DeleteObject(blob);
+    DeleteObject(hatch);
+
+    // An 8x8 pattern brush, its origin moved so that the second square starts mid-pattern.
+    const BYTE arrowBits[16] = {0x18, 0, 0x3C, 0, 0x7E, 0, 0xFF, 0, 0x18, 0, 0x18, 0, 0x18, 0, 0, 0};
+    HBITMAP arrow = CreateBitmap(8, 8, 1, 1, arrowBits);
+    HBRUSH pattern = CreatePatternBrush(arrow);
+    SetTextColor(dc, RGB(0, 100, 0));
+    SetBkColor(dc, RGB(230, 230, 255));
+    const RECT first{220, 370, 260, 410}, second{265, 370, 305, 410};
+    FillRect(dc, &first, pattern);
+    SetBrushOrgEx(dc, 4, 4, nullptr);
+    FillRect(dc, &second, pattern);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    DeleteObject(pattern);
+
+    // Monochrome to colour takes the text and background colours; the arrow, stretched.
+    HDC mono = CreateCompatibleDC(dc);
+    HGDIOBJ oldMono = SelectObject(mono, arrow);
+    StretchBlt(dc, 315, 370, 40, 40, mono, 0, 0, 8, 8, SRCCOPY);
+    // Through the same mask: the blue source where the mask is white, the destination elsewhere.
+    Canvas blue(8, 8, Px(RGB(0, 0, 200)));
+    MaskBlt(dc, 365, 380, 8, 8, blue.dc, 0, 0, arrow, 0, 0, MAKEROP4(0x00AA0029, SRCCOPY));
+    SelectObject(mono, oldMono);
+    DeleteDC(mono);
+    DeleteObject(arrow);
+
+    // A colour key: the magenta of the sprite stays out.
+    Canvas sprite(8, 8, Px(RGB(255, 0, 255)));
+    for (int i = 0; i < 8; ++i)
+        sprite.At(i, i) = sprite.At(7 - i, i) = Px(RGB(200, 100, 0));
+    TransparentBlt(dc, 385, 370, 40, 40, sprite.dc, 0, 0, 8, 8, RGB(255, 0, 255));
+
+    SetBkColor(dc, RGB(255, 255, 200));
+    SetTextColor(dc, RGB(0, 0, 0));
+    const RECT cell{435, 375, 590, 405};
+    ExtTextOutW(dc, 440, 382, ETO_OPAQUE | ETO_CLIPPED, &cell, L"ExtTextOut opaque, clipped to its cell", 38,
+                nullptr);
+}
+
 // Everything this tranche draws, on one page people can look at.
 void DrawTestPage(HDC dc, int width, int height) {
     const RECT page{0, 0, width, height};
@@ -110,6 +170,8 @@ void DrawTestPage(HDC dc, int width, int height) {
                                IDC_NO,     IDC_HAND,   IDC_APPSTARTING};
     for (int i = 0; i < 13; ++i)
         DrawIconEx(dc, 120 + i * 36, 320, LoadCursorW(nullptr, cursors[i]), 0, 0, 0, nullptr, DI_NORMAL);
+
+    DrawBlitsAndPens(dc);
 }
 
 } // namespace
@@ -170,7 +232,7 @@ TEST(GdiPng, ADcWritesTheAreaItStandsFor) {
 }
 
 TEST(GdiPng, WritesATestPageToLookAt) {
-    Canvas page(600, 360);
+    Canvas page(600, 420);
     DrawTestPage(page.dc, page.width, page.height);
     const std::string path = ORVANE_GDI_TEST_PAGE;
     std::string error;
