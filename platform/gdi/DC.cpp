@@ -125,6 +125,14 @@ CGdiObject* CDC::SelectStockObject(int nIndex) {
     return stock ? CGdiObject::FromHandle(::SelectObject(m_hDC, stock)) : nullptr;
 }
 
+CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground) {
+    return CPalette::FromHandle(::SelectPalette(m_hDC, HandleOf<HPALETTE>(pPalette), bForceBackground));
+}
+
+UINT CDC::RealizePalette() {
+    return ::RealizePalette(m_hDC);
+}
+
 CPen* CDC::GetCurrentPen() const {
     return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
 }

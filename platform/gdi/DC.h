@@ -10,6 +10,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Rgn.h"
 
@@ -43,6 +44,8 @@ public:
     int SelectObject(CRgn* pRgn);
     CGdiObject* SelectObject(CGdiObject* pObject);
     CGdiObject* SelectStockObject(int nIndex);
+    CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
+    UINT RealizePalette();
     CPen* GetCurrentPen() const;
     CBrush* GetCurrentBrush() const;
     CBitmap* GetCurrentBitmap() const;

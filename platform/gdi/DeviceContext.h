@@ -29,10 +29,12 @@ public:
         HBRUSH brush = nullptr;
         HBITMAP bitmap = nullptr;
         HFONT font = nullptr;
+        HPALETTE palette = nullptr;
         std::optional<Region> clip; // device coordinates; none means the whole surface
     };
 
-    // A memory DC with the 1x1 monochrome default bitmap, the stock black pen and white brush.
+    // A memory DC with the 1x1 monochrome default bitmap, the stock black pen and white brush, the
+    // system font and the default palette.
     DeviceContext();
     ~DeviceContext() override;
 
@@ -70,8 +72,8 @@ public:
     }
     int LayoutWidth() const { return m_surface ? m_width : Target().Width(); }
 
-    // Selects a pen, brush, font or bitmap and returns the one it replaces, or null when the object cannot
-    // be selected (a bitmap already in another DC, or of a format this DC cannot take).
+    // Selects a pen, brush, font, palette or bitmap and returns the one it replaces, or null when the
+    // object cannot be selected (a bitmap already in another DC, or of a format this DC cannot take).
     HGDIOBJ Select(HGDIOBJ handle);
 
     int Save();

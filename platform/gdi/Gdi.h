@@ -25,6 +25,15 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 
+// Palettes. The raster draws in true colour: a palette only holds its entries, selecting one
+// into a DC changes no pixel, and realizing it maps nothing.
+HPALETTE CreatePalette(const LOGPALETTE* palette);
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries);
+// The palette an 8-bit display would have: the 20 static colours round the halftone colours.
+UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, LPPALETTEENTRY entries);
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
+UINT RealizePalette(HDC dc);
+
 // Device contexts and bitmaps.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
