@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 using gditest::Canvas;
 using gditest::Px;
@@ -17,6 +18,26 @@ using platform::gdi::Region;
 using platform::gdi::Surface;
 
 namespace {
+
+// A PNG file's pixels as LoadPng gives them back, top row first.
+struct Picture {
+    LONG width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+Picture LoadBack(const std::string& path) {
+    std::string error;
+    HBITMAP bitmap = platform::gdi::LoadPng(path, &error);
+    EXPECT_NE(bitmap, nullptr) << error;
+    BITMAP bm{};
+    Picture picture;
+    if (bitmap && GetObject(bitmap, sizeof bm, &bm)) {
+        const auto* first = static_cast<const std::uint32_t*>(bm.bmBits);
+        picture = {bm.bmWidth, bm.bmHeight, {first, first + bm.bmWidth * bm.bmHeight}};
+    }
+    DeleteObject(bitmap);
+    return picture;
+}
 
 // The bottom row: pens, frames, pattern brushes, the monochrome conversions and the masked blits.
 void DrawBlitsAndPens(HDC dc) {
@@ -184,16 +205,11 @@ TEST(GdiPng, SaveAndLoadRoundTripTheColours) {
     const std::string path = (dir / "shot.png").string();
     std::string error;
     ASSERT_TRUE(platform::gdi::SavePng(c.bitmap, path, &error)) << error;
-    HBITMAP back = platform::gdi::LoadPng(path, &error);
-    ASSERT_NE(back, nullptr) << error;
-    BITMAP bm{};
-    GetObject(back, sizeof bm, &bm);
-    ASSERT_EQ(bm.bmWidth, 3);
-    ASSERT_EQ(bm.bmHeight, 2);
-    const auto* pixels = static_cast<const std::uint32_t*>(bm.bmBits);
-    EXPECT_EQ(pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
-    EXPECT_EQ(pixels[5], Px(RGB(1, 2, 3)) | 0xFF000000) << "saved as opaque RGB";
-    DeleteObject(back);
+    const Picture back = LoadBack(path);
+    ASSERT_EQ(back.width, 3);
+    ASSERT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
+    EXPECT_EQ(back.pixels[5], Px(RGB(1, 2, 3)) | 0xFF000000) << "saved as opaque RGB";
 
     EXPECT_FALSE(platform::gdi::SavePng(static_cast<HBITMAP>(nullptr), path, &error));
     EXPECT_FALSE(platform::gdi::SavePng(c.bitmap, (dir / "missing" / "x.png").string(), &error));
@@ -218,16 +234,11 @@ TEST(GdiPng, ADcWritesTheAreaItStandsFor) {
     ASSERT_TRUE(platform::gdi::SavePng(window, path, &error)) << error;
     DeleteDC(window);
 
-    HBITMAP back = platform::gdi::LoadPng(path, &error);
-    ASSERT_NE(back, nullptr) << error;
-    BITMAP bm{};
-    GetObject(back, sizeof bm, &bm);
-    EXPECT_EQ(bm.bmWidth, 6);
-    EXPECT_EQ(bm.bmHeight, 6);
-    const auto* pixels = static_cast<const std::uint32_t*>(bm.bmBits);
-    EXPECT_EQ(pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
-    EXPECT_EQ(pixels[1], 0xFF000000u);
-    DeleteObject(back);
+    const Picture back = LoadBack(path);
+    ASSERT_EQ(back.width, 6);
+    ASSERT_EQ(back.height, 6);
+    EXPECT_EQ(back.pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
+    EXPECT_EQ(back.pixels[1], 0xFF000000u);
     EXPECT_FALSE(platform::gdi::SavePng(static_cast<HDC>(nullptr), path, &error));
 }
 
