@@ -3,8 +3,11 @@
 
 #include "platform/gdi/Text.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,4 +88,13 @@ BENCHMARK(TextOutLabels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%d labels a run, goal under 50 ms:\n", kLabels);
+    for (const auto& [name, milliseconds] : reporter.times)
+        std::printf("%-24s %6.1f ms%s\n", name.c_str(), milliseconds, milliseconds < 50 ? "" : "  OVER GOAL");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Handles.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::gdi {
@@ -42,19 +43,26 @@ bool Inside(const Surface& s, const Box& b) {
 
 } // namespace
 
-bool EditPixels(HDC dc, int x, int y, int w, int h, const std::function<void(Surface&)>& edit) {
-    if (!DcFrom(dc) || w <= 0 || h <= 0)
+bool EditPixels(HDC dc, int x, int y, int w, int h, const PixelEditor& edit) {
+    RECT clip{};
+    if (w <= 0 || h <= 0 || GetClipBox(dc, &clip) == ERROR)
         return false;
-    auto scratch = Surface::Create(w, h, PixelFormat::Bgra32);
+    const long long left = std::max<long long>(x, clip.left), top = std::max<long long>(y, clip.top);
+    const long long right = std::min<long long>(static_cast<long long>(x) + w, clip.right);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + h, clip.bottom);
+    if (left >= right || top >= bottom)
+        return true;
+    const int partW = static_cast<int>(right - left), partH = static_cast<int>(bottom - top);
+    auto scratch = Surface::Create(partW, partH, PixelFormat::Bgra32);
     if (!scratch)
         return false;
     Surface& pixels = *scratch;
     HBITMAP bitmap = AddBitmap(std::move(scratch), true);
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, dc, x, y, SRCCOPY);
-    edit(pixels);
-    BitBlt(dc, x, y, w, h, memory, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, partW, partH, dc, static_cast<int>(left), static_cast<int>(top), SRCCOPY);
+    edit(pixels, static_cast<int>(left - x), static_cast<int>(top - y));
+    BitBlt(dc, static_cast<int>(left), static_cast<int>(top), partW, partH, memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);
     DeleteObject(bitmap);
@@ -77,12 +85,13 @@ bool DrawMaskedImage(HDC dc, int x, int y, int w, int h, const MaskedImage& imag
         style.background ? std::optional(RgbOf(*style.background)) : std::nullopt;
     const Rgb blendColor = RgbOf(style.blendColor.value_or(0));
     const int blendWeight = (style.blendPercent * 255 + 50) / 100;
-    return EditPixels(dc, x, y, w, h, [&](Surface& out) {
-        for (int dy = 0; dy < h; ++dy) {
-            const int sy = image.area.top + static_cast<int>(static_cast<long long>(dy) * areaH / h);
+    return EditPixels(dc, x, y, w, h, [&](Surface& out, int left, int top) {
+        for (int dy = 0; dy < out.Height(); ++dy) {
+            const int sy = image.area.top + static_cast<int>(static_cast<long long>(top + dy) * areaH / h);
             BYTE* row = out.Row(dy);
-            for (int dx = 0; dx < w; ++dx) {
-                const int sx = image.area.left + static_cast<int>(static_cast<long long>(dx) * areaW / w);
+            for (int dx = 0; dx < out.Width(); ++dx) {
+                const int sx =
+                    image.area.left + static_cast<int>(static_cast<long long>(left + dx) * areaW / w);
                 BYTE* d = row + 4 * dx;
                 const bool clear = mask && mask->Row(sy)[sx] != 0;
                 if (style.maskAsImage) {

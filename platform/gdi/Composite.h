@@ -13,8 +13,11 @@
 
 namespace platform::gdi {
 
-// `edit` gets a top-down 32-bit surface of w x h holding the destination's pixels.
-bool EditPixels(HDC dc, int x, int y, int w, int h, const std::function<void(Surface&)>& edit);
+// `edit` gets a top-down 32-bit surface holding the destination's pixels where the w x h area at
+// (x, y) meets the DC's clip box, and where that part starts within the area; it is not called
+// when they do not meet. Only the part that can show costs memory and time.
+using PixelEditor = std::function<void(Surface& pixels, int left, int top)>;
+bool EditPixels(HDC dc, int x, int y, int w, int h, const PixelEditor& edit);
 
 struct MaskedImage {
     const Surface* color = nullptr; // null: the XOR image is the mask's lower half

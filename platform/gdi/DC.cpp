@@ -2,6 +2,8 @@
 
 #include "platform/gdi/DC.h"
 
+#include "platform/base/TextCodec.h"
+
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 using platform::gdi::HandleOf;
@@ -121,6 +123,14 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
 CGdiObject* CDC::SelectStockObject(int nIndex) {
     HGDIOBJ stock = ::GetStockObject(nIndex);
     return stock ? CGdiObject::FromHandle(::SelectObject(m_hDC, stock)) : nullptr;
+}
+
+CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground) {
+    return CPalette::FromHandle(::SelectPalette(m_hDC, HandleOf<HPALETTE>(pPalette), bForceBackground));
+}
+
+UINT CDC::RealizePalette() {
+    return ::RealizePalette(m_hDC);
 }
 
 CPen* CDC::GetCurrentPen() const {
@@ -268,11 +278,5 @@ int CDC::GetDeviceCaps(int nIndex) const {
 }
 
 bool CDC::SavePng(const CString& path, std::string* error) const {
-    const CBitmap* bitmap = GetCurrentBitmap();
-    if (!bitmap) {
-        if (error)
-            *error = "no bitmap is selected into the device context";
-        return false;
-    }
-    return bitmap->SavePng(path, error);
+    return platform::gdi::SavePng(m_hDC, platform::text::WideToUtf8(path.Str()), error);
 }

@@ -10,6 +10,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObject.h"
+#include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Rgn.h"
 
@@ -43,6 +44,8 @@ public:
     int SelectObject(CRgn* pRgn);
     CGdiObject* SelectObject(CGdiObject* pObject);
     CGdiObject* SelectStockObject(int nIndex);
+    CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
+    UINT RealizePalette();
     CPen* GetCurrentPen() const;
     CBrush* GetCurrentBrush() const;
     CBitmap* GetCurrentBitmap() const;
@@ -160,7 +163,7 @@ public:
     // The 50% checker brush; shared, never deleted by callers.
     static CBrush* GetHalftoneBrush();
 
-    // Writes the bitmap selected into the DC; false with the reason in *error otherwise.
+    // Writes what the DC draws on (see platform::gdi::SavePng); false with the reason in *error.
     bool SavePng(const CString& path, std::string* error = nullptr) const;
 
     HDC m_hDC = nullptr;

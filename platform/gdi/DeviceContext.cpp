@@ -23,12 +23,14 @@ DeviceContext::DeviceContext() : GdiObject(OBJ_MEMDC) {
     Select(Table().Stock(BLACK_PEN));
     Select(Table().Stock(WHITE_BRUSH));
     Select(Table().Stock(SYSTEM_FONT));
+    Select(Table().Stock(DEFAULT_PALETTE));
     Select(DefaultBitmap());
 }
 
 DeviceContext::~DeviceContext() {
     for (HGDIOBJ handle : {static_cast<HGDIOBJ>(m_state.pen), static_cast<HGDIOBJ>(m_state.brush),
-                           static_cast<HGDIOBJ>(m_state.font), static_cast<HGDIOBJ>(m_state.bitmap)})
+                           static_cast<HGDIOBJ>(m_state.font), static_cast<HGDIOBJ>(m_state.palette),
+                           static_cast<HGDIOBJ>(m_state.bitmap)})
         Detach(handle);
 }
 
@@ -59,6 +61,10 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
         previous = m_state.font;
         m_state.font = static_cast<HFONT>(handle);
         break;
+    case OBJ_PAL:
+        previous = m_state.palette;
+        m_state.palette = static_cast<HPALETTE>(handle);
+        break;
     case OBJ_BITMAP: {
         // A surface DC draws on its surface only, as a window DC takes no bitmap.
         if (m_surface)
@@ -79,6 +85,10 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
     Attach(object);
     Detach(previous);
     return previous;
+}
+
+Box DeviceContext::Extent() const {
+    return m_systemClip ? Region(Bounds()).Intersected(m_systemClip->Bounds()).Bounds() : Bounds();
 }
 
 Region DeviceContext::ClipArea() const {
@@ -155,12 +165,14 @@ bool DeviceContext::Restore(int level) {
     // Reselecting through Select keeps the selection counts right; an object deleted since the
     // save leaves the current one in place.
     for (HGDIOBJ handle : {static_cast<HGDIOBJ>(saved.pen), static_cast<HGDIOBJ>(saved.brush),
-                           static_cast<HGDIOBJ>(saved.font), static_cast<HGDIOBJ>(saved.bitmap)})
+                           static_cast<HGDIOBJ>(saved.font), static_cast<HGDIOBJ>(saved.palette),
+                           static_cast<HGDIOBJ>(saved.bitmap)})
         Select(handle);
     saved.pen = m_state.pen;
     saved.brush = m_state.brush;
     saved.bitmap = m_state.bitmap;
     saved.font = m_state.font;
+    saved.palette = m_state.palette;
     m_state = std::move(saved);
     return true;
 }

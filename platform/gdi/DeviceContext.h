@@ -29,10 +29,12 @@ public:
         HBRUSH brush = nullptr;
         HBITMAP bitmap = nullptr;
         HFONT font = nullptr;
+        HPALETTE palette = nullptr;
         std::optional<Region> clip; // device coordinates; none means the whole surface
     };
 
-    // A memory DC with the 1x1 monochrome default bitmap, the stock black pen and white brush.
+    // A memory DC with the 1x1 monochrome default bitmap, the stock black pen and white brush, the
+    // system font and the default palette.
     DeviceContext();
     ~DeviceContext() override;
 
@@ -41,6 +43,9 @@ public:
 
     Surface& Target() const { return m_surface ? *m_surface : *m_bitmap->surface; }
     Box Bounds() const { return {0, 0, Target().Width(), Target().Height()}; }
+    // The box of surface pixels the DC stands for, whatever clip its user selects: the whole
+    // bitmap of a memory DC, the bounds of the system clip of a surface DC.
+    Box Extent() const;
     // The pixels drawing may touch: the surface clipped to the system clip and the clip region.
     Region ClipArea() const;
 
@@ -67,8 +72,8 @@ public:
     }
     int LayoutWidth() const { return m_surface ? m_width : Target().Width(); }
 
-    // Selects a pen, brush, font or bitmap and returns the one it replaces, or null when the object cannot
-    // be selected (a bitmap already in another DC, or of a format this DC cannot take).
+    // Selects a pen, brush, font, palette or bitmap and returns the one it replaces, or null when the
+    // object cannot be selected (a bitmap already in another DC, or of a format this DC cannot take).
     HGDIOBJ Select(HGDIOBJ handle);
 
     int Save();

@@ -5,6 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
@@ -100,6 +101,42 @@ FaceSource ResolveFace(const LOGFONTW& font) {
     source.embolden = IsBold(font.lfWeight) && weight < FC_WEIGHT_DEMIBOLD;
     source.oblique = font.lfItalic && slant == FC_SLANT_ROMAN;
     return source;
+}
+
+std::vector<InstalledFamily> InstalledFamilies() {
+    std::vector<InstalledFamily> families{{L"Marlett", false, true}};
+    {
+        std::lock_guard lock(g_configMutex);
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SPACING, nullptr);
+        FcFontSet* fonts = FcFontList(Config(), pattern, objects);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* name = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch)
+                continue;
+            int spacing = FC_PROPORTIONAL;
+            FcPatternGetInteger(fonts->fonts[i], FC_SPACING, 0, &spacing);
+            families.push_back(
+                {text::Utf8ToWide(reinterpret_cast<const char*>(name)), spacing >= FC_MONO, false});
+        }
+        if (fonts)
+            FcFontSetDestroy(fonts);
+    }
+    // fontconfig lists a family once for each style it has; our symbol face, listed first, stands
+    // for any installed face of the same name.
+    std::stable_sort(families.begin(), families.end(),
+                     [](const InstalledFamily& a, const InstalledFamily& b) {
+                         return text::CompareNoCase(a.name, b.name) < 0;
+                     });
+    families.erase(std::unique(families.begin(), families.end(),
+                               [](const InstalledFamily& a, const InstalledFamily& b) {
+                                   return text::CompareNoCase(a.name, b.name) == 0;
+                               }),
+                   families.end());
+    return families;
 }
 
 FontFace* FontObject::Face() const {

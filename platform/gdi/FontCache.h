@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -31,5 +33,15 @@ private:
 // Which installed face serves a request: the classic face names map to the generic families
 // fontconfig knows, "Marlett" to our own symbol shapes.
 FaceSource ResolveFace(const LOGFONTW& font);
+
+// A family of installed faces, as the font enumeration reports it.
+struct InstalledFamily {
+    std::wstring name;
+    bool fixedPitch = false;
+    bool symbol = false;
+};
+// The scalable families fontconfig knows and our own symbol face, each once, ordered by name
+// without regard to case.
+std::vector<InstalledFamily> InstalledFamilies();
 
 } // namespace platform::gdi

@@ -16,8 +16,6 @@ namespace {
 
 // The request for lfHeight 0.
 constexpr int kDefaultPpem = 12;
-// Nobody reads text a thousand pixels high; past this a request is refused rather than rendered.
-constexpr int kMaxPpem = 1000;
 
 // FreeType's library object may only be used by one thread at a time while faces are opened or
 // closed; the faces themselves are guarded by their own mutex.
@@ -59,7 +57,7 @@ std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) 
     if (source.symbol) {
         // The symbol cell is square and has no leading: a height is the cell either way.
         const long size = height == 0 ? kDefaultPpem : std::labs(height);
-        if (size > kMaxPpem)
+        if (size > kMaxGlyphSize)
             return nullptr;
         m.ppem = static_cast<int>(size);
         m.ascent = m.ppem;
@@ -88,7 +86,7 @@ std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) 
     long ppem = height < 0 ? -height : kDefaultPpem;
     if (height > 0)
         ppem = std::lround(static_cast<double>(height) * upem / (ascentUnits + descentUnits));
-    if (ppem < 1 || ppem > kMaxPpem)
+    if (ppem < 1 || ppem > kMaxGlyphSize)
         return nullptr;
     m.ppem = static_cast<int>(ppem);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m.ppem)) != 0)

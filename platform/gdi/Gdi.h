@@ -25,6 +25,15 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 
+// Palettes. The raster draws in true colour: a palette only holds its entries, selecting one
+// into a DC changes no pixel, and realizing it maps nothing.
+HPALETTE CreatePalette(const LOGPALETTE* palette);
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries);
+// The palette an 8-bit display would have: the 20 static colours round the halftone colours.
+UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, LPPALETTEENTRY entries);
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
+UINT RealizePalette(HDC dc);
+
 // Device contexts and bitmaps.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
@@ -139,6 +148,9 @@ void SetScreenSize(int width, int height);
 // Writes the bitmap as an 8-bit RGB PNG (the alpha byte is not image data for the classic
 // drawing calls, which leave it zero). False with the reason in *error when that fails.
 bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error = nullptr);
+// The same for what the DC draws on: the bitmap selected into a memory DC, the window area of a
+// window's DC (whatever clip is selected into it).
+bool SavePng(HDC dc, const std::string& path, std::string* error = nullptr);
 // Reads a PNG into a new top-down 32-bit DIB section; null when the file cannot be read.
 HBITMAP LoadPng(const std::string& path, std::string* error = nullptr);
 // The same from the bytes of a PNG file, as icon files embed them.

@@ -50,7 +50,10 @@ private:
 
 // Mirrored, the columns run the other way, and the image with them unless the DC preserves the
 // orientation of bitmaps; then the same pixels are covered with the image the right way round.
+// Extents are clamped to the coordinate space like positions, so they can be negated.
 BlitRect DeviceRect(const DeviceContext& dc, int x, int y, int w, int h) {
+    w = ClampCoord(w);
+    h = ClampCoord(h);
     const Pt p = dc.ToDevice(x, y);
     if (!dc.IsMirrored())
         return {p.x, p.y, w, h};

@@ -49,10 +49,15 @@ std::vector<int> Dashes(UINT style) {
     }
 }
 
+// A pen's width in pixels; none is wider than the coordinate space, so figures' sums stay in range.
+int Thickness(const PenObject& pen) {
+    return std::clamp(pen.width, 1, kCoordLimit);
+}
+
 // The selected pen's width in pixels, 0 for a null pen.
 int PenWidth(const DeviceContext& dc) {
     const PenObject* pen = PenFrom(dc.state().pen);
-    return pen && pen->style != PS_NULL ? std::max(pen->width, 1) : 0;
+    return pen && pen->style != PS_NULL ? Thickness(*pen) : 0;
 }
 
 // Strokes the device-space polyline with the selected pen and the DC's mix mode; the last point of
@@ -65,7 +70,7 @@ void Stroke(DeviceContext& dc, const std::vector<Pt>& points, bool closed) {
     const Box limit = clip.Bounds();
     if (limit.Empty())
         return;
-    LineStyle style{std::max(pen->width, 1), pen->width <= 1 ? Dashes(pen->style) : std::vector<int>{}};
+    LineStyle style{Thickness(*pen), pen->width <= 1 ? Dashes(pen->style) : std::vector<int>{}};
     const bool opaqueGaps = !style.dashes.empty() && dc.state().bkMode == OPAQUE;
     RegionBuilder ink, gaps;
     const std::size_t segments = closed ? points.size() : points.size() - 1;
@@ -192,7 +197,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
     return DrawFigure(dc, left, top, right, bottom,
                       [width, height](const Box& b, int inset, const Box& limit) {
-                          return RoundRectRegion(b, width - 2 * inset, height - 2 * inset, limit);
+                          return RoundRectRegion(b, ClampCoord(width - 2LL * inset),
+                                                 ClampCoord(height - 2LL * inset), limit);
                       });
 }
 

@@ -29,10 +29,10 @@ struct Silhouette {
 // Paints `color` on the silhouette's pixels at (x, y); `keep` may leave some of them alone.
 void PaintSilhouette(HDC dc, int x, int y, const Silhouette& s, COLORREF color,
                      bool (*keep)(int, int) = nullptr) {
-    EditPixels(dc, x, y, s.width, s.height, [&](Surface& out) {
-        for (int py = 0; py < s.height; ++py)
-            for (int px = 0; px < s.width; ++px)
-                if (s.At(px, py) && !(keep && keep(px + x, py + y)))
+    EditPixels(dc, x, y, s.width, s.height, [&](Surface& out, int left, int top) {
+        for (int py = 0; py < out.Height(); ++py)
+            for (int px = 0; px < out.Width(); ++px)
+                if (s.At(left + px, top + py) && !(keep && keep(x + left + px, y + top + py)))
                     WriteColor(out.Row(py) + 4 * px, PixelFormat::Bgra32, color);
     });
 }
@@ -120,14 +120,15 @@ SIZE NaturalSize(HDC dc, const StateContent& c) {
 }
 
 // Renders the content black on white in a scratch bitmap that shares the DC's font.
+// An empty silhouette when the scratch bitmap cannot be had.
 Silhouette SilhouetteOf(HDC dc, const StateContent& c, int cx, int cy, UINT flags) {
-    Silhouette s{cx, cy, std::vector<bool>(static_cast<std::size_t>(cx) * cy, false)};
     BITMAPINFO info{};
     info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), cx, -cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP scratch = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!scratch)
-        return s;
+        return {};
+    Silhouette s{cx, cy, std::vector<bool>(static_cast<std::size_t>(cx) * cy, false)};
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ oldBitmap = SelectObject(memory, scratch);
     HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
@@ -170,10 +171,10 @@ void DrawSymbol(HDC dc, const RECT& r, char32_t symbol, int size, COLORREF color
     const int x = r.left + (r.right - r.left - glyph.width) / 2 + dx;
     const int y = r.top + (r.bottom - r.top - glyph.rows) / 2 + dy;
     const BYTE c[3] = {GetBValue(color), GetGValue(color), GetRValue(color)};
-    EditPixels(dc, x, y, glyph.width, glyph.rows, [&](Surface& out) {
-        for (int py = 0; py < glyph.rows; ++py)
-            for (int px = 0; px < glyph.width; ++px) {
-                const int a = glyph.coverage[static_cast<std::size_t>(py) * glyph.width + px];
+    EditPixels(dc, x, y, glyph.width, glyph.rows, [&](Surface& out, int left, int top) {
+        for (int py = 0; py < out.Height(); ++py)
+            for (int px = 0; px < out.Width(); ++px) {
+                const int a = glyph.coverage[static_cast<std::size_t>(top + py) * glyph.width + left + px];
                 BYTE* p = out.Row(py) + 4 * px;
                 for (int k = 0; k < 3; ++k)
                     p[k] = static_cast<BYTE>((c[k] * a + p[k] * (255 - a) + 127) / 255);
@@ -351,6 +352,11 @@ BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC output, LPARAM data, WPARAM 
     }
     if (cx <= 0 || cy <= 0)
         return content.type == DST_COMPLEX ? FALSE : TRUE;
+    // Within the coordinate space, the shifted and far corners cannot overflow.
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    cx = std::min(cx, kCoordLimit);
+    cy = std::min(cy, kCoordLimit);
     if (!(flags & (DSS_DISABLED | DSS_MONO | DSS_UNION)))
         return Render(dc, content, x, y, cx, cy, flags) ? TRUE : FALSE;
     const Silhouette shape = SilhouetteOf(dc, content, cx, cy, flags);
@@ -374,7 +380,8 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
     // Whatever the part, nothing lands outside its rectangle.
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
-    RECT r = *rect;
+    // Within the coordinate space, the parts' sizes and centres cannot overflow.
+    RECT r{ClampCoord(rect->left), ClampCoord(rect->top), ClampCoord(rect->right), ClampCoord(rect->bottom)};
     bool drawn = false;
     switch (type) {
     case DFC_CAPTION:

@@ -38,9 +38,9 @@ public:
             run.pens[i] = pen;
             if (text[i] == L'\t') {
                 run.glyphs[i] = &m_blank;
-                pen = m_tabStop > 0 ? (pen / m_tabStop + 1) * m_tabStop : pen;
+                pen = m_tabStop > 0 ? ClampCoord((pen / m_tabStop + 1LL) * m_tabStop) : pen;
             } else {
-                pen += run.glyphs[i]->advance;
+                pen = ClampCoord(static_cast<long long>(pen) + run.glyphs[i]->advance);
             }
         }
         run.width = pen;
@@ -119,18 +119,25 @@ void WrapInto(const Line& paragraph, const Measure& measure, int width, std::vec
     } while (start < t.size());
 }
 
-// The longest start of `head` that, followed by the ellipsis and `tail`, fits the width.
+// The longest start of `head` that, followed by the ellipsis and `tail`, fits the width. Widths
+// grow with every character kept, so a binary search finds it in a few measurements even for a
+// path thousands of characters long.
 std::wstring ShortenHead(std::wstring_view head, std::wstring_view tail, const Measure& measure, int width) {
-    std::size_t keep = head.size();
     auto candidate = [&](std::size_t n) {
         std::wstring s(head.substr(0, n));
         s += kEllipsis;
         s += tail;
         return s;
     };
-    while (keep > 0 && measure.Width(candidate(keep)) > width)
-        --keep;
-    return candidate(keep);
+    std::size_t fits = 0, tooWide = head.size() + 1;
+    while (tooWide - fits > 1) {
+        const std::size_t middle = fits + (tooWide - fits) / 2;
+        if (measure.Width(candidate(middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return candidate(fits);
 }
 
 void Ellipsize(Line& line, const Measure& measure, int width, UINT format) {
@@ -162,7 +169,10 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
                                 count < 0 ? std::wcslen(text) : static_cast<std::size_t>(count));
     const FaceMetrics& m = face->Metrics();
     const int lineHeight = m.Height() + (format & DT_EXTERNALLEADING ? m.externalLeading : 0);
-    const int width = rect->right - rect->left;
+    // Clamped to the device's coordinate space, so that no sum below overflows.
+    const RECT box{ClampCoord(rect->left), ClampCoord(rect->top), ClampCoord(rect->right),
+                   ClampCoord(rect->bottom)};
+    const int width = box.right - box.left;
     const bool single = format & DT_SINGLELINE;
     const Measure measure(*face, format & DT_EXPANDTABS);
 
@@ -189,22 +199,22 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
             buffer[lines[0].text.size()] = L'\0';
     }
 
-    const int height = lineHeight * static_cast<int>(lines.size());
+    const int height = ClampCoord(static_cast<long long>(lineHeight) * static_cast<long long>(lines.size()));
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const Line& line : lines)
             widest = std::max(widest, measure.Width(line.text));
-        rect->right = rect->left + widest;
-        rect->bottom = rect->top + height;
+        rect->right = ClampCoord(static_cast<long long>(box.left) + widest);
+        rect->bottom = ClampCoord(static_cast<long long>(box.top) + height);
         return height;
     }
 
-    int top = rect->top;
+    long long top = box.top;
     if (single && (format & DT_VCENTER))
-        top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        top = box.top + (box.bottom - box.top - lineHeight) / 2;
     else if (single && (format & DT_BOTTOM))
-        top = rect->bottom - lineHeight;
-    const Box clip = target->ToDevice(*rect);
+        top = box.bottom - lineHeight;
+    const Box clip = target->ToDevice(box);
     PaintOptions paint;
     paint.align = TA_LEFT | TA_TOP;
     paint.opaque = target->state().bkMode == OPAQUE;
@@ -212,13 +222,13 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     thread_local TextRun run;
     for (const Line& line : lines) {
         measure.Layout(line.text, run);
-        int left = rect->left;
+        int left = box.left;
         if (format & DT_CENTER)
             left += (width - run.width) / 2;
         else if (format & DT_RIGHT)
-            left = rect->right - run.width;
+            left = box.right - run.width;
         // Mirrored, the line keeps its reading order and lands where its logical cell does.
-        const Box cell = target->ToDevice(RECT{left, top, left + run.width, top});
+        const Box cell = target->ToDevice(RECT{left, ClampCoord(top), left + run.width, ClampCoord(top)});
         const Pt origin{cell.left, cell.top};
         PaintText(*target, font, run, origin, paint);
         if (line.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
@@ -240,11 +250,11 @@ int DrawTextExW(HDC dc, LPWSTR text, int count, LPRECT rect, UINT format, DRAWTE
     if (!rect || params->cbSize != sizeof(DRAWTEXTPARAMS))
         return 0;
     RECT inner = *rect;
-    inner.left += params->iLeftMargin;
-    inner.right -= params->iRightMargin;
+    inner.left = ClampCoord(static_cast<long long>(inner.left) + params->iLeftMargin);
+    inner.right = ClampCoord(static_cast<long long>(inner.right) - params->iRightMargin);
     const int height = DrawTextW(dc, text, count, &inner, format);
     if (format & DT_CALCRECT) {
-        rect->right = inner.right + params->iRightMargin;
+        rect->right = ClampCoord(static_cast<long long>(inner.right) + params->iRightMargin);
         rect->bottom = inner.bottom;
     }
     params->uiLengthDrawn = static_cast<UINT>(count < 0 && text ? std::wcslen(text) : std::max(count, 0));

@@ -16,11 +16,6 @@ namespace {
 
 constexpr BYTE kPatCopy = 0xF0;
 
-void PaintSolid(DeviceContext& dc, const Region& area, COLORREF color) {
-    FillArea(dc.Target(), Region::Combine(area, dc.ClipArea(), RegionOp::And),
-             Pattern::Solid(dc.Target().Format(), color), kPatCopy);
-}
-
 // The colour a surface really stores for `color`, so that comparisons work on monochrome ones too.
 COLORREF Stored(PixelFormat format, COLORREF color) {
     BYTE pixel[4] = {};
@@ -110,6 +105,31 @@ void FillTriangle(DeviceContext& dc, const std::array<TRIVERTEX, 3>& v) {
     });
 }
 
+// Shades the rectangle between two corners from a's colour at its left (or top) edge to b's at
+// the right (or bottom) one, one column (or row) at a time. Only the lines inside the clip area
+// are visited, however far the rectangle reaches.
+void FillRectGradient(DeviceContext& dc, TRIVERTEX a, TRIVERTEX b, bool horizontal) {
+    if (horizontal ? a.x > b.x : a.y > b.y)
+        std::swap(a, b);
+    const Box box =
+        dc.ToDevice(RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    const Region area = dc.ClipArea().Intersected(box);
+    const Box reach = area.Bounds();
+    const long long steps = (horizontal ? box.right - box.left : box.bottom - box.top) - 1;
+    // Mirrored, the logical left edge is the device's right one.
+    const bool reversed = horizontal && dc.IsMirrored();
+    const int first = horizontal ? reach.left : reach.top, last = horizontal ? reach.right : reach.bottom;
+    for (int at = first; at < last; ++at) {
+        const long long offset = at - static_cast<long long>(horizontal ? box.left : box.top);
+        const long long step = reversed ? steps - offset : offset;
+        const COLORREF c = RGB(Channel(a.Red, b.Red, step, steps), Channel(a.Green, b.Green, step, steps),
+                               Channel(a.Blue, b.Blue, step, steps));
+        const Box line =
+            horizontal ? Box{at, box.top, at + 1, box.bottom} : Box{box.left, at, box.right, at + 1};
+        FillArea(dc.Target(), area.Intersected(line), Pattern::Solid(dc.Target().Format(), c), kPatCopy);
+    }
+}
+
 } // namespace
 
 BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
@@ -150,25 +170,12 @@ BOOL GradientFill(HDC hdc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, U
         return TRUE;
     }
     const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
-    for (ULONG r = 0; r < meshCount; ++r) {
+    for (ULONG r = 0; r < meshCount; ++r)
         if (rects[r].UpperLeft >= vertexCount || rects[r].LowerRight >= vertexCount)
             return FALSE;
-        TRIVERTEX a = vertices[rects[r].UpperLeft], b = vertices[rects[r].LowerRight];
-        const bool horizontal = mode == GRADIENT_FILL_RECT_H;
-        // The colours run from the left (or top) edge to the right (or bottom) one.
-        if (horizontal ? a.x > b.x : a.y > b.y)
-            std::swap(a, b);
-        const LONG left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-        const LONG top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
-        const long long steps = (horizontal ? right - left : bottom - top) - 1;
-        for (long long i = 0; i <= steps; ++i) {
-            const COLORREF c = RGB(Channel(a.Red, b.Red, i, steps), Channel(a.Green, b.Green, i, steps),
-                                   Channel(a.Blue, b.Blue, i, steps));
-            const LONG at = static_cast<LONG>((horizontal ? left : top) + i);
-            const RECT band = horizontal ? RECT{at, top, at + 1, bottom} : RECT{left, at, right, at + 1};
-            PaintSolid(*dc, Region(dc->ToDevice(band)), c);
-        }
-    }
+    for (ULONG r = 0; r < meshCount; ++r)
+        FillRectGradient(*dc, vertices[rects[r].UpperLeft], vertices[rects[r].LowerRight],
+                         mode == GRADIENT_FILL_RECT_H);
     return TRUE;
 }
 
@@ -183,15 +190,25 @@ BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, in
         return FALSE;
     const Surface& m = *bits->surface;
     const Pt origin = to->ToDevice(x, y);
+    // Only the part of the rectangle the mask covers can take the foreground operation, so the
+    // work is bounded by the mask, however large the rectangle.
+    const long long left = std::max(0LL, -static_cast<long long>(maskX));
+    const long long right = std::min<long long>(width, static_cast<long long>(m.Width()) - maskX);
+    const long long top = std::max(0LL, -static_cast<long long>(maskY));
+    const long long bottom = std::min<long long>(height, static_cast<long long>(m.Height()) - maskY);
     RegionBuilder spans;
-    for (int j = 0; j < height; ++j) {
-        const int my = maskY + j;
-        if (my < 0 || my >= m.Height())
-            continue;
-        for (int i = 0; i < width; ++i) {
-            const int mx = maskX + i;
-            if (mx >= 0 && mx < m.Width() && m.Row(my)[mx])
-                spans.AddSpan(origin.y + j, origin.x + i, origin.x + i + 1);
+    for (long long j = top; j < bottom; ++j) {
+        const BYTE* row = m.Row(static_cast<int>(maskY + j));
+        const auto set = [&](long long i) { return row[maskX + i] != 0; };
+        for (long long i = left; i < right;) {
+            if (!set(i)) {
+                ++i;
+                continue;
+            }
+            const long long start = i;
+            while (i < right && set(i))
+                ++i;
+            spans.AddSpan(ClampCoord(origin.y + j), ClampCoord(origin.x + start), ClampCoord(origin.x + i));
         }
     }
     const Region foreground = spans.Build();

@@ -66,6 +66,9 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
                     bitmap.dibSection && declared == bits ? const_cast<BYTE*>(s.Bits()) : nullptr};
         return CopyOut(info, size, buffer);
     }
+    case OBJ_PAL:
+        return CopyOut(static_cast<WORD>(static_cast<const PaletteObject&>(*found).entries.size()), size,
+                       buffer);
     case OBJ_FONT: {
         // A short buffer takes the start of the structure, as callers that skip the face name expect.
         const auto& font = static_cast<const FontObject&>(*found).font;
@@ -97,6 +100,9 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
         return nullptr;
     if (RegionFrom(static_cast<HRGN>(object)))
         return reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(SelectClipRgn(dc, static_cast<HRGN>(object))));
+    // Palettes go in through SelectPalette only.
+    if (PaletteFrom(static_cast<HPALETTE>(object)))
+        return nullptr;
     return target->Select(object);
 }
 
@@ -113,6 +119,8 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
         return target->state().bitmap;
     case OBJ_FONT:
         return target->state().font;
+    case OBJ_PAL:
+        return target->state().palette;
     default:
         return nullptr;
     }

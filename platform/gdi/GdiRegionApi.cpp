@@ -12,6 +12,14 @@ namespace {
 
 constexpr Box kEverywhere{-kCoordLimit, -kCoordLimit, kCoordLimit, kCoordLimit};
 
+// A curved or slanted figure keeps a band for nearly every row it spans. No window is this tall;
+// a figure that is must be a corrupt or hostile size, and is refused before it costs gigabytes.
+constexpr long long kMaxFigureRows = 1 << 16;
+
+bool TooTall(long long top, long long bottom) {
+    return bottom - top > kMaxFigureRows;
+}
+
 Box OrderedBox(long long left, long long top, long long right, long long bottom) {
     return {ClampCoord(std::min(left, right)), ClampCoord(std::min(top, bottom)),
             ClampCoord(std::max(left, right)), ClampCoord(std::max(top, bottom))};
@@ -89,15 +97,24 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     std::vector<Pt> pts;
     for (int i = 0; i < count; ++i)
         pts.push_back(Pt{ClampCoord(points[i].x), ClampCoord(points[i].y)});
+    const auto [lowest, highest] =
+        std::minmax_element(pts.begin(), pts.end(), [](const Pt& a, const Pt& b) { return a.y < b.y; });
+    if (TooTall(lowest->y, highest->y))
+        return nullptr;
     return AddRegion(PolygonRegion(pts, fillMode == WINDING, kEverywhere));
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height) {
-    return AddRegion(RoundRectRegion(OrderedBox(left, top, right, bottom), width, height, kEverywhere));
+    const Box box = OrderedBox(left, top, right, bottom);
+    if (TooTall(box.top, box.bottom))
+        return nullptr;
+    return AddRegion(RoundRectRegion(box, width, height, kEverywhere));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     const Box box = OrderedBox(left, top, right, bottom);
+    if (TooTall(box.top, box.bottom))
+        return nullptr;
     return AddRegion(RoundRectRegion(box, box.right - box.left, box.bottom - box.top, kEverywhere));
 }
 

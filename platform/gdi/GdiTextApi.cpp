@@ -1,9 +1,11 @@
 // Creating fonts, writing a line of text and measuring it.
 
+#include "platform/gdi/FontCache.h"
 #include "platform/gdi/FontFace.h"
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/Text.h"
 #include "platform/gdi/TextRender.h"
+#include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -27,6 +29,11 @@ UINT MirroredAlign(UINT align) {
     default:
         return align;
     }
+}
+
+// The pitch-and-family byte of TEXTMETRIC, whose pitch bit is set for a variable pitch.
+BYTE MetricPitchAndFamily(BYTE family, bool fixedPitch) {
+    return static_cast<BYTE>(family | TMPF_VECTOR | TMPF_TRUETYPE | (fixedPitch ? 0 : TMPF_FIXED_PITCH));
 }
 
 } // namespace
@@ -157,8 +164,7 @@ BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     BYTE family = face->IsSymbol() ? FF_DECORATIVE : (m.fixedPitch ? FF_MODERN : FF_SWISS);
     if ((lf.lfPitchAndFamily & 0xF0) != FF_DONTCARE)
         family = lf.lfPitchAndFamily & 0xF0;
-    tm.tmPitchAndFamily =
-        static_cast<BYTE>(family | TMPF_VECTOR | TMPF_TRUETYPE | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    tm.tmPitchAndFamily = MetricPitchAndFamily(family, m.fixedPitch);
     tm.tmCharSet =
         face->IsSymbol() ? SYMBOL_CHARSET : (lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : lf.lfCharSet);
     *metrics = tm;
@@ -205,4 +211,33 @@ int GetTextCharsetInfo(HDC dc, LPFONTSIGNATURE signature, DWORD) {
         *signature = FONTSIGNATURE{};
     TEXTMETRICW tm{};
     return GetTextMetricsW(dc, &tm) ? tm.tmCharSet : DEFAULT_CHARSET;
+}
+
+int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
+    if (!DcFrom(dc) || !proc)
+        return 0;
+    int answer = 1;
+    for (const InstalledFamily& installed : InstalledFamilies()) {
+        if (family && lstrcmpiW(installed.name.c_str(), family) != 0)
+            continue;
+        const BYTE kind = installed.symbol ? FF_DECORATIVE : (installed.fixedPitch ? FF_MODERN : FF_SWISS);
+        const BYTE charSet = installed.symbol ? SYMBOL_CHARSET : ANSI_CHARSET;
+        LOGFONTW font{};
+        font.lfWeight = FW_NORMAL;
+        font.lfCharSet = charSet;
+        font.lfOutPrecision = OUT_TT_PRECIS;
+        font.lfPitchAndFamily =
+            static_cast<BYTE>((installed.fixedPitch ? FIXED_PITCH : VARIABLE_PITCH) | kind);
+        installed.name.copy(font.lfFaceName, LF_FACESIZE - 1);
+        TEXTMETRICW metrics{};
+        metrics.tmWeight = FW_NORMAL;
+        metrics.tmFirstChar = L' ';
+        metrics.tmBreakChar = L' ';
+        metrics.tmPitchAndFamily = MetricPitchAndFamily(kind, installed.fixedPitch);
+        metrics.tmCharSet = charSet;
+        answer = proc(&font, &metrics, TRUETYPE_FONTTYPE, data);
+        if (answer == 0)
+            break;
+    }
+    return answer;
 }

@@ -48,6 +48,8 @@ constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
 
+constexpr int DEFAULT_PALETTE = 15;
+
 // Ternary raster operations.
 constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCPAINT = 0x00EE0086;
@@ -174,6 +176,24 @@ struct BITMAPINFO {
     RGBQUAD bmiColors[1];
 };
 using LPBITMAPINFO = BITMAPINFO*;
+
+// Palettes. A palette-relative colour draws as the plain colour: the raster is true colour.
+constexpr COLORREF PALETTERGB(BYTE r, BYTE g, BYTE b) {
+    return 0x02000000 | RGB(r, g, b);
+}
+struct PALETTEENTRY {
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
+};
+using LPPALETTEENTRY = PALETTEENTRY*;
+struct LOGPALETTE {
+    WORD palVersion;
+    WORD palNumEntries;
+    PALETTEENTRY palPalEntry[1];
+};
+using LPLOGPALETTE = LOGPALETTE*;
 
 struct LOGPEN {
     UINT lopnStyle;

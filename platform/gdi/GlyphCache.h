@@ -11,6 +11,10 @@
 
 namespace platform::gdi {
 
+// Nobody reads text or a symbol a thousand pixels high; past this a request is refused rather
+// than rendered, so a hostile size cannot cost minutes and gigabytes.
+constexpr int kMaxGlyphSize = 1000;
+
 struct Glyph {
     // Where the coverage bitmap sits relative to the pen on the baseline; top counts upward.
     int left = 0, top = 0;

@@ -20,6 +20,9 @@ inline BitmapObject* BitmapFrom(HBITMAP b) {
 inline RegionObject* RegionFrom(HRGN r) {
     return ObjectTable::Instance().FindAs<RegionObject>(r, OBJ_REGION);
 }
+inline PaletteObject* PaletteFrom(HPALETTE p) {
+    return ObjectTable::Instance().FindAs<PaletteObject>(p, OBJ_PAL);
+}
 inline FontObject* FontFrom(HFONT f) {
     return ObjectTable::Instance().FindAs<FontObject>(f, OBJ_FONT);
 }

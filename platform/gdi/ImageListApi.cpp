@@ -41,13 +41,16 @@ public:
     Box Cell(int i) const { return {0, i * cy, cx, (i + 1) * cy}; }
     bool Has(int i) const { return i >= 0 && i < count; }
 
+    // Whether n images stacked in one column stay within a bitmap's height.
+    bool Fits(long long n) const { return n * cy <= 0x7FFFFFFF; }
+
     // Room for n images, growing by at least the grow count and at least doubling.
     bool Reserve(int n) {
         if (n <= capacity)
             return true;
         const long long wanted =
             std::max<long long>({n, 2LL * capacity, static_cast<long long>(capacity) + grow});
-        if (wanted * cy > 0x7FFFFFFF)
+        if (!Fits(wanted))
             return false;
         const int newCapacity = static_cast<int>(wanted);
         for (HBITMAP bitmap : {images, masks}) {
@@ -66,6 +69,8 @@ public:
 
     // Creates the bitmaps for `initial` images; false when they cannot be had.
     bool Allocate(int initial) {
+        if (!Fits(initial))
+            return false;
         capacity = std::max(initial, 1);
         count = 0;
         alpha.clear();

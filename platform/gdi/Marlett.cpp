@@ -145,7 +145,7 @@ Glyph RenderSymbol(char32_t ch, int size) {
     Glyph glyph;
     glyph.advance = size;
     const std::vector<Part> parts = Shape(ch);
-    if (parts.empty() || size <= 0)
+    if (parts.empty() || size <= 0 || size > kMaxGlyphSize)
         return glyph;
     glyph.width = glyph.rows = size;
     glyph.top = size;

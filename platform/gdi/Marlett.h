@@ -6,7 +6,8 @@
 
 namespace platform::gdi {
 
-// The glyph for a symbol character; an empty glyph of the cell's width for characters without one.
+// The glyph for a symbol character; an empty glyph of the cell's width for characters without one
+// and for cells larger than kMaxGlyphSize.
 Glyph RenderSymbol(char32_t ch, int size);
 
 } // namespace platform::gdi

@@ -1,6 +1,7 @@
 #include "platform/gdi/ObjectTable.h"
 
 #include "platform/gdi/Objects.h"
+#include "platform/gdi/StandardPalettes.h"
 
 #include <cwchar>
 
@@ -23,7 +24,7 @@ std::unique_ptr<GdiObject> MakeStockFont(const wchar_t* face, LONG height, BYTE 
     return std::make_unique<FontObject>(font);
 }
 
-// Null for the indices that name no object we provide (9 is unused, 15 is the palette).
+// Null for the indices that name no object (9 is unused).
 std::unique_ptr<GdiObject> MakeStock(int index) {
     switch (index) {
     case WHITE_BRUSH:
@@ -50,6 +51,8 @@ std::unique_ptr<GdiObject> MakeStock(int index) {
     case DEVICE_DEFAULT_FONT:
     case DEFAULT_GUI_FONT:
         return MakeStockFont(L"MS Sans Serif", -11, VARIABLE_PITCH | FF_SWISS);
+    case DEFAULT_PALETTE:
+        return std::make_unique<PaletteObject>(DefaultPaletteEntries());
     case OEM_FIXED_FONT:
     case ANSI_FIXED_FONT:
     case SYSTEM_FIXED_FONT:

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -48,6 +49,13 @@ public:
     // The depth a DIB section was asked for, which GetObject reports; 0 for the surface's own.
     // Pixels of a depth below 32 are kept as 32-bit ones all the same.
     int declaredBits = 0;
+};
+
+class PaletteObject : public GdiObject {
+public:
+    explicit PaletteObject(std::vector<PALETTEENTRY> entries)
+        : GdiObject(OBJ_PAL), entries(std::move(entries)) {}
+    std::vector<PALETTEENTRY> entries;
 };
 
 class RegionObject : public GdiObject {

@@ -1,6 +1,6 @@
 #pragma once
-// CPalette: the raster draws in true colour and has no palettes, so this class holds no palette
-// and cannot create one. It exists so that code passing palettes around compiles and finds none.
+// CPalette: the framework's palette. The raster draws in true colour, so a palette only holds its
+// entries for whoever reads them back; selecting and realizing it changes no pixel.
 
 #include "platform/gdi/GdiObject.h"
 
@@ -9,4 +9,8 @@ class CPalette : public CGdiObject {
 public:
     static CPalette* FromHandle(HPALETTE hPalette);
     operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+
+    BOOL CreatePalette(LPLOGPALETTE lpLogPalette);
+    UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const;
+    int GetEntryCount() const;
 };

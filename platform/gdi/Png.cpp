@@ -113,18 +113,18 @@ bool ReadImage(std::FILE* file, const std::string& path, std::vector<BYTE>& rgba
 
 namespace platform::gdi {
 
-bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error) {
-    BitmapObject* source = BitmapFrom(bitmap);
-    if (!source)
-        return Fail(error, "SavePng: not a bitmap handle");
-    const Surface& s = *source->surface;
-    std::vector<BYTE> rgb(static_cast<std::size_t>(s.Width()) * s.Height() * 3);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(s.Height()));
-    for (int y = 0; y < s.Height(); ++y) {
-        BYTE* out = &rgb[static_cast<std::size_t>(y) * s.Width() * 3];
+namespace {
+
+// Writes the box of the surface, which lies inside it.
+bool SaveArea(const Surface& s, const Box& area, const std::string& path, std::string* error) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    std::vector<BYTE> rgb(static_cast<std::size_t>(width) * height * 3);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        BYTE* out = &rgb[static_cast<std::size_t>(y) * width * 3];
         rows[static_cast<std::size_t>(y)] = out;
-        const BYTE* in = s.Row(y);
-        for (int x = 0; x < s.Width(); ++x, out += 3) {
+        const BYTE* in = s.Row(area.top + y) + static_cast<std::size_t>(area.left) * s.PixelBytes();
+        for (int x = 0; x < width; ++x, out += 3) {
             const COLORREF c = ReadColor(in + static_cast<std::size_t>(x) * s.PixelBytes(), s.Format());
             out[0] = GetRValue(c);
             out[1] = GetGValue(c);
@@ -132,9 +132,29 @@ bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error) {
         }
     }
     std::string message;
-    if (!WriteRows(path, rows, s.Width(), s.Height(), message))
+    if (!WriteRows(path, rows, width, height, message))
         return Fail(error, message);
     return true;
+}
+
+} // namespace
+
+bool SavePng(HBITMAP bitmap, const std::string& path, std::string* error) {
+    BitmapObject* source = BitmapFrom(bitmap);
+    if (!source)
+        return Fail(error, "SavePng: not a bitmap handle");
+    const Surface& s = *source->surface;
+    return SaveArea(s, Box{0, 0, s.Width(), s.Height()}, path, error);
+}
+
+bool SavePng(HDC dc, const std::string& path, std::string* error) {
+    DeviceContext* source = DcFrom(dc);
+    if (!source)
+        return Fail(error, "SavePng: not a device context handle");
+    const Box area = source->Extent();
+    if (area.Empty())
+        return Fail(error, "SavePng: the device context shows nothing to write to " + path);
+    return SaveArea(source->Target(), area, path, error);
 }
 
 namespace {

@@ -72,4 +72,17 @@ BYTE NearestIndex(std::span<const RGBQUAD> palette, COLORREF color) {
     return static_cast<BYTE>(best);
 }
 
+std::vector<PALETTEENTRY> SystemPaletteEntries() {
+    std::vector<PALETTEENTRY> entries;
+    for (const RGBQUAD& q : kHalftone)
+        entries.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue, 0});
+    return entries;
+}
+
+std::vector<PALETTEENTRY> DefaultPaletteEntries() {
+    std::vector<PALETTEENTRY> entries = SystemPaletteEntries();
+    entries.erase(entries.begin() + kStaticLow.size(), entries.end() - kStaticHigh.size());
+    return entries;
+}
+
 } // namespace platform::gdi

@@ -44,6 +44,15 @@ inline int GetTextFace(HDC dc, int count, LPWSTR faceName) {
     return GetTextFaceW(dc, count, faceName);
 }
 
+// Calls `proc` for each installed family in order of name (only for `family` when one is named)
+// until it answers 0, and answers what it last answered, 1 when there was nothing to enumerate.
+// Every family is scalable; its LOGFONT names it at no particular size, and its metrics describe
+// the family (weight, pitch, character set) without measuring a face.
+int EnumFontFamiliesW(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data);
+inline int EnumFontFamilies(HDC dc, LPCWSTR family, FONTENUMPROCW proc, LPARAM data) {
+    return EnumFontFamiliesW(dc, family, proc, data);
+}
+
 // Returns the height of the text drawn (or measured, with DT_CALCRECT), 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 // The margins of the parameters narrow the rectangle; their tab length is not honoured.

@@ -128,7 +128,7 @@ void LayoutText(FontFace& face, std::wstring_view text, const INT* dx, TextRun& 
     int pen = 0;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         run.pens[i] = pen;
-        pen += dx ? dx[i] : run.glyphs[i]->advance;
+        pen = ClampCoord(static_cast<long long>(pen) + (dx ? dx[i] : run.glyphs[i]->advance));
     }
     run.width = pen;
 }

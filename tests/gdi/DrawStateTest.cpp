@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace platform::gdi;
 using gditest::Canvas;
 using gditest::Px;
@@ -68,6 +70,11 @@ TEST(DrawState, DisabledTextShowsNoTextColour) {
     canvas.Fill(kBack);
     DrawState(canvas.dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text), 0, 2, 2, 0, 0, DST_TEXT);
     EXPECT_GT(canvas.Count(Px(RGB(0, 0, 250)), [](int, int) { return true; }), 5);
+    // At the ends of the coordinate range the shadow's offset cannot overflow; nothing shows.
+    canvas.Fill(kBack);
+    EXPECT_TRUE(DrawState(canvas.dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text), 0, INT_MAX, INT_MAX,
+                          INT_MAX, 20, DST_TEXT | DSS_DISABLED));
+    EXPECT_EQ(canvas.CountInside(0, 0, 80, 30, kBack), 80 * 30);
 }
 
 BOOL PaintCorner(HDC dc, LPARAM data, WPARAM, int cx, int cy) {
@@ -121,6 +128,11 @@ TEST(DrawFrameControl, EveryPartStaysInsideItsRectangle) {
         ASSERT_TRUE(DrawFrameControl(canvas.dc, &r, part.type, part.state));
         EXPECT_EQ(canvas.CountOutside(10, 12, 27, 26, kBack), 40 * 40 - 17 * 14);
         EXPECT_LT(canvas.CountInside(10, 12, 27, 26, kBack), 17 * 14 / 2);
+        // A rectangle far larger than any screen paints the surface and renders no giant symbol.
+        Canvas small(16, 16, kBack);
+        RECT huge{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+        ASSERT_TRUE(DrawFrameControl(small.dc, &huge, part.type, part.state));
+        EXPECT_EQ(small.CountInside(0, 0, 16, 16, kBack), 0);
     }
     Canvas canvas(10, 10);
     RECT r{0, 0, 10, 10};

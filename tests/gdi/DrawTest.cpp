@@ -40,6 +40,22 @@ TEST(GdiDraw, LineToLeavesOutItsEndPoint) {
     EXPECT_EQ(pos.y, 3);
 }
 
+TEST(GdiDraw, PolylineLeavesOutOnlyItsLastPointAndInvertRectFlipsEveryByte) {
+    Canvas c(6, 4, kWhite);
+    const POINT corner[] = {{0, 0}, {4, 0}, {4, 3}};
+    ASSERT_TRUE(Polyline(c.dc, corner, 3));
+    EXPECT_EQ(Picture(c, kBlack), (std::vector<std::string>{"#####.", "....#.", "....#.", "......"}));
+    EXPECT_FALSE(Polyline(c.dc, corner, 1));
+
+    // Inverting is bitwise over whole pixels: the alpha byte flips along with the colour.
+    const RECT square{0, 0, 2, 2};
+    ASSERT_TRUE(InvertRect(c.dc, &square));
+    EXPECT_EQ(c.At(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(c.At(1, 1), 0xFF000000u);
+    EXPECT_EQ(c.At(2, 0), kBlack);
+    EXPECT_EQ(c.At(2, 1), kWhite);
+}
+
 TEST(GdiDraw, RectangleAndEllipseCoverLeftTopButNotRightBottom) {
     Canvas c(7, 6, kBlack);
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <vector>
 
 using gditest::Canvas;
@@ -33,6 +34,21 @@ TEST(GradientFill, RectanglesRunFromOneEndColourToTheOther) {
         EXPECT_EQ(h ? canvas.At(6, 2) : canvas.At(2, 6), h ? canvas.At(6, 11) : canvas.At(11, 6));
         EXPECT_EQ(canvas.CountOutside(2, 2, 12, 12, kWhite), 14 * 14 - 100);
     }
+    // Mirrored, the first colour stands at the logical left edge, on the device's right.
+    Canvas mirrored(14, 1, kWhite);
+    SetLayout(mirrored.dc, LAYOUT_RTL);
+    TRIVERTEX ends[2] = {{2, 0, 0xFF00, 0, 0, 0}, {12, 1, 0, 0, 0xFF00, 0}};
+    GRADIENT_RECT span{0, 1};
+    ASSERT_TRUE(GradientFill(mirrored.dc, ends, 2, &span, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_EQ(mirrored.At(11, 0), Px(RGB(255, 0, 0)));
+    EXPECT_EQ(mirrored.At(2, 0), Px(RGB(0, 0, 255)));
+    EXPECT_EQ(mirrored.CountOutside(2, 0, 12, 1, kWhite), 4);
+    // A rectangle far wider than the surface is shaded where the surface shows it, at once.
+    Canvas wide(16, 2, kWhite);
+    TRIVERTEX far[2] = {{-2000000000, 0, 0, 0, 0, 0}, {2000000000, 2, 0xFF00, 0xFF00, 0xFF00, 0}};
+    ASSERT_TRUE(GradientFill(wide.dc, far, 2, &span, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_NEAR(static_cast<int>(wide.At(8, 1) & 0xFF), 127, 1);
+
     Canvas canvas(4, 4);
     TRIVERTEX v[2] = {};
     GRADIENT_RECT bad{0, 2};
@@ -133,6 +149,15 @@ TEST(MaskBlt, TheMaskChoosesBetweenTheTwoOperations) {
     EXPECT_EQ(target.At(1, 0), Px(0));
     EXPECT_EQ(target.At(2, 0), Px(RGB(0, 90, 0)));
     EXPECT_FALSE(MaskBlt(target.dc, 0, 0, 4, 1, source.dc, 0, 0, source.bitmap, 0, 0, SRCCOPY));
+    // Where the rectangle reaches beyond the mask, the background operation applies; an
+    // enormous rectangle costs no more than its mask.
+    target.Fill(Px(RGB(0, 90, 0)));
+    ASSERT_TRUE(MaskBlt(target.dc, 0, 0, INT_MAX, INT_MAX, source.dc, 0, 0, mask, -1, 0,
+                        MAKEROP4(SRCCOPY, kKeepDestination)));
+    EXPECT_EQ(target.At(0, 0), Px(RGB(0, 90, 0)));
+    EXPECT_EQ(target.At(1, 0), Px(RGB(200, 0, 0)));
+    EXPECT_EQ(target.At(2, 0), Px(RGB(0, 90, 0)));
+    EXPECT_EQ(target.At(3, 0), Px(RGB(200, 0, 0)));
     DeleteObject(mask);
 }
 

@@ -1,12 +1,15 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Text.h"
+#include "platform/kernel/StringFunctions.h"
 
 #include "tests/gdi/Canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 using gditest::Canvas;
 
@@ -193,6 +196,57 @@ TEST(GdiFont, TextFaceIsTheNameAskedFor) {
     wchar_t small[5] = {};
     EXPECT_EQ(GetTextFaceW(c.dc, 5, small), 5);
     EXPECT_STREQ(small, L"Micr");
+}
+
+namespace {
+
+struct Enumerated {
+    std::vector<std::wstring> names;
+    std::vector<BYTE> charSets;
+    std::wstring stopAt;
+};
+
+int Collect(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM data) {
+    auto& seen = *reinterpret_cast<Enumerated*>(data);
+    EXPECT_EQ(type, TRUETYPE_FONTTYPE);
+    EXPECT_EQ(font->lfCharSet, metrics->tmCharSet);
+    seen.names.emplace_back(font->lfFaceName);
+    seen.charSets.push_back(font->lfCharSet);
+    return seen.names.back() == seen.stopAt ? 0 : 1;
+}
+
+} // namespace
+
+// The installed families, each once and in order, our symbol face among them; the callback can
+// stop the walk, as a search for one face does.
+TEST(GdiFont, EnumerationListsEachInstalledFamilyOnce) {
+    Canvas c(4, 4);
+    Enumerated all;
+    EXPECT_EQ(EnumFontFamiliesW(c.dc, nullptr, Collect, reinterpret_cast<LPARAM>(&all)), 1);
+    ASSERT_GE(all.names.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(all.names.begin(), all.names.end(), [](const auto& a, const auto& b) {
+        return lstrcmpiW(a.c_str(), b.c_str()) < 0;
+    }));
+    EXPECT_EQ(
+        std::adjacent_find(all.names.begin(), all.names.end(),
+                           [](const auto& a, const auto& b) { return lstrcmpiW(a.c_str(), b.c_str()) == 0; }),
+        all.names.end());
+    const auto marlett = std::find(all.names.begin(), all.names.end(), L"Marlett");
+    ASSERT_NE(marlett, all.names.end());
+    EXPECT_EQ(all.charSets[static_cast<std::size_t>(marlett - all.names.begin())], SYMBOL_CHARSET);
+    EXPECT_NE(std::find(all.names.begin(), all.names.end(), L"DejaVu Sans"), all.names.end());
+
+    Enumerated stopped;
+    stopped.stopAt = L"Marlett";
+    EXPECT_EQ(EnumFontFamiliesW(c.dc, nullptr, Collect, reinterpret_cast<LPARAM>(&stopped)), 0);
+    EXPECT_EQ(stopped.names.back(), L"Marlett");
+
+    Enumerated one, none;
+    EXPECT_EQ(EnumFontFamiliesW(c.dc, L"dejavu SANS", Collect, reinterpret_cast<LPARAM>(&one)), 1);
+    EXPECT_EQ(one.names, std::vector<std::wstring>{L"DejaVu Sans"});
+    EXPECT_EQ(EnumFontFamiliesW(c.dc, L"No Such Face", Collect, reinterpret_cast<LPARAM>(&none)), 1);
+    EXPECT_TRUE(none.names.empty());
+    EXPECT_EQ(EnumFontFamiliesW(nullptr, nullptr, Collect, 0), 0);
 }
 
 TEST(GdiFont, FrameworkFontOwnsAndDeletesItsHandle) {

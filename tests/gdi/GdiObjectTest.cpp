@@ -1,6 +1,7 @@
 #include "platform/base/Exception.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Rgn.h"
@@ -215,8 +216,51 @@ TEST_F(GdiWrappers, EllipsesAndPolygonsMakeRegionsToo) {
     EXPECT_FALSE(polygon.PtInRegion(18, 18));
 }
 
-TEST_F(GdiWrappers, APaletteHoldsNothing) {
+// Palettes keep their entries for whoever reads them back; the true-colour raster draws every
+// colour, palette-relative ones too, as it is.
+TEST_F(GdiWrappers, PalettesHoldTheirEntriesAndChangeNoPixel) {
+    struct {
+        LOGPALETTE header;
+        PALETTEENTRY more[2];
+    } three{{0x300, 3, {{10, 20, 30, 0}}}, {{40, 50, 60, 0}, {70, 80, 90, 0}}};
     CPalette palette;
     EXPECT_EQ(static_cast<HPALETTE>(palette), nullptr);
-    EXPECT_TRUE(palette.IsKindOf(RUNTIME_CLASS(CGdiObject)));
+    ASSERT_TRUE(palette.CreatePalette(&three.header));
+    EXPECT_EQ(palette.GetEntryCount(), 3);
+    PALETTEENTRY entries[5] = {};
+    EXPECT_EQ(palette.GetPaletteEntries(1, 5, entries), 2u);
+    EXPECT_EQ(entries[1].peBlue, 90);
+    EXPECT_EQ(palette.GetPaletteEntries(0, 0, nullptr), 3u);
+    CPalette old;
+    three.header.palVersion = 0x200;
+    EXPECT_FALSE(old.CreatePalette(&three.header));
+
+    // The default palette: the 20 static colours, the four special ones in the middle.
+    auto standard = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    EXPECT_EQ(GetObjectType(standard), OBJ_PAL);
+    PALETTEENTRY statics[20] = {};
+    ASSERT_EQ(GetPaletteEntries(standard, 0, 20, statics), 20u);
+    EXPECT_EQ(statics[8].peGreen, 220);
+    EXPECT_EQ(statics[11].peRed, 160);
+    EXPECT_EQ(statics[19].peBlue, 255);
+
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(2, 1, 1, 32, nullptr));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap* oldBitmap = dc.SelectObject(&bitmap);
+    CPalette* previous = dc.SelectPalette(&palette, FALSE);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(static_cast<HPALETTE>(*previous), standard);
+    EXPECT_EQ(dc.RealizePalette(), 0u);
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), palette.m_hObject);
+    EXPECT_FALSE(::DeleteObject(palette)) << "selected";
+    EXPECT_EQ(::SelectObject(dc, palette), nullptr) << "palettes go in through SelectPalette";
+    dc.FillSolidRect(0, 0, 2, 1, PALETTERGB(1, 2, 3));
+    EXPECT_EQ(dc.GetPixel(1, 0), RGB(1, 2, 3));
+    PALETTEENTRY system[256] = {};
+    EXPECT_EQ(GetSystemPaletteEntries(dc, 0, 256, system), 256u);
+    EXPECT_EQ(system[255].peGreen, 255);
+    dc.SelectPalette(previous, FALSE);
+    dc.SelectObject(oldBitmap);
 }

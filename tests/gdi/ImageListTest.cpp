@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 using namespace platform::gdi;
@@ -153,6 +154,10 @@ TEST_F(ImageLists, ReplaceRemoveAndCount) {
     ImageList_GetIconSize(list, &cx, &cy);
     EXPECT_EQ(cx, 4);
     EXPECT_EQ(cy, 5);
+    EXPECT_FALSE(ImageList_SetImageCount(list, 0x7FFFFFFF)) << "more rows than a bitmap holds";
+    EXPECT_EQ(ImageList_GetImageCount(list), 0);
+    EXPECT_EQ(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, INT_MAX, 4), nullptr);
+    EXPECT_EQ(ImageList_Create(16, 0, ILC_COLOR32, 4, 4), nullptr);
 }
 
 TEST_F(ImageLists, IconsGoInAndComeOut) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 using gditest::Canvas;
@@ -117,6 +118,8 @@ TEST_F(LayoutTest, BlitsMirrorTheImageUnlessItsOrientationIsPreserved) {
     SetLayout(source.dc, LAYOUT_RTL);
     ASSERT_TRUE(BitBlt(dc, 0, 0, 4, 1, source.dc, 0, 0, SRCCOPY));
     EXPECT_EQ(Row(canvas, 0), "DCBA........");
+    // Turning round the most negative extent cannot overflow.
+    EXPECT_TRUE(StretchBlt(dc, 0, 0, INT_MIN, INT_MIN, source.dc, 0, 0, INT_MIN, 1, SRCCOPY));
 }
 
 TEST_F(LayoutTest, TextReadsLeftToRightEndingAtTheMirroredPoint) {

@@ -1,4 +1,5 @@
 #include "platform/gdi/Image.h"
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/gdi/Text.h"
 #include "tests/gdi/Canvas.h"
 #include "tests/support/TempDir.h"
@@ -7,11 +8,96 @@
 
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 using gditest::Canvas;
 using gditest::Px;
+using platform::gdi::Box;
+using platform::gdi::PixelFormat;
+using platform::gdi::Region;
+using platform::gdi::Surface;
 
 namespace {
+
+// A PNG file's pixels as LoadPng gives them back, top row first.
+struct Picture {
+    LONG width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+Picture LoadBack(const std::string& path) {
+    std::string error;
+    HBITMAP bitmap = platform::gdi::LoadPng(path, &error);
+    EXPECT_NE(bitmap, nullptr) << error;
+    BITMAP bm{};
+    Picture picture;
+    if (bitmap && GetObject(bitmap, sizeof bm, &bm)) {
+        const auto* first = static_cast<const std::uint32_t*>(bm.bmBits);
+        picture = {bm.bmWidth, bm.bmHeight, {first, first + bm.bmWidth * bm.bmHeight}};
+    }
+    DeleteObject(bitmap);
+    return picture;
+}
+
+// The bottom row: pens, frames, pattern brushes, the monochrome conversions and the masked blits.
+void DrawBlitsAndPens(HDC dc) {
+    HPEN dashed = CreatePen(PS_DASH, 1, RGB(0, 0, 160));
+    HGDIOBJ oldPen = SelectObject(dc, dashed);
+    const POINT zigzag[] = {{10, 370}, {30, 410}, {50, 370}, {70, 410}, {90, 370}};
+    Polyline(dc, zigzag, 5);
+    SetROP2(dc, R2_NOT);
+    MoveToEx(dc, 10, 390, nullptr);
+    LineTo(dc, 90, 390);
+    SetROP2(dc, R2_COPYPEN);
+    SelectObject(dc, oldPen);
+    DeleteObject(dashed);
+
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(160, 0, 0));
+    const RECT frame{100, 370, 150, 410};
+    FrameRect(dc, &frame, hatch);
+    const RECT inverted{110, 380, 140, 400};
+    InvertRect(dc, &inverted);
+    HRGN blob = CreateRoundRectRgn(160, 370, 210, 410, 20, 20);
+    FrameRgn(dc, blob, hatch, 3, 3);
+    DeleteObject(blob);
+    DeleteObject(hatch);
+
+    // An 8x8 pattern brush, its origin moved so that the second square starts mid-pattern.
+    const BYTE arrowBits[16] = {0x18, 0, 0x3C, 0, 0x7E, 0, 0xFF, 0, 0x18, 0, 0x18, 0, 0x18, 0, 0, 0};
+    HBITMAP arrow = CreateBitmap(8, 8, 1, 1, arrowBits);
+    HBRUSH pattern = CreatePatternBrush(arrow);
+    SetTextColor(dc, RGB(0, 100, 0));
+    SetBkColor(dc, RGB(230, 230, 255));
+    const RECT first{220, 370, 260, 410}, second{265, 370, 305, 410};
+    FillRect(dc, &first, pattern);
+    SetBrushOrgEx(dc, 4, 4, nullptr);
+    FillRect(dc, &second, pattern);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    DeleteObject(pattern);
+
+    // Monochrome to colour takes the text and background colours; the arrow, stretched.
+    HDC mono = CreateCompatibleDC(dc);
+    HGDIOBJ oldMono = SelectObject(mono, arrow);
+    StretchBlt(dc, 315, 370, 40, 40, mono, 0, 0, 8, 8, SRCCOPY);
+    // Through the same mask: the blue source where the mask is white, the destination elsewhere.
+    Canvas blue(8, 8, Px(RGB(0, 0, 200)));
+    MaskBlt(dc, 365, 380, 8, 8, blue.dc, 0, 0, arrow, 0, 0, MAKEROP4(0x00AA0029, SRCCOPY));
+    SelectObject(mono, oldMono);
+    DeleteDC(mono);
+    DeleteObject(arrow);
+
+    // A colour key: the magenta of the sprite stays out.
+    Canvas sprite(8, 8, Px(RGB(255, 0, 255)));
+    for (int i = 0; i < 8; ++i)
+        sprite.At(i, i) = sprite.At(7 - i, i) = Px(RGB(200, 100, 0));
+    TransparentBlt(dc, 385, 370, 40, 40, sprite.dc, 0, 0, 8, 8, RGB(255, 0, 255));
+
+    SetBkColor(dc, RGB(255, 255, 200));
+    SetTextColor(dc, RGB(0, 0, 0));
+    const RECT cell{435, 375, 590, 405};
+    ExtTextOutW(dc, 440, 382, ETO_OPAQUE | ETO_CLIPPED, &cell, L"ExtTextOut opaque, clipped to its cell", 38,
+                nullptr);
+}
 
 // Everything this tranche draws, on one page people can look at.
 void DrawTestPage(HDC dc, int width, int height) {
@@ -105,6 +191,8 @@ void DrawTestPage(HDC dc, int width, int height) {
                                IDC_NO,     IDC_HAND,   IDC_APPSTARTING};
     for (int i = 0; i < 13; ++i)
         DrawIconEx(dc, 120 + i * 36, 320, LoadCursorW(nullptr, cursors[i]), 0, 0, 0, nullptr, DI_NORMAL);
+
+    DrawBlitsAndPens(dc);
 }
 
 } // namespace
@@ -117,18 +205,13 @@ TEST(GdiPng, SaveAndLoadRoundTripTheColours) {
     const std::string path = (dir / "shot.png").string();
     std::string error;
     ASSERT_TRUE(platform::gdi::SavePng(c.bitmap, path, &error)) << error;
-    HBITMAP back = platform::gdi::LoadPng(path, &error);
-    ASSERT_NE(back, nullptr) << error;
-    BITMAP bm{};
-    GetObject(back, sizeof bm, &bm);
-    ASSERT_EQ(bm.bmWidth, 3);
-    ASSERT_EQ(bm.bmHeight, 2);
-    const auto* pixels = static_cast<const std::uint32_t*>(bm.bmBits);
-    EXPECT_EQ(pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
-    EXPECT_EQ(pixels[5], Px(RGB(1, 2, 3)) | 0xFF000000) << "saved as opaque RGB";
-    DeleteObject(back);
+    const Picture back = LoadBack(path);
+    ASSERT_EQ(back.width, 3);
+    ASSERT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
+    EXPECT_EQ(back.pixels[5], Px(RGB(1, 2, 3)) | 0xFF000000) << "saved as opaque RGB";
 
-    EXPECT_FALSE(platform::gdi::SavePng(nullptr, path, &error));
+    EXPECT_FALSE(platform::gdi::SavePng(static_cast<HBITMAP>(nullptr), path, &error));
     EXPECT_FALSE(platform::gdi::SavePng(c.bitmap, (dir / "missing" / "x.png").string(), &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
     std::ofstream(dir / "junk.png") << "not a png";
@@ -136,8 +219,31 @@ TEST(GdiPng, SaveAndLoadRoundTripTheColours) {
     EXPECT_EQ(platform::gdi::LoadPng((dir / "absent.png").string(), &error), nullptr);
 }
 
+// A window's DC writes its window area, not the whole backing store and not only its clip.
+TEST(GdiPng, ADcWritesTheAreaItStandsFor) {
+    testsupport::TempDir dir;
+    std::shared_ptr<Surface> store = Surface::Create(20, 10, PixelFormat::Bgra32);
+    HDC window = platform::gdi::CreateSurfaceDC(store, {4, 2}, Region(Box{4, 2, 10, 8}));
+    IntersectClipRect(window, 0, 0, 1, 1);
+    const RECT everywhere{-50, -50, 50, 50};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(window, &everywhere, red);
+    DeleteObject(red);
+    const std::string path = (dir / "window.png").string();
+    std::string error;
+    ASSERT_TRUE(platform::gdi::SavePng(window, path, &error)) << error;
+    DeleteDC(window);
+
+    const Picture back = LoadBack(path);
+    ASSERT_EQ(back.width, 6);
+    ASSERT_EQ(back.height, 6);
+    EXPECT_EQ(back.pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
+    EXPECT_EQ(back.pixels[1], 0xFF000000u);
+    EXPECT_FALSE(platform::gdi::SavePng(static_cast<HDC>(nullptr), path, &error));
+}
+
 TEST(GdiPng, WritesATestPageToLookAt) {
-    Canvas page(600, 360);
+    Canvas page(600, 420);
     DrawTestPage(page.dc, page.width, page.height);
     const std::string path = ORVANE_GDI_TEST_PAGE;
     std::string error;

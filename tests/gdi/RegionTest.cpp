@@ -80,6 +80,19 @@ TEST(GdiRegion, EdgesIncludeLeftAndTopOnly) {
     EXPECT_TRUE(PtInRegion(e, 0, 5));
 }
 
+// A curved or slanted figure keeps a band a row: one taller than any screen is refused, where it
+// would have cost minutes and gigabytes. Rectangles stay one band whatever their size.
+TEST(GdiRegion, FiguresTallerThanAnyScreenAreRefused) {
+    const POINT sliver[] = {{0, -100000000}, {1, 100000000}, {-1, 100000000}};
+    EXPECT_EQ(CreatePolygonRgn(sliver, 3, ALTERNATE), nullptr);
+    EXPECT_EQ(CreateEllipticRgn(INT_MIN, INT_MIN, INT_MAX, INT_MAX), nullptr);
+    EXPECT_EQ(CreateRoundRectRgn(0, -100000000, 10, 100000000, 4, 4), nullptr);
+    Rgn everything(CreateRectRgn(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+    EXPECT_TRUE(PtInRegion(everything, 123456, -654321));
+    Rgn screen(CreateEllipticRgn(0, 0, 4000, 3000));
+    EXPECT_TRUE(PtInRegion(screen, 2000, 1500));
+}
+
 TEST(GdiRegion, WindingFillsWhatAlternateLeavesOpen) {
     // A square drawn twice in the same direction: the winding number inside is 2.
     const POINT twice[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cwchar>
 #include <iostream>
 #include <string>
@@ -311,6 +312,27 @@ TEST(GdiDrawText, PlacesTheTextInTheRectangleAndClipsToIt) {
     p.Fill(kWhite);
     p.Draw(kLabel, small, DT_SINGLELINE | DT_NOCLIP);
     EXPECT_LT(p.CountOutside(10, 10, 60, 30, kWhite), 200 * 80 - 50 * 20);
+}
+
+// Rectangles and advances at the ends of the integer range are clamped to the device's
+// coordinate space instead of overflowing: the line centred in the whole plane lands at 0.
+TEST(GdiDrawText, ExtremeRectanglesAndAdvancesStayInTheCoordinateSpace) {
+    Page p(60, 30);
+    const RECT plane{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    const SIZE cell = p.Extent(L"Drive");
+    EXPECT_EQ(p.Draw(L"Drive", plane, DT_SINGLELINE | DT_CENTER | DT_VCENTER), cell.cy);
+    const RECT ink = p.Ink();
+    EXPECT_GT(ink.right, 0);
+    EXPECT_LT(ink.right, cell.cx) << "only the lower right quarter of the line shows";
+    EXPECT_LT(ink.bottom, cell.cy);
+    DRAWTEXTPARAMS margins{sizeof(DRAWTEXTPARAMS), 0, INT_MAX, INT_MIN, 0};
+    RECT box{0, 0, 10, 10};
+    EXPECT_GT(DrawTextExW(p.dc, const_cast<wchar_t*>(L"Drive"), 5, &box, DT_CALCRECT, &margins), 0);
+
+    p.Fill(kWhite);
+    const INT far[] = {INT_MAX, INT_MAX, INT_MAX};
+    ASSERT_TRUE(ExtTextOutW(p.dc, 0, 0, 0, nullptr, L"Dri", 3, far));
+    EXPECT_LE(p.Ink().right, p.Extent(L"D").cx + 1) << "the second letter is beyond the surface";
 }
 
 TEST(GdiDrawText, TabsExpandToEightAverageCharacters) {
