@@ -72,6 +72,7 @@ void FinishDestroy(const std::shared_ptr<Window>& window) {
     if (const HMENU menu = GetMenu(window->handle)) {
         DestroyMenu(menu); // a window's menu bar goes with it
     }
+    GetSystemMenu(window->handle, TRUE);
     window->queue->KillWindowTimers(window->handle);
     manager.Remove(*window);
     // After Remove, so that no send can slip in behind this.
