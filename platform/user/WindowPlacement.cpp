@@ -198,6 +198,16 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
     return info;
 }
 
+void ShowCreated(HWND hwnd, DWORD style) {
+    const bool minimized = (style & WS_MINIMIZE) != 0;
+    const bool maximized = !minimized && (style & WS_MAXIMIZE) != 0;
+    if ((style & WS_VISIBLE) != 0) {
+        ShowWindow(hwnd, minimized ? SW_SHOWMINIMIZED : maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    } else if (minimized || maximized) {
+        ChangeSizeState(hwnd, minimized ? SizeState::Minimized : SizeState::Maximized, false, false);
+    }
+}
+
 } // namespace platform::user
 
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {

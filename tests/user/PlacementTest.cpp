@@ -143,3 +143,16 @@ TEST_F(PlacementTest, PlacementIsInWorkspaceCoordinatesAndSurvivesTheStates) {
     EXPECT_FALSE(SetWindowPlacement(window, &wp));
     EXPECT_FALSE(GetWindowPlacement(reinterpret_cast<HWND>(0x4444), &wp));
 }
+
+TEST_F(PlacementTest, CreationStylesMinimiseAndMaximise) {
+    const HWND maximized = recorder.Create(WS_OVERLAPPEDWINDOW | WS_MAXIMIZE);
+    EXPECT_TRUE(IsZoomed(maximized));
+    EXPECT_FALSE(IsWindowVisible(maximized));
+    EXPECT_EQ(WindowRect(maximized).top, 40 - GetSystemMetrics(SM_CYFRAME));
+    ShowWindow(maximized, SW_RESTORE);
+    EXPECT_EQ(WindowRect(maximized), CRect(10, 20, 310, 220)) << "the place it was created at";
+
+    const HWND minimized = recorder.Create(WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_VISIBLE);
+    EXPECT_TRUE(IsIconic(minimized));
+    EXPECT_TRUE(IsWindowVisible(minimized));
+}
