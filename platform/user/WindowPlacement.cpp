@@ -70,15 +70,29 @@ POINT FrameThickness(DWORD style, DWORD exStyle) {
     return POINT{-r.left, r.bottom};
 }
 
-// The area a maximised window fills, in its parent's client coordinates.
+// Lock held. The window's rectangle when it is neither minimised nor maximised.
+RECT NormalRect(const Window& w) {
+    return CurrentState(w.style) == SizeState::Normal ? w.rect : w.normalRect;
+}
+
+// The area a maximised window fills, in its parent's client coordinates: for a top-level
+// window the work area of the monitor its normal place is on.
 RECT MaximizeArea(HWND hwnd) {
     if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0) {
         RECT client{};
         GetClientRect(GetParent(hwnd), &client);
         return client;
     }
+    RECT normal{};
+    {
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        if (const Window* w = manager.GetQuiet(hwnd)) {
+            normal = NormalRect(*w);
+        }
+    }
     MONITORINFO info{sizeof info, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    GetMonitorInfoW(MonitorFromRect(&normal, MONITOR_DEFAULTTONEAREST), &info);
     return info.rcWork;
 }
 
@@ -106,11 +120,6 @@ RECT MaximizedRect(HWND hwnd) {
                                std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
     const POINT at{area.left + info.ptMaxPosition.x, area.top + info.ptMaxPosition.y};
     return RECT{at.x, at.y, at.x + cx, at.y + cy};
-}
-
-// Lock held. The window's rectangle when it is neither minimised nor maximised.
-RECT NormalRect(const Window& w) {
-    return CurrentState(w.style) == SizeState::Normal ? w.rect : w.normalRect;
 }
 
 // Top-level windows keep their normal place in workspace coordinates: relative to the primary
