@@ -147,7 +147,7 @@ int HeadlessDisplay::Beeps() const {
     return m_beeps;
 }
 
-void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {
+void HeadlessDisplay::ComposeWindows(gdi::Surface& image, POINT origin) const {
     Fill(image, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const auto found = m_windows.find(*it);
@@ -156,14 +156,13 @@ void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {
         }
         const TopLevel& window = found->second;
         const RECT& rect = window.placement.rect;
-        Place(image, *window.surface, POINT{rect.left - m_screen.left, rect.top - m_screen.top},
-              window.placement);
+        Place(image, *window.surface, POINT{rect.left - origin.x, rect.top - origin.y}, window.placement);
     }
 }
 
 void HeadlessDisplay::RefreshOverlay() {
     auto base = ScreenSurface(m_screen);
-    ComposeWindows(*base);
+    ComposeWindows(*base, POINT{m_screen.left, m_screen.top});
     m_overlay = base->Clone();
     m_overlayBase = std::move(base);
 }
@@ -179,14 +178,25 @@ std::shared_ptr<gdi::Surface> HeadlessDisplay::Overlay() {
 }
 
 std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose() const {
+    return Compose(ScreenRect());
+}
+
+std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose(const RECT& area) const {
     std::lock_guard lock(m_mutex);
-    auto image = ScreenSurface(m_screen);
-    ComposeWindows(*image);
-    if (m_overlay && m_overlay->Width() == image->Width() && m_overlay->Height() == image->Height()) {
+    RECT part{};
+    if (!IntersectRect(&part, &area, &m_screen)) {
+        return nullptr;
+    }
+    auto image = ScreenSurface(part);
+    ComposeWindows(*image, POINT{part.left, part.top});
+    if (m_overlay && m_overlayBase && m_overlay->Width() == m_screen.right - m_screen.left &&
+        m_overlay->Height() == m_screen.bottom - m_screen.top) {
+        // The overlay covers the screen; what differs from the screen it was drawn over shows.
+        const int dx = part.left - m_screen.left, dy = part.top - m_screen.top;
         for (int y = 0; y < image->Height(); ++y) {
             auto* out = reinterpret_cast<std::uint32_t*>(image->Row(y));
-            const auto* drawn = reinterpret_cast<const std::uint32_t*>(m_overlay->Row(y));
-            const auto* under = reinterpret_cast<const std::uint32_t*>(m_overlayBase->Row(y));
+            const auto* drawn = reinterpret_cast<const std::uint32_t*>(m_overlay->Row(y + dy)) + dx;
+            const auto* under = reinterpret_cast<const std::uint32_t*>(m_overlayBase->Row(y + dy)) + dx;
             for (int x = 0; x < image->Width(); ++x) {
                 if (drawn[x] != under[x]) {
                     out[x] = drawn[x];
@@ -231,13 +241,9 @@ COLORREF ScreenPixel(int x, int y) {
     if (display == nullptr) {
         return CLR_INVALID;
     }
-    const auto image = display->Compose();
-    const RECT screen = display->ScreenRect();
-    const int ix = x - screen.left, iy = y - screen.top;
-    if (ix < 0 || iy < 0 || ix >= image->Width() || iy >= image->Height()) {
-        return CLR_INVALID;
-    }
-    return gdi::ColorFromBgra(image->Row(iy) + static_cast<std::size_t>(ix) * 4);
+    // Only the one pixel is composed: tests read many, one at a time.
+    const auto image = display->Compose(RECT{x, y, x + 1, y + 1});
+    return image ? gdi::ColorFromBgra(image->Row(0)) : CLR_INVALID;
 }
 
 bool SaveScreenPng(const std::string& path, std::string* error) {

@@ -31,6 +31,8 @@ public:
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;
+    // The part of it within the area (screen coordinates); null when that is off the screen.
+    std::unique_ptr<gdi::Surface> Compose(const RECT& area) const;
     // A copy of a window's surface; null when the window has none.
     std::unique_ptr<gdi::Surface> WindowImage(HWND hwnd) const;
     RECT ScreenRect() const;
@@ -43,8 +45,9 @@ private:
         WindowPlacement placement;
     };
 
-    // Lock held. Draws the windows onto the image, bottom first.
-    void ComposeWindows(gdi::Surface& image) const;
+    // Lock held. Draws the windows onto the image, bottom first; origin is the screen point at the
+    // image's top-left corner.
+    void ComposeWindows(gdi::Surface& image, POINT origin) const;
     // Lock held. A new overlay, with the screen as it is now under it.
     void RefreshOverlay();
 
