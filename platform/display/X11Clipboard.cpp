@@ -81,9 +81,11 @@ std::optional<ClipboardContent> X11Clipboard::Foreign() {
     }
     ClipboardContent content;
     const std::optional<std::string> targets = Convert(m_targets);
+    // An owner that does not list its forms is not asked for them: each question could cost the
+    // whole patience.
     const auto offers = [&](Atom target) {
         if (!targets) {
-            return true; // an owner that lists nothing may still answer
+            return false;
         }
         const auto* atoms = reinterpret_cast<const Atom*>(targets->data());
         const std::size_t count = targets->size() / sizeof(Atom);
