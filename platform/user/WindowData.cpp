@@ -101,6 +101,10 @@ LONG_PTR SetStyle(HWND hwnd, int index, DWORD style) {
     {
         auto lock = manager.Lock();
         (index == GWL_STYLE ? window->style : window->exStyle) = change.styleNew;
+        // The display hears of a changed kind, a layered style gained or lost, and the like.
+        if (window->surface && window->parent == manager.Desktop()) {
+            platform::user::PublishTopLevel(*window);
+        }
     }
     SendMessageW(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
     return static_cast<LONG>(change.styleOld);

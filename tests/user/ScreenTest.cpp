@@ -84,7 +84,9 @@ TEST_F(ScreenTest, LayeredWindowsLeaveOutTheirKeyColourAndBlend) {
     EXPECT_EQ(WindowFromPoint(POINT{50, 50}), under) << "the key colour lets the mouse through";
     SetLayeredWindowAttributes(layered, 0, 0, LWA_ALPHA);
     EXPECT_EQ(WindowFromPoint(POINT{50, 50}), under) << "so does an alpha of 0";
-    SetLayeredWindowAttributes(layered, 0, 255, LWA_ALPHA);
+    SetLayeredWindowAttributes(layered, kRed, 0, LWA_COLORKEY | LWA_ALPHA);
+    SetWindowLongW(layered, GWL_EXSTYLE, 0);
+    EXPECT_EQ(Screen(50, 50), kRed) << "no longer layered, the window is opaque again";
     EXPECT_EQ(WindowFromPoint(POINT{50, 50}), layered);
 }
 
