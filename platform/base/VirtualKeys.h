@@ -44,3 +44,15 @@ constexpr BYTE VK_OEM_4 = 0xDB;
 constexpr BYTE VK_OEM_5 = 0xDC;
 constexpr BYTE VK_OEM_6 = 0xDD;
 constexpr BYTE VK_OEM_7 = 0xDE;
+
+// ---- The number pad's digit keys ----
+constexpr BYTE VK_NUMPAD0 = 0x60;
+constexpr BYTE VK_NUMPAD1 = 0x61;
+constexpr BYTE VK_NUMPAD2 = 0x62;
+constexpr BYTE VK_NUMPAD3 = 0x63;
+constexpr BYTE VK_NUMPAD4 = 0x64;
+constexpr BYTE VK_NUMPAD5 = 0x65;
+constexpr BYTE VK_NUMPAD6 = 0x66;
+constexpr BYTE VK_NUMPAD7 = 0x67;
+constexpr BYTE VK_NUMPAD8 = 0x68;
+constexpr BYTE VK_NUMPAD9 = 0x69;

@@ -6,9 +6,11 @@
 // into the window system.
 
 #include "platform/base/Rect.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,23 @@ struct WindowPlacement {
     bool visible = false;
     // Menus, tooltips and drag outlines: no frame, no title, and a window manager leaves them be.
     bool popup = false;
+    // Minimised: a window server may keep it as an icon; it shows nowhere on the screen.
+    bool minimized = false;
     std::wstring title;
+    // The part of the window that shows, in window coordinates; none: all of it.
+    std::optional<gdi::Region> shape;
+    // Layered: pixels of the key colour leave the screen under them showing, and the rest shows
+    // blended at the alpha (255: opaque).
+    std::optional<COLORREF> colorKey;
+    BYTE alpha = 255;
+};
+
+// What the clipboard holds in the forms other programs exchange: text and files.
+struct ClipboardContent {
+    std::optional<std::wstring> text;
+    std::vector<std::wstring> files; // absolute paths
+    bool Empty() const { return !text && files.empty(); }
+    bool operator==(const ClipboardContent&) const = default;
 };
 
 class Display {
@@ -47,6 +65,12 @@ public:
     virtual void OverlayChanged(const RECT& area) = 0;
     // The user's attention is wanted (a refused key, a warning).
     virtual void Beep() = 0;
+    // The program's clipboard changed: the window server's clipboard offers the content to other
+    // programs from now on; an empty content gives the server's clipboard up.
+    virtual void ClipboardOffered(const ClipboardContent& content) = 0;
+    // What another program holds on the window server's clipboard; none while the program's own
+    // offer stands or nobody holds anything.
+    virtual std::optional<ClipboardContent> ForeignClipboard() = 0;
 };
 
 // The display in use; the headless one unless another was installed.

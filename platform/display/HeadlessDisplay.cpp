@@ -27,18 +27,56 @@ void Fill(gdi::Surface& image, COLORREF color) {
     }
 }
 
-// Copies the source onto the image with its top-left corner at (x, y), cut to the image.
-void Place(gdi::Surface& image, const gdi::Surface& source, int x, int y) {
-    const int left = std::max(0, x), right = std::min(image.Width(), x + source.Width());
-    const int top = std::max(0, y), bottom = std::min(image.Height(), y + source.Height());
+// One pixel of a layered window over what lies under it.
+std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned alpha) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned a = (over >> shift) & 0xFF, b = (under >> shift) & 0xFF;
+        out |= ((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
+    }
+    return out | 0xFF000000u;
+}
+
+// Copies the part (left, top, right, bottom) of the source, in the source's coordinates, onto the
+// image with the source's top-left corner at `at`, cut to the image; a layered window's pixels
+// are keyed and blended on their way.
+void PlaceBox(gdi::Surface& image, const gdi::Surface& source, POINT at, gdi::Box part,
+              const WindowPlacement& placement) {
+    const int left = std::max({0, static_cast<int>(at.x) + part.left});
+    const int right = std::min(
+        {image.Width(), static_cast<int>(at.x) + part.right, static_cast<int>(at.x) + source.Width()});
+    const int top = std::max({0, static_cast<int>(at.y) + part.top});
+    const int bottom = std::min(
+        {image.Height(), static_cast<int>(at.y) + part.bottom, static_cast<int>(at.y) + source.Height()});
     if (left >= right || source.Format() != gdi::PixelFormat::Bgra32) {
         return;
     }
+    const bool plain = !placement.colorKey && placement.alpha == 255;
+    const std::uint32_t key = placement.colorKey ? gdi::PixelFromColor(*placement.colorKey) & 0x00FFFFFF : 0;
     for (int row = top; row < bottom; ++row) {
-        std::memcpy(image.Row(row) + static_cast<std::size_t>(left) * 4,
-                    source.Row(row - y) + static_cast<std::size_t>(left - x) * 4,
-                    static_cast<std::size_t>(right - left) * 4);
+        auto* out = reinterpret_cast<std::uint32_t*>(image.Row(row)) + left;
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source.Row(row - at.y)) + (left - at.x);
+        if (plain) {
+            std::memcpy(out, in, static_cast<std::size_t>(right - left) * 4);
+            continue;
+        }
+        for (int x = 0; x < right - left; ++x) {
+            if (!placement.colorKey || (in[x] & 0x00FFFFFF) != key) {
+                out[x] = placement.alpha == 255 ? in[x] : Blend(in[x], out[x], placement.alpha);
+            }
+        }
     }
+}
+
+// Puts a top-level window's surface on the image at its place, within its shape.
+void Place(gdi::Surface& image, const gdi::Surface& source, POINT at, const WindowPlacement& placement) {
+    if (!placement.shape) {
+        PlaceBox(image, source, at, gdi::Box{0, 0, source.Width(), source.Height()}, placement);
+        return;
+    }
+    placement.shape->ForEachRect([&](int left, int top, int right, int bottom) {
+        PlaceBox(image, source, at, gdi::Box{left, top, right, bottom}, placement);
+    });
 }
 
 std::mutex g_installMutex;
@@ -85,9 +123,7 @@ void HeadlessDisplay::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> su
 
 void HeadlessDisplay::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     std::lock_guard lock(m_mutex);
-    TopLevel& window = m_windows[hwnd];
-    window.rect = placement.rect;
-    window.visible = placement.visible;
+    m_windows[hwnd].placement = placement;
 }
 
 void HeadlessDisplay::ZOrderChanged(const std::vector<HWND>& topFirst) {
@@ -111,21 +147,22 @@ int HeadlessDisplay::Beeps() const {
     return m_beeps;
 }
 
-void HeadlessDisplay::ComposeWindows(gdi::Surface& image) const {
+void HeadlessDisplay::ComposeWindows(gdi::Surface& image, POINT origin) const {
     Fill(image, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const auto found = m_windows.find(*it);
-        if (found == m_windows.end() || !found->second.visible || !found->second.surface) {
+        if (found == m_windows.end() || !found->second.placement.visible || !found->second.surface) {
             continue;
         }
         const TopLevel& window = found->second;
-        Place(image, *window.surface, window.rect.left - m_screen.left, window.rect.top - m_screen.top);
+        const RECT& rect = window.placement.rect;
+        Place(image, *window.surface, POINT{rect.left - origin.x, rect.top - origin.y}, window.placement);
     }
 }
 
 void HeadlessDisplay::RefreshOverlay() {
     auto base = ScreenSurface(m_screen);
-    ComposeWindows(*base);
+    ComposeWindows(*base, POINT{m_screen.left, m_screen.top});
     m_overlay = base->Clone();
     m_overlayBase = std::move(base);
 }
@@ -141,14 +178,25 @@ std::shared_ptr<gdi::Surface> HeadlessDisplay::Overlay() {
 }
 
 std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose() const {
+    return Compose(ScreenRect());
+}
+
+std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose(const RECT& area) const {
     std::lock_guard lock(m_mutex);
-    auto image = ScreenSurface(m_screen);
-    ComposeWindows(*image);
-    if (m_overlay && m_overlay->Width() == image->Width() && m_overlay->Height() == image->Height()) {
+    RECT part{};
+    if (!IntersectRect(&part, &area, &m_screen)) {
+        return nullptr;
+    }
+    auto image = ScreenSurface(part);
+    ComposeWindows(*image, POINT{part.left, part.top});
+    if (m_overlay && m_overlayBase && m_overlay->Width() == m_screen.right - m_screen.left &&
+        m_overlay->Height() == m_screen.bottom - m_screen.top) {
+        // The overlay covers the screen; what differs from the screen it was drawn over shows.
+        const int dx = part.left - m_screen.left, dy = part.top - m_screen.top;
         for (int y = 0; y < image->Height(); ++y) {
             auto* out = reinterpret_cast<std::uint32_t*>(image->Row(y));
-            const auto* drawn = reinterpret_cast<const std::uint32_t*>(m_overlay->Row(y));
-            const auto* under = reinterpret_cast<const std::uint32_t*>(m_overlayBase->Row(y));
+            const auto* drawn = reinterpret_cast<const std::uint32_t*>(m_overlay->Row(y + dy)) + dx;
+            const auto* under = reinterpret_cast<const std::uint32_t*>(m_overlayBase->Row(y + dy)) + dx;
             for (int x = 0; x < image->Width(); ++x) {
                 if (drawn[x] != under[x]) {
                     out[x] = drawn[x];
@@ -193,13 +241,9 @@ COLORREF ScreenPixel(int x, int y) {
     if (display == nullptr) {
         return CLR_INVALID;
     }
-    const auto image = display->Compose();
-    const RECT screen = display->ScreenRect();
-    const int ix = x - screen.left, iy = y - screen.top;
-    if (ix < 0 || iy < 0 || ix >= image->Width() || iy >= image->Height()) {
-        return CLR_INVALID;
-    }
-    return gdi::ColorFromBgra(image->Row(iy) + static_cast<std::size_t>(ix) * 4);
+    // Only the one pixel is composed: tests read many, one at a time.
+    const auto image = display->Compose(RECT{x, y, x + 1, y + 1});
+    return image ? gdi::ColorFromBgra(image->Row(0)) : CLR_INVALID;
 }
 
 bool SaveScreenPng(const std::string& path, std::string* error) {

@@ -1,6 +1,7 @@
 #pragma once
 // The display in memory: the screen image is the desktop colour, then the visible top-level
-// windows from the bottom up, then what was drawn on the overlay. Tests read pixels of it and
+// windows from the bottom up (each within its shape, layered ones keyed and blended), then what
+// was drawn on the overlay. Tests read pixels of it and
 // save it, or one window, as PNG.
 
 #include "platform/display/Display.h"
@@ -24,9 +25,14 @@ public:
     std::shared_ptr<gdi::Surface> Overlay() override;
     void OverlayChanged(const RECT& area) override;
     void Beep() override;
+    // A screen in memory has no other programs to share a clipboard with.
+    void ClipboardOffered(const ClipboardContent&) override {}
+    std::optional<ClipboardContent> ForeignClipboard() override { return std::nullopt; }
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;
+    // The part of it within the area (screen coordinates); null when that is off the screen.
+    std::unique_ptr<gdi::Surface> Compose(const RECT& area) const;
     // A copy of a window's surface; null when the window has none.
     std::unique_ptr<gdi::Surface> WindowImage(HWND hwnd) const;
     RECT ScreenRect() const;
@@ -36,12 +42,12 @@ public:
 private:
     struct TopLevel {
         std::shared_ptr<gdi::Surface> surface;
-        RECT rect{};
-        bool visible = false;
+        WindowPlacement placement;
     };
 
-    // Lock held. Draws the windows onto the image, bottom first.
-    void ComposeWindows(gdi::Surface& image) const;
+    // Lock held. Draws the windows onto the image, bottom first; origin is the screen point at the
+    // image's top-left corner.
+    void ComposeWindows(gdi::Surface& image, POINT origin) const;
     // Lock held. A new overlay, with the screen as it is now under it.
     void RefreshOverlay();
 

@@ -23,6 +23,8 @@ public:
     virtual void Wheel(int delta, POINT screen) = 0;
     // The window server asks the window to close (the close box of a managed window).
     virtual void CloseRequested(HWND hwnd) = 0;
+    // The window server brought a minimised window back (its icon was chosen).
+    virtual void RestoreRequested(HWND hwnd) = 0;
     virtual void FocusChanged(HWND hwnd, bool focused) = 0;
     // The window server's window manager moved or sized a top-level window.
     virtual void Moved(HWND hwnd, const RECT& screenRect) = 0;

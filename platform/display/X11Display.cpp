@@ -1,6 +1,7 @@
 #include "platform/display/X11State.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/gdi/Color.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 namespace platform::display {
 namespace {
@@ -76,6 +78,17 @@ void SetPlaceHints(const X11Display::State& state, const X11Window& window) {
     XSetWMNormalHints(state.display, window.id, &hints);
 }
 
+// A compositing manager shows the window at the opacity; without one it stays opaque.
+void SetOpacity(const X11Display::State& state, const X11Window& window) {
+    if (window.placement.alpha == 255) {
+        XDeleteProperty(state.display, window.id, state.netWmOpacity);
+        return;
+    }
+    const unsigned long opacity = window.placement.alpha * 0x01010101UL;
+    XChangeProperty(state.display, window.id, state.netWmOpacity, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&opacity), 1);
+}
+
 } // namespace
 
 void X11Display::State::Put(const X11Window& window, int x, int y, int width, int height) const {
@@ -119,6 +132,50 @@ void X11Display::State::Flush() const {
     [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
 }
 
+void X11Display::State::Reshape(X11Window& window) const {
+    const WindowPlacement& placement = window.placement;
+    if (!placement.shape && !placement.colorKey) {
+        if (window.shaped) {
+            XShapeCombineMask(display, window.id, ShapeBounding, 0, 0, None, ShapeSet);
+            window.shaped = false;
+        }
+        return;
+    }
+    gdi::Region area(gdi::Box{0, 0, window.width, window.height});
+    if (placement.shape) {
+        area = gdi::Region::Combine(area, *placement.shape, gdi::RegionOp::And);
+    }
+    if (placement.colorKey) {
+        const std::uint32_t key = gdi::PixelFromColor(*placement.colorKey) & 0x00FFFFFF;
+        gdi::RegionBuilder shown;
+        for (int y = 0; y < window.height; ++y) {
+            const std::uint32_t* row = window.pixels.data() + static_cast<std::size_t>(y) * window.width;
+            for (int x = 0; x < window.width;) {
+                while (x < window.width && (row[x] & 0x00FFFFFF) == key) {
+                    ++x;
+                }
+                const int start = x;
+                while (x < window.width && (row[x] & 0x00FFFFFF) != key) {
+                    ++x;
+                }
+                if (x > start) {
+                    shown.AddSpan(y, start, x);
+                }
+            }
+        }
+        area = gdi::Region::Combine(area, shown.Build(), gdi::RegionOp::And);
+    }
+    std::vector<XRectangle> rects;
+    area.ForEachRect([&](int left, int top, int right, int bottom) {
+        rects.push_back(XRectangle{static_cast<short>(left), static_cast<short>(top),
+                                   static_cast<unsigned short>(right - left),
+                                   static_cast<unsigned short>(bottom - top)});
+    });
+    XShapeCombineRectangles(display, window.id, ShapeBounding, 0, 0, rects.data(),
+                            static_cast<int>(rects.size()), ShapeSet, YXBanded);
+    window.shaped = true;
+}
+
 X11Window* X11Display::State::Find(::Window id, HWND* hwnd) {
     const auto found = byId.find(id);
     if (found == byId.end()) {
@@ -158,6 +215,8 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     state->wmDeleteWindow = XInternAtom(state->display, "WM_DELETE_WINDOW", False);
     state->netWmName = XInternAtom(state->display, "_NET_WM_NAME", False);
     state->utf8String = XInternAtom(state->display, "UTF8_STRING", False);
+    state->netWmOpacity = XInternAtom(state->display, "_NET_WM_WINDOW_OPACITY", False);
+    state->screenNumber = screen;
     if (DefaultDepth(state->display, screen) == info.depth) {
         XGCValues values{};
         values.function = GXxor;
@@ -167,6 +226,9 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     // Held keys then repeat as presses alone, the way key messages repeat.
     XkbSetDetectableAutoRepeat(state->display, True, nullptr);
     state->sink = &sink;
+    const State* flushing = state.get();
+    state->clipboard =
+        std::make_unique<X11Clipboard>(state->display, state->root, [flushing] { flushing->Flush(); });
     return std::unique_ptr<X11Display>(new X11Display(std::move(state)));
 }
 
@@ -178,6 +240,7 @@ X11Display::~X11Display() {
     m_state->stopping = true;
     m_state->Flush();
     m_events.join();
+    m_state->clipboard.reset();
     for (auto& [hwnd, window] : m_state->windows) {
         XFreeGC(m_state->display, window.gc);
         XDestroyWindow(m_state->display, window.id);
@@ -234,6 +297,9 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
     window.height = window.surface->Height();
     window.pixels.assign(static_cast<std::size_t>(window.width) * window.height, 0);
     CopyPixels(window, 0, 0, window.width, window.height);
+    if (window.placement.shape || window.placement.colorKey) {
+        state.Reshape(window);
+    }
     state.Flush();
 }
 
@@ -257,22 +323,37 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
         XChangeWindowAttributes(state.display, window.id, CWOverrideRedirect, &attributes);
     }
     const bool retitled = window.placement.title != placement.title;
+    const bool reshaped =
+        window.placement.shape != placement.shape || window.placement.colorKey != placement.colorKey;
+    const bool faded = window.placement.alpha != placement.alpha;
     window.placement = placement;
     if (retitled) {
         SetTitle(state, window);
     }
-    const RECT& r = placement.rect;
-    SetPlaceHints(state, window);
-    window.placedSerial = NextRequest(state.display);
-    XMoveResizeWindow(state.display, window.id, r.left, r.top,
-                      static_cast<unsigned>(std::max(1, window.width)),
-                      static_cast<unsigned>(std::max(1, window.height)));
-    if (placement.visible && !window.mapped) {
+    if (reshaped) {
+        state.Reshape(window);
+    }
+    if (faded) {
+        SetOpacity(state, window);
+    }
+    // A minimised window keeps its place on the server for when it comes back.
+    if (!placement.minimized) {
+        const RECT& r = placement.rect;
+        SetPlaceHints(state, window);
+        window.placedSerial = NextRequest(state.display);
+        XMoveResizeWindow(state.display, window.id, r.left, r.top,
+                          static_cast<unsigned>(std::max(1, window.width)),
+                          static_cast<unsigned>(std::max(1, window.height)));
+    }
+    const bool shown = placement.visible && !placement.minimized;
+    if (shown && !window.mapped) {
         XMapWindow(state.display, window.id);
-    } else if (!placement.visible && window.mapped) {
+    } else if (!shown && window.mapped && placement.visible && !placement.popup) {
+        XIconifyWindow(state.display, window.id, state.screenNumber);
+    } else if (!shown && window.mapped) {
         XUnmapWindow(state.display, window.id);
     }
-    window.mapped = placement.visible;
+    window.mapped = shown;
     state.Flush();
 }
 
@@ -300,6 +381,9 @@ void X11Display::RegionChanged(HWND hwnd, const RECT& area) {
     }
     X11Window& window = found->second;
     CopyPixels(window, area.left, area.top, area.right, area.bottom);
+    if (window.placement.colorKey) {
+        state.Reshape(window); // the pixels decide the shape
+    }
     if (window.mapped) {
         state.Put(window, area.left, area.top, area.right - area.left, area.bottom - area.top);
         state.Flush();
@@ -360,6 +444,14 @@ void X11Display::OverlayChanged(const RECT& area) {
                         POINT{box.left + state.screen.left, box.top + state.screen.top});
         state.Flush();
     }
+}
+
+void X11Display::ClipboardOffered(const ClipboardContent& content) {
+    m_state->clipboard->Offer(content);
+}
+
+std::optional<ClipboardContent> X11Display::ForeignClipboard() {
+    return m_state->clipboard->Foreign();
 }
 
 unsigned long X11Display::NativeWindow(HWND hwnd) const {

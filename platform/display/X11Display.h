@@ -1,8 +1,11 @@
 #pragma once
 // The display on an X11 server: each top-level window is an X11 window of its own, showing a copy
 // of the window's surface. Menus, tooltips and other popups are override-redirect, so no window
-// manager frames or moves them; the rest are managed windows with the window text as title.
-// A thread of the display reads the server's events and hands input to the sink.
+// manager frames or moves them; the rest are managed windows with the window text as title, and
+// minimised ones are iconified. Window shapes and layered windows' key colours become the X11
+// window's shape; their alpha the opacity a compositing manager honours. The program's clipboard
+// is the server's CLIPBOARD selection (X11Clipboard.h). A thread of the display reads the
+// server's events and hands input to the sink.
 
 #include "platform/display/Display.h"
 #include "platform/display/InputSink.h"
@@ -29,6 +32,8 @@ public:
     std::shared_ptr<gdi::Surface> Overlay() override;
     void OverlayChanged(const RECT& area) override;
     void Beep() override;
+    void ClipboardOffered(const ClipboardContent& content) override;
+    std::optional<ClipboardContent> ForeignClipboard() override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -45,6 +45,9 @@ public:
     explicit EventReader(X11Display::State& state) : m_state(state), m_sink(*state.sink) {}
 
     void Handle(XEvent& event) {
+        if (m_state.clipboard->Handle(event)) {
+            return;
+        }
         switch (event.type) {
         case Expose:
             Repaint(event.xexpose);
@@ -62,6 +65,9 @@ public:
             break;
         case ConfigureNotify:
             Configure(event.xconfigure);
+            break;
+        case MapNotify:
+            Mapped(event.xmap);
             break;
         case FocusIn:
         case FocusOut:
@@ -159,6 +165,20 @@ private:
             window->placement.rect = rect;
         }
         m_sink.Moved(hwnd, rect);
+    }
+
+    // Mapped while minimised: the window manager brought the icon back.
+    void Mapped(const XMapEvent& event) {
+        HWND hwnd = nullptr;
+        {
+            std::lock_guard lock(m_state.mutex);
+            X11Window* window = m_state.Find(event.window, &hwnd);
+            if (window == nullptr || !window->placement.minimized) {
+                return;
+            }
+            window->mapped = true;
+        }
+        m_sink.RestoreRequested(hwnd);
     }
 
     void FocusMoved(const XFocusChangeEvent& event) {

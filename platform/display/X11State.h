@@ -3,6 +3,7 @@
 // the copy of its pixels that Expose events repaint from. The copy is the display's own, so the
 // event thread never reads a surface the window system may be drawing on.
 
+#include "platform/display/X11Clipboard.h"
 #include "platform/display/X11Display.h"
 
 #include <atomic>
@@ -26,6 +27,7 @@ struct X11Window {
     int height = 0;
     WindowPlacement placement;
     bool mapped = false;
+    bool shaped = false; // the X11 window has a shape of ours
     // The request that last placed it: a configure event from before it is stale.
     unsigned long placedSerial = 0;
 };
@@ -40,11 +42,14 @@ struct X11Display::State {
     Atom wmDeleteWindow = 0;
     Atom netWmName = 0;
     Atom utf8String = 0;
+    Atom netWmOpacity = 0;
+    int screenNumber = 0;
     // The event thread sleeps in poll on the connection and on this pipe; a byte wakes it.
     int wakeRead = -1;
     int wakeWrite = -1;
     std::atomic<bool> stopping{false};
     InputSink* sink = nullptr;
+    std::unique_ptr<X11Clipboard> clipboard; // locks for itself
 
     mutable std::mutex mutex; // guards what follows
     std::unordered_map<HWND, X11Window> windows;
@@ -62,6 +67,8 @@ struct X11Display::State {
                    const RECT& box, POINT to) const;
     // Sends what is queued and wakes the event thread, which may find events Xlib read meanwhile.
     void Flush() const;
+    // Lock held. Gives the X11 window the placement's shape, less the pixels of its key colour.
+    void Reshape(X11Window& window) const;
     // Lock held. The window showing the X11 window id, or null.
     X11Window* Find(::Window id, HWND* hwnd);
 };

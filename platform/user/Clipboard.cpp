@@ -1,10 +1,12 @@
 #include "platform/user/Clipboard.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/display/Display.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/ClipboardExchange.h"
 #include "platform/user/ClipboardStore.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/WindowApi.h"
@@ -87,21 +89,54 @@ public:
         return true;
     }
 
-    void Close() {
+    // What the display's clipboard offers from now on, when the opener changed the clipboard.
+    std::optional<display::ClipboardContent> Close() {
         m_open = false;
         m_opener = nullptr;
         m_openerThread = 0;
+        if (!std::exchange(m_changed, false)) {
+            return std::nullopt;
+        }
+        m_imported.reset();
+        display::ClipboardContent content;
+        if (HANDLE text = Data(CF_UNICODETEXT)) {
+            content.text = TextOfBlock(text);
+        }
+        if (HANDLE drop = m_store->Find(CF_HDROP)) {
+            content.files = FilesOfDrop(drop);
+        }
+        return content;
+    }
+
+    // Takes in what another program put on the display's clipboard, unless it was taken in
+    // already or an opener is changing the clipboard now. Returns the owner that loses it.
+    HWND Import(const display::ClipboardContent& content) {
+        if (m_changed || m_imported == content) {
+            return nullptr;
+        }
+        m_store->Clear();
+        m_converted.Clear();
+        if (content.text) {
+            m_store->Put(CF_UNICODETEXT, TextBlock(*content.text));
+        }
+        if (!content.files.empty()) {
+            m_store->Put(CF_HDROP, DropBlock(content.files));
+        }
+        m_imported = content;
+        return std::exchange(m_owner, nullptr);
     }
 
     // Returns the owner that loses the clipboard.
     HWND Empty() {
         m_store->Clear();
         m_converted.Clear();
+        m_changed = true;
         return std::exchange(m_owner, m_opener);
     }
 
     void Put(UINT format, HANDLE data) {
         m_store->Put(format, data);
+        m_changed = true;
         // A conversion made from the text this replaces is stale.
         if (TextCounterpart(format) != 0) {
             m_converted.Clear();
@@ -173,31 +208,65 @@ private:
     HWND m_opener = nullptr;
     DWORD m_openerThread = 0;
     HWND m_owner = nullptr;
+    bool m_changed = false; // emptied or set since it was opened
+    // What was last taken in from the display, so that the same content is not taken in again.
+    std::optional<display::ClipboardContent> m_imported;
     std::vector<std::wstring> m_formatNames; // index + 0xC000 is the id
 };
+
+// Asks the display what other programs hold on its clipboard, and takes it in when it is news.
+// The display is asked without the clipboard's lock, since it may wait for another program.
+void ImportForeign() {
+    const std::optional<display::ClipboardContent> foreign = display::Current().ForeignClipboard();
+    if (!foreign) {
+        return;
+    }
+    HWND loser = nullptr;
+    {
+        auto& clipboard = Clipboard::Instance();
+        auto lock = clipboard.Lock();
+        loser = clipboard.Import(*foreign);
+    }
+    if (loser != nullptr && IsWindow(loser)) {
+        SendMessageW(loser, WM_DESTROYCLIPBOARD, 0, 0);
+    }
+}
 
 } // namespace
 } // namespace platform::user
 
 using platform::user::Clipboard;
+using platform::user::ImportForeign;
 
 BOOL OpenClipboard(HWND hWndNewOwner) {
     if (hWndNewOwner != nullptr && !IsWindow(hWndNewOwner)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    auto& clipboard = Clipboard::Instance();
-    auto lock = clipboard.Lock();
-    return clipboard.Open(hWndNewOwner) ? TRUE : FALSE;
+    {
+        auto& clipboard = Clipboard::Instance();
+        auto lock = clipboard.Lock();
+        if (!clipboard.Open(hWndNewOwner)) {
+            return FALSE;
+        }
+    }
+    ImportForeign();
+    return TRUE;
 }
 
 BOOL CloseClipboard() {
     auto& clipboard = Clipboard::Instance();
-    auto lock = clipboard.Lock();
-    if (!clipboard.IsOpenedByCaller()) {
-        return FALSE;
+    std::optional<platform::display::ClipboardContent> offer;
+    {
+        auto lock = clipboard.Lock();
+        if (!clipboard.IsOpenedByCaller()) {
+            return FALSE;
+        }
+        offer = clipboard.Close();
     }
-    clipboard.Close();
+    if (offer) {
+        platform::display::Current().ClipboardOffered(*offer);
+    }
     return TRUE;
 }
 
@@ -242,12 +311,14 @@ HANDLE GetClipboardData(UINT uFormat) {
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
+    ImportForeign();
     auto& clipboard = Clipboard::Instance();
     auto lock = clipboard.Lock();
     return clipboard.Available(format) ? TRUE : FALSE;
 }
 
 int CountClipboardFormats() {
+    ImportForeign();
     auto& clipboard = Clipboard::Instance();
     auto lock = clipboard.Lock();
     return static_cast<int>(clipboard.Formats().size());

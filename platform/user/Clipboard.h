@@ -3,6 +3,10 @@
 // time; EmptyClipboard makes the opener its owner; the clipboard owns the data it was given and
 // frees it when emptied or replaced. CF_TEXT (UTF-8, the ANSI code page) and CF_UNICODETEXT
 // stand in for each other: asking for the one that was not set converts the other.
+//
+// With a display shared with other programs (X11), a clipboard changed and closed offers its
+// text and CF_HDROP files there; what another program puts there comes in as CF_UNICODETEXT and
+// CF_HDROP, without owner, when the clipboard is opened or asked for its formats.
 
 #include "platform/user/WinUser.h"
 

@@ -57,6 +57,7 @@ public:
     }
     void Wheel(int delta, POINT screen) override { input::MouseWheelAt(screen, delta); }
     void CloseRequested(HWND hwnd) override { PostMessageW(hwnd, WM_CLOSE, 0, 0); }
+    void RestoreRequested(HWND hwnd) override { PostMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0); }
     void FocusChanged(HWND hwnd, bool focused) override {
         if (focused && GetForegroundWindow() != hwnd) {
             SendNotifyMessageW(hwnd, WM_DISPLAY_ACTIVATE, 0, 0);

@@ -1,8 +1,8 @@
 #pragma once
 // The window system's side of a display's input: keys go to the focus window of the thread that
-// owns the active window, a close request becomes WM_CLOSE and a move by the window server's
-// window manager moves the window. Nothing here waits for a user-interface thread, since the
-// display's event thread calls it.
+// owns the active window, a close request becomes WM_CLOSE, a restore request WM_SYSCOMMAND
+// SC_RESTORE, and a move by the window server's window manager moves the window. Nothing here waits for a
+// user-interface thread, since the display's event thread calls it.
 
 #include "platform/display/InputSink.h"
 #include "platform/user/WinUser.h"

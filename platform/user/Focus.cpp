@@ -6,6 +6,7 @@
 #include "platform/user/MessageApi.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/ZOrder.h"
 
 #include <atomic>
 #include <mutex>
@@ -126,6 +127,20 @@ void ChangeForeground(HWND to) {
     }
 }
 
+// An activated window comes to the top of its band, with the windows it owns.
+void Raise(HWND hwnd) {
+    bool below = false;
+    {
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        const Window* w = manager.GetQuiet(hwnd);
+        below = w != nullptr && !platform::user::IsTopOfBand(manager, *w);
+    }
+    if (below) {
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 void Activate(HWND to, WORD how = WA_ACTIVE) {
     ThreadInput& input = Input();
     const HWND old = input.active;
@@ -143,6 +158,7 @@ void Activate(HWND to, WORD how = WA_ACTIVE) {
         return;
     }
     ChangeForeground(to);
+    Raise(to);
     SendMessageW(to, WM_NCACTIVATE, TRUE, 0);
     SendMessageW(to, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(to) ? 1 : 0), reinterpret_cast<LPARAM>(old));
     // Focus left in the window that lost activation does not stay there.

@@ -19,6 +19,10 @@ BOOL SetKeyboardState(LPBYTE lpKeyState);
 int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 // Scan codes are those of set 1; 0 for a key the layout does not have.
 UINT MapVirtualKeyW(UINT uCode, UINT uMapType);
+// The name of the key whose scan code is in bits 16 to 23 of lParam, bit 24 marking an extended
+// key: "Ctrl", "Page Up", "Num 7", "F5", or the character a key types ("A", ";"). Copies at most
+// cchSize - 1 characters and a terminator; returns the number copied, 0 for an unknown key.
+int GetKeyNameTextW(LONG lParam, LPWSTR lpString, int cchSize);
 
 namespace platform::user {
 

@@ -20,6 +20,11 @@ BOOL GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
 int MenuItemFromPoint(HWND hWnd, HMENU hMenu, POINT ptScreen);
 // Shows the bar item highlighted (MF_HILITE) or not (MF_UNHILITE), by position or command.
 BOOL HiliteMenuItem(HWND hWnd, HMENU hMenu, UINT uIDHiliteItem, UINT uHilite);
+// The window's own system menu, made on the first call and destroyed with the window: Restore,
+// Move, Size, Minimize, Maximize and Close as SC_ commands, enabled as the window's style and
+// state allow each time it is asked for (Close keeps what the class or the program made of it).
+// Null for a window without WS_SYSMENU. bRevert destroys the window's copy and returns null.
+HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
 
 namespace platform::user {
 
@@ -46,6 +51,9 @@ wchar_t MenuMnemonic(const std::wstring& text);
 // What DefWindowProcW does to enter the menu bar: Alt pressed and released alone or F10 send
 // WM_SYSCOMMAND SC_KEYMENU (Alt with a key sends it with the character), a click on the bar
 // (WM_NCLBUTTONDOWN HTMENU) sends SC_MOUSEMENU, and those two track the top-level window's bar.
+// Alt+Space and a click on the caption's icon track the system menu instead.
 LRESULT DefMenuBarMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Shows the window's system menu below its caption's icon and sends the command chosen.
+void TrackSystemMenu(HWND root);
 
 } // namespace platform::user

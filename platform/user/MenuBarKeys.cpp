@@ -31,6 +31,10 @@ void TrackBar(HWND root, int item, bool open, bool selectFirst) {
 }
 
 void KeyMenu(HWND root, wchar_t ch) {
+    if (ch == L' ') {
+        TrackSystemMenu(root);
+        return;
+    }
     if (WindowMenu(root) == nullptr) {
         return;
     }
@@ -79,11 +83,16 @@ LRESULT DefMenuBarMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         if (static_cast<LRESULT>(wParam) == HTMENU) {
             SendMessageW(root, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+        } else if (static_cast<LRESULT>(wParam) == HTSYSMENU) {
+            // The low bits carry the hit code along, as they do for every mouse-started command.
+            SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lParam);
         }
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_KEYMENU) {
             KeyMenu(root, static_cast<wchar_t>(lParam));
+        } else if ((wParam & 0xFFF0) == SC_MOUSEMENU && (wParam & 0x0F) == HTSYSMENU) {
+            TrackSystemMenu(hwnd);
         } else if ((wParam & 0xFFF0) == SC_MOUSEMENU) {
             MouseMenu(root, lParam);
         }

@@ -1,6 +1,7 @@
 #include "platform/user/Mouse.h"
 #include "platform/user/MouseApi.h"
 
+#include "platform/gdi/Color.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/MessageApi.h"
@@ -22,9 +23,31 @@ struct Shape {
     RECT window{};
     RECT client{};
     std::vector<HWND> children;
+    bool takesPoint = false; // the point lies on the window: within its shape, not keyed out
 };
 
-bool ReadShape(HWND hwnd, Shape& shape) {
+// Lock held. A layered window lets the point through where it is transparent: everywhere at an
+// alpha of 0, and on pixels of its key colour.
+bool LayeredPassesThrough(const Window& w, POINT pt) {
+    if ((w.exStyle & WS_EX_LAYERED) == 0) {
+        return false;
+    }
+    if ((w.layeredFlags & LWA_ALPHA) != 0 && w.layeredAlpha == 0) {
+        return true;
+    }
+    if ((w.layeredFlags & LWA_COLORKEY) == 0 || !w.surface) {
+        return false;
+    }
+    const int x = pt.x - w.rect.left, y = pt.y - w.rect.top;
+    if (x < 0 || y < 0 || x >= w.surface->Width() || y >= w.surface->Height()) {
+        return false;
+    }
+    return gdi::ColorFromBgra(w.surface->Row(y) + static_cast<std::size_t>(x) * 4) ==
+           (w.layeredKey & 0xFFFFFF);
+}
+
+// Reads the window's place, and whether it takes the screen point.
+bool ReadShape(HWND hwnd, Shape& shape, POINT pt) {
     auto& manager = WindowManager::Instance();
     auto lock = manager.Lock();
     const Window* w = manager.GetQuiet(hwnd);
@@ -42,6 +65,9 @@ bool ReadShape(HWND hwnd, Shape& shape) {
     shape.client = RECT{origin.x, origin.y, origin.x + w->client.right - w->client.left,
                         origin.y + w->client.bottom - w->client.top};
     shape.children = w->children;
+    shape.takesPoint = PtInRect(&shape.window, pt) != FALSE &&
+                       (!w->shape || w->shape->Contains(pt.x - shape.window.left, pt.y - shape.window.top)) &&
+                       !(w->parent == manager.Desktop() && LayeredPassesThrough(*w, pt));
     return true;
 }
 
@@ -55,7 +81,7 @@ MouseHit SearchWindow(HWND hwnd, const Shape& shape, POINT pt, bool ask);
 MouseHit SearchChildren(const Shape& parent, POINT pt, bool ask) {
     for (HWND child : parent.children) {
         Shape shape;
-        if (!ReadShape(child, shape) || (shape.style & WS_VISIBLE) == 0 || !Contains(shape.window, pt)) {
+        if (!ReadShape(child, shape, pt) || (shape.style & WS_VISIBLE) == 0 || !shape.takesPoint) {
             continue;
         }
         if (const MouseHit hit = SearchWindow(child, shape, pt, ask); hit.hwnd != nullptr) {
@@ -91,7 +117,7 @@ MouseHit SearchWindow(HWND hwnd, const Shape& shape, POINT pt, bool ask) {
 
 MouseHit LocateWindow(POINT screen, bool askWindows) {
     Shape desktop;
-    if (!ReadShape(GetDesktopWindow(), desktop)) {
+    if (!ReadShape(GetDesktopWindow(), desktop, screen)) {
         return {};
     }
     return SearchChildren(desktop, screen, askWindows);
@@ -115,7 +141,7 @@ HWND ChildWindowFromPoint(HWND hWndParent, POINT Point) {
 
 HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags) {
     platform::user::Shape parent;
-    if (!platform::user::ReadShape(hwnd, parent)) {
+    if (!platform::user::ReadShape(hwnd, parent, pt)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
@@ -127,7 +153,7 @@ HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags) {
     const POINT screen{pt.x + parent.client.left, pt.y + parent.client.top};
     for (HWND child : parent.children) {
         platform::user::Shape shape;
-        if (!platform::user::ReadShape(child, shape) || !platform::user::Contains(shape.window, screen)) {
+        if (!platform::user::ReadShape(child, shape, screen) || !shape.takesPoint) {
             continue;
         }
         const bool skip = ((flags & CWP_SKIPINVISIBLE) != 0 && (shape.style & WS_VISIBLE) == 0) ||

@@ -3,6 +3,7 @@
 #include "platform/user/Capture.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MouseApi.h"
+#include "platform/user/Placement.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WindowApi.h"
 
@@ -10,15 +11,6 @@
 
 namespace platform::user {
 namespace {
-
-MINMAXINFO TrackLimits(HWND hwnd) {
-    MINMAXINFO limits{};
-    limits.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    limits.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    return limits;
-}
 
 bool MovesLeft(WPARAM edge) {
     return edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
@@ -71,7 +63,7 @@ RECT PlacementRect(HWND hwnd) {
 void RunSizeMoveLoop(HWND hwnd, WPARAM command) {
     const bool sizing = (command & 0xFFF0) == SC_SIZE;
     const WPARAM edge = command & 0x0F;
-    const MINMAXINFO limits = TrackLimits(hwnd);
+    const MINMAXINFO limits = QueryMinMaxInfo(hwnd);
     const RECT start = PlacementRect(hwnd);
     // Where the button went down: the message that started this is the last one retrieved.
     const DWORD pos = GetMessagePos();

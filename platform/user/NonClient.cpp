@@ -1,6 +1,7 @@
 #include "platform/user/NonClient.h"
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Image.h"
 #include "platform/gdi/Text.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
@@ -122,6 +123,7 @@ struct WindowLook {
     bool active = false;
     std::wstring text;
     HMENU menu = nullptr; // the menu bar
+    HICON icon = nullptr; // the caption's: the small icon, else the big one, the window's before the class's
 };
 
 bool ReadLook(HWND hwnd, WindowLook& look) {
@@ -135,6 +137,14 @@ bool ReadLook(HWND hwnd, WindowLook& look) {
                       w->active, w->text};
     if ((w->style & WS_CHILD) == 0) {
         look.menu = reinterpret_cast<HMENU>(w->id);
+    }
+    const WindowClass* wc = w->windowClass.get();
+    for (HICON icon : {w->iconSmall, wc != nullptr ? wc->iconSmall : nullptr, w->iconBig,
+                       wc != nullptr ? wc->icon : nullptr}) {
+        if (icon != nullptr) {
+            look.icon = icon;
+            break;
+        }
     }
     return true;
 }
@@ -212,6 +222,11 @@ void DrawCaption(HDC dc, const WindowLook& look, const NonClientLayout& layout) 
     const HGDIOBJ previous = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    const RECT& box = layout.sysMenu;
+    if (look.icon != nullptr && !IsRectEmpty(&box)) {
+        DrawIconEx(dc, box.left, box.top, look.icon, box.right - box.left, box.bottom - box.top, 0, nullptr,
+                   DI_NORMAL);
+    }
     RECT text = caption;
     text.left = (IsRectEmpty(&layout.sysMenu) ? caption.left : layout.sysMenu.right) + kButtonMargin;
     for (const RECT* button : {&layout.minButton, &layout.maxButton, &layout.closeButton}) {

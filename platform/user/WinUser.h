@@ -868,3 +868,48 @@ using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
 constexpr UINT WM_VKEYTOITEM = 0x002E;
 constexpr UINT WM_CHARTOITEM = 0x002F;
 constexpr UINT WM_COMPAREITEM = 0x0039;
+
+// ---- Deferred positioning, placement, window shapes and layered windows ----
+
+using HDWP = struct HDWP__*;
+
+constexpr UINT WPF_SETMINPOSITION = 0x0001;
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
+constexpr UINT WPF_ASYNCWINDOWPLACEMENT = 0x0004;
+
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+static_assert(sizeof(WINDOWPLACEMENT) == 44);
+using LPWINDOWPLACEMENT = WINDOWPLACEMENT*;
+
+constexpr DWORD WS_EX_LAYOUTRTL = 0x00400000;
+
+constexpr DWORD LWA_COLORKEY = 0x00000001;
+constexpr DWORD LWA_ALPHA = 0x00000002;
+
+// WM_GETICON and WM_SETICON, and the class longs.
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
+constexpr WPARAM ICON_SMALL2 = 2;
+constexpr int GCLP_MENUNAME = -8;
+constexpr int GCLP_HBRBACKGROUND = -10;
+constexpr int GCLP_HCURSOR = -12;
+constexpr int GCLP_HICON = -14;
+constexpr int GCLP_HMODULE = -16;
+constexpr int GCL_CBWNDEXTRA = -18;
+constexpr int GCL_CBCLSEXTRA = -20;
+constexpr int GCLP_WNDPROC = -24;
+constexpr int GCL_STYLE = -26;
+constexpr int GCW_ATOM = -32;
+constexpr int GCLP_HICONSM = -34;
+constexpr int GCL_HICONSM = GCLP_HICONSM;
+constexpr int GCL_HICON = GCLP_HICON;
+
+constexpr int IDCLOSE = 8;
+constexpr int IDHELP = 9;

@@ -14,6 +14,9 @@ BOOL UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance);
 BOOL GetClassInfoW(HINSTANCE hInstance, LPCWSTR lpClassName, WNDCLASSW* lpWndClass);
 BOOL GetClassInfoExW(HINSTANCE hInstance, LPCWSTR lpszClass, WNDCLASSEXW* lpwcx);
 int GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount);
+// The window's class as registered (GCLP_ and GCL_ indexes); a class's extra bytes are not kept.
+ULONG_PTR GetClassLongPtrW(HWND hWnd, int nIndex);
+DWORD GetClassLongW(HWND hWnd, int nIndex);
 
 // Sends WM_NCCREATE (FALSE aborts), WM_NCCALCSIZE, WM_CREATE (-1 aborts and destroys), WM_SIZE,
 // WM_MOVE, then shows the window if WS_VISIBLE was given. A window destroyed during any of these
@@ -74,8 +77,6 @@ HANDLE RemovePropW(HWND hWnd, LPCWSTR lpString);
 
 // Visible when the window and all its ancestors have WS_VISIBLE.
 BOOL IsWindowVisible(HWND hWnd);
-// Returns whether the window was visible before.
-BOOL ShowWindow(HWND hWnd, int nCmdShow);
 BOOL IsWindowEnabled(HWND hWnd);
 // Returns whether the window was disabled before.
 BOOL EnableWindow(HWND hWnd, BOOL bEnable);
@@ -83,10 +84,45 @@ BOOL IsIconic(HWND hWnd);
 BOOL IsZoomed(HWND hWnd);
 
 // The frame keeps its thickness when the size changes; SWP_FRAMECHANGED asks WM_NCCALCSIZE again,
-// after a change of style. Showing, sizing and moving invalidate what they uncover.
+// after a change of style. Showing, sizing and moving invalidate what they uncover. Without
+// SWP_NOACTIVATE a visible top-level window of the calling thread is activated, which brings it
+// to the top of its band; HWND_TOPMOST and HWND_NOTOPMOST move it between the bands.
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
 BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
+// The top of the z-order; a top-level window is activated too.
+BOOL BringWindowToTop(HWND hWnd);
+// Positions gathered and applied together at EndDeferWindowPos, in the order given; a window
+// named twice is placed once, as the later call amends the earlier. A DeferWindowPos naming no
+// live window ends the deferral, applying what it held, and returns null.
+HDWP BeginDeferWindowPos(int nNumWindows);
+HDWP DeferWindowPos(HDWP hWinPosInfo, HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
+                    UINT uFlags);
+BOOL EndDeferWindowPos(HDWP hWinPosInfo);
+// Every SW_ command: minimised and maximised windows remember their normal place, which
+// SW_RESTORE (SW_SHOWNORMAL) gives back; a maximised window fills what QueryMinMaxInfo
+// (Placement.h) says, a minimised top-level window lies off the screen. The commands that show
+// with activation activate a top-level window of the calling thread.
+BOOL ShowWindow(HWND hWnd, int nCmdShow);
+// rcNormalPosition is in workspace coordinates for top-level windows other than tool windows:
+// relative to the primary monitor's work area.
+BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl);
+BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl);
+
+// The region (window coordinates) becomes the window's shape and belongs to it from then on;
+// null gives the window its whole rectangle back. Points outside the shape pass to what lies
+// below, and nothing of the window is drawn or shown outside it.
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw);
+// Copies the shape into hRgn; ERROR for a window without one.
+int GetWindowRgn(HWND hWnd, HRGN hRgn);
+// For a WS_EX_LAYERED window: pixels of crKey (LWA_COLORKEY) are left out of the screen and let
+// the mouse through; the rest shows blended at bAlpha (LWA_ALPHA). On child windows the values
+// are kept and change nothing.
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dwFlags);
+
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect);
+// Moves the points from one window's client coordinates to another's (null: the screen). The low
+// word of the answer is the horizontal shift, the high word the vertical one.
+int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints);
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint);
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint);

@@ -85,3 +85,42 @@ int GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount) {
     lpClassName[count] = L'\0';
     return static_cast<int>(count);
 }
+
+ULONG_PTR GetClassLongPtrW(HWND hWnd, int nIndex) {
+    const auto window = WindowManager::Instance().Find(hWnd);
+    if (!window || !window->windowClass) {
+        return 0;
+    }
+    const WindowClass& wc = *window->windowClass;
+    switch (nIndex) {
+    case GCLP_HICON:
+        return reinterpret_cast<ULONG_PTR>(wc.icon);
+    case GCLP_HICONSM:
+        return reinterpret_cast<ULONG_PTR>(wc.iconSmall);
+    case GCLP_HCURSOR:
+        return reinterpret_cast<ULONG_PTR>(wc.cursor);
+    case GCLP_HBRBACKGROUND:
+        return reinterpret_cast<ULONG_PTR>(wc.background);
+    case GCLP_HMODULE:
+        return reinterpret_cast<ULONG_PTR>(wc.instance);
+    case GCLP_WNDPROC:
+        return reinterpret_cast<ULONG_PTR>(wc.proc);
+    case GCLP_MENUNAME:
+        return reinterpret_cast<ULONG_PTR>(MenuName(wc));
+    case GCL_STYLE:
+        return wc.style;
+    case GCL_CBWNDEXTRA:
+        return static_cast<ULONG_PTR>(wc.windowExtra);
+    case GCL_CBCLSEXTRA:
+        return static_cast<ULONG_PTR>(wc.classExtra);
+    case GCW_ATOM:
+        return wc.atom;
+    default:
+        SetLastError(ERROR_INVALID_INDEX);
+        return 0;
+    }
+}
+
+DWORD GetClassLongW(HWND hWnd, int nIndex) {
+    return static_cast<DWORD>(GetClassLongPtrW(hWnd, nIndex));
+}

@@ -101,6 +101,10 @@ LONG_PTR SetStyle(HWND hwnd, int index, DWORD style) {
     {
         auto lock = manager.Lock();
         (index == GWL_STYLE ? window->style : window->exStyle) = change.styleNew;
+        // The display hears of a changed kind, a layered style gained or lost, and the like.
+        if (window->surface && window->parent == manager.Desktop()) {
+            platform::user::PublishTopLevel(*window);
+        }
     }
     SendMessageW(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
     return static_cast<LONG>(change.styleOld);
@@ -212,6 +216,34 @@ void ReportPositionChange(HWND hwnd, const WINDOWPOS& pos) {
     }
 }
 
+// WM_SETICON and WM_GETICON: the window's own icons, ICON_SMALL2 reading the small one.
+LRESULT WindowIcon(HWND hwnd, UINT message, WPARAM kind, LPARAM icon) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    Window* w = manager.Get(hwnd);
+    if (w == nullptr) {
+        return 0;
+    }
+    HICON& slot = kind == ICON_BIG ? w->iconBig : w->iconSmall;
+    if (message == WM_GETICON) {
+        return reinterpret_cast<LRESULT>(slot);
+    }
+    if (kind == ICON_SMALL2) {
+        return 0;
+    }
+    const HICON previous = std::exchange(slot, reinterpret_cast<HICON>(icon));
+    if (w->parent == manager.Desktop()) {
+        // The caption shows the small icon.
+        platform::user::ChangeUpdate(
+            manager, *w,
+            platform::gdi::Region::Combine(platform::gdi::Region(platform::user::WindowBox(*w)),
+                                           platform::gdi::Region(platform::user::ClientBox(*w)),
+                                           platform::gdi::RegionOp::Diff),
+            RDW_INVALIDATE | RDW_FRAME);
+    }
+    return reinterpret_cast<LRESULT>(previous);
+}
+
 } // namespace
 
 LONG_PTR GetWindowLongPtrW(HWND hWnd, int nIndex) {
@@ -256,6 +288,9 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         DestroyWindow(hWnd);
         return 0;
+    case WM_GETICON:
+    case WM_SETICON:
+        return WindowIcon(hWnd, Msg, wParam, lParam);
     case WM_WINDOWPOSCHANGED:
         ReportPositionChange(hWnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
         return 0;

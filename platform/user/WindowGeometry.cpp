@@ -1,11 +1,13 @@
 #include "platform/user/WindowApi.h"
 
 #include "platform/kernel/LastError.h"
+#include "platform/kernel/Thread.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/ZOrder.h"
 
 #include <algorithm>
 
@@ -19,23 +21,6 @@ bool HasStyle(HWND hwnd, DWORD bits) {
     auto lock = manager.Lock();
     const Window* w = manager.Get(hwnd);
     return w != nullptr && (w->style & bits) != 0;
-}
-
-// Lock held.
-void Restack(WindowManager& manager, Window& w, HWND insertAfter) {
-    Window* parent = manager.GetQuiet(w.parent);
-    if (parent == nullptr || insertAfter == w.handle) {
-        return;
-    }
-    auto& siblings = parent->children;
-    std::erase(siblings, w.handle);
-    if (insertAfter == HWND_BOTTOM) {
-        siblings.push_back(w.handle);
-        return;
-    }
-    const auto after = std::find(siblings.begin(), siblings.end(), insertAfter);
-    // HWND_TOP, HWND_TOPMOST, HWND_NOTOPMOST and a window that is no sibling all mean the top.
-    siblings.insert(after == siblings.end() ? siblings.begin() : after + 1, w.handle);
 }
 
 // Lock held. Applies what WM_WINDOWPOSCHANGING left in pos and marks in its flags whether the
@@ -56,7 +41,7 @@ void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos) {
         w.client.bottom = std::max(w.client.top, oldClient.bottom + growY);
     }
     if ((pos.flags & SWP_NOZORDER) == 0) {
-        Restack(manager, w, pos.hwndInsertAfter);
+        platform::user::Restack(manager, w, pos.hwndInsertAfter, (pos.flags & SWP_NOOWNERZORDER) != 0);
     }
     if ((pos.flags & SWP_SHOWWINDOW) != 0) {
         w.style |= WS_VISIBLE;
@@ -90,25 +75,6 @@ void RecalculateClient(WindowManager& manager, Window& w) {
                     client.bottom - w.rect.top};
 }
 
-// Minimized and maximized are kept as state only: there is no screen to fill yet.
-DWORD SizeStateAfter(int cmd, DWORD style) {
-    switch (cmd) {
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-    case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
-        return (style & ~WS_MAXIMIZE) | WS_MINIMIZE;
-    case SW_MAXIMIZE:
-        return (style & ~WS_MINIMIZE) | WS_MAXIMIZE;
-    case SW_RESTORE:
-    case SW_SHOWNORMAL:
-    case SW_SHOWDEFAULT:
-        return style & ~(WS_MINIMIZE | WS_MAXIMIZE);
-    default:
-        return style;
-    }
-}
-
 } // namespace
 
 BOOL IsWindowVisible(HWND hWnd) {
@@ -124,31 +90,6 @@ BOOL IsWindowVisible(HWND hWnd) {
         }
     }
     return TRUE;
-}
-
-BOOL ShowWindow(HWND hWnd, int nCmdShow) {
-    auto& manager = WindowManager::Instance();
-    bool wasVisible = false;
-    {
-        auto lock = manager.Lock();
-        Window* w = manager.Get(hWnd);
-        if (w == nullptr) {
-            return FALSE;
-        }
-        wasVisible = (w->style & WS_VISIBLE) != 0;
-        w->style = SizeStateAfter(nCmdShow, w->style);
-    }
-    const bool show = nCmdShow != SW_HIDE;
-    if (show != wasVisible) {
-        SendMessageW(hWnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                         (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-        if (!show) {
-            platform::user::LeaveWindow(hWnd);
-        }
-    }
-    return wasVisible;
 }
 
 BOOL IsWindowEnabled(HWND hWnd) {
@@ -170,6 +111,10 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
         } else {
             w->style |= WS_DISABLED;
         }
+    }
+    if (!bEnable && !wasDisabled) {
+        // Whatever the window was doing with the mouse (a drag, a menu, a scroll) ends.
+        SendMessageW(hWnd, WM_CANCELMODE, 0, 0);
     }
     if (!bEnable) {
         platform::user::DropCaptureWithin(hWnd);
@@ -228,7 +173,15 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     }
     platform::user::AfterPositionChange(hWnd, change);
     SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    if ((uFlags & SWP_NOACTIVATE) == 0 && (window->style & WS_CHILD) == 0 && IsWindowVisible(hWnd) &&
+        IsWindowEnabled(hWnd) && window->threadId == GetCurrentThreadId()) {
+        SetActiveWindow(hWnd);
+    }
     return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hWnd) {
+    return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
@@ -279,6 +232,31 @@ BOOL ShiftByClientOrigin(HWND hWnd, LPPOINT lpPoint, int direction) {
 }
 
 } // namespace
+
+int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) {
+    auto& manager = WindowManager::Instance();
+    POINT from{0, 0}, to{0, 0};
+    {
+        auto lock = manager.Lock();
+        for (auto [hwnd, origin] : {std::pair{hWndFrom, &from}, std::pair{hWndTo, &to}}) {
+            if (hwnd == nullptr || hwnd == manager.Desktop()) {
+                continue;
+            }
+            const Window* w = manager.Get(hwnd);
+            if (w == nullptr) {
+                return 0;
+            }
+            *origin = manager.ClientOrigin(*w);
+        }
+    }
+    const POINT shift{from.x - to.x, from.y - to.y};
+    for (UINT i = 0; lpPoints != nullptr && i < cPoints; ++i) {
+        lpPoints[i].x += shift.x;
+        lpPoints[i].y += shift.y;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return static_cast<int>(MAKELONG(static_cast<WORD>(shift.x), static_cast<WORD>(shift.y)));
+}
 
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
     return ShiftByClientOrigin(hWnd, lpPoint, 1);

@@ -7,6 +7,7 @@
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Placement.h"
 #include "platform/user/WindowManager.h"
 
 #include <memory>
@@ -72,6 +73,7 @@ void FinishDestroy(const std::shared_ptr<Window>& window) {
     if (const HMENU menu = GetMenu(window->handle)) {
         DestroyMenu(menu); // a window's menu bar goes with it
     }
+    GetSystemMenu(window->handle, TRUE);
     window->queue->KillWindowTimers(window->handle);
     manager.Remove(*window);
     // After Remove, so that no send can slip in behind this.
@@ -160,8 +162,9 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
     window->queue = MessageQueue::CurrentShared();
     window->windowClass = windowClass;
     window->proc = windowClass->proc;
-    // WS_VISIBLE comes through ShowWindow once the window is made, so that it sees WM_SHOWWINDOW.
-    window->style = dwStyle & ~WS_VISIBLE;
+    // WS_VISIBLE, WS_MINIMIZE and WS_MAXIMIZE come through the show commands once the window is
+    // made, so that it sees WM_SHOWWINDOW and takes the minimised or maximised place.
+    window->style = dwStyle & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     window->exStyle = dwExStyle;
     window->instance = hInstance;
     window->extra.assign(static_cast<std::size_t>(windowClass->windowExtra), 0);
@@ -208,8 +211,8 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
                             static_cast<WORD>(client.bottom - client.top)));
     SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(client.left), static_cast<WORD>(client.top)));
     NotifyParent(*window, WM_CREATE);
-    if ((dwStyle & WS_VISIBLE) != 0 && !window->gone) {
-        ShowWindow(hwnd, SW_SHOW);
+    if (!window->gone) {
+        platform::user::ShowCreated(hwnd, dwStyle);
     }
     return window->gone ? nullptr : hwnd;
 }

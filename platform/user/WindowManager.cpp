@@ -5,6 +5,7 @@
 #include "platform/user/PaintApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowSurface.h"
+#include "platform/user/ZOrder.h"
 
 #include <algorithm>
 
@@ -217,7 +218,8 @@ void WindowManager::Link(Window& window, HWND parent, bool top) {
         return;
     }
     if (top) {
-        p->children.insert(p->children.begin(), window.handle);
+        p->children.insert(p->children.begin() + static_cast<std::ptrdiff_t>(TopOfBand(*this, *p, window)),
+                           window.handle);
     } else {
         p->children.push_back(window.handle);
     }

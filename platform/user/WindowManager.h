@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,7 @@ struct WindowClass {
     HINSTANCE instance = nullptr;
     HICON icon = nullptr;
     HICON iconSmall = nullptr;
+    HMENU systemMenu = nullptr; // GetSystemMenu's copy, made when first asked for
     HCURSOR cursor = nullptr;
     HBRUSH background = nullptr;
     // A resource id stays an id (its low word), a name is kept as text.
@@ -55,10 +57,28 @@ struct Window {
     HWND owner = nullptr;
     std::vector<HWND> children; // in z-order, the top one first
     std::wstring text;
+    HICON iconBig = nullptr; // WM_SETICON's, else the class's shows
+    HICON iconSmall = nullptr;
+    HMENU systemMenu = nullptr; // GetSystemMenu's copy, made when first asked for
     std::vector<BYTE> extra;
     std::map<std::wstring, HANDLE> props;
     RECT rect{};   // in the parent's client coordinates
     RECT client{}; // relative to rect's top-left corner
+
+    // Placement: where a minimised or maximised window goes back to (in the parent's client
+    // coordinates), where it goes when minimised and maximised ((-1, -1): the default place), and
+    // whether restoring a minimised window maximises it again.
+    RECT normalRect{};
+    POINT minPosition{-1, -1};
+    POINT maxPosition{-1, -1};
+    bool restoreToMaximized = false;
+
+    // SetWindowRgn: the window's shape in window coordinates; without one it is its rectangle.
+    std::optional<gdi::Region> shape;
+    // SetLayeredWindowAttributes (LWA_ bits) for a WS_EX_LAYERED window.
+    DWORD layeredFlags = 0;
+    COLORREF layeredKey = 0;
+    BYTE layeredAlpha = 255;
 
     // Painting.
     std::shared_ptr<gdi::Surface> surface; // a top-level window's backing store
@@ -102,7 +122,7 @@ public:
     // The window, with its procedure read under the same lock: the path every SendMessageW takes.
     std::shared_ptr<Window> FindWithProc(HWND hwnd, WNDPROC& proc) const;
     // Gives the window a fresh handle and links it into its parent's children: at the bottom for a
-    // child (so creation order is tab order), at the top for a top-level window.
+    // child (so creation order is tab order), at the top of its band for a top-level window.
     HWND Add(const std::shared_ptr<Window>& window);
     // Takes the window out of the table and its parent's children; its handle is dead from here on.
     void Remove(Window& window);

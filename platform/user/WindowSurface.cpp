@@ -17,11 +17,21 @@ bool Overlaps(const gdi::Box& a, const gdi::Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The window's area (within its shape, when it has one), its top-left corner moved to `at`.
+gdi::Region ShapeOf(const Window& window, POINT at) {
+    gdi::Region area(WindowBox(window));
+    if (window.shape) {
+        area = gdi::Region::Combine(area, *window.shape, gdi::RegionOp::And);
+    }
+    area.Offset(at.x, at.y);
+    return area;
+}
+
 bool IsTopLevel(const WindowManager& manager, const Window& window) {
     return window.parent == manager.Desktop();
 }
 
-// Takes the boxes of the visible windows in `windows` out of the region; `offset` moves each
+// Takes the areas of the visible windows in `windows` out of the region; `offset` moves each
 // window's parent-relative rectangle onto the surface.
 void ExcludeWindows(const WindowManager& manager, gdi::Region& region, const std::vector<HWND>& windows,
                     std::size_t count, POINT offset) {
@@ -30,10 +40,9 @@ void ExcludeWindows(const WindowManager& manager, gdi::Region& region, const std
         if (other == nullptr || (other->style & WS_VISIBLE) == 0) {
             continue;
         }
-        const gdi::Box box{other->rect.left + offset.x, other->rect.top + offset.y,
-                           other->rect.right + offset.x, other->rect.bottom + offset.y};
-        if (Overlaps(box, region.Bounds())) {
-            region = gdi::Region::Combine(region, gdi::Region(box), gdi::RegionOp::Diff);
+        const POINT at{other->rect.left + offset.x, other->rect.top + offset.y};
+        if (Overlaps(Shifted(WindowBox(*other), at), region.Bounds())) {
+            region = gdi::Region::Combine(region, ShapeOf(*other, at), gdi::RegionOp::Diff);
         }
     }
 }
@@ -88,6 +97,9 @@ POINT SurfaceOffset(const WindowManager& manager, const Window& window) {
 gdi::Region VisibleRegion(const WindowManager& manager, const Window& window, DWORD dcxFlags) {
     const POINT offset = SurfaceOffset(manager, window);
     gdi::Region region(Shifted((dcxFlags & DCX_WINDOW) != 0 ? WindowBox(window) : ClientBox(window), offset));
+    if (window.shape) {
+        region = gdi::Region::Combine(region, ShapeOf(window, offset), gdi::RegionOp::And);
+    }
     if ((dcxFlags & DCX_CLIPCHILDREN) != 0) {
         const POINT clientOffset{offset.x + window.client.left, offset.y + window.client.top};
         ExcludeWindows(manager, region, window.children, window.children.size(), clientOffset);
@@ -104,6 +116,9 @@ gdi::Region VisibleRegion(const WindowManager& manager, const Window& window, DW
         const POINT parentOffset = SurfaceOffset(manager, *parent);
         const POINT clientOffset{parentOffset.x + parent->client.left, parentOffset.y + parent->client.top};
         region = region.Intersected(Shifted(ClientBox(*parent), parentOffset));
+        if (parent->shape) {
+            region = gdi::Region::Combine(region, ShapeOf(*parent, parentOffset), gdi::RegionOp::And);
+        }
         if (clipSiblings) {
             const auto& siblings = parent->children;
             const auto self = std::find(siblings.begin(), siblings.end(), w->handle);
@@ -140,10 +155,22 @@ std::shared_ptr<gdi::Surface> SurfaceFor(Window& topLevel) {
 
 void PublishTopLevel(Window& topLevel) {
     SurfaceFor(topLevel);
-    const bool popup = (topLevel.style & WS_POPUP) != 0 && (topLevel.style & WS_CAPTION) != WS_CAPTION;
-    display::Current().WindowPlaced(
-        topLevel.handle,
-        display::WindowPlacement{topLevel.rect, (topLevel.style & WS_VISIBLE) != 0, popup, topLevel.text});
+    display::WindowPlacement placement;
+    placement.rect = topLevel.rect;
+    placement.visible = (topLevel.style & WS_VISIBLE) != 0;
+    placement.popup = (topLevel.style & WS_POPUP) != 0 && (topLevel.style & WS_CAPTION) != WS_CAPTION;
+    placement.minimized = (topLevel.style & WS_MINIMIZE) != 0;
+    placement.title = topLevel.text;
+    placement.shape = topLevel.shape;
+    if ((topLevel.exStyle & WS_EX_LAYERED) != 0) {
+        if ((topLevel.layeredFlags & LWA_COLORKEY) != 0) {
+            placement.colorKey = topLevel.layeredKey;
+        }
+        if ((topLevel.layeredFlags & LWA_ALPHA) != 0) {
+            placement.alpha = topLevel.layeredAlpha;
+        }
+    }
+    display::Current().WindowPlaced(topLevel.handle, placement);
 }
 
 void PublishZOrder(const WindowManager& manager) {

@@ -1,5 +1,8 @@
 #include "platform/display/X11Display.h"
+#include "platform/display/FileUris.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/user/Clipboard.h"
+#include "platform/user/ClipboardExchange.h"
 #include "platform/user/DisplayInput.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
@@ -8,17 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -131,7 +137,8 @@ protected:
         unsigned char* data = nullptr;
         XGetWindowProperty(m_probe, window, XInternAtom(m_probe, name, False), 0, 1024, False,
                            AnyPropertyType, &type, &format, &count, &after, &data);
-        std::string value(reinterpret_cast<const char*>(data), data != nullptr ? count : 0);
+        const std::size_t unit = format == 32 ? sizeof(long) : 1;
+        std::string value(reinterpret_cast<const char*>(data), data != nullptr ? count * unit : 0);
         XFree(data);
         return value;
     }
@@ -160,6 +167,35 @@ protected:
             XSendEvent(m_probe, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
         }
         XSync(m_probe, False);
+    }
+
+    // Asks for the CLIPBOARD selection in the target's form as another program would, and waits
+    // for the owner's answer.
+    std::optional<std::string> ProbeClipboard(const char* target) {
+        const ::Window requestor =
+            XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 0, 0, 1, 1, 0, 0, 0);
+        const Atom property = XInternAtom(m_probe, "PROBE_SELECTION", False);
+        XConvertSelection(m_probe, XInternAtom(m_probe, "CLIPBOARD", False),
+                          XInternAtom(m_probe, target, False), property, requestor, CurrentTime);
+        XSync(m_probe, False);
+        std::optional<std::string> answer;
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (bool answered = false; !answered && std::chrono::steady_clock::now() < deadline;) {
+            if (XPending(m_probe) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            XEvent event{};
+            XNextEvent(m_probe, &event);
+            if (event.type == SelectionNotify && event.xselection.requestor == requestor) {
+                answered = true;
+                if (event.xselection.property != None) {
+                    answer = Property(requestor, "PROBE_SELECTION");
+                }
+            }
+        }
+        XDestroyWindow(m_probe, requestor);
+        return answer;
     }
 
     std::unique_ptr<displaytest::XvfbServer> m_server;
@@ -274,6 +310,150 @@ TEST_F(X11DisplayTest, WindowManagerCloseAndMoveReachTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(frame); }));
     EXPECT_EQ(m_recorder->Take(), (std::vector<usertest::Entry>{{frame, WM_CLOSE}}));
     EXPECT_EQ(Native(frame), 0u);
+}
+
+// Another program holding the clipboard: a connection of its own that answers for the selection
+// until it is told to stop.
+class ForeignOwner {
+public:
+    ForeignOwner(const std::string& server, std::string text, std::string uris)
+        : m_text(std::move(text)), m_uris(std::move(uris)) {
+        m_display = XOpenDisplay(server.c_str());
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(m_display, Intern("CLIPBOARD"), m_window, CurrentTime);
+        XSync(m_display, False);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~ForeignOwner() {
+        m_stop = true;
+        m_thread.join();
+        XCloseDisplay(m_display);
+    }
+
+private:
+    ::Atom Intern(const char* name) { return XInternAtom(m_display, name, False); }
+
+    void Serve() {
+        while (!m_stop) {
+            if (XPending(m_display) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            XEvent event{};
+            XNextEvent(m_display, &event);
+            if (event.type != SelectionRequest) {
+                continue;
+            }
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XSelectionEvent reply{SelectionNotify,
+                                  0,
+                                  True,
+                                  m_display,
+                                  request.requestor,
+                                  request.selection,
+                                  request.target,
+                                  request.property,
+                                  request.time};
+            if (request.target == Intern("TARGETS")) {
+                const ::Atom targets[] = {Intern("TARGETS"), Intern("UTF8_STRING"), Intern("text/uri-list")};
+                XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(targets), 3);
+            } else if (request.target == Intern("UTF8_STRING") || request.target == Intern("text/uri-list")) {
+                const std::string& data = request.target == Intern("UTF8_STRING") ? m_text : m_uris;
+                XChangeProperty(m_display, request.requestor, request.property, request.target, 8,
+                                PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),
+                                static_cast<int>(data.size()));
+            } else {
+                reply.property = None;
+            }
+            XSendEvent(m_display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+            XFlush(m_display);
+        }
+    }
+
+    ::Display* m_display = nullptr;
+    ::Window m_window = 0;
+    std::string m_text;
+    std::string m_uris;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+TEST(X11ClipboardTest, FileListsBecomeUrisAndBack) {
+    const std::vector<std::wstring> files{L"/home/a b/r\u00e9sum\u00e9%.txt", L"/tmp/x"};
+    const std::string uris = platform::display::FileUriList(files);
+    EXPECT_EQ(uris, "file:///home/a%20b/r%C3%A9sum%C3%A9%25.txt\r\nfile:///tmp/x\r\n");
+    EXPECT_EQ(platform::display::FilesFromUriList(uris), files);
+    EXPECT_EQ(
+        platform::display::FilesFromUriList("# a comment\nhttp://host/x\nfile://localhost/y\nfile://other/z"),
+        std::vector<std::wstring>{L"/y"});
+}
+
+TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
+    {
+        ForeignOwner owner(m_server->Name(), "from another program \xe2\x80\x93 \xc3\xa9",
+                           "file:///tmp/a%20b/%C3%BC.txt\r\n");
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EXPECT_TRUE(IsClipboardFormatAvailable(CF_HDROP));
+        const auto text = platform::user::TextOfBlock(GetClipboardData(CF_UNICODETEXT));
+        EXPECT_EQ(text, std::optional<std::wstring>(L"from another program \u2013 \u00e9"));
+        EXPECT_EQ(platform::user::FilesOfDrop(GetClipboardData(CF_HDROP)),
+                  std::vector<std::wstring>{L"/tmp/a b/\u00fc.txt"});
+        EXPECT_EQ(GetClipboardOwner(), nullptr);
+        CloseClipboard();
+    }
+
+    HWND frame = ShowFrame(L"Copy");
+    ASSERT_TRUE(OpenClipboard(frame));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, platform::user::TextBlock(L"R\u00e9sultat"));
+    SetClipboardData(CF_HDROP, platform::user::DropBlock({L"/srv/share/f.mp3"}));
+    CloseClipboard();
+    EXPECT_EQ(ProbeClipboard("UTF8_STRING"), std::optional<std::string>("R\xc3\xa9sultat"));
+    EXPECT_EQ(ProbeClipboard("text/uri-list"), std::optional<std::string>("file:///srv/share/f.mp3\r\n"));
+    const auto targets = ProbeClipboard("TARGETS");
+    ASSERT_TRUE(targets.has_value());
+    EXPECT_EQ(targets->size() / sizeof(long), 4u) << "TARGETS, two text forms and the file list";
+    EXPECT_EQ(ProbeClipboard("image/png"), std::nullopt);
+    EXPECT_EQ(GetClipboardOwner(), frame) << "the program's own content stays its own";
+}
+
+TEST_F(X11DisplayTest, ShapesAndMinimisedWindowsReachTheServer) {
+    HWND popup = m_recorder->Create(WS_POPUP | WS_VISIBLE);
+    MoveWindow(popup, 600, 500, 50, 30, TRUE);
+    SetWindowRgn(popup, CreateRectRgn(0, 0, 20, 10), TRUE);
+    XSync(m_probe, False);
+    const auto shapeOf = [&](HWND hwnd) {
+        int count = 0, ordering = 0;
+        XRectangle* rects = XShapeGetRectangles(m_probe, Native(hwnd), ShapeBounding, &count, &ordering);
+        std::vector<RECT> shape;
+        for (int i = 0; i < count; ++i) {
+            shape.push_back(
+                RECT{rects[i].x, rects[i].y, rects[i].x + rects[i].width, rects[i].y + rects[i].height});
+        }
+        XFree(rects);
+        return shape;
+    };
+    ASSERT_EQ(shapeOf(popup).size(), 1u);
+    EXPECT_EQ(shapeOf(popup)[0].right, 20);
+    EXPECT_EQ(shapeOf(popup)[0].bottom, 10);
+
+    // A layered window painted all in its key colour leaves nothing to show.
+    SetWindowRgn(popup, nullptr, FALSE);
+    SetWindowLongW(popup, GWL_EXSTYLE, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(popup, kFrameColor, 255, LWA_COLORKEY);
+    UpdateWindow(popup);
+    XSync(m_probe, False);
+    EXPECT_TRUE(PumpUntil([&] { return shapeOf(popup).empty(); }));
+
+    // The probe plays a window manager bringing a minimised window back from its icon.
+    HWND frame = ShowFrame(L"Icon");
+    ShowWindow(frame, SW_MINIMIZE);
+    XSync(m_probe, False);
+    XUnmapWindow(m_probe, Native(frame));
+    XMapWindow(m_probe, Native(frame));
+    XSync(m_probe, False);
+    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(frame); }));
 }
 
 } // namespace

@@ -15,8 +15,13 @@ protected:
     void SetUp() override {
         MouseFixture::SetUp();
         window = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        Relayout();
+    }
+
+    // Where the parts lie now.
+    void Relayout() {
         GetWindowRect(window, &frame);
-        layout = platform::user::LayoutNonClient(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+        layout = platform::user::LayoutNonClient(static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), 0,
                                                  frame.right - frame.left, frame.bottom - frame.top);
     }
 
@@ -59,13 +64,17 @@ TEST_F(CaptionTest, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(CaptionTest, MinimizeAndMaximizeButtonsSendTheirCommands) {
+    const RECT normal = frame;
     Click(CenterOf(layout.maxButton));
     Take();
     EXPECT_TRUE(IsZoomed(window));
+    Relayout(); // the buttons moved with the frame
     NextGesture();
     Click(CenterOf(layout.maxButton));
     Take();
     EXPECT_FALSE(IsZoomed(window));
+    Relayout();
+    EXPECT_EQ(frame, normal);
     NextGesture();
     Click(CenterOf(layout.minButton));
     EXPECT_EQ(Take({WM_SYSCOMMAND}).at(0).wParam, SC_MINIMIZE);

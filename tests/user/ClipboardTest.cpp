@@ -4,6 +4,7 @@
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/Clipboard.h"
+#include "platform/user/ClipboardExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +145,33 @@ TEST(ClipboardTest, RegisteredFormatsHaveOneIdPerNameWhateverTheCase) {
     EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
     EmptyClipboard();
     CloseClipboard();
+}
+
+TEST(ClipboardExchangeTest, DropBlocksListTheirFilesAndDamagedOnesWhatTheyHold) {
+    using namespace platform::user;
+    const std::vector<std::wstring> files{L"/home/a/Résumé.txt", L"/tmp/b c"};
+    const HGLOBAL drop = DropBlock(files);
+    EXPECT_EQ(FilesOfDrop(drop), files);
+
+    // Narrow names are UTF-8; a name the block's end cuts off is left out.
+    const char narrow[] = "/x/\xC3\xA9t\xC3\xA9\0/y/cut";
+    std::vector<char> bytes(sizeof(DROPFILES) + sizeof narrow - 1);
+    const DROPFILES header{sizeof(DROPFILES), POINT{0, 0}, FALSE, FALSE};
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, narrow, sizeof narrow - 1);
+    const HGLOBAL damaged = GlobalAlloc(GHND, bytes.size());
+    std::memcpy(GlobalLock(damaged), bytes.data(), bytes.size());
+    GlobalUnlock(damaged);
+    EXPECT_EQ(FilesOfDrop(damaged), std::vector<std::wstring>{L"/x/été"});
+
+    // An offset past the end lists nothing.
+    DROPFILES* lying = static_cast<DROPFILES*>(GlobalLock(damaged));
+    lying->pFiles = 1u << 20;
+    GlobalUnlock(damaged);
+    EXPECT_TRUE(FilesOfDrop(damaged).empty());
+    GlobalFree(drop);
+    GlobalFree(damaged);
+    const HGLOBAL text = TextBlock(L"é\tx");
+    EXPECT_EQ(TextOfBlock(text), std::wstring(L"é\tx"));
+    GlobalFree(text);
 }

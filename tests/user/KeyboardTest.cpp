@@ -37,9 +37,9 @@ TEST(FocusTest, FocusMovesWithKillBeforeSetAndNamesTheOther) {
     const HWND a = recorder.Create(WS_CHILD | WS_VISIBLE, top, 1);
     const HWND b = recorder.Create(WS_CHILD | WS_VISIBLE, top, 2);
 
-    EXPECT_EQ(SetFocus(a), nullptr);
+    EXPECT_EQ(GetActiveWindow(), top); // shown with activation, which gave it the focus
+    EXPECT_EQ(SetFocus(a), top);
     EXPECT_EQ(GetFocus(), a);
-    EXPECT_EQ(GetActiveWindow(), top); // focusing a child activates its top-level window
     seen.clear();
     EXPECT_EQ(SetFocus(b), a);
     EXPECT_EQ(seen, (std::vector<Named>{{a, WM_KILLFOCUS, b}, {b, WM_SETFOCUS, a}}));
@@ -251,4 +251,42 @@ TEST_F(KeyboardTest, AcceleratorsSendCommandsForExactModifiers) {
     MSG msg{window, WM_KEYDOWN, 'O', 0, 0, {}};
     DestroyAcceleratorTable(table);
     EXPECT_FALSE(TranslateAcceleratorW(window, table, &msg));
+}
+
+TEST(KeyNameTest, NamesFollowTheScanCodeAndTheExtendedBit) {
+    const auto name = [](UINT vk, bool extended) {
+        wchar_t text[50] = L"?";
+        const auto lParam =
+            static_cast<LONG>((MapVirtualKeyW(vk, MAPVK_VK_TO_VSC) << 16) | (extended ? 1u << 24 : 0u));
+        GetKeyNameTextW(lParam, text, 50);
+        return std::wstring(text);
+    };
+    const struct {
+        UINT vk;
+        bool extended;
+        const wchar_t* name;
+    } cases[] = {
+        {VK_PRIOR, true, L"Page Up"},
+        {VK_PRIOR, false, L"Num 9"},
+        {VK_DELETE, true, L"Delete"},
+        {VK_CONTROL, false, L"Ctrl"},
+        {VK_CONTROL, true, L"Right Ctrl"},
+        {VK_F1 + 4, false, L"F5"},
+        {VK_F12, false, L"F12"},
+        {'A', false, L"A"},
+        {'7', false, L"7"},
+        {VK_OEM_1, false, L";"},
+        {VK_SPACE, false, L"Space"},
+        {VK_ESCAPE, false, L"Esc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(name(c.vk, c.extended), c.name) << "key " << c.vk;
+    }
+    wchar_t shortBuffer[5];
+    EXPECT_EQ(GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(VK_NEXT, MAPVK_VK_TO_VSC) << 16 | 1 << 24),
+                              shortBuffer, 5),
+              4);
+    EXPECT_STREQ(shortBuffer, L"Page");
+    EXPECT_EQ(GetKeyNameTextW(0, shortBuffer, 5), 0) << "no key has scan code 0";
+    EXPECT_STREQ(shortBuffer, L"");
 }

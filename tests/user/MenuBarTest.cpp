@@ -8,6 +8,8 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
+#include "platform/user/PopupMenu.h"
+#include "platform/user/PopupMenuTesting.h"
 
 #include <functional>
 #include <vector>
@@ -287,3 +289,49 @@ TEST(MenuBarKeysTest, ClicksAndMovesOpenChooseAndEndTheBarsMenus) {
 }
 
 } // namespace
+
+TEST(SystemMenuTest, ItemsFollowTheWindowAndTheChoiceComesAsASystemCommand) {
+    using namespace platform::user::input;
+    std::vector<WPARAM> commands;
+    usertest::Recorder recorder({});
+    recorder.On(WM_SYSCOMMAND, [&](HWND h, UINT m, WPARAM w, LPARAM l) {
+        commands.push_back(w & 0xFFF0);
+        return DefWindowProcW(h, m, w, l);
+    });
+    const HWND window = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetSystemMenu(window, FALSE), menu) << "one copy a window";
+    EXPECT_EQ(GetMenuItemCount(menu), 7);
+    EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), static_cast<UINT>(SC_CLOSE));
+    const auto grayed = [&](WPARAM command) {
+        GetSystemMenu(window, FALSE);
+        return (GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    EXPECT_TRUE(grayed(SC_RESTORE));
+    EXPECT_FALSE(grayed(SC_MAXIMIZE));
+    ShowWindow(window, SW_MAXIMIZE);
+    EXPECT_FALSE(grayed(SC_RESTORE));
+    EXPECT_TRUE(grayed(SC_MAXIMIZE));
+    EXPECT_TRUE(grayed(SC_MOVE));
+    EXPECT_TRUE(grayed(SC_SIZE));
+    EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    EXPECT_TRUE(grayed(SC_CLOSE)) << "the program's own change stands";
+
+    // Alt+Space shows it below the caption's icon; the item chosen arrives as WM_SYSCOMMAND.
+    platform::user::SetPopupMenuAnswer(static_cast<UINT>(SC_RESTORE));
+    PressKey(VK_MENU);
+    TypeKey(VK_SPACE);
+    ReleaseKey(VK_MENU);
+    PumpUntilIdle();
+    EXPECT_EQ(platform::user::LastPopupMenu().menu, menu);
+    EXPECT_EQ(commands, (std::vector<WPARAM>{SC_KEYMENU, SC_RESTORE}));
+    EXPECT_FALSE(IsZoomed(window));
+
+    EXPECT_EQ(GetSystemMenu(window, TRUE), nullptr);
+    EXPECT_FALSE(IsMenu(menu));
+    EXPECT_EQ(GetSystemMenu(recorder.Create(WS_POPUP), FALSE), nullptr) << "no WS_SYSMENU, no system menu";
+    const HMENU again = GetSystemMenu(window, FALSE);
+    DestroyWindow(window);
+    EXPECT_FALSE(IsMenu(again)) << "it goes with its window";
+}

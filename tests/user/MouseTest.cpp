@@ -227,9 +227,9 @@ TEST_F(MouseTest, DoubleClicksNeedTheClassTheTimeAndTheDistance) {
 
 TEST_F(MouseTest, CaptionDoubleClickMaximizesAndRestoresWithoutTheClassStyle) {
     top = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    RECT frame{};
-    GetWindowRect(top, &frame);
-    const POINT caption{frame.left + 60, frame.top + 10};
+    // At the top of the screen the point stays on the caption once the window fills the screen.
+    MoveWindow(top, 0, 0, 300, 200, TRUE);
+    const POINT caption{60, 10};
     DoubleClick(caption);
     EXPECT_EQ(Take({WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK, WM_NCLBUTTONUP}),
               (std::vector<Seen>{{top, WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTCAPTION), Pt(caption)},
@@ -256,6 +256,8 @@ TEST_F(MouseTest, ClickOnAnInactiveWindowAsksHowToActivate) {
     for (const auto& c : cases) {
         const HWND first = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
         const HWND second = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        // Side by side, so that activating the first does not bury the second.
+        SetWindowPos(second, nullptr, 400, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SetActiveWindow(first);
         recorder.On(WM_MOUSEACTIVATE, [&](HWND h, UINT m, WPARAM w, LPARAM l) {
             Note(h, m, w, l);
@@ -395,8 +397,9 @@ TEST_F(MouseTest, ActivationMovingBetweenThreadsTellsBothApplications) {
     const auto otherId = static_cast<LPARAM>(other.Id());
     const auto ownId = static_cast<LPARAM>(GetCurrentThreadId());
     EXPECT_TRUE(SetForegroundWindow(other.Window()));
-    const HWND own = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND own = recorder.Create(WS_OVERLAPPEDWINDOW);
     const HWND hidden = recorder.Create(WS_OVERLAPPEDWINDOW);
+    ShowWindow(own, SW_SHOWNA);
     SetActiveWindow(own);
     SendMessageW(other.Window(), WM_NULL, 0, 0); // the other thread has handled what it was told
     std::lock_guard lock(mutex);

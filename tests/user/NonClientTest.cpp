@@ -96,6 +96,8 @@ TEST_F(NonClientTest, CaptionFrameAndEdgesAreDrawnInTheSystemColours) {
         Make({0, 0, 300, 200}, RGB(255, 255, 255), WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, L"Frame");
     HWND child = Make({10, 10, 110, 60}, RGB(255, 255, 255), WS_CHILD | WS_VISIBLE, hwnd, WS_EX_CLIENTEDGE);
     Pump();
+    EXPECT_EQ(Screen(150, 10), GetSysColor(COLOR_ACTIVECAPTION)) << "shown, and so activated";
+    SendMessageW(hwnd, WM_NCACTIVATE, FALSE, 0);
     EXPECT_EQ(Screen(150, 10), GetSysColor(COLOR_INACTIVECAPTION));
     EXPECT_EQ(Screen(0, 100), GetSysColor(COLOR_3DLIGHT)) << "outer edge of the raised frame";
     EXPECT_EQ(Screen(299, 100), GetSysColor(COLOR_3DDKSHADOW));

@@ -2,6 +2,8 @@
 
 #include "tests/user/PaintFixture.h"
 
+#include "platform/kernel/LastError.h"
+
 #include <filesystem>
 
 using usertest::PaintFixture;
@@ -31,6 +33,61 @@ TEST_F(ScreenTest, WindowsStackInZOrderWithTopmostOnesAbove) {
     DestroyWindow(plain);
     DestroyWindow(topmost);
     EXPECT_EQ(Screen(75, 75), GetSysColor(COLOR_BACKGROUND));
+}
+
+TEST_F(ScreenTest, ShapedWindowsShowAndTakeTheMouseOnlyWithinTheirShape) {
+    HWND under = Make({0, 0, 200, 200}, kBlue);
+    HWND over = Make({0, 0, 100, 100}, kRed);
+    EXPECT_EQ(GetWindowRgn(over, CreateRectRgn(0, 0, 0, 0)), ERROR) << "no shape yet";
+    ASSERT_TRUE(SetWindowRgn(over, CreateRectRgn(0, 0, 50, 50), TRUE));
+    Pump();
+    EXPECT_EQ(Screen(25, 25), kRed);
+    EXPECT_EQ(Screen(75, 75), kBlue);
+    EXPECT_EQ(WindowFromPoint(POINT{25, 25}), over);
+    EXPECT_EQ(WindowFromPoint(POINT{75, 75}), under);
+    const HRGN copy = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(over, copy), SIMPLEREGION);
+    RECT box{};
+    GetRgnBox(copy, &box);
+    EXPECT_EQ(box.right, 50);
+    DeleteObject(copy);
+
+    // A child's shape lets its parent show and take the mouse around it.
+    HWND child = Make({100, 100, 150, 150}, RGB(0, 255, 0), WS_CHILD | WS_VISIBLE, under);
+    Pump();
+    EXPECT_EQ(Screen(120, 120), RGB(0, 255, 0));
+    SetWindowRgn(child, CreateRectRgn(0, 0, 10, 10), TRUE);
+    Pump();
+    EXPECT_EQ(Screen(105, 105), RGB(0, 255, 0));
+    EXPECT_EQ(Screen(120, 120), kBlue);
+    EXPECT_EQ(WindowFromPoint(POINT{120, 120}), under);
+    EXPECT_EQ(WindowFromPoint(POINT{105, 105}), child);
+
+    SetWindowRgn(over, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(Screen(75, 75), kRed);
+}
+
+TEST_F(ScreenTest, LayeredWindowsLeaveOutTheirKeyColourAndBlend) {
+    HWND under = Make({0, 0, 200, 200}, kBlue);
+    HWND plain = Make({150, 150, 180, 180}, kRed);
+    EXPECT_FALSE(SetLayeredWindowAttributes(plain, 0, 128, LWA_ALPHA)) << "only for WS_EX_LAYERED";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+
+    HWND layered = Make({0, 0, 100, 100}, kRed, WS_POPUP | WS_VISIBLE, nullptr, WS_EX_LAYERED);
+    Pump();
+    EXPECT_EQ(Screen(50, 50), kRed) << "opaque until told otherwise";
+    ASSERT_TRUE(SetLayeredWindowAttributes(layered, 0, 128, LWA_ALPHA));
+    EXPECT_EQ(Screen(50, 50), RGB(128, 0, 127));
+    ASSERT_TRUE(SetLayeredWindowAttributes(layered, kRed, 255, LWA_COLORKEY));
+    EXPECT_EQ(Screen(50, 50), kBlue);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), under) << "the key colour lets the mouse through";
+    SetLayeredWindowAttributes(layered, 0, 0, LWA_ALPHA);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), under) << "so does an alpha of 0";
+    SetLayeredWindowAttributes(layered, kRed, 0, LWA_COLORKEY | LWA_ALPHA);
+    SetWindowLongW(layered, GWL_EXSTYLE, 0);
+    EXPECT_EQ(Screen(50, 50), kRed) << "no longer layered, the window is opaque again";
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), layered);
 }
 
 TEST_F(ScreenTest, XorOnTheDesktopTwiceRestoresTheScreen) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,9 @@ TEST(WindowTreeTest, RelationsAndZOrder) {
     EXPECT_EQ(GetWindow(top, GW_CHILD), second);
     EXPECT_TRUE(SetWindowPos(second, first, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
     EXPECT_EQ(GetWindow(second, GW_HWNDFIRST), first);
+    EXPECT_TRUE(BringWindowToTop(second));
+    EXPECT_EQ(GetWindow(top, GW_CHILD), second);
+    EXPECT_TRUE(SetWindowPos(second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
 
     EXPECT_EQ(GetDlgCtrlID(second), 20);
     EXPECT_EQ(GetDlgItem(top, 20), second);
@@ -213,6 +217,66 @@ TEST(WindowTreeTest, RelationsAndZOrder) {
     EXPECT_EQ(GetParent(inner), first);
     EXPECT_EQ(SetParent(top, inner), nullptr) << "a window cannot move inside its own descendant";
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+namespace {
+
+// The given windows in the order they stand among the top-level windows, the top one first.
+std::vector<HWND> Stacking(std::initializer_list<HWND> windows) {
+    std::vector<HWND> order;
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (std::find(windows.begin(), windows.end(), h) != windows.end()) {
+            order.push_back(h);
+        }
+    }
+    return order;
+}
+
+void Restack(HWND hwnd, HWND after, UINT flags = 0) {
+    SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | flags);
+}
+
+} // namespace
+
+TEST(WindowTreeTest, TopmostWindowsStayAboveAndOwnedWindowsAboveTheirOwners) {
+    Recorder recorder({});
+    const HWND owner = recorder.Create();
+    const HWND owned = recorder.Create(WS_POPUP, owner);
+    const HWND other = recorder.Create();
+    const HWND pinned = recorder.Create(WS_POPUP);
+    Restack(pinned, HWND_TOPMOST);
+    EXPECT_NE(GetWindowLongW(pinned, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    const HWND later = recorder.Create();
+    EXPECT_EQ(Stacking({owner, owned, other, pinned, later}),
+              (std::vector<HWND>{pinned, later, other, owned, owner}))
+        << "a new window comes below the topmost ones";
+
+    Restack(owner, HWND_TOP);
+    EXPECT_EQ(Stacking({owner, owned, other, pinned, later}),
+              (std::vector<HWND>{pinned, owned, owner, later, other}))
+        << "the owned window comes along";
+    Restack(owned, HWND_BOTTOM);
+    Restack(later, HWND_TOPMOST);
+    Restack(pinned, later);
+    EXPECT_EQ(Stacking({owner, owned, other, pinned, later}),
+              (std::vector<HWND>{later, pinned, owned, owner, other}));
+    Restack(pinned, other);
+    EXPECT_EQ(Stacking({owner, owned, other, pinned, later}),
+              (std::vector<HWND>{later, pinned, owned, owner, other}))
+        << "a topmost window placed after a normal one stays in its band";
+    Restack(pinned, HWND_NOTOPMOST);
+    EXPECT_EQ(GetWindowLongW(pinned, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+
+    // Activation brings a window to the top of its band, and the mouse finds it there.
+    for (HWND h : {owner, owned, other, pinned, later}) {
+        ShowWindow(h, SW_SHOWNA);
+    }
+    SetActiveWindow(other);
+    EXPECT_EQ(Stacking({owner, owned, other, pinned, later}),
+              (std::vector<HWND>{later, other, pinned, owned, owner}));
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), later);
+    Restack(later, HWND_BOTTOM);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), other);
 }
 
 TEST(WindowTreeTest, FindWindowMatchesClassAndTitleWithoutCase) {
@@ -315,6 +379,35 @@ TEST(WindowDataTest, TextAndPropertiesFromOwnerAndOtherThreads) {
     EXPECT_EQ(GetPropW(h, L"Engine"), nullptr);
 }
 
+TEST(WindowDataTest, IconsOfTheWindowAndOfItsClass) {
+    const auto big = reinterpret_cast<HICON>(0x1100);
+    const auto small = reinterpret_cast<HICON>(0x2200);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = L"IconTestWindow";
+    wc.hIcon = big;
+    wc.hIconSm = small;
+    wc.style = CS_DBLCLKS;
+    ASSERT_NE(RegisterClassExW(&wc), 0);
+    const HWND h = CreateWindowExW(0, L"IconTestWindow", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   nullptr, nullptr);
+    EXPECT_EQ(GetClassLongPtrW(h, GCLP_HICONSM), reinterpret_cast<ULONG_PTR>(small));
+    EXPECT_EQ(GetClassLongPtrW(h, GCLP_HICON), reinterpret_cast<ULONG_PTR>(big));
+    EXPECT_EQ(GetClassLongW(h, GCL_STYLE), CS_DBLCLKS);
+    EXPECT_EQ(GetClassLongPtrW(h, 5), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
+
+    EXPECT_EQ(SendMessageW(h, WM_GETICON, ICON_SMALL, 0), 0) << "the window's own, not the class's";
+    EXPECT_EQ(SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(big)), 0);
+    EXPECT_EQ(SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small)),
+              reinterpret_cast<LRESULT>(big));
+    EXPECT_EQ(SendMessageW(h, WM_GETICON, ICON_SMALL2, 0), reinterpret_cast<LRESULT>(small));
+    EXPECT_EQ(SendMessageW(h, WM_GETICON, ICON_BIG, 0), 0);
+    DestroyWindow(h);
+    UnregisterClassW(L"IconTestWindow", nullptr);
+}
+
 TEST(WindowClassTest, RegistrationIsPerModuleAndByNameWithoutCase) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
@@ -348,7 +441,7 @@ TEST(WindowClassTest, RegistrationIsPerModuleAndByNameWithoutCase) {
 }
 
 TEST(WindowStateTest, ShowAndEnableSendTheirMessagesOnlyOnChange) {
-    Recorder recorder({WM_SHOWWINDOW, WM_ENABLE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED});
+    Recorder recorder({WM_SHOWWINDOW, WM_ENABLE, WM_CANCELMODE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED});
     HWND top = recorder.Create();
     HWND child = recorder.Create(WS_CHILD | WS_VISIBLE, top, 1);
     recorder.Take();
@@ -363,7 +456,8 @@ TEST(WindowStateTest, ShowAndEnableSendTheirMessagesOnlyOnChange) {
     EXPECT_FALSE(EnableWindow(top, FALSE));
     EXPECT_TRUE(EnableWindow(top, FALSE));
     EXPECT_TRUE(EnableWindow(top, TRUE));
-    EXPECT_EQ(Messages(recorder.Take()), (std::vector<UINT>{WM_ENABLE, WM_ENABLE}));
+    EXPECT_EQ(Messages(recorder.Take()), (std::vector<UINT>{WM_CANCELMODE, WM_ENABLE, WM_ENABLE}))
+        << "disabling cancels what the window was doing with the mouse";
 
     ShowWindow(top, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(top));
@@ -407,4 +501,51 @@ TEST(WindowGeometryTest, PositionsSizesAndCoordinates) {
     ASSERT_TRUE(MoveWindow(child, 5, 5, 10, 10, TRUE));
     ASSERT_TRUE(GetClientRect(child, &r));
     EXPECT_EQ(r.right, 99);
+
+    POINT points[2] = {{0, 0}, {1, 1}};
+    EXPECT_EQ(MapWindowPoints(child, top, points, 2), MAKELONG(5, 5));
+    EXPECT_EQ(CPoint(points[1]), CPoint(6, 6));
+    EXPECT_EQ(MapWindowPoints(top, nullptr, points, 1), MAKELONG(10, 20));
+    EXPECT_EQ(CPoint(points[0]), CPoint(15, 25));
+    EXPECT_EQ(MapWindowPoints(nullptr, child, points, 1),
+              MAKELONG(static_cast<WORD>(-15), static_cast<WORD>(-25)));
+    EXPECT_EQ(CPoint(points[0]), CPoint(0, 0));
+}
+
+TEST(WindowGeometryTest, DeferredPositionsApplyTogetherAtTheEnd) {
+    Recorder recorder({WM_WINDOWPOSCHANGED});
+    const HWND top = recorder.Create(WS_POPUP);
+    const HWND a = recorder.Create(WS_CHILD, top, 1);
+    const HWND b = recorder.Create(WS_CHILD, top, 2);
+    const auto placeOf = [](HWND h) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        return CRect(r);
+    };
+    recorder.Take();
+
+    HDWP dwp = BeginDeferWindowPos(2);
+    ASSERT_NE(dwp, nullptr);
+    dwp = DeferWindowPos(dwp, a, nullptr, 1, 2, 30, 40, SWP_NOZORDER);
+    dwp = DeferWindowPos(dwp, b, nullptr, 5, 6, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    dwp = DeferWindowPos(dwp, b, nullptr, 0, 0, 70, 80, SWP_NOZORDER | SWP_NOMOVE);
+    ASSERT_NE(dwp, nullptr);
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_EQ(placeOf(a), CRect(20, 40, 320, 240));
+    EXPECT_TRUE(EndDeferWindowPos(dwp));
+    EXPECT_EQ(recorder.Take(), (std::vector<Entry>{{a, WM_WINDOWPOSCHANGED}, {b, WM_WINDOWPOSCHANGED}}))
+        << "the second deferral of b amended the first";
+    EXPECT_EQ(placeOf(a), CRect(11, 22, 41, 62));
+    EXPECT_EQ(placeOf(b), CRect(15, 26, 85, 106));
+    EXPECT_FALSE(EndDeferWindowPos(dwp)) << "a deferral ends once";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+
+    // A window that is gone ends the deferral, placing what it held, so that nothing is lost.
+    dwp = DeferWindowPos(BeginDeferWindowPos(1), a, nullptr, 9, 9, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    DestroyWindow(b);
+    EXPECT_EQ(DeferWindowPos(dwp, b, nullptr, 0, 0, 0, 0, SWP_NOZORDER), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(placeOf(a), CRect(19, 29, 49, 69));
+    EXPECT_FALSE(EndDeferWindowPos(dwp));
+    EXPECT_EQ(BeginDeferWindowPos(-1), nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The names a resource file may use for numbers: the window system's usual constants (styles,
-// virtual keys, dialog button ids, languages) and the program's own ids from "#define" lines.
+// The names a resource file may use for numbers: the platform headers' constants for styles,
+// virtual keys and dialog button ids, the resource files' own words (IDC_STATIC, languages) and
+// the program's own ids from "#define" lines.
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,17 @@
+#pragma once
+// What sizing and maximising share: a window's size limits and its maximised place.
+
+#include "platform/user/WinUser.h"
+
+namespace platform::user {
+
+// What WM_GETMINMAXINFO leaves after the window amended the defaults. By default a maximised
+// window fills the work area of its monitor (a child window: its parent's client area) with its
+// sizing frame outside it; ptMaxPosition is relative to that area's top-left corner.
+MINMAXINFO QueryMinMaxInfo(HWND hwnd);
+
+// A window just made takes the state its creation style asks for: WS_MINIMIZE or WS_MAXIMIZE
+// place it, WS_VISIBLE shows it as SW_SHOW (SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED) would.
+void ShowCreated(HWND hwnd, DWORD style);
+
+} // namespace platform::user
