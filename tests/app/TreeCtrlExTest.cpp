@@ -23,7 +23,10 @@ namespace {
 class RecordingSink : public CResultSink {
 public:
     void AddItem(const CFoundItem& item) override { events.push_back(L"item " + item.GetName().Str()); }
-    void ClearResults() override { events.push_back(L"clear"); }
+    void ClearResults() override {
+        events.push_back(L"clear");
+        waitsWhenCleared = AfxGetApp() != nullptr ? AfxGetApp()->m_nWaitCursorCount : -1;
+    }
     void SetStatusText(const CString&) override {}
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
@@ -31,6 +34,7 @@ public:
     void ExportResults() override {}
 
     std::vector<std::wstring> events;
+    int waitsWhenCleared = 0; // the application's wait-cursor count when the list was last cleared
 };
 
 HIMAGELIST SolidImages(int count) {
@@ -192,6 +196,7 @@ TEST_F(TreeCtrlExTest, InvertSwapsBoxesAndLeavesPartlyCheckedAndPlaceholdersAlon
 }
 
 TEST_F(TreeCtrlExTest, ExpandingLocalFoldersListsThemOnceAndDoubleClicksRefill) {
+    CWinApp app(L"TreeCtrlExTest");
     std::filesystem::create_directories(m_dir.Path() / "sub" / "deeper");
     std::filesystem::create_directories(m_dir.Path() / "empty");
     std::ofstream(m_dir.Path() / "empty" / "note.txt") << "x";
@@ -210,6 +215,8 @@ TEST_F(TreeCtrlExTest, ExpandingLocalFoldersListsThemOnceAndDoubleClicksRefill) 
     EXPECT_EQ(std::make_pair(image, selected), std::make_pair(5, 4));
     EXPECT_EQ(sink.events.front(), L"clear");
     EXPECT_EQ(sink.events.size(), 4u);
+    EXPECT_EQ(sink.waitsWhenCleared, 1) << "the folder is listed under the wait cursor";
+    EXPECT_EQ(app.m_nWaitCursorCount, 0);
 
     // A folder without subfolders lists its files and loses its button.
     sink.events.clear();
