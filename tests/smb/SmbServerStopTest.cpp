@@ -3,14 +3,10 @@
 #include "tests/smb/SmbFixture.h"
 #include "tests/support/TempDir.h"
 
-#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
 #include <future>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -58,9 +54,7 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
         std::ofstream(many / ("file" + std::to_string(i) + ".txt")) << i;
     std::filesystem::permissions(many, std::filesystem::perms(0755));
 
-    const std::string savedPort = std::getenv("ORVANE_SMB_PORT");
-    ::setenv("ORVANE_SMB_PORT", std::to_string(port).c_str(), 1);
-    platform::net::InstallSmbNetwork(HelperOptions());
+    const SmbPortOverride ownServer(port);
 
     // Each thread lists until a listing fails, or gives up after a bounded time.
     std::atomic<int> listed{0};
@@ -100,9 +94,6 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     EXPECT_TRUE(FindAll(L"\\\\127.0.0.1\\share\\many\\*", error).empty());
     EXPECT_EQ(error, ERROR_BAD_NETPATH);
     EXPECT_LT(Clock::now() - after, kFailFast);
-
-    platform::net::UninstallSmbNetwork();
-    ::setenv("ORVANE_SMB_PORT", savedPort.c_str(), 1);
 }
 
 } // namespace
