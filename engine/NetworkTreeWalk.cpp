@@ -36,19 +36,19 @@ void WalkCheckedTree(HTREEITEM item) {
         return;
     }
     const bool shareMaskSet = !COrvane::searchCriteria.strShareMask.IsEmpty();
-    for (; child != nullptr && !engine::StopRequested(); child = tree.GetNextSiblingItem(child)) {
-        const int state = tree.GetCheckState(child);
-        if (state == kUnchecked)
-            continue;
-        const DWORD_PTR kind = tree.GetItemData(child);
-        if (state == kChecked && kind == kTreeShare)
-            engine::QueueFolder(GetTreeItemPath(child));
-        else if (tree.GetFirstRealChild(child) == nullptr)
-            EnumTreeItem(child);
-        else if (shareMaskSet && kind == kTreeComputer)
-            EnumTreeItem(child); // every share meets the mask, whatever its check box shows
-        else
-            WalkCheckedTree(child);
+    // A level at a time: the tree belongs to the user-interface thread, every read a message.
+    for (const SearchTreeNode& node : tree.ReadSiblings(child)) {
+        if (engine::StopRequested())
+            return;
+        if (node.check == kChecked && node.data == kTreeShare) {
+            engine::QueueFolder(GetTreeItemPath(node.item));
+        } else if (node.check != kUnchecked) {
+            // With a share mask every share of a computer meets the mask, whatever its box shows.
+            if (node.firstRealChild == nullptr || (shareMaskSet && node.data == kTreeComputer))
+                EnumTreeItem(node.item);
+            else
+                WalkCheckedTree(node.item);
+        }
     }
 }
 

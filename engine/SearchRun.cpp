@@ -79,15 +79,16 @@ void WalkTree() {
     const CSearchTree* tree = COrvane::pNetworkTree;
     if (tree == nullptr)
         return;
-    for (HTREEITEM root = tree->GetRootItem(); root != nullptr && !engine::StopRequested();
-         root = tree->GetNextSiblingItem(root)) {
-        COrvane::hCurrentRootItem = root;
-        if (tree->GetCheckState(root) == kUnchecked)
+    for (const SearchTreeNode& root : tree->ReadSiblings(tree->GetRootItem())) {
+        if (engine::StopRequested())
+            return;
+        COrvane::hCurrentRootItem = root.item;
+        if (root.check == kUnchecked)
             continue;
-        if (tree->GetItemText(root) == L"My Computer")
+        if (root.text == L"My Computer")
             localSearch.Search();
         else
-            WalkCheckedTree(root);
+            WalkCheckedTree(root.item);
     }
 }
 
