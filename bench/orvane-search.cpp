@@ -3,15 +3,17 @@
 // reads through messages, and takes the results through the batching sink, as the result list does.
 //
 //   orvane-search [-m MASKS] [-s SHARE-MASKS] [-t TEXT] [--min-size N | --max-size N]
-//                 [--after DATE] [--before DATE] [-j THREADS] [-c] [--port PORT]
+//                 [--after DATE] [--before DATE] [-j THREADS] [-c] [--warm] [--port PORT]
 //                 FOLDER | \\HOST\SHARE[\DIR] ...
 //   orvane-search [options] --ip FROM[-TO] ...
 //
 // Each found item is printed as "path<TAB>size<TAB>modified" (local time), or with -c only their
 // number. DATE is YYYY-MM-DD and bounds the modified time, both days included. UNC paths and IP
 // ranges go through the program's SMB network (the helper named by ORVANE_SMB_HELPER, the server
-// port by --port or ORVANE_SMB_PORT). Standard error gets the time from the start to the end of
-// the search, then the time from the end of the last folder's walk to "Search completed".
+// port by --port or ORVANE_SMB_PORT); --warm searches once unmeasured first, so that the helper
+// processes are running, as they are in a program that has searched before. Standard error gets the time from
+// the start to the end of the search, then the time from the end of the last folder's walk to "Search
+// completed".
 
 #include "OrvaneSearchOptions.h"
 
@@ -136,6 +138,34 @@ void FillTree(CTreeCtrlEx& tree, const Options& options) {
     }
 }
 
+struct SearchTimes {
+    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point completed;
+};
+
+// Runs one search to its end, this thread taking its messages, as the Start command and the
+// message loop of the program do.
+std::optional<SearchTimes> RunSearch(PrintingSink& printer) {
+    CBatchingResultSink sink(printer);
+    COrvane::SetListCtrl(&sink);
+    const auto start = std::chrono::steady_clock::now();
+    if (!StartSearch()) {
+        std::fprintf(stderr, "orvane-search: the search could not start\n");
+        return std::nullopt;
+    }
+    MSG msg;
+    while (!printer.Completed() && GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    StopSearch(TRUE); // after "Search completed" it only waits for the master to end
+    sink.Flush();
+    COrvane::SetListCtrl(nullptr);
+    if (!printer.Completed()) {
+        std::fprintf(stderr, "orvane-search: the message loop ended before the search\n");
+        return std::nullopt;
+    }
+    return SearchTimes{start, *printer.Completed()};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,36 +195,27 @@ int main(int argc, char** argv) {
     CTreeSearchAdapter tree(treeCtrl);
     for (const CIPRange& range : options->ipRanges)
         COrvane::additionalRanges.Add(range);
-    PrintingSink printer(options->countOnly);
-    CBatchingResultSink sink(printer);
     COrvane::SetTreeCtrl(&tree);
-    COrvane::SetListCtrl(&sink);
     COrvane::searchCriteria = CriteriaOf(*options);
-
-    const auto start = std::chrono::steady_clock::now();
-    if (!StartSearch()) {
-        std::fprintf(stderr, "orvane-search: the search could not start\n");
-        return 1;
+    if (options->warm) {
+        PrintingSink unmeasured(true);
+        if (!RunSearch(unmeasured))
+            return 1;
     }
-    MSG msg;
-    while (!printer.Completed() && GetMessageW(&msg, nullptr, 0, 0) > 0)
-        DispatchMessageW(&msg);
-    if (!printer.Completed()) {
-        std::fprintf(stderr, "orvane-search: the message loop ended before the search\n");
+    PrintingSink printer(options->countOnly);
+    const std::optional<SearchTimes> times = RunSearch(printer);
+    if (!times)
         return 1;
-    }
-    const auto completed = *printer.Completed();
-    StopSearch(TRUE); // only waits for the master, which has said its last
-    sink.Flush();
     printer.Flush();
     if (options->countOnly)
         std::printf("%lld\n", printer.Count());
     std::fflush(stdout);
     const auto walkEnd = engine::LastWalkEnd();
-    std::fprintf(stderr, "%.1f ms\n", std::chrono::duration<double, std::milli>(completed - start).count());
-    if (walkEnd > start)
+    std::fprintf(stderr, "%.1f ms\n",
+                 std::chrono::duration<double, std::milli>(times->completed - times->start).count());
+    if (walkEnd > times->start)
         std::fprintf(stderr, "last folder to Search completed: %.3f ms\n",
-                     std::chrono::duration<double, std::milli>(completed - walkEnd).count());
+                     std::chrono::duration<double, std::milli>(times->completed - walkEnd).count());
     if (network)
         platform::net::UninstallSmbNetwork();
     return 0;
