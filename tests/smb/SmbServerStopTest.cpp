@@ -1,11 +1,14 @@
-// A Samba server of this test's own, stopped while threads list its share: every listing in flight
-// or after ends in an error within a bounded time, none hangs.
+// A Samba server of this test's own, stopped while threads list its share or while a search walks
+// it: every listing in flight or after ends in an error within a bounded time, none hangs, and the
+// search ends by itself with no row but real ones.
+#include "tests/engine/SearchFixture.h"
 #include "tests/smb/SmbFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace {
@@ -94,6 +97,66 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     EXPECT_TRUE(FindAll(L"\\\\127.0.0.1\\share\\many\\*", error).empty());
     EXPECT_EQ(error, ERROR_BAD_NETPATH);
     EXPECT_LT(Clock::now() - after, kFailFast);
+}
+
+class SmbServerStopSearchTest : public enginetest::SearchFixture {};
+
+TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsOnly) {
+    ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
+        << "No Samba test server set up: run the smb tests through scripts/test.";
+    testsupport::TempDir dir;
+    const unsigned port = FreePort();
+    ASSERT_NE(port, 0u);
+    ASSERT_EQ(ServerScript("start", port, dir.Path()), 0)
+        << "scripts/smb-server could not start a second server";
+    constexpr int kFolders = 40;
+    constexpr int kFiles = 50;
+    std::set<std::wstring> real;
+    const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
+    for (int d = 0; d < kFolders; ++d) {
+        const std::string folder = "d" + std::to_string(d);
+        std::filesystem::create_directories(dir.Path() / "share" / "tree" / folder);
+        for (int f = 0; f < kFiles; ++f) {
+            const std::string file = "f" + std::to_string(f) + ".txt";
+            std::ofstream(dir.Path() / "share" / "tree" / folder / file) << f;
+            real.insert(L"item \\\\127.0.0.1\\share\\tree\\" + std::wstring(folder.begin(), folder.end()) +
+                        L"\\" + std::wstring(file.begin(), file.end()));
+        }
+        tree.Add(computer,
+                 CString(L"share\\tree\\") + CString(std::wstring(folder.begin(), folder.end()).c_str()),
+                 kTreeShare, kChecked);
+    }
+    std::filesystem::permissions(dir.Path() / "share" / "tree", std::filesystem::perms(0755));
+    const SmbPortOverride ownServer(port);
+
+    // One worker, held at its fifth folder until the server has stopped.
+    SetThreadCount(1);
+    std::atomic<int> walked{0};
+    std::promise<void> underway;
+    std::promise<void> serverStopped;
+    std::shared_future<void> stopped = serverStopped.get_future().share();
+    sink.onStatus = [&](const CString& text) {
+        if (text.Find(L"Search in ") != 0 || ++walked != 5)
+            return;
+        underway.set_value();
+        stopped.wait_for(60s);
+    };
+    ASSERT_TRUE(StartSearch());
+    ASSERT_EQ(underway.get_future().wait_for(60s), std::future_status::ready) << "the search walks nothing";
+    const int stoppedServer = ServerScript("stop", port, dir.Path());
+    serverStopped.set_value();
+    ASSERT_EQ(stoppedServer, 0);
+    EXPECT_TRUE(sink.WaitFor(L"status Search completed", 60s)) << "the search hangs on the stopped server";
+    StopSearch(TRUE);
+    sink.onStatus = nullptr;
+
+    const auto rows = sink.With(L"item ");
+    std::set<std::wstring> seen;
+    for (const std::wstring& row : rows) {
+        EXPECT_EQ(real.count(L"item " + row), 1u) << "an invented row";
+        EXPECT_TRUE(seen.insert(row).second) << "a row twice";
+    }
+    EXPECT_LT(rows.size(), real.size()) << "the server stopped before the end of the walk";
 }
 
 } // namespace
