@@ -38,6 +38,33 @@ int ServerScript(const char* action, unsigned port, const std::filesystem::path&
     return std::system(command.c_str());
 }
 
+// A second Samba server of the test's own, on a free port of 127.0.0.1, stopped at the latest
+// when the object ends.
+class OwnServer {
+public:
+    OwnServer() : m_port(FreePort()) {
+        m_started = m_port != 0 && ServerScript("start", m_port, m_dir.Path()) == 0;
+    }
+    ~OwnServer() { Stop(); }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    bool Started() const { return m_started; }
+    unsigned Port() const { return m_port; }
+    std::filesystem::path Share() const { return m_dir.Path() / "share"; }
+    bool Stop() {
+        if (!m_started)
+            return true;
+        m_started = false;
+        return ServerScript("stop", m_port, m_dir.Path()) == 0;
+    }
+
+private:
+    testsupport::TempDir m_dir;
+    unsigned m_port;
+    bool m_started = false;
+};
+
 struct Outcome {
     int listed = 0;
     DWORD error = NO_ERROR;
@@ -46,18 +73,15 @@ struct Outcome {
 TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
         << "No Samba test server set up: run the smb tests through scripts/test.";
-    testsupport::TempDir dir;
-    const unsigned port = FreePort();
-    ASSERT_NE(port, 0u);
-    ASSERT_EQ(ServerScript("start", port, dir.Path()), 0)
-        << "scripts/smb-server could not start a second server";
-    const auto many = dir.Path() / "share" / "many";
+    OwnServer server;
+    ASSERT_TRUE(server.Started()) << "scripts/smb-server could not start a second server";
+    const auto many = server.Share() / "many";
     std::filesystem::create_directories(many);
     for (int i = 0; i < 2000; ++i)
         std::ofstream(many / ("file" + std::to_string(i) + ".txt")) << i;
     std::filesystem::permissions(many, std::filesystem::perms(0755));
 
-    const SmbPortOverride ownServer(port);
+    const SmbPortOverride ownServer(server.Port());
 
     // Each thread lists until a listing fails, or gives up after a bounded time.
     std::atomic<int> listed{0};
@@ -84,7 +108,7 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     while (listed == 0 && Clock::now() - started < 20s)
         std::this_thread::sleep_for(10ms);
     EXPECT_GT(listed.load(), 0) << "the second server did not serve listings";
-    ASSERT_EQ(ServerScript("stop", port, dir.Path()), 0);
+    ASSERT_TRUE(server.Stop());
     const auto stopped = Clock::now();
     for (auto& thread : threads) {
         ASSERT_EQ(thread.wait_for(20s), std::future_status::ready) << "a listing hangs on the stopped server";
@@ -104,21 +128,18 @@ class SmbServerStopSearchTest : public enginetest::SearchFixture {};
 TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsOnly) {
     ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
         << "No Samba test server set up: run the smb tests through scripts/test.";
-    testsupport::TempDir dir;
-    const unsigned port = FreePort();
-    ASSERT_NE(port, 0u);
-    ASSERT_EQ(ServerScript("start", port, dir.Path()), 0)
-        << "scripts/smb-server could not start a second server";
+    OwnServer server;
+    ASSERT_TRUE(server.Started()) << "scripts/smb-server could not start a second server";
     constexpr int kFolders = 40;
     constexpr int kFiles = 50;
     std::set<std::wstring> real;
     const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
     for (int d = 0; d < kFolders; ++d) {
         const std::string folder = "d" + std::to_string(d);
-        std::filesystem::create_directories(dir.Path() / "share" / "tree" / folder);
+        std::filesystem::create_directories(server.Share() / "tree" / folder);
         for (int f = 0; f < kFiles; ++f) {
             const std::string file = "f" + std::to_string(f) + ".txt";
-            std::ofstream(dir.Path() / "share" / "tree" / folder / file) << f;
+            std::ofstream(server.Share() / "tree" / folder / file) << f;
             real.insert(L"item \\\\127.0.0.1\\share\\tree\\" + std::wstring(folder.begin(), folder.end()) +
                         L"\\" + std::wstring(file.begin(), file.end()));
         }
@@ -126,8 +147,8 @@ TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsO
                  CString(L"share\\tree\\") + CString(std::wstring(folder.begin(), folder.end()).c_str()),
                  kTreeShare, kChecked);
     }
-    std::filesystem::permissions(dir.Path() / "share" / "tree", std::filesystem::perms(0755));
-    const SmbPortOverride ownServer(port);
+    std::filesystem::permissions(server.Share() / "tree", std::filesystem::perms(0755));
+    const SmbPortOverride ownServer(server.Port());
 
     // One worker, held at its fifth folder until the server has stopped.
     SetThreadCount(1);
@@ -143,9 +164,9 @@ TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsO
     };
     ASSERT_TRUE(StartSearch());
     ASSERT_EQ(underway.get_future().wait_for(60s), std::future_status::ready) << "the search walks nothing";
-    const int stoppedServer = ServerScript("stop", port, dir.Path());
+    const bool serverEnded = server.Stop();
     serverStopped.set_value();
-    ASSERT_EQ(stoppedServer, 0);
+    ASSERT_TRUE(serverEnded);
     EXPECT_TRUE(sink.WaitFor(L"status Search completed", 60s)) << "the search hangs on the stopped server";
     StopSearch(TRUE);
     sink.onStatus = nullptr;
