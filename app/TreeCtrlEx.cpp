@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
     ON_WM_RBUTTONDOWN()
     ON_NOTIFY_REFLECT(NM_DBLCLK, &CTreeCtrlEx::OnDblClick)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, &CTreeCtrlEx::OnItemExpanded)
+    ON_MESSAGE(CTreeCtrlEx::kReadSiblingsMessage, &CTreeCtrlEx::OnReadSiblings)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -122,6 +123,15 @@ void CTreeCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
         const BOOL mixed = checking ? HasUncheckedSibling(child) : HasCheckedSibling(child);
         SetCheckState(up, mixed ? kPartlyChecked : (checking ? kChecked : kUnchecked));
     }
+}
+
+LRESULT CTreeCtrlEx::OnReadSiblings(WPARAM wParam, LPARAM lParam) {
+    auto& nodes = *reinterpret_cast<std::vector<SearchTreeNode>*>(lParam);
+    for (auto item = reinterpret_cast<HTREEITEM>(wParam); item != nullptr; item = GetNextSiblingItem(item)) {
+        nodes.push_back(SearchTreeNode{item, GetItemText(item), GetItemData(item), GetCheckState(item),
+                                       GetFirstRealChild(item)});
+    }
+    return TRUE;
 }
 
 void CTreeCtrlEx::OnRButtonDown(UINT nFlags, CPoint point) {

@@ -7,12 +7,15 @@
 #include "platform/afx/TreeCtrl.h"
 #include "platform/base/Archive.h"
 
-
 // Item data of the records' pseudo-root, which stands for the tree's invisible root.
 constexpr int kPseudoRootData = -5001;
 
 class CTreeCtrlEx : public CTreeCtrl {
 public:
+    // Sent by another thread to read a run of siblings in one message: wParam the first item,
+    // lParam the std::vector<SearchTreeNode> (engine/SearchTree.h) to fill.
+    static constexpr UINT kReadSiblingsMessage = WM_APP + 1;
+
     CTreeCtrlEx() = default;
 
     void SetCheckState(HTREEITEM hItem, int nState);
@@ -48,6 +51,7 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnDblClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnReadSiblings(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,14 +1,10 @@
 #include "app/TreeCtrlEx.h"
 
-#include "engine/FoundItem.h"
 #include "engine/Orvane.h"
-#include "engine/ResultSink.h"
 #include "engine/SearchTree.h"
 #include "engine/TreePopulation.h"
 #include "platform/afx/MessageBox.h"
-#include "platform/base/Exception.h"
-#include "platform/kernel/FileAttributes.h"
-#include "platform/kernel/FileSearch.h"
+#include "platform/afx/WaitCursor.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
 
@@ -39,41 +35,28 @@ CString CTreeCtrlEx::FolderPath(HTREEITEM hItem) const {
 }
 
 void CTreeCtrlEx::ListFolder(HTREEITEM hItem) {
+    const CWaitCursor wait; // a network level or a large folder may take a while
     const DWORD_PTR data = GetItemData(hItem);
     if (!IsLocal(data)) {
         FillNetworkLevel(hItem, static_cast<int>(static_cast<LONG_PTR>(data)));
         return;
     }
-    const CString folder = FolderPath(hItem);
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW(folder + L"*", &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        AfxMessageBox(engine::ErrorMessage(GetLastError()), MB_ICONINFORMATION);
-        return;
-    }
+    // Children are added only to a node that had none when the listing began: the first expansion.
     const bool addChildren = GetChildItem(hItem) == nullptr;
-    CResultSink& results = *COrvane::pResultList;
-    results.ClearResults();
     const int check = GetCheckState(hItem);
-    do {
-        const CString name = found.cFileName;
-        if (name == L"." || name == L"..") {
-            continue;
+    const bool listed = engine::ListFolderEntries(FolderPath(hItem), [&](const CString& name) {
+        if (!addChildren) {
+            return;
         }
-        try {
-            results.AddItem(CFoundItem(found, folder));
-        } catch (const CException&) {
-            continue; // a time beyond what the list can show: the entry is left out
-        }
-        if (addChildren && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            const HTREEITEM child = InsertFolderItem(name, hItem);
-            SortChildren(hItem);
-            SetCheckState(child, check);
-            SetItemData(child, kTreeLocal);
-            SetItemImage(child, 5, 4);
-        }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+        const HTREEITEM child = InsertFolderItem(name, hItem);
+        SortChildren(hItem);
+        SetCheckState(child, check);
+        SetItemData(child, kTreeLocal);
+        SetItemImage(child, 5, 4);
+    });
+    if (!listed) {
+        AfxMessageBox(engine::ErrorMessage(GetLastError()), MB_ICONINFORMATION);
+    }
 }
 
 void CTreeCtrlEx::OnDblClick(NMHDR*, LRESULT* pResult) {

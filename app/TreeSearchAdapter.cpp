@@ -39,6 +39,13 @@ int CTreeSearchAdapter::GetCheckState(HTREEITEM item) const {
     return m_tree.GetCheckState(item);
 }
 
+std::vector<SearchTreeNode> CTreeSearchAdapter::ReadSiblings(HTREEITEM first) const {
+    std::vector<SearchTreeNode> nodes;
+    m_tree.SendMessage(CTreeCtrlEx::kReadSiblingsMessage, reinterpret_cast<WPARAM>(first),
+                       reinterpret_cast<LPARAM>(&nodes));
+    return nodes;
+}
+
 HTREEITEM CTreeSearchAdapter::InsertFolderItem(const CString& text, HTREEITEM parent) {
     return m_tree.InsertFolderItem(text, parent);
 }

@@ -24,6 +24,9 @@ struct Options {
     std::optional<CString> shareMask;
     int threads = 8;
     bool countOnly = false;
+    // Search once before the measured search, so that the network helpers it starts are ready, as
+    // in a program that has searched before.
+    bool warm = false;
     std::vector<std::string> folders; // local, absolute
     std::vector<CString> uncPaths;    // \\host\share\dir
     std::vector<CIPRange> ipRanges;
@@ -69,7 +72,7 @@ inline std::optional<CIPRange> ParseRange(const std::string& text) {
 inline int Usage() {
     std::fprintf(stderr,
                  "usage: orvane-search [-m MASKS] [-s SHARE-MASKS] [-t TEXT] [--min-size N | --max-size N] "
-                 "[--after YYYY-MM-DD] [--before YYYY-MM-DD] [-j THREADS] [-c] [--port PORT] "
+                 "[--after YYYY-MM-DD] [--before YYYY-MM-DD] [-j THREADS] [-c] [--warm] [--port PORT] "
                  "FOLDER | \\\\HOST\\SHARE[\\DIR] ... | --ip FROM-TO ...\n");
     return 2;
 }
@@ -81,6 +84,8 @@ inline std::optional<Options> ParseArguments(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "-c") {
             options.countOnly = true;
+        } else if (arg == "--warm") {
+            options.warm = true;
         } else if (arg.starts_with("-") && !hasValue) {
             return std::nullopt;
         } else if (arg == "-m") {

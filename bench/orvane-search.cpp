@@ -1,33 +1,38 @@
-// A measuring tool, not part of the program: one search run headless, as the program runs it (the
-// engine's threads and a tree of checked folders, or IP ranges), printing what it finds.
+// A measuring tool, not part of the program: one search run headless as the program runs it. This
+// thread is the user-interface thread: it owns the search area's tree control, which the master
+// reads through messages, and takes the results through the batching sink, as the result list does.
 //
 //   orvane-search [-m MASKS] [-s SHARE-MASKS] [-t TEXT] [--min-size N | --max-size N]
-//                 [--after DATE] [--before DATE] [-j THREADS] [-c] [--port PORT]
+//                 [--after DATE] [--before DATE] [-j THREADS] [-c] [--warm] [--port PORT]
 //                 FOLDER | \\HOST\SHARE[\DIR] ...
 //   orvane-search [options] --ip FROM[-TO] ...
 //
 // Each found item is printed as "path<TAB>size<TAB>modified" (local time), or with -c only their
 // number. DATE is YYYY-MM-DD and bounds the modified time, both days included. UNC paths and IP
 // ranges go through the program's SMB network (the helper named by ORVANE_SMB_HELPER, the server
-// port by --port or ORVANE_SMB_PORT). Standard error gets the time from the start to the end of
-// the search, then the time from the end of the last folder's walk to "Search completed".
+// port by --port or ORVANE_SMB_PORT); --warm searches once unmeasured first, so that the helper
+// processes are running, as they are in a program that has searched before. Standard error gets the time from
+// the start to the end of the search, then the time from the end of the last folder's walk to "Search
+// completed".
 
 #include "OrvaneSearchOptions.h"
 
-#include "engine/MemorySearchTree.h"
+#include "app/TreeCtrlEx.h"
+#include "app/TreeSearchAdapter.h"
+#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
+#include "platform/afx/AfxWin.h"
 #include "platform/base/TextCodec.h"
 #include "platform/net/SmbNetwork.h"
 #include "platform/registry/Profile.h"
 #include "platform/registry/Registry.h"
+#include "platform/user/MessageApi.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +41,8 @@ namespace {
 
 using namespace orvanesearch;
 
-// Prints the rows as they come (always under the engine's result lock, so one at a time) and
-// notes when "Search completed" arrives.
+// Takes the rows on the user-interface thread, as the batching sink hands them over, and notes
+// when "Search completed" arrives there.
 class PrintingSink : public CResultSink {
 public:
     explicit PrintingSink(bool countOnly) : m_countOnly(countOnly) {}
@@ -57,24 +62,15 @@ public:
     }
     void ClearResults() override {}
     void SetStatusText(const CString& text) override {
-        if (text != L"Search completed")
-            return;
-        {
-            const std::lock_guard<std::mutex> hold(m_lock);
+        if (text == L"Search completed")
             m_completed = std::chrono::steady_clock::now();
-        }
-        m_endedChanged.notify_all();
     }
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
     void SetSearchState(BOOL) override {}
     void ExportResults() override {}
 
-    std::chrono::steady_clock::time_point WaitForEnd() {
-        std::unique_lock<std::mutex> hold(m_lock);
-        m_endedChanged.wait(hold, [&] { return m_completed.has_value(); });
-        return *m_completed;
-    }
+    const std::optional<std::chrono::steady_clock::time_point>& Completed() const { return m_completed; }
     void Flush() {
         std::fwrite(m_out.data(), 1, m_out.size(), stdout);
         m_out.clear();
@@ -87,8 +83,6 @@ private:
     const bool m_countOnly;
     std::string m_out;
     long long m_count = 0;
-    std::mutex m_lock;
-    std::condition_variable m_endedChanged;
     std::optional<std::chrono::steady_clock::time_point> m_completed;
 };
 
@@ -115,25 +109,61 @@ private:
     std::filesystem::path m_folder;
 };
 
-// The searched places as the search area's tree: local folders under "My Computer", UNC paths
-// under a network node, each as a checked share whose text holds the rest of the path.
-void FillTree(CMemorySearchTree& tree, const Options& options) {
+// The searched places as the search area's tree: local folders as checked drives under "My
+// Computer", UNC paths under a network node, each as a checked share whose text holds the rest of
+// the path.
+HTREEITEM AddNode(CTreeCtrlEx& tree, HTREEITEM parent, const CString& text, DWORD_PTR data, int check) {
+    const HTREEITEM item = tree.InsertItem(text, parent);
+    tree.SetItemData(item, data);
+    tree.SetCheckState(item, check);
+    return item;
+}
+
+void FillTree(CTreeCtrlEx& tree, const Options& options) {
     if (!options.folders.empty()) {
-        const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
+        const HTREEITEM myComputer = AddNode(tree, TVI_ROOT, L"My Computer", kTreeContainer, kPartlyChecked);
         for (const std::string& folder : options.folders)
-            tree.Add(myComputer, Wide(folder), kTreeLocal, kChecked);
+            AddNode(tree, myComputer, Wide(folder), kTreeLocal, kChecked);
     }
     if (options.uncPaths.empty())
         return;
-    const HTREEITEM network = tree.Add(nullptr, L"Network", kTreeContainer, kPartlyChecked);
+    const HTREEITEM network = AddNode(tree, TVI_ROOT, L"Network", kTreeContainer, kPartlyChecked);
     for (const CString& path : options.uncPaths) {
         const int slash = path.Find(L'\\', 2);
         const CString computer = slash < 0 ? path : path.Left(slash);
         const HTREEITEM node =
-            tree.Add(network, computer, kTreeComputer, slash < 0 ? kChecked : kPartlyChecked);
+            AddNode(tree, network, computer, kTreeComputer, slash < 0 ? kChecked : kPartlyChecked);
         if (slash >= 0)
-            tree.Add(node, path.Mid(slash + 1), kTreeShare, kChecked);
+            AddNode(tree, node, path.Mid(slash + 1), kTreeShare, kChecked);
     }
+}
+
+struct SearchTimes {
+    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point completed;
+};
+
+// Runs one search to its end, this thread taking its messages, as the Start command and the
+// message loop of the program do.
+std::optional<SearchTimes> RunSearch(PrintingSink& printer) {
+    CBatchingResultSink sink(printer);
+    COrvane::SetListCtrl(&sink);
+    const auto start = std::chrono::steady_clock::now();
+    if (!StartSearch()) {
+        std::fprintf(stderr, "orvane-search: the search could not start\n");
+        return std::nullopt;
+    }
+    MSG msg;
+    while (!printer.Completed() && GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    StopSearch(TRUE); // after "Search completed" it only waits for the master to end
+    sink.Flush();
+    COrvane::SetListCtrl(nullptr);
+    if (!printer.Completed()) {
+        std::fprintf(stderr, "orvane-search: the message loop ended before the search\n");
+        return std::nullopt;
+    }
+    return SearchTimes{start, *printer.Completed()};
 }
 
 } // namespace
@@ -153,31 +183,39 @@ int main(int argc, char** argv) {
     if (network)
         platform::net::InstallSmbNetwork();
 
-    CMemorySearchTree tree;
-    FillTree(tree, *options);
-    for (const CIPRange& range : options->ipRanges)
-        COrvane::additionalRanges.Add(range);
-    PrintingSink sink(options->countOnly);
-    COrvane::SetTreeCtrl(&tree);
-    COrvane::SetListCtrl(&sink);
-    COrvane::searchCriteria = CriteriaOf(*options);
-
-    const auto start = std::chrono::steady_clock::now();
-    if (!StartSearch()) {
-        std::fprintf(stderr, "orvane-search: the search could not start\n");
+    CWnd pane;
+    CTreeCtrlEx treeCtrl;
+    if (!pane.CreateEx(0, AfxRegisterWndClass(0), L"Search area", WS_OVERLAPPEDWINDOW, 0, 0, 300, 400,
+                       nullptr, nullptr) ||
+        !treeCtrl.Create(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 300, 400), &pane, 1)) {
+        std::fprintf(stderr, "orvane-search: the search area's tree could not be made\n");
         return 1;
     }
-    const auto completed = sink.WaitForEnd();
-    StopSearch(TRUE); // only waits for the master, which has said its last
-    sink.Flush();
+    FillTree(treeCtrl, *options);
+    CTreeSearchAdapter tree(treeCtrl);
+    for (const CIPRange& range : options->ipRanges)
+        COrvane::additionalRanges.Add(range);
+    COrvane::SetTreeCtrl(&tree);
+    COrvane::searchCriteria = CriteriaOf(*options);
+    if (options->warm) {
+        PrintingSink unmeasured(true);
+        if (!RunSearch(unmeasured))
+            return 1;
+    }
+    PrintingSink printer(options->countOnly);
+    const std::optional<SearchTimes> times = RunSearch(printer);
+    if (!times)
+        return 1;
+    printer.Flush();
     if (options->countOnly)
-        std::printf("%lld\n", sink.Count());
+        std::printf("%lld\n", printer.Count());
     std::fflush(stdout);
     const auto walkEnd = engine::LastWalkEnd();
-    std::fprintf(stderr, "%.1f ms\n", std::chrono::duration<double, std::milli>(completed - start).count());
-    if (walkEnd > start)
+    std::fprintf(stderr, "%.1f ms\n",
+                 std::chrono::duration<double, std::milli>(times->completed - times->start).count());
+    if (walkEnd > times->start)
         std::fprintf(stderr, "last folder to Search completed: %.3f ms\n",
-                     std::chrono::duration<double, std::milli>(completed - walkEnd).count());
+                     std::chrono::duration<double, std::milli>(times->completed - walkEnd).count());
     if (network)
         platform::net::UninstallSmbNetwork();
     return 0;

@@ -30,8 +30,6 @@ std::unique_ptr<FileReader> FileReader::Open(std::wstring_view path) {
         platform::kernel::SetLastErrorFromErrno(errno);
         return nullptr;
     }
-    // Reading ahead pays off: every file is read once, front to back.
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return std::unique_ptr<FileReader>(new FileReader(fd));
 }
 
@@ -42,13 +40,18 @@ FileReader::~FileReader() {
 
 bool FileReader::Read(char* buffer, std::size_t size, std::size_t& bytesRead) {
     bytesRead = 0;
-    while (bytesRead < size) {
+    while (bytesRead < size && !m_atEnd) {
         std::size_t got = 0;
         if (!ReadOnce(buffer + bytesRead, size - bytesRead, got))
             return false;
-        if (got == 0)
-            break;
+        m_atEnd = got == 0;
         bytesRead += got;
+    }
+    // A file longer than one read is read to its end, front to back: reading ahead pays off then.
+    // Most files searched are shorter, and the call would only cost them time.
+    if (m_fd >= 0 && !m_advised && bytesRead == size && size > 0) {
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        m_advised = true;
     }
     return true;
 }

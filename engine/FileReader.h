@@ -31,6 +31,8 @@ private:
 
     int m_fd = -1;
     std::unique_ptr<platform::kernel::RemoteFile> m_remote;
+    bool m_atEnd = false;   // a read found the end: no later read is asked of the file
+    bool m_advised = false; // the file was found long enough to be worth reading ahead
 };
 
 } // namespace engine

@@ -45,6 +45,13 @@ bool IsFolder(const WIN32_FIND_DATAW& entry) {
     return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// A folder the walk descends into. A link to a folder is not followed: that is what keeps a link
+// loop from recursing.
+bool IsSubfolder(const WIN32_FIND_DATAW& entry) {
+    return IsFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+           !IsDotOrDotDot(entry.cFileName);
+}
+
 std::int64_t SizeOf(const WIN32_FIND_DATAW& entry) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32) |
                                      entry.nFileSizeLow);
@@ -66,40 +73,44 @@ void CFolderWalk::WalkEntry(const CString& path) {
 }
 
 void CFolderWalk::SearchFolder(const CString& path, const CString& mask) {
+    // With "*" the file pass lists every entry, the subfolders among them, so its listing serves
+    // the subfolder pass too: each folder is read once instead of twice.
+    const bool fileListingHasSubfolders = mask == L"*";
     // An explicit stack rather than recursion: a tree as deep as Linux's path limit allows must
     // not exhaust a worker's stack, and only one listing is open at a time. Children are pushed
     // in reverse so that they are walked in listed order, depth first.
     std::vector<CString> pending{path};
+    std::vector<CString> subfolders;
     while (!pending.empty() && !StopRequested()) {
         const CString folder = std::move(pending.back());
         pending.pop_back();
         m_sink.SetStatusText(L"Search in " + folder);
-        SearchFiles(folder, mask);
-        std::vector<CString> subfolders = ListSubfolders(folder);
+        subfolders.clear();
+        SearchFiles(folder, mask, fileListingHasSubfolders ? &subfolders : nullptr);
+        if (!fileListingHasSubfolders)
+            ListSubfolders(folder, subfolders);
         std::move(subfolders.rbegin(), subfolders.rend(), std::back_inserter(pending));
     }
 }
 
-void CFolderWalk::SearchFiles(const CString& folder, const CString& mask) {
+void CFolderWalk::SearchFiles(const CString& folder, const CString& mask, std::vector<CString>* subfolders) {
     ForEachListed(platform::path::Join(folder.View(), mask.View()), FindExSearchNameMatch, m_stopRequested,
                   [&](const WIN32_FIND_DATAW& entry) {
                       if (Accepts(entry, folder))
                           Deliver(entry, folder);
+                      if (subfolders != nullptr && IsSubfolder(entry))
+                          subfolders->push_back(platform::path::Join(folder.View(), entry.cFileName));
                       return true;
                   });
 }
 
-std::vector<CString> CFolderWalk::ListSubfolders(const CString& folder) const {
-    std::vector<CString> subfolders;
+void CFolderWalk::ListSubfolders(const CString& folder, std::vector<CString>& subfolders) const {
     ForEachListed(platform::path::Join(folder.View(), L"*"), FindExSearchLimitToDirectories, m_stopRequested,
                   [&](const WIN32_FIND_DATAW& entry) {
-                      // A link to a folder is not followed: that is what keeps a link loop from recursing.
-                      if (IsFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
-                          !IsDotOrDotDot(entry.cFileName))
+                      if (IsSubfolder(entry))
                           subfolders.push_back(platform::path::Join(folder.View(), entry.cFileName));
                       return true;
                   });
-    return subfolders;
 }
 
 bool CFolderWalk::Accepts(const WIN32_FIND_DATAW& entry, const CString& folder) {

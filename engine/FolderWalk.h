@@ -34,9 +34,10 @@ public:
 
 private:
     bool StopRequested() const { return m_stopRequested.load(std::memory_order_relaxed); }
-    void SearchFiles(const CString& folder, const CString& mask);
-    // The folder's subfolders that the walk descends into, in listed order.
-    std::vector<CString> ListSubfolders(const CString& folder) const;
+    // The file pass; it also collects the subfolders listed when asked to.
+    void SearchFiles(const CString& folder, const CString& mask, std::vector<CString>* subfolders);
+    // Appends the folder's subfolders that the walk descends into, in listed order.
+    void ListSubfolders(const CString& folder, std::vector<CString>& subfolders) const;
     bool Accepts(const WIN32_FIND_DATAW& entry, const CString& folder);
     bool ContainsText(const CString& path);
     void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder);

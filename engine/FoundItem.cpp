@@ -6,8 +6,21 @@
 
 namespace {
 
+constexpr std::uint64_t kTicksPerSecond = 10000000;
+constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
+// UTC seconds between which no zone's offset can carry the local year out of 1900..3000, the
+// years a result time keeps: 1900-01-03 and 3000-12-29.
+constexpr std::int64_t kSurelyAfter1900 = -2208816000;
+constexpr std::int64_t kSurelyBefore3001 = 32535043200;
+
 // Times before 1900 are shown as unknown rather than rejected: old archives carry such stamps.
+// Most times are far from either edge and are taken as they are, without the zone's rules: every
+// walking thread would otherwise queue for the C library's one time-zone lock at each row.
 CTime ResultTimeOf(const FILETIME& utc) {
+    const std::uint64_t ticks = (static_cast<std::uint64_t>(utc.dwHighDateTime) << 32) | utc.dwLowDateTime;
+    const std::int64_t seconds = static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970;
+    if (seconds >= kSurelyAfter1900 && seconds < kSurelyBefore3001)
+        return CTime(seconds);
     FILETIME local{};
     SYSTEMTIME st{};
     if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st) || st.wYear < 1900)

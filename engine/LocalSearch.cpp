@@ -19,15 +19,7 @@ void QueueDriveRoots() {
         engine::QueueFolder(root);
 }
 
-// The item's text below its local ancestors' texts, ending with a separator.
-CString LocalPathOf(const CSearchTree& tree, HTREEITEM item) {
-    std::vector<CString> texts{tree.GetItemText(item)};
-    for (HTREEITEM parent = tree.GetParentItem(item);
-         parent != nullptr && tree.GetItemData(parent) == kTreeLocal; parent = tree.GetParentItem(parent))
-        texts.push_back(tree.GetItemText(parent));
-    CString path;
-    for (auto text = texts.rbegin(); text != texts.rend(); ++text)
-        path = platform::path::Join(path.View(), text->View());
+CString WithSeparator(CString path) {
     if (!platform::path::EndsWithSeparator(path.View()))
         path += platform::path::SeparatorOf(path.View());
     return path;
@@ -38,19 +30,22 @@ CString LocalPathOf(const CSearchTree& tree, HTREEITEM item) {
 void CLocalSearch::Search() {
     const CSearchTree& tree = *COrvane::pNetworkTree;
     const HTREEITEM myComputer = COrvane::hCurrentRootItem;
-    if (tree.GetCheckState(myComputer) == kChecked && tree.GetFirstRealChild(myComputer) == nullptr)
+    const HTREEITEM first = tree.GetFirstRealChild(myComputer);
+    if (tree.GetCheckState(myComputer) == kChecked && first == nullptr)
         QueueDriveRoots();
     else
-        CollectCheckedFolders(myComputer);
+        CollectCheckedFolders(first, CString());
 }
 
-void CLocalSearch::CollectCheckedFolders(HTREEITEM item) {
-    const CSearchTree& tree = *COrvane::pNetworkTree;
-    if (item != COrvane::hCurrentRootItem && tree.GetCheckState(item) == kChecked) {
-        engine::QueueFolder(LocalPathOf(tree, item));
-        return;
+void CLocalSearch::CollectCheckedFolders(HTREEITEM first, const CString& folder) {
+    // A level at a time: the tree belongs to the user-interface thread, every read a message.
+    for (const SearchTreeNode& node : COrvane::pNetworkTree->ReadSiblings(first)) {
+        if (engine::StopRequested())
+            return;
+        const CString path = platform::path::Join(folder.View(), node.text.View());
+        if (node.check == kChecked)
+            engine::QueueFolder(WithSeparator(path));
+        else
+            CollectCheckedFolders(node.firstRealChild, node.data == kTreeLocal ? path : CString());
     }
-    for (HTREEITEM child = tree.GetFirstRealChild(item); child != nullptr && !engine::StopRequested();
-         child = tree.GetNextSiblingItem(child))
-        CollectCheckedFolders(child);
 }

@@ -1,41 +1,19 @@
 #include "engine/NetworkTreeWalk.h"
 
 #include "engine/FoundItem.h"
+#include "engine/NetEnumeration.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "engine/WildcardMatch.h"
 #include "platform/base/WinError.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace {
-
-constexpr DWORD kFirstEnumBufferBytes = 16384;
-constexpr DWORD kAsManyAsFit = 0xFFFFFFFF;
 
 const CSearchTree& Tree() {
     return *COrvane::pNetworkTree;
 }
-
-// A buffer for NETRESOURCEW records and the texts behind them, aligned for the records.
-class EnumBuffer {
-public:
-    explicit EnumBuffer(DWORD bytes) { Resize(bytes); }
-    void Resize(DWORD bytes) {
-        m_words.assign((bytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t), 0);
-    }
-    void Clear() { std::fill(m_words.begin(), m_words.end(), 0); }
-    DWORD Bytes() const { return static_cast<DWORD>(m_words.size() * sizeof(std::uint64_t)); }
-    void* Data() { return m_words.data(); }
-    const NETRESOURCEW& Entry(DWORD index) const {
-        return reinterpret_cast<const NETRESOURCEW*>(m_words.data())[index];
-    }
-
-private:
-    std::vector<std::uint64_t> m_words;
-};
 
 void QueueShare(const CString& server, const wchar_t* share) {
     const CString prefix = server + L"\\";
@@ -58,19 +36,19 @@ void WalkCheckedTree(HTREEITEM item) {
         return;
     }
     const bool shareMaskSet = !COrvane::searchCriteria.strShareMask.IsEmpty();
-    for (; child != nullptr && !engine::StopRequested(); child = tree.GetNextSiblingItem(child)) {
-        const int state = tree.GetCheckState(child);
-        if (state == kUnchecked)
-            continue;
-        const DWORD_PTR kind = tree.GetItemData(child);
-        if (state == kChecked && kind == kTreeShare)
-            engine::QueueFolder(GetTreeItemPath(child));
-        else if (tree.GetFirstRealChild(child) == nullptr)
-            EnumTreeItem(child);
-        else if (shareMaskSet && kind == kTreeComputer)
-            EnumTreeItem(child); // every share meets the mask, whatever its check box shows
-        else
-            WalkCheckedTree(child);
+    // A level at a time: the tree belongs to the user-interface thread, every read a message.
+    for (const SearchTreeNode& node : tree.ReadSiblings(child)) {
+        if (engine::StopRequested())
+            return;
+        if (node.check == kChecked && node.data == kTreeShare) {
+            engine::QueueFolder(GetTreeItemPath(node.item));
+        } else if (node.check != kUnchecked) {
+            // With a share mask every share of a computer meets the mask, whatever its box shows.
+            if (node.firstRealChild == nullptr || (shareMaskSet && node.data == kTreeComputer))
+                EnumTreeItem(node.item);
+            else
+                WalkCheckedTree(node.item);
+        }
     }
 }
 
@@ -101,32 +79,15 @@ void EnumNetResource(const NETRESOURCEW& resource) {
         return;
     }
     NETRESOURCEW container = resource;
-    HANDLE enumeration = nullptr;
-    if (WNetOpenEnumW(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, &container, &enumeration) != NO_ERROR)
-        return;
-    EnumBuffer buffer(kFirstEnumBufferBytes);
-    DWORD asked = kAsManyAsFit;
-    while (!engine::StopRequested()) {
-        buffer.Clear();
-        DWORD count = asked;
-        DWORD bytes = buffer.Bytes();
-        const DWORD status = WNetEnumResourceW(enumeration, &count, buffer.Data(), &bytes);
-        if (status == ERROR_MORE_DATA && bytes > buffer.Bytes()) {
-            buffer.Resize(bytes); // an entry larger than the buffer: make room and ask again
-            continue;
-        }
-        if (status != NO_ERROR)
-            break;
-        for (DWORD i = 0; i < count && !engine::StopRequested(); ++i) {
-            const NETRESOURCEW& entry = buffer.Entry(i);
-            if (entry.dwDisplayType == RESOURCEDISPLAYTYPE_SERVER)
-                EnumServerShares(entry.lpRemoteName != nullptr ? entry.lpRemoteName : L"");
-            else if ((entry.dwUsage & RESOURCEUSAGE_CONTAINER) != 0)
-                EnumNetResource(entry);
-        }
-        asked = count;
-    }
-    WNetCloseEnum(enumeration);
+    engine::ForEachNetResource(&container, [](const NETRESOURCEW& entry) {
+        if (engine::StopRequested())
+            return false;
+        if (entry.dwDisplayType == RESOURCEDISPLAYTYPE_SERVER)
+            EnumServerShares(entry.lpRemoteName != nullptr ? entry.lpRemoteName : L"");
+        else if ((entry.dwUsage & RESOURCEUSAGE_CONTAINER) != 0)
+            EnumNetResource(entry);
+        return true;
+    });
 }
 
 CString GetTreeItemPath(HTREEITEM item) {

@@ -27,13 +27,21 @@ bool g_uiWaiting = false;
 HANDLE g_stopEvent = nullptr;
 thread_local bool t_isMaster = false;
 
+// How often a stop ends the network requests the search's threads are in: a request that began
+// just after one round is ended by the next.
+constexpr DWORD kCancelRound = 100;
+
 // Waits for the thread while handling the messages other threads send to this one: the
 // engine's threads send their texts and rows to the user-interface thread and would otherwise
-// never finish.
-void WaitHandlingSentMessages(HANDLE thread) {
+// never finish. While a stop waits, a thread stuck in a request to a computer that does not
+// answer would hold the end up for the request's whole time-out, so the requests are ended.
+void WaitHandlingSentMessages(HANDLE thread, bool stopping) {
     g_uiWaiting = true;
     for (;;) {
-        const DWORD woke = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE);
+        if (stopping)
+            platform::net::CancelAll();
+        const DWORD woke =
+            MsgWaitForMultipleObjects(1, &thread, FALSE, stopping ? kCancelRound : INFINITE, QS_SENDMESSAGE);
         if (woke == WAIT_OBJECT_0)
             break;
         if (woke == WAIT_FAILED) {
@@ -71,15 +79,16 @@ void WalkTree() {
     const CSearchTree* tree = COrvane::pNetworkTree;
     if (tree == nullptr)
         return;
-    for (HTREEITEM root = tree->GetRootItem(); root != nullptr && !engine::StopRequested();
-         root = tree->GetNextSiblingItem(root)) {
-        COrvane::hCurrentRootItem = root;
-        if (tree->GetCheckState(root) == kUnchecked)
+    for (const SearchTreeNode& root : tree->ReadSiblings(tree->GetRootItem())) {
+        if (engine::StopRequested())
+            return;
+        COrvane::hCurrentRootItem = root.item;
+        if (root.check == kUnchecked)
             continue;
-        if (tree->GetItemText(root) == L"My Computer")
+        if (root.text == L"My Computer")
             localSearch.Search();
         else
-            WalkCheckedTree(root);
+            WalkCheckedTree(root.item);
     }
 }
 
@@ -105,9 +114,6 @@ void EndThreads() {
     }
     COrvane::pWorkReady->notify_all();
     SetEvent(g_stopEvent);
-    // A thread inside a request to a server that stopped answering would hold the end up for
-    // the request's whole time-out; killing the helpers serving it ends the request at once.
-    platform::net::CancelAll();
     WaitAndClose(COrvane::phShareThreads);
     WaitAndClose(COrvane::workerHandles);
 }
@@ -140,10 +146,10 @@ void ReleaseSearch() {
 }
 
 // On the user-interface thread: the master of the last search, once it has ended.
-void ForgetMaster() {
+void ForgetMaster(bool stopping) {
     if (COrvane::hMasterThread == nullptr)
         return;
-    WaitHandlingSentMessages(COrvane::hMasterThread);
+    WaitHandlingSentMessages(COrvane::hMasterThread, stopping);
     CloseHandle(COrvane::hMasterThread);
     COrvane::hMasterThread = nullptr;
 }
@@ -154,7 +160,7 @@ BOOL StartSearch() {
     if (COrvane::bSearching || COrvane::pResultList == nullptr || g_uiWaiting)
         return FALSE;
     // The previous master may still be saying "Search completed" or exporting.
-    ForgetMaster();
+    ForgetMaster(false);
     CResultSink& sink = engine::Sink();
     COrvane::fFoldersDone = 0;
     COrvane::bSearching = TRUE;
@@ -191,7 +197,7 @@ void StopSearch(BOOL /*stoppedByUser*/) {
         COrvane::bStopRequested = true;
         SetEvent(g_stopEvent);
     }
-    ForgetMaster();
+    ForgetMaster(claimed);
     if (claimed)
         ReleaseSearch();
 }

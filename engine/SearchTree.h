@@ -9,6 +9,8 @@
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
+#include <vector>
+
 // What a node stands for, kept as its item data.
 constexpr DWORD_PTR kTreeContainer = 0; // a network provider or other container; "My Computer"
 constexpr DWORD_PTR kTreeDomain = 1;    // a domain or workgroup
@@ -20,6 +22,15 @@ constexpr DWORD_PTR kTreeLocal = static_cast<DWORD_PTR>(-20); // a local drive o
 constexpr int kUnchecked = 1;
 constexpr int kChecked = 2;
 constexpr int kPartlyChecked = 3;
+
+// What the search's walks read of one node.
+struct SearchTreeNode {
+    HTREEITEM item = nullptr;
+    CString text;
+    DWORD_PTR data = 0;
+    int check = 0;
+    HTREEITEM firstRealChild = nullptr;
+};
 
 class CSearchTree {
 public:
@@ -33,6 +44,10 @@ public:
     virtual DWORD_PTR GetItemData(HTREEITEM item) const = 0;
     // kUnchecked, kChecked or kPartlyChecked; 0 for a node without a check box.
     virtual int GetCheckState(HTREEITEM item) const = 0;
+    // The node and every sibling after it, in order, each with its text, item data, check state
+    // and first real child. A tree read from another thread answers this in one read rather than
+    // five a node.
+    virtual std::vector<SearchTreeNode> ReadSiblings(HTREEITEM first) const;
 
     // Removes the parent's placeholder if it has one, appends a node with the text as the
     // parent's last child (null: a top-level node) with a placeholder of its own, and returns it.

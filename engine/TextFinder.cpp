@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,10 @@ constexpr std::size_t kEncodingSample = 30000;
 // No character takes more bytes than this in UTF-8.
 constexpr std::size_t kMaxCharacterBytes = 4;
 
-// Bytes read block by block behind a kept tail of the previous ones.
+// Bytes read block by block behind a kept tail of the previous ones, in a buffer that outlives it.
 class Window {
 public:
-    explicit Window(FileReader& file) : m_file(file) {}
+    Window(FileReader& file, std::vector<char>& bytes) : m_file(file), m_bytes(bytes) {}
 
     // Keeps the last keep bytes of the window and appends the next block; false on a read
     // error. At the end of the file the window ends too.
@@ -51,7 +52,7 @@ public:
 
 private:
     FileReader& m_file;
-    std::vector<char> m_bytes;
+    std::vector<char>& m_bytes;
     std::size_t m_filled = 0;
     std::size_t m_fresh = 0;
 };
@@ -89,11 +90,9 @@ std::vector<std::string> EncodingsFoldingInto(std::string_view needle) {
 
 // "*word*" with an ASCII word in a UTF-8 file: a byte search, each block behind the tail of the
 // one before so that a word across their border is seen.
-bool FindAsciiWord(Window& window, const std::wstring& word, const engine::WildcardPattern& pattern) {
-    const std::string needle = platform::text::WideToUtf8(word);
-    const engine::AsciiNoCaseSearcher searcher(needle);
-    const std::vector<std::string> hidden = EncodingsFoldingInto(needle);
-    const std::size_t keep = kMaxCharacterBytes * needle.size() - 1;
+bool FindAsciiWord(Window& window, const engine::AsciiNoCaseSearcher& searcher,
+                   const std::vector<std::string>& hidden, const engine::WildcardPattern& pattern) {
+    const std::size_t keep = kMaxCharacterBytes * searcher.Length() - 1;
     for (;;) {
         const std::string_view bytes = window.All();
         const bool holdsHidden =
@@ -115,6 +114,27 @@ bool IsAscii(const std::wstring& text) {
 
 } // namespace
 
+struct CTextFinder::Prepared {
+    explicit Prepared(std::wstring text) : text(std::move(text)), pattern(this->text, false) {
+        const auto word = pattern.ContainedLiteral();
+        if (!word || !IsAscii(*word))
+            return;
+        const std::string needle = platform::text::WideToUtf8(*word);
+        searcher.emplace(needle);
+        hidden = EncodingsFoldingInto(needle);
+    }
+
+    std::wstring text;
+    engine::WildcardPattern pattern;
+    // For "*word*" with an ASCII word: the byte search, and the characters it cannot see.
+    std::optional<engine::AsciiNoCaseSearcher> searcher;
+    std::vector<std::string> hidden;
+};
+
+CTextFinder::CTextFinder() = default;
+
+CTextFinder::~CTextFinder() = default;
+
 void CTextFinder::Open(LPCWSTR pszPath) {
     m_file.reset();
     m_bOpen = FALSE;
@@ -127,8 +147,10 @@ void CTextFinder::Open(LPCWSTR pszPath) {
 BOOL CTextFinder::Find(LPCWSTR pszPattern) {
     if (!m_bOpen || pszPattern == nullptr)
         return FALSE;
-    const engine::WildcardPattern pattern(pszPattern, false);
-    Window window(*m_file);
+    if (!m_prepared || m_prepared->text != pszPattern)
+        m_prepared = std::make_unique<Prepared>(pszPattern);
+    const Prepared& prepared = *m_prepared;
+    Window window(*m_file, m_buffer);
     if (!window.Advance(0) || window.AtEnd())
         return FALSE;
 
@@ -136,11 +158,9 @@ BOOL CTextFinder::Find(LPCWSTR pszPattern) {
     // An even sample: a file's first bytes cut at an odd count would never look like UTF-16.
     const std::size_t sample = std::min(first.size(), kEncodingSample) & ~std::size_t{1};
     const bool utf16 = IsTextUnicode(first.data(), static_cast<int>(sample), nullptr) != FALSE;
-    if (!utf16) {
-        if (const auto word = pattern.ContainedLiteral(); word && IsAscii(*word))
-            return FindAsciiWord(window, *word, pattern) ? TRUE : FALSE;
-    }
+    if (!utf16 && prepared.searcher)
+        return FindAsciiWord(window, *prepared.searcher, prepared.hidden, prepared.pattern) ? TRUE : FALSE;
     const auto encoding =
         utf16 ? engine::TextDecoder::Encoding::Utf16Le : engine::TextDecoder::Encoding::Utf8;
-    return MatchDecoded(window, first, encoding, pattern) ? TRUE : FALSE;
+    return MatchDecoded(window, first, encoding, prepared.pattern) ? TRUE : FALSE;
 }

@@ -8,11 +8,13 @@
 #include "platform/base/WinTypes.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CTextFinder {
 public:
-    CTextFinder() = default;
-    virtual ~CTextFinder() = default;
+    CTextFinder();
+    virtual ~CTextFinder();
     CTextFinder(const CTextFinder&) = delete;
     CTextFinder& operator=(const CTextFinder&) = delete;
 
@@ -24,6 +26,12 @@ public:
     BOOL Find(LPCWSTR pszPattern);
 
 private:
+    // What a pattern needs for its search, made once for every file it is tried on.
+    struct Prepared;
+
     std::unique_ptr<engine::FileReader> m_file;
     BOOL m_bOpen = FALSE;
+    std::unique_ptr<Prepared> m_prepared;
+    // The bytes read, kept from file to file: a walk tests many files, most of them small.
+    std::vector<char> m_buffer;
 };

@@ -1,6 +1,7 @@
 #include "engine/TreePopulation.h"
 
 #include "engine/FoundItem.h"
+#include "engine/NetEnumeration.h"
 #include "engine/NetworkTreeWalk.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
@@ -10,17 +11,14 @@
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/FileSearch.h"
 #include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
 #include "platform/net/Net.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
-constexpr DWORD kEnumBufferBytes = 16384;
-constexpr DWORD kAsManyAsFit = 0xFFFFFFFF;
 constexpr int kTopLevel = -1;
 
 engine::FolderErrorHandler& ErrorHandler() {
@@ -107,26 +105,12 @@ void FillNetworkLevel(HTREEITEM item, int kind) {
         else
             resource.lpRemoteName = text.data();
     }
-    HANDLE enumeration = nullptr;
     // An empty resource names the top of the network, as no resource does.
-    if (WNetOpenEnumW(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, kind != kTopLevel ? &resource : nullptr,
-                      &enumeration) != NO_ERROR)
-        return;
-    std::vector<std::uint64_t> buffer(kEnumBufferBytes / sizeof(std::uint64_t));
-    DWORD asked = kAsManyAsFit;
-    for (;;) {
-        DWORD count = asked;
-        DWORD bytes = kEnumBufferBytes;
-        if (WNetEnumResourceW(enumeration, &count, buffer.data(), &bytes) != NO_ERROR)
-            break;
-        const auto* entries = reinterpret_cast<const NETRESOURCEW*>(buffer.data());
-        for (DWORD i = 0; i < count; ++i) {
-            if (entries[i].dwDisplayType != RESOURCEDISPLAYTYPE_SHARE)
-                InsertContainer(item, entries[i]);
-        }
-        asked = count;
-    }
-    WNetCloseEnum(enumeration);
+    engine::ForEachNetResource(kind != kTopLevel ? &resource : nullptr, [item](const NETRESOURCEW& entry) {
+        if (entry.dwDisplayType != RESOURCEDISPLAYTYPE_SHARE)
+            InsertContainer(item, entry);
+        return true;
+    });
 }
 
 void ListComputerShares(HTREEITEM item, const CString& computer) {
@@ -162,15 +146,24 @@ void OpenFolderNode(HTREEITEM item) {
     if (COrvane::bSearching)
         return;
     CSearchTree& tree = Tree();
-    const CString folder = GetTreeItemPath(item) + L"\\";
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW(folder + L"*", &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    const bool addChildren = item != nullptr && tree.GetFirstRealChild(item) == nullptr;
+    const bool listed = engine::ListFolderEntries(GetTreeItemPath(item) + L"\\", [&](const CString& name) {
+        if (addChildren)
+            InsertShareOrFolder(item, name);
+    });
+    if (!listed) {
         if (const auto& report = ErrorHandler())
             report(engine::ErrorMessage(GetLastError()));
-        return;
     }
-    const bool addChildren = item != nullptr && tree.GetFirstRealChild(item) == nullptr;
+}
+
+namespace engine {
+
+bool ListFolderEntries(const CString& folder, const std::function<void(const CString& name)>& onSubfolder) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(platform::path::Join(folder.View(), L"*"), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
     CResultSink& sink = *COrvane::pResultList;
     sink.ClearResults();
     do {
@@ -180,10 +173,13 @@ void OpenFolderNode(HTREEITEM item) {
         try {
             sink.AddItem(CFoundItem(found, folder));
         } catch (const CException&) {
-            continue; // a time beyond what the list can show: the entry is left out
+            // A time beyond what the list can show: the row is left out, the folder still opens.
         }
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && addChildren)
-            InsertShareOrFolder(item, name);
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && onSubfolder)
+            onSubfolder(name);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    return true;
 }
+
+} // namespace engine

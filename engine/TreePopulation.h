@@ -29,4 +29,9 @@ FolderErrorHandler SetFolderErrorHandler(FolderErrorHandler handler);
 // The system's text of an error code, for a message box.
 CString ErrorMessage(DWORD code);
 
+// Lists the folder's entries ("." and ".." left out) as rows of the result list, which is emptied
+// first, and hands the name of each subfolder to onSubfolder. False, with the last error set and
+// nothing changed, when the folder cannot be listed.
+bool ListFolderEntries(const CString& folder, const std::function<void(const CString& name)>& onSubfolder);
+
 } // namespace engine

@@ -11,16 +11,58 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace platform::kernel {
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
+// A folder's entries read straight from the system: opendir would also ask the folder's own
+// attributes and allocate its buffer on the heap, for every folder a search lists.
+class DirectoryReader {
+public:
+    // Opens the folder; false with errno set when it cannot be read.
+    bool Open(const char* path) {
+        m_fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return m_fd >= 0;
+    }
+    ~DirectoryReader() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    DirectoryReader() = default;
+    DirectoryReader(const DirectoryReader&) = delete;
+    DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+    int Fd() const { return m_fd; }
+    // The next entry; null at the end, with errno 0, or on a failure, with errno set.
+    const dirent64* Next() {
+        if (m_position >= m_filled) {
+            const long got = ::syscall(SYS_getdents64, m_fd, m_buffer, sizeof m_buffer);
+            if (got <= 0) {
+                if (got == 0) {
+                    errno = 0;
+                }
+                return nullptr;
+            }
+            m_filled = static_cast<std::size_t>(got);
+            m_position = 0;
+        }
+        const auto* entry = reinterpret_cast<const dirent64*>(m_buffer + m_position);
+        m_position += entry->d_reclen;
+        return entry;
+    }
+
+private:
+    int m_fd = -1;
+    alignas(dirent64) char m_buffer[16384];
+    std::size_t m_filled = 0;
+    std::size_t m_position = 0;
 };
-using DirPtr = std::unique_ptr<DIR, DirCloser>;
 
 void CopyAttributes(const WIN32_FILE_ATTRIBUTE_DATA& from, WIN32_FIND_DATAW& to) {
     to.dwFileAttributes = from.dwFileAttributes;
@@ -35,13 +77,13 @@ void CopyAttributes(const WIN32_FILE_ATTRIBUTE_DATA& from, WIN32_FIND_DATAW& to)
 
 class LocalListing : public FileListing {
 public:
-    LocalListing(DirPtr dir, FileMask mask, bool foldersOnly)
-        : m_dir(std::move(dir)), m_mask(std::move(mask)), m_foldersOnly(foldersOnly) {}
+    LocalListing(FileMask mask, bool foldersOnly) : m_mask(std::move(mask)), m_foldersOnly(foldersOnly) {}
+
+    DirectoryReader& Reader() { return m_dir; }
 
     bool Next(WIN32_FIND_DATAW& out) override {
         for (;;) {
-            errno = 0;
-            const dirent* entry = readdir(m_dir.get());
+            const dirent64* entry = m_dir.Next();
             if (entry == nullptr) {
                 // A folder removed while listed simply ends.
                 SetLastError(errno == 0 || errno == ENOENT ? ERROR_NO_MORE_FILES : ErrorFromErrno(errno));
@@ -55,7 +97,7 @@ public:
                 continue;
             }
             WIN32_FILE_ATTRIBUTE_DATA data{};
-            const int err = ReadLocalAttributes(dirfd(m_dir.get()), entry->d_name, entry->d_name, data);
+            const int err = ReadLocalAttributes(m_dir.Fd(), entry->d_name, entry->d_name, data);
             if (err == ENOENT) {
                 continue; // removed since the folder was read
             }
@@ -95,7 +137,7 @@ private:
         }
     }
 
-    DirPtr m_dir;
+    DirectoryReader m_dir;
     FileMask m_mask;
     bool m_foldersOnly;
     std::wstring m_name;
@@ -113,12 +155,12 @@ private:
 
 std::unique_ptr<FileListing> OpenLocalListing(std::wstring_view folder, FileMask mask, bool foldersOnly) {
     const std::string path = folder.empty() ? std::string(".") : platform::text::WideToUtf8(folder);
-    DirPtr dir(opendir(path.c_str()));
-    if (!dir) {
+    auto listing = std::make_unique<LocalListing>(std::move(mask), foldersOnly);
+    if (!listing->Reader().Open(path.c_str())) {
         SetLastErrorFromErrno(errno, ErrnoContext::Folder);
         return nullptr;
     }
-    return std::make_unique<LocalListing>(std::move(dir), std::move(mask), foldersOnly);
+    return listing;
 }
 
 // A network share's listing ignores foldersOnly: the limit is advisory, callers check the attributes.

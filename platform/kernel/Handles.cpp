@@ -2,6 +2,8 @@
 
 #include "platform/kernel/LastError.h"
 
+#include <array>
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -9,12 +11,19 @@
 namespace platform::kernel {
 namespace {
 
-struct Table {
+// The handles spread over shards, each with its own lock: many threads open and close file
+// searches at once, and one lock for all of them would have them queue for it.
+struct alignas(64) Shard {
     std::shared_mutex mutex;
     std::unordered_map<UINT_PTR, std::shared_ptr<KernelObject>> objects;
+};
+
+struct Table {
+    static constexpr std::size_t kShards = 64;
+    std::array<Shard, kShards> shards;
     // Values are never reused, so a stale handle cannot reach a newer object. They step by 4
     // and start well above 0, so they never equal null or INVALID_HANDLE_VALUE.
-    UINT_PTR next = 0x1000;
+    std::atomic<UINT_PTR> next{0x1000};
 };
 
 // Never destroyed: detached threads may still close handles while the process exits.
@@ -27,23 +36,26 @@ UINT_PTR KeyOf(HANDLE handle) {
     return reinterpret_cast<UINT_PTR>(handle);
 }
 
+Shard& ShardOf(UINT_PTR key) {
+    return TheTable().shards[(key / 4) % Table::kShards];
+}
+
 } // namespace
 
 HANDLE HandleTable::Insert(std::shared_ptr<KernelObject> object) {
-    Table& table = TheTable();
-    std::lock_guard lock(table.mutex);
-    const UINT_PTR key = table.next;
-    table.next += 4;
-    table.objects.emplace(key, std::move(object));
+    const UINT_PTR key = TheTable().next.fetch_add(4, std::memory_order_relaxed);
+    Shard& shard = ShardOf(key);
+    std::lock_guard lock(shard.mutex);
+    shard.objects.emplace(key, std::move(object));
     return reinterpret_cast<HANDLE>(key);
 }
 
 std::shared_ptr<KernelObject> HandleTable::Lookup(HANDLE handle) {
-    Table& table = TheTable();
+    Shard& shard = ShardOf(KeyOf(handle));
     {
-        std::shared_lock lock(table.mutex);
-        const auto it = table.objects.find(KeyOf(handle));
-        if (it != table.objects.end()) {
+        std::shared_lock lock(shard.mutex);
+        const auto it = shard.objects.find(KeyOf(handle));
+        if (it != shard.objects.end()) {
             return it->second;
         }
     }
@@ -54,15 +66,15 @@ std::shared_ptr<KernelObject> HandleTable::Lookup(HANDLE handle) {
 bool HandleTable::Close(HANDLE handle, bool (*accepts)(const KernelObject&)) {
     std::shared_ptr<KernelObject> released;
     {
-        Table& table = TheTable();
-        std::lock_guard lock(table.mutex);
-        const auto it = table.objects.find(KeyOf(handle));
-        if (it == table.objects.end() || !accepts(*it->second)) {
+        Shard& shard = ShardOf(KeyOf(handle));
+        std::lock_guard lock(shard.mutex);
+        const auto it = shard.objects.find(KeyOf(handle));
+        if (it == shard.objects.end() || !accepts(*it->second)) {
             FailInvalid();
             return false;
         }
         released = std::move(it->second);
-        table.objects.erase(it);
+        shard.objects.erase(it);
     }
     // The object may be destroyed here, outside the table's lock, since its destructor may
     // itself take other locks.

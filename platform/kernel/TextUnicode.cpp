@@ -1,6 +1,7 @@
 #include "platform/kernel/TextUnicode.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,11 @@ Verdict Examine(const BYTE* bytes, int size) {
     }
     if (size % 2 != 0) {
         return {false, IS_TEXT_UNICODE_ODD_LENGTH};
+    }
+    // Both statistics count only units with a zero byte: most files a search reads have none, and
+    // a look for one is much quicker than the count.
+    if (std::memchr(bytes, 0, static_cast<std::size_t>(size)) == nullptr) {
+        return {};
     }
     const int units = size / 2;
     int littleEndian = 0;

@@ -2,17 +2,23 @@
 // double click and expansion, the refusal during a search, and its archive records.
 
 #include "app/TreeCtrlEx.h"
+#include "app/TreeSearchAdapter.h"
+#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "engine/SearchTree.h"
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/TextCodec.h"
+#include "platform/registry/Registry.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/afx/AfxTestWindows.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +29,10 @@ namespace {
 class RecordingSink : public CResultSink {
 public:
     void AddItem(const CFoundItem& item) override { events.push_back(L"item " + item.GetName().Str()); }
-    void ClearResults() override { events.push_back(L"clear"); }
+    void ClearResults() override {
+        events.push_back(L"clear");
+        waitsWhenCleared = AfxGetApp() != nullptr ? AfxGetApp()->m_nWaitCursorCount : -1;
+    }
     void SetStatusText(const CString&) override {}
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
@@ -31,6 +40,7 @@ public:
     void ExportResults() override {}
 
     std::vector<std::wstring> events;
+    int waitsWhenCleared = 0; // the application's wait-cursor count when the list was last cleared
 };
 
 HIMAGELIST SolidImages(int count) {
@@ -192,6 +202,7 @@ TEST_F(TreeCtrlExTest, InvertSwapsBoxesAndLeavesPartlyCheckedAndPlaceholdersAlon
 }
 
 TEST_F(TreeCtrlExTest, ExpandingLocalFoldersListsThemOnceAndDoubleClicksRefill) {
+    CWinApp app(L"TreeCtrlExTest");
     std::filesystem::create_directories(m_dir.Path() / "sub" / "deeper");
     std::filesystem::create_directories(m_dir.Path() / "empty");
     std::ofstream(m_dir.Path() / "empty" / "note.txt") << "x";
@@ -210,6 +221,8 @@ TEST_F(TreeCtrlExTest, ExpandingLocalFoldersListsThemOnceAndDoubleClicksRefill) 
     EXPECT_EQ(std::make_pair(image, selected), std::make_pair(5, 4));
     EXPECT_EQ(sink.events.front(), L"clear");
     EXPECT_EQ(sink.events.size(), 4u);
+    EXPECT_EQ(sink.waitsWhenCleared, 1) << "the folder is listed under the wait cursor";
+    EXPECT_EQ(app.m_nWaitCursorCount, 0);
 
     // A folder without subfolders lists its files and loses its button.
     sink.events.clear();
@@ -227,6 +240,47 @@ TEST_F(TreeCtrlExTest, ExpandingLocalFoldersListsThemOnceAndDoubleClicksRefill) 
     EXPECT_EQ(sink.events.size(), 4u);
     EXPECT_EQ(ChildTexts(drive), (std::vector<std::wstring>{L"empty", L"sub"}));
     EXPECT_EQ(tree.GetItemState(drive, TVIS_EXPANDED), 0u);
+}
+
+TEST_F(TreeCtrlExTest, ASearchReadsTheTreeFromItsMasterThreadThroughMessages) {
+    testsupport::TempDir registry;
+    setenv("ORVANE_REGISTRY_DIR", registry.Path().c_str(), 1);
+    platform::registry::ReopenStore();
+    for (const char* folder : {"a", "b", "c"}) {
+        std::filesystem::create_directories(m_dir.Path() / folder / "inner");
+        std::ofstream(m_dir.Path() / folder / "inner" / (std::string(folder) + ".mp3")) << folder;
+    }
+    const HTREEITEM drive = Drive(m_dir.Path());
+    tree.Expand(drive, TVE_EXPAND);
+    ASSERT_EQ(ChildTexts(drive), (std::vector<std::wstring>{L"a", L"b", L"c"}));
+    tree.SetCheckState(tree.GetParentItem(drive), kPartlyChecked);
+    tree.SetCheckState(drive, kPartlyChecked);
+    tree.SetCheckState(tree.GetNextSiblingItem(tree.GetChildItem(drive)), kUnchecked);
+
+    CTreeSearchAdapter adapter(tree);
+    CBatchingResultSink batches(sink);
+    COrvane::SetTreeCtrl(&adapter);
+    COrvane::SetListCtrl(&batches);
+    COrvane::searchCriteria = SearchCriteria{};
+    COrvane::searchCriteria.strFileMask = L"*.mp3";
+    sink.events.clear();
+    ASSERT_TRUE(StartSearch());
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    MSG msg;
+    while (COrvane::bSearching && std::chrono::steady_clock::now() < limit) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    EXPECT_FALSE(COrvane::bSearching);
+    StopSearch(TRUE);
+    batches.Flush();
+    // Two queue entries, walked by two workers in either order.
+    std::sort(sink.events.begin() + 1, sink.events.end());
+    EXPECT_EQ(sink.events, (std::vector<std::wstring>{L"clear", L"item a.mp3", L"item c.mp3"}));
+    COrvane::SetTreeCtrl(nullptr);
+    COrvane::SetListCtrl(&sink);
+    platform::registry::ReopenStore();
 }
 
 TEST_F(TreeCtrlExTest, NetworkNodesAndSearchesLeaveTheTreeAsItWas) {

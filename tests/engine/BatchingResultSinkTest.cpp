@@ -150,8 +150,11 @@ TEST_F(BatchingResultSinkTest, CallsKeepTheirPlaceAmongTheRowsWhateverTheBatch) 
                                  Delivered(L"old0"), Delivered(L"old1"), Delivered(L"old2"),
                                  Delivered(L"old3"), Delivered(L"old4"), L"clear", Delivered(L"new0"),
                                  Delivered(L"new1"), L"export", Delivered(L"new2"), L"state 0"}));
-        // The first status was replaced before anyone could see it; the last one remains.
-        EXPECT_EQ(target.With(L"status "), std::vector<std::wstring>{L"Search in b"});
+        // The first status may be replaced before anyone could see it, unless the clear's delivery
+        // took it along; the last one always remains.
+        const auto statuses = target.With(L"status ");
+        EXPECT_TRUE(statuses == std::vector<std::wstring>{L"Search in b"} ||
+                    statuses == (std::vector<std::wstring>{L"Search in a", L"Search in b"}));
         StopUi();
     }
 }

@@ -220,13 +220,21 @@ TEST(FolderWalkTimeTest, SkipsAnEntryWhoseTimeCannotBeShown) {
 
 TEST_F(FolderWalkTest, ListsALinkToAFolderButNeverDescendsIntoIt) {
     fs::create_directory_symlink(root, root / "sub" / "loop");
-    Walker walker;
-    walker.criteria.strFileMask = L"*";
-    walker.Walk(root);
-    const auto found = walker.sink.Relative(root);
-    EXPECT_EQ(std::count(found.begin(), found.end(), "sub/loop"), 1);
-    EXPECT_EQ(found.size(), 7u);
-    EXPECT_EQ(walker.sink.status.size(), 3u);
+    // "*" finds the subfolders in the file pass's own listing; other masks list them apart.
+    struct Case {
+        const wchar_t* mask;
+        std::size_t found;
+    };
+    for (const Case c : {Case{L"*", 7}, Case{L"*o*", 1}}) {
+        Walker walker;
+        walker.criteria.strFileMask = c.mask;
+        walker.Walk(root);
+        const auto found = walker.sink.Relative(root);
+        const std::string label = platform::text::WideToUtf8(c.mask);
+        EXPECT_EQ(std::count(found.begin(), found.end(), "sub/loop"), 1) << label;
+        EXPECT_EQ(found.size(), c.found) << label;
+        EXPECT_EQ(walker.sink.status.size(), 3u) << label;
+    }
 }
 
 TEST_F(FolderWalkTest, MissingFolderYieldsNothing) {

@@ -55,12 +55,16 @@ TEST_F(TreePopulationTest, LevelsComeSortedWithTheirKindsImagesAndTheParentsChec
     const HTREEITEM group = tree.GetFirstRealChild(net);
     tree.SetCheckState(group, kUnchecked);
 
+    // A computer whose entry does not fit the enumeration's buffer is not dropped.
+    const std::wstring longName(9000, L'Z');
+    network->servers[longName] = {};
     FillNetworkLevel(group, static_cast<int>(kTreeDomain));
-    EXPECT_EQ(Children(group), (std::vector<std::wstring>{L"\\\\ALPHA 2 3/3 1", L"\\\\BETA 2 3/3 1"}));
+    EXPECT_EQ(Children(group), (std::vector<std::wstring>{L"\\\\ALPHA 2 3/3 1", L"\\\\BETA 2 3/3 1",
+                                                          L"\\\\" + longName + L" 2 3/3 1"}));
     EXPECT_EQ(Children(tree.GetFirstRealChild(group)), std::vector<std::wstring>{L"-"});
     // A filled level is not filled again.
     FillNetworkLevel(group, static_cast<int>(kTreeDomain));
-    EXPECT_EQ(Children(group).size(), 2u);
+    EXPECT_EQ(Children(group).size(), 3u);
     EXPECT_TRUE(sink.Events().empty());
 }
 

@@ -10,9 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace smbtest {
@@ -80,5 +86,69 @@ inline std::vector<WIN32_FIND_DATAW> FindAll(const std::wstring& pattern, DWORD&
     FindClose(handle);
     return found;
 }
+
+// Points the SMB network at another port of 127.0.0.1 for as long as it lives; the network is
+// installed anew on that port and, at the end, on the port before.
+class SmbPortOverride {
+public:
+    explicit SmbPortOverride(unsigned port) {
+        if (const char* saved = std::getenv("ORVANE_SMB_PORT"))
+            m_saved = saved;
+        ::setenv("ORVANE_SMB_PORT", std::to_string(port).c_str(), 1);
+        platform::net::InstallSmbNetwork(HelperOptions());
+    }
+    ~SmbPortOverride() {
+        platform::net::UninstallSmbNetwork();
+        if (m_saved.empty())
+            ::unsetenv("ORVANE_SMB_PORT");
+        else
+            ::setenv("ORVANE_SMB_PORT", m_saved.c_str(), 1);
+    }
+    SmbPortOverride(const SmbPortOverride&) = delete;
+    SmbPortOverride& operator=(const SmbPortOverride&) = delete;
+
+private:
+    std::string m_saved;
+};
+
+// A listening socket on 127.0.0.1 that the kernel completes connections to; with hangUp, a thread
+// accepts each one and closes it at once.
+class LoopbackListener {
+public:
+    explicit LoopbackListener(bool hangUp) {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(m_socket, 64) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        if (hangUp)
+            m_acceptor = std::thread([this] {
+                while (!m_stop) {
+                    const int client = ::accept(m_socket, nullptr, nullptr);
+                    if (client >= 0)
+                        ::close(client);
+                }
+            });
+    }
+    ~LoopbackListener() {
+        m_stop = true;
+        ::shutdown(m_socket, SHUT_RDWR);
+        if (m_acceptor.joinable())
+            m_acceptor.join();
+        ::close(m_socket);
+    }
+    unsigned Port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    unsigned m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_acceptor;
+};
 
 } // namespace smbtest

@@ -1,16 +1,15 @@
-// A Samba server of this test's own, stopped while threads list its share: every listing in flight
-// or after ends in an error within a bounded time, none hangs.
+// A Samba server of this test's own, stopped while threads list its share or while a search walks
+// it: every listing in flight or after ends in an error within a bounded time, none hangs, and the
+// search ends by itself with no row but real ones.
+#include "tests/engine/SearchFixture.h"
 #include "tests/smb/SmbFixture.h"
 #include "tests/support/TempDir.h"
 
-#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
 #include <future>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <set>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -39,6 +38,33 @@ int ServerScript(const char* action, unsigned port, const std::filesystem::path&
     return std::system(command.c_str());
 }
 
+// A second Samba server of the test's own, on a free port of 127.0.0.1, stopped at the latest
+// when the object ends.
+class OwnServer {
+public:
+    OwnServer() : m_port(FreePort()) {
+        m_started = m_port != 0 && ServerScript("start", m_port, m_dir.Path()) == 0;
+    }
+    ~OwnServer() { Stop(); }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    bool Started() const { return m_started; }
+    unsigned Port() const { return m_port; }
+    std::filesystem::path Share() const { return m_dir.Path() / "share"; }
+    bool Stop() {
+        if (!m_started)
+            return true;
+        m_started = false;
+        return ServerScript("stop", m_port, m_dir.Path()) == 0;
+    }
+
+private:
+    testsupport::TempDir m_dir;
+    unsigned m_port;
+    bool m_started = false;
+};
+
 struct Outcome {
     int listed = 0;
     DWORD error = NO_ERROR;
@@ -47,20 +73,15 @@ struct Outcome {
 TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
         << "No Samba test server set up: run the smb tests through scripts/test.";
-    testsupport::TempDir dir;
-    const unsigned port = FreePort();
-    ASSERT_NE(port, 0u);
-    ASSERT_EQ(ServerScript("start", port, dir.Path()), 0)
-        << "scripts/smb-server could not start a second server";
-    const auto many = dir.Path() / "share" / "many";
+    OwnServer server;
+    ASSERT_TRUE(server.Started()) << "scripts/smb-server could not start a second server";
+    const auto many = server.Share() / "many";
     std::filesystem::create_directories(many);
     for (int i = 0; i < 2000; ++i)
         std::ofstream(many / ("file" + std::to_string(i) + ".txt")) << i;
     std::filesystem::permissions(many, std::filesystem::perms(0755));
 
-    const std::string savedPort = std::getenv("ORVANE_SMB_PORT");
-    ::setenv("ORVANE_SMB_PORT", std::to_string(port).c_str(), 1);
-    platform::net::InstallSmbNetwork(HelperOptions());
+    const SmbPortOverride ownServer(server.Port());
 
     // Each thread lists until a listing fails, or gives up after a bounded time.
     std::atomic<int> listed{0};
@@ -87,7 +108,7 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     while (listed == 0 && Clock::now() - started < 20s)
         std::this_thread::sleep_for(10ms);
     EXPECT_GT(listed.load(), 0) << "the second server did not serve listings";
-    ASSERT_EQ(ServerScript("stop", port, dir.Path()), 0);
+    ASSERT_TRUE(server.Stop());
     const auto stopped = Clock::now();
     for (auto& thread : threads) {
         ASSERT_EQ(thread.wait_for(20s), std::future_status::ready) << "a listing hangs on the stopped server";
@@ -100,9 +121,63 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     EXPECT_TRUE(FindAll(L"\\\\127.0.0.1\\share\\many\\*", error).empty());
     EXPECT_EQ(error, ERROR_BAD_NETPATH);
     EXPECT_LT(Clock::now() - after, kFailFast);
+}
 
-    platform::net::UninstallSmbNetwork();
-    ::setenv("ORVANE_SMB_PORT", savedPort.c_str(), 1);
+class SmbServerStopSearchTest : public enginetest::SearchFixture {};
+
+TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsOnly) {
+    ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
+        << "No Samba test server set up: run the smb tests through scripts/test.";
+    OwnServer server;
+    ASSERT_TRUE(server.Started()) << "scripts/smb-server could not start a second server";
+    constexpr int kFolders = 40;
+    constexpr int kFiles = 50;
+    std::set<std::wstring> real;
+    const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
+    for (int d = 0; d < kFolders; ++d) {
+        const std::string folder = "d" + std::to_string(d);
+        std::filesystem::create_directories(server.Share() / "tree" / folder);
+        for (int f = 0; f < kFiles; ++f) {
+            const std::string file = "f" + std::to_string(f) + ".txt";
+            std::ofstream(server.Share() / "tree" / folder / file) << f;
+            real.insert(L"item \\\\127.0.0.1\\share\\tree\\" + std::wstring(folder.begin(), folder.end()) +
+                        L"\\" + std::wstring(file.begin(), file.end()));
+        }
+        tree.Add(computer,
+                 CString(L"share\\tree\\") + CString(std::wstring(folder.begin(), folder.end()).c_str()),
+                 kTreeShare, kChecked);
+    }
+    std::filesystem::permissions(server.Share() / "tree", std::filesystem::perms(0755));
+    const SmbPortOverride ownServer(server.Port());
+
+    // One worker, held at its fifth folder until the server has stopped.
+    SetThreadCount(1);
+    std::atomic<int> walked{0};
+    std::promise<void> underway;
+    std::promise<void> serverStopped;
+    std::shared_future<void> stopped = serverStopped.get_future().share();
+    sink.onStatus = [&](const CString& text) {
+        if (text.Find(L"Search in ") != 0 || ++walked != 5)
+            return;
+        underway.set_value();
+        stopped.wait_for(60s);
+    };
+    ASSERT_TRUE(StartSearch());
+    ASSERT_EQ(underway.get_future().wait_for(60s), std::future_status::ready) << "the search walks nothing";
+    const bool serverEnded = server.Stop();
+    serverStopped.set_value();
+    ASSERT_TRUE(serverEnded);
+    EXPECT_TRUE(sink.WaitFor(L"status Search completed", 60s)) << "the search hangs on the stopped server";
+    StopSearch(TRUE);
+    sink.onStatus = nullptr;
+
+    const auto rows = sink.With(L"item ");
+    std::set<std::wstring> seen;
+    for (const std::wstring& row : rows) {
+        EXPECT_EQ(real.count(L"item " + row), 1u) << "an invented row";
+        EXPECT_TRUE(seen.insert(row).second) << "a row twice";
+    }
+    EXPECT_LT(rows.size(), real.size()) << "the server stopped before the end of the walk";
 }
 
 } // namespace

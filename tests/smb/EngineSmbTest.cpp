@@ -1,0 +1,149 @@
+// Searches through the SMB network against the loopback Samba server: a share walked by its UNC
+// paths with each condition, a share's folder opened in the tree, an IP range, and a stop while
+// the one computer of an IP search never answers.
+#include "tests/engine/SearchFixture.h"
+#include "tests/smb/SmbFixture.h"
+
+#include "engine/IPRange.h"
+#include "engine/TreePopulation.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::wstring kRetrieves = L"status Retrieves information about shared resources on a ";
+const std::wstring kMusic = L"\\\\127.0.0.1\\share\\music\\";
+constexpr DWORD kLoopback = 0x7F000001; // 127.0.0.1
+// When the server's tree was made: 2021-03-04 05:06:07 UTC.
+constexpr std::int64_t kTreeTime = 1614834367;
+
+// Keeps every row whole, to look at sizes and times.
+class ItemSink : public CResultSink {
+public:
+    void AddItem(const CFoundItem& item) override { items.push_back(item); }
+    void ClearResults() override {
+        ++clears;
+        items.clear();
+    }
+    void SetStatusText(const CString&) override {}
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
+    void ExportResults() override {}
+
+    std::vector<CFoundItem> items;
+    int clears = 0;
+};
+
+class EngineSmbTest : public enginetest::SearchFixture {
+protected:
+    void SetUp() override {
+        SearchFixture::SetUp();
+        ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT") && std::getenv("ORVANE_SMB_SHARE_DIR"))
+            << "No Samba test server: run the smb tests through scripts/test.";
+        platform::net::InstallSmbNetwork(smbtest::HelperOptions());
+    }
+    void TearDown() override {
+        SearchFixture::TearDown();
+        platform::net::UninstallSmbNetwork();
+    }
+
+    std::multiset<std::wstring> Rows() const {
+        const auto rows = sink.With(L"item ");
+        return {rows.begin(), rows.end()};
+    }
+};
+
+TEST_F(EngineSmbTest, AShareFolderIsWalkedByItsUncPathsWithEveryCondition) {
+    const HTREEITEM net = tree.Add(nullptr, L"Network", kTreeContainer, kPartlyChecked);
+    const HTREEITEM computer = tree.Add(net, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
+    const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kPartlyChecked);
+    tree.Add(share, L"music", kTreeShare, kChecked);
+    struct Case {
+        const wchar_t* masks;
+        const wchar_t* text;
+        std::int64_t atLeast;
+        std::multiset<std::wstring> rows;
+    };
+    const Case cases[] = {
+        {L"*.mp3", nullptr, -1, {kMusic + L"a.mp3", kMusic + L"b.mp3", kMusic + L"deep\\c.mp3"}},
+        {L"*.txt", nullptr, -1, {kMusic + L"notes.TXT"}},
+        {L"*", L"NOTES", -1, {kMusic + L"notes.TXT"}},
+        {L"*.mp3", nullptr, 2000, {kMusic + L"b.mp3"}},
+    };
+    for (const Case& c : cases) {
+        COrvane::searchCriteria.strFileMask = c.masks;
+        COrvane::searchCriteria.bTextFilter = c.text != nullptr;
+        COrvane::searchCriteria.strText = c.text != nullptr ? c.text : L"";
+        COrvane::searchCriteria.bSizeFilter = c.atLeast >= 0;
+        COrvane::searchCriteria.nSizeLimit = c.atLeast;
+        RunSearch();
+        const std::string label = platform::text::WideToUtf8(c.masks);
+        EXPECT_EQ(Rows(), c.rows) << label;
+        EXPECT_EQ(sink.With(L"status Search in ").size(), 2u) << label; // music and music\deep
+    }
+}
+
+TEST_F(EngineSmbTest, OpeningAShareFolderListsItsEntriesWithDetailsAndAddsItsFoldersOnce) {
+    const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kChecked);
+    const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kChecked);
+    const HTREEITEM music = tree.InsertFolderItem(L"music", share);
+    tree.SetItemData(music, kTreeShare);
+    tree.SetCheckState(music, kChecked);
+    ItemSink items;
+    COrvane::SetListCtrl(&items);
+    for (int round = 1; round <= 2; ++round) {
+        FillNetworkLevel(music, static_cast<int>(kTreeShare));
+        EXPECT_EQ(items.clears, round);
+        std::vector<std::wstring> listed;
+        for (const CFoundItem& item : items.items) {
+            listed.push_back(item.GetPath().Str() + L" " + std::to_wstring(item.GetSize()) +
+                             (item.IsFolder() ? L" folder" : L""));
+            EXPECT_EQ(item.GetModified().GetTime(), kTreeTime)
+                << platform::text::WideToUtf8(item.GetPath().View());
+        }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<std::wstring>{kMusic + L"a.mp3 1000", kMusic + L"b.mp3 3000",
+                                                     kMusic + L"deep 0 folder", kMusic + L"notes.TXT 6"}))
+            << "round " << round;
+        const HTREEITEM deep = tree.GetChildItem(music);
+        ASSERT_NE(deep, nullptr);
+        EXPECT_EQ(tree.GetItemText(deep), L"deep");
+        EXPECT_EQ(tree.GetItemData(deep), kTreeShare);
+        EXPECT_EQ(tree.GetCheckState(deep), kChecked);
+        EXPECT_EQ(tree.GetNextSiblingItem(deep), nullptr) << "round " << round;
+    }
+    COrvane::SetListCtrl(&sink);
+}
+
+TEST_F(EngineSmbTest, AnIpRangeListsTheSharesOfTheComputerThatAnswers) {
+    COrvane::additionalRanges.Add(CIPRange(kLoopback, kLoopback + 2));
+    COrvane::searchCriteria.nSearchArea = SearchCriteria::kAreaIpRanges;
+    COrvane::searchCriteria.strFileMask = L"*.mp3";
+    RunSearch();
+    const auto asked = sink.With(kRetrieves);
+    EXPECT_EQ(std::set<std::wstring>(asked.begin(), asked.end()),
+              (std::set<std::wstring>{L"\\\\127.0.0.1", L"\\\\127.0.0.2", L"\\\\127.0.0.3"}));
+    EXPECT_EQ(Rows(),
+              (std::multiset<std::wstring>{kMusic + L"a.mp3", kMusic + L"b.mp3", kMusic + L"deep\\c.mp3"}));
+}
+
+TEST_F(EngineSmbTest, StopEndsAnIpSearchWhoseComputerNeverAnswersAtOnce) {
+    const smbtest::LoopbackListener silent(false);
+    ASSERT_NE(silent.Port(), 0u);
+    const smbtest::SmbPortOverride port(silent.Port());
+    COrvane::additionalRanges.Add(CIPRange(kLoopback, kLoopback));
+    COrvane::searchCriteria.nSearchArea = SearchCriteria::kAreaIpRanges;
+    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(sink.WaitFor(kRetrieves + L"\\\\127.0.0.1"));
+    const auto stopping = std::chrono::steady_clock::now();
+    StopSearch(TRUE);
+    // The server's own time-out is 4 s; the stop ends the request rather than waiting for it.
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 3s);
+    EXPECT_EQ(sink.With(L"status Search completed").size(), 1u);
+}
+
+} // namespace
