@@ -200,6 +200,14 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // Keyboard and mouse messages go to the dialog manager's keyboard interface.
     BOOL PreTranslateInput(LPMSG lpMsg);
+    // Makes the template's dialog for this object, which hears every message of it from the
+    // first on, WM_INITDIALOG included. A null parent makes an unowned top-level dialog.
+    BOOL CreateDlgFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndParent);
+    // The template's dialog run modally over its owner's top-level window, which stays disabled
+    // until the loop ends; the result EndModalLoop gave, -1 when the dialog could not be made.
+    INT_PTR DoModalFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndOwner);
+    // The window a dialog of this parent belongs to: the parent, else the thread's main window.
+    static HWND DialogParentWindow(CWnd* pParentWnd);
 
     // WF_CONTINUEMODAL while a modal loop should go on, WF_MODALLOOP while one runs.
     enum { WF_CONTINUEMODAL = 0x0080, WF_MODALLOOP = 0x0400 };
