@@ -2,10 +2,12 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/base/TextCodec.h"
+#include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace platform::afx {
@@ -29,6 +31,12 @@ std::wstring Plain(std::wstring_view text) {
         plain += text[i];
     }
     return plain;
+}
+
+// Whether a user looking for `wanted` finds it in `text`: as shown (without the marks) or as
+// written (with them).
+bool Matches(std::wstring_view text, std::wstring_view wanted) {
+    return wanted == Plain(text) || wanted == text.substr(0, text.find(L'\t'));
 }
 
 std::wstring WindowText(HWND hWnd) {
@@ -65,11 +73,10 @@ template <typename Match> HWND FindVisible(HWND window, const Match& match) {
 }
 
 // Whether the thread still has input or posted messages to handle: a modal loop that has them is
-// not waiting for its user. Painting and timers come only after those.
+// not waiting for its user. Asked without looking at them, as a loop that waits for input it has
+// not yet seen would otherwise wait on.
 bool MessagesWaiting() {
-    MSG msg;
-    return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_PAINT &&
-           msg.message != WM_TIMER;
+    return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE)) != 0;
 }
 
 using MenuPath = std::vector<std::pair<HMENU, int>>;
@@ -93,7 +100,7 @@ bool FindTexts(HMENU menu, std::wstring_view texts, MenuPath& path) {
     const size_t slash = texts.find(L'/');
     const std::wstring_view first = texts.substr(0, slash);
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        if (Plain(MenuText(menu, i)) != Plain(first)) {
+        if (!Matches(MenuText(menu, i), first)) {
             continue;
         }
         path.emplace_back(menu, i);
@@ -115,7 +122,10 @@ bool Disabled(HMENU menu, int pos) {
 
 } // namespace
 
-ScriptedUser::ScriptedUser() {
+ScriptedUser::ScriptedUser() : m_ownClock(!kernel::Clock::IsManual()) {
+    if (m_ownClock) {
+        kernel::Clock::SetManual(kernel::Clock::NowMs());
+    }
     t_user = this;
     m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &ScriptedUser::WatchIdle, nullptr, 0);
 }
@@ -123,6 +133,19 @@ ScriptedUser::ScriptedUser() {
 ScriptedUser::~ScriptedUser() {
     UnhookWindowsHookEx(m_hook);
     t_user = nullptr;
+    if (m_ownClock) {
+        kernel::Clock::SetAutomatic();
+    }
+}
+
+void ScriptedUser::ClickAt(POINT screen) {
+    if (m_lastClick && std::abs(screen.x - m_lastClick->x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+        std::abs(screen.y - m_lastClick->y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
+        // Two clicks on one spot are two clicks, not a double click: the user waits in between.
+        kernel::Clock::Advance(GetDoubleClickTime() + 1);
+    }
+    user::input::Click(screen);
+    m_lastClick = screen;
 }
 
 HWND ScriptedUser::FindControl(HWND window, int id) {
@@ -130,8 +153,7 @@ HWND ScriptedUser::FindControl(HWND window, int id) {
 }
 
 HWND ScriptedUser::FindControl(HWND window, const wchar_t* text) {
-    const std::wstring wanted = Plain(text);
-    return FindVisible(window, [&wanted](HWND hWnd) { return Plain(WindowText(hWnd)) == wanted; });
+    return FindVisible(window, [text](HWND hWnd) { return Matches(WindowText(hWnd), text); });
 }
 
 bool ScriptedUser::Click(HWND hWnd) {
@@ -140,7 +162,7 @@ bool ScriptedUser::Click(HWND hWnd) {
     }
     RECT rect;
     GetWindowRect(hWnd, &rect);
-    user::input::Click(Centre(rect));
+    ClickAt(Centre(rect));
     return true;
 }
 
@@ -161,7 +183,6 @@ bool ScriptedUser::TypeInto(HWND window, int id, const wchar_t* text) {
 }
 
 bool ScriptedUser::SelectTab(HWND window, const wchar_t* text) {
-    const std::wstring wanted = Plain(text);
     int index = -1;
     const HWND tab = FindVisible(window, [&](HWND hWnd) {
         wchar_t className[64] = {};
@@ -179,7 +200,7 @@ bool ScriptedUser::SelectTab(HWND window, const wchar_t* text) {
             buffer[0] = L'\0';
             if (SendMessageW(hWnd, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)) !=
                     0 &&
-                Plain(buffer) == wanted) {
+                Matches(buffer, text)) {
                 index = i;
                 return true;
             }
@@ -193,7 +214,7 @@ bool ScriptedUser::SelectTab(HWND window, const wchar_t* text) {
     }
     POINT centre = Centre(rect);
     ClientToScreen(tab, &centre);
-    user::input::Click(centre);
+    ClickAt(centre);
     return true;
 }
 
@@ -225,23 +246,42 @@ bool ScriptedUser::ChooseMenuItem(HWND window, const wchar_t* path) {
     return ChooseMenuPath(window, std::move(items));
 }
 
-bool ScriptedUser::ChooseMenuPath(HWND window, MenuPath path) {
+std::optional<ScriptedUser::MenuItemSeen> ScriptedUser::LookAtMenuItem(HWND window, UINT nID) {
+    MenuPath path;
+    m_menuSeen.reset();
+    if (FindCommand(GetMenu(window), nID, path)) {
+        ChooseMenuPath(window, std::move(path), true);
+    }
+    return std::exchange(m_menuSeen, std::nullopt);
+}
+
+bool ScriptedUser::ChooseMenuPath(HWND window, MenuPath path, bool look) {
     const auto [bar, pos] = path.front();
     RECT rect;
     if (!GetMenuItemRect(window, bar, static_cast<UINT>(pos), &rect)) {
         m_problems.push_back("the menu bar item " + text::WideToUtf8(MenuText(bar, pos)) + " is not shown");
         return false;
     }
-    if (path.size() == 1 && Disabled(bar, pos)) {
-        return false;
+    if (path.size() == 1) {
+        // A command on the bar itself: what it shows is what there is to see.
+        if (look) {
+            m_menuSeen =
+                MenuItemSeen{GetMenuState(bar, static_cast<UINT>(pos), MF_BYPOSITION), MenuText(bar, pos)};
+            return false;
+        }
+        if (Disabled(bar, pos)) {
+            return false;
+        }
     }
     m_menuItems.assign(path.begin() + 1, path.end());
     m_menuState = path.size() == 1 ? MenuState::Chosen : MenuState::Working;
-    user::input::Click(Centre(rect));
+    m_menuLook = look;
+    ClickAt(Centre(rect));
     WaitForIdle();
     const bool chosen = m_menuState == MenuState::Chosen;
     m_menuItems.clear();
     m_menuState = MenuState::None;
+    m_menuLook = false;
     return chosen;
 }
 
@@ -336,6 +376,12 @@ void ScriptedUser::OnMenuIdle(HWND hWndOwner) {
         CloseMenu("the menu item " + text::WideToUtf8(MenuText(menu, pos)) + " is not shown");
         return;
     }
+    if (m_menuItems.empty() && m_menuLook) {
+        m_menuSeen =
+            MenuItemSeen{GetMenuState(menu, static_cast<UINT>(pos), MF_BYPOSITION), MenuText(menu, pos)};
+        CloseMenu({});
+        return;
+    }
     if (m_menuItems.empty() && Disabled(menu, pos)) {
         // Refused by its update handler, as a user finds it: not a fault of the script.
         CloseMenu({});
@@ -344,7 +390,7 @@ void ScriptedUser::OnMenuIdle(HWND hWndOwner) {
     if (m_menuItems.empty()) {
         m_menuState = MenuState::Chosen;
     }
-    user::input::Click(Centre(rect));
+    ClickAt(Centre(rect));
 }
 
 void ScriptedUser::CloseMenu(std::string problem) {

@@ -12,13 +12,16 @@
 // then ended) and the fault kept in Problems(), so that a test fails instead of hanging. Message
 // boxes are modal dialogs of class "#32770" with the usual button ids, answered the same way.
 //
-// One scripted user per thread at a time.
+// The user works on the program's manual clock (made manual for its lifetime when it was not), so
+// that two clicks on one spot are not taken for a double click: the user waits in between. One
+// scripted user per thread at a time.
 
 #include "platform/user/WinUser.h"
 
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +36,9 @@ public:
     ScriptedUser(const ScriptedUser&) = delete;
     ScriptedUser& operator=(const ScriptedUser&) = delete;
 
-    // The first visible window among the descendants of `window` with the control id, or whose
-    // text is `text` once the '&' marks of both are dropped; null when there is none.
+    // The first visible window among the descendants of `window` with the control id, or with the
+    // text, given as shown ("Save & close") or as written ("&Save && close"); null when there is
+    // none. Menu items and tabs are found by their text the same way.
     static HWND FindControl(HWND window, int id);
     static HWND FindControl(HWND window, const wchar_t* text);
 
@@ -56,6 +60,14 @@ public:
     // update handler left it disabled.
     bool ChooseMenuItem(HWND window, UINT nID);
     bool ChooseMenuItem(HWND window, const wchar_t* path);
+    // Opens the menu bar down to the item with the command id, as a user does to read it (so its
+    // update handler runs), and closes it again: the item's MF_ state and its text. Nothing when
+    // the item is missing or could not be reached.
+    struct MenuItemSeen {
+        UINT state = 0;
+        std::wstring text;
+    };
+    std::optional<MenuItemSeen> LookAtMenuItem(HWND window, UINT nID);
 
     // The next step for a modal loop that goes idle.
     void WhenModal(Step step);
@@ -74,20 +86,26 @@ public:
 
 private:
     static LRESULT WatchIdle(int code, WPARAM wParam, LPARAM lParam);
+    void ClickAt(POINT screen);
     void OnModalIdle(HWND hDlg);
     void OnMenuIdle(HWND hWndOwner);
     void CloseMenu(std::string problem);
     // A modal dialog nobody answers: closed, then ended.
     void CloseUnanswered(HWND hDlg);
-    bool ChooseMenuPath(HWND window, std::vector<std::pair<HMENU, int>> path);
+    // Clicks its way along the path; with `look` it reads the last item instead of clicking it.
+    bool ChooseMenuPath(HWND window, std::vector<std::pair<HMENU, int>> path, bool look = false);
 
+    const bool m_ownClock;
     HHOOK m_hook = nullptr;
+    std::optional<POINT> m_lastClick;
     std::deque<Step> m_steps;
     // The menu being worked: the items still to click, from the outermost popup in, and how far
     // it got. A menu being closed hears Escape at each idle until its loop ends.
     enum class MenuState { None, Working, Chosen, Closing };
     std::deque<std::pair<HMENU, int>> m_menuItems;
     MenuState m_menuState = MenuState::None;
+    bool m_menuLook = false;
+    std::optional<MenuItemSeen> m_menuSeen;
     HWND m_unanswered = nullptr;
     std::vector<std::string> m_problems;
 };
