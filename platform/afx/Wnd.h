@@ -82,6 +82,8 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Offers the message to every framework window from its target up to hWndStop.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+    // The id of the visible child control under the point (client coordinates), with pTI filled
+    // as a tool of that control whose text is asked for (TTN_NEEDTEXT); -1 over none.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
     virtual BOOL IsFrameWnd() const;
 
