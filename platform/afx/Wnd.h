@@ -129,6 +129,8 @@ public:
     int GetWindowTextLength() const;
 
     BOOL ShowWindow(int nCmdShow);
+    // Paints what is due at once instead of when the queue runs dry.
+    void UpdateWindow();
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;

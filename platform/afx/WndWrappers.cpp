@@ -141,6 +141,10 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     return ::ShowWindow(m_hWnd, nCmdShow);
 }
 
+void CWnd::UpdateWindow() {
+    ::UpdateWindow(m_hWnd);
+}
+
 BOOL CWnd::IsWindowVisible() const {
     return ::IsWindowVisible(m_hWnd);
 }
