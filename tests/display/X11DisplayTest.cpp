@@ -3,6 +3,7 @@
 #include "platform/user/DisplayInput.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
+#include "tests/display/X11Screen.h"
 #include "tests/display/XvfbServer.h"
 #include "tests/user/Recorder.h"
 
@@ -10,7 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <functional>
@@ -18,7 +18,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -40,10 +39,6 @@ bool PumpUntil(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
-}
-
-COLORREF ColorOf(unsigned long pixel) {
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 // The program's windows on a server of the test's own, looked at through a second connection of
@@ -102,21 +97,7 @@ protected:
         return frame;
     }
 
-    struct ImageDeleter {
-        void operator()(XImage* image) const { XDestroyImage(image); }
-    };
-
-    std::unique_ptr<XImage, ImageDeleter> ScreenImage() {
-        const ::Screen* screen = DefaultScreenOfDisplay(m_probe);
-        return std::unique_ptr<XImage, ImageDeleter>(
-            XGetImage(m_probe, DefaultRootWindow(m_probe), 0, 0, static_cast<unsigned>(screen->width),
-                      static_cast<unsigned>(screen->height), AllPlanes, ZPixmap));
-    }
-
-    COLORREF ScreenColor(POINT at) {
-        const auto image = ScreenImage();
-        return image ? ColorOf(XGetPixel(image.get(), at.x, at.y)) : CLR_INVALID;
-    }
+    COLORREF ScreenColor(POINT at) { return displaytest::ScreenPixel(m_probe, at); }
 
     // The point of the window's client area, on the screen.
     static POINT OnScreen(HWND hwnd, POINT client) {
@@ -190,22 +171,9 @@ TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
     EXPECT_TRUE(attributes.override_redirect);
 
     // A look for people: the screen as the server has it.
-    const auto image = ScreenImage();
-    ASSERT_NE(image, nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image->width, -image->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    for (int y = 0; y < image->height; ++y) {
-        std::memcpy(static_cast<BYTE*>(bits) + static_cast<std::size_t>(y) * image->width * 4,
-                    image->data + static_cast<std::size_t>(y) * image->bytes_per_line,
-                    static_cast<std::size_t>(image->width) * 4);
-    }
     const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
     std::string error;
-    EXPECT_TRUE(platform::gdi::SavePng(bitmap, (build / "x11-screen.png").string(), &error)) << error;
-    DeleteObject(bitmap);
+    EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "x11-screen.png").string(), &error)) << error;
 }
 
 TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
