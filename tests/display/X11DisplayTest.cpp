@@ -176,6 +176,25 @@ TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
     EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "x11-screen.png").string(), &error)) << error;
 }
 
+TEST_F(X11DisplayTest, WhatAChildDrawsReachesTheServerWhereTheChildIs) {
+    HWND frame = ShowFrame(L"Child");
+    XSync(m_probe, False);
+    const POINT childCentre = OnScreen(frame, {50, 40});
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kChildColor; }));
+
+    constexpr COLORREF kDrawn = RGB(250, 200, 0);
+    HWND child = GetWindow(frame, GW_CHILD);
+    HDC dc = GetDC(child);
+    RECT client;
+    GetClientRect(child, &client);
+    HBRUSH brush = CreateSolidBrush(kDrawn);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(child, dc);
+    XSync(m_probe, False);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kDrawn; }));
+}
+
 TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
     HWND frame = ShowFrame(L"Outline");
     XSync(m_probe, False);
