@@ -233,6 +233,8 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
         if ((GetStyle() & WS_CHILD) == 0) {
             ::SetActiveWindow(m_hWnd);
         }
+        // Painted before the loop goes idle: what waits for idle finds it as the user sees it.
+        UpdateWindow();
         showOnIdle = false;
     };
     MSG msg{};
