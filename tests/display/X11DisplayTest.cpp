@@ -4,13 +4,13 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
 #include "tests/display/X11Screen.h"
+#include "tests/display/XvfbDisplay.h"
 #include "tests/display/XvfbServer.h"
 #include "tests/user/Recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <functional>
@@ -49,12 +49,9 @@ protected:
         if (displaytest::XvfbServer::Binary().empty()) {
             GTEST_SKIP() << "Xvfb is not installed; the X11 display is not tested";
         }
-        m_server = std::make_unique<displaytest::XvfbServer>();
-        ASSERT_FALSE(m_server->Name().empty()) << m_server->Failure();
-        setenv("DISPLAY", m_server->Name().c_str(), 1);
-        ASSERT_TRUE(platform::user::UseDisplayFromEnvironment());
-        m_probe = XOpenDisplay(m_server->Name().c_str());
-        ASSERT_NE(m_probe, nullptr);
+        m_x = std::make_unique<displaytest::XvfbDisplay>();
+        ASSERT_EQ(m_x->Failure(), "");
+        m_probe = m_x->Probe();
         m_recorder = std::make_unique<Recorder>(std::set<UINT>{WM_KEYDOWN, WM_CHAR, WM_CLOSE});
         m_recorder->On(WM_PAINT, [](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
             PAINTSTRUCT ps;
@@ -72,12 +69,7 @@ protected:
 
     void TearDown() override {
         m_recorder.reset();
-        platform::display::Install(nullptr);
-        if (m_probe != nullptr) {
-            XCloseDisplay(m_probe);
-        }
-        unsetenv("DISPLAY");
-        m_server.reset();
+        m_x.reset();
     }
 
     platform::display::X11Display& Display() {
@@ -143,7 +135,7 @@ protected:
         XSync(m_probe, False);
     }
 
-    std::unique_ptr<displaytest::XvfbServer> m_server;
+    std::unique_ptr<displaytest::XvfbDisplay> m_x;
     ::Display* m_probe = nullptr;
     std::unique_ptr<Recorder> m_recorder;
 };

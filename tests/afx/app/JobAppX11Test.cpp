@@ -3,18 +3,13 @@
 
 #include "tests/afx/app/JobAppFixture.h"
 #include "tests/display/X11Screen.h"
+#include "tests/display/XvfbDisplay.h"
 #include "tests/display/XvfbServer.h"
 #include "tests/fixtures/resources/afx-app-ids.h"
 
-#include "platform/display/Display.h"
-#include "platform/user/DisplayInput.h"
-
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <thread>
-
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -27,20 +22,11 @@ protected:
         if (displaytest::XvfbServer::Binary().empty()) {
             GTEST_SKIP() << "Xvfb is not installed; the application is not shown on X11";
         }
-        m_server = std::make_unique<displaytest::XvfbServer>();
-        ASSERT_FALSE(m_server->Name().empty()) << m_server->Failure();
-        setenv("DISPLAY", m_server->Name().c_str(), 1);
-        ASSERT_TRUE(platform::user::UseDisplayFromEnvironment());
-        m_probe = XOpenDisplay(m_server->Name().c_str());
-        ASSERT_NE(m_probe, nullptr);
+        m_x = std::make_unique<displaytest::XvfbDisplay>();
+        ASSERT_EQ(m_x->Failure(), "");
     }
     void TearDown() override {
-        platform::display::Install(nullptr);
-        if (m_probe != nullptr) {
-            XCloseDisplay(m_probe);
-        }
-        unsetenv("DISPLAY");
-        m_server.reset();
+        m_x.reset();
         JobAppFixture::TearDown();
     }
 
@@ -51,7 +37,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         for (;;) {
             user.WaitForIdle();
-            if (displaytest::ScreenPixel(m_probe, at) == color) {
+            if (displaytest::ScreenPixel(m_x->Probe(), at) == color) {
                 return true;
             }
             if (std::chrono::steady_clock::now() > deadline) {
@@ -61,8 +47,7 @@ protected:
         }
     }
 
-    std::unique_ptr<displaytest::XvfbServer> m_server;
-    Display* m_probe = nullptr;
+    std::unique_ptr<displaytest::XvfbDisplay> m_x;
 };
 
 TEST_F(JobAppX11Test, TheProgramAndItsSettingsSheetShowOnTheServer) {
@@ -76,8 +61,8 @@ TEST_F(JobAppX11Test, TheProgramAndItsSettingsSheetShowOnTheServer) {
             ClientToScreen(sheet, &face);
             EXPECT_TRUE(ServerShows(face, GetSysColor(COLOR_3DFACE)));
             std::string error;
-            EXPECT_TRUE(
-                displaytest::SaveScreenPng(m_probe, (BuildFolder() / "afx-app-x11.png").string(), &error))
+            EXPECT_TRUE(displaytest::SaveScreenPng(m_x->Probe(), (BuildFolder() / "afx-app-x11.png").string(),
+                                                   &error))
                 << error;
             user.Click(sheet, L"Cancel");
         });
