@@ -127,6 +127,9 @@ int CPropertySheet::GetPageIndex(const CPropertyPage* pPage) const {
 }
 
 int CPropertySheet::PageOfWindow(HWND hWnd) const {
+    if (hWnd == nullptr) {
+        return -1;
+    }
     const auto it = std::find_if(m_pages.begin(), m_pages.end(),
                                  [hWnd](const CPropertyPage* p) { return p->m_hWnd == hWnd; });
     return it != m_pages.end() ? static_cast<int>(it - m_pages.begin()) : -1;
@@ -323,7 +326,7 @@ void CPropertySheet::ActivatePage(int nPage) {
                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (pOld != nullptr && pOld != pPage) {
         // The focus must not stay behind in a page that disappears.
-        const bool hadFocus = pOld->IsChild(CWnd::FromHandle(::GetFocus()));
+        const bool hadFocus = ::IsChild(pOld->m_hWnd, ::GetFocus()) != FALSE;
         pOld->ShowWindow(SW_HIDE);
         if (hadFocus) {
             platform::user::SetDialogFocus(m_hWnd, GetTabControl()->m_hWnd);

@@ -237,9 +237,9 @@ TEST_F(PropertySheetTest, ApplyComesOnWithAChangeAndAppliesWithoutEndingTheSheet
         hApply = ScriptedUser::FindControl(hSheet, static_cast<int>(ID_APPLY_NOW));
         user.Click(hSheet, L"Notify");
     });
-    user.WhenModal([&](HWND hSheet) {
+    user.WhenModal([&](HWND) {
         EXPECT_TRUE(IsWindowEnabled(hApply));
-        user.Click(hSheet, L"Notify");
+        user.PressKeys({VK_MENU}, 'N'); // the mnemonic reaches into the page
     });
     user.WhenModal([&](HWND hSheet) {
         EXPECT_FALSE(IsWindowEnabled(hApply)) << "the page took its change back";
