@@ -16,6 +16,8 @@
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/MiniFrameWnd.h"
 #include "platform/afx/PaintDC.h"
+#include "platform/afx/PropertyPage.h"
+#include "platform/afx/PropertySheet.h"
 #include "platform/afx/RecentFileList.h"
 #include "platform/afx/SingleDocTemplate.h"
 #include "platform/afx/View.h"

@@ -49,10 +49,8 @@ protected:
     LPCDLGTEMPLATE m_lpDialogTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
-    DECLARE_MESSAGE_MAP()
-
-private:
     // The template the object names: its resource, else the one in memory.
     std::optional<platform::user::DialogTemplate> LoadTemplate() const;
-    BOOL CreateFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndParent);
+
+    DECLARE_MESSAGE_MAP()
 };

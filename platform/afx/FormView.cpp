@@ -17,6 +17,15 @@ CFormView::CFormView(UINT nIDTemplate)
 
 CFormView::CFormView(LPCTSTR lpszTemplateName) : m_lpszTemplateName(lpszTemplateName) {}
 
+BOOL CFormView::PreCreateWindow(CREATESTRUCT& cs) {
+    // The controls stand on the dialog face, as in a dialog.
+    if (cs.lpszClass == nullptr) {
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
+                                           ::GetSysColorBrush(COLOR_3DFACE));
+    }
+    return CView::PreCreateWindow(cs);
+}
+
 int CFormView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CView::OnCreate(lpCreateStruct) == -1 || !CreateTemplateControls()) {
         return -1;

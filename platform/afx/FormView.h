@@ -16,6 +16,7 @@ public:
     // Loads the controls from the members.
     void OnInitialUpdate() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
     explicit CFormView(UINT nIDTemplate);

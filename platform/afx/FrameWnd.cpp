@@ -6,6 +6,7 @@
 #include "platform/afx/CreateContext.h"
 #include "platform/afx/Document.h"
 #include "platform/afx/View.h"
+#include "platform/gdi/Image.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
@@ -17,6 +18,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
@@ -95,11 +97,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         const int end = strFullString.Find(L'\n');
         m_strTitle = end < 0 ? strFullString : strFullString.Left(end);
     }
+    const LPCWSTR lpszResource = MAKEINTRESOURCEW(static_cast<WORD>(nIDResource));
+    // The frame's window class carries the icon of its resource id when there is one.
+    LPCTSTR lpszClass = nullptr;
+    if (const HICON hIcon = ::LoadIconW(AfxGetResourceHandle(), lpszResource)) {
+        lpszClass = AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, hIcon);
+    }
     // A failed Create has already deleted this frame.
-    if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext)) {
+    if (!Create(lpszClass, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext)) {
         return FALSE;
     }
-    const LPCWSTR lpszResource = MAKEINTRESOURCEW(static_cast<WORD>(nIDResource));
     m_hMenuDefault = LoadMenuW(AfxGetResourceHandle(), lpszResource);
     m_hAccelTable = LoadAcceleratorsW(AfxGetResourceHandle(), lpszResource);
     if (m_hMenuDefault != nullptr && (GetStyle() & WS_CHILD) == 0) {
@@ -156,6 +163,15 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     m_pViewActive = pViewNew;
     if (pViewNew != nullptr && bNotify) {
         pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+    }
+}
+
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    // The frame's focus is its view's.
+    if (m_pViewActive != nullptr) {
+        ::SetFocus(m_pViewActive->m_hWnd);
+    } else {
+        CWnd::OnSetFocus(pOldWnd);
     }
 }
 

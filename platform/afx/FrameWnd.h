@@ -31,8 +31,9 @@ public:
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                 DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
-    // Creates the frame with the title from the first part of string nIDResource; the context's
-    // view class, when given, becomes the frame's view.
+    // Creates the frame with the title from the first part of string nIDResource, the icon, menu
+    // bar and accelerators of that id; the context's view class, when given, becomes the frame's
+    // view.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
 
@@ -89,6 +90,7 @@ protected:
     // Asks the document whether it may close; closing the main window closes the documents.
     void OnClose();
     void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     // Before a popup shows, each item asks its command's update handler for its state; with

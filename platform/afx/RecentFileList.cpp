@@ -28,6 +28,19 @@ void CRecentFileList::Add(LPCTSTR lpszPathName) {
     m_files.front() = path;
 }
 
+BOOL CRecentFileList::GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir) const {
+    if (nIndex < 0 || nIndex >= GetSize() || m_files[static_cast<size_t>(nIndex)].IsEmpty()) {
+        return FALSE;
+    }
+    strName = m_files[static_cast<size_t>(nIndex)];
+    if (lpszCurDir != nullptr && nCurDir > 0 && nCurDir < strName.GetLength() &&
+        strName.Left(nCurDir).CompareNoCase(CString(lpszCurDir).Left(nCurDir)) == 0) {
+        strName = strName.Mid(nCurDir);
+    }
+    strName.Replace(L"&", L"&&");
+    return TRUE;
+}
+
 void CRecentFileList::Remove(int nIndex) {
     if (nIndex < 0 || nIndex >= GetSize()) {
         return;

@@ -17,6 +17,11 @@ public:
 
     // Puts the file first, moving it up when it is already listed (names compare without case)
     // and dropping the oldest when the list is full.
+    // The entry as a menu shows it: relative to lpszCurDir when it lies below it (its first nCurDir
+    // characters, compared without case), with each '&' doubled so that it shows as itself. FALSE
+    // for an empty slot.
+    BOOL GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir) const;
+
     virtual void Add(LPCTSTR lpszPathName);
     virtual void Remove(int nIndex);
     virtual void ReadList();

@@ -67,7 +67,12 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) {
     InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
-void CView::OnActivateView(BOOL, CView*, CView*) {}
+void CView::OnActivateView(BOOL bActivate, CView*, CView*) {
+    // The view made active takes the focus while its frame is the one the user works in.
+    if (bActivate && GetTopLevelParent() != nullptr && GetTopLevelParent()->m_hWnd == ::GetActiveWindow()) {
+        ::SetFocus(m_hWnd);
+    }
+}
 
 void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 

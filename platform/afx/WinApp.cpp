@@ -13,6 +13,13 @@
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
+// clang-format off
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile)
+END_MESSAGE_MAP()
+// clang-format on
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
@@ -166,6 +173,26 @@ POSITION CWinApp::GetFirstDocTemplatePosition() const {
 
 CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
     return platform::afx::StepPosition(m_templates, rPosition).get();
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID) {
+    const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FIRST);
+    if (!m_pRecentFileList || nIndex >= m_pRecentFileList->GetSize() ||
+        (*m_pRecentFileList)[nIndex].IsEmpty()) {
+        return FALSE;
+    }
+    // A copy: opening the file moves the entries.
+    const CString path = (*m_pRecentFileList)[nIndex];
+    if (OpenDocumentFile(path) == nullptr) {
+        m_pRecentFileList->Remove(nIndex);
+    }
+    return TRUE;
 }
 
 void CWinApp::OnFileNew() {

@@ -49,6 +49,8 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate);
     POSITION GetFirstDocTemplatePosition() const;
     CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
+    // ID_APP_EXIT: the main window is asked to close, which ends the program when it goes.
+    void OnAppExit();
     virtual void OnFileNew();
     // The document of the first template, opened from the file; nullptr when that fails.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
@@ -60,6 +62,9 @@ public:
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     void SaveStdProfileSettings();
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // ID_FILE_MRU_FILE1 and the fifteen after it open that entry of the list; an entry that no
+    // longer opens leaves the list.
+    BOOL OnOpenRecentFile(UINT nID);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     // Profile values live under HKCU\Software\<lpszRegistryKey>\<application name>.
@@ -73,6 +78,8 @@ public:
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
     BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
     BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     platform::registry::Profile& Profile();

@@ -82,6 +82,8 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Offers the message to every framework window from its target up to hWndStop.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+    // The id of the visible child control under the point (client coordinates), with pTI filled
+    // as a tool of that control whose text is asked for (TTN_NEEDTEXT); -1 over none.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
     virtual BOOL IsFrameWnd() const;
 
@@ -127,6 +129,8 @@ public:
     int GetWindowTextLength() const;
 
     BOOL ShowWindow(int nCmdShow);
+    // Paints what is due at once instead of when the queue runs dry.
+    void UpdateWindow();
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
@@ -200,6 +204,14 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // Keyboard and mouse messages go to the dialog manager's keyboard interface.
     BOOL PreTranslateInput(LPMSG lpMsg);
+    // Makes the template's dialog for this object, which hears every message of it from the
+    // first on, WM_INITDIALOG included. A null parent makes an unowned top-level dialog.
+    BOOL CreateDlgFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndParent);
+    // The template's dialog run modally over its owner's top-level window, which stays disabled
+    // until the loop ends; the result EndModalLoop gave, -1 when the dialog could not be made.
+    INT_PTR DoModalFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndOwner);
+    // The window a dialog of this parent belongs to: the parent, else the thread's main window.
+    static HWND DialogParentWindow(CWnd* pParentWnd);
 
     // WF_CONTINUEMODAL while a modal loop should go on, WF_MODALLOOP while one runs.
     enum { WF_CONTINUEMODAL = 0x0080, WF_MODALLOOP = 0x0400 };

@@ -6,6 +6,8 @@
 #include "platform/base/Exception.h"
 #include "platform/base/TextCodec.h"
 
+#include <utility>
+
 void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
     SetDlgItemTextW(m_hWnd, nID, lpszString);
 }
@@ -138,6 +140,74 @@ BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName) {
     return TRUE;
 }
 
+namespace {
+
+// The dialog procedure of framework dialogs. The object being created claims the window at the
+// first message the procedure hears and subclasses it, so that everything after, WM_INITDIALOG
+// included, runs through the object's message map.
+INT_PTR AfxDlgProc(HWND hWnd, UINT, WPARAM, LPARAM) {
+    auto& state = platform::afx::CurrentThreadState();
+    if (CWnd::FromHandlePermanent(hWnd) == nullptr && state.pWndInit != nullptr) {
+        CWnd* pWnd = std::exchange(state.pWndInit, nullptr);
+        pWnd->SubclassWindow(hWnd);
+    }
+    return FALSE;
+}
+
+} // namespace
+
+HWND CWnd::DialogParentWindow(CWnd* pParentWnd) {
+    CWnd* pParent = pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd();
+    return pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
+}
+
+BOOL CWnd::CreateDlgFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndParent) {
+    auto& state = platform::afx::CurrentThreadState();
+    CWnd* const pPrevious = state.pWndInit;
+    state.pWndInit = this;
+    const HWND hWnd = platform::user::CreateDialogFromTemplate(dialogTemplate, AfxGetResourceHandle(),
+                                                               hWndParent, &AfxDlgProc, 0);
+    state.pWndInit = pPrevious;
+    if (hWnd == nullptr) {
+        // A window that was made and failed has let go of this object at WM_NCDESTROY.
+        return FALSE;
+    }
+    return m_hWnd == hWnd;
+}
+
+INT_PTR CWnd::DoModalFromTemplate(const platform::user::DialogTemplate& dialogTemplate, HWND hWndOwner) {
+    if (hWndOwner != nullptr) {
+        hWndOwner = GetAncestor(hWndOwner, GA_ROOT);
+    }
+    const bool enableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
+    if (enableOwner) {
+        ::EnableWindow(hWndOwner, FALSE);
+    }
+    // The loop may be ended as early as WM_INITDIALOG.
+    m_nModalResult = -1;
+    m_nFlags |= WF_CONTINUEMODAL;
+    if (CreateDlgFromTemplate(dialogTemplate, hWndOwner)) {
+        if ((m_nFlags & WF_CONTINUEMODAL) != 0) {
+            const DWORD dwFlags =
+                MLF_SHOWONIDLE | ((dialogTemplate.style & DS_NOIDLEMSG) != 0 ? MLF_NOIDLEMSG : 0);
+            RunModalLoop(dwFlags);
+        }
+        if (m_hWnd != nullptr) {
+            SetWindowPos(nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+        }
+    }
+    m_nFlags &= ~WF_CONTINUEMODAL;
+    if (enableOwner) {
+        ::EnableWindow(hWndOwner, TRUE);
+    }
+    if (hWndOwner != nullptr && (::GetActiveWindow() == m_hWnd || ::GetActiveWindow() == nullptr)) {
+        ::SetActiveWindow(hWndOwner);
+    }
+    DestroyWindow();
+    return m_nModalResult;
+}
+
 BOOL CWnd::ContinueModal() {
     return (m_nFlags & WF_CONTINUEMODAL) != 0;
 }
@@ -163,6 +233,8 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
         if ((GetStyle() & WS_CHILD) == 0) {
             ::SetActiveWindow(m_hWnd);
         }
+        // Painted before the loop goes idle: what waits for idle finds it as the user sees it.
+        UpdateWindow();
         showOnIdle = false;
     };
     MSG msg{};

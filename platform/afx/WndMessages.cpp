@@ -199,8 +199,30 @@ BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     return FALSE;
 }
 
-INT_PTR CWnd::OnToolHitTest(CPoint, TOOLINFO*) const {
-    return -1;
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+    // The visible child under the point, by window rectangles; static texts without an id of
+    // their own have no tip.
+    ClientToScreen(&point);
+    HWND hWndChild = nullptr;
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != nullptr && hWndChild == nullptr;
+         h = ::GetWindow(h, GW_HWNDNEXT)) {
+        const int id = ::GetDlgCtrlID(h);
+        RECT rect;
+        if (id != -1 && id != 0xFFFF && ::IsWindowVisible(h) && ::GetWindowRect(h, &rect) &&
+            ::PtInRect(&rect, point)) {
+            hWndChild = h;
+        }
+    }
+    if (hWndChild == nullptr) {
+        return -1;
+    }
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(hWndChild);
+        pTI->uFlags |= TTF_IDISHWND;
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return ::GetDlgCtrlID(hWndChild);
 }
 
 BOOL CWnd::IsFrameWnd() const {

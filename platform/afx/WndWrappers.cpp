@@ -141,6 +141,10 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     return ::ShowWindow(m_hWnd, nCmdShow);
 }
 
+void CWnd::UpdateWindow() {
+    ::UpdateWindow(m_hWnd);
+}
+
 BOOL CWnd::IsWindowVisible() const {
     return ::IsWindowVisible(m_hWnd);
 }
@@ -205,7 +209,13 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
         ::ClientToScreen(hWndParent, reinterpret_cast<LPPOINT>(&rcArea.left));
         ::ClientToScreen(hWndParent, reinterpret_cast<LPPOINT>(&rcArea.right));
     } else {
-        ::GetWindowRect(GetDesktopWindow(), &rcArea);
+        // A top-level window stays inside the work area of the monitor it is centred on.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        ::GetMonitorInfoW(
+            ::MonitorFromWindow(hWndCenter != nullptr ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST),
+            &monitor);
+        rcArea = monitor.rcWork;
     }
     if (hWndCenter != nullptr && ::IsWindowVisible(hWndCenter) && !IsIconic(hWndCenter)) {
         ::GetWindowRect(hWndCenter, &rcCenter);

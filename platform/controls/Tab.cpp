@@ -26,6 +26,13 @@ LRESULT Tab::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case TCM_GETITEMCOUNT:
         return Count();
+    case WM_NCHITTEST: {
+        // Only the tabs take the mouse: what lies on the display area, such as a property
+        // sheet's page, gets its clicks through the control.
+        POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ScreenToClient(m_hwnd, &pt);
+        return HitTest(pt, nullptr) >= 0 ? HTCLIENT : HTTRANSPARENT;
+    }
     case TCM_INSERTITEMW:
         return InsertItem(static_cast<int>(wParam), reinterpret_cast<const TCITEMW*>(lParam));
     case TCM_DELETEITEM:

@@ -18,10 +18,12 @@ DWORD StyleOf(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
 }
 
+// A hidden or disabled control parent (a property sheet's page not shown) keeps its controls out.
 void CollectControls(HWND parent, std::vector<HWND>& out) {
     for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
         out.push_back(h);
-        if ((GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0) {
+        if ((GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0 &&
+            (StyleOf(h) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) {
             CollectControls(h, out);
         }
     }

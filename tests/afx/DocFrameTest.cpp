@@ -631,6 +631,40 @@ TEST_F(DocFrameTest, RecentFileListRoundTripsThroughTheProfile) {
     EXPECT_EQ(list[2], CString(L"/data/c.app"));
 }
 
+TEST_F(DocFrameTest, RecentFileCommandsOpenTheirEntryAndDropOneThatNoLongerOpens) {
+    app->LoadStdProfileSettings(4);
+    const std::string path = SavedDocument(5, L"recent");
+    const CString missing((files / "gone.app").c_str());
+    app->AddToRecentFileList(CString(path.c_str()));
+    app->AddToRecentFileList(missing);
+    CTestFrame* pFrame = StartWithNewDocument();
+    ASSERT_NE(pFrame, nullptr);
+
+    // The commands come from the frame's menu and reach the application last.
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(dynamic_cast<CTestDoc*>(pFrame->GetActiveDocument())->m_nValue, 5);
+    const CRecentFileList& list = *app->GetRecentFileList();
+    EXPECT_EQ(list[0], CString(path.c_str())) << "opened, it moved up";
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(list[1], CString(L"")) << "a file that cannot be opened leaves the list";
+    EXPECT_EQ(boxes.size(), 1u);
+
+    CString name;
+    const CString folder = CString(files.Path().c_str()) + L"/";
+    EXPECT_TRUE(list.GetDisplayName(name, 0, folder, folder.GetLength()));
+    EXPECT_EQ(name, CString(L"saved.app"));
+    app->AddToRecentFileList(L"/elsewhere/R&D.app");
+    EXPECT_TRUE(list.GetDisplayName(name, 0, L"/data/", 6));
+    EXPECT_EQ(name, CString(L"/elsewhere/R&&D.app")) << "outside the folder the whole path, its '&' doubled";
+    EXPECT_FALSE(list.GetDisplayName(name, 3, nullptr, 0));
+
+    HWND hWndFrame = pFrame->m_hWnd;
+    pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+    EXPECT_FALSE(IsWindow(hWndFrame)) << "Exit closes the main window";
+    MSG msg;
+    EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "and with it the program";
+}
+
 TEST_F(DocFrameTest, MiniFrameIsASmallCaptionPopup) {
     auto* pMini = new CMiniFrameWnd;
     ASSERT_TRUE(pMini->Create(nullptr, L"Palette", WS_CAPTION | WS_SYSMENU, afxtest::Bounds(0, 0, 80, 60)));

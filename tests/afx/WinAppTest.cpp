@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdlib>
 #include <thread>
 
@@ -188,6 +190,33 @@ TEST_P(ParseCommandLineTest, StandardMeaningsOnly) {
     EXPECT_EQ(info.m_strPrinterName, c.printer);
 }
 
+// The arguments as typed: "/p doc.txt".
+std::string Arguments(const CommandLineCase& c) {
+    std::string line;
+    for (const CString& argument : c.arguments) {
+        line += (line.empty() ? "" : " ") + platform::text::WideToUtf8(argument.View());
+    }
+    return line;
+}
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    *os << '"' << Arguments(c) << '"';
+}
+
+// The arguments with each run of other characters than letters and digits as one '_':
+// "p_doc_txt"; "none" without arguments.
+std::string CaseName(const ::testing::TestParamInfo<CommandLineCase>& info) {
+    std::string name;
+    for (const char ch : Arguments(info.param)) {
+        if (std::isalnum(static_cast<unsigned char>(ch)) != 0) {
+            name += ch;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name.empty() ? "none" : name;
+}
+
 using CLI = CCommandLineInfo;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCommandLineTest,
@@ -208,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{L"-Automation"}, CLI::FileNew, L"", FALSE, FALSE, TRUE, L""},
         CommandLineCase{{L"/Regserver"}, CLI::AppRegister, L"", TRUE, FALSE, FALSE, L""},
         CommandLineCase{{L"/unregister"}, CLI::AppUnregister, L"", TRUE, FALSE, FALSE, L""},
-        CommandLineCase{{L"/nosuchswitch", L"a", L"b"}, CLI::FileOpen, L"a", TRUE, FALSE, FALSE, L""}));
+        CommandLineCase{{L"/nosuchswitch", L"a", L"b"}, CLI::FileOpen, L"a", TRUE, FALSE, FALSE, L""}),
+    CaseName);
 
 // Records which of the document calls the shell command made.
 class CShellApp : public CWinApp {

@@ -373,6 +373,52 @@ TEST(WndTest, CenterWindowCentresAChildInItsParent) {
     EXPECT_EQ(rect.Width(), 100);
 }
 
+TEST(WndTest, CenterWindowKeepsATopLevelWindowInsideTheWorkArea) {
+    RECT oldWork{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &oldWork, 0);
+    RECT work{0, 0, 1280, 984};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
+    CWnd owner;
+    CWnd popup;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"", WS_OVERLAPPED | WS_VISIBLE, 100, 900, 200, 100,
+                               nullptr, nullptr));
+    ASSERT_TRUE(
+        popup.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, 300, 200, owner.m_hWnd, nullptr));
+    popup.CenterWindow();
+    CRect rect;
+    popup.GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(50, 784, 350, 984)) << "centred across the owner, then up into the work area";
+
+    owner.ShowWindow(SW_HIDE);
+    popup.CenterWindow();
+    popup.GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(490, 392, 790, 592)) << "an owner not shown leaves the work area to centre on";
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &oldWork, 0);
+}
+
+TEST(WndTest, ToolHitTestFindsTheVisibleChildControlUnderThePoint) {
+    CWnd parent;
+    CWnd button;
+    CWnd label;
+    CWnd hidden;
+    ASSERT_TRUE(afxtest::CreateTopLevel(parent));
+    parent.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(button.Create(nullptr, L"", WS_VISIBLE, afxtest::Bounds(10, 10, 40, 20), &parent, 5));
+    ASSERT_TRUE(label.Create(nullptr, L"", WS_VISIBLE, afxtest::Bounds(60, 10, 40, 20), &parent, 0xFFFF));
+    ASSERT_TRUE(hidden.Create(nullptr, L"", 0, afxtest::Bounds(110, 10, 40, 20), &parent, 6));
+
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(20, 15), &info), 5);
+    EXPECT_EQ(info.hwnd, parent.m_hWnd);
+    EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(button.m_hWnd));
+    EXPECT_NE(info.uFlags & TTF_IDISHWND, 0u);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK);
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(70, 15), nullptr), -1) << "a static text without an id";
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(120, 15), nullptr), -1) << "a hidden control";
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(5, 50), nullptr), -1);
+}
+
 } // namespace
 
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/user/DisplayInput.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
+#include "tests/display/X11Screen.h"
+#include "tests/display/XvfbDisplay.h"
 #include "tests/display/XvfbServer.h"
 #include "tests/user/Recorder.h"
 
@@ -13,8 +15,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <functional>
@@ -48,10 +48,6 @@ bool PumpUntil(const std::function<bool()>& done) {
     return false;
 }
 
-COLORREF ColorOf(unsigned long pixel) {
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
 // The program's windows on a server of the test's own, looked at through a second connection of
 // the test, which plays the user and the window manager.
 class X11DisplayTest : public ::testing::Test {
@@ -60,12 +56,9 @@ protected:
         if (displaytest::XvfbServer::Binary().empty()) {
             GTEST_SKIP() << "Xvfb is not installed; the X11 display is not tested";
         }
-        m_server = std::make_unique<displaytest::XvfbServer>();
-        ASSERT_FALSE(m_server->Name().empty()) << m_server->Failure();
-        setenv("DISPLAY", m_server->Name().c_str(), 1);
-        ASSERT_TRUE(platform::user::UseDisplayFromEnvironment());
-        m_probe = XOpenDisplay(m_server->Name().c_str());
-        ASSERT_NE(m_probe, nullptr);
+        m_x = std::make_unique<displaytest::XvfbDisplay>();
+        ASSERT_EQ(m_x->Failure(), "");
+        m_probe = m_x->Probe();
         m_recorder = std::make_unique<Recorder>(std::set<UINT>{WM_KEYDOWN, WM_CHAR, WM_CLOSE});
         m_recorder->On(WM_PAINT, [](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
             PAINTSTRUCT ps;
@@ -83,12 +76,7 @@ protected:
 
     void TearDown() override {
         m_recorder.reset();
-        platform::display::Install(nullptr);
-        if (m_probe != nullptr) {
-            XCloseDisplay(m_probe);
-        }
-        unsetenv("DISPLAY");
-        m_server.reset();
+        m_x.reset();
     }
 
     platform::display::X11Display& Display() {
@@ -108,21 +96,7 @@ protected:
         return frame;
     }
 
-    struct ImageDeleter {
-        void operator()(XImage* image) const { XDestroyImage(image); }
-    };
-
-    std::unique_ptr<XImage, ImageDeleter> ScreenImage() {
-        const ::Screen* screen = DefaultScreenOfDisplay(m_probe);
-        return std::unique_ptr<XImage, ImageDeleter>(
-            XGetImage(m_probe, DefaultRootWindow(m_probe), 0, 0, static_cast<unsigned>(screen->width),
-                      static_cast<unsigned>(screen->height), AllPlanes, ZPixmap));
-    }
-
-    COLORREF ScreenColor(POINT at) {
-        const auto image = ScreenImage();
-        return image ? ColorOf(XGetPixel(image.get(), at.x, at.y)) : CLR_INVALID;
-    }
+    COLORREF ScreenColor(POINT at) { return displaytest::ScreenPixel(m_probe, at); }
 
     // The point of the window's client area, on the screen.
     static POINT OnScreen(HWND hwnd, POINT client) {
@@ -198,7 +172,7 @@ protected:
         return answer;
     }
 
-    std::unique_ptr<displaytest::XvfbServer> m_server;
+    std::unique_ptr<displaytest::XvfbDisplay> m_x;
     ::Display* m_probe = nullptr;
     std::unique_ptr<Recorder> m_recorder;
 };
@@ -226,22 +200,28 @@ TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
     EXPECT_TRUE(attributes.override_redirect);
 
     // A look for people: the screen as the server has it.
-    const auto image = ScreenImage();
-    ASSERT_NE(image, nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image->width, -image->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    for (int y = 0; y < image->height; ++y) {
-        std::memcpy(static_cast<BYTE*>(bits) + static_cast<std::size_t>(y) * image->width * 4,
-                    image->data + static_cast<std::size_t>(y) * image->bytes_per_line,
-                    static_cast<std::size_t>(image->width) * 4);
-    }
     const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
     std::string error;
-    EXPECT_TRUE(platform::gdi::SavePng(bitmap, (build / "x11-screen.png").string(), &error)) << error;
-    DeleteObject(bitmap);
+    EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "x11-screen.png").string(), &error)) << error;
+}
+
+TEST_F(X11DisplayTest, WhatAChildDrawsReachesTheServerWhereTheChildIs) {
+    HWND frame = ShowFrame(L"Child");
+    XSync(m_probe, False);
+    const POINT childCentre = OnScreen(frame, {50, 40});
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kChildColor; }));
+
+    constexpr COLORREF kDrawn = RGB(250, 200, 0);
+    HWND child = GetWindow(frame, GW_CHILD);
+    HDC dc = GetDC(child);
+    RECT client;
+    GetClientRect(child, &client);
+    HBRUSH brush = CreateSolidBrush(kDrawn);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(child, dc);
+    XSync(m_probe, False);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kDrawn; }));
 }
 
 TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
@@ -391,7 +371,7 @@ TEST(X11ClipboardTest, FileListsBecomeUrisAndBack) {
 
 TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
     {
-        ForeignOwner owner(m_server->Name(), "from another program \xe2\x80\x93 \xc3\xa9",
+        ForeignOwner owner(m_x->ServerName(), "from another program \xe2\x80\x93 \xc3\xa9",
                            "file:///tmp/a%20b/%C3%BC.txt\r\n");
         ASSERT_TRUE(OpenClipboard(nullptr));
         EXPECT_TRUE(IsClipboardFormatAvailable(CF_HDROP));

@@ -1,0 +1,58 @@
+#include "tests/display/X11Screen.h"
+
+#include <cstring>
+#include <memory>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace displaytest {
+namespace {
+
+struct ImageDeleter {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+std::unique_ptr<XImage, ImageDeleter> ScreenImage(::Display* display) {
+    const ::Screen* screen = DefaultScreenOfDisplay(display);
+    return std::unique_ptr<XImage, ImageDeleter>(
+        XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(screen->width),
+                  static_cast<unsigned>(screen->height), AllPlanes, ZPixmap));
+}
+
+} // namespace
+
+COLORREF ScreenPixel(_XDisplay* display, POINT at) {
+    const auto image = ScreenImage(display);
+    if (!image) {
+        return CLR_INVALID;
+    }
+    const unsigned long pixel = XGetPixel(image.get(), at.x, at.y);
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error) {
+    const auto image = ScreenImage(display);
+    if (!image) {
+        *error = "the server gave no image of its screen";
+        return false;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image->width, -image->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) {
+        *error = "no bitmap for the screen's image";
+        return false;
+    }
+    for (int y = 0; y < image->height; ++y) {
+        std::memcpy(static_cast<BYTE*>(bits) + static_cast<std::size_t>(y) * image->width * 4,
+                    image->data + static_cast<std::size_t>(y) * image->bytes_per_line,
+                    static_cast<std::size_t>(image->width) * 4);
+    }
+    const bool saved = platform::gdi::SavePng(bitmap, path, error);
+    DeleteObject(bitmap);
+    return saved;
+}
+
+} // namespace displaytest

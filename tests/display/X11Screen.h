@@ -1,0 +1,17 @@
+#pragma once
+// The screen of an X server as a test sees it, read through the test's own connection.
+
+#include "platform/gdi/Gdi.h"
+
+#include <string>
+
+struct _XDisplay;
+
+namespace displaytest {
+
+// The colour of the root window's pixel; CLR_INVALID when it cannot be read.
+COLORREF ScreenPixel(_XDisplay* display, POINT at);
+// The whole screen as a PNG file, a look for people; false with the reason in *error.
+bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error);
+
+} // namespace displaytest

@@ -1,0 +1,36 @@
+#include "tests/display/XvfbDisplay.h"
+
+#include "platform/display/Display.h"
+#include "platform/user/DisplayInput.h"
+
+#include <cstdlib>
+
+#include <X11/Xlib.h>
+
+namespace displaytest {
+
+XvfbDisplay::XvfbDisplay() : m_server(std::make_unique<XvfbServer>()) {
+    if (m_server->Name().empty()) {
+        m_failure = m_server->Failure();
+        return;
+    }
+    setenv("DISPLAY", m_server->Name().c_str(), 1);
+    if (!platform::user::UseDisplayFromEnvironment()) {
+        m_failure = "the program could not use the display " + m_server->Name();
+        return;
+    }
+    m_probe = XOpenDisplay(m_server->Name().c_str());
+    if (m_probe == nullptr) {
+        m_failure = "the test could not connect to " + m_server->Name();
+    }
+}
+
+XvfbDisplay::~XvfbDisplay() {
+    platform::display::Install(nullptr);
+    if (m_probe != nullptr) {
+        XCloseDisplay(m_probe);
+    }
+    unsetenv("DISPLAY");
+}
+
+} // namespace displaytest
