@@ -487,3 +487,6 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 #include "platform/controls/TabTypes.h"
 #include "platform/controls/TrackbarTypes.h"
 #include "platform/controls/UpDownTypes.h"
+
+// The IP address control.
+#include "platform/controls/IPAddressTypes.h"
