@@ -15,6 +15,7 @@ constexpr UINT_PTR kRepeatTimer = 1;
 // The first repeat waits longer, so that a click is one step.
 constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kRepeatMs = 100;
+constexpr WPARAM kMostAccels = 0xFFFF;
 
 constexpr const wchar_t* kBuddyOwner = L"OrvaneUpDownOwner";
 constexpr const wchar_t* kBuddyProc = L"OrvaneUpDownBuddyProc";
@@ -108,7 +109,8 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(m_buddy);
     case UDM_SETACCEL: {
         const auto* accels = reinterpret_cast<const UDACCEL*>(lParam);
-        if (accels == nullptr || wParam == 0) {
+        // A count no table of steps comes near is a mistake, not a table.
+        if (accels == nullptr || wParam == 0 || wParam > kMostAccels) {
             return FALSE;
         }
         m_accel.assign(accels, accels + wParam);
