@@ -128,9 +128,19 @@ std::wstring ShortenHead(std::wstring_view head, std::wstring_view tail, const M
         s += tail;
         return s;
     };
-    while (keep > 0 && measure.Width(candidate(keep)) > width)
-        --keep;
-    return candidate(keep);
+    if (measure.Width(candidate(keep)) <= width)
+        return candidate(keep);
+    // The width grows with what is kept, so halving finds the longest fit in few measures even
+    // for a text of any length.
+    std::size_t fits = 0;
+    while (fits + 1 < keep) {
+        const std::size_t middle = fits + (keep - fits) / 2;
+        if (measure.Width(candidate(middle)) <= width)
+            fits = middle;
+        else
+            keep = middle;
+    }
+    return candidate(fits);
 }
 
 void Ellipsize(Line& line, const Measure& measure, int width, UINT format) {

@@ -122,5 +122,82 @@ TEST_F(BadInputTest, IndexesOutOfRangeWithEmptyStructuresFail) {
     }
 }
 
+// A text far longer than any place shows, in every control that holds texts: kept whole, read
+// back cut to the reader's buffer, and painted without harm.
+TEST_F(BadInputTest, TextsOfAnyLengthAreKeptReadBackCutAndPainted) {
+    std::wstring longText(100'000, L'w');
+    for (size_t i = 7; i < longText.size(); i += 8) {
+        longText[i] = L' ';
+    }
+    const LPWSTR text = longText.data();
+    const auto make = [&](LPCWSTR className, DWORD style) {
+        return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 10, 10, 300, 200, m_parent,
+                               nullptr, nullptr, nullptr);
+    };
+
+    HWND list = make(WC_LISTVIEWW, LVS_REPORT);
+    LVCOLUMNW column{LVCF_TEXT | LVCF_WIDTH, 0, 200, text, 0, 0, 0, 0};
+    ASSERT_EQ(SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column)), 0);
+    LVITEMW row{};
+    row.mask = LVIF_TEXT;
+    row.pszText = text;
+    ASSERT_EQ(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&row)), 0);
+    wchar_t small[16] = {};
+    row.pszText = small;
+    row.cchTextMax = 16;
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&row)), 15);
+    EXPECT_EQ(std::wstring(small), longText.substr(0, 15));
+
+    HWND tree = make(WC_TREEVIEWW, TVS_HASLINES);
+    TVINSERTSTRUCTW insert{};
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = text;
+    const auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    ASSERT_NE(item, nullptr);
+    TVITEMW read{};
+    read.mask = TVIF_TEXT;
+    read.hItem = item;
+    read.pszText = small;
+    read.cchTextMax = 16;
+    EXPECT_TRUE(SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&read)));
+    EXPECT_EQ(std::wstring(small), longText.substr(0, 15));
+
+    HWND tab = make(WC_TABCONTROLW, 0);
+    TCITEMW page{};
+    page.mask = TCIF_TEXT;
+    page.pszText = text;
+    EXPECT_EQ(SendMessageW(tab, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&page)), 0);
+
+    HWND listBox = make(L"ListBox", LBS_HASSTRINGS);
+    HWND combo = make(L"ComboBox", CBS_DROPDOWN | CBS_HASSTRINGS);
+    EXPECT_EQ(SendMessageW(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)), 0);
+    EXPECT_EQ(SendMessageW(listBox, LB_GETTEXTLEN, 0, 0), static_cast<LRESULT>(longText.size()));
+    EXPECT_EQ(SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)), 0);
+    SendMessageW(combo, CB_SETCURSEL, 0, 0);
+
+    HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, 0, 0, 0, 0, m_parent, nullptr, nullptr,
+                               nullptr);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = m_parent;
+    tool.rect = RECT{0, 0, 100, 100};
+    tool.lpszText = text;
+    EXPECT_TRUE(SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
+    SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, 300);
+    tool.lpszText = small;
+    SendMessageW(tip, TTM_GETTEXTW, 16, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::wstring(small), longText.substr(0, 15));
+
+    for (LPCWSTR className : {L"Static", L"Button", L"Edit"}) {
+        HWND control = make(className, 0);
+        wchar_t back[16] = {};
+        EXPECT_EQ(GetWindowTextW(control, back, 16), 15);
+    }
+    UpdateWindow(m_parent);
+    platform::user::input::PumpUntilIdle();
+}
+
 } // namespace
 } // namespace controlstest
