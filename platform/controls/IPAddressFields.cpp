@@ -3,37 +3,25 @@
 #include "platform/controls/IPAddress.h"
 
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/ChildSubclass.h"
 
 namespace platform::controls {
 
 namespace {
 
-constexpr const wchar_t* kControlProp = L"OrvaneIPAddressControl";
-constexpr const wchar_t* kEditProc = L"OrvaneIPAddressEditProc";
-
-IPAddress* ControlOf(HWND field) {
-    HWND control = static_cast<HWND>(GetPropW(field, kControlProp));
-    return control != nullptr ? reinterpret_cast<IPAddress*>(GetWindowLongPtrW(control, 0)) : nullptr;
-}
-
 LRESULT FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* edit = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kEditProc));
     const int field = GetDlgCtrlID(hwnd);
-    IPAddress* control = ControlOf(hwnd);
-    if (message == WM_NCDESTROY) {
-        RemovePropW(hwnd, kControlProp);
-        RemovePropW(hwnd, kEditProc);
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit));
-    } else if (control != nullptr) {
+    IPAddress* control = SubclassingControl<IPAddress>(hwnd);
+    if (control != nullptr && message != WM_NCDESTROY) {
         switch (message) {
         case WM_CHAR: {
             const auto ch = static_cast<wchar_t>(wParam);
             if (control->OnFieldChar(field, ch)) {
                 return 0;
             }
-            const LRESULT result = CallWindowProcW(edit, hwnd, message, wParam, lParam);
+            const LRESULT result = CallChildProc(hwnd, message, wParam, lParam);
             // The parent heard EN_CHANGE meanwhile and may have destroyed the control.
-            if (IPAddress* still = ControlOf(hwnd)) {
+            if (IPAddress* still = SubclassingControl<IPAddress>(hwnd)) {
                 still->AfterFieldChar(field, ch);
             }
             return result;
@@ -45,8 +33,8 @@ LRESULT FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
-            const LRESULT result = CallWindowProcW(edit, hwnd, message, wParam, lParam);
-            if (IPAddress* still = ControlOf(hwnd)) {
+            const LRESULT result = CallChildProc(hwnd, message, wParam, lParam);
+            if (IPAddress* still = SubclassingControl<IPAddress>(hwnd)) {
                 still->OnFieldFocus(field, reinterpret_cast<HWND>(wParam), message == WM_SETFOCUS);
             }
             return result;
@@ -55,7 +43,7 @@ LRESULT FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
     }
-    return CallWindowProcW(edit, hwnd, message, wParam, lParam);
+    return CallChildProc(hwnd, message, wParam, lParam);
 }
 
 // Where the field's selection starts and ends, and how long its text is.
@@ -77,10 +65,7 @@ Selection SelectionOf(HWND edit) {
 } // namespace
 
 void SubclassIPAddressField(HWND field, HWND control) {
-    SetPropW(field, kControlProp, control);
-    SetPropW(field, kEditProc,
-             reinterpret_cast<HANDLE>(
-                 SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProc))));
+    SubclassChild(field, control, &FieldProc);
 }
 
 bool IPAddress::OnFieldChar(int field, wchar_t ch) {
