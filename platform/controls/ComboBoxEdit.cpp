@@ -1,6 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
-#include "platform/controls/ChildSubclass.h"
+#include "platform/controls/WindowSubclass.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +20,7 @@ bool ComboBox::CreateEdit() {
     if (m_edit == nullptr) {
         return false;
     }
-    SubclassChild(m_edit, m_hwnd, &ComboBox::EditProc);
+    SubclassWindow(m_edit, m_hwnd, &ComboBox::EditProc);
     return true;
 }
 
@@ -161,7 +161,7 @@ LRESULT ComboBox::ForwardOwnerItem(UINT message, WPARAM, LPARAM lParam) const {
 LRESULT ComboBox::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ComboBox* combo = SubclassingControl<ComboBox>(hwnd);
     if (combo == nullptr || message == WM_NCDESTROY) {
-        return CallChildProc(hwnd, message, wParam, lParam);
+        return CallWindowOwnProc(hwnd, message, wParam, lParam);
     }
     switch (message) {
     case WM_KEYDOWN:
@@ -172,10 +172,10 @@ LRESULT ComboBox::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_GETDLGCODE:
         // While the list is down, Enter and Escape close it instead of the dialog.
-        return CallChildProc(hwnd, message, wParam, lParam) | (combo->m_dropped ? DLGC_WANTMESSAGE : 0);
+        return CallWindowOwnProc(hwnd, message, wParam, lParam) | (combo->m_dropped ? DLGC_WANTMESSAGE : 0);
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-        const LRESULT result = CallChildProc(hwnd, message, wParam, lParam);
+        const LRESULT result = CallWindowOwnProc(hwnd, message, wParam, lParam);
         if (ComboBox* still = SubclassingControl<ComboBox>(hwnd)) {
             still->OnEditFocus(message == WM_SETFOCUS, reinterpret_cast<HWND>(wParam));
         }
@@ -184,7 +184,7 @@ LRESULT ComboBox::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     default:
         break;
     }
-    return CallChildProc(hwnd, message, wParam, lParam);
+    return CallWindowOwnProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform::controls

@@ -3,7 +3,7 @@
 #include "platform/controls/IPAddress.h"
 
 #include "platform/controls/BasicControls.h"
-#include "platform/controls/ChildSubclass.h"
+#include "platform/controls/WindowSubclass.h"
 
 namespace platform::controls {
 
@@ -19,7 +19,7 @@ LRESULT FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (control->OnFieldChar(field, ch)) {
                 return 0;
             }
-            const LRESULT result = CallChildProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallWindowOwnProc(hwnd, message, wParam, lParam);
             // The parent heard EN_CHANGE meanwhile and may have destroyed the control.
             if (IPAddress* still = SubclassingControl<IPAddress>(hwnd)) {
                 still->AfterFieldChar(field, ch);
@@ -33,7 +33,7 @@ LRESULT FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
-            const LRESULT result = CallChildProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallWindowOwnProc(hwnd, message, wParam, lParam);
             if (IPAddress* still = SubclassingControl<IPAddress>(hwnd)) {
                 still->OnFieldFocus(field, reinterpret_cast<HWND>(wParam), message == WM_SETFOCUS);
             }
@@ -43,7 +43,7 @@ LRESULT FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
     }
-    return CallChildProc(hwnd, message, wParam, lParam);
+    return CallWindowOwnProc(hwnd, message, wParam, lParam);
 }
 
 // Where the field's selection starts and ends, and how long its text is.
@@ -65,7 +65,7 @@ Selection SelectionOf(HWND edit) {
 } // namespace
 
 void SubclassIPAddressField(HWND field, HWND control) {
-    SubclassChild(field, control, &FieldProc);
+    SubclassWindow(field, control, &FieldProc);
 }
 
 bool IPAddress::OnFieldChar(int field, wchar_t ch) {
