@@ -119,26 +119,23 @@ void WrapInto(const Line& paragraph, const Measure& measure, int width, std::vec
     } while (start < t.size());
 }
 
-// The longest start of `head` that, followed by the ellipsis and `tail`, fits the width.
+// The longest start of `head` that, followed by the ellipsis and `tail`, fits the width. Widths
+// grow with every character kept, so a binary search finds it in a few measurements even for a
+// path thousands of characters long.
 std::wstring ShortenHead(std::wstring_view head, std::wstring_view tail, const Measure& measure, int width) {
-    std::size_t keep = head.size();
     auto candidate = [&](std::size_t n) {
         std::wstring s(head.substr(0, n));
         s += kEllipsis;
         s += tail;
         return s;
     };
-    if (measure.Width(candidate(keep)) <= width)
-        return candidate(keep);
-    // The width grows with what is kept, so halving finds the longest fit in few measures even
-    // for a text of any length.
-    std::size_t fits = 0;
-    while (fits + 1 < keep) {
-        const std::size_t middle = fits + (keep - fits) / 2;
+    std::size_t fits = 0, tooWide = head.size() + 1;
+    while (tooWide - fits > 1) {
+        const std::size_t middle = fits + (tooWide - fits) / 2;
         if (measure.Width(candidate(middle)) <= width)
             fits = middle;
         else
-            keep = middle;
+            tooWide = middle;
     }
     return candidate(fits);
 }
