@@ -282,16 +282,8 @@ int ReleaseDC(HWND hWnd, HDC hDC) {
     if (owner == nullptr || (hWnd != nullptr && hWnd != owner && !IsScreen(hWnd))) {
         return 0;
     }
-    // What the DC could have touched, on the surface the display copies from: a child's clip box
-    // alone would name the top-left corner of its top-level window instead of its own place.
     RECT drawn{};
-    const auto* dc = platform::gdi::DcFrom(hDC);
-    if (dc != nullptr && dc->IsSurfaceDC() && owner != WindowManager::Instance().Desktop()) {
-        const platform::gdi::Box box = dc->ClipArea().Bounds();
-        drawn = RECT{box.left, box.top, box.right, box.bottom};
-    } else {
-        GetClipBox(hDC, &drawn);
-    }
+    GetClipBox(hDC, &drawn);
     DcTable::Instance().Remove(hDC);
     DeleteDC(hDC);
     ReportDrawn(owner, drawn);
