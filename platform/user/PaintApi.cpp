@@ -12,6 +12,7 @@
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowSurface.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -284,6 +285,14 @@ int ReleaseDC(HWND hWnd, HDC hDC) {
     }
     RECT drawn{};
     GetClipBox(hDC, &drawn);
+    // The display wants the top-level window's coordinates, which are the surface's: the clip box
+    // is the DC's own (a child's client area, say), so it moves by where the DC stands.
+    LPtoDP(hDC, reinterpret_cast<POINT*>(&drawn), 2);
+    if (const auto* dc = platform::gdi::DcFrom(hDC)) {
+        OffsetRect(&drawn, dc->SurfaceOrigin().x, dc->SurfaceOrigin().y);
+    }
+    drawn =
+        RECT{std::min(drawn.left, drawn.right), drawn.top, std::max(drawn.left, drawn.right), drawn.bottom};
     DcTable::Instance().Remove(hDC);
     DeleteDC(hDC);
     ReportDrawn(owner, drawn);
