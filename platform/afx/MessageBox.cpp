@@ -1,41 +1,15 @@
 #include "platform/afx/MessageBox.h"
 
-#include "platform/base/String.h"
-
-#include <mutex>
-#include <utility>
-
-namespace {
-
-struct HookSlot {
-    std::mutex mutex;
-    platform::afx::MessageBoxHook hook;
-};
-
-HookSlot& Slot() {
-    static HookSlot slot;
-    return slot;
-}
-
-} // namespace
-
-namespace platform::afx {
-
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-    std::lock_guard lock(Slot().mutex);
-    return std::exchange(Slot().hook, std::move(hook));
-}
-
-} // namespace platform::afx
+#include "platform/afx/AfxWin.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
-    platform::afx::MessageBoxHook hook;
-    {
-        std::lock_guard lock(Slot().mutex);
-        hook = Slot().hook;
+    HWND owner = GetActiveWindow();
+    if (owner == nullptr) {
+        const CWnd* pMainWnd = AfxGetMainWnd();
+        owner = pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr;
     }
-    // Called outside the lock: the hook may show another box.
-    return hook ? hook(lpszText, nType) : IDOK;
+    const CWinApp* pApp = AfxGetApp();
+    return MessageBoxW(owner, lpszText, pApp != nullptr ? pApp->m_pszAppName : nullptr, nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

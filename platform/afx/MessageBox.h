@@ -1,17 +1,10 @@
 #pragma once
-// AfxMessageBox until the window layer has a message box: every call goes to a hook, which a
-// test sets to answer as a user would. Without a hook the answer is IDOK and nothing is shown.
+// AfxMessageBox: the window system's message box, captioned with the application's title and
+// owned by the window the user works in (the active one, else the main window). Tests answer it
+// through the message box hook of the controls layer.
 
-#include "platform/user/WinUser.h"
-
-#include <functional>
+#include "platform/controls/MessageBox.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The prompt is a string resource.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));
-
-namespace platform::afx {
-using MessageBoxHook = std::function<int(LPCTSTR lpszText, UINT nType)>;
-// An empty hook restores the default; returns the hook it replaces.
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
-} // namespace platform::afx

@@ -5,6 +5,7 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
 
 #include <mutex>
@@ -20,6 +21,7 @@ void RegisterBasicControls() {
         RegisterControlClass(WC_LISTBOXW, &ControlProc<ListBox>, CS_DBLCLKS);
         RegisterControlClass(WC_COMBOLBOXW, &ControlProc<ListBox>, CS_DBLCLKS | CS_SAVEBITS);
         RegisterControlClass(WC_COMBOBOXW, &ControlProc<ComboBox>, CS_DBLCLKS);
+        RegisterControlClass(L"ScrollBar", &ControlProc<ScrollBar>, CS_DBLCLKS);
     });
 }
 

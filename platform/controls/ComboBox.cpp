@@ -8,6 +8,8 @@ namespace platform::controls {
 
 namespace {
 
+constexpr int kListId = 1000;
+
 // The list's style from the combo box's: the same owner drawing, sorting and scrolling.
 DWORD ListStyle(DWORD combo) {
     DWORD style = WS_POPUP | WS_BORDER | LBS_NOTIFY | (combo & WS_VSCROLL);
@@ -42,12 +44,17 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIZE:
         FitHeight();
+        PlaceChildren();
         return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HFONT>(wParam);
         List(WM_SETFONT, wParam, lParam);
+        if (m_edit != nullptr) {
+            SendMessageW(m_edit, WM_SETFONT, wParam, lParam);
+        }
         MeasureField();
         FitHeight();
+        PlaceChildren();
         if (LOWORD(lParam) != 0) {
             InvalidateRect(m_hwnd, nullptr, TRUE);
         }
@@ -60,17 +67,28 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_ENABLE:
+        if (m_edit != nullptr) {
+            EnableWindow(m_edit, static_cast<BOOL>(wParam));
+        }
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     case WM_GETDLGCODE:
         // While the list is down, Enter and Escape close it instead of the dialog.
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_dropped ? DLGC_WANTMESSAGE : 0);
     case WM_SETFOCUS:
+        // The edit takes the focus given to the combo box, and tells of it.
+        if (m_edit != nullptr) {
+            SetFocus(m_edit);
+            return 0;
+        }
         m_focused = true;
         InvalidateRect(m_hwnd, nullptr, FALSE);
         Notify(CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        if (m_edit != nullptr) {
+            return 0;
+        }
         if (m_dropped) {
             Close(false);
         }
@@ -92,8 +110,11 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (GetFocus() != m_hwnd) {
-            SetFocus(m_hwnd);
+        if (HWND focus = m_edit != nullptr ? m_edit : m_hwnd; GetFocus() != focus) {
+            SetFocus(focus);
+        }
+        if (Simple()) {
+            return 0;
         }
         if (m_dropped) {
             Close(false);
@@ -109,13 +130,38 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kComboListDone:
         Close(wParam != 0);
         return 0;
+    case WM_COMMAND:
+        if (reinterpret_cast<HWND>(lParam) == m_edit && m_edit != nullptr) {
+            OnEditChange(HIWORD(wParam));
+        } else if (reinterpret_cast<HWND>(lParam) == m_list && Simple()) {
+            OnListCommand(HIWORD(wParam));
+        }
+        return 0;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_COMPAREITEM:
+    case WM_DELETEITEM:
+        return Simple() ? ForwardOwnerItem(message, wParam, lParam)
+                        : DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_GETTEXT:
+        if (m_edit != nullptr) {
+            return SendMessageW(m_edit, message, wParam, lParam);
+        }
         return GetText(static_cast<int>(wParam), reinterpret_cast<LPWSTR>(lParam));
     case WM_GETTEXTLENGTH: {
+        if (m_edit != nullptr) {
+            return SendMessageW(m_edit, message, wParam, lParam);
+        }
         const int sel = CurSel();
         return sel >= 0 ? List(LB_GETTEXTLEN, static_cast<WPARAM>(sel)) : 0;
     }
     case WM_SETTEXT:
+        if (m_edit != nullptr) {
+            m_quietEdit = true;
+            const LRESULT set = SendMessageW(m_edit, message, wParam, lParam);
+            m_quietEdit = false;
+            return set;
+        }
         return SetText(reinterpret_cast<LPCWSTR>(lParam));
 
     case CB_ADDSTRING:
@@ -158,6 +204,9 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_GETCURSEL:
         return CurSel();
     case CB_SHOWDROPDOWN:
+        if (Simple()) {
+            return TRUE;
+        }
         if (wParam != 0) {
             Drop();
         } else if (m_dropped) {
@@ -194,10 +243,19 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return static_cast<int>(wParam) == -1 ? m_fieldItemHeight : List(LB_GETITEMHEIGHT, wParam);
     case CB_LIMITTEXT:
         m_textLimit = static_cast<int>(wParam);
+        if (m_edit != nullptr) {
+            SendMessageW(m_edit, EM_LIMITTEXT, wParam, 0);
+        }
         return TRUE;
     case CB_GETEDITSEL:
+        return m_edit != nullptr ? SendMessageW(m_edit, EM_GETSEL, wParam, lParam) : CB_ERR;
     case CB_SETEDITSEL:
-        return CB_ERR; // a drop-down list has no edit to select in
+        if (m_edit == nullptr) {
+            return CB_ERR; // a drop-down list has no edit to select in
+        }
+        SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(static_cast<short>(LOWORD(lParam))),
+                     static_cast<short>(HIWORD(lParam)));
+        return TRUE;
     case CB_GETCOMBOBOXINFO:
         return ComboInfo(reinterpret_cast<COMBOBOXINFO*>(lParam));
     default:
@@ -214,13 +272,22 @@ LRESULT ComboBox::OnCreate() {
     }
     RECT window;
     GetWindowRect(m_hwnd, &window);
-    m_list = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WC_COMBOLBOXW, L"", ListStyle(m_style), 0, 0,
-                             window.right - window.left, m_droppedHeight, m_hwnd, nullptr, nullptr, m_hwnd);
-    if (m_list == nullptr) {
+    if (Simple()) {
+        // The list always shows: a child below the edit that tells its combo box what happens.
+        m_list = CreateWindowExW(0, WC_LISTBOXW, L"",
+                                 (ListStyle(m_style) & ~WS_POPUP) | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, m_hwnd,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), nullptr, nullptr);
+    } else {
+        m_list =
+            CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WC_COMBOLBOXW, L"", ListStyle(m_style), 0, 0,
+                            window.right - window.left, m_droppedHeight, m_hwnd, nullptr, nullptr, m_hwnd);
+    }
+    if (m_list == nullptr || (HasEdit() && !CreateEdit())) {
         return -1;
     }
     MeasureField();
     FitHeight();
+    PlaceChildren();
     return 0;
 }
 
@@ -248,7 +315,8 @@ void ComboBox::MeasureField() {
 
 // The window is only the field; a height given to it says how tall the dropped list may be.
 void ComboBox::FitHeight() {
-    if (m_sizing) {
+    // A simple combo box keeps the height it is given: its list fills what the field leaves.
+    if (m_sizing || Simple()) {
         return;
     }
     RECT window;
@@ -272,6 +340,7 @@ LRESULT ComboBox::SetCurSel(int index) {
     const bool valid = index >= 0 && index < static_cast<int>(List(LB_GETCOUNT));
     const LRESULT result = List(LB_SETCURSEL, static_cast<WPARAM>(valid ? index : -1));
     m_heardSel = CurSel();
+    ShowInEdit(m_heardSel);
     InvalidateRect(m_hwnd, nullptr, FALSE);
     return valid ? result : CB_ERR;
 }
@@ -302,14 +371,15 @@ LRESULT ComboBox::SetText(LPCWSTR text) {
 RECT ComboBox::ButtonRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
+    if (Simple()) {
+        return RECT{client.right - kEdge, kEdge, client.right - kEdge, FieldHeight() - kEdge};
+    }
     return {client.right - kEdge - GetSystemMetrics(SM_CXVSCROLL), kEdge, client.right - kEdge,
             client.bottom - kEdge};
 }
 
 RECT ComboBox::FieldRect() const {
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    return {kEdge + 1, kEdge + 1, ButtonRect().left - 1, client.bottom - kEdge - 1};
+    return {kEdge + 1, kEdge + 1, ButtonRect().left - 1, FieldHeight() - kEdge - 1};
 }
 
 LRESULT ComboBox::ComboInfo(COMBOBOXINFO* info) const {
@@ -320,7 +390,7 @@ LRESULT ComboBox::ComboInfo(COMBOBOXINFO* info) const {
     info->rcButton = ButtonRect();
     info->stateButton = m_dropped ? 0x00000008 /* STATE_SYSTEM_PRESSED */ : 0;
     info->hwndCombo = m_hwnd;
-    info->hwndItem = nullptr;
+    info->hwndItem = m_edit;
     info->hwndList = m_list;
     return TRUE;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The combo box ("ComboBox") as a drop-down list: a selection field with a button, and a list of
-// class "ComboLBox" that drops as an owned topmost popup below (or above) the field. The list
-// keeps the items; the combo box forwards its item messages there and speaks to the parent.
+// The combo box ("ComboBox"): a field over a list that keeps the items; the combo box forwards its
+// item messages to the list and speaks to the parent. The drop-down list kind shows the selection
+// in the field, and the drop-down kind an edit the user types in; both have a button that drops
+// the list, of class "ComboLBox", as an owned topmost popup below (or above) the field. The
+// simple kind has the edit over a list that always shows.
 
 #include "platform/controls/ListBoxApi.h"
 #include "platform/gdi/Gdi.h"
@@ -31,6 +33,9 @@ private:
     }
     int CurSel() const { return static_cast<int>(List(LB_GETCURSEL)); }
     bool OwnerDraw() const { return (m_style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
+    bool HasEdit() const { return (m_style & CBS_TYPEMASK) != CBS_DROPDOWNLIST; }
+    bool Simple() const { return (m_style & CBS_TYPEMASK) == CBS_SIMPLE; }
+    int FieldHeight() const { return m_fieldItemHeight + 2 * (kEdge + 1); }
     void Notify(UINT code) const;
 
     // Set-up and items (ComboBox.cpp).
@@ -53,12 +58,30 @@ private:
     // A selection the user made: the list shows it and the parent hears of it.
     void UserSelect(int index);
 
+    // The edit of the simple and drop-down kinds (ComboBoxEdit.cpp).
+    bool CreateEdit();
+    // The edit over the field; a simple combo box's list below it.
+    void PlaceChildren();
+    // The edit shows the item's text (nothing for -1), all of it selected while focused.
+    void ShowInEdit(int index);
+    // What the user typed: the list follows, and the parent hears.
+    void OnEditChange(UINT code);
+    // The keys the combo box takes from its edit; true when taken.
+    bool OnEditKey(UINT vk, bool system);
+    void OnEditFocus(bool gained, HWND other);
+    // What a simple combo box's list says, as the combo box says it.
+    void OnListCommand(UINT code);
+    LRESULT ForwardOwnerItem(UINT message, WPARAM wParam, LPARAM lParam) const;
+    static LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
     // Painting (ComboBoxPaint.cpp).
     void Paint();
     void PaintField(HDC dc);
 
     HWND m_hwnd;
     HWND m_list = nullptr;
+    HWND m_edit = nullptr;
+    bool m_quietEdit = false; // the edit's text changes by the combo box's hand, not the user's
     DWORD m_style;
     HFONT m_font = nullptr;
     int m_fieldItemHeight = 15;

@@ -52,7 +52,7 @@ RECT ComboBox::DropRect() const {
 }
 
 void ComboBox::Drop() {
-    if (m_dropped || m_list == nullptr) {
+    if (m_dropped || m_list == nullptr || Simple()) {
         return;
     }
     Notify(CBN_DROPDOWN); // the parent may fill the list now, so it is measured after
@@ -78,6 +78,7 @@ void ComboBox::Close(bool chosen) {
     if (chosen) {
         if (CurSel() != m_heardSel) {
             m_heardSel = CurSel();
+            ShowInEdit(m_heardSel);
             Notify(CBN_SELCHANGE);
         }
         Notify(CBN_SELENDOK);
@@ -98,6 +99,7 @@ void ComboBox::UserSelect(int index) {
     }
     List(LB_SETCURSEL, static_cast<WPARAM>(index));
     m_heardSel = index;
+    ShowInEdit(index);
     InvalidateRect(m_hwnd, nullptr, FALSE);
     Notify(CBN_SELCHANGE);
 }

@@ -11,15 +11,21 @@ void ComboBox::Paint() {
     HDC dc = BeginPaint(m_hwnd, &ps);
     RECT client;
     GetClientRect(m_hwnd, &client);
+    client.bottom = FieldHeight(); // a simple combo box's list paints itself below
     const bool disabled = IsWindowEnabled(m_hwnd) == 0;
     DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
     RECT inner{client.left + kEdge, client.top + kEdge, client.right - kEdge, client.bottom - kEdge};
     FillRect(dc, &inner, GetSysColorBrush(disabled ? COLOR_BTNFACE : COLOR_WINDOW));
-    RECT button = ButtonRect();
-    DrawFrameControl(dc, &button, DFC_SCROLL,
-                     DFCS_SCROLLCOMBOBOX | (m_dropped ? DFCS_PUSHED | DFCS_FLAT : 0U) |
-                         (disabled ? DFCS_INACTIVE : 0U));
-    PaintField(dc);
+    if (!Simple()) {
+        RECT button = ButtonRect();
+        DrawFrameControl(dc, &button, DFC_SCROLL,
+                         DFCS_SCROLLCOMBOBOX | (m_dropped ? DFCS_PUSHED | DFCS_FLAT : 0U) |
+                             (disabled ? DFCS_INACTIVE : 0U));
+    }
+    // The edit, where there is one, shows the text.
+    if (m_edit == nullptr) {
+        PaintField(dc);
+    }
     EndPaint(m_hwnd, &ps);
 }
 

@@ -155,6 +155,8 @@ constexpr UINT HDN_DIVIDERDBLCLICKW = HDN_FIRST - 25;
 constexpr UINT HDN_BEGINTRACKW = HDN_FIRST - 26;
 constexpr UINT HDN_ENDTRACKW = HDN_FIRST - 27;
 constexpr UINT HDN_TRACKW = HDN_FIRST - 28;
+constexpr UINT HDN_BEGINDRAG = HDN_FIRST - 10;
+constexpr UINT HDN_ENDDRAG = HDN_FIRST - 11;
 constexpr UINT HDN_ITEMCHANGING = HDN_ITEMCHANGINGW;
 constexpr UINT HDN_ITEMCHANGED = HDN_ITEMCHANGEDW;
 constexpr UINT HDN_ITEMCLICK = HDN_ITEMCLICKW;
@@ -487,3 +489,6 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 #include "platform/controls/TabTypes.h"
 #include "platform/controls/TrackbarTypes.h"
 #include "platform/controls/UpDownTypes.h"
+
+// The IP address control.
+#include "platform/controls/IPAddressTypes.h"

@@ -1,7 +1,9 @@
 #include "platform/controls/CommCtrl.h"
 
+#include "platform/controls/BasicControls.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/Header.h"
+#include "platform/controls/IPAddress.h"
 #include "platform/controls/ListBoxApi.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Progress.h"
@@ -18,7 +20,9 @@ namespace {
 // Registers T's class the first time it is asked for.
 template <class T> void RegisterOnce(LPCWSTR name, UINT style) {
     static std::once_flag once;
-    std::call_once(once, [&] { platform::controls::RegisterControlClass(name, &platform::controls::ControlProc<T>, style); });
+    std::call_once(once, [&] {
+        platform::controls::RegisterControlClass(name, &platform::controls::ControlProc<T>, style);
+    });
 }
 
 } // namespace
@@ -50,6 +54,11 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     }
     if ((picce->dwICC & ICC_TAB_CLASSES) != 0) {
         RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
+    }
+    // The address control's fields are the window system's edits.
+    if ((picce->dwICC & ICC_INTERNET_CLASSES) != 0) {
+        platform::controls::RegisterBasicControls();
+        RegisterOnce<platform::controls::IPAddress>(WC_IPADDRESSW, 0);
     }
     return TRUE;
 }

@@ -244,7 +244,9 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case EM_REPLACESEL:
-        ReplaceSelection(reinterpret_cast<LPCWSTR>(lParam), wParam != 0);
+        if (lParam != 0) {
+            ReplaceSelection(reinterpret_cast<LPCWSTR>(lParam), wParam != 0);
+        }
         return 0;
     case EM_LIMITTEXT:
         m_limit = wParam == 0 ? kDefaultLimit : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));

@@ -91,9 +91,26 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnRightButtonUp(PointOf(lParam));
         return 0;
     case WM_CANCELMODE:
-        m_drag = Drag::None;
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        if (GetCapture() == m_hwnd) {
+            ReleaseCapture();
+        }
+        CancelDrag();
         return 0;
+    case WM_CAPTURECHANGED:
+        CancelDrag();
+        return 0;
+    case WM_SETCURSOR: {
+        POINT pt{};
+        GetCursorPos(&pt);
+        ScreenToClient(m_hwnd, &pt);
+        UINT flags = 0;
+        if (reinterpret_cast<HWND>(wParam) == m_hwnd &&
+            (m_drag == Drag::Track || (HitTest(pt, &flags) >= 0 && (flags & HHT_ONDIVIDER) != 0))) {
+            SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+            return TRUE;
+        }
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    }
     default:
         return DefWindowProcW(m_hwnd, message, wParam, lParam);
     }

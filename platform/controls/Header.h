@@ -1,6 +1,7 @@
 #pragma once
 // The header control ("SysHeader32"): a row of column headings that the user clicks and whose
-// dividers the user drags. Items are kept by index; the order array says where each is shown.
+// dividers the user drags; with HDS_DRAGDROP an item dragged along the row moves to where it is
+// dropped. Items are kept by index; the order array says where each is shown.
 
 #include "platform/controls/CommCtrl.h"
 #include "platform/user/User.h"
@@ -49,12 +50,18 @@ private:
     // Painting (HeaderPaint.cpp).
     void Paint();
     void DrawItem(HDC dc, int index, const RECT& rect, bool pressed) const;
+    void DrawMovingItem(HDC dc) const;
 
     // The mouse (HeaderMouse.cpp).
     void OnButtonDown(POINT pt, bool doubleClick);
     void OnMouseMove(POINT pt);
     void OnButtonUp(POINT pt);
+    // The mouse's gesture ends without its effect: the capture went elsewhere.
+    void CancelDrag();
     void EndTrack(POINT pt);
+    // Where the moving item goes among the others if dropped with the pointer at x.
+    int DropOrder(int x) const;
+    void EndMove(POINT pt);
     void OnRightButtonUp(POINT pt);
     LRESULT NotifyItem(UINT code, int index, int button, HDITEMW* item);
     // Sets a width the user made, asking the parent first.
@@ -66,11 +73,15 @@ private:
     HFONT m_font = nullptr;
     HIMAGELIST m_images = nullptr;
 
-    // The mouse's state between button down and up.
-    enum class Drag { None, Press, Track };
+    // The mouse's state between button down and up: an item pressed, a divider tracked, or an
+    // item moved along the row.
+    enum class Drag { None, Press, Track, Move };
     Drag m_drag = Drag::None;
     int m_dragItem = -1;
-    int m_trackOffset = 0; // from the pointer to the divider being tracked
+    POINT m_pressAt{};
+    bool m_moveRefused = false; // the parent said no to moving this press's item
+    int m_moveX = 0;            // the pointer while an item moves
+    int m_trackOffset = 0;      // from the pointer to the divider being tracked
     int m_trackWidth = 0;
     bool m_pressedInside = false;
 };

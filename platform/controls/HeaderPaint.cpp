@@ -61,8 +61,33 @@ void Header::Paint() {
     if (rest.left < rest.right) {
         DrawEdge(dc, &rest, EDGE_RAISED, BF_RECT | BF_SOFT);
     }
+    if (m_drag == Drag::Move) {
+        DrawMovingItem(dc);
+    }
     SelectObject(dc, oldFont);
     EndPaint(m_hwnd, &ps);
+}
+
+void Header::DrawMovingItem(HDC dc) const {
+    // The item rides with the pointer, pressed; a bar marks where it would land.
+    RECT moving = ItemRect(m_dragItem);
+    OffsetRect(&moving, m_moveX - m_pressAt.x, 0);
+    FillRect(dc, &moving, GetSysColorBrush(COLOR_BTNSHADOW));
+    DrawItem(dc, m_dragItem, moving, true);
+    const int target = DropOrder(m_moveX);
+    int x = 0;
+    int placed = 0;
+    for (int shown : m_order) {
+        if (shown == m_dragItem) {
+            continue;
+        }
+        if (placed++ == target) {
+            break;
+        }
+        x += m_items[shown].width;
+    }
+    const RECT bar{x - 1, 0, x + 1, moving.bottom};
+    FillRect(dc, &bar, GetSysColorBrush(COLOR_HIGHLIGHT));
 }
 
 void Header::DrawItem(HDC dc, int index, const RECT& rect, bool pressed) const {

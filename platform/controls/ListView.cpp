@@ -300,17 +300,17 @@ void ListView::SetFont(HFONT font, bool redraw) {
 }
 
 void ListView::Layout() {
+    GetClientRect(m_hwnd, &m_client);
     if (m_header == nullptr) {
         return;
     }
-    RECT client;
-    GetClientRect(m_hwnd, &client);
     const bool hidden = (Style() & LVS_NOCOLUMNHEADER) != 0;
-    RECT area = client;
+    RECT area = m_client;
     area.right += m_scrollX; // the header scrolls with the rows
     WINDOWPOS pos{};
     HDLAYOUT layout{&area, &pos};
     SendMessageW(m_header, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    m_headerHeight = hidden ? 0 : pos.cy;
     SetWindowPos(m_header, nullptr, -m_scrollX, 0, pos.cx, pos.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | (hidden ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));
     SetTopIndex(m_top);

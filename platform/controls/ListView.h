@@ -101,6 +101,8 @@ private:
 
     // Geometry and scrolling (ListViewGeometry.cpp).
     int RowHeight() const { return m_rowHeight; }
+    // The header's height and the client area as the last layout found them: rows come by the
+    // million, and asking the window system for these once a row would cost more than the row.
     int HeaderHeight() const;
     RECT ListArea() const; // the client area below the header
     int CountPerPage() const;
@@ -152,10 +154,13 @@ private:
 
     HWND m_hwnd;
     HWND m_header = nullptr;
+    TextPool m_textPool; // outlives the rows, whose texts it holds
     std::vector<Row> m_rows;
     std::vector<int> m_subItems; // column -> its sub-item
     HFONT m_font = nullptr;
     int m_rowHeight = 17;
+    RECT m_client{};        // as of the last WM_SIZE, style or font change
+    int m_headerHeight = 0; // 0 while it is hidden
     HIMAGELIST m_images[3] = {};
     DWORD m_exStyle = 0;
     COLORREF m_bkColor;

@@ -15,17 +15,11 @@ int IconWidth(HIMAGELIST list) {
 } // namespace
 
 int ListView::HeaderHeight() const {
-    if ((Style() & LVS_NOCOLUMNHEADER) != 0 || m_header == nullptr) {
-        return 0;
-    }
-    RECT rect;
-    GetWindowRect(m_header, &rect);
-    return rect.bottom - rect.top;
+    return m_header != nullptr ? m_headerHeight : 0;
 }
 
 RECT ListView::ListArea() const {
-    RECT area;
-    GetClientRect(m_hwnd, &area);
+    RECT area = m_client;
     area.top = std::min(area.bottom, area.top + HeaderHeight());
     return area;
 }

@@ -50,7 +50,7 @@ LRESULT ListView::InsertItem(const LVITEMW* item) {
         return -1;
     }
     const int index = std::min(item->iItem, Count());
-    Row row;
+    Row row{RowTexts(&m_textPool)};
     if ((item->mask & LVIF_TEXT) != 0) {
         row.texts.SetCallback(0, IsCallbackText(item->pszText));
         row.texts.Set(0, TextOf(item->pszText));
@@ -248,6 +248,7 @@ LRESULT ListView::DeleteAllItems() {
     }
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_textPool.Reset(); // no row holds a text any more
     m_focus = -1;
     m_mark = -1;
     m_selected = 0;

@@ -3,7 +3,6 @@
 #include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace platform::controls {
 
@@ -135,23 +134,39 @@ LRESULT ListView::SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byInde
         return FALSE;
     }
     EndLabelEdit(false);
-    std::vector<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    // The rows stay where they are while the comparison runs, so a comparison by index may read
-    // them; they move once the order is known.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return byIndex ? compare(a, b, lParamSort) < 0
-                       : compare(m_rows[a].lParam, m_rows[b].lParam, lParamSort) < 0;
-    });
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.capacity());
-    int mark = -1;
-    for (int was : order) {
-        mark = was == m_mark ? static_cast<int>(sorted.size()) : mark;
-        sorted.push_back(std::move(m_rows[was]));
+    // Each row's key sits beside its index, so that the comparisons read the keys in sequence
+    // rather than reaching into the rows; the rows stay where they are while the comparison runs,
+    // so a comparison by index may read them, and move once the order is known.
+    struct Key {
+        LPARAM value;
+        int index;
+    };
+    std::vector<Key> order(m_rows.size());
+    for (int i = 0; i < Count(); ++i) {
+        order[static_cast<size_t>(i)] = Key{byIndex ? i : m_rows[static_cast<size_t>(i)].lParam, i};
     }
-    m_rows = std::move(sorted);
-    m_mark = mark;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Key& a, const Key& b) { return compare(a.value, b.value, lParamSort) < 0; });
+    // The rows move into their places in turn, cycle by cycle, without a second array of rows.
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) {
+            continue;
+        }
+        Row held = std::move(m_rows[start]);
+        size_t at = start;
+        while (static_cast<size_t>(order[at].index) != start) {
+            const auto from = static_cast<size_t>(order[at].index);
+            m_rows[at] = std::move(m_rows[from]);
+            placed[at] = true;
+            at = from;
+        }
+        m_rows[at] = std::move(held);
+        placed[at] = true;
+    }
+    const auto mark =
+        std::find_if(order.begin(), order.end(), [this](const Key& key) { return key.index == m_mark; });
+    m_mark = mark != order.end() ? static_cast<int>(mark - order.begin()) : -1;
     m_focus = -1;
     for (int item = 0; item < Count(); ++item) {
         if ((m_rows[item].state & LVIS_FOCUSED) != 0) {

@@ -3,15 +3,23 @@
 // texts cost one block each, not six strings and a vector.
 
 #include "platform/base/WinTypes.h"
+#include "platform/controls/TextPool.h"
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 namespace platform::controls {
 
 class RowTexts {
 public:
+    // The block comes from the pool when there is one, else from the allocator.
+    explicit RowTexts(TextPool* pool = nullptr) : m_pool(pool) {}
+    ~RowTexts();
+    RowTexts(RowTexts&& other) noexcept;
+    RowTexts& operator=(RowTexts&& other) noexcept;
+    RowTexts(const RowTexts&) = delete;
+    RowTexts& operator=(const RowTexts&) = delete;
+
     // The text of a sub-item; empty when it was never set.
     std::wstring_view Get(int subItem) const;
     void Set(int subItem, std::wstring_view text);
@@ -20,16 +28,16 @@ public:
     void SetCallback(int subItem, bool callback);
 
 private:
-    struct Free {
-        void operator()(wchar_t* block) const;
-    };
     // The characters a block for `size` characters holds.
     static size_t Capacity(size_t size);
     // Makes the block hold `size` characters, keeping what fits.
     void Resize(size_t size);
+    wchar_t* NewBlock(size_t capacity) const;
+    void FreeBlock(wchar_t* block, size_t capacity) const;
 
     // Sub-item texts each ended by a NUL, in sub-item order; missing ones at the end are empty.
-    std::unique_ptr<wchar_t, Free> m_block;
+    wchar_t* m_block = nullptr;
+    TextPool* m_pool;
     uint32_t m_size = 0;
     uint32_t m_callbacks = 0;
 };

@@ -81,7 +81,9 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case TTM_WINDOWFROMPOINT:
-        return reinterpret_cast<LRESULT>(WindowFromPoint(*reinterpret_cast<const POINT*>(lParam)));
+        return lParam != 0
+                   ? reinterpret_cast<LRESULT>(WindowFromPoint(*reinterpret_cast<const POINT*>(lParam)))
+                   : 0;
     case TTM_POP:
         Pop(Phase::Idle);
         return 0;

@@ -1,6 +1,7 @@
 #include "platform/controls/Trackbar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace platform::controls {
@@ -25,11 +26,8 @@ RECT Oriented(bool vertical, int alongStart, int acrossStart, int alongEnd, int 
 
 } // namespace
 
-Trackbar::Trackbar(HWND hwnd, const CREATESTRUCTW& cs) : m_hwnd(hwnd) {
-    if ((cs.style & TBS_AUTOTICKS) != 0) {
-        MakeAutoTicks();
-    }
-}
+Trackbar::Trackbar(HWND hwnd, const CREATESTRUCTW& cs)
+    : m_hwnd(hwnd), m_autoTicks((cs.style & TBS_AUTOTICKS) != 0) {}
 
 DWORD Trackbar::Style() const {
     return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE));
@@ -68,13 +66,14 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return TRUE;
     case TBM_GETTIC:
-        return wParam < m_tics.size() ? m_tics[wParam] : -1;
+        return TickAt(wParam);
     case TBM_CLEARTICS:
         m_tics.clear();
+        m_autoTicks = false;
         InvalidateRect(m_hwnd, nullptr, wParam != 0);
         return 0;
     case TBM_GETNUMTICS:
-        return (Style() & TBS_NOTICKS) != 0 ? 0 : static_cast<LRESULT>(m_tics.size() + 2);
+        return (Style() & TBS_NOTICKS) != 0 ? 0 : static_cast<LRESULT>(AutoTickCount() + m_tics.size() + 2);
     case TBM_SETTICFREQ:
         m_freq = std::max(1, static_cast<int>(wParam));
         if ((Style() & TBS_AUTOTICKS) != 0) {
@@ -142,7 +141,7 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void Trackbar::SetRange(int low, int high, bool redraw) {
     m_min = low;
     m_max = std::max(low, high);
-    m_page = std::max(1, (m_max - m_min) / 5);
+    m_page = static_cast<int>(std::max<long long>(1, (static_cast<long long>(m_max) - m_min) / 5));
     SetPos(m_pos);
     if ((Style() & TBS_AUTOTICKS) != 0) {
         MakeAutoTicks();
@@ -152,8 +151,8 @@ void Trackbar::SetRange(int low, int high, bool redraw) {
     }
 }
 
-bool Trackbar::SetPos(int pos) {
-    pos = std::clamp(pos, m_min, m_max);
+bool Trackbar::SetPos(long long wanted) {
+    const int pos = static_cast<int>(std::clamp<long long>(wanted, m_min, m_max));
     if (pos == m_pos) {
         return false;
     }
@@ -164,10 +163,22 @@ bool Trackbar::SetPos(int pos) {
 
 void Trackbar::MakeAutoTicks() {
     m_tics.clear();
-    for (int tic = m_min + m_freq; tic < m_max; tic += m_freq) {
-        m_tics.push_back(tic);
-    }
+    m_autoTicks = true;
     InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+std::int64_t Trackbar::AutoTickCount() const {
+    return m_autoTicks ? std::max<std::int64_t>((std::int64_t{m_max} - m_min - 1) / m_freq, 0) : 0;
+}
+
+LRESULT Trackbar::TickAt(WPARAM index) const {
+    const auto autoCount = static_cast<std::uint64_t>(AutoTickCount());
+    if (index < autoCount) {
+        return static_cast<LRESULT>(std::int64_t{m_min} +
+                                    std::int64_t{m_freq} * (static_cast<std::int64_t>(index) + 1));
+    }
+    const std::uint64_t manual = index - autoCount;
+    return manual < m_tics.size() ? m_tics[static_cast<size_t>(manual)] : -1;
 }
 
 void Trackbar::Scroll(WORD code, int pos) {
@@ -219,7 +230,7 @@ int Trackbar::PosAt(POINT pt) const {
 
 void Trackbar::OnKeyDown(WPARAM vk) {
     WORD code = 0;
-    int pos = m_pos;
+    long long pos = m_pos;
     switch (vk) {
     case VK_LEFT:
     case VK_UP:
@@ -270,7 +281,7 @@ void Trackbar::OnButtonDown(POINT pt) {
     m_paging = true;
     m_grab = 0;
     const bool before = PosAt(pt) < m_pos;
-    SetPos(before ? m_pos - m_page : m_pos + m_page);
+    SetPos(before ? static_cast<long long>(m_pos) - m_page : static_cast<long long>(m_pos) + m_page);
     Scroll(before ? TB_PAGEUP : TB_PAGEDOWN, m_pos);
 }
 
@@ -311,20 +322,33 @@ void Trackbar::Paint() {
         const int before = vertical ? thumb.left - 2 - kTickLength : thumb.top - 2 - kTickLength;
         const bool onTop = (style & (TBS_TOP | TBS_BOTH)) != 0;
         const bool onBottom = (style & TBS_TOP) == 0 || (style & TBS_BOTH) != 0;
-        std::vector<int> tics = m_tics;
-        tics.insert(tics.begin(), m_min);
-        tics.push_back(m_max);
         HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
-        for (int tic : tics) {
-            const int at = (vertical ? channel.top : channel.left) + Offset(tic);
-            const int length = (tic == m_min || tic == m_max) ? kTickLength + 1 : kTickLength;
+        const auto mark = [&](int at, int length) {
             if (onBottom) {
-                const RECT mark = Oriented(vertical, at, after, at + 1, after + length);
-                FillRect(dc, &mark, ink);
+                const RECT r = Oriented(vertical, at, after, at + 1, after + length);
+                FillRect(dc, &r, ink);
             }
             if (onTop) {
-                const RECT mark = Oriented(vertical, at, before, at + 1, before + length);
-                FillRect(dc, &mark, ink);
+                const RECT r = Oriented(vertical, at, before, at + 1, before + length);
+                FillRect(dc, &r, ink);
+            }
+        };
+        const int start = vertical ? channel.top : channel.left;
+        mark(start + Offset(m_min), kTickLength + 1);
+        mark(start + Offset(m_max), kTickLength + 1);
+        for (int tic : m_tics) {
+            mark(start + Offset(tic), kTickLength);
+        }
+        // Automatic ticks closer than a pixel apart fill the channel, one mark a pixel.
+        const std::int64_t autoCount = AutoTickCount();
+        const int span = Offset(m_max) - Offset(m_min);
+        if (autoCount > span) {
+            for (int at = 1; at < span; ++at) {
+                mark(start + Offset(m_min) + at, kTickLength);
+            }
+        } else {
+            for (std::int64_t i = 0; i < autoCount; ++i) {
+                mark(start + Offset(static_cast<int>(TickAt(static_cast<WPARAM>(i)))), kTickLength);
             }
         }
     }

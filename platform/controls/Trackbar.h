@@ -6,6 +6,7 @@
 #include "platform/controls/CommCtrl.h"
 #include "platform/user/User.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform::controls {
@@ -20,8 +21,12 @@ private:
     DWORD Style() const;
     void SetRange(int low, int high, bool redraw);
     // Keeps the position within the range; true when it moved.
-    bool SetPos(int pos);
+    bool SetPos(long long wanted);
+    // Ticks every frequency from the minimum, counted rather than kept: a wide range has billions.
     void MakeAutoTicks();
+    std::int64_t AutoTickCount() const;
+    // The automatic ticks first, then those set one by one; -1 past the last.
+    LRESULT TickAt(WPARAM index) const;
     void Scroll(WORD code, int pos);
 
     // Geometry: the channel and the thumb in the client area, and the position a point means.
@@ -43,7 +48,8 @@ private:
     int m_line = 1;
     int m_page = 20;
     int m_freq = 1;
-    std::vector<int> m_tics; // between the ends, which always have one
+    std::vector<int> m_tics; // set one by one, between the ends, which always have one
+    bool m_autoTicks;
     bool m_dragging = false;
     bool m_paging = false;
     int m_grab = 0; // from the thumb's centre to the pointer when the drag began

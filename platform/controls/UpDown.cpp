@@ -1,6 +1,7 @@
 #include "platform/controls/UpDown.h"
 
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/WindowSubclass.h"
 #include "platform/kernel/Clock.h"
 
 #include <algorithm>
@@ -15,36 +16,17 @@ constexpr UINT_PTR kRepeatTimer = 1;
 // The first repeat waits longer, so that a click is one step.
 constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kRepeatMs = 100;
-
-constexpr const wchar_t* kBuddyOwner = L"OrvaneUpDownOwner";
-constexpr const wchar_t* kBuddyProc = L"OrvaneUpDownBuddyProc";
+constexpr WPARAM kMostAccels = 0xFFFF;
 
 // The buddy's arrow keys step its up-down (UDS_ARROWKEYS).
 LRESULT BuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* previous = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kBuddyProc));
-    HWND owner = static_cast<HWND>(GetPropW(hwnd, kBuddyOwner));
-    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && owner != nullptr) {
-        if (auto* control = reinterpret_cast<UpDown*>(GetWindowLongPtrW(owner, 0))) {
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+        if (auto* control = SubclassingControl<UpDown>(hwnd)) {
             control->Step(wParam == VK_UP);
             return 0;
         }
     }
-    if (message == WM_NCDESTROY) {
-        RemovePropW(hwnd, kBuddyOwner);
-        RemovePropW(hwnd, kBuddyProc);
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
-    return previous != nullptr ? CallWindowProcW(previous, hwnd, message, wParam, lParam)
-                               : DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void ReleaseBuddy(HWND buddy) {
-    if (buddy == nullptr || GetPropW(buddy, kBuddyProc) == nullptr) {
-        return;
-    }
-    SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropW(buddy, kBuddyProc)));
-    RemovePropW(buddy, kBuddyOwner);
-    RemovePropW(buddy, kBuddyProc);
+    return CallWindowOwnProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace
@@ -63,7 +45,7 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_DESTROY:
-        ReleaseBuddy(m_buddy);
+        UnsubclassWindow(m_buddy);
         return 0;
     case UDM_SETRANGE:
         m_upper = static_cast<short>(LOWORD(lParam));
@@ -108,7 +90,8 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(m_buddy);
     case UDM_SETACCEL: {
         const auto* accels = reinterpret_cast<const UDACCEL*>(lParam);
-        if (accels == nullptr || wParam == 0) {
+        // A count no table of steps comes near is a mistake, not a table.
+        if (accels == nullptr || wParam == 0 || wParam > kMostAccels) {
             return FALSE;
         }
         m_accel.assign(accels, accels + wParam);
@@ -167,15 +150,12 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND UpDown::SetBuddy(HWND buddy) {
     HWND old = std::exchange(m_buddy, buddy);
-    ReleaseBuddy(old);
+    UnsubclassWindow(old);
     if (buddy == nullptr) {
         return old;
     }
     if ((Style() & UDS_ARROWKEYS) != 0) {
-        SetPropW(buddy, kBuddyOwner, m_hwnd);
-        SetPropW(buddy, kBuddyProc,
-                 reinterpret_cast<HANDLE>(
-                     SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProc))));
+        SubclassWindow(buddy, m_hwnd, &BuddyProc);
     }
     AlignToBuddy();
     ShowInBuddy();

@@ -8,9 +8,6 @@
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace platform::user {
 namespace {
 
@@ -26,28 +23,11 @@ DWORD StyleOf(int bar) {
     return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
 }
 
-void Clamp(ScrollBarState& s) {
-    s.max = std::max(s.max, s.min);
-    const std::int64_t range = std::int64_t{s.max} - s.min + 1;
-    s.page = static_cast<UINT>(std::min<std::int64_t>(s.page, range));
-    s.pos = std::clamp(s.pos, s.min, MaxScrollPos(s));
-}
-
 // What a change of range or page does to the bar's showing and enabling.
 enum class Visibility { Keep, Show, Hide };
 
 Visibility Apply(ScrollBarState& s, const SCROLLINFO& si) {
-    if ((si.fMask & SIF_RANGE) != 0) {
-        s.min = si.nMin;
-        s.max = si.nMax;
-    }
-    if ((si.fMask & SIF_PAGE) != 0) {
-        s.page = si.nPage;
-    }
-    if ((si.fMask & SIF_POS) != 0) {
-        s.pos = si.nPos;
-    }
-    Clamp(s);
+    ApplyScrollInfo(s, si);
     if ((si.fMask & (SIF_RANGE | SIF_PAGE)) == 0) {
         return Visibility::Keep;
     }
@@ -190,20 +170,7 @@ BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
     if (w == nullptr) {
         return FALSE;
     }
-    const ScrollBarState& s = StateOf(*w, nBar);
-    if ((lpsi->fMask & SIF_RANGE) != 0) {
-        lpsi->nMin = s.min;
-        lpsi->nMax = s.max;
-    }
-    if ((lpsi->fMask & SIF_PAGE) != 0) {
-        lpsi->nPage = s.page;
-    }
-    if ((lpsi->fMask & SIF_POS) != 0) {
-        lpsi->nPos = s.pos;
-    }
-    if ((lpsi->fMask & SIF_TRACKPOS) != 0) {
-        lpsi->nTrackPos = w->trackingBar == nBar ? s.trackPos : s.pos;
-    }
+    FillScrollInfo(StateOf(*w, nBar), w->trackingBar == nBar, *lpsi);
     return TRUE;
 }
 

@@ -39,6 +39,39 @@ bool IsScrollNeeded(const ScrollBarState& state) {
     return state.page == 0 ? span > 0 : static_cast<std::int64_t>(state.page) <= span;
 }
 
+void ApplyScrollInfo(ScrollBarState& state, const SCROLLINFO& si) {
+    if ((si.fMask & SIF_RANGE) != 0) {
+        state.min = si.nMin;
+        state.max = si.nMax;
+    }
+    if ((si.fMask & SIF_PAGE) != 0) {
+        state.page = si.nPage;
+    }
+    if ((si.fMask & SIF_POS) != 0) {
+        state.pos = si.nPos;
+    }
+    state.max = std::max(state.max, state.min);
+    const std::int64_t range = std::int64_t{state.max} - state.min + 1;
+    state.page = static_cast<UINT>(std::min<std::int64_t>(state.page, range));
+    state.pos = std::clamp(state.pos, state.min, MaxScrollPos(state));
+}
+
+void FillScrollInfo(const ScrollBarState& state, bool tracking, SCROLLINFO& si) {
+    if ((si.fMask & SIF_RANGE) != 0) {
+        si.nMin = state.min;
+        si.nMax = state.max;
+    }
+    if ((si.fMask & SIF_PAGE) != 0) {
+        si.nPage = state.page;
+    }
+    if ((si.fMask & SIF_POS) != 0) {
+        si.nPos = state.pos;
+    }
+    if ((si.fMask & SIF_TRACKPOS) != 0) {
+        si.nTrackPos = tracking ? state.trackPos : state.pos;
+    }
+}
+
 int ThumbLength(const ScrollBarState& state, int trackLength, int thickness) {
     const int minimum = std::max(1, thickness / 2);
     int length = thickness;

@@ -31,6 +31,12 @@ int MaxScrollPos(const ScrollBarState& state);
 // The bar has something to scroll: its range is larger than a page.
 bool IsScrollNeeded(const ScrollBarState& state);
 
+// Takes what the mask of `si` names (range, page, position), then keeps the page within the range
+// and the position within [min, max - max(page - 1, 0)].
+void ApplyScrollInfo(ScrollBarState& state, const SCROLLINFO& si);
+// Fills what the mask of `si` asks for; the track position is the position unless tracking.
+void FillScrollInfo(const ScrollBarState& state, bool tracking, SCROLLINFO& si);
+
 // The length of the thumb along a track of `trackLength` pixels; 0 when it does not fit.
 int ThumbLength(const ScrollBarState& state, int trackLength, int thickness);
 // The geometry for the bar rectangle with the thumb at `pos`.

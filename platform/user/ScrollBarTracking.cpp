@@ -1,3 +1,5 @@
+#include "platform/user/ScrollBarTracking.h"
+
 #include "platform/user/ScrollBar.h"
 
 #include "platform/user/Capture.h"
@@ -23,47 +25,6 @@ UINT FirstRepeatDelay() {
     return 250 * (setting + 1);
 }
 
-// What the loop knows of the bar, read afresh after every message the window handled.
-struct BarView {
-    RECT bar{};           // window coordinates
-    POINT clientOrigin{}; // the client area's top-left in window coordinates
-    ScrollBarState state;
-    bool live = false;
-};
-
-BarView ReadBar(HWND hwnd, int which) {
-    BarView view;
-    auto& manager = WindowManager::Instance();
-    auto lock = manager.Lock();
-    const Window* w = manager.GetQuiet(hwnd);
-    if (w == nullptr) {
-        return view;
-    }
-    const NonClientLayout layout =
-        LayoutNonClient(w->style, w->exStyle, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
-    view.bar = which == SB_VERT ? layout.vScroll : layout.hScroll;
-    view.clientOrigin = POINT{w->client.left, w->client.top};
-    view.state = which == SB_VERT ? w->vScroll : w->hScroll;
-    view.live = !IsRectEmpty(&view.bar);
-    return view;
-}
-
-void SetTracking(HWND hwnd, int which, int trackPos) {
-    auto& manager = WindowManager::Instance();
-    auto lock = manager.Lock();
-    if (Window* w = manager.GetQuiet(hwnd)) {
-        w->trackingBar = which;
-        (which == SB_VERT ? w->vScroll : w->hScroll).trackPos = trackPos;
-    }
-}
-
-void Draw(HWND hwnd, const BarView& view, bool vertical, int pos, ScrollBarPart pressed) {
-    if (const HDC dc = GetWindowDC(hwnd)) {
-        DrawScrollBar(dc, view.bar, vertical, view.state, pos, pressed);
-        ReleaseDC(hwnd, dc);
-    }
-}
-
 WORD RequestFor(ScrollBarPart part) {
     switch (part) {
     case ScrollBarPart::LineUp:
@@ -87,18 +48,15 @@ bool Blocked(const ScrollBarState& state, ScrollBarPart part) {
 
 class Tracker {
 public:
-    Tracker(HWND hwnd, int which) : m_hwnd(hwnd), m_which(which), m_vertical(which == SB_VERT) {
-        m_message = m_vertical ? WM_VSCROLL : WM_HSCROLL;
-    }
+    Tracker(HWND hwnd, bool vertical, ScrollBarTrack& bar) : m_hwnd(hwnd), m_vertical(vertical), m_bar(bar) {}
 
     void Run(POINT screen) {
-        BarView view = ReadBar(m_hwnd, m_which);
-        RECT window{};
-        if (!view.live || !GetWindowRect(m_hwnd, &window)) {
+        ScrollBarTrack::View view = m_bar.Read();
+        if (!view.live) {
             return;
         }
-        m_windowOrigin = POINT{window.left, window.top};
-        m_mouse = POINT{screen.x - window.left, screen.y - window.top};
+        m_origin = m_bar.Origin();
+        m_mouse = POINT{screen.x - m_origin.x, screen.y - m_origin.y};
         const ScrollBarGeometry g = LayoutScrollBar(view.bar, m_vertical, view.state, view.state.pos);
         m_part = HitScrollBar(g, m_vertical, m_mouse);
         if (m_part == ScrollBarPart::None || Blocked(view.state, m_part)) {
@@ -109,8 +67,8 @@ public:
         if (m_part == ScrollBarPart::Thumb) {
             m_grab = Along(m_mouse) - Along(g.thumb);
             m_trackPos = view.state.pos;
-            SetTracking(m_hwnd, m_which, m_trackPos);
-            Draw(m_hwnd, view, m_vertical, m_trackPos, ScrollBarPart::None);
+            m_bar.SetTracking(true, m_trackPos);
+            m_bar.Draw(view, m_trackPos, ScrollBarPart::None);
         } else {
             // Armed before the first request, so that the delay counts from the press.
             SetTimer(m_hwnd, kRepeatTimer, FirstRepeatDelay(), nullptr);
@@ -122,26 +80,22 @@ public:
             ReleaseCapture();
         }
         if (m_part == ScrollBarPart::Thumb) {
-            SetTracking(m_hwnd, -1, m_trackPos);
+            m_bar.SetTracking(false, m_trackPos);
             // A drag cut short by losing the capture leaves the position where it was.
             if (released) {
-                Send(SB_THUMBPOSITION, m_trackPos);
+                m_bar.Send(SB_THUMBPOSITION, m_trackPos);
             }
         }
-        view = ReadBar(m_hwnd, m_which);
+        view = m_bar.Read();
         if (view.live) {
-            Draw(m_hwnd, view, m_vertical, view.state.pos, ScrollBarPart::None);
+            m_bar.Draw(view, view.state.pos, ScrollBarPart::None);
         }
-        Send(SB_ENDSCROLL, 0);
+        m_bar.Send(SB_ENDSCROLL, 0);
     }
 
 private:
     int Along(POINT pt) const { return m_vertical ? pt.y : pt.x; }
     int Along(const RECT& r) const { return m_vertical ? r.top : r.left; }
-
-    void Send(WORD request, int pos) {
-        SendMessageW(m_hwnd, m_message, MAKEWPARAM(request, static_cast<WORD>(pos)), 0);
-    }
 
     // Handles messages until the button goes up (true), or until the window goes away, loses the
     // capture or the loop is told to quit (false).
@@ -176,8 +130,8 @@ private:
     void Follow(const MSG& msg) {
         POINT pt{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
         ClientToScreen(msg.hwnd != nullptr ? msg.hwnd : m_hwnd, &pt);
-        m_mouse = POINT{pt.x - m_windowOrigin.x, pt.y - m_windowOrigin.y};
-        const BarView view = ReadBar(m_hwnd, m_which);
+        m_mouse = POINT{pt.x - m_origin.x, pt.y - m_origin.y};
+        const ScrollBarTrack::View view = m_bar.Read();
         if (!view.live) {
             return;
         }
@@ -187,46 +141,104 @@ private:
                 ScrollPosFromThumb(g, m_vertical, view.state, Along(m_mouse) - m_grab - Along(g.track));
             if (pos != m_trackPos) {
                 m_trackPos = pos;
-                SetTracking(m_hwnd, m_which, pos);
-                Draw(m_hwnd, view, m_vertical, pos, ScrollBarPart::None);
-                Send(SB_THUMBTRACK, pos);
+                m_bar.SetTracking(true, pos);
+                m_bar.Draw(view, pos, ScrollBarPart::None);
+                m_bar.Send(SB_THUMBTRACK, pos);
             }
             return;
         }
-        Draw(m_hwnd, view, m_vertical, view.state.pos, UnderMouse(view) ? m_part : ScrollBarPart::None);
+        m_bar.Draw(view, view.state.pos, UnderMouse(view) ? m_part : ScrollBarPart::None);
     }
 
     // The pressed part lies under the mouse; for the track, the part between thumb and mouse,
     // which ends when the thumb has come to the mouse.
-    bool UnderMouse(const BarView& view) const {
+    bool UnderMouse(const ScrollBarTrack::View& view) const {
         const ScrollBarGeometry g = LayoutScrollBar(view.bar, m_vertical, view.state, view.state.pos);
         return HitScrollBar(g, m_vertical, m_mouse) == m_part;
     }
 
     void Repeat() {
-        const BarView view = ReadBar(m_hwnd, m_which);
+        const ScrollBarTrack::View view = m_bar.Read();
         if (!view.live || !UnderMouse(view)) {
             return;
         }
-        Draw(m_hwnd, view, m_vertical, view.state.pos, m_part);
-        Send(RequestFor(m_part), 0);
+        m_bar.Draw(view, view.state.pos, m_part);
+        m_bar.Send(RequestFor(m_part), 0);
     }
 
     HWND m_hwnd;
-    int m_which;
     bool m_vertical;
-    UINT m_message = 0;
-    POINT m_windowOrigin{};
+    ScrollBarTrack& m_bar;
+    POINT m_origin{};
     POINT m_mouse{};
     ScrollBarPart m_part = ScrollBarPart::None;
     int m_grab = 0;
     int m_trackPos = 0;
 };
 
+// A window's standard bar: in its non-client area, its state kept with the window, its requests
+// sent to the window itself.
+class WindowBarTrack : public ScrollBarTrack {
+public:
+    WindowBarTrack(HWND hwnd, int which) : m_hwnd(hwnd), m_which(which) {}
+
+    View Read() const override {
+        View view;
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        const Window* w = manager.GetQuiet(m_hwnd);
+        if (w == nullptr) {
+            return view;
+        }
+        const NonClientLayout layout =
+            LayoutNonClient(w->style, w->exStyle, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+        view.bar = m_which == SB_VERT ? layout.vScroll : layout.hScroll;
+        view.state = m_which == SB_VERT ? w->vScroll : w->hScroll;
+        view.live = !IsRectEmpty(&view.bar);
+        return view;
+    }
+
+    POINT Origin() const override {
+        RECT window{};
+        GetWindowRect(m_hwnd, &window);
+        return POINT{window.left, window.top};
+    }
+
+    void SetTracking(bool tracking, int pos) override {
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        if (Window* w = manager.GetQuiet(m_hwnd)) {
+            w->trackingBar = tracking ? m_which : -1;
+            (m_which == SB_VERT ? w->vScroll : w->hScroll).trackPos = pos;
+        }
+    }
+
+    void Draw(const View& view, int pos, ScrollBarPart pressed) override {
+        if (const HDC dc = GetWindowDC(m_hwnd)) {
+            DrawScrollBar(dc, view.bar, m_which == SB_VERT, view.state, pos, pressed);
+            ReleaseDC(m_hwnd, dc);
+        }
+    }
+
+    void Send(WORD request, int pos) override {
+        SendMessageW(m_hwnd, m_which == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                     MAKEWPARAM(request, static_cast<WORD>(pos)), 0);
+    }
+
+private:
+    HWND m_hwnd;
+    int m_which;
+};
+
 } // namespace
 
+void TrackScrollBar(HWND window, bool vertical, ScrollBarTrack& bar, POINT screen) {
+    Tracker(window, vertical, bar).Run(screen);
+}
+
 void TrackScrollBar(HWND hwnd, int which, POINT screen) {
-    Tracker(hwnd, which).Run(screen);
+    WindowBarTrack bar(hwnd, which);
+    TrackScrollBar(hwnd, which == SB_VERT, bar, screen);
 }
 
 } // namespace platform::user

@@ -79,7 +79,7 @@ protected:
                                                                     {L"TestRadio", L"", 21, 0},
                                                                     {L"TestRadio", L"", kRadio3, 0},
                                                                     {L"TestEdit", L"", 30, WS_GROUP}}));
-        previousHook = platform::afx::SetMessageBoxHook([this](LPCTSTR text, UINT) {
+        previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
             boxes.emplace_back(text);
             return IDOK;
         });
@@ -87,7 +87,7 @@ protected:
         parent.ShowWindow(SW_SHOW);
     }
     void TearDown() override {
-        platform::afx::SetMessageBoxHook(std::move(previousHook));
+        platform::controls::SetMessageBoxHook(std::move(previousHook));
         parent.DestroyWindow(); // its painting would stay due for ever in a queue only drained
         afxtest::DrainQueue();
     }
@@ -101,7 +101,7 @@ protected:
     dlgtest::Controls controls;
     CWnd parent;
     std::vector<std::wstring> boxes;
-    platform::afx::MessageBoxHook previousHook;
+    platform::controls::MessageBoxHook previousHook;
 };
 
 } // namespace

@@ -293,7 +293,7 @@ protected:
                     {ID_VIEW_ONLY, L"Shows it"}});
         AddAccelerators();
         g_log = &log;
-        previousHook = platform::afx::SetMessageBoxHook([this](LPCTSTR text, UINT) {
+        previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
             boxes.emplace_back(text);
             return boxAnswer;
         });
@@ -306,7 +306,7 @@ protected:
     void TearDown() override {
         app.reset();
         afxtest::DrainQueue();
-        platform::afx::SetMessageBoxHook(std::move(previousHook));
+        platform::controls::SetMessageBoxHook(std::move(previousHook));
         g_log = nullptr;
         platform::registry::ReopenStore();
     }
@@ -335,7 +335,7 @@ protected:
     Log log;
     std::vector<CString> boxes;
     int boxAnswer = IDOK;
-    platform::afx::MessageBoxHook previousHook;
+    platform::controls::MessageBoxHook previousHook;
     std::unique_ptr<CTestApp> app;
     CSingleDocTemplate* pTemplate = nullptr;
 };

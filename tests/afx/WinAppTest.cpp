@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/controls/MessageBoxRecorder.h"
 #include "platform/kernel/Thread.h"
 #include "platform/registry/Registry.h"
 
@@ -312,19 +313,23 @@ TEST(WinAppProfileTest, ValuesLiveUnderTheRegistryKeyAndTheApplicationName) {
     platform::registry::ReopenStore();
 }
 
-TEST(MessageBoxHookTest, TheHookAnswersAndTheDefaultSaysOk) {
-    EXPECT_EQ(AfxMessageBox(L"plain"), IDOK);
-    std::vector<std::pair<CString, UINT>> seen;
-    auto previous = platform::afx::SetMessageBoxHook([&](LPCTSTR text, UINT type) {
-        seen.emplace_back(text, type);
-        return IDNO;
-    });
+TEST(AfxMessageBoxTest, TheBoxHasTheApplicationsTitleAndTheMainWindowAsOwner) {
+    CWinApp app(L"AfxTestApp");
+    CWnd main;
+    ASSERT_TRUE(afxtest::CreateTopLevel(main));
+    app.m_pMainWnd = &main;
+    SetActiveWindow(nullptr);
+    platform::controls::MessageBoxRecorder recorder(IDNO);
     EXPECT_EQ(AfxMessageBox(L"Delete?", MB_YESNO | MB_ICONQUESTION), IDNO);
-    platform::afx::SetMessageBoxHook(std::move(previous));
-    EXPECT_EQ(AfxMessageBox(L"again"), IDOK);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].first, CString(L"Delete?"));
-    EXPECT_EQ(seen[0].second, MB_YESNO | MB_ICONQUESTION);
+    const auto boxes = recorder.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"Delete?");
+    EXPECT_EQ(boxes[0].caption, L"AfxTestApp");
+    EXPECT_EQ(boxes[0].type, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(boxes[0].owner, main.m_hWnd);
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+    afxtest::DrainQueue();
 }
 
 } // namespace

@@ -438,14 +438,14 @@ END_MESSAGE_MAP()
 TEST(WndTest, AFrameworkExceptionInAHandlerIsReportedAndFailsTheCreation) {
     CWinApp app(L"AfxTestApp");
     std::vector<CString> shown;
-    auto previous = platform::afx::SetMessageBoxHook([&](LPCTSTR text, UINT) {
+    auto previous = platform::controls::SetMessageBoxHook([&](HWND, LPCWSTR text, LPCWSTR, UINT) {
         shown.emplace_back(text);
         return IDOK;
     });
     CThrowsInCreate wnd;
     EXPECT_FALSE(afxtest::CreateTopLevel(wnd));
     EXPECT_EQ(wnd.m_hWnd, nullptr);
-    platform::afx::SetMessageBoxHook(std::move(previous));
+    platform::controls::SetMessageBoxHook(std::move(previous));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(shown[0].IsEmpty());
 }

@@ -1,13 +1,17 @@
 #pragma once
 // A visible top-level parent for the window system's own controls. It writes down the
-// WM_COMMAND notifications and WM_DRAWITEM requests its children send, and reads their pixels.
+// WM_COMMAND and WM_NOTIFY notifications (in one list, in the order they came) and the
+// WM_DRAWITEM requests its children send, lets a test answer WM_NOTIFY, and reads their pixels.
 
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/CommCtrl.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace controlstest {
@@ -78,12 +82,18 @@ protected:
     const std::vector<Command>& Commands() const { return m_commands; }
     void ClearCommands() { m_commands.clear(); }
     const std::vector<DRAWITEMSTRUCT>& DrawItems() const { return m_drawItems; }
+    void OnNotify(std::function<LRESULT(NMHDR*)> handler) { m_onNotify = std::move(handler); }
 
 private:
     static LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (s_current != nullptr && message == WM_COMMAND && lParam != 0) {
             s_current->m_commands.push_back({LOWORD(wParam), HIWORD(wParam)});
             return 0;
+        }
+        if (s_current != nullptr && message == WM_NOTIFY) {
+            auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+            s_current->m_commands.push_back({static_cast<int>(hdr->idFrom), hdr->code});
+            return s_current->m_onNotify ? s_current->m_onNotify(hdr) : 0;
         }
         if (s_current != nullptr && message == WM_DRAWITEM) {
             s_current->m_drawItems.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
@@ -96,6 +106,7 @@ private:
     HWND m_parent = nullptr;
     std::vector<Command> m_commands;
     std::vector<DRAWITEMSTRUCT> m_drawItems;
+    std::function<LRESULT(NMHDR*)> m_onNotify;
 };
 
 } // namespace controlstest

@@ -1,6 +1,6 @@
-// The drop-down list combo box: items through the combo, the notifications of dropping,
-// choosing and cancelling by keys and by mouse in their order, the dropped list's place, and
-// owner drawing of the selection field.
+// The combo box: items through the combo, the notifications of dropping, choosing and cancelling
+// by keys and by mouse in their order, the dropped list's place, owner drawing of the selection
+// field, and the edit of the drop-down and simple kinds.
 
 #include "platform/controls/ComboBox.h"
 #include "tests/controls/ListBoxFixture.h"
@@ -179,6 +179,90 @@ TEST_F(ComboBoxTest, OwnerDrawnComboMeasuresTheFieldAndItsItemsAndDrawsTheFieldA
     m_notes.clear();
     UpdateWindow(m_control);
     EXPECT_EQ(m_notes, (std::vector<ListNote>{{WM_DRAWITEM, 1, ODA_DRAWENTIRE, ODS_COMBOBOXEDIT}}));
+}
+
+TEST_F(ComboBoxTest, TheDropDownKindsEditShowsChoicesAndTellsWhatIsTyped) {
+    MakeCombo(CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL);
+    COMBOBOXINFO info{sizeof(COMBOBOXINFO), {}, {}, 0, nullptr, nullptr, nullptr};
+    ASSERT_TRUE(GetComboBoxInfo(m_control, &info));
+    HWND edit = info.hwndItem;
+    ASSERT_NE(edit, nullptr);
+    const auto text = [this] {
+        wchar_t buffer[32] = {};
+        Send(WM_GETTEXT, 32, reinterpret_cast<LPARAM>(buffer));
+        return std::wstring(buffer);
+    };
+
+    EXPECT_EQ(Send(CB_SETCURSEL, 2), 2);
+    EXPECT_EQ(text(), L"Gamma") << "the edit shows the selection";
+    EXPECT_TRUE(SendText(WM_SETTEXT, 0, L"free text"));
+    EXPECT_EQ(text(), L"free text");
+    EXPECT_EQ(Send(WM_GETTEXTLENGTH), 9);
+    EXPECT_TRUE(Codes().empty()) << "what a program sets is no news";
+
+    SetFocus(m_control);
+    PumpUntilIdle();
+    EXPECT_EQ(GetFocus(), edit) << "the edit takes the combo box's focus";
+    EXPECT_EQ(Codes(), std::vector<UINT>{CBN_SETFOCUS});
+    DWORD start = 0;
+    DWORD end = 0;
+    Send(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end - start, 9u) << "all of it selected on the way in";
+
+    platform::user::input::TypeText(L"de");
+    PumpUntilIdle();
+    EXPECT_EQ(text(), L"de");
+    EXPECT_EQ(Codes(), (std::vector<UINT>{CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE}));
+    EXPECT_EQ(Send(CB_GETCURSEL), -1) << "no item is called that";
+
+    Key(VK_F4);
+    EXPECT_EQ(Codes(), std::vector<UINT>{CBN_DROPDOWN});
+    platform::user::input::TypeText(L"l");
+    PumpUntilIdle();
+    EXPECT_EQ(Send(CB_GETCURSEL), 3) << "the open list shows the first item the text begins";
+    Codes();
+    Key(VK_DOWN);
+    EXPECT_EQ(text(), L"Epsilon");
+    Key(VK_RETURN);
+    EXPECT_EQ(Codes(), (std::vector<UINT>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    EXPECT_FALSE(Send(CB_GETDROPPEDSTATE));
+
+    Send(CB_LIMITTEXT, 3);
+    Send(CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    platform::user::input::TypeText(L"abcdef");
+    PumpUntilIdle();
+    EXPECT_EQ(text(), L"abc");
+    SetFocus(m_parent);
+    PumpUntilIdle();
+    const std::vector<UINT> codes = Codes();
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), static_cast<UINT>(CBN_KILLFOCUS));
+}
+
+TEST_F(ComboBoxTest, TheSimpleKindKeepsItsListInSightBelowTheEdit) {
+    MakeCombo(CBS_SIMPLE);
+    COMBOBOXINFO info{sizeof(COMBOBOXINFO), {}, {}, 0, nullptr, nullptr, nullptr};
+    ASSERT_TRUE(GetComboBoxInfo(m_control, &info));
+    ASSERT_NE(info.hwndItem, nullptr);
+    EXPECT_TRUE(IsWindowVisible(info.hwndList));
+    EXPECT_EQ(GetParent(info.hwndList), m_control);
+    const RECT whole = WindowRect(m_control);
+    EXPECT_EQ(whole.bottom - whole.top, 120) << "the list fills the height given";
+    EXPECT_TRUE(Send(CB_SHOWDROPDOWN, TRUE));
+    EXPECT_FALSE(Send(CB_GETDROPPEDSTATE));
+
+    RECT item{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    ClickScreen(Screen(info.hwndList, {item.left + 5, (item.top + item.bottom) / 2}));
+    EXPECT_EQ(Send(CB_GETCURSEL), 1);
+    EXPECT_EQ(GetFocus(), info.hwndItem) << "the edit keeps the focus";
+    wchar_t text[16] = {};
+    Send(WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"Beta");
+    const std::vector<UINT> codes = Codes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<UINT>(CBN_SELCHANGE)), codes.end());
+    Key(VK_DOWN);
+    EXPECT_EQ(Send(CB_GETCURSEL), 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The header control on its own: items and their order, hit testing, and divider tracking.
+// The header control on its own: items and their order, hit testing, divider tracking, and
+// moving items by dragging them.
 
 #include "tests/controls/ListViewFixture.h"
 
@@ -28,6 +29,10 @@ protected:
             }
             const auto* nm = reinterpret_cast<NMHEADERW*>(hdr);
             m_seen.push_back({hdr->code, nm->iItem, nm->pitem != nullptr ? nm->pitem->cxy : -1});
+            if (hdr->code == HDN_ENDDRAG) {
+                m_seen.back().width = nm->pitem->iOrder;
+                return m_refuseDrop;
+            }
             return hdr->code == HDN_BEGINTRACKW ? m_refuseTrack : FALSE;
         });
     }
@@ -55,6 +60,7 @@ protected:
     HWND m_header = nullptr;
     std::vector<Seen> m_seen;
     LRESULT m_refuseTrack = FALSE;
+    LRESULT m_refuseDrop = FALSE;
 };
 
 TEST_F(HeaderTest, HitTestFindsItemsDividersAndTheOutside) {
@@ -133,6 +139,74 @@ TEST_F(HeaderTest, AClickCountsOnlyWhenReleasedOnTheSameItem) {
     Mouse(WM_LBUTTONUP, 120);
     Mouse(WM_RBUTTONUP, 20);
     EXPECT_EQ(m_seen, (std::vector<Seen>{{HDN_ITEMCLICKW, 0, -1}, {NM_RCLICK, -1, -1}}));
+}
+
+TEST_F(HeaderTest, ADividerFollowsThePointerOffTheHeader) {
+    POINT from{149, 5};
+    POINT to{199, 60}; // well below the header
+    ClientToScreen(m_header, &from);
+    ClientToScreen(m_header, &to);
+    platform::user::input::Drag(from, to, 3);
+    platform::user::input::PumpUntilIdle();
+    EXPECT_EQ(Width(1), 100);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(HeaderTest, AnItemDraggedAlongTheRowMovesWhereItIsDroppedUnlessRefused) {
+    SetWindowLongW(m_header, GWL_STYLE, GetWindowLongW(m_header, GWL_STYLE) | HDS_DRAGDROP);
+    const auto order = [this] {
+        std::vector<int> shown(3);
+        Header(HDM_GETORDERARRAY, 3, reinterpret_cast<LPARAM>(shown.data()));
+        return shown;
+    };
+    const auto drag = [this](int fromX, int toX) {
+        POINT from{fromX, 5};
+        POINT to{toX, 8};
+        ClientToScreen(m_header, &from);
+        ClientToScreen(m_header, &to);
+        platform::user::input::Drag(from, to, 4);
+        platform::user::input::PumpUntilIdle();
+    };
+    drag(20, 200); // item 0 beyond the middle of item 2
+    EXPECT_EQ(m_seen, (std::vector<Seen>{{HDN_BEGINDRAG, 0, -1},
+                                         {HDN_ENDDRAG, 0, 2},
+                                         {HDN_ITEMCHANGINGW, 0, 0},
+                                         {HDN_ITEMCHANGEDW, 0, 0}}))
+        << "no click for a press that became a move";
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(Header(HDM_ORDERTOINDEX, 2), 0);
+
+    m_seen.clear();
+    m_refuseDrop = TRUE;
+    drag(30, 5); // item 1, now first, dropped where it is
+    EXPECT_EQ(m_seen, (std::vector<Seen>{{HDN_BEGINDRAG, 1, -1}, {HDN_ENDDRAG, 1, 0}}));
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 0}));
+}
+
+TEST_F(HeaderTest, AListWithHeaderDragDropReordersItsColumns) {
+    DestroyWindow(m_header);
+    OnNotify(nullptr);
+    MakeList(LVS_REPORT);
+    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_HEADERDRAGDROP, LVS_EX_HEADERDRAGDROP);
+    AddColumn(L"Name", 100);
+    AddColumn(L"Size", 60);
+    AddRow(L"a.txt");
+    SetText(0, 1, L"12");
+    HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+    POINT from{10, 5};
+    POINT to{150, 5};
+    ClientToScreen(header, &from);
+    ClientToScreen(header, &to);
+    platform::user::input::Drag(from, to, 4);
+    platform::user::input::PumpUntilIdle();
+    std::vector<int> order(2);
+    ASSERT_TRUE(Send(LVM_GETCOLUMNORDERARRAY, 2, reinterpret_cast<LPARAM>(order.data())));
+    EXPECT_EQ(order, (std::vector<int>{1, 0}));
+    RECT size{};
+    size.top = 1;
+    size.left = LVIR_BOUNDS;
+    ASSERT_TRUE(Send(LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&size)));
+    EXPECT_EQ(size.left, 0) << "the size column now comes first";
 }
 
 } // namespace

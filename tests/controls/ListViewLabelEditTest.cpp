@@ -1,7 +1,8 @@
-// Editing a row's label in place, in a child edit window. The platform has no edit control yet,
-// so the test gives the list a plain window of the class name it asks for.
+// Editing a row's label in place, in a child edit control.
 
 #include "tests/controls/ListViewFixture.h"
+
+#include "platform/controls/BasicControls.h"
 
 #include <optional>
 
@@ -15,10 +16,7 @@ class ListViewLabelEditTest : public ListViewFixture {
 protected:
     void SetUp() override {
         ListViewFixture::SetUp();
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.lpszClassName = L"Edit";
-        RegisterClassW(&wc);
+        platform::controls::RegisterBasicControls();
         MakeList(LVS_REPORT | LVS_EDITLABELS);
         AddColumn(L"Name", 150);
         AddRow(L"old name");
@@ -36,11 +34,6 @@ protected:
             return FALSE;
         });
     }
-    void TearDown() override {
-        ListViewFixture::TearDown();
-        UnregisterClassW(L"Edit", nullptr);
-    }
-
     HWND Edit() const { return reinterpret_cast<HWND>(Send(LVM_GETEDITCONTROL)); }
 
     LRESULT m_refuse = FALSE;

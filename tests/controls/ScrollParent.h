@@ -1,6 +1,7 @@
 #pragma once
 // A visible top-level parent for the controls that report through WM_HSCROLL and WM_VSCROLL: it
-// writes down every scroll message and notification it gets and lets a test answer the latter.
+// writes down every scroll message (and the window it names) and notification it gets and lets a
+// test answer the latter.
 
 #include "platform/controls/CommCtrl.h"
 #include "platform/user/User.h"
@@ -55,6 +56,8 @@ protected:
 
     void OnNotify(std::function<LRESULT(NMHDR*)> handler) { m_onNotify = std::move(handler); }
     std::vector<ScrollNote> TakeNotes() { return std::exchange(m_notes, {}); }
+    // The windows the scroll messages named in their lParam, in order.
+    std::vector<HWND> TakeSources() { return std::exchange(m_sources, {}); }
 
     HWND m_parent = nullptr;
 
@@ -66,6 +69,7 @@ private:
         }
         if (message == WM_HSCROLL || message == WM_VSCROLL) {
             self->m_notes.push_back({message, LOWORD(wParam), static_cast<short>(HIWORD(wParam))});
+            self->m_sources.push_back(reinterpret_cast<HWND>(lParam));
             return 0;
         }
         if (message == WM_NOTIFY) {
@@ -78,6 +82,7 @@ private:
 
     static inline ScrollParentFixture* s_current = nullptr;
     std::vector<ScrollNote> m_notes;
+    std::vector<HWND> m_sources;
     std::function<LRESULT(NMHDR*)> m_onNotify;
 };
 

@@ -1,0 +1,160 @@
+// Pictures of a dialog that holds every control, for a person to judge: build/all-controls.png
+// from the headless display, and build/all-controls-x11.png as an Xvfb server of the test's own
+// shows it. Both check a few pixels that prove the controls were painted where they stand.
+
+#include "tests/controls/AllControlsDialog.h"
+
+#include "platform/display/Display.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/gdi/Surface.h"
+#include "platform/user/DisplayInput.h"
+#include "platform/user/InputDriver.h"
+#include "tests/display/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace controlstest {
+namespace {
+
+std::filesystem::path BuildDir() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+}
+
+// The rectangle of the screen, read row by row, saved as PNG.
+void SaveCrop(const RECT& area, const std::function<const BYTE*(int y)>& row, const std::string& name) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<BYTE*>(bits) + static_cast<size_t>(y) * width * 4,
+                    row(area.top + y) + static_cast<size_t>(area.left) * 4, static_cast<size_t>(width) * 4);
+    }
+    std::string error;
+    EXPECT_TRUE(platform::gdi::SavePng(bitmap, (BuildDir() / name).string(), &error)) << error;
+    DeleteObject(bitmap);
+}
+
+// The dialog and its tooltip, which hangs below it, on a screen of that size.
+RECT PictureArea(HWND dlg, int width, int height) {
+    RECT area{};
+    GetWindowRect(dlg, &area);
+    area.bottom += 24;
+    const RECT screen{0, 0, width, height};
+    IntersectRect(&area, &area, &screen);
+    return area;
+}
+
+// Where a control's client point lies on the screen.
+POINT OnScreen(HWND dlg, int id, POINT client) {
+    ClientToScreen(GetDlgItem(dlg, id), &client);
+    return client;
+}
+
+TEST(AllControlsScreenshotTest, Headless) {
+    HWND dlg = MakeAllControlsDialog(10, 30);
+    ASSERT_NE(dlg, nullptr);
+    platform::user::input::PumpUntilIdle();
+    UpdateWindow(dlg);
+    const POINT bar = OnScreen(dlg, kProgressId, {6, 6});
+    EXPECT_EQ(platform::display::ScreenPixel(bar.x, bar.y), GetSysColor(COLOR_HIGHLIGHT))
+        << "the progress shows";
+    const auto screen = platform::display::Screenshot();
+    ASSERT_NE(screen, nullptr);
+    SaveCrop(
+        PictureArea(dlg, screen->Width(), screen->Height()), [&](int y) { return screen->Row(y); },
+        "all-controls.png");
+    DestroyWindow(dlg);
+    platform::user::input::PumpUntilIdle();
+}
+
+class AllControlsX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (displaytest::XvfbServer::Binary().empty()) {
+            GTEST_SKIP() << "Xvfb is not installed; the controls are not shown on X11";
+        }
+        m_server = std::make_unique<displaytest::XvfbServer>();
+        ASSERT_FALSE(m_server->Name().empty()) << m_server->Failure();
+        setenv("DISPLAY", m_server->Name().c_str(), 1);
+        ASSERT_TRUE(platform::user::UseDisplayFromEnvironment());
+        m_probe = XOpenDisplay(m_server->Name().c_str());
+        ASSERT_NE(m_probe, nullptr);
+    }
+    void TearDown() override {
+        if (m_dlg != nullptr) {
+            DestroyWindow(m_dlg);
+            platform::user::input::PumpUntilIdle();
+        }
+        platform::display::Install(nullptr);
+        if (m_probe != nullptr) {
+            XCloseDisplay(m_probe);
+        }
+        unsetenv("DISPLAY");
+        m_server.reset();
+    }
+
+    struct ImageDeleter {
+        void operator()(XImage* image) const { XDestroyImage(image); }
+    };
+    using Image = std::unique_ptr<XImage, ImageDeleter>;
+
+    Image ScreenImage() {
+        const ::Screen* screen = DefaultScreenOfDisplay(m_probe);
+        return Image(XGetImage(m_probe, DefaultRootWindow(m_probe), 0, 0,
+                               static_cast<unsigned>(screen->width), static_cast<unsigned>(screen->height),
+                               AllPlanes, ZPixmap));
+    }
+
+    std::unique_ptr<displaytest::XvfbServer> m_server;
+    ::Display* m_probe = nullptr;
+    HWND m_dlg = nullptr;
+};
+
+TEST_F(AllControlsX11Test, TheServerShowsTheDialog) {
+    m_dlg = MakeAllControlsDialog(10, 30);
+    ASSERT_NE(m_dlg, nullptr);
+    const POINT bar = OnScreen(m_dlg, kProgressId, {6, 6});
+    const COLORREF wanted = GetSysColor(COLOR_HIGHLIGHT);
+    const auto colourAt = [](const Image& image, POINT at) {
+        const unsigned long pixel = XGetPixel(image.get(), at.x, at.y);
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    };
+    // The server draws what it is sent in its own time; patience is bounded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    Image image;
+    while (std::chrono::steady_clock::now() < deadline) {
+        platform::user::input::PumpUntilIdle();
+        XSync(m_probe, False);
+        image = ScreenImage();
+        if (image != nullptr && colourAt(image, bar) == wanted) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(image, nullptr);
+    SaveCrop(
+        PictureArea(m_dlg, image->width, image->height),
+        [&](int y) {
+            return reinterpret_cast<const BYTE*>(image->data) +
+                   static_cast<size_t>(y) * image->bytes_per_line;
+        },
+        "all-controls-x11.png");
+    EXPECT_EQ(colourAt(image, bar), wanted) << "the progress bar reached the server";
+}
+
+} // namespace
+} // namespace controlstest
