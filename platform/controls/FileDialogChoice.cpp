@@ -3,7 +3,7 @@
 
 #include "platform/controls/FileDialog.h"
 
-#include "platform/controls/MessageBoxCall.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/kernel/Path.h"
 
 #include <algorithm>

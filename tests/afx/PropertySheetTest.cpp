@@ -7,6 +7,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/afx/TabCtrl.h"
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/user/ResourceRegistrar.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ protected:
         AddPageResource(kCountPageId, L"Count",
                         {{L"Edit", L"", kCount, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 40, 12}}, 120,
                         90);
-        previousHook = platform::afx::SetMessageBoxHook([this](LPCTSTR text, UINT) {
+        previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
             boxes.emplace_back(text);
             return IDOK;
         });
@@ -114,7 +115,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(user.Problems(), std::vector<std::string>{});
-        platform::afx::SetMessageBoxHook(std::move(previousHook));
+        platform::controls::SetMessageBoxHook(std::move(previousHook));
         owner.DestroyWindow();
         afxtest::DrainQueue();
     }
@@ -132,7 +133,7 @@ protected:
     CCountPage countPage{log};
     CPropertySheet sheet{L"Settings", &owner};
     std::vector<std::wstring> boxes;
-    platform::afx::MessageBoxHook previousHook;
+    platform::controls::MessageBoxHook previousHook;
 };
 
 TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShownAndOkHasEveryMadePageApply) {

@@ -9,19 +9,18 @@
 #include "platform/gdi/Surface.h"
 #include "platform/user/DisplayInput.h"
 #include "platform/user/InputDriver.h"
-#include "tests/display/XvfbServer.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace controlstest {
 namespace {
@@ -30,8 +29,8 @@ std::filesystem::path BuildDir() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
 }
 
-// The rectangle of the screen, read row by row, saved as PNG.
-void SaveCrop(const RECT& area, const std::function<const BYTE*(int y)>& row, const std::string& name) {
+// The rectangle of the composed screen, saved as PNG.
+void SaveCrop(const platform::gdi::Surface& screen, const RECT& area, const std::string& name) {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     BITMAPINFO info{};
@@ -41,7 +40,8 @@ void SaveCrop(const RECT& area, const std::function<const BYTE*(int y)>& row, co
     ASSERT_NE(bitmap, nullptr);
     for (int y = 0; y < height; ++y) {
         std::memcpy(static_cast<BYTE*>(bits) + static_cast<size_t>(y) * width * 4,
-                    row(area.top + y) + static_cast<size_t>(area.left) * 4, static_cast<size_t>(width) * 4);
+                    screen.Row(area.top + y) + static_cast<size_t>(area.left) * 4,
+                    static_cast<size_t>(width) * 4);
     }
     std::string error;
     EXPECT_TRUE(platform::gdi::SavePng(bitmap, (BuildDir() / name).string(), &error)) << error;
@@ -74,9 +74,7 @@ TEST(AllControlsScreenshotTest, Headless) {
         << "the progress shows";
     const auto screen = platform::display::Screenshot();
     ASSERT_NE(screen, nullptr);
-    SaveCrop(
-        PictureArea(dlg, screen->Width(), screen->Height()), [&](int y) { return screen->Row(y); },
-        "all-controls.png");
+    SaveCrop(*screen, PictureArea(dlg, screen->Width(), screen->Height()), "all-controls.png");
     DestroyWindow(dlg);
     platform::user::input::PumpUntilIdle();
 }
@@ -87,40 +85,18 @@ protected:
         if (displaytest::XvfbServer::Binary().empty()) {
             GTEST_SKIP() << "Xvfb is not installed; the controls are not shown on X11";
         }
-        m_server = std::make_unique<displaytest::XvfbServer>();
-        ASSERT_FALSE(m_server->Name().empty()) << m_server->Failure();
-        setenv("DISPLAY", m_server->Name().c_str(), 1);
-        ASSERT_TRUE(platform::user::UseDisplayFromEnvironment());
-        m_probe = XOpenDisplay(m_server->Name().c_str());
-        ASSERT_NE(m_probe, nullptr);
+        m_x = std::make_unique<displaytest::XvfbDisplay>();
+        ASSERT_EQ(m_x->Failure(), "");
     }
     void TearDown() override {
         if (m_dlg != nullptr) {
             DestroyWindow(m_dlg);
             platform::user::input::PumpUntilIdle();
         }
-        platform::display::Install(nullptr);
-        if (m_probe != nullptr) {
-            XCloseDisplay(m_probe);
-        }
-        unsetenv("DISPLAY");
-        m_server.reset();
+        m_x.reset();
     }
 
-    struct ImageDeleter {
-        void operator()(XImage* image) const { XDestroyImage(image); }
-    };
-    using Image = std::unique_ptr<XImage, ImageDeleter>;
-
-    Image ScreenImage() {
-        const ::Screen* screen = DefaultScreenOfDisplay(m_probe);
-        return Image(XGetImage(m_probe, DefaultRootWindow(m_probe), 0, 0,
-                               static_cast<unsigned>(screen->width), static_cast<unsigned>(screen->height),
-                               AllPlanes, ZPixmap));
-    }
-
-    std::unique_ptr<displaytest::XvfbServer> m_server;
-    ::Display* m_probe = nullptr;
+    std::unique_ptr<displaytest::XvfbDisplay> m_x;
     HWND m_dlg = nullptr;
 };
 
@@ -129,31 +105,25 @@ TEST_F(AllControlsX11Test, TheServerShowsTheDialog) {
     ASSERT_NE(m_dlg, nullptr);
     const POINT bar = OnScreen(m_dlg, kProgressId, {6, 6});
     const COLORREF wanted = GetSysColor(COLOR_HIGHLIGHT);
-    const auto colourAt = [](const Image& image, POINT at) {
-        const unsigned long pixel = XGetPixel(image.get(), at.x, at.y);
-        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-    };
     // The server draws what it is sent in its own time; patience is bounded.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    Image image;
+    COLORREF seen = CLR_INVALID;
     while (std::chrono::steady_clock::now() < deadline) {
         platform::user::input::PumpUntilIdle();
-        XSync(m_probe, False);
-        image = ScreenImage();
-        if (image != nullptr && colourAt(image, bar) == wanted) {
+        XSync(m_x->Probe(), False);
+        seen = displaytest::ScreenPixel(m_x->Probe(), bar);
+        if (seen == wanted) {
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_NE(image, nullptr);
-    SaveCrop(
-        PictureArea(m_dlg, image->width, image->height),
-        [&](int y) {
-            return reinterpret_cast<const BYTE*>(image->data) +
-                   static_cast<size_t>(y) * image->bytes_per_line;
-        },
-        "all-controls-x11.png");
-    EXPECT_EQ(colourAt(image, bar), wanted) << "the progress bar reached the server";
+    EXPECT_EQ(seen, wanted) << "the progress bar reached the server";
+    const ::Screen* screen = DefaultScreenOfDisplay(m_x->Probe());
+    const RECT area = PictureArea(m_dlg, screen->width, screen->height);
+    std::string error;
+    EXPECT_TRUE(displaytest::SaveScreenPng(m_x->Probe(), (BuildDir() / "all-controls-x11.png").string(),
+                                           &error, &area))
+        << error;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/controls/FileDialog.h"
 #include "platform/controls/CommCtrl.h"
-#include "platform/controls/MessageBoxCall.h"
+#include "platform/controls/MessageBox.h"
 #include "tests/controls/ScriptedUser.h"
 #include "tests/support/TempDir.h"
 
@@ -41,7 +41,7 @@ protected:
         m_ofn.lpstrFile = m_path;
         m_ofn.nMaxFile = MAX_PATH;
         m_ofn.lpstrInitialDir = m_folder.c_str();
-        m_previousAnswerer = SetMessageBoxAnswerer([this](HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
+        m_previousAnswerer = SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
             m_questions.push_back(std::wstring(caption) + L": " + text);
             EXPECT_EQ(type, MB_YESNO | MB_ICONWARNING);
             if (m_answers.empty()) {
@@ -52,7 +52,7 @@ protected:
             return answer;
         });
     }
-    void TearDown() override { SetMessageBoxAnswerer(std::move(m_previousAnswerer)); }
+    void TearDown() override { SetMessageBoxHook(std::move(m_previousAnswerer)); }
 
     std::wstring In(const std::wstring& name) const { return m_folder + L"/" + name; }
 
@@ -115,7 +115,7 @@ protected:
     OPENFILENAMEW m_ofn{};
     std::vector<std::wstring> m_questions;
     std::vector<int> m_answers; // IDYES or IDNO, one a question
-    MessageBoxAnswerer m_previousAnswerer;
+    MessageBoxHook m_previousAnswerer;
 };
 
 TEST_F(FileDialogTest, SaveAddsTheChosenTypesExtensionAndAsksBeforeReplacing) {

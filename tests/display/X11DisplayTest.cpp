@@ -6,9 +6,9 @@
 #include "platform/user/DisplayInput.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
-#include "tests/display/X11Screen.h"
-#include "tests/display/XvfbDisplay.h"
-#include "tests/display/XvfbServer.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
 #include "tests/user/Recorder.h"
 
 #include <gtest/gtest.h>

@@ -45,7 +45,7 @@ int ShowBox(LPCTSTR text, UINT type) {
 void JobAppFixture::SetUp() {
     setenv("ORVANE_REGISTRY_DIR", m_registry.Path().c_str(), 1);
     platform::registry::ReopenStore();
-    m_previousHook = platform::afx::SetMessageBoxHook([this](LPCTSTR text, UINT type) {
+    m_previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT type) {
         boxes.emplace_back(text);
         return ShowBox(text, type);
     });
@@ -54,7 +54,7 @@ void JobAppFixture::SetUp() {
 void JobAppFixture::TearDown() {
     EXPECT_EQ(user.Problems(), std::vector<std::string>{});
     EXPECT_EQ(user.PendingSteps(), 0u) << "steps nobody needed";
-    platform::afx::SetMessageBoxHook(std::move(m_previousHook));
+    platform::controls::SetMessageBoxHook(std::move(m_previousHook));
     platform::registry::ReopenStore();
 }
 

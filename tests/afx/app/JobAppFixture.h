@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 
 #include "platform/afx/ScriptedUser.h"
+#include "platform/controls/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -38,5 +39,5 @@ protected:
 
 private:
     testsupport::TempDir m_registry;
-    platform::afx::MessageBoxHook m_previousHook;
+    platform::controls::MessageBoxHook m_previousHook;
 };

@@ -2,9 +2,9 @@
 // and the screen saved as build/afx-app-x11.png.
 
 #include "tests/afx/app/JobAppFixture.h"
-#include "tests/display/X11Screen.h"
-#include "tests/display/XvfbDisplay.h"
-#include "tests/display/XvfbServer.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
 #include "tests/fixtures/resources/afx-app-ids.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "tests/display/X11Screen.h"
+#include "tests/support/xvfb/X11Screen.h"
 
 #include <cstring>
 #include <memory>
@@ -31,24 +31,31 @@ COLORREF ScreenPixel(_XDisplay* display, POINT at) {
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error) {
+bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error, const RECT* area) {
     const auto image = ScreenImage(display);
     if (!image) {
         *error = "the server gave no image of its screen";
         return false;
     }
+    RECT part{0, 0, image->width, image->height};
+    if (area != nullptr) {
+        IntersectRect(&part, &part, area);
+    }
+    const int width = part.right - part.left;
+    const int height = part.bottom - part.top;
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image->width, -image->height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr) {
         *error = "no bitmap for the screen's image";
         return false;
     }
-    for (int y = 0; y < image->height; ++y) {
-        std::memcpy(static_cast<BYTE*>(bits) + static_cast<std::size_t>(y) * image->width * 4,
-                    image->data + static_cast<std::size_t>(y) * image->bytes_per_line,
-                    static_cast<std::size_t>(image->width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<BYTE*>(bits) + static_cast<std::size_t>(y) * width * 4,
+                    image->data + static_cast<std::size_t>(part.top + y) * image->bytes_per_line +
+                        static_cast<std::size_t>(part.left) * 4,
+                    static_cast<std::size_t>(width) * 4);
     }
     const bool saved = platform::gdi::SavePng(bitmap, path, error);
     DeleteObject(bitmap);

@@ -1,4 +1,4 @@
-#include "tests/display/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
 
 #include "platform/display/Display.h"
 #include "platform/user/DisplayInput.h"

@@ -11,7 +11,9 @@ namespace displaytest {
 
 // The colour of the root window's pixel; CLR_INVALID when it cannot be read.
 COLORREF ScreenPixel(_XDisplay* display, POINT at);
-// The whole screen as a PNG file, a look for people; false with the reason in *error.
-bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error);
+// The screen, or the part of it in `area`, as a PNG file, a look for people; false with the reason
+// in *error.
+bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error,
+                   const RECT* area = nullptr);
 
 } // namespace displaytest

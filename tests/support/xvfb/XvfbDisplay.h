@@ -3,7 +3,7 @@
 // connection of the test's own to the same server for looking at the screen and playing the
 // user. The program goes back to the headless display when the object goes.
 
-#include "tests/display/XvfbServer.h"
+#include "tests/support/xvfb/XvfbServer.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tests/display/XvfbServer.h"
+#include "tests/support/xvfb/XvfbServer.h"
 
 #include <chrono>
 #include <csignal>
