@@ -159,7 +159,8 @@ CTabCtrl* CPropertySheet::GetTabControl() const {
     if (m_hWnd == nullptr) {
         return nullptr;
     }
-    return static_cast<CTabCtrl*>(FromHandle(reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL))));
+    return dynamic_cast<CTabCtrl*>(
+        FromHandlePermanent(reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL))));
 }
 
 void CPropertySheet::SetTitle(LPCTSTR lpszText) {
@@ -218,6 +219,7 @@ LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) {
 BOOL CPropertySheet::OnInitDialog() {
     m_nActive = -1;
     m_changed.clear();
+    m_tabCtrl.SubclassWindow(::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDC_TAB_CONTROL)));
     CTabCtrl* pTab = GetTabControl();
     for (size_t i = 0; i < m_pages.size(); ++i) {
         pTab->InsertItem(static_cast<int>(i), m_pages[i]->GetTitle());

@@ -7,10 +7,9 @@
 
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/afx/PropertyPage.h"
+#include "platform/afx/TabCtrl.h"
 
 #include <vector>
-
-class CTabCtrl;
 
 class CPropertySheet : public CWnd {
     DECLARE_DYNAMIC(CPropertySheet)
@@ -90,4 +89,7 @@ private:
     std::vector<CPropertyPage*> m_changed;
     int m_nActive = -1;
     BOOL m_bStacked = TRUE;
+    // The sheet's own tab control, subclassed while the sheet is on the screen, so that
+    // GetTabControl hands out a real CTabCtrl.
+    CTabCtrl m_tabCtrl;
 };
