@@ -3,6 +3,8 @@
 // one process-wide wait lock and wakes every waiter, which then re-checks what it waits for.
 // Signals are rare in this program, so one lock and one condition serve all; that also makes
 // wait-all atomic for free: a waiter sees and takes all of its objects under the same lock.
+// A waiter that finds nothing watches for a change for a few tens of microseconds before it
+// sleeps, so quick exchanges between two threads (a cross-thread send) do not pay for sleeping.
 //
 // Other layers add things a thread can wait for (a window's message queue) through Waitable
 // and NotifyWaiters, or through the wake-up test of WaitForWaitables, without touching this.
