@@ -96,6 +96,26 @@ bool SaveSurface(std::unique_ptr<gdi::Surface> surface, const std::string& path,
     return saved;
 }
 
+// The part of the image inside the area; null when nothing of it is inside.
+std::unique_ptr<gdi::Surface> Crop(const gdi::Surface& image, const RECT& area) {
+    RECT part{0, 0, image.Width(), image.Height()};
+    if (!IntersectRect(&part, &part, &area)) {
+        return nullptr;
+    }
+    auto cropped = gdi::Surface::Create(part.right - part.left, part.bottom - part.top, image.Format());
+    if (!cropped) {
+        return nullptr;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(cropped->Width()) * gdi::BytesPerPixel(image.Format());
+    for (int y = 0; y < cropped->Height(); ++y) {
+        std::memcpy(cropped->Row(y),
+                    image.Row(part.top + y) +
+                        static_cast<std::size_t>(part.left) * gdi::BytesPerPixel(image.Format()),
+                    bytes);
+    }
+    return cropped;
+}
+
 HeadlessDisplay* Headless() {
     return dynamic_cast<HeadlessDisplay*>(&Current());
 }
@@ -246,8 +266,12 @@ COLORREF ScreenPixel(int x, int y) {
     return image ? gdi::ColorFromBgra(image->Row(0)) : CLR_INVALID;
 }
 
-bool SaveScreenPng(const std::string& path, std::string* error) {
-    return SaveSurface(Screenshot(), path, error);
+bool SaveScreenPng(const std::string& path, std::string* error, const RECT* area) {
+    auto screen = Screenshot();
+    if (screen && area != nullptr) {
+        screen = Crop(*screen, *area);
+    }
+    return SaveSurface(std::move(screen), path, error);
 }
 
 bool SaveWindowPng(HWND hwnd, const std::string& path, std::string* error) {

@@ -66,8 +66,9 @@ private:
 std::unique_ptr<gdi::Surface> Screenshot();
 // A pixel of the screen as a COLORREF; CLR_INVALID off the screen.
 COLORREF ScreenPixel(int x, int y);
-// False with the reason in *error when the image cannot be written.
-bool SaveScreenPng(const std::string& path, std::string* error = nullptr);
+// False with the reason in *error when the image cannot be written. With an area, only that part
+// of the screen is saved.
+bool SaveScreenPng(const std::string& path, std::string* error = nullptr, const RECT* area = nullptr);
 bool SaveWindowPng(HWND hwnd, const std::string& path, std::string* error = nullptr);
 
 } // namespace platform::display

@@ -6,8 +6,6 @@
 
 #include "platform/display/Display.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "platform/gdi/Surface.h"
-#include "platform/user/DisplayInput.h"
 #include "platform/user/InputDriver.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -16,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -27,25 +24,6 @@ namespace {
 
 std::filesystem::path BuildDir() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-}
-
-// The rectangle of the composed screen, saved as PNG.
-void SaveCrop(const platform::gdi::Surface& screen, const RECT& area, const std::string& name) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(static_cast<BYTE*>(bits) + static_cast<size_t>(y) * width * 4,
-                    screen.Row(area.top + y) + static_cast<size_t>(area.left) * 4,
-                    static_cast<size_t>(width) * 4);
-    }
-    std::string error;
-    EXPECT_TRUE(platform::gdi::SavePng(bitmap, (BuildDir() / name).string(), &error)) << error;
-    DeleteObject(bitmap);
 }
 
 // The dialog and its tooltip, which hangs below it, on a screen of that size.
@@ -72,9 +50,10 @@ TEST(AllControlsScreenshotTest, Headless) {
     const POINT bar = OnScreen(dlg, kProgressId, {6, 6});
     EXPECT_EQ(platform::display::ScreenPixel(bar.x, bar.y), GetSysColor(COLOR_HIGHLIGHT))
         << "the progress shows";
-    const auto screen = platform::display::Screenshot();
-    ASSERT_NE(screen, nullptr);
-    SaveCrop(*screen, PictureArea(dlg, screen->Width(), screen->Height()), "all-controls.png");
+    const RECT area = PictureArea(dlg, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "all-controls.png").string(), &error, &area))
+        << error;
     DestroyWindow(dlg);
     platform::user::input::PumpUntilIdle();
 }
