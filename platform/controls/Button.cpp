@@ -1,6 +1,7 @@
 #include "platform/controls/Button.h"
 
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/ControlWindow.h"
 
 namespace platform::controls {
 
@@ -183,10 +184,7 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);

@@ -21,6 +21,13 @@ LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr) {
                              : 0;
 }
 
+void TakeFont(HWND hwnd, HFONT& font, WPARAM wParam, LPARAM lParam) {
+    font = reinterpret_cast<HFONT>(wParam);
+    if (LOWORD(lParam) != 0) {
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+}
+
 UINT ModifierFlags() {
     UINT flags = 0;
     flags |= GetKeyState(VK_MENU) < 0 ? LVKF_ALT : 0;

@@ -12,6 +12,10 @@ namespace platform::controls {
 // Sends the notification to the window's parent, with the header filled in for the window.
 LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr);
 
+// WM_SETFONT for a control that draws with the font it is given: keeps it and repaints when the
+// message asks for it.
+void TakeFont(HWND hwnd, HFONT& font, WPARAM wParam, LPARAM lParam);
+
 // The modifier keys down now, as LVKF_ flags.
 UINT ModifierFlags();
 

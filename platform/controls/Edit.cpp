@@ -1,6 +1,7 @@
 #include "platform/controls/Edit.h"
 
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/user/Clipboard.h"
 
@@ -184,10 +185,7 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         SetText(reinterpret_cast<LPCWSTR>(lParam));
         return TRUE;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);

@@ -65,10 +65,7 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case HDM_SETORDERARRAY:
         return SetOrderArray(static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);

@@ -262,14 +262,11 @@ LRESULT IPAddress::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         FocusField(FieldAt(GET_X_LPARAM(lParam)), 0, -1);
         return 0;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         for (const Field& f : m_fields) {
             SendMessageW(f.edit, WM_SETFONT, wParam, lParam);
         }
         Layout();
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);

@@ -1,6 +1,7 @@
 #include "platform/controls/Static.h"
 
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/StaticPaint.h"
 #include "platform/gdi/Text.h"
 
@@ -213,10 +214,7 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);

@@ -61,11 +61,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Changed(true);
         return 0;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         Measure();
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);
