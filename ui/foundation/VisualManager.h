@@ -1,0 +1,233 @@
+#pragma once
+// CQXVPVisualManager: the one object through which every bar, button, menu, caption, tab, pane and
+// control of the framework paints itself, and at the same time the plain base look. Other looks
+// derive from it and override operations in place; the order of the virtual operations below is
+// fixed, and a derived look appends its own after the last one.
+//
+// The current instance is reached through VisualManagerInstance(), which makes one of the default
+// look on first use and never answers null. User-interface thread only.
+
+#include "platform/base/Object.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Size.h"
+#include "platform/base/String.h"
+#include "platform/base/WinTypes.h"
+
+class CBitmap;
+class CBrush;
+class CDC;
+class CImageList;
+class CSplitterWnd;
+class CWnd;
+
+class CQXVPAppBarWnd;
+class CQXVPAutoHideButton;
+class CQXVPBaseControlBar;
+class CQXVPBaseTabWnd;
+class CQXVPBaseToolBar;
+class CQXVPButton;
+class CQXVPCalculator;
+class CQXVPCaptionBar;
+class CQXVPCaptionButton;
+class CQXVPDockingControlBar;
+class CQXVPEdit;
+class CQXVPHeaderCtrl;
+class CQXVPMiniFrameWnd;
+class CQXVPPopupMenu;
+class CQXVPSlider;
+class CQXVPSpinButtonCtrl;
+class CQXVPStatusBar;
+class CQXVPTask;
+class CQXVPTasksGroup;
+class CQXVPToolBarImages;
+class CQXVPToolBoxButton;
+class CQXVPToolbarButton;
+class CQXVPToolbarMenuButton;
+
+class CQXVPVisualManager : public CObject {
+    DECLARE_DYNCREATE(CQXVPVisualManager)
+
+public:
+    // The state a button is drawn in.
+    enum QXVButtonState { ButtonsIsRegular = 0, ButtonsIsPressed = 1, ButtonsIsHighlighted = 2 };
+
+    explicit CQXVPVisualManager(BOOL bIsTemporary = FALSE);
+    ~CQXVPVisualManager() override;
+    CQXVPVisualManager(const CQXVPVisualManager&) = delete;
+    CQXVPVisualManager& operator=(const CQXVPVisualManager&) = delete;
+
+    // Chooses the look by its run-time class (null: the base look). The current instance is deleted;
+    // the next call of VisualManagerInstance() makes one of the new class.
+    static void SetDefaultManager(CRuntimeClass* pRTI);
+    static CRuntimeClass* GetDefaultManager();
+    // The current instance, or null when none is made yet (VisualManagerInstance() makes one).
+    static CQXVPVisualManager* GetCurrent();
+    static void RedrawAll();
+    static void AdjustToolbars();
+    void SetLook2000(BOOL bLook2000 = TRUE);
+
+    // The virtual operations, in their fixed order.
+    virtual BOOL IsThemeActive() const;
+    virtual void OnUpdateSystemColors();
+
+    virtual void OnFillBarBackground(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea = FALSE);
+    virtual void OnDrawBarBorder(CDC* pDC, CQXVPBaseControlBar* pBar, CRect& rect);
+    virtual void OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* pMenu, CRect rect);
+    virtual void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
+                                  int iMinBrightness, int iMaxBrightness, CBitmap* pBmpSaveBottom,
+                                  CBitmap* pBmpSaveRight, BOOL bRTL);
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CQXVPBaseControlBar* pBar);
+    virtual void OnDrawSeparator(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
+    virtual COLORREF OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                      CRect rectButtons);
+    virtual void OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButton* pButton, BOOL bActive, BOOL bHorz,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageID = -1);
+    virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
+                                        BOOL bHighlight);
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQXVPStatusBar* pBar, CRect rectPane, UINT uiID,
+                                           UINT nStyle);
+    virtual void OnDrawStatusBarProgress(CDC* pDC, CQXVPStatusBar* pStatusBar, CRect rectProgress,
+                                         int nProgressTotal, int nProgressCurr, COLORREF clrBar,
+                                         COLORREF clrProgressBarDest, COLORREF clrProgressText,
+                                         BOOL bProgressText);
+    virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQXVPStatusBar* pStatBar, CRect rectSizeBox);
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                       BOOL bIsHighlighted, CQXVPToolbarButton* pButton);
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQXVPToolbarButton* pButton);
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQXVPToolbarButton* pButton);
+    virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive);
+    virtual void OnFillButtonInterior(CDC* pDC, CQXVPToolbarButton* pButton, CRect rect,
+                                      QXVButtonState state);
+    virtual void OnDrawButtonBorder(CDC* pDC, CQXVPToolbarButton* pButton, CRect& rect, QXVButtonState state);
+    virtual void OnDrawMenuButtonBorder(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
+                                        QXVButtonState state);
+    virtual void OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
+                                     COLORREF& clrText);
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed);
+    virtual COLORREF GetToolbarButtonTextColor(CQXVPToolbarButton* pButton, QXVButtonState state);
+    virtual COLORREF GetCaptionBarTextColor(CQXVPCaptionBar* pBar);
+    virtual void OnDrawCaptionBarBorder(CDC* pDC, CQXVPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                        BOOL bFlatBorder);
+    virtual void OnFillOutlookScrollButton(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed,
+                                           COLORREF& clrText);
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed);
+    virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rectSplitter);
+    virtual void OnFillOutlookBarCaption(CDC* pDC, CRect rectCaption, COLORREF& clrText);
+    virtual void OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect);
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, const CQXVPBaseTabWnd* pTabWnd);
+    virtual void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                           const CQXVPBaseTabWnd* pTabWnd);
+    virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
+                                  const CQXVPBaseTabWnd* pTabWnd, COLORREF clrText);
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton* pButton, CQXVPBaseTabWnd* pTabWnd);
+    virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQXVPButton* pButton, UINT uiState,
+                                        CQXVPBaseTabWnd* pTabWnd);
+    virtual void GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack);
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPBaseTabWnd* pTabWnd);
+    virtual BOOL IsHighlightTabsAllowed() const;
+    virtual BOOL IsHighlightTabsForced() const;
+    virtual int GetMDITabsBordersSize() const;
+    virtual int GetDockingTabsBordersSize() const;
+    virtual COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE);
+    virtual void OnDrawMenuButtonArrow(CDC* pDC, CRect rect, BOOL bHighlight);
+    virtual CSize GetButtonExtraBorder() const;
+    virtual CSize GetCaptionButtonExtraBorder() const;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CQXVPMiniFrameWnd* pFrameWnd,
+                                            BOOL bActive);
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQXVPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize);
+    virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CQXVPBaseToolBar* pToolBar, CRect rectBorder,
+                                             CRect rectBorderSize);
+    virtual void OnFillHeaderCtrlBackground(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect rect);
+    virtual void OnDrawHeaderCtrlBorder(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted);
+    virtual void OnDrawHeaderCtrlSortArrow(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp);
+    virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea);
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQXVPTasksGroup* pGroup, BOOL bIsHighlighted = FALSE,
+                                         BOOL bIsSelected = FALSE, BOOL bCanCollapse = FALSE);
+    virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial = FALSE);
+    virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,
+                                            BOOL bNoTitle = FALSE);
+    virtual void OnDrawTask(CDC* pDC, CQXVPTask* pTask, CImageList* pIcons, BOOL bIsHighlighted = FALSE,
+                            BOOL bIsSelected = FALSE);
+    virtual void OnDrawTasksPaneScrollButton(CDC* pDC, CRect& rect, int nExtraHeight, int iGlyph,
+                                             BOOL bIsHighlighted);
+    virtual void OnDrawSlider(CDC* pDC, CQXVPSlider* pSlider, CRect rect, BOOL bAutoHideMode);
+    virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox);
+    virtual void OnDrawSplitterBorder(CDC* pDC, CSplitterWnd* pSplitterWnd, CRect rect);
+    virtual void OnDrawSplitterBox(CDC* pDC, CSplitterWnd* pSplitterWnd, CRect& rect);
+    virtual void OnFillSplitterBackground(CDC* pDC, CSplitterWnd* pSplitterWnd, CRect rect);
+    virtual void OnFillCalendarBarWeekColumn(CDC* pDC, const CRect& rect, COLORREF& clrText,
+                                             COLORREF& clrTextSelected);
+    virtual COLORREF OnFillCalendarBarCaption(CDC* pDC, const CRect& rect);
+    virtual void OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled);
+    virtual void OnDrawControlBorder(CWnd* pWndCtrl);
+    virtual BOOL HasAltAutoHideButtonLayout() const;
+    virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButton* pButton);
+    virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
+                                            CQXVPAutoHideButton* pButton);
+    virtual COLORREF GetAutoHideButtonTextColor(CQXVPAutoHideButton* pButton);
+    virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CQXVPToolBarImages* pImages, int nState,
+                                        UINT nButton);
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
+                                         CQXVPCalculator* pCalculator);
+    virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQXVPEdit* pEdit, int nState, COLORREF& clrText);
+    virtual void OnDrawSpinButton(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
+                                  CQXVPSpinButtonCtrl* pSpinCtrl);
+    virtual void OnDrawAppBarBorder(CDC* pDC, CQXVPAppBarWnd* pAppBarWnd, CRect rectBorder,
+                                    CRect rectBorderSize);
+    virtual void OnDrawAppBarCaption(CDC* pDC, CQXVPAppBarWnd* pAppBarWnd, CRect rectCaption,
+                                     const CString& strCaption);
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQXVPButton* pButton, UINT uiState);
+    virtual BOOL OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                             BOOL bIsHighlighted, CWnd* pCtrl);
+    virtual BOOL OnDrawThemedControlBorder(CDC* pDC, CRect rect, CWnd* pCtrl, BOOL bDisabled, BOOL bIsHot,
+                                           BOOL bIsPressed);
+    virtual BOOL OnFillToolBoxButton(CDC* pDC, CRect rect, CQXVPToolBoxButton* pButton, UINT uiState);
+    virtual BOOL OnDrawToolBoxFrame(CDC* pDC, CRect& rect);
+    virtual void GetSmartDockingMarkerColors(COLORREF& clrBaseGroupBackground, COLORREF& clrBaseGroupBorder);
+    virtual COLORREF GetSmartDockingHighlightColor();
+    virtual int GetMenuButtonPadding() const;
+    virtual BOOL IsLook2000Allowed() const;
+    virtual int GetCustomizeButtonMargin() const;
+    virtual BOOL IsOffsetPressedImage() const;
+    virtual BOOL IsPopupMenuJoinedToButton() const;
+    virtual int GetMenuGlyphMargin() const;
+    virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault);
+    virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, QXVButtonState state);
+
+    // The older names some callers use for two of the operations above.
+    BOOL IsOffsetPressedButton() const { return IsOffsetPressedImage(); }
+    void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted) {
+        OnDrawComboDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, nullptr);
+    }
+
+    BOOL look2000 = FALSE;
+    int menuShadowDepth = 6;
+    BOOL flatButtonLook = FALSE;
+    BOOL shadowHotImages = FALSE;
+    BOOL embossDisabledImages = TRUE;
+    BOOL fadeInactiveImages = FALSE;
+    BOOL ditherCheckedButtons = TRUE;
+    BOOL isTemporary = FALSE;
+    int tasksPaneVertMargin = 12;
+    int tasksPaneHorzMargin = 12;
+    int tasksGroupSpacing = 15;
+    int tasksGroupCaptionHeight = 25;
+    int tasksGroupCaptionHorzOffset = 13;
+    int tasksGroupCaptionVertOffset = 7;
+    int tasksHorzOffset = 12;
+    int tasksIconHorzOffset = 5;
+    int tasksSpacing = 4;
+    BOOL joinMenuToButton = FALSE;
+    int menuGlyphMargin = 2;
+    BOOL autoCreated = FALSE;
+};
+
+// The current look, made from the default look's class on first use; never null.
+CQXVPVisualManager* VisualManagerInstance();
