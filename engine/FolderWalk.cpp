@@ -4,6 +4,7 @@
 #include "engine/ResultSink.h"
 #include "platform/base/Exception.h"
 #include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
 
 #include <algorithm>
@@ -22,19 +23,24 @@ using FindHandle = std::unique_ptr<void, FindCloser>;
 
 // Calls onEntry for every entry the pattern lists, until it returns false or a stop is requested.
 // With FindExSearchLimitToDirectories most files are left out unread, yet some may still come.
+// False when the folder could not be read, or its listing broke off: an empty folder, one
+// without a match, and a subfolder that vanished since its parent was listed are read.
 template <typename OnEntry>
-void ForEachListed(const CString& pattern, FINDEX_SEARCH_OPS searchOp, const std::atomic<bool>& stopRequested,
-                   OnEntry onEntry) {
+bool ForEachListed(const CString& pattern, FINDEX_SEARCH_OPS searchOp, bool isEntryRoot,
+                   const std::atomic<bool>& stopRequested, OnEntry onEntry) {
     WIN32_FIND_DATAW entry;
     const HANDLE first =
         FindFirstFileExW(pattern, FindExInfoBasic, &entry, searchOp, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (first == INVALID_HANDLE_VALUE)
-        return; // missing, unreadable or unreachable: nothing to find there
+    if (first == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == DWORD(ERROR_FILE_NOT_FOUND) || (error == DWORD(ERROR_PATH_NOT_FOUND) && !isEntryRoot);
+    }
     const FindHandle search(first);
     do {
         if (stopRequested.load(std::memory_order_relaxed) || !onEntry(entry))
-            return;
+            return true;
     } while (FindNextFileW(search.get(), &entry));
+    return GetLastError() == DWORD(ERROR_NO_MORE_FILES) || stopRequested.load(std::memory_order_relaxed);
 }
 
 bool IsDotOrDotDot(const wchar_t* name) {
@@ -60,9 +66,9 @@ std::int64_t SizeOf(const WIN32_FIND_DATAW& entry) {
 } // namespace
 
 CFolderWalk::CFolderWalk(const SearchCriteria& criteria, CResultSink& sink, std::mutex& resultLock,
-                         const std::atomic<bool>& stopRequested)
+                         const std::atomic<bool>& stopRequested, engine::FailureCounter& failures)
     : m_criteria(criteria), m_sink(sink), m_resultLock(resultLock), m_stopRequested(stopRequested),
-      m_textPattern(engine::ContainsPattern(criteria.strText)) {}
+      m_failures(failures), m_textPattern(engine::ContainsPattern(criteria.strText)) {}
 
 void CFolderWalk::WalkEntry(const CString& path) {
     for (const CString& mask : engine::SplitMaskList(m_criteria.strFileMask)) {
@@ -81,36 +87,43 @@ void CFolderWalk::SearchFolder(const CString& path, const CString& mask) {
     // in reverse so that they are walked in listed order, depth first.
     std::vector<CString> pending{path};
     std::vector<CString> subfolders;
+    bool isEntryRoot = true;
     while (!pending.empty() && !StopRequested()) {
         const CString folder = std::move(pending.back());
         pending.pop_back();
         m_sink.SetStatusText(L"Search in " + folder);
         subfolders.clear();
-        SearchFiles(folder, mask, fileListingHasSubfolders ? &subfolders : nullptr);
-        if (!fileListingHasSubfolders)
-            ListSubfolders(folder, subfolders);
+        bool readable =
+            SearchFiles(folder, mask, isEntryRoot, fileListingHasSubfolders ? &subfolders : nullptr);
+        if (readable && !fileListingHasSubfolders)
+            readable = ListSubfolders(folder, isEntryRoot, subfolders);
+        if (!readable)
+            m_failures.CountFolder(folder);
+        isEntryRoot = false;
         std::move(subfolders.rbegin(), subfolders.rend(), std::back_inserter(pending));
     }
 }
 
-void CFolderWalk::SearchFiles(const CString& folder, const CString& mask, std::vector<CString>* subfolders) {
-    ForEachListed(platform::path::Join(folder.View(), mask.View()), FindExSearchNameMatch, m_stopRequested,
-                  [&](const WIN32_FIND_DATAW& entry) {
-                      if (Accepts(entry, folder))
-                          Deliver(entry, folder);
-                      if (subfolders != nullptr && IsSubfolder(entry))
-                          subfolders->push_back(platform::path::Join(folder.View(), entry.cFileName));
-                      return true;
-                  });
+bool CFolderWalk::SearchFiles(const CString& folder, const CString& mask, bool isEntryRoot,
+                              std::vector<CString>* subfolders) {
+    return ForEachListed(platform::path::Join(folder.View(), mask.View()), FindExSearchNameMatch, isEntryRoot,
+                         m_stopRequested, [&](const WIN32_FIND_DATAW& entry) {
+                             if (Accepts(entry, folder))
+                                 Deliver(entry, folder);
+                             if (subfolders != nullptr && IsSubfolder(entry))
+                                 subfolders->push_back(platform::path::Join(folder.View(), entry.cFileName));
+                             return true;
+                         });
 }
 
-void CFolderWalk::ListSubfolders(const CString& folder, std::vector<CString>& subfolders) const {
-    ForEachListed(platform::path::Join(folder.View(), L"*"), FindExSearchLimitToDirectories, m_stopRequested,
-                  [&](const WIN32_FIND_DATAW& entry) {
-                      if (IsSubfolder(entry))
-                          subfolders.push_back(platform::path::Join(folder.View(), entry.cFileName));
-                      return true;
-                  });
+bool CFolderWalk::ListSubfolders(const CString& folder, bool isEntryRoot,
+                                 std::vector<CString>& subfolders) const {
+    return ForEachListed(platform::path::Join(folder.View(), L"*"), FindExSearchLimitToDirectories,
+                         isEntryRoot, m_stopRequested, [&](const WIN32_FIND_DATAW& entry) {
+                             if (IsSubfolder(entry))
+                                 subfolders.push_back(platform::path::Join(folder.View(), entry.cFileName));
+                             return true;
+                         });
 }
 
 bool CFolderWalk::Accepts(const WIN32_FIND_DATAW& entry, const CString& folder) {

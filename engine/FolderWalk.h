@@ -7,6 +7,7 @@
 // a link loop ends. A stop request is honoured before each folder and each file.
 
 #include "engine/SearchCriteria.h"
+#include "engine/SearchFailures.h"
 #include "engine/TextFinder.h"
 #include "platform/base/String.h"
 #include "platform/kernel/FileSearch.h"
@@ -22,7 +23,7 @@ public:
     // Everything passed in must outlive the walk. The lock guards the sink's AddItem, which
     // several walking threads share; it is held for nothing else.
     CFolderWalk(const SearchCriteria& criteria, CResultSink& sink, std::mutex& resultLock,
-                const std::atomic<bool>& stopRequested);
+                const std::atomic<bool>& stopRequested, engine::FailureCounter& failures);
     CFolderWalk(const CFolderWalk&) = delete;
     CFolderWalk& operator=(const CFolderWalk&) = delete;
 
@@ -34,10 +35,13 @@ public:
 
 private:
     bool StopRequested() const { return m_stopRequested.load(std::memory_order_relaxed); }
-    // The file pass; it also collects the subfolders listed when asked to.
-    void SearchFiles(const CString& folder, const CString& mask, std::vector<CString>* subfolders);
-    // Appends the folder's subfolders that the walk descends into, in listed order.
-    void ListSubfolders(const CString& folder, std::vector<CString>& subfolders) const;
+    // The file pass; it also collects the subfolders listed when asked to. False when the folder
+    // could not be read.
+    bool SearchFiles(const CString& folder, const CString& mask, bool isEntryRoot,
+                     std::vector<CString>* subfolders);
+    // Appends the folder's subfolders that the walk descends into, in listed order; false when
+    // the folder could not be read.
+    bool ListSubfolders(const CString& folder, bool isEntryRoot, std::vector<CString>& subfolders) const;
     bool Accepts(const WIN32_FIND_DATAW& entry, const CString& folder);
     bool ContainsText(const CString& path);
     void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder);
@@ -46,6 +50,7 @@ private:
     CResultSink& m_sink;
     std::mutex& m_resultLock;
     const std::atomic<bool>& m_stopRequested;
+    engine::FailureCounter& m_failures;
     CString m_textPattern;
     CTextFinder m_textFinder;
 };

@@ -37,7 +37,7 @@ void UpdatePercentage(std::unique_lock<std::mutex>& lock) {
 
 DWORD FolderWorkerProc(LPVOID) {
     CFolderWalk walk(COrvane::searchCriteria, engine::Sink(), *COrvane::pResultListLock,
-                     COrvane::bStopRequested);
+                     COrvane::bStopRequested, engine::Failures());
     std::unique_lock<std::mutex> lock(*COrvane::pFolderQueueLock);
     while (!engine::StopRequested()) {
         if (COrvane::folderQueue.empty()) {

@@ -117,8 +117,10 @@ void EnumServerShares(const CString& server) {
         DWORD total = 0;
         const NET_API_STATUS result =
             NetShareEnum(name.data(), 0, &listing, MAX_PREFERRED_LENGTH, &read, &total, &resume);
-        if (result != NERR_Success && result != ERROR_MORE_DATA)
+        if (result != NERR_Success && result != ERROR_MORE_DATA) {
+            engine::Failures().CountServer();
             return;
+        }
         const auto* shares = reinterpret_cast<const SHARE_INFO_0*>(listing);
         for (DWORD i = 0; i < read && !engine::StopRequested(); ++i)
             QueueShare(server, shares[i].shi0_netname);

@@ -31,6 +31,7 @@ HTREEITEM COrvane::hCurrentRootItem = nullptr;
 CArray<CIPRange> COrvane::additionalRanges;
 CArray<CIPRange> COrvane::excludedRanges;
 INT_PTR COrvane::nSearchRangeIndex = -1;
+SearchFailures COrvane::failures;
 
 namespace engine {
 

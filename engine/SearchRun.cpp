@@ -1,3 +1,5 @@
+#include "engine/SearchRun.h"
+
 #include "engine/IpSearch.h"
 #include "engine/LocalSearch.h"
 #include "engine/NetworkTreeWalk.h"
@@ -25,6 +27,7 @@ std::atomic<bool> g_stopClaimed{false};
 bool g_uiWaiting = false;
 // Manual-reset: wakes the master and the share threads out of their waits at a stop.
 HANDLE g_stopEvent = nullptr;
+std::unique_ptr<engine::FailureCounter> g_failures;
 thread_local bool t_isMaster = false;
 
 // How often a stop ends the network requests the search's threads are in: a request that began
@@ -126,7 +129,8 @@ void ReleaseSearch() {
     COrvane::bSearching = FALSE;
     COrvane::nActiveWorkers = 0;
     sink.SetSearchState(FALSE);
-    sink.SetStatusText(L"Search completed");
+    COrvane::failures = g_failures->Read();
+    sink.SetStatusText(engine::CompletedText(COrvane::failures));
     COrvane::folderQueue.clear();
     COrvane::pComputerQueue.reset();
     COrvane::pWorkReady.reset();
@@ -171,6 +175,8 @@ BOOL StartSearch() {
     if (COrvane::searchCriteria.nSearchArea == SearchCriteria::kAreaIpRanges)
         engine::PrepareIpSearch();
     COrvane::bStopRequested = false;
+    COrvane::failures = SearchFailures{};
+    g_failures = std::make_unique<engine::FailureCounter>();
     g_stopClaimed = false;
     g_stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     COrvane::hMasterThread = CreateThread(nullptr, 0, SearchThreadProc, nullptr, 0, nullptr);
@@ -234,6 +240,10 @@ DWORD SearchThreadProc(LPVOID) {
 }
 
 namespace engine {
+
+FailureCounter& Failures() {
+    return *g_failures;
+}
 
 bool WaitForStop(DWORD milliseconds) {
     return WaitForSingleObject(g_stopEvent, milliseconds) == WAIT_OBJECT_0;

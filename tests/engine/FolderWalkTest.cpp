@@ -84,8 +84,12 @@ struct Walker {
     RecordingSink sink;
     std::mutex lock;
     std::atomic<bool> stop{false};
+    engine::FailureCounter failures;
 
-    void Walk(const fs::path& root) { CFolderWalk(criteria, sink, lock, stop).WalkEntry(Wide(root)); }
+    void Walk(const fs::path& root) {
+        CFolderWalk(criteria, sink, lock, stop, failures).WalkEntry(Wide(root));
+    }
+    std::int64_t Unreadable() const { return failures.Read().unreadableFolders; }
 };
 
 // root/a.txt "hello world", root/b.mp3 empty, root/sub/c.txt, root/sub/deep/d.TXT "HELLO".
@@ -237,11 +241,20 @@ TEST_F(FolderWalkTest, ListsALinkToAFolderButNeverDescendsIntoIt) {
     }
 }
 
-TEST_F(FolderWalkTest, MissingFolderYieldsNothing) {
+TEST_F(FolderWalkTest, MissingFolderYieldsNothingAndCountsAsUnreadable) {
     Walker walker;
     walker.criteria.strFileMask = L"*";
     walker.Walk(root / "absent");
     EXPECT_TRUE(walker.sink.items.empty());
+    EXPECT_EQ(walker.Unreadable(), 1);
+}
+
+TEST_F(FolderWalkTest, FoldersWithoutAMatchAreReadNotUnreadable) {
+    Walker walker;
+    walker.criteria.strFileMask = L"*.none; *.txt";
+    walker.Walk(root);
+    EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "sub/c.txt", "sub/deep/d.TXT"}));
+    EXPECT_EQ(walker.failures.Read(), SearchFailures{});
 }
 
 // The walk as another user, reporting through its exit status: 0 when only the readable part
@@ -253,17 +266,19 @@ int WalkAsNobody(const fs::path& root) {
         return 2;
     walker.Walk(root);
     const std::vector<std::string> expected = {"a.txt", "sub/c.txt"};
-    return walker.sink.Relative(root) == expected ? 0 : 1;
+    return walker.sink.Relative(root) == expected && walker.Unreadable() == 1 ? 0 : 1;
 }
 
-TEST_F(FolderWalkTest, UnreadableFolderYieldsNothingAndTheRestIsFound) {
+TEST_F(FolderWalkTest, UnreadableFolderYieldsNothingIsCountedAndTheRestIsFound) {
     fs::permissions(root / "sub" / "deep", fs::perms::owner_all, fs::perm_options::replace);
     if (geteuid() != 0) {
+        fs::permissions(root / "sub" / "deep", fs::perms::none, fs::perm_options::replace);
         Walker walker;
         walker.criteria.strFileMask = L"*.txt";
         walker.Walk(root);
         fs::permissions(root / "sub" / "deep", fs::perms::owner_all, fs::perm_options::replace);
         EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "sub/c.txt"}));
+        EXPECT_EQ(walker.Unreadable(), 1);
         return;
     }
     // Root reads everything: the folder must be unreadable to somebody else.
@@ -290,6 +305,7 @@ TEST_F(FolderWalkTest, FolderRemovedWhileWalkedEndsQuietly) {
     };
     walker.Walk(root);
     EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "b.mp3", "sub"}));
+    EXPECT_EQ(walker.Unreadable(), 0);
 }
 
 TEST(FolderWalkPathTest, WalksAPathOfFourThousandCharacters) {
@@ -375,9 +391,11 @@ TEST_F(FolderWalkTest, WalkersOnSeveralThreadsShareOneResultLock) {
     SharedSink sink;
     std::mutex lock;
     const std::atomic<bool> stop{false};
+    engine::FailureCounter failures;
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
-        threads.emplace_back([&] { CFolderWalk(criteria, sink, lock, stop).WalkEntry(Wide(root)); });
+        threads.emplace_back(
+            [&] { CFolderWalk(criteria, sink, lock, stop, failures).WalkEntry(Wide(root)); });
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(sink.items.size(), 4u * 3u);

@@ -69,6 +69,29 @@ TEST_F(NetworkSearchTest, ACheckedNetworkNeverOpenedIsEnumeratedThroughTheShareM
     }
 }
 
+TEST_F(NetworkSearchTest, WhatCouldNotBeReadIsCountedAndNamedInTheLastStatusText) {
+    // No file system serves the shares here, so every share listed is a share that cannot be read.
+    const HTREEITEM net = tree.Add(nullptr, L"Test Network", kTreeContainer, kPartlyChecked);
+    const HTREEITEM group = tree.Add(net, L"WORKGROUP", kTreeDomain, kPartlyChecked);
+    tree.Add(group, L"\\\\BETA", kTreeComputer, kChecked);
+    tree.Add(group, L"\\\\GAMMA", kTreeComputer, kChecked); // not on the network
+    const HTREEITEM alpha = tree.Add(group, L"\\\\ALPHA", kTreeComputer, kPartlyChecked);
+    const HTREEITEM films = tree.Add(alpha, L"films", kTreeShare, kPartlyChecked);
+    tree.Add(films, L"2020", kTreeShare, kChecked);
+    RunSearch();
+    EXPECT_EQ(COrvane::failures, (SearchFailures{1, 2, 1}));
+    EXPECT_EQ(sink.With(L"status Search completed"),
+              std::vector<std::wstring>{L"; 1 folder, 2 shares and 1 server could not be read"});
+
+    // The next search starts from nothing.
+    CMemorySearchTree nothing;
+    COrvane::SetTreeCtrl(&nothing);
+    RunSearch();
+    EXPECT_EQ(COrvane::failures, SearchFailures{});
+    EXPECT_EQ(sink.With(L"status Search completed"), std::vector<std::wstring>{L""});
+    COrvane::SetTreeCtrl(&tree);
+}
+
 TEST_F(NetworkSearchTest, AnOpenedTreeQueuesItsCheckedSharesAndFoldersByTheirPaths) {
     const HTREEITEM net = tree.Add(nullptr, L"Test Network", kTreeContainer, kPartlyChecked);
     const HTREEITEM group = tree.Add(net, L"WORKGROUP", kTreeDomain, kPartlyChecked);
@@ -123,8 +146,7 @@ TEST_F(NetworkSearchTest, StopDuringTheEnumerationEndsTheSearchAtOnce) {
     const auto retrieved = sink.With(kRetrieves);
     EXPECT_EQ(retrieved.back(), L"\\\\S104");
     EXPECT_EQ(retrieved.size(), 7u); // ALPHA, BETA, S100 to S104
-    const auto events = sink.Events();
-    EXPECT_EQ(std::count(events.begin(), events.end(), L"status Search completed"), 1);
+    EXPECT_EQ(sink.With(L"status Search completed").size(), 1u);
 }
 
 TEST_F(NetworkSearchTest, AnIpSearchListsTheAllowedAddressesLastRangeFirstAndForgetsTheTypedRange) {

@@ -2,6 +2,7 @@
 #include "engine/FindDate.h"
 #include "engine/FoundItem.h"
 #include "engine/SearchCriteria.h"
+#include "engine/SearchFailures.h"
 
 #include "platform/base/Exception.h"
 #include "platform/base/FileTime.h"
@@ -187,3 +188,29 @@ TEST(SearchCriteriaTest, WrapsTheTextInStarsOnce) {
 }
 
 } // namespace
+
+TEST(SearchFailuresTest, TheCompletedTextNamesWhatCouldNotBeRead) {
+    struct Case {
+        SearchFailures failures;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, L"Search completed"},
+        {{1, 0, 0}, L"Search completed; 1 folder could not be read"},
+        {{0, 2, 0}, L"Search completed; 2 shares could not be read"},
+        {{3, 0, 1}, L"Search completed; 3 folders and 1 server could not be read"},
+        {{1, 1, 5}, L"Search completed; 1 folder, 1 share and 5 servers could not be read"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::CompletedText(c.failures), CString(c.text));
+}
+
+TEST(SearchFailuresTest, AShareRootCountsAsAShareAnyOtherFolderAsAFolder) {
+    engine::FailureCounter counter;
+    for (const wchar_t* share : {L"\\\\host\\music", L"\\\\host\\music\\", L"\\\\10.0.0.1\\c$"})
+        counter.CountFolder(share);
+    for (const wchar_t* folder : {L"\\\\host\\music\\rock", L"/home/a", L"/", L"\\\\host", L"\\\\host\\"})
+        counter.CountFolder(folder);
+    counter.CountServer();
+    EXPECT_EQ(counter.Read(), (SearchFailures{5, 3, 1}));
+}

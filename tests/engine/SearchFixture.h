@@ -54,12 +54,14 @@ public:
         const std::lock_guard<std::mutex> hold(m_lock);
         m_events.clear();
     }
-    // Waits until an event equal to the text has come, at most a bounded time.
-    bool WaitFor(const std::wstring& event, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    // Waits until an event equal to the text (or, with prefix, beginning with it) has come, at
+    // most a bounded time.
+    bool WaitFor(const std::wstring& event, std::chrono::seconds limit = std::chrono::seconds(60),
+                 bool prefix = false) {
         std::unique_lock<std::mutex> hold(m_lock);
         return m_changed.wait_for(hold, limit, [&] {
             for (const std::wstring& e : m_events)
-                if (e == event)
+                if (prefix ? e.rfind(event, 0) == 0 : e == event)
                     return true;
             return false;
         });
@@ -160,7 +162,8 @@ protected:
     void RunSearch() {
         sink.Clear();
         ASSERT_TRUE(StartSearch());
-        ASSERT_TRUE(sink.WaitFor(L"status Search completed")) << "the search did not end";
+        ASSERT_TRUE(sink.WaitFor(L"status Search completed", std::chrono::seconds(60), true))
+            << "the search did not end";
         StopSearch(TRUE); // already ended: only waits for the master to finish
     }
 
