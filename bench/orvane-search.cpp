@@ -14,6 +14,10 @@
 // processes are running, as they are in a program that has searched before. Standard error gets the time from
 // the start to the end of the search, then the time from the end of the last folder's walk to "Search
 // completed".
+//
+// Exit status: 0 when the search ran; 2 for a command line it cannot take or a folder that does
+// not exist; 1 when the search could not run. Ended by SIGINT, SIGTERM or SIGHUP, it still removes
+// its scratch registry.
 
 #include "OrvaneSearchOptions.h"
 
@@ -29,12 +33,16 @@
 #include "platform/registry/Registry.h"
 #include "platform/user/MessageApi.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <pthread.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,13 +95,22 @@ private:
 };
 
 // The thread count goes through a registry of the tool's own, so the user's settings stay as
-// they are.
+// they are. The ending signals are taken by a thread of its own, which removes the registry before
+// the signal ends the process: a handler could not remove a folder safely, and a tool stopped with
+// Ctrl-C must not leave its scratch folders behind in /tmp.
 class ScratchRegistry {
 public:
     explicit ScratchRegistry(int threads) {
         char pattern[] = "/tmp/orvane-search-XXXXXX";
         if (mkdtemp(pattern) != nullptr)
             m_folder = pattern;
+        // Blocked before any other thread starts, so every thread inherits the mask and only the
+        // watcher takes the signals.
+        sigemptyset(&m_signals);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&m_signals, signal);
+        pthread_sigmask(SIG_BLOCK, &m_signals, nullptr);
+        m_watcher = std::thread([this] { Watch(); });
         setenv("ORVANE_REGISTRY_DIR", m_folder.c_str(), 1);
         platform::registry::ReopenStore();
         platform::registry::Profile profile(L"Orvane");
@@ -101,13 +118,50 @@ public:
         profile.WriteProfileInt(L"thread", L"count", threads);
     }
     ~ScratchRegistry() {
+        m_finished = true;
+        pthread_kill(m_watcher.native_handle(), SIGTERM);
+        m_watcher.join();
+        Remove();
+    }
+    ScratchRegistry(const ScratchRegistry&) = delete;
+    ScratchRegistry& operator=(const ScratchRegistry&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+    sigset_t m_signals{};
+    std::atomic<bool> m_finished{false};
+    std::thread m_watcher;
+
+    void Remove() {
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
 
-private:
-    std::filesystem::path m_folder;
+    void Watch() {
+        int signal = 0;
+        if (sigwait(&m_signals, &signal) != 0 || m_finished)
+            return;
+        Remove();
+        // Ended by the signal itself, so that whoever started the tool sees how it ended.
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        pthread_kill(pthread_self(), signal);
+    }
 };
+
+// The first local folder given that is not a folder, if any: searching it would look like
+// "nothing found".
+std::optional<std::string> MissingFolder(const Options& options) {
+    for (const std::string& folder : options.folders) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            return folder;
+    }
+    return std::nullopt;
+}
 
 // The searched places as the search area's tree: local folders as checked drives under "My
 // Computer", UNC paths under a network node, each as a checked share whose text holds the rest of
@@ -176,6 +230,10 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ParseArguments(argc, argv);
     if (!options)
         return Usage();
+    if (const std::optional<std::string> missing = MissingFolder(*options)) {
+        std::fprintf(stderr, "orvane-search: no such folder: %s\n", missing->c_str());
+        return 2;
+    }
     const ScratchRegistry registry(options->threads);
     if (options->port)
         setenv("ORVANE_SMB_PORT", options->port->c_str(), 1);

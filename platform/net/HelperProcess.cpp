@@ -43,8 +43,17 @@ std::unique_ptr<HelperProcess> HelperProcess::Start(const std::string& executabl
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // A program that blocks its ending signals to take them on a thread of its own must not pass
+    // the mask on: an interrupt meant for the whole process group would then leave helpers running.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    error = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
+    error = posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     if (error != 0) {
