@@ -3,17 +3,29 @@
 #include "platform/base/WinError.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace platform::net {
 
-HelperLease::HelperLease(std::shared_ptr<HelperPool> pool, std::unique_ptr<HelperProcess> helper)
-    : m_pool(std::move(pool)), m_helper(std::move(helper)) {}
+namespace {
+
+// The errno libsmbclient reports when a server took longer than the helper's time-out.
+bool IsServerTimeout(int remoteErrno) {
+    return remoteErrno == ETIMEDOUT || remoteErrno == EAGAIN;
+}
+
+} // namespace
+
+HelperLease::HelperLease(std::shared_ptr<HelperPool> pool, std::unique_ptr<HelperProcess> helper,
+                         std::string server)
+    : m_pool(std::move(pool)), m_helper(std::move(helper)), m_server(std::move(server)) {}
 
 HelperLease& HelperLease::operator=(HelperLease&& other) noexcept {
     if (this != &other) {
         Release();
         m_pool = std::move(other.m_pool);
         m_helper = std::move(other.m_helper);
+        m_server = std::move(other.m_server);
     }
     return *this;
 }
@@ -28,13 +40,25 @@ void HelperLease::Release() {
     m_helper.reset();
 }
 
+void HelperLease::Discard() {
+    m_helper.reset();
+}
+
 DWORD HelperLease::Call(protocol::FrameWriter& request, const BatchHandler& onBatch, int& remoteErrno,
                         std::vector<std::uint8_t>& reply) {
     if (!m_helper)
         return ERROR_UNEXP_NET_ERR;
+    ServerTimeouts& timeouts = m_pool->m_timeouts;
+    const bool named = !m_server.empty();
+    if (named && timeouts.GivenUp(m_server))
+        return ERROR_BAD_NETPATH;
     m_pool->EnterRequest(m_helper.get());
     DWORD error = Exchange(request, onBatch, remoteErrno, reply);
     m_pool->LeaveRequest(m_helper.get());
+    if (named && (error == ERROR_TIMEOUT || (error == NO_ERROR && IsServerTimeout(remoteErrno))))
+        timeouts.TimedOut(m_server);
+    else if (named && error == NO_ERROR)
+        timeouts.Answered(m_server);
     if (m_helper->Cancelled()) {
         // Killed by CancelAll, possibly just after it answered: the answer stands, the helper goes.
         if (error != NO_ERROR)
@@ -79,14 +103,26 @@ HelperPool::HelperPool(HelperPoolOptions options) : m_options(std::move(options)
 
 HelperPool::~HelperPool() = default;
 
-HelperLease HelperPool::Borrow(DWORD& error) {
-    {
+HelperLease HelperPool::Borrow(const std::string& server, DWORD& error) {
+    return Lease(server, false, error);
+}
+
+HelperLease HelperPool::BorrowFresh(const std::string& server, DWORD& error) {
+    return Lease(server, true, error);
+}
+
+HelperLease HelperPool::Lease(const std::string& server, bool fresh, DWORD& error) {
+    if (!server.empty() && m_timeouts.GivenUp(server)) {
+        error = ERROR_BAD_NETPATH;
+        return {};
+    }
+    if (!fresh) {
         std::lock_guard guard(m_lock);
         if (!m_idle.empty()) {
             auto helper = std::move(m_idle.back());
             m_idle.pop_back();
             error = NO_ERROR;
-            return HelperLease(shared_from_this(), std::move(helper));
+            return HelperLease(shared_from_this(), std::move(helper), server);
         }
     }
     int startError = 0;
@@ -100,7 +136,7 @@ HelperLease HelperPool::Borrow(DWORD& error) {
         ++m_started;
     }
     error = NO_ERROR;
-    return HelperLease(shared_from_this(), std::move(helper));
+    return HelperLease(shared_from_this(), std::move(helper), server);
 }
 
 void HelperPool::Return(std::unique_ptr<HelperProcess> helper) {

@@ -3,10 +3,12 @@
 // threads busy at once, started on demand and kept for later searches up to a bounded idle count.
 // A helper that misses its time-out, dies or garbles its answer is killed and never reused, so a
 // dead server costs one request, never a hang; CancelAll kills every helper inside a request so
-// that a stopping search returns at once.
+// that a stopping search returns at once. Leases name the server they serve, so that a server that
+// keeps timing out is given up (ServerTimeouts) and its later requests fail at once.
 
 #include "platform/base/WinTypes.h"
 #include "platform/net/HelperProcess.h"
+#include "platform/net/ServerTimeouts.h"
 #include "platform/net/SmbProtocol.h"
 
 #include <chrono>
@@ -36,7 +38,7 @@ public:
     using BatchHandler = std::function<bool(protocol::FrameReader&)>;
 
     HelperLease() = default;
-    HelperLease(std::shared_ptr<HelperPool> pool, std::unique_ptr<HelperProcess> helper);
+    HelperLease(std::shared_ptr<HelperPool> pool, std::unique_ptr<HelperProcess> helper, std::string server);
     HelperLease(HelperLease&&) noexcept = default;
     HelperLease& operator=(HelperLease&&) noexcept;
     ~HelperLease();
@@ -46,13 +48,17 @@ public:
     // Sends a request and reads its answer. Returns NO_ERROR when the helper answered: then
     // remoteErrno is the errno of the call in the helper and reply holds the rest of its final
     // frame. Otherwise ERROR_TIMEOUT, ERROR_OPERATION_ABORTED (CancelAll) or ERROR_UNEXP_NET_ERR
-    // (the helper died or broke the protocol), and the helper is gone.
+    // (the helper died or broke the protocol), and the helper is gone; ERROR_BAD_NETPATH at once,
+    // sending nothing, while the server is given up.
     DWORD Call(protocol::FrameWriter& request, const BatchHandler& onBatch, int& remoteErrno,
                std::vector<std::uint8_t>& reply);
+    // Ends the helper instead of returning it: its connections are no longer to be trusted.
+    void Discard();
 
 private:
     std::shared_ptr<HelperPool> m_pool;
     std::unique_ptr<HelperProcess> m_helper;
+    std::string m_server;
 
     void Release();
     DWORD Exchange(protocol::FrameWriter& request, const BatchHandler& onBatch, int& remoteErrno,
@@ -66,9 +72,14 @@ public:
     HelperPool(const HelperPool&) = delete;
     HelperPool& operator=(const HelperPool&) = delete;
 
-    // An idle helper, or a new one; an empty lease with the error when none can start.
-    HelperLease Borrow(DWORD& error);
+    // An idle helper, or a new one, for requests to server (empty: no one server); an empty lease
+    // with the error when none can start, or with ERROR_BAD_NETPATH while the server is given up.
+    HelperLease Borrow(const std::string& server, DWORD& error);
+    // A helper started for this lease, with no connection left over from earlier requests.
+    HelperLease BorrowFresh(const std::string& server, DWORD& error);
     void CancelAll();
+    // Lets requests to every given-up server through again (a new search starts).
+    void ResetServerTimeouts() { m_timeouts.Reset(); }
 
     struct Stats {
         std::size_t started = 0;
@@ -86,7 +97,9 @@ private:
     std::vector<std::unique_ptr<HelperProcess>> m_idle;
     std::vector<HelperProcess*> m_busy;
     std::size_t m_started = 0;
+    ServerTimeouts m_timeouts;
 
+    HelperLease Lease(const std::string& server, bool fresh, DWORD& error);
     void Return(std::unique_ptr<HelperProcess> helper);
     void EnterRequest(HelperProcess* helper);
     void LeaveRequest(HelperProcess* helper);

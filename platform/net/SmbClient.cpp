@@ -1,10 +1,12 @@
 #include "platform/net/SmbClient.h"
 
+#include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 #include "platform/kernel/LastError.h"
 #include "platform/net/SmbUrl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 namespace platform::net {
@@ -29,6 +31,23 @@ template <typename Entry> HelperLease::BatchHandler Collect(std::vector<Entry>& 
         }
         return true;
     };
+}
+
+// The server a UNC path names, as the pool tells servers apart; empty for the network itself.
+std::string ServerOf(std::wstring_view unc) {
+    while (!unc.empty() && unc.front() == L'\\')
+        unc.remove_prefix(1);
+    std::string server = text::WideToUtf8(unc.substr(0, unc.find(L'\\')));
+    std::transform(server.begin(), server.end(), server.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return server;
+}
+
+// The errno of a request whose connection to the server broke under it: the server may still be
+// there, and a new connection may well succeed.
+bool IsLostConnection(int remoteErrno) {
+    return remoteErrno == ECONNRESET || remoteErrno == ENOTCONN || remoteErrno == EPIPE ||
+           remoteErrno == ECONNABORTED || remoteErrno == ENETRESET;
 }
 
 // The Windows error for an errno reported by libsmbclient on path: a server that cannot be reached
@@ -65,33 +84,54 @@ SmbClient::SmbClient(std::shared_ptr<HelperPool> pool, std::optional<unsigned> p
 
 DWORD SmbClient::Request(HelperLease& lease, protocol::FrameWriter& request, std::wstring_view path,
                          bool wantsFolder, const HelperLease::BatchHandler& onBatch,
-                         std::vector<std::uint8_t>& reply) {
+                         std::vector<std::uint8_t>& reply, bool fresh, bool& connectionLost) {
+    connectionLost = false;
     if (!lease) {
         DWORD error = NO_ERROR;
-        lease = m_pool->Borrow(error);
+        const std::string server = ServerOf(path);
+        lease = fresh ? m_pool->BorrowFresh(server, error) : m_pool->Borrow(server, error);
         if (!lease)
             return error;
     }
     int remoteErrno = 0;
-    if (const DWORD error = lease.Call(request, onBatch, remoteErrno, reply))
+    if (const DWORD error = lease.Call(request, onBatch, remoteErrno, reply)) {
+        // A helper that died under a request may have died of the broken connection.
+        connectionLost = error == ERROR_UNEXP_NET_ERR;
         return error;
+    }
+    if (IsLostConnection(remoteErrno)) {
+        connectionLost = true;
+        lease.Discard();
+    }
     return ErrorFromSmbErrno(remoteErrno, path, wantsFolder);
 }
 
+template <typename Entry>
+DWORD SmbClient::Listing(protocol::Request code, std::wstring_view unc, std::vector<Entry>& entries) {
+    const std::size_t kept = entries.size();
+    DWORD error = NO_ERROR;
+    for (const bool fresh : {false, true}) {
+        entries.resize(kept);
+        protocol::FrameWriter request;
+        request.U8(static_cast<std::uint8_t>(code)).Text(UncToSmbUrl(unc, m_port));
+        HelperLease lease;
+        std::vector<std::uint8_t> reply;
+        bool connectionLost = false;
+        error = Request(lease, request, unc, true, Collect(entries), reply, fresh, connectionLost);
+        if (!connectionLost)
+            break;
+    }
+    if (error != NO_ERROR)
+        entries.resize(kept);
+    return error;
+}
+
 DWORD SmbClient::Browse(std::wstring_view unc, std::vector<protocol::BrowseEntry>& entries) {
-    protocol::FrameWriter request;
-    request.U8(static_cast<std::uint8_t>(protocol::Request::Browse)).Text(UncToSmbUrl(unc, m_port));
-    HelperLease lease;
-    std::vector<std::uint8_t> reply;
-    return Request(lease, request, unc, true, Collect(entries), reply);
+    return Listing(protocol::Request::Browse, unc, entries);
 }
 
 DWORD SmbClient::List(std::wstring_view folder, std::vector<protocol::FileEntry>& entries) {
-    protocol::FrameWriter request;
-    request.U8(static_cast<std::uint8_t>(protocol::Request::List)).Text(UncToSmbUrl(folder, m_port));
-    HelperLease lease;
-    std::vector<std::uint8_t> reply;
-    return Request(lease, request, folder, true, Collect(entries), reply);
+    return Listing(protocol::Request::List, folder, entries);
 }
 
 DWORD SmbClient::Open(std::wstring_view path, HelperLease& lease, std::uint32_t& handle,
@@ -99,7 +139,8 @@ DWORD SmbClient::Open(std::wstring_view path, HelperLease& lease, std::uint32_t&
     protocol::FrameWriter request;
     request.U8(static_cast<std::uint8_t>(protocol::Request::Open)).Text(UncToSmbUrl(path, m_port));
     std::vector<std::uint8_t> reply;
-    if (const DWORD error = Request(lease, request, path, false, {}, reply))
+    bool connectionLost = false;
+    if (const DWORD error = Request(lease, request, path, false, {}, reply, false, connectionLost))
         return error;
     protocol::FrameReader in(reply);
     return in.U32(handle) && in.U64(size) ? NO_ERROR : static_cast<DWORD>(ERROR_UNEXP_NET_ERR);

@@ -1,6 +1,9 @@
 #pragma once
 // The program's typed calls to its SMB helpers: each call borrows a helper from the pool, sends
-// one request for a UNC path and turns the answer into entries and a Windows error code.
+// one request for a UNC path and turns the answer into entries and a Windows error code. A listing
+// that fails because the connection to its server was lost (the server's process for it ended) is
+// asked once more, of a helper started for it, since the server itself may well be there; what
+// fails then is the caller's failure.
 
 #include "platform/base/WinTypes.h"
 #include "platform/net/HelperPool.h"
@@ -30,10 +33,14 @@ private:
     std::shared_ptr<HelperPool> m_pool;
     std::optional<unsigned> m_port;
 
-    // One request on a borrowed helper; the answer's errno already turned into an error code.
+    // One request on a borrowed helper (a fresh one when fresh); the answer's errno already turned
+    // into an error code. connectionLost tells whether the failure was a lost connection.
     DWORD Request(HelperLease& lease, protocol::FrameWriter& request, std::wstring_view path,
                   bool wantsFolder, const HelperLease::BatchHandler& onBatch,
-                  std::vector<std::uint8_t>& reply);
+                  std::vector<std::uint8_t>& reply, bool fresh, bool& connectionLost);
+    // A Browse or List request, retried once on a fresh helper after a lost connection.
+    template <typename Entry>
+    DWORD Listing(protocol::Request code, std::wstring_view unc, std::vector<Entry>& entries);
 };
 
 } // namespace platform::net

@@ -46,14 +46,23 @@ void UninstallSmbNetwork() {
     g_pool.reset();
 }
 
+namespace {
+
+std::shared_ptr<HelperPool> InstalledPool() {
+    std::lock_guard guard(g_poolLock);
+    return g_pool;
+}
+
+} // namespace
+
 void CancelAll() {
-    std::shared_ptr<HelperPool> pool;
-    {
-        std::lock_guard guard(g_poolLock);
-        pool = g_pool;
-    }
-    if (pool)
+    if (const auto pool = InstalledPool())
         pool->CancelAll();
+}
+
+void ResetServerTimeouts() {
+    if (const auto pool = InstalledPool())
+        pool->ResetServerTimeouts();
 }
 
 } // namespace platform::net

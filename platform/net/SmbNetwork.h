@@ -22,4 +22,8 @@ void UninstallSmbNetwork();
 // fail with ERROR_OPERATION_ABORTED, and later calls start fresh helpers.
 void CancelAll();
 
+// Forgets which servers were given up for not answering, so that a new search asks each of them
+// again (the search calls it as it starts).
+void ResetServerTimeouts();
+
 } // namespace platform::net

@@ -26,13 +26,18 @@ std::shared_ptr<HelperPool> MakePool(const char* mode, std::chrono::milliseconds
     return std::make_shared<HelperPool>(HelperPoolOptions{ORVANE_FAKE_SMB_HELPER, {mode}, timeout, maxIdle});
 }
 
-// One request on a borrowed lease; the answer's process id when the helper answered.
-DWORD Call(HelperLease& lease, std::uint32_t* pid = nullptr) {
+// One request on a borrowed lease, its answer's errno in remoteErrno.
+DWORD RawCall(HelperLease& lease, int& remoteErrno, std::vector<std::uint8_t>& reply) {
     FrameWriter request;
     request.U8(static_cast<std::uint8_t>(Request::Close)).U32(1);
+    return lease.Call(request, {}, remoteErrno, reply);
+}
+
+// One request on a borrowed lease; the answer's process id when the helper answered.
+DWORD Call(HelperLease& lease, std::uint32_t* pid = nullptr) {
     int remoteErrno = -1;
     std::vector<std::uint8_t> reply;
-    const DWORD error = lease.Call(request, {}, remoteErrno, reply);
+    const DWORD error = RawCall(lease, remoteErrno, reply);
     if (error == NO_ERROR) {
         EXPECT_EQ(remoteErrno, 0);
         FrameReader in(reply);
@@ -46,7 +51,7 @@ DWORD Call(HelperLease& lease, std::uint32_t* pid = nullptr) {
 
 DWORD CallOnce(HelperPool& pool, std::uint32_t* pid = nullptr) {
     DWORD error = NO_ERROR;
-    HelperLease lease = pool.Borrow(error);
+    HelperLease lease = pool.Borrow("", error);
     if (!lease)
         return error;
     return Call(lease, pid);
@@ -74,7 +79,7 @@ TEST(HelperPoolTest, OneHelperPerBusyThreadAndABoundedIdleCount) {
         std::set<std::uint32_t> pids;
         for (int i = 0; i < 5; ++i) {
             DWORD error = NO_ERROR;
-            leases.push_back(pool->Borrow(error));
+            leases.push_back(pool->Borrow("", error));
             ASSERT_TRUE(leases.back());
             std::uint32_t pid = 0;
             ASSERT_EQ(Call(leases.back(), &pid), NO_ERROR);
@@ -146,8 +151,67 @@ TEST(HelperPoolTest, DroppedHelpersAreKilledAndReaped) {
 TEST(HelperPoolTest, MissingExecutableIsNoNetwork) {
     auto pool = std::make_shared<HelperPool>(HelperPoolOptions{"/nonexistent/orvane-smb-helper", {}});
     DWORD error = NO_ERROR;
-    EXPECT_FALSE(pool->Borrow(error));
+    EXPECT_FALSE(pool->Borrow("", error));
     EXPECT_EQ(error, ERROR_NO_NETWORK);
+}
+
+TEST(HelperPoolTest, AServerThatKeepsTimingOutIsGivenUpUntilReset) {
+    // Whether the helper misses the pool's deadline or reports the library's own time-out.
+    const struct {
+        const char* mode;
+        DWORD error;
+    } cases[] = {{"hang", ERROR_TIMEOUT}, {"errno=110", NO_ERROR}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto pool = MakePool(c.mode, 300ms);
+        const auto timedOut = [&](const std::string& server) {
+            DWORD error = NO_ERROR;
+            HelperLease lease = pool->Borrow(server, error);
+            EXPECT_TRUE(lease);
+            int remoteErrno = 0;
+            std::vector<std::uint8_t> reply;
+            return RawCall(lease, remoteErrno, reply) == c.error &&
+                   (c.error != NO_ERROR || remoteErrno == ETIMEDOUT);
+        };
+        EXPECT_TRUE(timedOut("frozen"));
+        EXPECT_TRUE(timedOut("frozen"));
+        const std::size_t started = pool->GetStats().started;
+        const auto start = Clock::now();
+        DWORD error = NO_ERROR;
+        EXPECT_FALSE(pool->Borrow("frozen", error));
+        EXPECT_EQ(error, ERROR_BAD_NETPATH);
+        EXPECT_LT(Clock::now() - start, 100ms);
+        EXPECT_EQ(pool->GetStats().started, started) << "a helper started for a server given up";
+        EXPECT_TRUE(timedOut("other")) << "another server is asked as before";
+        pool->ResetServerTimeouts();
+        EXPECT_TRUE(timedOut("frozen")) << "a new search asks the server again";
+    }
+}
+
+TEST(HelperPoolTest, ALeaseOfAServerGivenUpFailsAtOnce) {
+    auto pool = MakePool("errno=110");
+    DWORD error = NO_ERROR;
+    HelperLease held = pool->Borrow("frozen", error);
+    ASSERT_TRUE(held);
+    int remoteErrno = 0;
+    std::vector<std::uint8_t> reply;
+    for (int i = 0; i < 2; ++i) {
+        HelperLease lease = pool->Borrow("frozen", error);
+        ASSERT_EQ(RawCall(lease, remoteErrno, reply), NO_ERROR);
+    }
+    EXPECT_EQ(RawCall(held, remoteErrno, reply), ERROR_BAD_NETPATH);
+}
+
+TEST(HelperPoolTest, AFreshHelperIsStartedEvenWhenOneIsIdle) {
+    auto pool = MakePool("answer");
+    std::uint32_t idle = 0;
+    ASSERT_EQ(CallOnce(*pool, &idle), NO_ERROR);
+    DWORD error = NO_ERROR;
+    HelperLease fresh = pool->BorrowFresh("", error);
+    std::uint32_t pid = 0;
+    ASSERT_EQ(Call(fresh, &pid), NO_ERROR);
+    EXPECT_NE(pid, idle);
+    EXPECT_EQ(pool->GetStats().started, 2u);
 }
 
 TEST(HelperPoolTest, ManyThreadsShareThePool) {

@@ -3,6 +3,7 @@
 //   hang    sleeps (at most a minute, so nothing outlives a test run by long)
 //   crash   dies by SIGABRT
 //   garble  answers with a frame header announcing more than any frame may hold
+//   errno=N answers Done with errno N, as the SMB helper does for a call that failed
 #include "platform/net/SmbProtocol.h"
 
 #include <csignal>
@@ -45,6 +46,8 @@ bool Write(const std::vector<std::uint8_t>& bytes) {
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "answer";
+    const std::uint32_t answerErrno =
+        mode.starts_with("errno=") ? static_cast<std::uint32_t>(std::atoi(argv[1] + 6)) : 0;
     while (ReadRequest()) {
         if (mode == "hang") {
             ::sleep(60);
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
             return Write({0xFF, 0xFF, 0xFF, 0xFF, 0}) ? 0 : 1;
         FrameWriter done;
         done.U8(static_cast<std::uint8_t>(platform::net::protocol::Reply::Done))
-            .U32(0)
+            .U32(answerErrno)
             .U32(static_cast<std::uint32_t>(::getpid()));
         if (!Write(done.Finish()))
             return 1;
