@@ -15,9 +15,10 @@
 // the start to the end of the search, then the time from the end of the last folder's walk to "Search
 // completed".
 //
-// Exit status: 0 when the search ran; 2 for a command line it cannot take or a folder that does
-// not exist; 1 when the search could not run. Ended by SIGINT, SIGTERM or SIGHUP, it still removes
-// its scratch registry.
+// When folders, shares or servers could not be read, standard error gets their counts after the
+// times. Exit status: 0 when the search ran and read everything; 1 when it could not run or could
+// not read something; 2 for a command line it cannot take or a folder that does not exist. Ended by SIGINT,
+// SIGTERM or SIGHUP, it still removes its scratch registry.
 
 #include "OrvaneSearchOptions.h"
 
@@ -70,7 +71,8 @@ public:
     }
     void ClearResults() override {}
     void SetStatusText(const CString& text) override {
-        if (text == L"Search completed")
+        // The text may go on to say what could not be read.
+        if (text.Find(L"Search completed") == 0)
             m_completed = std::chrono::steady_clock::now();
     }
     void SetItemCountText(const CString&) override {}
@@ -276,5 +278,12 @@ int main(int argc, char** argv) {
                      std::chrono::duration<double, std::milli>(times->completed - walkEnd).count());
     if (network)
         platform::net::UninstallSmbNetwork();
-    return 0;
+    const SearchFailures& failures = COrvane::failures;
+    if (!failures.Any())
+        return 0;
+    std::fprintf(stderr, "unreadable: %lld folders, %lld shares, %lld servers\n",
+                 static_cast<long long>(failures.unreadableFolders),
+                 static_cast<long long>(failures.unreadableShares),
+                 static_cast<long long>(failures.unreadableServers));
+    return 1;
 }

@@ -159,11 +159,12 @@ TEST(HelperPoolTest, AServerThatKeepsTimingOutIsGivenUpUntilReset) {
     // Whether the helper misses the pool's deadline or reports the library's own time-out.
     const struct {
         const char* mode;
+        std::chrono::milliseconds timeout;
         DWORD error;
-    } cases[] = {{"hang", ERROR_TIMEOUT}, {"errno=110", NO_ERROR}};
+    } cases[] = {{"hang", 300ms, ERROR_TIMEOUT}, {"errno=110", 5s, NO_ERROR}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        auto pool = MakePool(c.mode, 300ms);
+        auto pool = MakePool(c.mode, c.timeout);
         const auto timedOut = [&](const std::string& server) {
             DWORD error = NO_ERROR;
             HelperLease lease = pool->Borrow(server, error);

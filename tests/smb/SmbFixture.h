@@ -7,13 +7,16 @@
 #include "platform/kernel/FileSearch.h"
 #include "platform/kernel/LastError.h"
 #include "platform/net/SmbNetwork.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -149,6 +152,74 @@ private:
     unsigned m_port = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_acceptor;
+};
+
+// A port on 127.0.0.1 that nothing listens on right now.
+inline unsigned FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    unsigned port = 0;
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    ::close(probe);
+    return port;
+}
+
+inline int ServerScript(const char* action, unsigned port, const std::filesystem::path& dir) {
+    const std::string command = "ORVANE_SMB_PORT=" + std::to_string(port) +
+                                " '" ORVANE_SOURCE_DIR "/scripts/smb-server' " + action + " '" +
+                                dir.string() + "'";
+    return std::system(command.c_str());
+}
+
+// A second Samba server of the test's own, on a free port of 127.0.0.1, stopped at the latest
+// when the object ends.
+class OwnServer {
+public:
+    OwnServer() : m_port(FreePort()) {
+        m_started = m_port != 0 && ServerScript("start", m_port, m_dir.Path()) == 0;
+    }
+    ~OwnServer() { Stop(); }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    bool Started() const { return m_started; }
+    unsigned Port() const { return m_port; }
+    std::filesystem::path Share() const { return m_dir.Path() / "share"; }
+    // The process group of the server and every process it started for its connections.
+    pid_t Group() const {
+        std::ifstream file(m_dir.Path() / "smbd.pid");
+        pid_t group = 0;
+        file >> group;
+        return group;
+    }
+    // Makes a folder of files in the share: (folder name, file count).
+    void MakeTree(const std::string& top, int folders, int files) const {
+        for (int d = 0; d < folders; ++d) {
+            const auto folder = Share() / top / ("d" + std::to_string(d));
+            std::filesystem::create_directories(folder);
+            for (int f = 0; f < files; ++f)
+                std::ofstream(folder / ("f" + std::to_string(f) + ".txt")) << f;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Share() / top))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms(0755));
+        std::filesystem::permissions(Share() / top, std::filesystem::perms(0755));
+    }
+    bool Stop() {
+        if (!m_started)
+            return true;
+        m_started = false;
+        return ServerScript("stop", m_port, m_dir.Path()) == 0;
+    }
+
+private:
+    testsupport::TempDir m_dir;
+    unsigned m_port;
+    bool m_started = false;
 };
 
 } // namespace smbtest

@@ -3,7 +3,6 @@
 // search ends by itself with no row but real ones.
 #include "tests/engine/SearchFixture.h"
 #include "tests/smb/SmbFixture.h"
-#include "tests/support/TempDir.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,55 +14,6 @@ namespace {
 
 using namespace smbtest;
 using Clock = std::chrono::steady_clock;
-
-// A port on 127.0.0.1 that nothing listens on right now.
-unsigned FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    unsigned port = 0;
-    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(probe);
-    return port;
-}
-
-int ServerScript(const char* action, unsigned port, const std::filesystem::path& dir) {
-    const std::string command = "ORVANE_SMB_PORT=" + std::to_string(port) +
-                                " '" ORVANE_SOURCE_DIR "/scripts/smb-server' " + action + " '" +
-                                dir.string() + "'";
-    return std::system(command.c_str());
-}
-
-// A second Samba server of the test's own, on a free port of 127.0.0.1, stopped at the latest
-// when the object ends.
-class OwnServer {
-public:
-    OwnServer() : m_port(FreePort()) {
-        m_started = m_port != 0 && ServerScript("start", m_port, m_dir.Path()) == 0;
-    }
-    ~OwnServer() { Stop(); }
-    OwnServer(const OwnServer&) = delete;
-    OwnServer& operator=(const OwnServer&) = delete;
-
-    bool Started() const { return m_started; }
-    unsigned Port() const { return m_port; }
-    std::filesystem::path Share() const { return m_dir.Path() / "share"; }
-    bool Stop() {
-        if (!m_started)
-            return true;
-        m_started = false;
-        return ServerScript("stop", m_port, m_dir.Path()) == 0;
-    }
-
-private:
-    testsupport::TempDir m_dir;
-    unsigned m_port;
-    bool m_started = false;
-};
 
 struct Outcome {
     int listed = 0;
@@ -167,8 +117,10 @@ TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsO
     const bool serverEnded = server.Stop();
     serverStopped.set_value();
     ASSERT_TRUE(serverEnded);
-    EXPECT_TRUE(sink.WaitFor(L"status Search completed", 60s)) << "the search hangs on the stopped server";
+    EXPECT_TRUE(sink.WaitFor(L"status Search completed", 60s, true))
+        << "the search hangs on the stopped server";
     StopSearch(TRUE);
+    EXPECT_GT(COrvane::failures.unreadableFolders, 0) << "the folders after the stop count as read";
     sink.onStatus = nullptr;
 
     const auto rows = sink.With(L"item ");
