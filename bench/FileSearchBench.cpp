@@ -1,19 +1,29 @@
 // How fast the search engine can list folders: 200 folders of 500 files each, listed with every
 // name wanted ("*") and with a mask that rejects nine names in ten, whose entries are never
-// examined further.
+// examined further; and the engine's walk of them all as one entry on 1, 8 and 40 workers.
 
+#include "engine/FolderQueue.h"
+#include "engine/FolderWalk.h"
+#include "engine/ResultSink.h"
+#include "engine/SearchCriteria.h"
+#include "engine/SearchFailures.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/FileSearch.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -90,6 +100,56 @@ void BM_ListMatchingMask(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFolders * kFilesPerFolder);
 }
 BENCHMARK(BM_ListMatchingMask)->Unit(benchmark::kMillisecond);
+
+// Rows counted from every walking thread at once.
+class CountingSink : public CResultSink {
+public:
+    void AddItem(const CFoundItem&) override { rows.fetch_add(1, std::memory_order_relaxed); }
+    void ClearResults() override {}
+    void SetStatusText(const CString&) override {}
+    // The program's sink shows one text per batch: most are never made.
+    bool WantsStatusText() const override { return false; }
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
+    void ExportResults() override {}
+
+    std::atomic<std::size_t> rows{0};
+};
+
+// The whole tree as one queue entry, walked by the number of workers given, which hand folders
+// to each other: more workers must never make it slower.
+void BM_WalkOneEntry(benchmark::State& state) {
+    const CString root(TheTree().Root().c_str());
+    const int workers = static_cast<int>(state.range(0));
+    SearchCriteria criteria;
+    criteria.strFileMask = L"*.mp3";
+    for (auto _ : state) {
+        CountingSink sink;
+        engine::FailureCounter failures;
+        std::promise<void> dry;
+        CFolderQueue queue([&] { dry.set_value(); }, [](int) {});
+        queue.BeginProducing();
+        queue.Push(root);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < workers; ++i)
+            threads.emplace_back([&] {
+                CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
+                while (const std::optional<CString> entry = queue.Take()) {
+                    walk.WalkEntry(*entry, &queue);
+                    queue.Release();
+                }
+            });
+        queue.EndProducing();
+        dry.get_future().wait();
+        queue.Stop();
+        for (std::thread& thread : threads)
+            thread.join();
+        benchmark::DoNotOptimize(sink.rows.load());
+    }
+    state.SetItemsProcessed(state.iterations() * kFolders * kFilesPerFolder);
+}
+BENCHMARK(BM_WalkOneEntry)->Arg(1)->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

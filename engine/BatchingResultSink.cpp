@@ -76,6 +76,8 @@ void CBatchingResultSink::Queue(Entry entry, bool urgent) {
             ++m_rows;
         else
             SupersedeOlder(std::get<Call>(entry).kind);
+        if (!isRow && std::get<Call>(entry).kind == Kind::kStatus)
+            m_statusWaiting.store(true, std::memory_order_relaxed);
         m_queue.push_back(std::move(entry));
         // On the owning thread every call but a row is delivered before the caller goes on.
         urgent = urgent || m_rows >= m_batchRows || (ownThread && !isRow);
@@ -120,6 +122,7 @@ void CBatchingResultSink::Flush() {
             batch.swap(m_queue);
             m_rows = 0;
             std::fill(std::begin(m_newest), std::end(m_newest), kNone);
+            m_statusWaiting.store(false, std::memory_order_relaxed);
             m_flushPosted = false;
             m_timerWanted = false;
         }

@@ -16,6 +16,7 @@
 #include "engine/ResultSink.h"
 #include "platform/user/WinUser.h"
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <variant>
@@ -35,6 +36,8 @@ public:
     void AddItem(const CFoundItem& item) override;
     void ClearResults() override;
     void SetStatusText(const CString& text) override;
+    // Not while a status text waits for delivery: a newer one would only replace it.
+    bool WantsStatusText() const override { return !m_statusWaiting.load(std::memory_order_relaxed); }
     void SetItemCountText(const CString& text) override;
     void SetPercent(int percent) override;
     void SetSearchState(BOOL searching) override;
@@ -76,5 +79,6 @@ private:
     // Where the newest queued status, count and percent calls are, if any.
     std::size_t m_newest[kReplaceable] = {kNone, kNone, kNone};
     bool m_flushPosted = false;
-    bool m_timerWanted = false; // a timer is set or asked for
+    bool m_timerWanted = false;               // a timer is set or asked for
+    std::atomic<bool> m_statusWaiting{false}; // written under m_lock
 };

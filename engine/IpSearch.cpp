@@ -34,9 +34,9 @@ void ForgetSearchRange() {
         additional[index] = CIPRange(CIPRange::kDeleted, CIPRange::kDeleted);
 }
 
-std::optional<DWORD> NextAddress() {
-    const std::lock_guard<std::mutex> hold(*COrvane::pComputerQueueLock);
-    return COrvane::pComputerQueue->Next();
+std::optional<DWORD> NextAddress(engine::SearchRun& run) {
+    const std::lock_guard<std::mutex> hold(run.computerLock);
+    return run.computers->Next();
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::optional<DWORD> NextAddress() {
 namespace engine {
 
 void PrepareIpSearch() {
-    COrvane::pComputerQueue =
+    Run().computers =
         std::make_unique<IPAddressSource>(Ranges(COrvane::additionalRanges), Ranges(COrvane::excludedRanges));
     ForgetSearchRange();
 }
@@ -52,21 +52,20 @@ void PrepareIpSearch() {
 } // namespace engine
 
 void SearchIpRanges() {
+    engine::SearchRun& run = engine::Run();
     for (int i = 0; i < COrvane::nThreadCount; ++i) {
         if (HANDLE thread = CreateThread(nullptr, 0, ShareWorkerProc, nullptr, 0, nullptr))
-            COrvane::phShareThreads.push_back(thread);
+            run.phShareThreads.push_back(thread);
     }
 }
 
 DWORD ShareWorkerProc(LPVOID) {
+    engine::SearchRun& run = engine::Run();
     while (!engine::WaitForStop(kPauseBeforeComputer)) {
-        const std::optional<DWORD> address = NextAddress();
+        const std::optional<DWORD> address = NextAddress(run);
         if (!address)
             break;
-        {
-            const std::lock_guard<std::mutex> hold(*COrvane::pFolderQueueLock);
-            COrvane::fItemsTaken += 1;
-        }
+        run.folders.CountComputerTaken();
         EnumServerShares(engine::ComputerNameOf(*address));
     }
     return 1;

@@ -29,7 +29,7 @@ CString WithSeparator(CString path) {
 
 void CLocalSearch::Search() {
     const CSearchTree& tree = *COrvane::pNetworkTree;
-    const HTREEITEM myComputer = COrvane::hCurrentRootItem;
+    const HTREEITEM myComputer = engine::Run().hCurrentRootItem;
     const HTREEITEM first = tree.GetFirstRealChild(myComputer);
     if (tree.GetCheckState(myComputer) == kChecked && first == nullptr)
         QueueDriveRoots();

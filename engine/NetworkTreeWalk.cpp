@@ -31,7 +31,7 @@ void QueueShare(const CString& server, const wchar_t* share) {
 void WalkCheckedTree(HTREEITEM item) {
     const CSearchTree& tree = Tree();
     HTREEITEM child = tree.GetFirstRealChild(item);
-    if (item == COrvane::hCurrentRootItem && child == nullptr) {
+    if (item == engine::Run().hCurrentRootItem && child == nullptr) {
         EnumTreeItem(item);
         return;
     }
@@ -118,7 +118,7 @@ void EnumServerShares(const CString& server) {
         const NET_API_STATUS result =
             NetShareEnum(name.data(), 0, &listing, MAX_PREFERRED_LENGTH, &read, &total, &resume);
         if (result != NERR_Success && result != ERROR_MORE_DATA) {
-            engine::Failures().CountServer();
+            engine::Run().failures.CountServer();
             return;
         }
         const auto* shares = reinterpret_cast<const SHARE_INFO_0*>(listing);
@@ -138,7 +138,5 @@ void MatchShare(const CString& name, const CString& piece, const CString& comput
         engine::QueueFolder(path);
         return;
     }
-    const CFoundItem share(path, 1, 0);
-    const std::lock_guard<std::mutex> hold(*COrvane::pResultListLock);
-    engine::Sink().AddItem(share);
+    engine::Sink().AddItem(CFoundItem(path, 1, 0));
 }

@@ -1,12 +1,9 @@
 #pragma once
-// The search engine: one search at a time over the checked part of the network tree or over IP
-// ranges. A master thread produces folders into a queue, folder workers walk them, and in IP
-// mode share threads list each computer's shares into that queue. All state is static and
-// lives for the whole run; the engine's threads exist only between StartSearch and StopSearch.
-//
-// Threads are never killed: a stop is a flag that every walk and producer checks, and
-// StopSearch waits for every thread before it releases anything. Everything the program is told
-// goes through the result sink, from whichever thread the engine happens to run on.
+// The search engine's face to the program: one search at a time over the checked part of the
+// network tree or over IP ranges. What the program sets before a search (the result list, the
+// tree, the criteria, the IP tab's ranges) and what it reads of the running or last search (its
+// state, percentage and failure counts) are static members here; everything a search owns while
+// it runs lives in its run (SearchRun.h).
 
 #include "engine/IPRange.h"
 #include "engine/SearchCriteria.h"
@@ -14,15 +11,9 @@
 #include "engine/SearchRun.h"
 #include "engine/SearchTree.h"
 #include "platform/base/Array.h"
-#include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <memory>
-#include <mutex>
-#include <vector>
 
 class CResultSink;
 
@@ -37,6 +28,7 @@ public:
     static void SetListCtrl(CResultSink* resultList) { pResultList = resultList; }
     static void SetTreeCtrl(CSearchTree* networkTree) { pNetworkTree = networkTree; }
 
+    // Takes rows from several engine threads at once: it guards itself.
     static CResultSink* pResultList;
     static CSearchTree* pNetworkTree;
     // Written on the user-interface thread before StartSearch; only read while a search runs.
@@ -44,31 +36,8 @@ public:
     static std::atomic<BOOL> bSearching;
     static std::atomic<BOOL> bExportAfterSearch;
     static std::atomic<int> nPercent;
+    // Folder workers, and share threads, of the current or last search.
     static int nThreadCount;
-
-    // Guarded by *pFolderQueueLock. Producers insert at the front and workers take from the
-    // back, so the oldest entry is walked first.
-    static int nActiveWorkers; // workers with an entry in hand, plus the master while it produces
-    static std::deque<CString> folderQueue;
-    static double fFoldersDone;
-    static double fItemsTaken;
-
-    // Made by the master before any other thread of the search exists, released by StopSearch.
-    static std::unique_ptr<std::mutex> pResultListLock;
-    static std::unique_ptr<std::mutex> pFolderQueueLock;
-    static std::unique_ptr<std::mutex> pComputerQueueLock;
-    // The computers of an IP search not yet taken, guarded by *pComputerQueueLock.
-    static std::unique_ptr<engine::IPAddressSource> pComputerQueue;
-    // Idle workers wait here for new work, the end of production or a stop.
-    static std::unique_ptr<std::condition_variable> pWorkReady;
-    static HANDLE hExitEvent; // auto-reset, unnamed: private to this search
-
-    // Set by StopSearch; every walk, producer and idle thread looks at it.
-    static std::atomic<bool> bStopRequested;
-    static HANDLE hMasterThread;
-    static std::vector<HANDLE> workerHandles;
-    static std::vector<HANDLE> phShareThreads;
-    static HTREEITEM hCurrentRootItem;
 
     // The IP tab's lists; rows refer to entries by position.
     static CArray<CIPRange> additionalRanges;

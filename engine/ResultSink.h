@@ -11,10 +11,14 @@ class CResultSink {
 public:
     virtual ~CResultSink() = default;
 
+    // Called from several engine threads at once: a sink guards what it keeps.
     virtual void AddItem(const CFoundItem& item) = 0;
     virtual void ClearResults() = 0;
     // The status bar's message pane: "Search in <path>", "Search completed", ...
     virtual void SetStatusText(const CString& text) = 0;
+    // Whether a status text given now would be seen; one that a newer one would replace unseen
+    // is not worth making. No lock; the answer may be stale by the time it is acted on.
+    virtual bool WantsStatusText() const { return true; }
     // The status bar's pane with the number of results.
     virtual void SetItemCountText(const CString& text) = 0;
     virtual void SetPercent(int percent) = 0;

@@ -1,5 +1,23 @@
 #include "engine/SearchCriteria.h"
 
+#include "platform/kernel/FileAttributes.h"
+
+bool SearchCriteria::Accepts(const WIN32_FIND_DATAW& entry) const {
+    if (bSizeFilter) {
+        const auto size = static_cast<std::int64_t>((static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32) |
+                                                    entry.nFileSizeLow);
+        if (nSizeMode == kAtLeast ? size < nSizeLimit : size > nSizeLimit)
+            return false;
+    }
+    if (bDateFilter && !dateFilter.IsInRange(entry))
+        return false;
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return true;
+    const wchar_t* name = entry.cFileName;
+    const bool dots = name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+    return !bTextFilter && !dots;
+}
+
 namespace engine {
 
 std::vector<CString> SplitMaskList(const CString& maskList, bool trimSpaces) {

@@ -22,6 +22,11 @@ struct SearchCriteria {
     BOOL bDateFilter = FALSE;
     CFindDate dateFilter;
     int nSearchArea = kAreaNetworkTree;
+
+    // The size, date and kind conditions of one listed entry. A file that passes them must
+    // still hold the text when the text condition is on; a folder never does, and passes only
+    // without it. "." and ".." never pass.
+    bool Accepts(const WIN32_FIND_DATAW& entry) const;
 };
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/SearchRun.h"
 
+#include "engine/IPRange.h"
 #include "engine/IpSearch.h"
 #include "engine/LocalSearch.h"
 #include "engine/NetworkTreeWalk.h"
@@ -20,14 +21,12 @@ namespace {
 constexpr int kDefaultThreadCount = 40;
 constexpr int kMaxThreadCount = 200;
 
-// Which thread ends a search: the first to claim it. Reset when the next search starts.
-std::atomic<bool> g_stopClaimed{false};
+// Made by StartSearch on the user-interface thread before the master exists, released there
+// after the master has ended: no engine thread ever sees it change.
+std::unique_ptr<engine::SearchRun> g_run;
 // Set on the user-interface thread around its waits, so that a Stop handled inside one of them
 // (a message sent meanwhile) does not wait a second time on the same handle.
 bool g_uiWaiting = false;
-// Manual-reset: wakes the master and the share threads out of their waits at a stop.
-HANDLE g_stopEvent = nullptr;
-std::unique_ptr<engine::FailureCounter> g_failures;
 thread_local bool t_isMaster = false;
 
 // How often a stop ends the network requests the search's threads are in: a request that began
@@ -70,14 +69,14 @@ void WaitAndClose(std::vector<HANDLE>& threads) {
     threads.clear();
 }
 
-void StartWorkers() {
+void StartWorkers(engine::SearchRun& run) {
     for (int i = 0; i < COrvane::nThreadCount; ++i) {
         if (HANDLE worker = CreateThread(nullptr, 0, FolderWorkerProc, nullptr, 0, nullptr))
-            COrvane::workerHandles.push_back(worker);
+            run.workerHandles.push_back(worker);
     }
 }
 
-void WalkTree() {
+void WalkTree(engine::SearchRun& run) {
     CLocalSearch localSearch;
     const CSearchTree* tree = COrvane::pNetworkTree;
     if (tree == nullptr)
@@ -85,7 +84,7 @@ void WalkTree() {
     for (const SearchTreeNode& root : tree->ReadSiblings(tree->GetRootItem())) {
         if (engine::StopRequested())
             return;
-        COrvane::hCurrentRootItem = root.item;
+        run.hCurrentRootItem = root.item;
         if (root.check == kUnchecked)
             continue;
         if (root.text == L"My Computer")
@@ -95,96 +94,119 @@ void WalkTree() {
     }
 }
 
-void Produce() {
+void Produce(engine::SearchRun& run) {
     switch (COrvane::searchCriteria.nSearchArea) {
     case SearchCriteria::kAreaNetworkTree:
-        WalkTree();
+        WalkTree(run);
         break;
     case SearchCriteria::kAreaIpRanges:
         SearchIpRanges();
-        WaitAndClose(COrvane::phShareThreads);
+        WaitAndClose(run.phShareThreads);
         break;
     default:
         break;
     }
 }
 
+void RequestStop(engine::SearchRun& run) {
+    run.folders.Stop();
+    SetEvent(run.hStopEvent);
+}
+
 // On the master: asks the workers and share threads to stop and waits for each of them.
-void EndThreads() {
-    {
-        const std::lock_guard<std::mutex> hold(*COrvane::pFolderQueueLock);
-        COrvane::bStopRequested = true;
-    }
-    COrvane::pWorkReady->notify_all();
-    SetEvent(g_stopEvent);
-    WaitAndClose(COrvane::phShareThreads);
-    WaitAndClose(COrvane::workerHandles);
+void EndThreads(engine::SearchRun& run) {
+    RequestStop(run);
+    WaitAndClose(run.phShareThreads);
+    WaitAndClose(run.workerHandles);
 }
 
 // Runs once per search, after every thread but the master (or the master too) has ended.
-void ReleaseSearch() {
+void ReleaseSearch(engine::SearchRun& run) {
     CResultSink& sink = engine::Sink();
     // Taken before the search is seen to end: a flag set after that belongs to the next search.
     const BOOL exportResults = COrvane::bExportAfterSearch.exchange(FALSE);
+    COrvane::failures = run.failures.Read();
     COrvane::bSearching = FALSE;
-    COrvane::nActiveWorkers = 0;
     sink.SetSearchState(FALSE);
-    COrvane::failures = g_failures->Read();
     sink.SetStatusText(engine::CompletedText(COrvane::failures));
-    COrvane::folderQueue.clear();
-    COrvane::pComputerQueue.reset();
-    COrvane::pWorkReady.reset();
-    COrvane::pResultListLock.reset();
-    COrvane::pFolderQueueLock.reset();
-    COrvane::pComputerQueueLock.reset();
     COrvane::nPercent = 100;
     sink.SetPercent(100);
-    CloseHandle(COrvane::hExitEvent);
-    COrvane::hExitEvent = nullptr;
-    CloseHandle(g_stopEvent);
-    g_stopEvent = nullptr;
-    COrvane::fFoldersDone = 0;
-    COrvane::fItemsTaken = 0;
     if (exportResults)
         sink.ExportResults();
 }
 
-// On the user-interface thread: the master of the last search, once it has ended.
-void ForgetMaster(bool stopping) {
-    if (COrvane::hMasterThread == nullptr)
+// On the user-interface thread: waits for the master of the last search, which may still be
+// saying "Search completed" or exporting; the run is released with it unless kept for the caller.
+void WaitForMaster(bool stopping) {
+    if (!g_run)
         return;
-    WaitHandlingSentMessages(COrvane::hMasterThread, stopping);
-    CloseHandle(COrvane::hMasterThread);
-    COrvane::hMasterThread = nullptr;
+    WaitHandlingSentMessages(g_run->hMasterThread, stopping);
+    CloseHandle(g_run->hMasterThread);
+    g_run->hMasterThread = nullptr;
 }
 
 } // namespace
 
+namespace engine {
+
+SearchRun::SearchRun()
+    : hExitEvent(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+      hStopEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr)), folders([this] { SetEvent(hExitEvent); },
+                                                                       [](int percent) {
+                                                                           COrvane::nPercent = percent;
+                                                                           Sink().SetPercent(percent);
+                                                                       }) {}
+
+SearchRun::~SearchRun() {
+    CloseHandle(hExitEvent);
+    CloseHandle(hStopEvent);
+}
+
+SearchRun& Run() {
+    return *g_run;
+}
+
+bool HasRun() {
+    return g_run != nullptr;
+}
+
+void QueueFolder(const CString& path) {
+    g_run->folders.Push(path);
+}
+
+CResultSink& Sink() {
+    return *COrvane::pResultList;
+}
+
+bool StopRequested() {
+    return g_run->folders.Stopped();
+}
+
+bool WaitForStop(DWORD milliseconds) {
+    return WaitForSingleObject(g_run->hStopEvent, milliseconds) == WAIT_OBJECT_0;
+}
+
+} // namespace engine
+
 BOOL StartSearch() {
     if (COrvane::bSearching || COrvane::pResultList == nullptr || g_uiWaiting)
         return FALSE;
-    // The previous master may still be saying "Search completed" or exporting.
-    ForgetMaster(false);
+    WaitForMaster(false);
+    g_run.reset();
     CResultSink& sink = engine::Sink();
-    COrvane::fFoldersDone = 0;
     COrvane::bSearching = TRUE;
     COrvane::nPercent = 0;
+    COrvane::failures = SearchFailures{};
     sink.SetPercent(0);
     sink.SetItemCountText(L"0 items");
     sink.ClearResults();
+    g_run = std::make_unique<engine::SearchRun>();
     if (COrvane::searchCriteria.nSearchArea == SearchCriteria::kAreaIpRanges)
         engine::PrepareIpSearch();
-    COrvane::bStopRequested = false;
-    COrvane::failures = SearchFailures{};
-    g_failures = std::make_unique<engine::FailureCounter>();
-    g_stopClaimed = false;
-    g_stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    COrvane::hMasterThread = CreateThread(nullptr, 0, SearchThreadProc, nullptr, 0, nullptr);
-    if (COrvane::hMasterThread == nullptr) {
-        g_stopClaimed = true;
+    g_run->hMasterThread = CreateThread(nullptr, 0, SearchThreadProc, nullptr, 0, nullptr);
+    if (g_run->hMasterThread == nullptr) {
+        g_run.reset();
         COrvane::bSearching = FALSE;
-        CloseHandle(g_stopEvent);
-        g_stopEvent = nullptr;
         return FALSE;
     }
     return TRUE;
@@ -192,61 +214,37 @@ BOOL StartSearch() {
 
 void StopSearch(BOOL /*stoppedByUser*/) {
     if (t_isMaster) {
-        if (!g_stopClaimed.exchange(true))
-            ReleaseSearch();
+        if (!g_run->stopClaimed.exchange(true))
+            ReleaseSearch(*g_run);
         return;
     }
-    if (g_uiWaiting || COrvane::hMasterThread == nullptr)
+    if (g_uiWaiting || !g_run)
         return;
-    const bool claimed = !g_stopClaimed.exchange(true);
-    if (claimed) {
-        COrvane::bStopRequested = true;
-        SetEvent(g_stopEvent);
-    }
-    ForgetMaster(claimed);
+    const bool claimed = !g_run->stopClaimed.exchange(true);
     if (claimed)
-        ReleaseSearch();
+        RequestStop(*g_run);
+    WaitForMaster(claimed);
+    if (claimed)
+        ReleaseSearch(*g_run);
+    g_run.reset();
 }
 
 DWORD SearchThreadProc(LPVOID) {
     t_isMaster = true;
-    COrvane::pResultListLock = std::make_unique<std::mutex>();
-    COrvane::pFolderQueueLock = std::make_unique<std::mutex>();
-    COrvane::pComputerQueueLock = std::make_unique<std::mutex>();
-    COrvane::pWorkReady = std::make_unique<std::condition_variable>();
-    COrvane::folderQueue.clear();
-    COrvane::hCurrentRootItem = COrvane::pNetworkTree ? COrvane::pNetworkTree->GetRootItem() : nullptr;
+    engine::SearchRun& run = engine::Run();
+    run.hCurrentRootItem = COrvane::pNetworkTree ? COrvane::pNetworkTree->GetRootItem() : nullptr;
     engine::Sink().SetStatusText(L"Please wait...");
     COrvane::nThreadCount = ReadThreadCount();
     // Counted active before any worker runs, so none can see an empty queue with nobody at
     // work while nothing has been produced yet.
-    COrvane::nActiveWorkers = 1;
-    COrvane::fItemsTaken = 0;
-    COrvane::hExitEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    StartWorkers();
+    run.folders.BeginProducing();
+    StartWorkers(run);
+    Produce(run);
+    run.folders.EndProducing();
 
-    Produce();
-    {
-        const std::lock_guard<std::mutex> hold(*COrvane::pFolderQueueLock);
-        --COrvane::nActiveWorkers;
-    }
-    COrvane::pWorkReady->notify_all();
-
-    const HANDLE ends[] = {COrvane::hExitEvent, g_stopEvent};
+    const HANDLE ends[] = {run.hExitEvent, run.hStopEvent};
     WaitForMultipleObjects(2, ends, FALSE, INFINITE);
-    EndThreads();
+    EndThreads(run);
     StopSearch(FALSE);
     return 1;
 }
-
-namespace engine {
-
-FailureCounter& Failures() {
-    return *g_failures;
-}
-
-bool WaitForStop(DWORD milliseconds) {
-    return WaitForSingleObject(g_stopEvent, milliseconds) == WAIT_OBJECT_0;
-}
-
-} // namespace engine

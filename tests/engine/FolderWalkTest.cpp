@@ -2,6 +2,7 @@
 // pane is told, and how the walk copes with links, unreadable or vanishing folders, long paths,
 // odd names and a stop request.
 #include "engine/FolderWalk.h"
+#include "engine/FolderQueue.h"
 #include "engine/ResultSink.h"
 
 #include "platform/base/TextCodec.h"
@@ -12,11 +13,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -55,6 +60,7 @@ public:
         if (onStatus)
             onStatus(text);
     }
+    bool WantsStatusText() const override { return wantsStatus; }
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
     void SetSearchState(BOOL) override {}
@@ -75,6 +81,7 @@ public:
 
     std::vector<CString> items;
     std::vector<CString> status;
+    bool wantsStatus = true;
     std::function<void()> onItem;
     std::function<void(const CString&)> onStatus;
 };
@@ -82,13 +89,10 @@ public:
 struct Walker {
     SearchCriteria criteria;
     RecordingSink sink;
-    std::mutex lock;
     std::atomic<bool> stop{false};
     engine::FailureCounter failures;
 
-    void Walk(const fs::path& root) {
-        CFolderWalk(criteria, sink, lock, stop, failures).WalkEntry(Wide(root));
-    }
+    void Walk(const fs::path& root) { CFolderWalk(criteria, sink, stop, failures).WalkEntry(Wide(root)); }
     std::int64_t Unreadable() const { return failures.Read().unreadableFolders; }
 };
 
@@ -187,16 +191,23 @@ TEST_F(FolderWalkTest, ConditionsSelectTheExpectedEntries) {
     }
 }
 
-TEST_F(FolderWalkTest, TellsEveryFolderParentsFirstOncePerMask) {
-    Walker walker;
-    walker.criteria.strFileMask = L"*.txt;*.mp3";
-    walker.Walk(root);
+TEST_F(FolderWalkTest, TellsEveryFolderParentsFirstOnceWhateverTheMasks) {
     const CString top = Wide(root);
     const std::vector<CString> once = {L"Search in " + top, L"Search in " + top + L"/sub",
                                        L"Search in " + top + L"/sub/deep"};
-    std::vector<CString> twice = once;
-    twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(walker.sink.status, twice);
+    for (const wchar_t* masks : {L"*.txt;*.mp3", L"*"}) {
+        Walker walker;
+        walker.criteria.strFileMask = masks;
+        walker.Walk(root);
+        EXPECT_EQ(walker.sink.status, once) << platform::text::WideToUtf8(masks);
+    }
+    // A sink that would not show the text now is not given one.
+    Walker quiet;
+    quiet.criteria.strFileMask = L"*";
+    quiet.sink.wantsStatus = false;
+    quiet.Walk(root);
+    EXPECT_TRUE(quiet.sink.status.empty());
+    EXPECT_EQ(quiet.sink.items.size(), 6u);
 }
 
 TEST(FolderWalkTimeTest, SkipsAnEntryWhoseTimeCannotBeShown) {
@@ -369,37 +380,107 @@ TEST_F(FolderWalkTest, StopEndsTheWalkBeforeTheNextFolderOrFile) {
     EXPECT_EQ(stoppedAtFirstItem.sink.status.size(), 1u);
 }
 
-// The walk's lock is the only guard AddItem gets; status texts come from every thread at once, as
-// they do before the application posts them to its own thread.
+// Status texts and rows come from every thread at once, as they do before the application hands
+// them to its own thread; the sink guards itself.
 class SharedSink : public CResultSink {
 public:
-    void AddItem(const CFoundItem& item) override { items.push_back(item.GetPath()); }
+    void AddItem(const CFoundItem& item) override {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        items.push_back(platform::text::WideToUtf8(item.GetPath().View()));
+    }
     void ClearResults() override {}
-    void SetStatusText(const CString&) override { ++folders; }
+    void SetStatusText(const CString& text) override {
+        if (onStatus)
+            onStatus(text);
+    }
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
     void SetSearchState(BOOL) override {}
     void ExportResults() override {}
 
-    std::vector<CString> items;
-    std::atomic<int> folders{0};
+    std::vector<std::string> items;
+    std::function<void(const CString&)> onStatus; // set before the walk starts
+
+private:
+    std::mutex m_lock;
 };
 
-TEST_F(FolderWalkTest, WalkersOnSeveralThreadsShareOneResultLock) {
+TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
+    constexpr int kWorkers = 4;
+    for (int d = 0; d < 2 * kWorkers; ++d) {
+        fs::create_directories(root / ("d" + std::to_string(d)) / "inner");
+        for (int f = 0; f < 5; ++f)
+            WriteFile(root / ("d" + std::to_string(d)) / "inner" / ("f" + std::to_string(f) + ".txt"), "");
+    }
+    std::vector<std::string> expected;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".txt" || entry.path().extension() == ".TXT")
+            expected.push_back(entry.path().string());
+    std::sort(expected.begin(), expected.end());
+
     SearchCriteria criteria;
     criteria.strFileMask = L"*.txt";
     SharedSink sink;
-    std::mutex lock;
-    const std::atomic<bool> stop{false};
     engine::FailureCounter failures;
+    std::promise<void> ranDry;
+    int dry = 0; // under the queue's lock
+    std::vector<int> percents;
+    std::mutex percentLock;
+    CFolderQueue queue(
+        [&] {
+            if (++dry == 1)
+                ranDry.set_value();
+        },
+        [&](int percent) {
+            const std::lock_guard<std::mutex> hold(percentLock);
+            percents.push_back(percent);
+        });
+    // The entry's walker waits until the others are idle, then each worker holds its first
+    // subfolder until all have one: only folders handed over let that happen.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const CString top = L"Search in " + Wide(root);
+    std::mutex gate;
+    std::condition_variable allIn;
+    std::set<std::thread::id> holding;
+    bool allHeld = false;
+    sink.onStatus = [&](const CString& text) {
+        if (text == top) {
+            while (queue.IdleWorkers() < kWorkers - 1 && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+            return;
+        }
+        if (text.Find(L"/inner") >= 0)
+            return;
+        std::unique_lock<std::mutex> hold(gate);
+        holding.insert(std::this_thread::get_id());
+        allHeld = allHeld || holding.size() == kWorkers;
+        allIn.notify_all();
+        allIn.wait_until(hold, limit, [&] { return allHeld; });
+    };
+    queue.BeginProducing();
+    queue.Push(Wide(root));
     std::vector<std::thread> threads;
-    for (int i = 0; i < 4; ++i)
-        threads.emplace_back(
-            [&] { CFolderWalk(criteria, sink, lock, stop, failures).WalkEntry(Wide(root)); });
+    for (int i = 0; i < kWorkers; ++i)
+        threads.emplace_back([&] {
+            CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
+            while (const std::optional<CString> entry = queue.Take()) {
+                walk.WalkEntry(*entry, &queue);
+                queue.Release();
+            }
+        });
+    queue.EndProducing();
+    const bool ended = ranDry.get_future().wait_until(limit) == std::future_status::ready;
+    queue.Stop();
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_EQ(sink.items.size(), 4u * 3u);
-    EXPECT_EQ(sink.folders.load(), 4 * 3);
-}
 
+    EXPECT_TRUE(allHeld) << "only " << holding.size() << " workers took part";
+    ASSERT_TRUE(ended) << "the walk did not run dry";
+    EXPECT_EQ(dry, 1);
+    std::sort(sink.items.begin(), sink.items.end());
+    EXPECT_EQ(sink.items, expected);
+    EXPECT_EQ(failures.Read(), SearchFailures{});
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(*std::max_element(percents.begin(), percents.end()), 100);
+}
 } // namespace

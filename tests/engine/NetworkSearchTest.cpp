@@ -134,7 +134,7 @@ TEST_F(NetworkSearchTest, StopDuringTheEnumerationEndsTheSearchAtOnce) {
         if (server != L"S104")
             return;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!COrvane::bStopRequested && std::chrono::steady_clock::now() < limit)
+        while (!engine::StopRequested() && std::chrono::steady_clock::now() < limit)
             std::this_thread::yield();
     };
     tree.Add(nullptr, L"Test Network", kTreeContainer, kChecked);

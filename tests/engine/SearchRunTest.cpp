@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -135,6 +137,45 @@ TEST_F(SearchRunTest, MyComputerNeverOpenedQueuesEveryDriveRootAndOpenedOnlyItsC
     COrvane::SetTreeCtrl(&tree);
 }
 
+TEST_F(SearchRunTest, OneCheckedFolderKeepsEveryWorkerBusyAndItsProgressMoves) {
+    MakeTree(24, 2);
+    CheckTestFolder();
+    SetThreadCount(4);
+    // Each worker holds its first folder below the entry until four hold one: one worker
+    // walking the whole entry alone would hold it up to the time limit.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const std::wstring top = platform::text::Utf8ToWide(m_files.Path().string());
+    std::mutex gate;
+    std::condition_variable allIn;
+    std::set<std::thread::id> holding;
+    bool allHeld = false;
+    sink.onStatus = [&](const CString& text) {
+        const std::wstring status = text.Str();
+        // The entry is read once the other workers wait for work, as they soon do in a search.
+        if (status == L"Search in " + top + L"/") {
+            while (engine::Run().folders.IdleWorkers() < 3 && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+            return;
+        }
+        if (status.rfind(L"Search in " + top + L"/d", 0) != 0 || status.ends_with(L"inner"))
+            return;
+        std::unique_lock<std::mutex> hold(gate);
+        holding.insert(std::this_thread::get_id());
+        allHeld = allHeld || holding.size() == 4;
+        allIn.notify_all();
+        allIn.wait_until(hold, limit, [&] { return allHeld; });
+    };
+    RunSearch();
+    sink.onStatus = nullptr;
+    EXPECT_TRUE(allHeld) << "only " << holding.size() << " workers took part";
+    EXPECT_EQ(FoundItems(), Expected(""));
+    // 49 folders: the bar moves through the walk rather than jumping from 0 to 100.
+    const auto percents = sink.With(L"percent ");
+    const auto between = std::count_if(percents.begin(), percents.end(),
+                                       [](const std::wstring& p) { return p != L"0" && p != L"100"; });
+    EXPECT_GE(between, 10);
+}
+
 TEST_F(SearchRunTest, StartIsRefusedWhileASearchRuns) {
     CheckTestFolder();
     MakeTree(2, 2);
@@ -163,14 +204,7 @@ TEST_F(SearchRunTest, ASecondSearchStartsCleanAndTheEngineIsIdleBetween) {
     const auto first = FoundItems();
     EXPECT_EQ(first, Expected(".mp3"));
 
-    EXPECT_EQ(COrvane::hMasterThread, nullptr);
-    EXPECT_EQ(COrvane::hExitEvent, nullptr);
-    EXPECT_EQ(COrvane::pFolderQueueLock, nullptr);
-    EXPECT_EQ(COrvane::pResultListLock, nullptr);
-    EXPECT_TRUE(COrvane::folderQueue.empty());
-    EXPECT_TRUE(COrvane::workerHandles.empty());
-    EXPECT_EQ(COrvane::fFoldersDone, 0);
-    EXPECT_EQ(COrvane::fItemsTaken, 0);
+    EXPECT_FALSE(engine::HasRun());
     EXPECT_EQ(COrvane::nPercent, 100);
 
     COrvane::searchCriteria.strFileMask = L"*.txt";
@@ -230,19 +264,20 @@ TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
     const auto all = Expected("");
     std::mt19937 random(20261212);
     int completedNaturally = 0;
-    for (int cycle = 0; cycle < 200; ++cycle) {
+    for (int cycle = 0; cycle < 1000; ++cycle) {
         sink.Clear();
         ASSERT_TRUE(StartSearch()) << "cycle " << cycle;
         // A random moment measured in time, not in yields: on a loaded machine a yield can take
         // milliseconds, and 200 cycles of 3000 of them outlast any time limit.
         const auto stopAt = std::chrono::steady_clock::now() +
-                            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random));
+                            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random));
         while (std::chrono::steady_clock::now() < stopAt)
             std::this_thread::yield();
         const int stops = std::uniform_int_distribution<int>(1, 3)(random);
         for (int i = 0; i < stops; ++i)
             StopSearch(TRUE);
         ASSERT_FALSE(COrvane::bSearching) << "cycle " << cycle;
+        ASSERT_FALSE(engine::HasRun()) << "cycle " << cycle;
 
         const auto events = sink.Events();
         ASSERT_EQ(CountOf(events, L"status Search completed"), 1) << "cycle " << cycle;

@@ -1,0 +1,81 @@
+#pragma once
+// The folders of one search waiting to be walked, shared by its producers and folder workers.
+//
+// Producers (the master's tree walk, the share threads) put queue entries in; workers take one
+// at a time and walk it on a stack of their own. A worker that finds subfolders while another
+// worker is idle hands it some of them (the shallowest, which hold the most below them), so that
+// one ticked folder keeps every worker busy; while nobody is idle a walk takes no lock at all.
+//
+// The end is exact: a thread counts as active from the locked step in which it takes an entry
+// (or starts producing) until the locked step in which its own stack is empty, and the search
+// has run dry when, under the same lock, nothing is queued and nobody is active. Idle workers
+// sleep on a condition: new work, the end and a stop wake them.
+//
+// Progress counts folders: every folder queued or found below another is discovered, every
+// folder read is done; a computer of an IP search counts as discovered and is never done.
+
+#include "platform/base/String.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class CFolderQueue {
+public:
+    // onDry runs once, under the queue's lock, when the search first runs dry. onProgress runs
+    // without it, on the thread that finished a folder, whenever the percentage rises.
+    CFolderQueue(std::function<void()> onDry, std::function<void(int)> onProgress);
+    CFolderQueue(const CFolderQueue&) = delete;
+    CFolderQueue& operator=(const CFolderQueue&) = delete;
+
+    // A producer counts itself active around its production.
+    void BeginProducing();
+    void EndProducing();
+    // Puts an entry in at the front: entries are taken oldest first.
+    void Push(const CString& path);
+    // A computer of an IP search taken for listing.
+    void CountComputerTaken();
+
+    // Waits for an entry and counts the caller active; nothing once a stop was asked for.
+    std::optional<CString> Take();
+    // Workers waiting for work, whom a walk should hand folders to. No lock: the answer may be
+    // stale by the time it is acted on, which costs a folder handed over late or early.
+    int IdleWorkers() const { return m_idle.load(std::memory_order_relaxed); }
+    // Moves folders from the bottom of the stack (its oldest, shallowest) into the queue, one for
+    // each idle worker, keeping at least the top one for the caller.
+    void Share(std::vector<CString>& stack);
+    // The caller's stack is empty: it is no longer active.
+    void Release();
+
+    // Progress: a folder read, and the folders found in it.
+    void CountDone(std::size_t subfolders);
+
+    // Wakes every waiting worker for good; Take answers nothing from now on.
+    void Stop();
+    bool Stopped() const { return m_stopped.load(std::memory_order_relaxed); }
+    // What walks look at before each folder and entry.
+    const std::atomic<bool>& StopFlag() const { return m_stopped; }
+
+private:
+    // Under m_lock: the end test.
+    void CheckDry();
+
+    std::mutex m_lock; // guards the entries, the active count and m_dry
+    std::condition_variable m_workReady;
+    std::deque<CString> m_entries;
+    int m_active = 0;
+    bool m_dry = false;
+    std::function<void()> m_onDry;
+    std::function<void(int)> m_onProgress;
+    std::atomic<int> m_idle{0};
+    std::atomic<bool> m_stopped{false};
+    std::atomic<std::uint64_t> m_discovered{0};
+    std::atomic<std::uint64_t> m_done{0};
+    // The highest percentage told: the bar never runs back when a walk finds more folders.
+    std::atomic<int> m_told{0};
+};

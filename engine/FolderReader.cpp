@@ -1,0 +1,202 @@
+#include "engine/FolderReader.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+
+namespace {
+
+bool IsDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+bool IsRealFolder(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
+void CopyName(std::wstring_view name, WIN32_FIND_DATAW& out) {
+    // A Linux name has at most 255 bytes, so it always fits.
+    const std::size_t length = std::min<std::size_t>(name.size(), MAX_PATH - 1);
+    std::copy_n(name.data(), length, out.cFileName);
+    out.cFileName[length] = L'\0';
+    out.cAlternateFileName[0] = L'\0';
+}
+
+} // namespace
+
+class CFolderReader::Listing {
+public:
+    virtual ~Listing() = default;
+    // The next entry's name, dots passed over; false at the end, with how it ended.
+    virtual bool Next(std::wstring& name, Outcome& outcome) = 0;
+    virtual bool IsSubfolder(std::wstring_view name) = 0;
+    virtual const WIN32_FIND_DATAW* Details(std::wstring_view name) = 0;
+};
+
+// A local folder through the C library's own listing, which carries each entry's kind.
+class CFolderReader::LocalListing : public Listing {
+public:
+    explicit LocalListing(DIR* dir) : m_dir(dir) {}
+    ~LocalListing() override { closedir(m_dir); }
+    LocalListing(const LocalListing&) = delete;
+    LocalListing& operator=(const LocalListing&) = delete;
+
+    bool Next(std::wstring& name, Outcome& outcome) override {
+        for (;;) {
+            errno = 0;
+            m_entry = readdir64(m_dir);
+            if (m_entry == nullptr) {
+                // A folder removed while it is listed simply ends.
+                outcome = errno == 0 || errno == ENOENT ? Outcome::kRead : Outcome::kFailed;
+                return false;
+            }
+            if (!IsDotOrDotDot(m_entry->d_name))
+                break;
+        }
+        m_examined = false;
+        m_details = nullptr;
+        Decode(m_entry->d_name, name);
+        return true;
+    }
+
+    bool IsSubfolder(std::wstring_view name) override {
+        if (m_entry->d_type == DT_DIR)
+            return true;
+        if (m_entry->d_type != DT_UNKNOWN)
+            return false; // a file, or a link: links are never walked into
+        const WIN32_FIND_DATAW* details = Details(name);
+        return details != nullptr && IsRealFolder(details->dwFileAttributes);
+    }
+
+    const WIN32_FIND_DATAW* Details(std::wstring_view name) override {
+        if (m_examined)
+            return m_details;
+        m_examined = true;
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        const int err =
+            platform::kernel::ReadLocalAttributes(dirfd(m_dir), m_entry->d_name, m_entry->d_name, data);
+        if (err == ENOENT)
+            return nullptr; // removed since the folder was read
+        if (err != 0) {
+            // Listed but not examinable: still worth showing, with what the listing tells.
+            data = WIN32_FILE_ATTRIBUTE_DATA{};
+            data.dwFileAttributes =
+                m_entry->d_type == DT_DIR ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+        }
+        m_data.dwFileAttributes = data.dwFileAttributes;
+        m_data.ftCreationTime = data.ftCreationTime;
+        m_data.ftLastAccessTime = data.ftLastAccessTime;
+        m_data.ftLastWriteTime = data.ftLastWriteTime;
+        m_data.nFileSizeHigh = data.nFileSizeHigh;
+        m_data.nFileSizeLow = data.nFileSizeLow;
+        m_data.dwReserved0 = 0;
+        m_data.dwReserved1 = 0;
+        CopyName(name, m_data);
+        m_details = &m_data;
+        return m_details;
+    }
+
+private:
+    // Most names are ASCII: those are widened without a conversion of their own.
+    static void Decode(const char* name, std::wstring& out) {
+        out.clear();
+        for (const char* p = name; *p != '\0'; ++p) {
+            if (static_cast<unsigned char>(*p) >= 0x80) {
+                out = platform::text::Utf8ToWide(name);
+                return;
+            }
+            out.push_back(static_cast<wchar_t>(*p));
+        }
+    }
+
+    DIR* m_dir;
+    const dirent64* m_entry = nullptr;
+    bool m_examined = false;
+    const WIN32_FIND_DATAW* m_details = nullptr;
+    WIN32_FIND_DATAW m_data{};
+};
+
+// A network folder through the platform's listing, which brings every entry's attributes.
+class CFolderReader::RemoteListing : public Listing {
+public:
+    RemoteListing(HANDLE search, const WIN32_FIND_DATAW& first) : m_search(search), m_data(first) {}
+    ~RemoteListing() override { FindClose(m_search); }
+    RemoteListing(const RemoteListing&) = delete;
+    RemoteListing& operator=(const RemoteListing&) = delete;
+
+    bool Next(std::wstring& name, Outcome& outcome) override {
+        do {
+            if (!m_firstPending && !FindNextFileW(m_search, &m_data)) {
+                outcome = GetLastError() == DWORD(ERROR_NO_MORE_FILES) ? Outcome::kRead : Outcome::kFailed;
+                return false;
+            }
+            m_firstPending = false;
+        } while (IsDotOrDotDot(m_data.cFileName));
+        name.assign(m_data.cFileName);
+        return true;
+    }
+    bool IsSubfolder(std::wstring_view) override { return IsRealFolder(m_data.dwFileAttributes); }
+    const WIN32_FIND_DATAW* Details(std::wstring_view) override { return &m_data; }
+
+private:
+    static bool IsDotOrDotDot(const wchar_t* name) {
+        return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+    }
+
+    HANDLE m_search;
+    WIN32_FIND_DATAW m_data;
+    bool m_firstPending = true;
+};
+
+CFolderReader::CFolderReader() = default;
+CFolderReader::~CFolderReader() = default;
+
+bool CFolderReader::Open(const CString& folder) {
+    m_listing.reset();
+    m_outcome = Outcome::kRead;
+    if (!platform::path::IsUnc(folder.View())) {
+        const std::string path =
+            folder.IsEmpty() ? std::string(".") : platform::text::WideToUtf8(folder.View());
+        DIR* dir = opendir(path.c_str());
+        if (dir == nullptr) {
+            m_outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::kVanished : Outcome::kFailed;
+            return false;
+        }
+        m_listing = std::make_unique<LocalListing>(dir);
+        return true;
+    }
+    WIN32_FIND_DATAW first;
+    const HANDLE search = FindFirstFileExW(platform::path::Join(folder.View(), L"*"), FindExInfoBasic, &first,
+                                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        m_outcome = error == DWORD(ERROR_FILE_NOT_FOUND)   ? Outcome::kRead
+                    : error == DWORD(ERROR_PATH_NOT_FOUND) ? Outcome::kVanished
+                                                           : Outcome::kFailed;
+        return false;
+    }
+    m_listing = std::make_unique<RemoteListing>(search, first);
+    return true;
+}
+
+bool CFolderReader::Next() {
+    if (!m_listing)
+        return false;
+    if (m_listing->Next(m_name, m_outcome))
+        return true;
+    m_listing.reset();
+    return false;
+}
+
+bool CFolderReader::IsSubfolder() {
+    return m_listing->IsSubfolder(m_name);
+}
+
+const WIN32_FIND_DATAW* CFolderReader::Details() {
+    return m_listing->Details(m_name);
+}

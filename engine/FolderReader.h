@@ -1,0 +1,52 @@
+#pragma once
+// One folder's entries, read once whatever the masks: the name and kind come from the listing,
+// the attributes only for the entries that ask for them. A local folder's listing tells which
+// entries are folders without examining them, so that a walk with a narrow mask examines only
+// what the mask selects and what it descends into. A network folder's listing carries every
+// entry's attributes anyway.
+//
+// Symbolic links and entries of unknown kind are examined to tell what they are.
+
+#include "platform/base/String.h"
+#include "platform/kernel/FileSearch.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CFolderReader {
+public:
+    enum class Outcome {
+        kRead,     // to its end, perhaps empty
+        kVanished, // missing when it was to be opened
+        kFailed,   // could not be opened, or its listing broke off
+    };
+
+    CFolderReader();
+    ~CFolderReader();
+    CFolderReader(const CFolderReader&) = delete;
+    CFolderReader& operator=(const CFolderReader&) = delete;
+
+    // Starts the listing of the folder; the previous one ends.
+    bool Open(const CString& folder);
+    // Moves to the next entry, "." and ".." passed over; false at the end.
+    bool Next();
+    // After Next returned false, or Open: how the listing ended.
+    Outcome Result() const { return m_outcome; }
+
+    // Of the current entry:
+    std::wstring_view Name() const { return m_name; }
+    // A folder the walk descends into: a real folder, never a link to one.
+    bool IsSubfolder();
+    // The entry's find data; null when the entry vanished since the folder was listed.
+    const WIN32_FIND_DATAW* Details();
+
+private:
+    class Listing;
+    class LocalListing;
+    class RemoteListing;
+
+    std::unique_ptr<Listing> m_listing;
+    std::wstring m_name;
+    Outcome m_outcome = Outcome::kRead;
+};
