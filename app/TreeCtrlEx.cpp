@@ -69,14 +69,6 @@ void CTreeCtrlEx::SetSubtree(HTREEITEM hItem, int nState) {
     }
 }
 
-void CTreeCtrlEx::CheckSubtree(HTREEITEM hItem) {
-    SetSubtree(hItem, kChecked);
-}
-
-void CTreeCtrlEx::UncheckSubtree(HTREEITEM hItem) {
-    SetSubtree(hItem, kUnchecked);
-}
-
 BOOL CTreeCtrlEx::AnySiblingIn(HTREEITEM hItem, int nState, int nOther) const {
     for (HTREEITEM each = FirstOf(GetParentItem(hItem)); each != nullptr; each = GetNextSiblingItem(each)) {
         const int state = GetCheckState(each);

@@ -27,8 +27,6 @@ public:
     HTREEITEM InsertFolderItem(LPCTSTR lpszText, HTREEITEM hParent);
     // Direct children, placeholders included.
     int GetChildCount(HTREEITEM hItem) const;
-    void CheckSubtree(HTREEITEM hItem);
-    void UncheckSubtree(HTREEITEM hItem);
     // Whether any child of the item's parent (the item included) is checked or partly checked.
     BOOL HasCheckedSibling(HTREEITEM hItem) const;
     // Whether any child of the item's parent (the item included) is unchecked or partly checked.

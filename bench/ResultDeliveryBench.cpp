@@ -108,9 +108,8 @@ void Deliver(benchmark::State& state, const UiThread::MakeSink& make) {
         std::vector<std::thread> engine;
         for (int t = 0; t < kThreads; ++t)
             engine.emplace_back([&ui, t] {
-                const CFoundItem row(CString(L"/srv/music/folder") + CString(std::to_wstring(t).c_str()) +
-                                         L"/track.mp3",
-                                     1, 0);
+                const CFoundItem row = CFoundItem::NameOnly(
+                    CString(L"/srv/music/folder") + CString(std::to_wstring(t).c_str()) + L"/track.mp3");
                 for (int i = 0; i < kRowsPerThread; ++i)
                     ui.Sink().AddItem(row);
             });

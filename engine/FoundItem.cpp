@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::uint64_t kTicksPerSecond = 10000000;
-constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
 // UTC seconds between which no zone's offset can carry the local year out of 1900..3000, the
 // years a result time keeps: 1900-01-03 and 3000-12-29.
 constexpr std::int64_t kSurelyAfter1900 = -2208816000;
@@ -17,9 +15,10 @@ constexpr std::int64_t kSurelyBefore3001 = 32535043200;
 // Most times are far from either edge and are taken as they are, without the zone's rules: every
 // walking thread would otherwise queue for the C library's one time-zone lock at each row.
 CTime ResultTimeOf(const FILETIME& utc) {
-    const std::uint64_t ticks = (static_cast<std::uint64_t>(utc.dwHighDateTime) << 32) | utc.dwLowDateTime;
-    const std::int64_t seconds = static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970;
-    if (seconds >= kSurelyAfter1900 && seconds < kSurelyBefore3001)
+    std::int64_t seconds = 0;
+    long nanoseconds = 0;
+    if (platform::UnixFromFileTime(utc, seconds, nanoseconds) && seconds >= kSurelyAfter1900 &&
+        seconds < kSurelyBefore3001)
         return CTime(seconds);
     FILETIME local{};
     SYSTEMTIME st{};
@@ -31,17 +30,21 @@ CTime ResultTimeOf(const FILETIME& utc) {
 } // namespace
 
 CFoundItem::CFoundItem(const WIN32_FIND_DATAW& findData, const CString& folder)
-    : m_folder(static_cast<int>(findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)),
+    : m_folder((findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0),
       m_path(platform::path::Join(folder.View(), findData.cFileName)),
       m_size(static_cast<std::int64_t>((static_cast<std::uint64_t>(findData.nFileSizeHigh) << 32) |
                                        findData.nFileSizeLow)),
       m_created(ResultTimeOf(findData.ftCreationTime)), m_modified(ResultTimeOf(findData.ftLastWriteTime)),
       m_accessed(ResultTimeOf(findData.ftLastAccessTime)) {}
 
-CFoundItem::CFoundItem(const CString& path, int noDetails, int folder)
-    : m_folder(folder), m_noDetails(noDetails), m_path(path) {}
+CFoundItem CFoundItem::NameOnly(const CString& path) {
+    CFoundItem item;
+    item.m_noDetails = true;
+    item.m_path = path;
+    return item;
+}
 
-CFoundItem::CFoundItem(const CString& name, const CString& folder) : m_noDetails(1), m_path(folder) {
+CFoundItem::CFoundItem(const CString& name, const CString& folder) : m_noDetails(true), m_path(folder) {
     m_path += platform::path::SeparatorOf(folder.View());
     m_path += name;
 }

@@ -12,15 +12,16 @@ public:
     // A listed entry of folder. Throws CInvalidArgException when one of its times lies after the
     // year 3000, which CTime cannot hold; the walk then skips the entry.
     CFoundItem(const WIN32_FIND_DATAW& findData, const CString& folder);
-    // An entry without size or times, such as a share found by the share mask.
-    CFoundItem(const CString& path, int noDetails, int folder);
     // A share of a computer: the folder is the computer's name ("\\host").
     CFoundItem(const CString& name, const CString& folder);
+    // A share known by its whole path only, such as one found by the share mask.
+    static CFoundItem NameOnly(const CString& path);
     CFoundItem(const CFoundItem&) = default;
     CFoundItem& operator=(const CFoundItem&) = default;
 
-    int IsFolder() const { return m_folder; }
-    int IsNoDetails() const { return m_noDetails; }
+    bool IsFolder() const { return m_folder; }
+    // Known by name only: no size and no times.
+    bool IsNoDetails() const { return m_noDetails; }
     CString GetPath() const { return m_path; }
     // Up to and including the path's last separator; empty when it has none.
     CString GetFolder() const;
@@ -32,8 +33,10 @@ public:
     CTime GetAccessed() const { return m_accessed; }
 
 private:
-    int m_folder = 0;
-    int m_noDetails = 0;
+    CFoundItem() = default;
+
+    bool m_folder = false;
+    bool m_noDetails = false;
     CString m_path;
     std::int64_t m_size = 0;
     CTime m_created;

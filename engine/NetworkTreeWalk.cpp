@@ -138,5 +138,5 @@ void MatchShare(const CString& name, const CString& piece, const CString& comput
         engine::QueueFolder(path);
         return;
     }
-    engine::Sink().AddItem(CFoundItem(path, 1, 0));
+    engine::Sink().AddItem(CFoundItem::NameOnly(path));
 }

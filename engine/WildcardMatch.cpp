@@ -142,13 +142,6 @@ bool WildcardPattern::Matches(std::wstring_view subject) const {
     return true;
 }
 
-std::size_t WildcardPattern::LongestSegment() const {
-    std::size_t longest = std::max(m_head.size(), m_tail.size());
-    for (const Segment& segment : m_middles)
-        longest = std::max(longest, segment.size());
-    return longest;
-}
-
 std::optional<std::wstring> WildcardPattern::ContainedLiteral() const {
     if (!m_hasStar || !m_head.empty() || !m_tail.empty() || m_middles.size() != 1)
         return std::nullopt;

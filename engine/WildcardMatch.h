@@ -48,8 +48,6 @@ public:
     const Segment& Head() const { return m_head; }
     const std::vector<Segment>& Middles() const { return m_middles; }
     const Segment& Tail() const { return m_tail; }
-    // The longest segment, which bounds how much text a streaming search must keep.
-    std::size_t LongestSegment() const;
 
     // For a pattern of the form "*text*" with plain characters only: the text, lower-cased
     // unless exact. Such a pattern asks only whether the subject contains the text.

@@ -21,7 +21,7 @@ constexpr UINT kRunOnUi = WM_APP;
 
 // A row known by its path only, which the recorder writes as "item <path> (no details)".
 CFoundItem Row(const std::wstring& path) {
-    return CFoundItem(CString(path.c_str()), 1, 0);
+    return CFoundItem::NameOnly(CString(path.c_str()));
 }
 
 std::wstring Delivered(const std::wstring& path) {

@@ -64,7 +64,7 @@ TEST(FoundItemTest, SplitsPathIntoFolderAndName) {
         {L"plain", L"", L"plain"},
     };
     for (const Case& c : cases) {
-        const CFoundItem item(CString(c.path), 1, 0);
+        const CFoundItem item = CFoundItem::NameOnly(CString(c.path));
         EXPECT_EQ(item.GetFolder(), CString(c.folder)) << c.path;
         EXPECT_EQ(item.GetName(), CString(c.name)) << c.path;
     }
@@ -73,8 +73,8 @@ TEST(FoundItemTest, SplitsPathIntoFolderAndName) {
 TEST(FoundItemTest, ShareRowsAlwaysInsertTheSeparator) {
     const CFoundItem share(CString(L"music"), CString(L"\\\\127.0.0.1"));
     EXPECT_EQ(share.GetPath(), CString(L"\\\\127.0.0.1\\music"));
-    EXPECT_EQ(share.IsNoDetails(), 1);
-    EXPECT_EQ(share.IsFolder(), 0);
+    EXPECT_TRUE(share.IsNoDetails());
+    EXPECT_FALSE(share.IsFolder());
     EXPECT_EQ(share.GetSize(), 0);
     EXPECT_EQ(share.GetModified().GetTime(), 0);
 }
@@ -87,14 +87,15 @@ TEST(FoundItemTest, KeepsSizeFlagsAndTimes) {
     data.ftLastAccessTime = FILETIME{}; // 1601: shown as unknown
     const CFoundItem item(data, CString(L"/data"));
     EXPECT_EQ(item.GetSize(), 5000000000LL);
-    EXPECT_EQ(item.IsFolder(), 0);
-    EXPECT_EQ(item.IsNoDetails(), 0);
+    EXPECT_FALSE(item.IsFolder());
+    EXPECT_FALSE(item.IsNoDetails());
     EXPECT_EQ(item.GetModified().GetTime(), 1589709600);
     EXPECT_EQ(item.GetCreated().GetTime(), 1589709600);
     EXPECT_EQ(item.GetAccessed().GetTime(), 0);
 
     const CFoundItem folder(FindData(L"sub", FILE_ATTRIBUTE_DIRECTORY), CString(L"/data"));
-    EXPECT_NE(folder.IsFolder(), 0);
+    EXPECT_TRUE(folder.IsFolder());
+    EXPECT_FALSE(folder.IsNoDetails());
     const CFoundItem copy(folder);
     EXPECT_EQ(copy.GetPath(), folder.GetPath());
     EXPECT_EQ(copy.IsFolder(), folder.IsFolder());
