@@ -126,7 +126,7 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, DWORD& erro
         }
     }
     int startError = 0;
-    auto helper = HelperProcess::Start(m_options.executable, m_options.arguments, startError);
+    auto helper = StartHelper(startError);
     if (!helper) {
         error = ERROR_NO_NETWORK;
         return {};
@@ -137,6 +137,21 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, DWORD& erro
     }
     error = NO_ERROR;
     return HelperLease(shared_from_this(), std::move(helper), server);
+}
+
+std::unique_ptr<HelperProcess> HelperPool::StartHelper(int& error) {
+    if (m_options.forkServer) {
+        std::lock_guard guard(m_forkServerLock);
+        if (!m_forkServerTried) {
+            m_forkServerTried = true;
+            m_forkServer = ForkServer::Start(m_options.executable, error);
+        }
+        if (m_forkServer) {
+            if (auto helper = m_forkServer->Fork())
+                return helper;
+        }
+    }
+    return HelperProcess::Start(m_options.executable, m_options.arguments, error);
 }
 
 void HelperPool::Return(std::unique_ptr<HelperProcess> helper) {

@@ -7,6 +7,7 @@
 // keeps timing out is given up (ServerTimeouts) and its later requests fail at once.
 
 #include "platform/base/WinTypes.h"
+#include "platform/net/ForkServer.h"
 #include "platform/net/HelperProcess.h"
 #include "platform/net/ServerTimeouts.h"
 #include "platform/net/SmbProtocol.h"
@@ -27,6 +28,9 @@ struct HelperPoolOptions {
     // How long the helper may take for each frame of an answer.
     std::chrono::milliseconds requestTimeout{10000};
     std::size_t maxIdle = 8;
+    // Fork the helpers from one helper started as a fork server (ForkServer) instead of starting
+    // each anew; the pool starts them itself when the server cannot be had.
+    bool forkServer = false;
 };
 
 class HelperPool;
@@ -93,6 +97,10 @@ private:
     friend class HelperLease;
 
     const HelperPoolOptions m_options;
+    // Before the helpers, so that it ends after them and reaps them as they end.
+    std::mutex m_forkServerLock;
+    std::unique_ptr<ForkServer> m_forkServer;
+    bool m_forkServerTried = false;
     mutable std::mutex m_lock;
     std::vector<std::unique_ptr<HelperProcess>> m_idle;
     std::vector<HelperProcess*> m_busy;
@@ -100,6 +108,7 @@ private:
     ServerTimeouts m_timeouts;
 
     HelperLease Lease(const std::string& server, bool fresh, DWORD& error);
+    std::unique_ptr<HelperProcess> StartHelper(int& error);
     void Return(std::unique_ptr<HelperProcess> helper);
     void EnterRequest(HelperProcess* helper);
     void LeaveRequest(HelperProcess* helper);

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,16 +64,31 @@ std::unique_ptr<HelperProcess> HelperProcess::Start(const std::string& executabl
     return std::unique_ptr<HelperProcess>(new HelperProcess(pid, ends[0]));
 }
 
+std::unique_ptr<HelperProcess> HelperProcess::Adopt(pid_t pid, int pidfd, int socket) {
+    return std::unique_ptr<HelperProcess>(new HelperProcess(pid, socket, pidfd));
+}
+
 HelperProcess::~HelperProcess() {
     Kill();
     ::close(m_socket);
+    if (m_pidfd >= 0) {
+        // Its parent reaps it; waiting for its end keeps a dropped helper from outliving us.
+        pollfd ended{m_pidfd, POLLIN, 0};
+        while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
+        }
+        ::close(m_pidfd);
+        return;
+    }
     int status = 0;
     while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
 
 void HelperProcess::Kill() {
-    ::kill(m_pid, SIGKILL);
+    if (m_pidfd >= 0)
+        ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
+    else
+        ::kill(m_pid, SIGKILL);
 }
 
 void HelperProcess::Cancel() {

@@ -23,6 +23,9 @@ public:
     // Starts executable with arguments; null with the errno of the failure.
     static std::unique_ptr<HelperProcess> Start(const std::string& executable,
                                                 const std::vector<std::string>& arguments, int& error);
+    // A helper another process started for us (ForkServer): we talk to it on socket and signal
+    // and watch it through pidfd; its parent reaps it. Takes both descriptors.
+    static std::unique_ptr<HelperProcess> Adopt(pid_t pid, int pidfd, int socket);
     // Kills the process and reaps it: a helper is only ever dropped when it is idle or broken.
     ~HelperProcess();
     HelperProcess(const HelperProcess&) = delete;
@@ -39,14 +42,18 @@ public:
     void Cancel();
     bool Cancelled() const { return m_cancelled.load(); }
     pid_t Pid() const { return m_pid; }
+    int Socket() const { return m_socket; }
 
 private:
-    HelperProcess(pid_t pid, int socket) : m_pid(pid), m_socket(socket) {}
+    HelperProcess(pid_t pid, int socket, int pidfd = -1) : m_pid(pid), m_socket(socket), m_pidfd(pidfd) {}
     DWORD ReadExactly(std::uint8_t* bytes, size_t size, Deadline deadline);
     DWORD WaitFor(short events, Deadline deadline);
 
     pid_t m_pid;
     int m_socket;
+    // For an adopted helper, which is not our child: signals go through it, so that they can never
+    // reach another process that took over its id.
+    int m_pidfd;
     std::atomic<bool> m_cancelled{false};
 };
 

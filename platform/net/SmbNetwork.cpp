@@ -27,7 +27,9 @@ std::string DefaultHelperPath() {
 }
 
 void InstallSmbNetwork() {
-    InstallSmbNetwork(HelperPoolOptions{DefaultHelperPath(), {}});
+    HelperPoolOptions options{DefaultHelperPath(), {}};
+    options.forkServer = true;
+    InstallSmbNetwork(std::move(options));
 }
 
 void InstallSmbNetwork(HelperPoolOptions options) {

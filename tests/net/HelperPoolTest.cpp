@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <future>
 #include <set>
 #include <thread>
@@ -213,6 +216,50 @@ TEST(HelperPoolTest, AFreshHelperIsStartedEvenWhenOneIsIdle) {
     ASSERT_EQ(Call(fresh, &pid), NO_ERROR);
     EXPECT_NE(pid, idle);
     EXPECT_EQ(pool->GetStats().started, 2u);
+}
+
+// The state letter and parent of a process; state 0 when it is gone.
+std::pair<char, pid_t> StateOf(std::uint32_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    char state = 0;
+    pid_t parent = 0;
+    if (nameEnd == std::string::npos ||
+        std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &parent) != 2)
+        return {0, 0};
+    return {state, parent};
+}
+
+// Gone, or ended and waiting for its parent to reap it.
+bool Ended(std::uint32_t pid) {
+    const char state = StateOf(pid).first;
+    return state == 0 || state == 'Z' || state == 'X';
+}
+
+TEST(HelperPoolTest, ForkedHelpersServeAndEndLikeStartedOnes) {
+    HelperPoolOptions options{ORVANE_FAKE_SMB_HELPER, {"answer"}, 5s, 1};
+    options.forkServer = true;
+    auto pool = std::make_shared<HelperPool>(options);
+    std::vector<std::uint32_t> pids(3);
+    {
+        std::vector<HelperLease> leases;
+        for (std::uint32_t& pid : pids) {
+            DWORD error = NO_ERROR;
+            leases.push_back(pool->Borrow("", error));
+            ASSERT_EQ(Call(leases.back(), &pid), NO_ERROR);
+            EXPECT_NE(StateOf(pid).second, ::getpid()) << "started, not forked by the fork server";
+        }
+    }
+    EXPECT_EQ(pool->GetStats().started, 3u);
+    // Beyond the idle bound of one, two were dropped: killed at once.
+    EXPECT_EQ(std::count_if(pids.begin(), pids.end(), Ended), 2);
+    std::uint32_t reused = 0;
+    ASSERT_EQ(CallOnce(*pool, &reused), NO_ERROR);
+    EXPECT_FALSE(Ended(reused));
+    pool.reset();
+    EXPECT_TRUE(Ended(reused));
 }
 
 TEST(HelperPoolTest, ManyThreadsShareThePool) {

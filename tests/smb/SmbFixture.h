@@ -33,7 +33,8 @@ using namespace std::chrono_literals;
 constexpr auto kFailFast = 8s;
 
 inline platform::net::HelperPoolOptions HelperOptions() {
-    return platform::net::HelperPoolOptions{ORVANE_SMB_HELPER_PATH, {}, std::chrono::milliseconds(10000), 8};
+    return platform::net::HelperPoolOptions{
+        ORVANE_SMB_HELPER_PATH, {}, std::chrono::milliseconds(10000), 8, true};
 }
 
 class SmbTest : public testing::Test {

@@ -4,7 +4,10 @@
 //   crash   dies by SIGABRT
 //   garble  answers with a frame header announcing more than any frame may hold
 //   errno=N answers Done with errno N, as the SMB helper does for a call that failed
+//   --fork-server serves forks as the SMB helper does, each forked helper answering
+#include "platform/net/ForkServer.h"
 #include "platform/net/SmbProtocol.h"
+#include "platform/net/helper/ServeForks.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -44,10 +47,9 @@ bool Write(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const std::string_view mode = argc > 1 ? argv[1] : "answer";
+int Serve(std::string_view mode) {
     const std::uint32_t answerErrno =
-        mode.starts_with("errno=") ? static_cast<std::uint32_t>(std::atoi(argv[1] + 6)) : 0;
+        mode.starts_with("errno=") ? static_cast<std::uint32_t>(std::atoi(mode.data() + 6)) : 0;
     while (ReadRequest()) {
         if (mode == "hang") {
             ::sleep(60);
@@ -65,4 +67,11 @@ int main(int argc, char** argv) {
             return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    const std::string_view mode = argc > 1 ? argv[1] : "answer";
+    if (mode == platform::net::ForkServer::kArgument)
+        return platform::net::helper::ServeForks(STDIN_FILENO, [] { return Serve("answer"); });
+    return Serve(mode);
 }
