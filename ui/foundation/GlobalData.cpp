@@ -8,6 +8,7 @@
 #include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WinUser.h"
+#include "ui/foundation/GlyphImages.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -73,7 +74,8 @@ int CharacterHeight(HDC hDC, CFont& font) {
 } // namespace
 
 QXVGlobalData::QXVGlobalData() {
-    UpdateSysColors();
+    // No glyph can be built before this object, so there is nothing to refresh yet.
+    ReadSysColors();
     UpdateFonts();
 
     smallIconWidth = GetSystemMetrics(SM_CXSMICON);
@@ -108,6 +110,12 @@ QXVGlobalData::~QXVGlobalData() {
 }
 
 void QXVGlobalData::UpdateSysColors() {
+    ReadSysColors();
+    // The glyphs are coloured from the system colours: the next use builds them again.
+    CQXVPGlyphImages::CleanUp();
+}
+
+void QXVGlobalData::ReadSysColors() {
     colorBtnFace = colorBarFace = GetSysColor(COLOR_BTNFACE);
     colorBtnShadow = colorBarShadow = GetSysColor(COLOR_BTNSHADOW);
     colorBtnDarkShadow = colorBarDarkShadow = GetSysColor(COLOR_3DDKSHADOW);

@@ -158,6 +158,7 @@ public:
     AccessibilityHookProc accessibilityHook = nullptr;
 
 private:
+    void ReadSysColors();
     void UpdateBrushLight();
 };
 

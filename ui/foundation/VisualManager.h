@@ -12,6 +12,7 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CBitmap;
 class CBrush;
@@ -200,6 +201,35 @@ public:
     virtual int GetMenuGlyphMargin() const;
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault);
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, QXVButtonState state);
+
+    // The base look's drawing from what the drawn object tells (LookSubjects.h); the operations
+    // above read the object and call these, and a look that keeps the base drawing calls them too.
+    struct QXVTabColors {
+        COLORREF dark;
+        COLORREF black;
+        COLORREF highlight;
+        COLORREF darkShadow;
+    };
+    void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip);
+    void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect);
+    void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar);
+    void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz);
+    void DrawSlider(CDC* pDC, DWORD alignment, CRect rect, BOOL bAutoHideMode);
+    COLORREF FillMiniFrameCaption(CDC* pDC, CRect rectCaption, const QXVMiniFrameFacts& frame, BOOL bActive);
+    void DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFacts& button, BOOL bActive, BOOL bDisabled,
+                           int nImageID);
+    void DrawMiniFrameBorder(CDC* pDC, const QXVMiniFrameFacts& frame, CRect rectBorder,
+                             CRect rectBorderSize);
+    void FillButtonInterior(CDC* pDC, const QXVButtonFacts& button, CRect rect, QXVButtonState state);
+    void DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button, CRect& rect, QXVButtonState state);
+    COLORREF ToolbarButtonTextColor(const QXVButtonFacts& button, QXVButtonState state) const;
+    void FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill, BOOL bIsActive);
+    void DrawTabContent(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive, COLORREF clrText);
+    void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive, const QXVTabColors& colors);
+    void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
+                               BOOL bIsSelected, BOOL bCanCollapse);
+    void DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected);
 
     // The older names some callers use for two of the operations above.
     BOOL IsOffsetPressedButton() const { return IsOffsetPressedImage(); }

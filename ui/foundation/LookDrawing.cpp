@@ -1,0 +1,27 @@
+#include "ui/foundation/LookDrawing.h"
+
+#include "platform/gdi/DC.h"
+#include "ui/foundation/GlyphImages.h"
+
+namespace qxvlook {
+
+CSize GlyphSize() {
+    CQXVPGlyphImages::Load();
+    return CQXVPGlyphImages::GetImageSize();
+}
+
+CRect CenteredGlyphRect(const CRect& area) {
+    const CSize size = GlyphSize();
+    const CPoint topLeft(area.left + (area.Width() - size.cx) / 2, area.top + (area.Height() - size.cy) / 2);
+    return CRect(topLeft, size);
+}
+
+void DrawGlyphCentered(CDC* pDC, int id, const CRect& area, int state) {
+    CQXVPGlyphImages::Draw(pDC, id, CenteredGlyphRect(area), state, CSize(0, 0));
+}
+
+void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color) {
+    pDC->Draw3dRect(&rect, color, color);
+}
+
+} // namespace qxvlook
