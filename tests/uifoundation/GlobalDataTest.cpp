@@ -1,6 +1,9 @@
 #include "ui/foundation/GlobalData.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/user/SystemApi.h"
+#include "platform/user/SystemSettings.h"
+#include "tests/uifoundation/LookCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,7 @@ TEST(GlobalDataTest, FontsAndTextHeightsFollowTheMenuFont) {
     EXPECT_EQ(glyph.lfHeight, GetSystemMetrics(SM_CYMENUCHECK) - 1);
     EXPECT_GT(data.textHeight, 2);
     EXPECT_GT(data.textHeightVert, 2);
+    EXPECT_EQ(data.menuItemMinHeight, data.textHeight);
 }
 
 TEST(GlobalDataTest, MissingLibrariesLeaveTheirEntryPointsEmpty) {
@@ -129,4 +133,49 @@ TEST(GlobalDataTest, MissingLibrariesLeaveTheirEntryPointsEmpty) {
     EXPECT_TRUE(data.canUseLayered);
     EXPECT_FALSE(data.isWindowsNT4);
     EXPECT_EQ(data.smallIconWidth, GetSystemMetrics(SM_CXSMICON));
+}
+
+TEST(GlobalDataTest, AtEightBitsTheLightToneIsACheckerboardOfFaceAndHighlight) {
+    SysColorsGuard guard;
+    SetColor(COLOR_BTNFACE, RGB(0xC0, 0xC0, 0xC0));
+    SetColor(COLOR_BTNHIGHLIGHT, RGB(0xFF, 0xFF, 0xFF));
+    platform::gdi::SetScreenBitsPerPixel(8);
+    QXVGlobalData& data = GlobalDataInstance();
+    data.UpdateSysColors();
+    platform::gdi::SetScreenBitsPerPixel(32);
+    EXPECT_EQ(data.bitsPerPixel, 8);
+
+    uifoundationtest::LookCanvas canvas(4, 4);
+    canvas.dc.FillRect(CRect(0, 0, 4, 4), &data.brushLight);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(canvas.At(x, y), canvas.At((x + 1) % 4, y) == RGB(0xC0, 0xC0, 0xC0)
+                                           ? RGB(0xFF, 0xFF, 0xFF)
+                                           : RGB(0xC0, 0xC0, 0xC0))
+                << x << "," << y;
+    EXPECT_EQ(canvas.Count(CRect(0, 0, 4, 4), RGB(0xC0, 0xC0, 0xC0)), 8);
+}
+
+TEST(GlobalDataTest, MenuFontOfAnotherCharacterSetKeepsItsFaceElseAnInstalledFaceIsChosen) {
+    const NONCLIENTMETRICSW saved = platform::user::NonClientMetrics();
+    struct Case {
+        BYTE charSet;
+        const wchar_t* expected;
+    };
+    // Tahoma is not among the installed families here, so the western sets fall back.
+    const Case cases[] = {
+        {ANSI_CHARSET, L"MS Sans Serif"}, {SYMBOL_CHARSET, L"MS Sans Serif"}, {204, L"Menu Face"}};
+    QXVGlobalData& data = GlobalDataInstance();
+    for (const Case& c : cases) {
+        NONCLIENTMETRICSW metrics = saved;
+        metrics.lfMenuFont.lfCharSet = c.charSet;
+        std::wcscpy(metrics.lfMenuFont.lfFaceName, L"Menu Face");
+        platform::user::SetNonClientMetrics(metrics);
+        data.UpdateFonts();
+        LOGFONTW regular{};
+        data.fontRegular.GetLogFont(&regular);
+        EXPECT_STREQ(regular.lfFaceName, c.expected) << int{c.charSet};
+    }
+    platform::user::SetNonClientMetrics(saved);
+    data.UpdateFonts();
 }

@@ -255,6 +255,9 @@ void QXVGlobalData::UpdateTextMetrics() {
     ScreenDC screen;
     textHeight = CharacterHeight(screen, fontRegular) + 2;
     textHeightVert = CharacterHeight(screen, fontVert) + 2;
+    // A menu item is never lower than its text.
+    menuItemMinHeight = textHeight;
+    menuItemMinHeightVert = textHeightVert;
 }
 
 COLORREF QXVGlobalData::GetColor(int nColor) const {

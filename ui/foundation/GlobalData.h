@@ -140,7 +140,8 @@ public:
     int textHeight = 0;
     int textHeightVert = 0;
 
-    // Lower bounds of a popup menu item's height, on horizontal and vertical menus.
+    // Lower bounds of a popup menu item's height, on horizontal and vertical menus: the text
+    // heights, kept by UpdateTextMetrics.
     int menuItemMinHeight = 0;
     int menuItemMinHeightVert = 0;
     // The framework's main frame, when the application has told it; NULL otherwise.
