@@ -156,15 +156,14 @@ void CQXVPVisualManager::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab
 
     switch (tab.shape) {
     case QXVTabFacts::Shape::Flat: {
-        // A trapezoid that leans out at the base, the way flat tabs overlap.
-        CRect inner = r;
-        inner.DeflateRect(r.Height() / 2, 0);
-        inner.bottom -= 1;
-        FillTab(pDC, tab, inner, &brush, bIsActive);
+        // A trapezoid that widens towards the page, the way flat tabs overlap.
         const int slope = r.Height() / 2;
+        CRect inner = r;
+        inner.DeflateRect(slope, 1, slope, 0);
+        FillTab(pDC, tab, inner, &brush, bIsActive);
         DrawTabLine(pDC, r, tab.atBottom, colors.black,
-                    {CPoint(r.left, r.top), CPoint(r.left + slope, bottom), CPoint(right - slope, bottom),
-                     CPoint(right, r.top - 1)});
+                    {CPoint(r.left, bottom), CPoint(r.left + slope, r.top), CPoint(right - slope, r.top),
+                     CPoint(right, bottom + 1)});
         rectTab.DeflateRect(slope, 0);
         break;
     }
