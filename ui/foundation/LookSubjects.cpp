@@ -13,7 +13,7 @@ QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton*) {
     facts.kind = QXVButtonFacts::Kind::MenuButton;
     return facts;
 }
-QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton*) {
+QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton*, BOOL, BOOL) {
     return {};
 }
 QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd*) {

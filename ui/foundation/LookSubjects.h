@@ -114,7 +114,8 @@ struct QXVTaskFacts {
 QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar);
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton);
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton);
-QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton);
+// The glyph a caption button shows depends on whether its bar lies horizontally and is maximised.
+QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton, BOOL bHorz, BOOL bMaximized);
 QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame);
 QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd* pTabWnd, int iTab);
 QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup* pGroup);

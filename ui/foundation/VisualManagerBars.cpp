@@ -169,9 +169,9 @@ COLORREF CQXVPVisualManager::FillMiniFrameCaption(CDC* pDC, CRect rectCaption, c
     return active ? data.colorCaptionText : data.colorInactiveCaptionText;
 }
 
-void CQXVPVisualManager::OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButton* pButton, BOOL bActive, BOOL, BOOL,
-                                             BOOL bDisabled, int nImageID) {
-    DrawCaptionButton(pDC, CaptionButtonFactsOf(pButton), bActive, bDisabled, nImageID);
+void CQXVPVisualManager::OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButton* pButton, BOOL bActive, BOOL bHorz,
+                                             BOOL bMaximized, BOOL bDisabled, int nImageID) {
+    DrawCaptionButton(pDC, CaptionButtonFactsOf(pButton, bHorz, bMaximized), bActive, bDisabled, nImageID);
 }
 
 void CQXVPVisualManager::DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFacts& button, BOOL bActive,
