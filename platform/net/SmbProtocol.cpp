@@ -33,47 +33,12 @@ const std::vector<std::uint8_t>& FrameWriter::Finish() {
     return m_bytes;
 }
 
-bool FrameReader::Take(std::size_t count, const std::uint8_t*& bytes) {
-    if (count > m_rest.size())
-        return false;
-    bytes = m_rest.data();
-    m_rest = m_rest.subspan(count);
-    return true;
-}
-
-bool FrameReader::U8(std::uint8_t& value) {
-    const std::uint8_t* bytes = nullptr;
-    if (!Take(1, bytes))
-        return false;
-    value = bytes[0];
-    return true;
-}
-
-bool FrameReader::U32(std::uint32_t& value) {
-    const std::uint8_t* bytes = nullptr;
-    if (!Take(4, bytes))
-        return false;
-    value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return true;
-}
-
-bool FrameReader::U64(std::uint64_t& value) {
-    std::uint32_t low = 0;
-    std::uint32_t high = 0;
-    if (!U32(low) || !U32(high))
-        return false;
-    value = (static_cast<std::uint64_t>(high) << 32) | low;
-    return true;
-}
-
 bool FrameReader::Text(std::string& text) {
     std::uint32_t size = 0;
-    const std::uint8_t* bytes = nullptr;
-    if (!U32(size) || !Take(size, bytes))
+    std::span<const std::uint8_t> bytes;
+    if (!U32(size) || !Bytes(size, bytes))
         return false;
-    text.assign(reinterpret_cast<const char*>(bytes), size);
+    text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;
 }
 

@@ -4,6 +4,8 @@
 // Request code; the helper answers with zero or more Batch frames (listings in parts) and one
 // Done frame carrying the errno of the call (0 on success) and the call's results.
 
+#include "platform/base/ByteReader.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,20 +46,11 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// Reads a payload field by field; every read checks what remains and fails instead of reading past
-// the end.
-class FrameReader {
+// Reads a payload field by field through the shared checked reader, plus the protocol's texts.
+class FrameReader : public ByteReader {
 public:
-    explicit FrameReader(std::span<const std::uint8_t> payload) : m_rest(payload) {}
-    bool U8(std::uint8_t& value);
-    bool U32(std::uint32_t& value);
-    bool U64(std::uint64_t& value);
+    using ByteReader::ByteReader;
     bool Text(std::string& text);
-    bool AtEnd() const { return m_rest.empty(); }
-
-private:
-    std::span<const std::uint8_t> m_rest;
-    bool Take(std::size_t count, const std::uint8_t*& bytes);
 };
 
 // The payload length a header announces, none when it exceeds kMaxPayload.

@@ -1,5 +1,6 @@
 #include "platform/user/DialogTemplate.h"
 
+#include "platform/base/ByteReader.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/ResourceApi.h"
@@ -10,81 +11,34 @@ namespace {
 constexpr DWORD kSetFont = 0x40;
 constexpr WORD kExtendedSignature = 0xFFFF;
 
-// Reads little-endian fields and stops at the end of the bytes; once a read fails, every later
-// one fails too, so a caller checks once at the end of a record.
-class Reader {
-public:
-    Reader(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+// A zero-terminated UTF-16 text.
+void ReadText(ByteReader& in, std::wstring& text) {
+    std::u16string units;
+    WORD unit = 0;
+    while (in.U16(unit) && unit != 0)
+        units += static_cast<char16_t>(unit);
+    text = text::Utf16ToWide(units);
+}
 
-    bool Ok() const { return m_ok; }
+// 0 for none, 0xFFFF and a number, or text.
+void ReadName(ByteReader& in, DialogName& name) {
+    const std::size_t start = in.Offset();
+    WORD first = 0;
+    in.U16(first);
+    if (first == 0xFFFF) {
+        name.isNumber = true;
+        in.U16(name.number);
+    } else if (first != 0) {
+        in.Seek(start);
+        ReadText(in, name.text);
+    }
+}
 
-    WORD Word() {
-        if (!m_ok || m_size - m_pos < 2) {
-            m_ok = false;
-            return 0;
-        }
-        const WORD value = static_cast<WORD>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
-        m_pos += 2;
-        return value;
-    }
-    DWORD DWord() {
-        const WORD low = Word();
-        return low | (static_cast<DWORD>(Word()) << 16);
-    }
-    short Short() { return static_cast<short>(Word()); }
-    BYTE Byte() {
-        if (!m_ok || m_pos >= m_size) {
-            m_ok = false;
-            return 0;
-        }
-        return m_data[m_pos++];
-    }
-
-    std::wstring Text() {
-        std::u16string units;
-        for (WORD unit = Word(); m_ok && unit != 0; unit = Word())
-            units += static_cast<char16_t>(unit);
-        return text::Utf16ToWide(units);
-    }
-
-    // 0 for none, 0xFFFF and a number, or text.
-    DialogName Name() {
-        DialogName name;
-        const WORD first = Word();
-        if (first == 0xFFFF) {
-            name.isNumber = true;
-            name.number = Word();
-        } else if (first != 0) {
-            m_pos -= 2;
-            name.text = Text();
-        }
-        return name;
-    }
-
-    std::vector<BYTE> Bytes(size_t count) {
-        if (!m_ok || m_size - m_pos < count) {
-            m_ok = false;
-            return {};
-        }
-        std::vector<BYTE> bytes(m_data + m_pos, m_data + m_pos + count);
-        m_pos += count;
-        return bytes;
-    }
-
-    void AlignDWord() {
-        const size_t aligned = (m_pos + 3) & ~size_t{3};
-        if (aligned > m_size)
-            m_ok = false;
-        else
-            m_pos = aligned;
-    }
-
-private:
-    const BYTE* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-    bool m_ok = true;
-};
+void ReadBytes(ByteReader& in, std::size_t count, std::vector<BYTE>& bytes) {
+    std::span<const BYTE> span;
+    if (in.Bytes(count, span))
+        bytes.assign(span.begin(), span.end());
+}
 
 std::wstring ClassName(const DialogName& name) {
     if (!name.isNumber)
@@ -96,64 +50,75 @@ std::wstring ClassName(const DialogName& name) {
     return L"#" + std::to_wstring(name.number);
 }
 
-bool ReadItem(Reader& in, bool extended, DialogItemTemplate& item) {
-    in.AlignDWord();
+bool ReadItem(ByteReader& in, bool extended, DialogItemTemplate& item) {
+    in.Align(4);
     if (extended) {
-        item.helpId = in.DWord();
-        item.exStyle = in.DWord();
-        item.style = in.DWord();
+        in.U32(item.helpId);
+        in.U32(item.exStyle);
+        in.U32(item.style);
     } else {
-        item.style = in.DWord();
-        item.exStyle = in.DWord();
+        in.U32(item.style);
+        in.U32(item.exStyle);
     }
-    item.x = in.Short();
-    item.y = in.Short();
-    item.cx = in.Short();
-    item.cy = in.Short();
-    item.id = extended ? in.DWord() : in.Word();
-    item.className = ClassName(in.Name());
-    item.text = in.Name();
+    in.I16(item.x);
+    in.I16(item.y);
+    in.I16(item.cx);
+    in.I16(item.cy);
+    if (extended) {
+        in.U32(item.id);
+    } else {
+        WORD id = 0;
+        in.U16(id);
+        item.id = id;
+    }
+    DialogName className;
+    ReadName(in, className);
+    item.className = ClassName(className);
+    ReadName(in, item.text);
     // The classic form counts its size word in; the extended form counts what follows.
-    const WORD count = in.Word();
+    WORD count = 0;
+    in.U16(count);
     if (extended)
-        item.creationData = in.Bytes(count);
+        ReadBytes(in, count, item.creationData);
     else if (count > 2)
-        item.creationData = in.Bytes(count - 2u);
+        ReadBytes(in, count - 2u, item.creationData);
     return in.Ok();
 }
 
 } // namespace
 
 std::optional<DialogTemplate> DialogTemplate::Parse(const BYTE* data, size_t size) {
-    Reader in(data, size);
+    ByteReader in(std::span<const BYTE>(data, size));
     DialogTemplate t;
-    const WORD version = in.Word();
-    const WORD signature = in.Word();
+    WORD version = 0, signature = 0;
+    in.U16(version);
+    in.U16(signature);
     t.extended = version == 1 && signature == kExtendedSignature;
     if (t.extended) {
-        t.helpId = in.DWord();
-        t.exStyle = in.DWord();
-        t.style = in.DWord();
+        in.U32(t.helpId);
+        in.U32(t.exStyle);
+        in.U32(t.style);
     } else {
         t.style = version | (static_cast<DWORD>(signature) << 16);
-        t.exStyle = in.DWord();
+        in.U32(t.exStyle);
     }
-    const WORD count = in.Word();
-    t.x = in.Short();
-    t.y = in.Short();
-    t.cx = in.Short();
-    t.cy = in.Short();
-    t.menu = in.Name();
-    t.windowClass = in.Name();
-    t.caption = in.Text();
+    WORD count = 0;
+    in.U16(count);
+    in.I16(t.x);
+    in.I16(t.y);
+    in.I16(t.cx);
+    in.I16(t.cy);
+    ReadName(in, t.menu);
+    ReadName(in, t.windowClass);
+    ReadText(in, t.caption);
     if (t.style & kSetFont) {
-        t.pointSize = in.Word();
+        in.U16(t.pointSize);
         if (t.extended) {
-            t.weight = in.Word();
-            t.italic = in.Byte();
-            t.charSet = in.Byte();
+            in.U16(t.weight);
+            in.U8(t.italic);
+            in.U8(t.charSet);
         }
-        t.fontName = in.Text();
+        ReadText(in, t.fontName);
     }
     if (!in.Ok())
         return std::nullopt;
