@@ -1,5 +1,8 @@
 #include "platform/gdi/BmpCodec.h"
 
+#include "platform/base/ByteReader.h"
+#include "platform/gdi/ImageLimits.h"
+
 #include <bit>
 #include <cstring>
 
@@ -11,34 +14,6 @@ constexpr DWORD kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3, kAlphaBitfields 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::size_t kInfoHeaderSize = 40;
-// Wider than any bitmap the program shows; keeps row arithmetic far from overflow.
-constexpr long long kMaxSide = 0x8000;
-
-// Little-endian fields out of a span; a read past the end answers false and leaves the value.
-class Reader {
-public:
-    explicit Reader(std::span<const BYTE> data) : m_data(data) {}
-    bool Has(std::size_t offset, std::size_t count) const {
-        return offset <= m_data.size() && count <= m_data.size() - offset;
-    }
-    bool U16(std::size_t offset, DWORD& value) const {
-        if (!Has(offset, 2))
-            return false;
-        value = m_data[offset] | (DWORD{m_data[offset + 1]} << 8);
-        return true;
-    }
-    bool U32(std::size_t offset, DWORD& value) const {
-        if (!Has(offset, 4))
-            return false;
-        value = m_data[offset] | (DWORD{m_data[offset + 1]} << 8) | (DWORD{m_data[offset + 2]} << 16) |
-                (DWORD{m_data[offset + 3]} << 24);
-        return true;
-    }
-    std::span<const BYTE> Span() const { return m_data; }
-
-private:
-    std::span<const BYTE> m_data;
-};
 
 struct DibHeader {
     std::size_t headerSize = 0;
@@ -50,53 +25,57 @@ struct DibHeader {
     bool core = false;
 };
 
-bool ReadHeader(const Reader& in, DibHeader& h) {
+bool ReadHeader(std::span<const BYTE> dib, DibHeader& h) {
+    ByteReader in(dib);
     DWORD size = 0;
-    if (!in.U32(0, size) || !in.Has(0, size))
+    if (!in.U32(size) || size > dib.size())
         return false;
     h.headerSize = size;
-    DWORD planes = 0, bits = 0;
+    WORD planes = 0, bits = 0;
     if (size == kCoreHeaderSize) {
-        DWORD w = 0, height = 0;
-        in.U16(4, w);
-        in.U16(6, height);
-        in.U16(8, planes);
-        in.U16(10, bits);
+        WORD w = 0, height = 0;
+        in.U16(w);
+        in.U16(height);
+        in.U16(planes);
+        in.U16(bits);
         h.core = true;
         h.width = w;
         h.height = height;
     } else if (size >= kInfoHeaderSize) {
-        DWORD w = 0, height = 0;
-        in.U32(4, w);
-        in.U32(8, height);
-        in.U16(12, planes);
-        in.U16(14, bits);
-        in.U32(16, h.compression);
-        in.U32(32, h.colorsUsed);
-        h.width = static_cast<std::int32_t>(w);
-        h.height = static_cast<std::int32_t>(height);
+        std::int32_t w = 0, height = 0;
+        in.I32(w);
+        in.I32(height);
+        in.U16(planes);
+        in.U16(bits);
+        in.U32(h.compression);
+        in.Skip(12); // image size and resolution
+        in.U32(h.colorsUsed);
+        h.width = w;
+        h.height = height;
         if (h.height < 0) {
             h.topDown = true;
             h.height = -h.height;
         }
         if (h.compression == kBitfields || h.compression == kAlphaBitfields) {
             const std::size_t count = h.compression == kAlphaBitfields ? 4 : 3;
+            in.Seek(kInfoHeaderSize);
             if (size > kInfoHeaderSize) {
                 // V2 and later headers carry the masks themselves.
                 for (std::size_t i = 0; i < 4 && kInfoHeaderSize + 4 * (i + 1) <= size; ++i)
-                    in.U32(kInfoHeaderSize + 4 * i, h.masks[i]);
+                    in.U32(h.masks[i]);
             } else {
                 h.masksSize = 4 * count;
                 for (std::size_t i = 0; i < count; ++i)
-                    if (!in.U32(kInfoHeaderSize + 4 * i, h.masks[i]))
-                        return false;
+                    in.U32(h.masks[i]);
             }
         }
+        if (!in.Ok())
+            return false;
     } else {
         return false;
     }
     h.bits = bits;
-    if (planes != 1 || h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide)
+    if (planes != 1 || !ImageSizeIsSane(h.width, h.height))
         return false;
     switch (h.compression) {
     case kRgb:
@@ -192,15 +171,14 @@ public:
     void RunLength(std::span<const BYTE> data) {
         const bool four = m_h.bits == 4;
         long long x = 0, row = 0;
-        std::size_t i = 0;
         auto put = [&](BYTE index) {
             if (x < m_h.width && row < m_h.height)
                 SetIndex(static_cast<int>(x), static_cast<int>(m_h.height - 1 - row), index);
             ++x;
         };
-        while (i + 1 < data.size() && row < m_h.height) {
-            const BYTE count = data[i], value = data[i + 1];
-            i += 2;
+        ByteReader in(data);
+        BYTE count = 0, value = 0;
+        while (row < m_h.height && in.U8(count) && in.U8(value)) {
             if (count > 0) {
                 for (int n = 0; n < count; ++n)
                     put(four ? ((n % 2 ? value : value >> 4) & 0xF) : value);
@@ -212,18 +190,19 @@ public:
             } else if (value == 1) {
                 return;
             } else if (value == 2) {
-                if (i + 1 >= data.size())
+                BYTE right = 0, up = 0;
+                if (!in.U8(right) || !in.U8(up))
                     return;
-                x += data[i];
-                row += data[i + 1];
-                i += 2;
+                x += right;
+                row += up;
             } else {
-                const std::size_t bytes = four ? (value + 1u) / 2 : value;
-                if (bytes > data.size() - i)
+                std::span<const BYTE> run;
+                if (!in.Bytes(four ? (value + 1u) / 2 : value, run))
                     return;
                 for (int n = 0; n < value; ++n)
-                    put(four ? ((n % 2 ? data[i + n / 2] : data[i + n / 2] >> 4) & 0xF) : data[i + n]);
-                i += (bytes + 1) & ~std::size_t{1};
+                    put(four ? ((n % 2 ? run[n / 2] : run[n / 2] >> 4) & 0xF) : run[n]);
+                // Absolute runs keep the stream on even offsets.
+                in.Align(2);
             }
         }
     }
@@ -247,9 +226,8 @@ private:
 // `bitsAt`: where the pixel bits start counted from the header, or 0 for right after the colour
 // table.
 std::optional<DecodedImage> Decode(std::span<const BYTE> dib, std::size_t bitsAt, bool iconEntry) {
-    const Reader in(dib);
     DibHeader h;
-    if (!ReadHeader(in, h))
+    if (!ReadHeader(dib, h))
         return std::nullopt;
     if (iconEntry) {
         if (h.height % 2 || h.compression == kRle8 || h.compression == kRle4)
@@ -266,9 +244,11 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> dib, std::size_t bitsAt
             return std::nullopt;
     }
     const std::size_t tableAt = h.headerSize + h.masksSize;
-    if (colors > dib.size() || !in.Has(tableAt, colors * entrySize))
+    ByteReader tableReader(dib);
+    std::span<const BYTE> table;
+    if (colors > dib.size() || !tableReader.Seek(tableAt) || !tableReader.Bytes(colors * entrySize, table))
         return std::nullopt;
-    const std::size_t tableEnd = tableAt + colors * entrySize;
+    const std::size_t tableEnd = tableAt + table.size();
     if (bitsAt == 0)
         bitsAt = tableEnd;
     if (bitsAt < tableEnd || bitsAt > dib.size())
@@ -288,8 +268,6 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> dib, std::size_t bitsAt
         if (iconEntry && h.bits != 32 && Stride(h.width, 1) * h.height > bits.size() - colorBytes)
             return std::nullopt;
     }
-    if (pixels * 4 > kMaxSurfaceBytes)
-        return std::nullopt;
 
     DecodedImage out;
     out.width = static_cast<int>(h.width);
@@ -298,7 +276,7 @@ std::optional<DecodedImage> Decode(std::span<const BYTE> dib, std::size_t bitsAt
     if (h.bits <= 8) {
         out.palette.resize(colors);
         for (std::size_t i = 0; i < colors; ++i) {
-            const BYTE* e = dib.data() + tableAt + i * entrySize;
+            const BYTE* e = table.data() + i * entrySize;
             out.palette[i] = RGBQUAD{e[0], e[1], e[2], 0};
         }
         out.indices.assign(pixels, 0);
@@ -369,9 +347,10 @@ std::unique_ptr<Surface> DecodedImage::ToSurface() const {
 }
 
 std::optional<DecodedImage> DecodeBmpFile(std::span<const BYTE> file) {
-    const Reader in(file);
+    ByteReader in(file);
+    BYTE b = 0, m = 0;
     DWORD offset = 0;
-    if (file.size() < kFileHeaderSize || file[0] != 'B' || file[1] != 'M' || !in.U32(10, offset) ||
+    if (!in.U8(b) || !in.U8(m) || b != 'B' || m != 'M' || !in.Seek(10) || !in.U32(offset) ||
         offset < kFileHeaderSize)
         return std::nullopt;
     return Decode(file.subspan(kFileHeaderSize), offset - kFileHeaderSize, false);

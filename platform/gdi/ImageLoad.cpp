@@ -1,5 +1,6 @@
 // LoadImage, LoadBitmap and CopyImage: bitmaps, icons and cursors from files and resources.
 
+#include "platform/base/ByteReader.h"
 #include "platform/base/TextCodec.h"
 #include "platform/gdi/BmpCodec.h"
 #include "platform/gdi/Color.h"
@@ -8,8 +9,10 @@
 #include "platform/gdi/SurfaceOps.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SystemImages.h"
+#include "platform/kernel/LastError.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -51,16 +54,23 @@ std::span<const BYTE> FindResource(HINSTANCE instance, LPCWSTR name, ULONG_PTR t
 }
 
 std::optional<std::vector<BYTE>> ReadFile(LPCWSTR path) {
+    errno = 0;
     std::ifstream in(text::WideToUtf8(path), std::ios::binary | std::ios::ate);
-    if (!in)
+    if (!in) {
+        kernel::SetLastErrorFromErrno(errno ? errno : ENOENT);
         return std::nullopt;
+    }
     const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxImageFile)
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxImageFile) {
+        SetLastError(ERROR_INVALID_DATA);
         return std::nullopt;
+    }
     std::vector<BYTE> data(static_cast<std::size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(data.data()), size))
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) {
+        SetLastError(ERROR_READ_FAULT);
         return std::nullopt;
+    }
     return data;
 }
 
@@ -68,12 +78,11 @@ bool IsPng(std::span<const BYTE> data) {
     return data.size() >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + 8, data.begin());
 }
 
-DWORD Le16(std::span<const BYTE> d, std::size_t at) {
-    return d[at] | (DWORD{d[at + 1]} << 8);
-}
-
-DWORD Le32(std::span<const BYTE> d, std::size_t at) {
-    return Le16(d, at) | (Le16(d, at + 2) << 16);
+// An icon or cursor directory's head: reserved 0, the kind (1 icons, 2 cursors) and the count;
+// false when it is not one of the kind wanted.
+bool ReadDirectoryHead(ByteReader& in, bool cursor, WORD& count) {
+    WORD reserved = 0, kind = 0;
+    return in.U16(reserved) && in.U16(kind) && in.U16(count) && reserved == 0 && kind == (cursor ? 2u : 1u);
 }
 
 bool SameRgb(const RGBQUAD& q, COLORREF c) {
@@ -121,10 +130,13 @@ std::unique_ptr<Surface> PngSurface(std::span<const BYTE> data) {
     return surface;
 }
 
-// Applies the size and colour options every bitmap load and copy shares.
+// Applies the size and colour options every bitmap load and copy shares. A decoded image without a
+// surface had no memory for one.
 HBITMAP FinishBitmap(std::unique_ptr<Surface> surface, int declaredBits, int cx, int cy, UINT flags) {
-    if (!surface)
+    if (!surface) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
+    }
     if ((cx > 0 && cx != surface->Width()) || (cy > 0 && cy != surface->Height()))
         surface = ResizedSurface(*surface, cx > 0 ? cx : surface->Width(), cy > 0 ? cy : surface->Height());
     if (surface && (flags & LR_MONOCHROME)) {
@@ -135,11 +147,16 @@ HBITMAP FinishBitmap(std::unique_ptr<Surface> surface, int declaredBits, int cx,
 }
 
 HBITMAP LoadBitmapImage(std::span<const BYTE> data, bool file, int cx, int cy, UINT flags) {
-    if (IsPng(data))
-        return FinishBitmap(PngSurface(data), 32, cx, cy, flags);
+    if (IsPng(data)) {
+        // The PNG reader has said why when it gives no surface.
+        std::unique_ptr<Surface> surface = PngSurface(data);
+        return surface ? FinishBitmap(std::move(surface), 32, cx, cy, flags) : nullptr;
+    }
     std::optional<DecodedImage> image = file ? DecodeBmpFile(data) : DecodePackedDib(data);
-    if (!image)
+    if (!image) {
+        SetLastError(ERROR_INVALID_DATA);
         return nullptr;
+    }
     MapColorTable(*image, flags);
     return FinishBitmap(image->ToSurface(), image->bitsPerPixel, cx, cy, flags);
 }
@@ -170,61 +187,81 @@ const IconEntry* BestEntry(const std::vector<IconEntry>& entries, int cx, int cy
     return best;
 }
 
+// Each entry: width, height (0 for 256), colour count, reserved, then planes and depth for an icon
+// or the hot spot for a cursor, and the image's size and offset in the file.
 std::vector<IconEntry> FileEntries(std::span<const BYTE> file, bool cursor) {
     std::vector<IconEntry> entries;
-    if (file.size() < 6 || Le16(file, 0) != 0 || Le16(file, 2) != (cursor ? 2u : 1u))
+    ByteReader in(file);
+    WORD count = 0;
+    if (!ReadDirectoryHead(in, cursor, count) || count > in.Remaining() / 16)
         return entries;
-    const std::size_t count = Le16(file, 4);
-    if (count * 16 > file.size() - 6)
-        return entries;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = 6 + i * 16;
-        const DWORD size = Le32(file, at + 8), offset = Le32(file, at + 12);
-        if (offset > file.size() || size > file.size() - offset)
-            continue;
+    for (WORD i = 0; i < count; ++i) {
+        BYTE width = 0, height = 0;
+        WORD first = 0, second = 0;
+        DWORD size = 0, offset = 0;
+        in.U8(width);
+        in.U8(height);
+        in.Skip(2);
+        in.U16(first);
+        in.U16(second);
+        in.U32(size);
+        in.U32(offset);
+        ByteReader image(file);
         IconEntry e;
-        e.width = file[at] ? file[at] : 256;
-        e.height = file[at + 1] ? file[at + 1] : 256;
-        e.bits = cursor ? 0 : static_cast<int>(Le16(file, at + 6));
+        if (!in.Ok() || !image.Seek(offset) || !image.Bytes(size, e.data))
+            continue;
+        e.width = width ? width : 256;
+        e.height = height ? height : 256;
+        e.bits = cursor ? 0 : second;
         if (cursor) {
-            e.xHotspot = Le16(file, at + 4);
-            e.yHotspot = Le16(file, at + 6);
+            e.xHotspot = first;
+            e.yHotspot = second;
         }
-        e.data = file.subspan(offset, size);
         entries.push_back(e);
     }
     return entries;
 }
 
+// Each entry: width and height as bytes for an icon, or as words (the height doubled) for a
+// cursor, then planes, depth, the image's size and its resource number.
 std::vector<IconEntry> ResourceEntries(HINSTANCE instance, LPCWSTR name, bool cursor) {
     std::vector<IconEntry> entries;
-    const std::span<const BYTE> group =
-        FindResource(instance, name, cursor ? kResourceGroupCursor : kResourceGroupIcon);
-    if (group.size() < 6 || Le16(group, 2) != (cursor ? 2u : 1u))
+    ByteReader in(FindResource(instance, name, cursor ? kResourceGroupCursor : kResourceGroupIcon));
+    WORD count = 0;
+    if (!ReadDirectoryHead(in, cursor, count) || count > in.Remaining() / 14)
         return entries;
-    const std::size_t count = Le16(group, 4);
-    if (count * 14 > group.size() - 6)
-        return entries;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = 6 + i * 14;
+    for (WORD i = 0; i < count; ++i) {
         IconEntry e;
+        WORD width = 0, height = 0, bits = 0, id = 0;
         if (cursor) {
-            e.width = static_cast<int>(Le16(group, at));
-            e.height = static_cast<int>(Le16(group, at + 2)) / 2;
-            e.bits = static_cast<int>(Le16(group, at + 6));
+            in.U16(width);
+            in.U16(height);
+            height /= 2;
         } else {
-            e.width = group[at] ? group[at] : 256;
-            e.height = group[at + 1] ? group[at + 1] : 256;
-            e.bits = static_cast<int>(Le16(group, at + 6));
+            BYTE narrowWidth = 0, narrowHeight = 0;
+            in.U8(narrowWidth);
+            in.U8(narrowHeight);
+            in.Skip(2);
+            width = narrowWidth ? narrowWidth : 256;
+            height = narrowHeight ? narrowHeight : 256;
         }
-        const auto id = reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(Le16(group, at + 12)));
-        e.data = FindResource(instance, id, cursor ? kResourceCursor : kResourceIcon);
+        in.Skip(2); // planes
+        in.U16(bits);
+        in.Skip(4); // size
+        in.U16(id);
+        e.width = width;
+        e.height = height;
+        e.bits = bits;
+        e.data = FindResource(instance, reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(id)),
+                              cursor ? kResourceCursor : kResourceIcon);
         if (cursor) {
             // A cursor resource starts with its hot spot.
-            if (e.data.size() < 4)
+            ByteReader spot(e.data);
+            WORD x = 0, y = 0;
+            if (!spot.U16(x) || !spot.U16(y))
                 continue;
-            e.xHotspot = Le16(e.data, 0);
-            e.yHotspot = Le16(e.data, 2);
+            e.xHotspot = x;
+            e.yHotspot = y;
             e.data = e.data.subspan(4);
         }
         if (!e.data.empty())
@@ -257,8 +294,10 @@ std::unique_ptr<IconObject> DecodeIconEntry(const IconEntry& entry, bool cursor)
             return image->mask[static_cast<std::size_t>(y) * image->width + x] != 0;
         });
     }
-    if (!color || !mask)
+    if (!color || !mask) {
+        SetLastError(ERROR_INVALID_DATA);
         return nullptr;
+    }
     auto icon = std::make_unique<IconObject>(std::move(color), std::move(mask), !cursor);
     icon->xHotspot = entry.xHotspot;
     icon->yHotspot = entry.yHotspot;
@@ -383,9 +422,9 @@ bool SaveBmp(HBITMAP bitmap, const std::string& path, int bitsPerPixel, std::str
 
 using namespace platform::gdi;
 
-HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
-    if (!name || cx < 0 || cy < 0 || type > IMAGE_CURSOR)
-        return nullptr;
+namespace {
+
+HANDLE LoadImageUnguarded(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
     if (flags & LR_SHARED)
         return LoadShared(instance, name, type, cx, cy, flags & ~LR_SHARED);
     const bool fromFile = (flags & LR_LOADFROMFILE) && !IsIntResource(name);
@@ -407,6 +446,23 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
     if (entries.empty() && !instance && IsIntResource(name))
         return LoadSystemImage(reinterpret_cast<ULONG_PTR>(name), cursor, cx, cy, flags);
     return LoadIconImage(entries, cursor, cx, cy, flags);
+}
+
+} // namespace
+
+// An allocation that fails on the way, however deep, fails the call the way a short memory does
+// here, rather than ending the program over an image.
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
+    if (!name || cx < 0 || cy < 0 || type > IMAGE_CURSOR) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    try {
+        return LoadImageUnguarded(instance, name, type, cx, cy, flags);
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
 }
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {

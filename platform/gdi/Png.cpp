@@ -3,9 +3,13 @@
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/ImageLimits.h"
+#include "platform/kernel/LastError.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -66,44 +70,68 @@ bool WriteRows(const std::string& path, const std::vector<png_bytep>& rows, int 
     return true;
 }
 
-// `path` names the source in messages.
-bool ReadImage(std::FILE* file, const std::string& path, std::vector<BYTE>& rgba, png_uint_32& width,
-               png_uint_32& height, std::string& message) {
-    // Declared before setjmp: a longjmp must not skip a destructor.
-    std::vector<png_bytep> rows;
+// The smallest stream deflate can pack a run of bytes into is about a thousandth of it; a file
+// smaller than that share of what its header claims cannot hold the image.
+constexpr std::size_t kMaxDeflateRatio = 1033;
+
+// Whether the header's size is one to allocate for: within the sane limit, and not more raw bytes
+// (a filter byte and the packed pixels per row) than `fileSize` bytes can inflate to.
+bool ClaimFits(png_structp png, png_infop info, std::size_t fileSize) {
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (!ImageSizeIsSane(width, height))
+        return false;
+    const std::size_t rowBytes =
+        (static_cast<std::size_t>(width) * png_get_bit_depth(png, info) * png_get_channels(png, info) + 7) /
+        8;
+    return (rowBytes + 1) * height / kMaxDeflateRatio <= fileSize;
+}
+
+// Reads the image into `surface`, a top-down B,G,R,A surface made once the header's size has
+// passed its checks. `path` names the source in messages; `fileSize` is what the file holds.
+// On failure the last error says whether the data was bad or the memory short.
+bool ReadImage(std::FILE* file, std::size_t fileSize, const std::string& path,
+               std::unique_ptr<Surface>& surface, std::string& message) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         message = "out of memory reading " + path;
         return false;
     }
+    // Nothing with a destructor is made between here and the last png_error: the surface lives in
+    // the caller. Volatile, so that the value set before a png_error survives its longjmp.
+    volatile bool outOfMemory = false;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
+        surface.reset();
+        SetLastError(outOfMemory ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_DATA);
         message = "cannot read " + path + ": " + message;
         return false;
     }
     png_init_io(png, file);
     png_read_info(png, info);
-    width = png_get_image_width(png, info);
-    height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > 0x8000 || height > 0x8000 ||
-        static_cast<std::size_t>(width) * height * 4 > kMaxSurfaceBytes)
-        png_error(png, "image size out of range");
+    if (!ClaimFits(png, info, fileSize))
+        png_error(png, "image size out of range for the file");
     // Everything becomes 8-bit B,G,R,A.
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_set_bgr(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4)
         png_error(png, "unexpected row layout");
-    rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = &rgba[static_cast<std::size_t>(y) * width * 4];
-    png_read_image(png, rows.data());
+    surface = Surface::Create(static_cast<int>(width), static_cast<int>(height), PixelFormat::Bgra32);
+    if (!surface) {
+        outOfMemory = true;
+        png_error(png, "no memory for the pixels");
+    }
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, surface->Row(static_cast<int>(y)), nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
@@ -159,37 +187,23 @@ bool SavePng(HDC dc, const std::string& path, std::string* error) {
 
 namespace {
 
-HBITMAP ReadPng(std::FILE* file, const std::string& path, std::string* error) {
-    std::vector<BYTE> pixels;
-    png_uint_32 width = 0, height = 0;
-    std::string message;
+HBITMAP ReadPng(std::FILE* file, std::size_t fileSize, const std::string& path, std::string* error) {
     if (!file) {
+        platform::kernel::SetLastErrorFromErrno(errno);
         Fail(error, "cannot open " + path);
         return nullptr;
     }
-    if (!ReadImage(file, path, pixels, width, height, message)) {
+    std::unique_ptr<Surface> surface;
+    std::string message;
+    if (!ReadImage(file, fileSize, path, surface, message)) {
         Fail(error, message);
         return nullptr;
     }
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER),
-                                      static_cast<LONG>(width),
-                                      -static_cast<LONG>(height),
-                                      1,
-                                      32,
-                                      BI_RGB,
-                                      0,
-                                      0,
-                                      0,
-                                      0,
-                                      0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = AddBitmap(std::move(surface), true);
     if (!bitmap) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         Fail(error, "LoadPng: no memory for " + path);
-        return nullptr;
     }
-    std::memcpy(bits, pixels.data(), pixels.size());
     return bitmap;
 }
 
@@ -197,7 +211,10 @@ HBITMAP ReadPng(std::FILE* file, const std::string& path, std::string* error) {
 
 HBITMAP LoadPng(const std::string& path, std::string* error) {
     File file(std::fopen(path.c_str(), "rb"));
-    return ReadPng(file.get(), path, error);
+    struct stat status {};
+    const std::size_t size =
+        file && fstat(fileno(file.get()), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    return ReadPng(file.get(), size, path, error);
 }
 
 HBITMAP LoadPngFromMemory(std::span<const BYTE> data, std::string* error) {
@@ -206,7 +223,7 @@ HBITMAP LoadPngFromMemory(std::span<const BYTE> data, std::string* error) {
         return nullptr;
     }
     File file(fmemopen(const_cast<BYTE*>(data.data()), data.size(), "rb"));
-    return ReadPng(file.get(), "a PNG in memory", error);
+    return ReadPng(file.get(), data.size(), "a PNG in memory", error);
 }
 
 } // namespace platform::gdi
