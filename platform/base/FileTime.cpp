@@ -15,20 +15,15 @@ constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
 constexpr std::int64_t kDaysFrom1601To1970 = kSecondsFrom1601To1970 / kSecondsPerDay;
 constexpr std::int64_t kMaxTicks = std::numeric_limits<std::int64_t>::max();
 
-std::uint64_t TicksOf(const FILETIME& ft) {
-    return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-}
-
 FILETIME FileTimeOf(std::int64_t ticks) {
-    const auto u = static_cast<std::uint64_t>(ticks);
-    return FILETIME{static_cast<DWORD>(u & 0xFFFFFFFFu), static_cast<DWORD>(u >> 32)};
+    return platform::FileTimeFromTicks(static_cast<std::uint64_t>(ticks));
 }
 
 // The ticks of a valid FILETIME; false when the top bit is set.
 bool ValidTicks(const FILETIME* ft, std::int64_t& ticks) {
-    if (ft == nullptr || TicksOf(*ft) > static_cast<std::uint64_t>(kMaxTicks))
+    if (ft == nullptr || platform::FileTimeTicks(*ft) > static_cast<std::uint64_t>(kMaxTicks))
         return false;
-    ticks = static_cast<std::int64_t>(TicksOf(*ft));
+    ticks = static_cast<std::int64_t>(platform::FileTimeTicks(*ft));
     return true;
 }
 
@@ -52,6 +47,14 @@ void FollowTimeZoneChanges() {
 } // namespace
 
 namespace platform {
+
+std::uint64_t FileTimeTicks(const FILETIME& fileTime) {
+    return (static_cast<std::uint64_t>(fileTime.dwHighDateTime) << 32) | fileTime.dwLowDateTime;
+}
+
+FILETIME FileTimeFromTicks(std::uint64_t ticks) {
+    return FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFFu), static_cast<DWORD>(ticks >> 32)};
+}
 
 FILETIME FileTimeFromUnix(std::int64_t seconds, long nanoseconds) {
     // Far outside the range already: settled before the nanoseconds are carried, which could overflow.
@@ -191,7 +194,7 @@ BOOL LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileT
 }
 
 LONG CompareFileTime(const FILETIME* lpFileTime1, const FILETIME* lpFileTime2) {
-    const std::uint64_t a = TicksOf(*lpFileTime1);
-    const std::uint64_t b = TicksOf(*lpFileTime2);
+    const std::uint64_t a = platform::FileTimeTicks(*lpFileTime1);
+    const std::uint64_t b = platform::FileTimeTicks(*lpFileTime2);
     return a < b ? -1 : (a > b ? 1 : 0);
 }

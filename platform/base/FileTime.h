@@ -23,6 +23,10 @@ LONG CompareFileTime(const FILETIME* lpFileTime1, const FILETIME* lpFileTime2);
 
 namespace platform {
 
+// A FILETIME's two halves as one count of 100 ns ticks, and back, as wire and stored forms keep it.
+std::uint64_t FileTimeTicks(const FILETIME& fileTime);
+FILETIME FileTimeFromTicks(std::uint64_t ticks);
+
 // A Unix time as FILETIME. Times before 1601 become 1601-01-01 and times beyond the last valid
 // FILETIME become that one, since a file's time stamp is shown rather than rejected.
 FILETIME FileTimeFromUnix(std::int64_t seconds, long nanoseconds);

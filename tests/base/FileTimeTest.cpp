@@ -57,6 +57,17 @@ TEST(FileTimeTest, ConvertsUnixTimesBothWays) {
     EXPECT_FALSE(platform::UnixFromFileTime(Ft(kTopBit), seconds, nanoseconds));
 }
 
+// The halves must not swap or lose the top bit on the way, which would move a time by centuries.
+TEST(FileTimeTest, JoinsAndSplitsTicks) {
+    for (const std::uint64_t ticks : {std::uint64_t{0}, kUnixEpochTicks, std::uint64_t{0xFFFFFFFF},
+                                      std::uint64_t{0x100000000}, kTopBit | 5, ~std::uint64_t{0}}) {
+        const FILETIME ft = platform::FileTimeFromTicks(ticks);
+        EXPECT_EQ(ft.dwLowDateTime, static_cast<DWORD>(ticks));
+        EXPECT_EQ(ft.dwHighDateTime, static_cast<DWORD>(ticks >> 32));
+        EXPECT_EQ(platform::FileTimeTicks(ft), ticks);
+    }
+}
+
 TEST(FileTimeTest, ClampsUnixTimesOutsideTheFileTimeRange) {
     EXPECT_EQ(Ticks(platform::FileTimeFromUnix(-20'000'000'000, 0)), 0u);
     EXPECT_EQ(Ticks(platform::FileTimeFromUnix(INT64_MAX, 999'999'999)), kTopBit - 1);

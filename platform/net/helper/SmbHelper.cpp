@@ -1,5 +1,7 @@
 #include "platform/net/helper/SmbHelper.h"
 
+#include "platform/base/FileTime.h"
+
 #include <libsmbclient.h>
 
 #include <algorithm>
@@ -50,11 +52,9 @@ void Authenticate(SMBCCTX*, const char*, const char*, char*, int, char* user, in
 }
 
 std::uint64_t FileTimeTicks(const timespec& time) {
-    constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
     if (time.tv_sec == 0 && time.tv_nsec == 0)
         return 0;
-    const std::int64_t seconds = time.tv_sec + kSecondsFrom1601To1970;
-    return seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds) * 10000000u + time.tv_nsec / 100;
+    return platform::FileTimeTicks(platform::FileTimeFromUnix(time.tv_sec, time.tv_nsec));
 }
 
 int LastErrno() {
