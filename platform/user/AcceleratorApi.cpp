@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr WORD kLastEntry = 0x80;
-
 struct Tables {
     std::mutex mutex;
     std::map<std::uintptr_t, std::vector<ACCEL>> tables;
@@ -52,7 +50,7 @@ HACCEL LoadAcceleratorsW(HINSTANCE hInstance, LPCWSTR lpTableName) {
         const WORD flags = WordAt(data + pos);
         entries.push_back(
             ACCEL{static_cast<BYTE>(flags & 0x7F), WordAt(data + pos + 2), WordAt(data + pos + 4)});
-        if (flags & kLastEntry)
+        if (flags & platform::user::kAcceleratorLastEntry)
             break;
     }
     if (entries.empty()) {

@@ -52,3 +52,8 @@ constexpr BYTE FNOINVERT = 0x02;
 constexpr BYTE FSHIFT = 0x04;
 constexpr BYTE FCONTROL = 0x08;
 constexpr BYTE FALT = 0x10;
+
+namespace platform::user {
+// Marks the last entry of a stored accelerator table.
+constexpr BYTE kAcceleratorLastEntry = 0x80;
+} // namespace platform::user

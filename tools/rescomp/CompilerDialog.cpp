@@ -2,20 +2,13 @@
 
 #include "ResourceKinds.h"
 
+#include "platform/controls/ListBoxApi.h"
+#include "platform/user/WinUser.h"
+
 #include <optional>
 
 namespace rescomp {
 namespace {
-
-constexpr std::uint32_t kChild = 0x40000000;
-constexpr std::uint32_t kVisible = 0x10000000;
-constexpr std::uint32_t kPopup = 0x80000000;
-constexpr std::uint32_t kBorder = 0x00800000;
-constexpr std::uint32_t kSysMenu = 0x00080000;
-constexpr std::uint32_t kCaption = 0x00C00000;
-constexpr std::uint32_t kGroup = 0x00020000;
-constexpr std::uint32_t kTabStop = 0x00010000;
-constexpr std::uint32_t kSetFont = 0x40;
 
 // The short forms of the usual controls: their class, the style bits they start from, and
 // whether they take a text.
@@ -27,20 +20,20 @@ struct ControlKind {
 };
 
 constexpr ControlKind kControlKinds[] = {
-    {"LTEXT", u"Static", 0x0 | kGroup, true},
-    {"CTEXT", u"Static", 0x1 | kGroup, true},
-    {"RTEXT", u"Static", 0x2 | kGroup, true},
-    {"ICON", u"Static", 0x3, true},
-    {"PUSHBUTTON", u"Button", 0x0 | kTabStop, true},
-    {"DEFPUSHBUTTON", u"Button", 0x1 | kTabStop, true},
-    {"CHECKBOX", u"Button", 0x2 | kTabStop, true},
-    {"AUTOCHECKBOX", u"Button", 0x3 | kTabStop, true},
-    {"RADIOBUTTON", u"Button", 0x4 | kTabStop, true},
-    {"AUTORADIOBUTTON", u"Button", 0x9 | kTabStop, true},
-    {"GROUPBOX", u"Button", 0x7, true},
-    {"EDITTEXT", u"Edit", 0x0 | kBorder | kTabStop, false},
-    {"COMBOBOX", u"ComboBox", 0x1 | kTabStop, false},
-    {"LISTBOX", u"ListBox", 0x1 | kBorder, false},
+    {"LTEXT", u"Static", SS_LEFT | WS_GROUP, true},
+    {"CTEXT", u"Static", SS_CENTER | WS_GROUP, true},
+    {"RTEXT", u"Static", SS_RIGHT | WS_GROUP, true},
+    {"ICON", u"Static", SS_ICON, true},
+    {"PUSHBUTTON", u"Button", BS_PUSHBUTTON | WS_TABSTOP, true},
+    {"DEFPUSHBUTTON", u"Button", BS_DEFPUSHBUTTON | WS_TABSTOP, true},
+    {"CHECKBOX", u"Button", BS_CHECKBOX | WS_TABSTOP, true},
+    {"AUTOCHECKBOX", u"Button", BS_AUTOCHECKBOX | WS_TABSTOP, true},
+    {"RADIOBUTTON", u"Button", BS_RADIOBUTTON | WS_TABSTOP, true},
+    {"AUTORADIOBUTTON", u"Button", BS_AUTORADIOBUTTON | WS_TABSTOP, true},
+    {"GROUPBOX", u"Button", BS_GROUPBOX, true},
+    {"EDITTEXT", u"Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
+    {"COMBOBOX", u"ComboBox", CBS_SIMPLE | WS_TABSTOP, false},
+    {"LISTBOX", u"ListBox", LBS_NOTIFY | WS_BORDER, false},
 };
 
 // The window system's own classes travel as numbers.
@@ -134,7 +127,7 @@ Control ReadControl(Statement& args, const std::string& keyword) {
         c.text = ControlText(args);
         c.id = args.Id("the control id");
         c.className = ClassKey(args.String("the class name"));
-        c.style = Style(args, "the style", kChild | kVisible);
+        c.style = Style(args, "the style", WS_CHILD | WS_VISIBLE);
         c.rect = ReadRect(args);
         if (!args.AtEnd())
             c.exStyle = Style(args, "the extended style", 0);
@@ -150,7 +143,7 @@ Control ReadControl(Statement& args, const std::string& keyword) {
     c.text = kind->hasText ? ControlText(args) : Key::Text(u"");
     c.id = args.Id("the control id");
     c.rect = ReadRect(args);
-    c.style = kChild | kVisible | kind->style;
+    c.style = WS_CHILD | WS_VISIBLE | kind->style;
     if (!args.AtEnd())
         c.style = Style(args, "the style", c.style);
     if (!args.AtEnd())
@@ -206,11 +199,11 @@ void Compiler::CompileDialog(Source& source, const Line& header) {
     if (controls.size() > 0xFFFF)
         args.Fail("too many controls");
 
-    std::uint32_t dialogStyle = style.value_or(kPopup | kBorder | kSysMenu);
+    std::uint32_t dialogStyle = style.value_or(WS_POPUP | WS_BORDER | WS_SYSMENU);
     if (caption)
-        dialogStyle |= kCaption;
+        dialogStyle |= WS_CAPTION;
     if (font)
-        dialogStyle |= kSetFont;
+        dialogStyle |= DS_SETFONT;
     Bytes bytes;
     ByteWriter out(bytes);
     out.DWord(dialogStyle);
@@ -220,7 +213,7 @@ void Compiler::CompileDialog(Source& source, const Line& header) {
     WriteNameOrNumber(out, menu);
     WriteNameOrNumber(out, windowClass);
     out.Text(caption.value_or(u""));
-    if (dialogStyle & kSetFont) {
+    if (dialogStyle & DS_SETFONT) {
         out.Word(font ? font->first : 8);
         out.Text(font ? font->second : u"MS Shell Dlg");
     }

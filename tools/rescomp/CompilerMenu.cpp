@@ -2,31 +2,23 @@
 
 #include "ResourceKinds.h"
 
+#include "platform/user/MenuTypes.h"
+#include "platform/user/ResourceTypes.h"
+
 namespace rescomp {
 namespace {
-
-constexpr std::uint16_t kMenuGrayed = 0x0001;
-constexpr std::uint16_t kMenuInactive = 0x0002;
-constexpr std::uint16_t kMenuChecked = 0x0008;
-constexpr std::uint16_t kMenuPopup = 0x0010;
-constexpr std::uint16_t kMenuBarBreak = 0x0020;
-constexpr std::uint16_t kMenuBreak = 0x0040;
-constexpr std::uint16_t kMenuEnd = 0x0080;
-constexpr std::uint16_t kMenuHelp = 0x4000;
 
 struct FlagWord {
     const char* word;
     std::uint16_t bit;
 };
 
-constexpr FlagWord kMenuFlags[] = {{"GRAYED", kMenuGrayed},   {"INACTIVE", kMenuInactive},
-                                   {"CHECKED", kMenuChecked}, {"MENUBARBREAK", kMenuBarBreak},
-                                   {"MENUBREAK", kMenuBreak}, {"HELP", kMenuHelp}};
+constexpr FlagWord kMenuFlags[] = {{"GRAYED", MF_GRAYED},       {"INACTIVE", MF_DISABLED},
+                                   {"CHECKED", MF_CHECKED},     {"MENUBARBREAK", MF_MENUBARBREAK},
+                                   {"MENUBREAK", MF_MENUBREAK}, {"HELP", MF_HELP}};
 
-constexpr FlagWord kAcceleratorFlags[] = {{"VIRTKEY", 0x01}, {"NOINVERT", 0x02}, {"SHIFT", 0x04},
-                                          {"CONTROL", 0x08}, {"ALT", 0x10},      {"ASCII", 0x00}};
-constexpr std::uint16_t kAcceleratorVirtKey = 0x01;
-constexpr std::uint16_t kAcceleratorLast = 0x80;
+constexpr FlagWord kAcceleratorFlags[] = {{"VIRTKEY", FVIRTKEY}, {"NOINVERT", FNOINVERT}, {"SHIFT", FSHIFT},
+                                          {"CONTROL", FCONTROL}, {"ALT", FALT},           {"ASCII", 0}};
 
 template <size_t N> std::uint16_t ReadFlags(Statement& args, const FlagWord (&table)[N], const char* what) {
     std::uint16_t flags = 0;
@@ -95,9 +87,9 @@ std::vector<Compiler::MenuNode> Compiler::MenuItems(Source& source, const Line& 
 void Compiler::WriteMenuItems(ByteWriter& out, const std::vector<MenuNode>& items) {
     for (size_t i = 0; i < items.size(); ++i) {
         const MenuNode& item = items[i];
-        const std::uint16_t end = i + 1 == items.size() ? kMenuEnd : 0;
+        const std::uint16_t end = i + 1 == items.size() ? MF_END : 0;
         if (item.popup) {
-            out.Word(item.flags | kMenuPopup | end);
+            out.Word(item.flags | MF_POPUP | end);
             out.Text(item.text);
             WriteMenuItems(out, item.children);
         } else {
@@ -142,7 +134,7 @@ void Compiler::CompileAccelerators(Source& source, const Line& header) {
         const std::uint16_t id = item.Id("the command id");
         const std::uint16_t flags = ReadFlags(item, kAcceleratorFlags, "accelerator flag");
         // A virtual key named by its character is the upper-case letter's code.
-        if ((flags & kAcceleratorVirtKey) && !character.empty() && key >= u'a' && key <= u'z')
+        if ((flags & FVIRTKEY) && !character.empty() && key >= u'a' && key <= u'z')
             key -= u'a' - u'A';
         entries.push_back(Entry{flags, static_cast<std::uint16_t>(key), id});
     }
@@ -151,7 +143,7 @@ void Compiler::CompileAccelerators(Source& source, const Line& header) {
     Bytes bytes;
     ByteWriter out(bytes);
     for (size_t i = 0; i < entries.size(); ++i) {
-        out.Word(entries[i].flags | (i + 1 == entries.size() ? kAcceleratorLast : 0));
+        out.Word(entries[i].flags | (i + 1 == entries.size() ? platform::user::kAcceleratorLastEntry : 0));
         out.Word(entries[i].key);
         out.Word(entries[i].id);
         out.Word(0);
