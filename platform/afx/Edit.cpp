@@ -84,7 +84,7 @@ void CEdit::SetMargins(UINT nLeft, UINT nRight) {
 
 CPoint CEdit::PosFromChar(UINT nChar) const {
     const LRESULT pos = SendMessage(EM_POSFROMCHAR, nChar);
-    return CPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));
+    return CPoint(GET_X_LPARAM(pos), GET_Y_LPARAM(pos));
 }
 
 int CEdit::CharFromPos(CPoint pt) const {

@@ -22,9 +22,7 @@
 #define ON_WM_SIZING()                                                                                       \
     ORVANE_ON_WM(WM_SIZING,                                                                                  \
                  self->OnSizing(static_cast<UINT>(call.wParam), reinterpret_cast<LPRECT>(call.lParam)))
-#define ON_WM_MOVE()                                                                                         \
-    ORVANE_ON_WM(WM_MOVE, self->OnMove(static_cast<SHORT>(LOWORD(call.lParam)),                              \
-                                       static_cast<SHORT>(HIWORD(call.lParam))))
+#define ON_WM_MOVE() ORVANE_ON_WM(WM_MOVE, self->OnMove(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)))
 #define ON_WM_MOVING()                                                                                       \
     ORVANE_ON_WM(WM_MOVING,                                                                                  \
                  self->OnMoving(static_cast<UINT>(call.wParam), reinterpret_cast<LPRECT>(call.lParam)))

@@ -25,11 +25,13 @@ void RegisterBasicControls() {
     });
 }
 
-void NotifyCommand(HWND hwnd, UINT code) {
-    HWND parent = GetParent(hwnd);
-    if (parent != nullptr) {
+void NotifyCommand(HWND hwnd, UINT code, HWND to) {
+    if (to == nullptr) {
+        to = GetParent(hwnd);
+    }
+    if (to != nullptr) {
         const auto id = static_cast<WORD>(GetDlgCtrlID(hwnd));
-        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(hwnd));
+        SendMessageW(to, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(hwnd));
     }
 }
 

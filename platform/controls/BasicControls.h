@@ -13,7 +13,7 @@ namespace platform::controls {
 // Registers the classes once per run; safe from any thread.
 void RegisterBasicControls();
 
-// Sends WM_COMMAND with the notification code to the window's parent.
-void NotifyCommand(HWND hwnd, UINT code);
+// Sends WM_COMMAND with the notification code to `to`, or to the window's parent when none.
+void NotifyCommand(HWND hwnd, UINT code, HWND to = nullptr);
 
 } // namespace platform::controls

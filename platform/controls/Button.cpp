@@ -159,7 +159,7 @@ void Button::OnCaptureLost() {
 }
 
 LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const POINT pt = MousePoint(lParam);
     switch (message) {
     case WM_GETDLGCODE:
         return DialogCode();

@@ -3,6 +3,7 @@
 
 #include "platform/controls/ColorDialog.h"
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/gdi/Gdi.h"
 
 #include <algorithm>
@@ -74,10 +75,6 @@ void SetClientWidth(HWND hDlg, short width) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 // A position along a painted strip as 0..max, the far end first when reversed.
 int Along(int at, int start, int end, int max, bool reversed) {
     const int span = std::max(1, end - start - 1);
@@ -118,11 +115,11 @@ INT_PTR ColorDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        OnButtonDown(PointOf(lParam));
+        OnButtonDown(MousePoint(lParam));
         return TRUE;
     case WM_MOUSEMOVE:
         if (m_drag != Drag::None) {
-            OnDrag(PointOf(lParam));
+            OnDrag(MousePoint(lParam));
         }
         return TRUE;
     case WM_LBUTTONUP:

@@ -1,5 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
+#include "platform/controls/BasicControls.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListBox.h"
 
 #include <algorithm>
@@ -27,11 +29,7 @@ ComboBox::ComboBox(HWND hwnd, const CREATESTRUCTW& cs)
     : m_hwnd(hwnd), m_style(static_cast<DWORD>(cs.style)), m_droppedHeight(cs.cy) {}
 
 void ComboBox::Notify(UINT code) const {
-    HWND parent = GetParent(m_hwnd);
-    if (parent != nullptr) {
-        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_hwnd)), code),
-                     reinterpret_cast<LPARAM>(m_hwnd));
-    }
+    NotifyCommand(m_hwnd, code);
 }
 
 LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -47,7 +45,7 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PlaceChildren();
         return 0;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         List(WM_SETFONT, wParam, lParam);
         if (m_edit != nullptr) {
             SendMessageW(m_edit, WM_SETFONT, wParam, lParam);
@@ -55,9 +53,6 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         MeasureField();
         FitHeight();
         PlaceChildren();
-        if (LOWORD(lParam) != 0) {
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);
@@ -304,13 +299,7 @@ void ComboBox::MeasureField() {
         m_fieldItemHeight = std::max(1, static_cast<int>(mis.itemHeight));
         return;
     }
-    HDC dc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(dc, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(m_hwnd, dc);
-    m_fieldItemHeight = tm.tmHeight + 2;
+    m_fieldItemHeight = TextHeight(m_font) + 2;
 }
 
 // The window is only the field; a height given to it says how tall the dropped list may be.

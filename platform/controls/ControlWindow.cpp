@@ -28,6 +28,16 @@ void TakeFont(HWND hwnd, HFONT& font, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+int TextHeight(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return tm.tmHeight;
+}
+
 UINT ModifierFlags() {
     UINT flags = 0;
     flags |= GetKeyState(VK_MENU) < 0 ? LVKF_ALT : 0;

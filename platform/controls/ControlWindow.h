@@ -16,6 +16,16 @@ LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr);
 // message asks for it.
 void TakeFont(HWND hwnd, HFONT& font, WPARAM wParam, LPARAM lParam);
 
+// The point a mouse message carries: client coordinates, or screen ones for the messages that give
+// those.
+inline POINT MousePoint(LPARAM lParam) {
+    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+// The height of a line of text in the font, or in the GUI font for none; what rows and fields are
+// sized from.
+int TextHeight(HFONT font);
+
 // The modifier keys down now, as LVKF_ flags.
 UINT ModifierFlags();
 

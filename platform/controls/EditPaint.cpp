@@ -1,5 +1,6 @@
 #include "platform/controls/Edit.h"
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/gdi/Text.h"
 
 namespace platform::controls {
@@ -47,10 +48,7 @@ int Edit::TextWidth(int from, int to) const {
 }
 
 int Edit::LineHeight() const {
-    const FontDC dc(m_hwnd, m_font);
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc.Get(), &tm);
-    return tm.tmHeight;
+    return TextHeight(m_font);
 }
 
 RECT Edit::FormatRect() const {

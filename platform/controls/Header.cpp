@@ -9,25 +9,13 @@
 
 namespace platform::controls {
 
-namespace {
-
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
-} // namespace
+namespace {} // namespace
 
 Header::Header(HWND hwnd, const CREATESTRUCTW&) : m_hwnd(hwnd) {}
 
 int Header::PreferredHeight(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
     // Room for the text and the raised edge above and below it.
-    return tm.tmHeight + 2 * GetSystemMetrics(SM_CYEDGE) + 3;
+    return TextHeight(font) + 2 * GetSystemMetrics(SM_CYEDGE) + 3;
 }
 
 LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -76,16 +64,16 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        OnButtonDown(PointOf(lParam), message == WM_LBUTTONDBLCLK);
+        OnButtonDown(MousePoint(lParam), message == WM_LBUTTONDBLCLK);
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(PointOf(lParam));
+        OnMouseMove(MousePoint(lParam));
         return 0;
     case WM_LBUTTONUP:
-        OnButtonUp(PointOf(lParam));
+        OnButtonUp(MousePoint(lParam));
         return 0;
     case WM_RBUTTONUP:
-        OnRightButtonUp(PointOf(lParam));
+        OnRightButtonUp(MousePoint(lParam));
         return 0;
     case WM_CANCELMODE:
         if (GetCapture() == m_hwnd) {

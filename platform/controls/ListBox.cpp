@@ -1,5 +1,6 @@
 #include "platform/controls/ListBox.h"
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
@@ -32,11 +33,7 @@ void ListBox::NotifyParent(UINT code) const {
         return;
     }
     // The dropped list reports to its combo box, which speaks for it.
-    HWND target = InCombo() ? m_combo : GetParent(m_hwnd);
-    if (target != nullptr) {
-        SendMessageW(target, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(m_hwnd)), code),
-                     reinterpret_cast<LPARAM>(m_hwnd));
-    }
+    NotifyCommand(m_hwnd, code, InCombo() ? m_combo : nullptr);
 }
 
 LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,7 +46,8 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ResetContent();
         return 0;
     case WM_SETFONT:
-        SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
+        TakeFont(m_hwnd, m_font, wParam, lParam);
+        FontChanged();
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);
@@ -84,14 +82,13 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        OnButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, static_cast<UINT>(wParam),
-                     message == WM_LBUTTONDBLCLK);
+        OnButtonDown(MousePoint(lParam), static_cast<UINT>(wParam), message == WM_LBUTTONDBLCLK);
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnMouseMove(MousePoint(lParam));
         return 0;
     case WM_LBUTTONUP:
-        OnButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnButtonUp(MousePoint(lParam));
         return 0;
     case WM_CAPTURECHANGED:
         if (m_tracking && InCombo() && IsWindowVisible(m_hwnd)) {
@@ -181,7 +178,7 @@ LRESULT ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         *reinterpret_cast<RECT*>(lParam) = ItemRect(static_cast<int>(wParam));
         return 1;
     case LB_ITEMFROMPOINT:
-        return ItemFromPoint({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return ItemFromPoint(MousePoint(lParam));
     case LB_SETITEMHEIGHT:
         if (LOWORD(lParam) == 0 || LOWORD(lParam) > 255 || (Variable() && !Valid(static_cast<int>(wParam)))) {
             return LB_ERR;
@@ -281,13 +278,7 @@ void ListBox::Measure(int index) {
 
 // The item height comes from the font; an owner-drawn list of one height asks its owner once.
 void ListBox::MeasureFixed() {
-    HDC dc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(dc, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(m_hwnd, dc);
-    m_itemHeight = tm.tmHeight;
+    m_itemHeight = TextHeight(m_font);
     if ((m_style & LBS_OWNERDRAWFIXED) != 0) {
         MEASUREITEMSTRUCT mis{OwnerType(), OwnerId(), 0, 0, static_cast<UINT>(m_itemHeight), 0};
         SendMessageW(Owner(), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
@@ -295,15 +286,11 @@ void ListBox::MeasureFixed() {
     }
 }
 
-void ListBox::SetFont(HFONT font, bool redraw) {
-    m_font = font;
+void ListBox::FontChanged() {
     if (!OwnerDraw()) {
         MeasureFixed();
     }
     UpdateScrollBar();
-    if (redraw) {
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-    }
 }
 
 void ListBox::SendDeleteItem(int index) {

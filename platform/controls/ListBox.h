@@ -63,7 +63,7 @@ private:
     LRESULT TextLength(int index) const;
     LRESULT Find(int start, LPARAM value, bool exact) const;
     bool Matches(const Item& item, LPARAM value, bool exact) const;
-    void SetFont(HFONT font, bool redraw);
+    void FontChanged();
 
     // Selection (ListBox.cpp).
     LRESULT SetCurSel(int index);

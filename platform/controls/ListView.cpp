@@ -10,10 +10,6 @@ namespace platform::controls {
 
 namespace {
 
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 constexpr WPARAM kMostRowsReserved = 64 * 1024 * 1024;
 
 template <class T> T* As(LPARAM lParam) {
@@ -89,15 +85,15 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-        OnButtonDown(PointOf(lParam), message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK,
+        OnButtonDown(MousePoint(lParam), message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK,
                      message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK);
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(PointOf(lParam));
+        OnMouseMove(MousePoint(lParam));
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-        OnButtonUp(PointOf(lParam), message == WM_RBUTTONUP);
+        OnButtonUp(MousePoint(lParam), message == WM_RBUTTONUP);
         return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
@@ -278,18 +274,12 @@ LRESULT ListView::OnCreate() {
 
 void ListView::SetFont(HFONT font, bool redraw) {
     m_font = font;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
     int iconHeight = 0;
     int iconWidth = 0;
     if (m_images[LVSIL_SMALL] != nullptr) {
         ImageList_GetIconSize(m_images[LVSIL_SMALL], &iconWidth, &iconHeight);
     }
-    m_rowHeight = std::max<int>(tm.tmHeight, iconHeight) + 2;
+    m_rowHeight = std::max(TextHeight(font), iconHeight) + 2;
     if (m_header != nullptr) {
         SendMessageW(m_header, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
     }

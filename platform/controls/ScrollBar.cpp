@@ -1,5 +1,6 @@
 #include "platform/controls/ScrollBar.h"
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/user/ScrollBarDraw.h"
 
 namespace platform::controls {
@@ -160,7 +161,7 @@ LRESULT ScrollBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if ((GetWindowLongW(m_hwnd, GWL_STYLE) & WS_TABSTOP) != 0) {
             SetFocus(m_hwnd);
         }
-        POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        POINT screen = MousePoint(lParam);
         ClientToScreen(m_hwnd, &screen);
         user::TrackScrollBar(m_hwnd, Vertical(), *this, screen);
         return 0;

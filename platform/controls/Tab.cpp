@@ -14,10 +14,6 @@ namespace {
 constexpr int kRaise = 2;
 constexpr int kEdge = 2;
 
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 } // namespace
 
 Tab::Tab(HWND hwnd, const CREATESTRUCTW&) : m_hwnd(hwnd) {}
@@ -29,7 +25,7 @@ LRESULT Tab::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: {
         // Only the tabs take the mouse: what lies on the display area, such as a property
         // sheet's page, gets its clicks through the control.
-        POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        POINT ptMousePoint(lParam);
         ScreenToClient(m_hwnd, &pt);
         return HitTest(pt, nullptr) >= 0 ? HTCLIENT : HTTRANSPARENT;
     }
@@ -102,7 +98,7 @@ LRESULT Tab::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_GETIMAGELIST:
         return reinterpret_cast<LRESULT>(m_images);
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         Layout();
         return 0;
     case WM_GETFONT:
@@ -111,7 +107,7 @@ LRESULT Tab::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Layout();
         return 0;
     case WM_LBUTTONDOWN: {
-        const int index = HitTest(PointOf(lParam), nullptr);
+        const int index = HitTest(MousePoint(lParam), nullptr);
         const DWORD style = static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE));
         if (index >= 0 && (style & TCS_FOCUSONBUTTONDOWN) != 0 && (style & TCS_FOCUSNEVER) == 0) {
             SetFocus(m_hwnd);
@@ -252,13 +248,7 @@ int Tab::TabHeight() const {
     if (m_fixed.cy > 0) {
         return m_fixed.cy;
     }
-    HDC dc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(dc, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(m_hwnd, dc);
-    int content = tm.tmHeight;
+    int content = TextHeight(m_font);
     if (m_images != nullptr) {
         int cx = 0;
         int cy = 0;

@@ -1,5 +1,6 @@
 #include "platform/controls/ToolTip.h"
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/user/ResourceApi.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case TTM_TRACKACTIVATE:
         return TrackActivate(static_cast<BOOL>(wParam), info);
     case TTM_TRACKPOSITION:
-        m_trackPos = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        m_trackPos = MousePoint(lParam);
         if (m_tracking && m_phase == Phase::Shown) {
             Show();
         }
@@ -142,7 +143,7 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wParam);
+        TakeFont(m_hwnd, m_font, wParam, lParam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);

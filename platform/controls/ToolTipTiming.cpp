@@ -37,7 +37,7 @@ void ToolTip::Relay(const MSG& msg) {
         return;
     }
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
-        POINT screen{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+        POINT screen{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
         POINT client = screen;
         if (msg.message == WM_MOUSEMOVE) {
             ClientToScreen(msg.hwnd, &screen);

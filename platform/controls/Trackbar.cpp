@@ -1,5 +1,7 @@
 #include "platform/controls/Trackbar.h"
 
+#include "platform/controls/ControlWindow.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -13,10 +15,6 @@ constexpr int kMargin = 8;
 constexpr int kThumbWidth = 11;
 constexpr int kThumbLength = 20;
 constexpr int kTickLength = 3;
-
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
 
 // A rectangle given along and across the channel, turned for a vertical bar.
 RECT Oriented(bool vertical, int alongStart, int acrossStart, int alongEnd, int acrossEnd) {
@@ -109,10 +107,10 @@ LRESULT Trackbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
-        OnButtonDown(PointOf(lParam));
+        OnButtonDown(MousePoint(lParam));
         return 0;
     case WM_MOUSEMOVE:
-        OnMouseMove(PointOf(lParam));
+        OnMouseMove(MousePoint(lParam));
         return 0;
     case WM_LBUTTONUP:
         OnButtonUp();

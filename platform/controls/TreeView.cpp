@@ -11,10 +11,6 @@ namespace platform::controls {
 
 namespace {
 
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 template <class T> T* As(LPARAM lParam) {
     return reinterpret_cast<T*>(lParam);
 }
@@ -94,7 +90,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-        OnButtonDown(PointOf(lParam), message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK,
+        OnButtonDown(MousePoint(lParam), message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK,
                      message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK);
         return 0;
     case WM_VSCROLL:

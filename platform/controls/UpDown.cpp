@@ -116,7 +116,7 @@ LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case UDM_GETBASE:
         return m_base;
     case WM_LBUTTONDOWN:
-        OnButtonDown(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        OnButtonDown(MousePoint(lParam));
         return 0;
     case WM_LBUTTONUP:
         OnButtonUp();

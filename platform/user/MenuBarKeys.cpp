@@ -52,7 +52,7 @@ void KeyMenu(HWND root, wchar_t ch) {
 }
 
 void MouseMenu(HWND root, LPARAM lParam) {
-    const POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     TrackBar(root, MenuItemFromPoint(root, WindowMenu(root), pt), true, false);
 }
 

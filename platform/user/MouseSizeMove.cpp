@@ -67,7 +67,7 @@ void RunSizeMoveLoop(HWND hwnd, WPARAM command) {
     const RECT start = PlacementRect(hwnd);
     // Where the button went down: the message that started this is the last one retrieved.
     const DWORD pos = GetMessagePos();
-    const POINT origin{static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
+    const POINT origin{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
     bool entered = false;
     SetCapture(hwnd);
     MSG msg;

@@ -84,7 +84,7 @@ bool IsButtonDown(UINT message) {
 }
 
 POINT ScreenPoint(const MSG& msg) {
-    POINT pt{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    POINT pt{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
     if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
         ClientToScreen(msg.hwnd, &pt);
     }

@@ -128,7 +128,7 @@ private:
 
     // Mouse messages carry client coordinates of the window that has the mouse.
     void Follow(const MSG& msg) {
-        POINT pt{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+        POINT pt{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
         ClientToScreen(msg.hwnd != nullptr ? msg.hwnd : m_hwnd, &pt);
         m_mouse = POINT{pt.x - m_origin.x, pt.y - m_origin.y};
         const ScrollBarTrack::View view = m_bar.Read();
