@@ -20,12 +20,12 @@ template <class T> T* As(LPARAM lParam) {
 TreeView::TreeView(HWND hwnd, const CREATESTRUCTW&) : m_hwnd(hwnd) {
     m_nodes.emplace_back();
     m_nodes[kRoot].state = TVIS_EXPANDED;
-    m_measure = CreateCompatibleDC(nullptr);
-    Measure();
 }
 
 TreeView::~TreeView() {
-    DeleteDC(m_measure);
+    if (m_measure != nullptr) {
+        DeleteDC(m_measure);
+    }
 }
 
 DWORD TreeView::Style() const {
@@ -58,7 +58,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETFONT:
         TakeFont(m_hwnd, m_font, wParam, lParam);
-        Measure();
+        Remeasure();
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(m_font);
@@ -178,7 +178,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         const HIMAGELIST old = std::exchange(*slot, reinterpret_cast<HIMAGELIST>(lParam));
-        Measure();
+        Remeasure();
         Changed(false);
         return reinterpret_cast<LRESULT>(old);
     }
@@ -190,11 +190,11 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Changed(false);
         return 0;
     case TVM_GETITEMHEIGHT:
-        return m_itemHeight;
+        return ItemHeight();
     case TVM_SETITEMHEIGHT: {
-        const int old = m_itemHeight;
+        const int old = ItemHeight();
         m_fixedHeight = static_cast<short>(LOWORD(wParam)) > 0 ? static_cast<short>(LOWORD(wParam)) : -1;
-        Measure();
+        Remeasure();
         Changed(false);
         return old;
     }

@@ -83,6 +83,7 @@ private:
     void EnsureVisible(Index index);
     void SetTop(int top);
     int VisibleCount() const;
+    int ClampTop(int top) const;
 
     // Geometry (TreeViewGeometry.cpp).
     int ContentLeft(Index index) const;
@@ -92,7 +93,13 @@ private:
     RECT LabelRect(Index index, int row) const;
     LRESULT ItemRect(RECT* rect, bool textOnly);
     Index HitTest(TVHITTESTINFO* info);
-    void Measure();
+    // The row height, measured when first needed after the font, images or fixed height changed:
+    // a tree that is made and filled but never shown costs no font set-up.
+    int ItemHeight() const;
+    // Forgets the row height and the measuring DC's font.
+    void Remeasure();
+    // A DC holding the tree's font, for text widths.
+    HDC MeasureDC() const;
 
     // Painting (TreeViewPaint.cpp).
     void Paint();
@@ -121,10 +128,11 @@ private:
     int m_top = 0;
     int m_scrollX = 0;
     int m_indent = 19;
-    int m_itemHeight = 18;
-    int m_fixedHeight = -1; // TVM_SETITEMHEIGHT's, or -1 for the font's and images'
+    mutable int m_itemHeight = 0; // 0 until measured
+    int m_fixedHeight = -1;       // TVM_SETITEMHEIGHT's, or -1 for the font's and images'
     HFONT m_font = nullptr;
-    HDC m_measure = nullptr;
+    mutable HDC m_measure = nullptr;
+    mutable bool m_measureFontStale = true;
     HIMAGELIST m_normal = nullptr;
     HIMAGELIST m_state = nullptr;
     COLORREF m_textColor = CLR_NONE;

@@ -1,5 +1,6 @@
 #include "platform/controls/TreeView.h"
 
+#include "platform/controls/ControlWindow.h"
 #include "platform/gdi/Text.h"
 
 #include <algorithm>
@@ -26,14 +27,14 @@ int TreeView::StateWidth(Index index) const {
 
 int TreeView::TextWidth(const std::wstring& text) const {
     SIZE size{};
-    GetTextExtentPoint32W(m_measure, text.c_str(), static_cast<int>(text.size()), &size);
+    GetTextExtentPoint32W(MeasureDC(), text.c_str(), static_cast<int>(text.size()), &size);
     return size.cx;
 }
 
 RECT TreeView::LabelRect(Index index, int row) const {
     const int left = ContentLeft(index) + StateWidth(index) + ImageWidth(TVSIL_NORMAL);
-    const int top = (row - m_top) * m_itemHeight;
-    return RECT{left, top, left + TextWidth(m_nodes[index].text) + 2 * kLabelPad, top + m_itemHeight};
+    const int top = (row - m_top) * ItemHeight();
+    return RECT{left, top, left + TextWidth(m_nodes[index].text) + 2 * kLabelPad, top + ItemHeight()};
 }
 
 LRESULT TreeView::ItemRect(RECT* rect, bool textOnly) {
@@ -51,8 +52,8 @@ LRESULT TreeView::ItemRect(RECT* rect, bool textOnly) {
         *rect = LabelRect(index, row);
     } else {
         GetClientRect(m_hwnd, rect);
-        rect->top = (row - m_top) * m_itemHeight;
-        rect->bottom = rect->top + m_itemHeight;
+        rect->top = (row - m_top) * ItemHeight();
+        rect->bottom = rect->top + ItemHeight();
     }
     return TRUE;
 }
@@ -73,7 +74,7 @@ TreeView::Index TreeView::HitTest(TVHITTESTINFO* info) {
         return kNone;
     }
     const auto& rows = Rows();
-    const int row = m_top + pt.y / m_itemHeight;
+    const int row = m_top + pt.y / ItemHeight();
     if (row >= static_cast<int>(rows.size())) {
         info->flags = TVHT_NOWHERE;
         return kNone;
@@ -100,10 +101,25 @@ TreeView::Index TreeView::HitTest(TVHITTESTINFO* info) {
     return index;
 }
 
-void TreeView::Measure() {
-    SelectObject(m_measure, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(m_measure, &tm);
+HDC TreeView::MeasureDC() const {
+    if (m_measure == nullptr) {
+        m_measure = CreateCompatibleDC(nullptr);
+    }
+    if (m_measureFontStale) {
+        SelectObject(m_measure, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
+        m_measureFontStale = false;
+    }
+    return m_measure;
+}
+
+int TreeView::ItemHeight() const {
+    if (m_itemHeight > 0) {
+        return m_itemHeight;
+    }
+    if (m_fixedHeight > 0) {
+        m_itemHeight = m_fixedHeight;
+        return m_itemHeight;
+    }
     int cx = 0;
     int cy = 0;
     int imageHeight = 0;
@@ -112,7 +128,13 @@ void TreeView::Measure() {
             imageHeight = std::max(imageHeight, cy);
         }
     }
-    m_itemHeight = m_fixedHeight > 0 ? m_fixedHeight : std::max<int>(tm.tmHeight + 3, imageHeight + 2);
+    m_itemHeight = std::max(TextHeight(m_font) + 3, imageHeight + 2);
+    return m_itemHeight;
+}
+
+void TreeView::Remeasure() {
+    m_itemHeight = 0;
+    m_measureFontStale = true;
     m_rowsStale = true; // the page holds another number of rows
     m_scrollStale = true;
 }

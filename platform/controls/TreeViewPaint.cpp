@@ -41,9 +41,9 @@ void TreeView::Paint() {
     RECT client;
     GetClientRect(m_hwnd, &client);
     const auto& rows = Rows();
-    const int first = m_top + std::max(0, static_cast<int>(ps.rcPaint.top)) / m_itemHeight;
+    const int first = m_top + std::max(0, static_cast<int>(ps.rcPaint.top)) / ItemHeight();
     const int last =
-        std::min(static_cast<int>(rows.size()) - 1, m_top + (ps.rcPaint.bottom - 1) / m_itemHeight);
+        std::min(static_cast<int>(rows.size()) - 1, m_top + (ps.rcPaint.bottom - 1) / ItemHeight());
     for (int row = first; row <= last; ++row) {
         PaintRow(dc, rows[row], row, client);
     }
@@ -54,14 +54,14 @@ void TreeView::Paint() {
 void TreeView::PaintRow(HDC dc, Index index, int row, const RECT& client) {
     const Node& node = m_nodes[index];
     const DWORD style = Style();
-    const int top = (row - m_top) * m_itemHeight;
+    const int top = (row - m_top) * ItemHeight();
     const int content = ContentLeft(index);
     const bool column = content >= m_indent - m_scrollX; // the item has a lines-and-button column
     if ((style & TVS_HASLINES) != 0 && column) {
         PaintLines(dc, index, top);
     }
     if ((style & TVS_HASBUTTONS) != 0 && column && HasChildren(index)) {
-        PaintButton(dc, content - m_indent / 2, top + m_itemHeight / 2, (node.state & TVIS_EXPANDED) != 0);
+        PaintButton(dc, content - m_indent / 2, top + ItemHeight() / 2, (node.state & TVIS_EXPANDED) != 0);
     }
     const int stateImage = static_cast<int>((node.state & TVIS_STATEIMAGEMASK) >> 12);
     int x = content;
@@ -69,7 +69,7 @@ void TreeView::PaintRow(HDC dc, Index index, int row, const RECT& client) {
         int cx = 0;
         int cy = 0;
         ImageList_GetIconSize(m_state, &cx, &cy);
-        ImageList_Draw(m_state, stateImage, dc, x, top + (m_itemHeight - cy) / 2, ILD_TRANSPARENT);
+        ImageList_Draw(m_state, stateImage, dc, x, top + (ItemHeight() - cy) / 2, ILD_TRANSPARENT);
         x += cx;
     }
     const bool selected = (node.state & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0;
@@ -80,7 +80,7 @@ void TreeView::PaintRow(HDC dc, Index index, int row, const RECT& client) {
         ImageList_GetIconSize(m_normal, &cx, &cy);
         const int image = selected ? node.selectedImage : node.image;
         if (image >= 0) {
-            ImageList_Draw(m_normal, image, dc, x, top + (m_itemHeight - cy) / 2,
+            ImageList_Draw(m_normal, image, dc, x, top + (ItemHeight() - cy) / 2,
                            ILD_TRANSPARENT | (node.state & TVIS_CUT ? ILD_BLEND50 : 0));
         }
     }
@@ -105,8 +105,8 @@ void TreeView::PaintRow(HDC dc, Index index, int row, const RECT& client) {
 
 void TreeView::PaintLines(HDC dc, Index index, int top) {
     const COLORREF colour = GetSysColor(COLOR_GRAYTEXT);
-    const int bottom = top + m_itemHeight - 1;
-    const int middle = top + m_itemHeight / 2;
+    const int bottom = top + ItemHeight() - 1;
+    const int middle = top + ItemHeight() / 2;
     const Node& node = m_nodes[index];
     int x = ContentLeft(index) - m_indent / 2;
     DottedLine(dc, x, middle, x + m_indent / 2 - 1, middle, colour);

@@ -129,7 +129,7 @@ const std::vector<TreeView::Index>& TreeView::Rows() {
         }
     }
     m_rowsStale = false;
-    m_top = std::clamp(m_top, 0, std::max(0, static_cast<int>(m_rows.size()) - VisibleCount()));
+    m_top = ClampTop(m_top);
     return m_rows;
 }
 
@@ -182,9 +182,15 @@ void TreeView::EnsureVisible(Index index) {
     }
 }
 
+// The page's size is only asked for when the top is below the first row, so that a tree nobody
+// scrolled measures nothing.
+int TreeView::ClampTop(int top) const {
+    return top <= 0 ? 0 : std::min(top, std::max(0, static_cast<int>(m_rows.size()) - VisibleCount()));
+}
+
 void TreeView::SetTop(int top) {
-    const int rows = static_cast<int>(Rows().size());
-    top = std::clamp(top, 0, std::max(0, rows - VisibleCount()));
+    Rows();
+    top = ClampTop(top);
     if (top != m_top) {
         m_top = top;
         m_scrollStale = true;
@@ -195,7 +201,7 @@ void TreeView::SetTop(int top) {
 int TreeView::VisibleCount() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return std::max(0, static_cast<int>(client.bottom - client.top) / m_itemHeight);
+    return std::max(0, static_cast<int>(client.bottom - client.top) / ItemHeight());
 }
 
 } // namespace platform::controls
