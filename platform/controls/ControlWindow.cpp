@@ -1,5 +1,7 @@
 #include "platform/controls/ControlWindow.h"
 
+#include "platform/gdi/Text.h"
+
 namespace platform::controls {
 
 void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style) {

@@ -1,5 +1,6 @@
 #include "platform/controls/ListBox.h"
 
+#include "platform/controls/BasicControls.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/kernel/StringFunctions.h"
 

@@ -21,9 +21,6 @@ public:
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The bytes a row takes beyond its texts.
-    static constexpr size_t RowOverhead() { return sizeof(Row); }
-
 private:
     // Space a cell keeps between its edges and its text; the first column's label keeps less.
     static constexpr int kCellMargin = 6;

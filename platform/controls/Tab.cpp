@@ -25,7 +25,7 @@ LRESULT Tab::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: {
         // Only the tabs take the mouse: what lies on the display area, such as a property
         // sheet's page, gets its clicks through the control.
-        POINT ptMousePoint(lParam);
+        POINT pt = MousePoint(lParam);
         ScreenToClient(m_hwnd, &pt);
         return HitTest(pt, nullptr) >= 0 ? HTCLIENT : HTTRANSPARENT;
     }

@@ -53,7 +53,6 @@ public:
     // within systemClip (surface coordinates). `width` is what a right-to-left layout mirrors
     // around: the width of the window area the DC stands for.
     void DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip, int width);
-    bool IsSurfaceDC() const { return m_surface != nullptr; }
     // Where device (0, 0) lies on the surface.
     Pt SurfaceOrigin() const { return m_origin; }
     // The clip region as its user sees it (device coordinates) and back.

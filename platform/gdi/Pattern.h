@@ -21,7 +21,6 @@ public:
     PixelFormat Format() const { return m_format; }
     bool IsSolid() const { return m_width == 1 && m_height == 1 && m_mask.empty(); }
     bool HasMask() const { return !m_mask.empty(); }
-    const BYTE* SolidPixel() const { return m_pixels.data(); }
 
     // The pattern's pixels for the device span [x, x + n) of row y.
     void FillRow(int x, int y, int n, BYTE* out) const;

@@ -19,9 +19,6 @@ constexpr bool RopUsesPattern(BYTE index) {
 constexpr bool RopUsesSource(BYTE index) {
     return ((index >> 2) ^ index) & 0x33;
 }
-constexpr bool RopUsesDest(BYTE index) {
-    return ((index >> 1) ^ index) & 0x55;
-}
 
 // The ternary table equivalent to a binary (pen) ROP, R2_BLACK (1) to R2_WHITE (16); the source
 // plays no part in it.

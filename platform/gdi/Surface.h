@@ -31,7 +31,6 @@ public:
     int Height() const { return m_height; }
     PixelFormat Format() const { return m_format; }
     int PixelBytes() const { return BytesPerPixel(m_format); }
-    bool IsBottomUp() const { return m_bottomUp; }
     std::size_t Stride() const { return m_stride; }
     std::size_t SizeBytes() const { return m_stride * static_cast<std::size_t>(m_height); }
 

@@ -50,8 +50,6 @@ public:
     // Null when that thread has no queue (never made one, or ended).
     static std::shared_ptr<MessageQueue> ForThread(DWORD threadId);
 
-    DWORD ThreadId() const { return m_threadId; }
-
     // From any thread. False when the owning thread has ended.
     bool Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Keyboard input: retrieved only when no posted message passes the filter, so that what
