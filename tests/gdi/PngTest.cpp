@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -249,4 +250,51 @@ TEST(GdiPng, WritesATestPageToLookAt) {
     std::string error;
     ASSERT_TRUE(platform::gdi::SavePng(page.bitmap, path, &error)) << error;
     std::cout << "test page: " << path << "\n";
+}
+
+// The fuzzing seeds: every colour type, a filter, 16 bits, a palette with transparency and the
+// interlaced order, each read to the pixels it was written with.
+TEST(GdiPng, SeedCorpusReadsToItsPixels) {
+    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/png-corpus";
+    auto load = [&](const char* name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        HBITMAP bitmap = platform::gdi::LoadPngFromMemory(bytes, &error);
+        EXPECT_NE(bitmap, nullptr) << name << ": " << error;
+        BITMAP bm{};
+        Picture picture;
+        if (bitmap && GetObject(bitmap, sizeof bm, &bm)) {
+            const auto* first = static_cast<const std::uint32_t*>(bm.bmBits);
+            picture = {bm.bmWidth, bm.bmHeight, {first, first + bm.bmWidth * bm.bmHeight}};
+        }
+        DeleteObject(bitmap);
+        return picture;
+    };
+    // B,G,R,A as one little-endian word.
+    auto bgra = [](int r, int g, int b, int a) {
+        return static_cast<std::uint32_t>(b | g << 8 | r << 16 | a << 24);
+    };
+    const Picture interlaced = load("grey1-interlaced.png");
+    ASSERT_EQ(interlaced.pixels.size(), 35u);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const int v = (x * 3 + y) % 2 ? 255 : 0;
+            EXPECT_EQ(interlaced.pixels[y * 7 + x], bgra(v, v, v, 255)) << x << "," << y;
+        }
+    const Picture rgba = load("rgba8.png");
+    ASSERT_EQ(rgba.pixels.size(), 12u);
+    EXPECT_EQ(rgba.pixels[1 * 4 + 3], bgra(180, 100, 120, 135)); // behind a Sub filter
+    EXPECT_EQ(rgba.pixels[2 * 4 + 0], bgra(0, 200, 60, 255));
+    const Picture palette = load("palette4.png");
+    ASSERT_EQ(palette.pixels.size(), 15u);
+    EXPECT_EQ(palette.pixels[0], bgra(0, 0, 0, 0));
+    EXPECT_EQ(palette.pixels[1], bgra(255, 0, 0, 128));
+    EXPECT_EQ(palette.pixels[2], bgra(0, 255, 0, 255));
+    const Picture wide = load("rgb16.png");
+    ASSERT_EQ(wide.pixels.size(), 4u);
+    EXPECT_EQ(wide.pixels[3], bgra(30000 >> 8, 40000 >> 8, 12345 >> 8, 255));
+    const Picture greyAlpha = load("greyalpha8.png");
+    ASSERT_EQ(greyAlpha.pixels.size(), 6u);
+    EXPECT_EQ(greyAlpha.pixels[2], bgra(200, 200, 200, 200));
 }
