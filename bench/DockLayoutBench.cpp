@@ -1,0 +1,106 @@
+// How long the docking layout of a frame takes after the frame is resized: a 1280 x 1024 frame
+// with 20 bars docked in 4 rows (two rows at the top, one at the bottom, one at the left) and a
+// pane, resized in turn to 1024 x 768 and back, so that every row is squeezed and then given its
+// room again. Goal: under 0.5 ms a layout.
+
+#include "RatioReporter.h"
+
+#include "platform/user/WinUser.h"
+#include "ui/docking/DockLayoutMath.h"
+#include "ui/docking/DockRowMath.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace docking;
+
+constexpr int kRowThickness = 26;
+constexpr int kBarsPerRow = 5;
+
+struct DockRow {
+    std::vector<RowBarSpan> bars;
+};
+
+struct DockSide {
+    DWORD align;
+    std::vector<DockRow> rows;
+    CRect rect;
+};
+
+std::vector<DockSide> MakeSides() {
+    auto row = [] {
+        DockRow r;
+        for (int i = 0; i < kBarsPerRow; ++i)
+            r.bars.push_back({i * 230, 220, i * 230, 220, 40, true});
+        return r;
+    };
+    return {{CBRS_ALIGN_TOP, {row(), row()}, {}},
+            {CBRS_ALIGN_BOTTOM, {row()}, {}},
+            {CBRS_ALIGN_LEFT, {row()}, {}},
+            {CBRS_ALIGN_RIGHT, {}, {}}};
+}
+
+// One layout of the frame at its new client size: the edges first, then every row of a dock bar
+// whose length changed fits its bars to the new length.
+void LayOut(std::vector<DockSide>& sides, const CRect& client) {
+    std::vector<DockedEdgeBar> edges;
+    for (const DockSide& side : sides) {
+        std::vector<DockRowExtent> rows(side.rows.size(), DockRowExtent{kRowThickness, true});
+        int thickness = CalcDockBarThickness(rows);
+        edges.push_back({side.align, CSize(thickness, thickness), false, true});
+    }
+    edges.push_back({CBRS_ALIGN_LEFT, CSize(200, 0), true, false});
+    DockedEdgeLayout layout = LayoutDockedEdges(client, edges);
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        DockSide& side = sides[s];
+        bool horizontal = IsHorizontalAlign(side.align);
+        RowSpan present = SpanAlong(side.rect, horizontal);
+        RowSpan resized = SpanAlong(layout.bars[s], horizontal);
+        side.rect = layout.bars[s];
+        if (present.Length() == resized.Length())
+            continue;
+        bool grow = resized.Length() > present.Length();
+        int edge = horizontal ? static_cast<int>(WMSZ_RIGHT) : static_cast<int>(WMSZ_BOTTOM);
+        for (DockRow& row : side.rows) {
+            RowResize resize{present,    resized, edge, grow, std::abs(resized.Length() - present.Length()),
+                             horizontal, false};
+            RepositionBars(resize, row.bars);
+        }
+    }
+}
+
+void FrameResizeLayout(benchmark::State& state) {
+    std::vector<DockSide> sides = MakeSides();
+    LayOut(sides, CRect(0, 0, 1280, 1024));
+    LayOut(sides, CRect(0, 0, 1024, 768));
+    const RowBarSpan& last = sides[0].rows[0].bars.back();
+    if (last.End() > 1024 || last.length == last.rememberedLength) {
+        state.SkipWithError("the narrower frame did not squeeze the top row");
+        return;
+    }
+    LayOut(sides, CRect(0, 0, 1280, 1024));
+    bool small = true;
+    for (auto _ : state) {
+        LayOut(sides, small ? CRect(0, 0, 1024, 768) : CRect(0, 0, 1280, 1024));
+        small = !small;
+        benchmark::DoNotOptimize(sides.data());
+    }
+}
+BENCHMARK(FrameResizeLayout)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [name, micros] : reporter.times)
+        std::printf("%-30s %8.2f us a layout (goal < 500 us)\n", name.c_str(), micros);
+    benchmark::Shutdown();
+    return 0;
+}
