@@ -5,14 +5,12 @@
 
 #include "RatioReporter.h"
 
-#include "platform/user/WinUser.h"
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/docking/DockRowMath.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -58,19 +56,11 @@ void LayOut(std::vector<DockSide>& sides, const CRect& client) {
     DockedEdgeLayout layout = LayoutDockedEdges(client, edges);
     for (std::size_t s = 0; s < sides.size(); ++s) {
         DockSide& side = sides[s];
-        bool horizontal = IsHorizontalAlign(side.align);
-        RowSpan present = SpanAlong(side.rect, horizontal);
-        RowSpan resized = SpanAlong(layout.bars[s], horizontal);
+        std::vector<RowResize> resizes = CalcRowResizes(side.rect, layout.bars[s], side.align);
         side.rect = layout.bars[s];
-        if (present.Length() == resized.Length())
-            continue;
-        bool grow = resized.Length() > present.Length();
-        int edge = horizontal ? static_cast<int>(WMSZ_RIGHT) : static_cast<int>(WMSZ_BOTTOM);
-        for (DockRow& row : side.rows) {
-            RowResize resize{present,    resized, edge, grow, std::abs(resized.Length() - present.Length()),
-                             horizontal, false};
-            RepositionBars(resize, row.bars);
-        }
+        for (const RowResize& resize : resizes)
+            for (DockRow& row : side.rows)
+                RepositionBars(resize, row.bars);
     }
 }
 

@@ -277,3 +277,17 @@ TEST(DockLayoutMath, FloatingRectangleIsKeptWithinReachOfTheWorkArea) {
     AdjustRectToWorkArea(frame, shrunk, caption);
     EXPECT_EQ(CRect(780, 580, 980, 780), frame) << "a work area that shrank pulls the frame back";
 }
+
+TEST(DockLayoutMath, RowIsNeverMadeThinnerThanItsBarsNeed) {
+    struct Case {
+        int height, newHeight, needed;
+        bool empty;
+        int change;
+    } cases[] = {
+        {26, 40, 26, false, 14}, {40, 30, 26, false, -10}, {40, 20, 26, false, 0},
+        {40, 20, 26, true, -20}, {26, 26, 26, false, 0},   {0, 26, 26, false, 26},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.change, CalcRowHeightChange(c.height, c.newHeight, c.needed, c.empty))
+            << c.height << " to " << c.newHeight;
+}

@@ -169,3 +169,51 @@ TEST(DockRowMath, ZeroExtentsAndHiddenBarsAreSafe) {
     ExpandStretchedBars({0, 200}, hidden, 0);
     EXPECT_EQ((Windows_t{{0, 100}, {50, 150}}), Windows(hidden)) << "a hidden bar is not pushed";
 }
+
+TEST(DockRowMath, VerticalRowWorksOnTheBarsTopsAndBottoms) {
+    CRect windows[] = {{0, 100, 26, 200}, {0, 200, 26, 260}};
+    const CRect dockBar(0, 100, 26, 700);
+    std::vector<RowBarSpan> bars;
+    for (const CRect& w : windows) {
+        RowSpan span = SpanAlong(w, false);
+        bars.push_back({span.start, span.Length(), span.start, span.Length(), 0, true});
+    }
+    MoveBarAlongRow(SpanAlong(dockBar, false), bars, 0, 30, true);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        SetSpanAlong(windows[i], false, bars[i].start, bars[i].length);
+    EXPECT_EQ(CRect(0, 130, 26, 230), windows[0]);
+    EXPECT_EQ(CRect(0, 230, 26, 290), windows[1]) << "pushed down, its width untouched";
+}
+
+TEST(DockRowMath, DockBarClientChangesBecomeRowResizes) {
+    struct Case {
+        DWORD align;
+        CRect present, resized;
+        std::vector<int> sides;
+        bool grow;
+    } cases[] = {
+        {CBRS_ALIGN_TOP, {0, 0, 1280, 26}, {0, 0, 1024, 26}, {static_cast<int>(WMSZ_RIGHT)}, false},
+        {CBRS_ALIGN_LEFT, {0, 26, 30, 700}, {0, 26, 30, 900}, {static_cast<int>(WMSZ_BOTTOM)}, true},
+        {CBRS_ALIGN_TOP,
+         {0, 0, 800, 26},
+         {0, 0, 900, 52},
+         {static_cast<int>(WMSZ_RIGHT), static_cast<int>(WMSZ_BOTTOM)},
+         true},
+        {CBRS_ALIGN_BOTTOM, {0, 0, 800, 26}, {0, 10, 800, 36}, {}, false}, // moved, not resized
+    };
+    for (const Case& c : cases) {
+        std::vector<RowResize> resizes = CalcRowResizes(c.present, c.resized, c.align);
+        ASSERT_EQ(c.sides.size(), resizes.size());
+        for (std::size_t i = 0; i < resizes.size(); ++i) {
+            EXPECT_EQ(c.sides[i], resizes[i].side);
+            EXPECT_EQ(c.grow, resizes[i].grow);
+            bool horizontal = (c.align & CBRS_ORIENT_HORZ) != 0;
+            EXPECT_EQ(SpanAlong(c.resized, horizontal).Length(), resizes[i].resized.Length());
+        }
+    }
+
+    auto bars = Settled({{0, 400}, {400, 400}}, 100);
+    for (const RowResize& resize : CalcRowResizes({0, 0, 800, 26}, {0, 0, 500, 26}, CBRS_ALIGN_TOP))
+        RepositionBars(resize, bars);
+    EXPECT_EQ((Windows_t{{0, 400}, {400, 500}}), Windows(bars)) << "the frame got narrower than the row";
+}

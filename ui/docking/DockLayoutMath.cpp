@@ -30,6 +30,12 @@ int CalcDockBarThickness(std::span<const DockRowExtent> rows) {
     return thickness;
 }
 
+int CalcRowHeightChange(int height, int newHeight, int neededHeight, bool empty) {
+    if (newHeight < height && !empty && newHeight < neededHeight)
+        return 0;
+    return newHeight - height;
+}
+
 CRect CollapseRectToEdge(const CRect& parentClient, DWORD align) {
     CRect rect = parentClient;
     switch (align & CBRS_ALIGN_ANY) {

@@ -31,6 +31,10 @@ std::vector<int> CalcRowOffsets(std::span<const DockRowExtent> rows);
 // A dock bar is exactly as thick as its visible rows.
 int CalcDockBarThickness(std::span<const DockRowExtent> rows);
 
+// The height change a row takes when asked for a new height: none when that would make a row that
+// holds bars thinner than they need.
+int CalcRowHeightChange(int height, int newHeight, int neededHeight, bool empty);
+
 // A new dock bar lies on its edge of the parent's client area with no thickness.
 CRect CollapseRectToEdge(const CRect& parentClient, DWORD align);
 

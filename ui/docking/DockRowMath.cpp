@@ -339,4 +339,19 @@ void RepositionBars(const RowResize& resize, std::span<RowBarSpan> bars) {
     }
 }
 
+std::vector<RowResize> CalcRowResizes(const CRect& present, const CRect& resized, DWORD align) {
+    bool horizontal = (align & CBRS_ORIENT_HORZ) != 0;
+    RowSpan before = SpanAlong(present, horizontal);
+    RowSpan after = SpanAlong(resized, horizontal);
+    std::vector<RowResize> resizes;
+    auto add = [&](int oldSize, int newSize, WPARAM side) {
+        if (oldSize != newSize)
+            resizes.push_back({before, after, static_cast<int>(side), newSize > oldSize,
+                               std::abs(newSize - oldSize), horizontal, false});
+    };
+    add(present.Width(), resized.Width(), WMSZ_RIGHT);
+    add(present.Height(), resized.Height(), WMSZ_BOTTOM);
+    return resizes;
+}
+
 } // namespace docking

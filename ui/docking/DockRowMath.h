@@ -10,10 +10,12 @@
 // A bar grows back at most to its remembered length and shrinks at most to its minimum length, both
 // at its far edge; that is the stretching a control bar answers for its own length.
 
+#include "platform/afx/ControlBarStyles.h"
 #include "platform/base/Rect.h"
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace docking {
 
@@ -101,5 +103,10 @@ struct RowResize {
     bool exclusive = false;
 };
 void RepositionBars(const RowResize& resize, std::span<RowBarSpan> bars);
+
+// The row resizes a dock bar's client area asks of each of its rows, from the client rectangles
+// before and after (in screen coordinates): one for a change of width (its right edge moved), one
+// for a change of height (its bottom edge moved); none when the size is the same.
+std::vector<RowResize> CalcRowResizes(const CRect& present, const CRect& resized, DWORD align);
 
 } // namespace docking
