@@ -113,6 +113,12 @@ TEST(DockRowMath, NeighbourJumpsOverABarDraggedPastItsRememberedPlace) {
     EXPECT_EQ(1u, dragged) << "the neighbour now comes first in the row";
     EXPECT_EQ((Windows_t{{30, 130}, {130, 230}}), Windows(bars));
 
+    auto backwards = Settled({{300, 100}, {400, 100}});
+    dragged = MoveBarAlongRow(row, backwards, 1, -120, true);
+    EXPECT_EQ((Windows_t{{180, 280}, {280, 380}}), Windows(backwards));
+    EXPECT_EQ(0u, MoveBarAlongRow(row, backwards, dragged, -10, true)) << "the same jump the other way";
+    EXPECT_EQ((Windows_t{{270, 370}, {370, 470}}), Windows(backwards));
+
     auto pushed = Settled({{0, 100}, {100, 100}});
     MoveBarAlongRow(row, pushed, 0, 120, false);
     EXPECT_EQ(0u, MoveBarAlongRow(row, pushed, 0, 10, false)) << "a bar moved by the program only pushes";
