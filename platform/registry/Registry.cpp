@@ -1,5 +1,8 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/base/TextCodec.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Thread.h"
 #include "platform/registry/HandleTable.h"
 #include "platform/registry/Store.h"
 #include "platform/registry/ValueData.h"
@@ -7,11 +10,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <string>
 #include <string_view>
 
 using platform::registry::HandleTable;
@@ -24,16 +30,30 @@ using platform::registry::StoreError;
 
 namespace {
 
+// How long a call waits for another running instance to finish its write before it fails.
+constexpr auto kLockWait = std::chrono::milliseconds(platform::registry::kLockWaitMs);
+
 // One connection for the whole process: the UI thread writes while an engine thread reads.
 struct RegistryState {
     std::mutex mutex;
     std::unique_ptr<Store> store;
+    std::filesystem::path file;
     HandleTable handles;
 };
 
 RegistryState& State() {
     static RegistryState state;
     return state;
+}
+
+thread_local std::string t_failure;
+
+// A failure of the store itself: the caller gets the code, the thread's last error says it too,
+// and the text says what failed and in which file.
+LONG Fail(LONG code, std::string text) {
+    t_failure = std::move(text);
+    SetLastError(static_cast<DWORD>(code));
+    return code;
 }
 
 std::filesystem::path HomeFolder() {
@@ -57,33 +77,60 @@ std::filesystem::path StoreFolder() {
     return home.empty() ? home : home / ".config" / "orvane";
 }
 
+// A store that is locked while it opens throws on, so the caller waits for it like for any lock.
 LONG EnsureOpen(RegistryState& state) {
     if (state.store)
         return ERROR_SUCCESS;
     const std::filesystem::path folder = StoreFolder();
     if (folder.empty())
-        return ERROR_CANTOPEN;
+        return Fail(ERROR_CANTOPEN,
+                    "no folder for the registry store: neither ORVANE_REGISTRY_DIR nor a home "
+                    "folder is known");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return ERROR_CANTOPEN;
+        return Fail(ERROR_CANTOPEN,
+                    "cannot create the registry folder " + folder.string() + ": " + error.message());
+    state.file = folder / "registry.db";
     try {
-        state.store = std::make_unique<Store>(folder / "registry.db");
-    } catch (const StoreError&) {
-        return ERROR_CANTOPEN;
+        state.store = std::make_unique<Store>(state.file);
+    } catch (const StoreError& failure) {
+        if (failure.Locked())
+            throw;
+        return Fail(ERROR_CANTOPEN, failure.what());
     }
     return ERROR_SUCCESS;
 }
 
+LONG StoreFailed(const RegistryState& state, const StoreError& failure) {
+    if (failure.Locked())
+        return Fail(ERROR_LOCK_VIOLATION,
+                    "the registry store " + state.file.string() +
+                        " stayed locked by another running instance of the program for " +
+                        std::to_string(platform::registry::kLockWaitMs) + " ms; the call changed nothing");
+    return Fail(ERROR_REGISTRY_IO_FAILED,
+                "the registry store " + state.file.string() + ": " + failure.what());
+}
+
+// Runs an operation under the registry's lock. One that meets another instance's lock is tried
+// again until kLockWait has passed, with the registry's lock let go in between, so this
+// process's other threads go on reading meanwhile.
 template <typename Operation> LONG Locked(Operation&& operation) {
     RegistryState& state = State();
-    std::lock_guard lock(state.mutex);
-    try {
-        return operation(state);
-    } catch (const StoreError&) {
-        return ERROR_REGISTRY_IO_FAILED;
-    } catch (const std::bad_alloc&) {
-        return ERROR_OUTOFMEMORY;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 20)) {
+        {
+            std::lock_guard lock(state.mutex);
+            try {
+                return operation(state);
+            } catch (const StoreError& failure) {
+                if (!failure.Locked() || std::chrono::steady_clock::now() >= deadline)
+                    return StoreFailed(state, failure);
+            } catch (const std::bad_alloc&) {
+                return ERROR_OUTOFMEMORY;
+            }
+        }
+        Sleep(pause);
     }
 }
 
@@ -337,6 +384,10 @@ void ReopenStore() {
         state.store.reset();
         return ERROR_SUCCESS;
     });
+}
+
+std::wstring StoreFailureText() {
+    return text::Utf8ToWide(t_failure);
 }
 
 LONG StoredValue(HKEY hKey, LPCWSTR lpValueName, DWORD& type, std::vector<BYTE>& bytes) {

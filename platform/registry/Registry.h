@@ -1,7 +1,11 @@
 #pragma once
 // The per-user registry the program keeps its settings in, with the registry functions of the
-// programming interface at its surface. Results are error codes (ERROR_SUCCESS on success); the
-// functions never touch the thread's last error.
+// programming interface at its surface. Results are error codes (ERROR_SUCCESS on success).
+// Only a failure of the store itself also sets the thread's last error and leaves a text for
+// StoreFailureText: it cannot be opened (ERROR_CANTOPEN), SQLite fails (ERROR_REGISTRY_IO_FAILED),
+// or another running instance keeps it locked for a write longer than kLockWaitMs
+// (ERROR_LOCK_VIOLATION; the call changed nothing). Reads never wait for another instance's write:
+// they see what it last committed.
 //
 // Text in memory is wchar_t (32 bits here); the stored form of every string value is UTF-16LE.
 // Sizes passed to and returned by the functions are always in the caller's units, so a string
@@ -10,6 +14,7 @@
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 
+#include <string>
 #include <vector>
 
 using REGSAM = DWORD;
@@ -77,9 +82,14 @@ LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD lpR
 
 namespace platform::registry {
 
+constexpr int kLockWaitMs = 200;
+
 // Closes the store and invalidates every open handle; the next call opens the store again,
 // reading ORVANE_REGISTRY_DIR afresh. Tests use it to switch to a store of their own.
 void ReopenStore();
+
+// What the last failure of the store on this thread was, naming the store's file.
+std::wstring StoreFailureText();
 
 // The type and the exact stored bytes of a value (strings as UTF-16LE, as kept in the store).
 LONG StoredValue(HKEY hKey, LPCWSTR lpValueName, DWORD& type, std::vector<BYTE>& bytes);

@@ -17,6 +17,13 @@ namespace platform::registry {
 class StoreError : public std::runtime_error {
 public:
     StoreError(sqlite3* db, std::string_view what);
+
+    // Another connection, usually another running instance, holds the lock the failed statement
+    // needed; nothing was changed, so the call may be tried again once the lock is free.
+    bool Locked() const { return m_locked; }
+
+private:
+    bool m_locked = false;
 };
 
 class Statement {

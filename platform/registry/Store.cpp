@@ -13,8 +13,6 @@ namespace platform::registry {
 
 namespace {
 
-// Long enough to ride out another instance's transaction, short enough not to hang the UI.
-constexpr int kBusyTimeoutMs = 5000;
 constexpr int kSchemaVersion = 1;
 
 constexpr std::string_view kSchema[] = {
@@ -58,6 +56,8 @@ constexpr std::string_view kSubKeyNames = "SELECT name FROM keys WHERE parent = 
 constexpr std::string_view kAllValues = "SELECT name, type, data FROM vals WHERE key = ?1";
 constexpr std::string_view kWritten = "SELECT max(written, coalesce((SELECT max(written) FROM vals WHERE key "
                                       "= ?1), 0)) FROM keys WHERE id = ?1";
+constexpr std::string_view kCurrentUser = "hkey_current_user";
+constexpr std::string_view kLocalMachine = "hkey_local_machine";
 constexpr std::string_view kBegin = "BEGIN IMMEDIATE";
 constexpr std::string_view kCommit = "COMMIT";
 constexpr std::string_view kRollback = "ROLLBACK";
@@ -118,7 +118,9 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     m_db.reset(db);
     if (rc != SQLITE_OK)
         throw StoreError(db, "cannot open the registry store " + file.string());
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // No busy timeout: SQLite would wait with the registry's lock held and stall this process's
+    // readers too. A statement that meets another instance's lock fails at once, and the registry
+    // functions wait and try again outside their lock.
 
     Statement journal(db, "PRAGMA journal_mode=WAL");
     if (!journal.Step() || journal.ColumnText(0) != "wal")
@@ -127,24 +129,23 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     journal.Reset();
     Statement(db, "PRAGMA synchronous=NORMAL").Run();
 
+    // A store in use is read without the write lock, so the program starts while another
+    // instance is in the middle of a write; only a new or older store is laid out under it.
+    if (Layout(file) == kSchemaVersion && FindRoots())
+        return;
     Transaction transaction(*this);
-    Statement version(db, "PRAGMA user_version");
-    const std::int64_t found = version.Step() ? version.ColumnInt(0) : 0;
-    version.Reset();
-    // A store laid out by a newer program is left alone rather than misread.
-    if (found > kSchemaVersion)
-        throw StoreError(nullptr, "the registry store " + file.string() + " has a newer layout (" +
-                                      std::to_string(found) + ")");
+    // Another instance may have laid the file out, or a newer program may have, meanwhile.
+    Layout(file);
     for (std::string_view sql : kSchema)
         Statement(db, sql).Run();
     Statement(db, "PRAGMA user_version=" + std::to_string(kSchemaVersion)).Run();
-    for (std::string_view root : {"hkey_current_user", "hkey_local_machine"}) {
+    for (std::string_view root : {kCurrentUser, kLocalMachine}) {
         StatementUse insert(Sql(kInsertRoot));
         insert->Bind(1, root).Bind(2, Now()).Run();
     }
     transaction.Commit(ERROR_SUCCESS);
-    m_currentUser = RootId("hkey_current_user");
-    m_localMachine = RootId("hkey_local_machine");
+    if (!FindRoots())
+        throw StoreError(db, "the registry store " + file.string() + " lacks its root keys");
 }
 
 Store::~Store() = default;
@@ -161,11 +162,26 @@ void Store::Run(std::string_view sql) {
     use->Run();
 }
 
-KeyId Store::RootId(std::string_view name) {
+std::int64_t Store::Layout(const std::filesystem::path& file) {
+    Statement version(m_db.get(), "PRAGMA user_version");
+    const std::int64_t found = version.Step() ? version.ColumnInt(0) : 0;
+    // A store laid out by a newer program is left alone rather than misread.
+    if (found > kSchemaVersion)
+        throw StoreError(nullptr, "the registry store " + file.string() + " has a newer layout (" +
+                                      std::to_string(found) + ")");
+    return found;
+}
+
+bool Store::FindRoots() {
     StatementUse query(Sql(kRootId));
-    if (!query->Bind(1, name).Step())
-        throw StoreError(m_db.get(), "the registry store lacks its root key " + std::string(name));
-    return query->ColumnInt(0);
+    for (auto [name, id] :
+         {std::pair{kCurrentUser, &m_currentUser}, std::pair{kLocalMachine, &m_localMachine}}) {
+        if (!query->Bind(1, name).Step())
+            return false;
+        *id = query->ColumnInt(0);
+        query->Reset();
+    }
+    return true;
 }
 
 bool Store::KeyExists(KeyId key) {
@@ -199,11 +215,14 @@ LONG Store::OpenPath(KeyId from, const KeyPath& path, KeyId& key) {
 }
 
 LONG Store::CreatePath(KeyId from, const KeyPath& path, KeyId& key, bool& created) {
-    Transaction transaction(*this);
-    size_t matched = 0;
-    const LONG found = Walk(from, path, matched, key);
     created = false;
-    if (found == ERROR_KEY_DELETED)
+    size_t matched = 0;
+    // A key that exists opens without the write lock, as the program's own key does at start-up.
+    if (const LONG found = Walk(from, path, matched, key); found != ERROR_FILE_NOT_FOUND)
+        return found;
+    Transaction transaction(*this);
+    // Walked again under the lock, since another instance may have changed the path meanwhile.
+    if (const LONG found = Walk(from, path, matched, key); found == ERROR_KEY_DELETED)
         return found;
     for (size_t i = matched; i < path.size(); ++i) {
         StatementUse insert(Sql(kInsertKey));

@@ -73,7 +73,10 @@ private:
     bool KeyExists(KeyId key);
     // ERROR_KEY_DELETED for a key gone under a handle, else ERROR_FILE_NOT_FOUND when missing.
     LONG Walk(KeyId from, const KeyPath& path, size_t& matched, KeyId& key);
-    KeyId RootId(std::string_view name);
+    // The layout version of the file; throws for a layout newer than this program's.
+    std::int64_t Layout(const std::filesystem::path& file);
+    // False while the file lacks a root key.
+    bool FindRoots();
     void Touch(KeyId key);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db;
