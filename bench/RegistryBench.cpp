@@ -1,9 +1,15 @@
 // The settings load of a session: many small values written one by one (each its own
 // transaction), then read back. Goal: 10,000 writes and 10,000 reads in under a second.
+// Start-up while another instance is in the middle of a write: opening the store and reading the
+// settings never waits for it (goal: under 10 ms), and a write gives up within 200 ms.
 
 #include "platform/registry/Registry.h"
 
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -34,8 +40,50 @@ public:
     TemporaryStore(const TemporaryStore&) = delete;
     TemporaryStore& operator=(const TemporaryStore&) = delete;
 
+    const std::filesystem::path& Folder() const { return m_folder; }
+
 private:
     std::filesystem::path m_folder;
+};
+
+// Another instance of the program holding the store's write lock until it is killed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            sqlite3* db = nullptr;
+            const char held =
+                sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK
+                    ? 'y'
+                    : 'n';
+            if (write(ready[1], &held, 1) == 1)
+                pause();
+            _exit(0);
+        }
+        char held = 0;
+        m_held = m_pid > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~LockHolder() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool Held() const { return m_held; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
 };
 
 std::vector<std::wstring> ValueNames() {
@@ -93,6 +141,57 @@ void SetThenQuery(benchmark::State& state) {
 }
 
 BENCHMARK(SetThenQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void StartUpWhileAnotherInstanceWrites(benchmark::State& state) {
+    const TemporaryStore store;
+    const std::vector<std::wstring> names = ValueNames();
+    constexpr int kSettings = 6;
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Bench", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
+        state.SkipWithError("cannot create the benchmark key");
+        return;
+    }
+    for (int i = 0; i < kSettings; ++i)
+        RegSetValueExW(key, names[i].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), sizeof(i));
+    RegCloseKey(key);
+    // A connection must not cross a fork.
+    platform::registry::ReopenStore();
+    const LockHolder holder(store.Folder() / "registry.db");
+    if (!holder.Held()) {
+        state.SkipWithError("the other instance could not take the lock");
+        return;
+    }
+
+    for (auto _ : state) {
+        platform::registry::ReopenStore();
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Bench", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr) != ERROR_SUCCESS) {
+            state.SkipWithError("the settings key did not open under the other instance's lock");
+            break;
+        }
+        for (int i = 0; i < kSettings; ++i) {
+            DWORD value = 0;
+            DWORD size = sizeof(value);
+            if (RegQueryValueExW(key, names[i].c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&value),
+                                 &size) != ERROR_SUCCESS)
+                state.SkipWithError("a setting could not be read under the other instance's lock");
+            benchmark::DoNotOptimize(value);
+        }
+        RegCloseKey(key);
+    }
+
+    const DWORD value = 1;
+    const auto start = std::chrono::steady_clock::now();
+    const LONG refused = RegSetValueExW(HKEY_CURRENT_USER, L"Refused", 0, REG_DWORD,
+                                        reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+    if (refused != ERROR_LOCK_VIOLATION)
+        state.SkipWithError("a write under the other instance's lock did not fail as locked");
+    state.counters["write_refused_ms"] = waited.count();
+}
+
+BENCHMARK(StartUpWhileAnotherInstanceWrites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
