@@ -148,6 +148,10 @@ public:
     // Every object this archive created while loading, in the order they were created. The archive
     // does not own them; after a failed load this is how the caller finds what to delete.
     std::vector<CObject*> GetCreatedObjects() const;
+    // The created objects whose own load had not finished when the load failed, outermost first.
+    // No object holds them yet (their reads never returned), so a caller whose objects own what they
+    // load deletes exactly these, and the finished ones go with the objects that hold them.
+    std::vector<CObject*> GetUnfinishedObjects() const;
 
 private:
     struct LoadedEntry {
@@ -155,6 +159,7 @@ private:
         CObject* pObject;      // set for an object entry
         UINT nSchema;          // the schema stored with a class entry
         bool bCreated;         // the archive created the object
+        bool bFinished = false; // a created object whose Serialize returned
     };
 
     // The next n bytes of the buffer to fill (storing) or read (loading).

@@ -156,6 +156,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pRequestedClass) {
     if (!pOb)
         Throw(CArchiveException::badClass);
     m_loadArray.back() = {nullptr, pOb, 0, true};
+    const size_t nEntry = m_loadArray.size() - 1;
 
     struct LoadScope {
         CArchive& ar;
@@ -168,6 +169,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pRequestedClass) {
     ++m_nLoadDepth;
     m_nObjectSchema = nSchema;
     pOb->Serialize(*this);
+    m_loadArray[nEntry].bFinished = true;
     return pOb;
 }
 
@@ -199,6 +201,14 @@ std::vector<CObject*> CArchive::GetCreatedObjects() const {
     std::vector<CObject*> objects;
     for (const LoadedEntry& entry : m_loadArray)
         if (entry.bCreated)
+            objects.push_back(entry.pObject);
+    return objects;
+}
+
+std::vector<CObject*> CArchive::GetUnfinishedObjects() const {
+    std::vector<CObject*> objects;
+    for (const LoadedEntry& entry : m_loadArray)
+        if (entry.bCreated && !entry.bFinished)
             objects.push_back(entry.pObject);
     return objects;
 }
