@@ -18,6 +18,8 @@
 #include "platform/base/WordArray.h"
 #include "platform/registry/Registry.h"
 
+#include <vector>
+
 class CQXVPRegistry : public CObject {
     DECLARE_DYNCREATE(CQXVPRegistry)
 public:

@@ -1,0 +1,56 @@
+// Replays the registry fuzzing corpus through the fuzz entry with the normal build, so that what the
+// fuzzer once found stays fixed without clang. Every seed loads; damaged variants (every prefix,
+// every byte flipped) load or are refused, never changing a target halfway (the entry aborts then).
+
+#include "tests/fuzz/RegistryFuzzEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+std::vector<std::filesystem::path> CorpusFiles() {
+    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/registry-corpus";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    return files;
+}
+
+std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST(RegistryCorpusTest, EverySeedLoadsWithItsReader) {
+    const auto files = CorpusFiles();
+    ASSERT_GE(files.size(), static_cast<size_t>(registryfuzz::rdCount));
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        const std::vector<BYTE> bytes = ReadAll(path);
+        EXPECT_TRUE(registryfuzz::LoadValue(bytes.data(), bytes.size()));
+    }
+}
+
+TEST(RegistryCorpusTest, DamagedSeedsNeverChangeATargetHalfway) {
+    for (const auto& path : CorpusFiles()) {
+        SCOPED_TRACE(path.filename().string());
+        const std::vector<BYTE> bytes = ReadAll(path);
+        for (size_t cut = 1; cut < bytes.size(); ++cut)
+            EXPECT_FALSE(registryfuzz::LoadValue(bytes.data(), cut)) << "cut at " << cut;
+        for (size_t i = 1; i < bytes.size(); ++i) {
+            for (const BYTE flip : {BYTE{0x01}, BYTE{0x80}, BYTE{0xFF}}) {
+                std::vector<BYTE> damaged = bytes;
+                damaged[i] ^= flip;
+                registryfuzz::LoadValue(damaged.data(), damaged.size());
+            }
+        }
+    }
+}
