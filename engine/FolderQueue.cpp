@@ -47,10 +47,12 @@ std::optional<CString> CFolderQueue::Take() {
 }
 
 void CFolderQueue::Share(std::vector<CString>& stack) {
-    const std::size_t idle = static_cast<std::size_t>(std::max(m_idle.load(std::memory_order_relaxed), 0));
-    const std::size_t given = std::min(idle, stack.size() - std::min<std::size_t>(stack.size(), 1));
-    if (given == 0)
+    const int idle = IdleWorkers();
+    if (idle <= 0 || stack.size() < 2)
         return;
+    // Half of the stack: an idle worker then finds its next folder in the queue rather than
+    // waiting for this walk to finish another folder and hand over one more.
+    const std::size_t given = stack.size() / 2;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         // The bottom of the stack is taken first, as the oldest entry of the queue is.
@@ -58,6 +60,10 @@ void CFolderQueue::Share(std::vector<CString>& stack) {
                   std::back_inserter(m_entries));
     }
     stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given));
+    if (given >= static_cast<std::size_t>(idle)) {
+        m_workReady.notify_all();
+        return;
+    }
     for (std::size_t i = 0; i < given; ++i)
         m_workReady.notify_one();
 }

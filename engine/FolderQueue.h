@@ -3,7 +3,7 @@
 //
 // Producers (the master's tree walk, the share threads) put queue entries in; workers take one
 // at a time and walk it on a stack of their own. A worker that finds subfolders while another
-// worker is idle hands it some of them (the shallowest, which hold the most below them), so that
+// worker is idle hands half of them over (the shallowest, which hold the most below them), so that
 // one ticked folder keeps every worker busy; while nobody is idle a walk takes no lock at all.
 //
 // The end is exact: a thread counts as active from the locked step in which it takes an entry
@@ -46,8 +46,8 @@ public:
     // Workers waiting for work, whom a walk should hand folders to. No lock: the answer may be
     // stale by the time it is acted on, which costs a folder handed over late or early.
     int IdleWorkers() const { return m_idle.load(std::memory_order_relaxed); }
-    // Moves folders from the bottom of the stack (its oldest, shallowest) into the queue, one for
-    // each idle worker, keeping at least the top one for the caller.
+    // While a worker is idle, moves the bottom half of the stack (its oldest, shallowest folders)
+    // into the queue, keeping the top half for the caller.
     void Share(std::vector<CString>& stack);
     // The caller's stack is empty: it is no longer active.
     void Release();

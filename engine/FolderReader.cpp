@@ -118,7 +118,7 @@ private:
     const dirent64* m_entry = nullptr;
     bool m_examined = false;
     const WIN32_FIND_DATAW* m_details = nullptr;
-    WIN32_FIND_DATAW m_data{};
+    WIN32_FIND_DATAW m_data; // filled whole by Details before it is read
 };
 
 // A network folder through the platform's listing, which brings every entry's attributes.
