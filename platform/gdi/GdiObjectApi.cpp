@@ -1,5 +1,6 @@
 // Object lifetime, inspection, selection, pens and brushes.
 
+#include "platform/gdi/DibSection.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Handles.h"
 
@@ -64,6 +65,24 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
                     1,
                     static_cast<WORD>(declared),
                     bitmap.dibSection && declared == bits ? const_cast<BYTE*>(s.Bits()) : nullptr};
+        if (bitmap.dibSection && buffer && size >= static_cast<int>(sizeof(DIBSECTION))) {
+            // A bottom-up section keeps its top row last.
+            DIBSECTION section{};
+            section.dsBm = info;
+            section.dsBmih =
+                BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER),
+                                 s.Width(),
+                                 s.Row(0) != s.Bits() ? s.Height() : -s.Height(),
+                                 1,
+                                 static_cast<WORD>(declared),
+                                 BI_RGB,
+                                 static_cast<DWORD>(info.bmWidthBytes) * static_cast<DWORD>(s.Height()),
+                                 0,
+                                 0,
+                                 0,
+                                 0};
+            return CopyOut(section, size, buffer);
+        }
         return CopyOut(info, size, buffer);
     }
     case OBJ_PAL:
