@@ -1,4 +1,8 @@
 // The draw manager's pixel effects: highlight, grey and the dithered fall-back of small screens.
+//
+// Each effect is one pass over the rows of the area. The common cases are plain arithmetic on
+// whole pixels, written in blocks of eight so that the compiler turns them into vector code; the
+// rest go through a table per channel.
 
 #include "ui/foundation/DrawManager.h"
 
@@ -20,41 +24,112 @@ std::uint32_t ToDib(COLORREF color) {
     return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
 }
 
-// Applies one table per channel to every pixel of the area that is not the colour to skip.
-template <typename Skip>
-void MapPixels(CQXVPDibArea& area, const ChannelTable& red, const ChannelTable& green,
-               const ChannelTable& blue, Skip skip) {
-    std::uint32_t* pixel = area.Pixels();
-    std::uint32_t* const end = pixel + static_cast<size_t>(area.Width()) * area.Height();
-    for (; pixel != end; ++pixel) {
-        const std::uint32_t value = *pixel;
-        if (skip(value))
-            continue;
-        *pixel = (value & 0xFF000000u) | (red[(value >> 16) & 0xFF] << 16) |
-                 (green[(value >> 8) & 0xFF] << 8) | blue[value & 0xFF];
+// A colour no pixel can equal, for "nothing to skip".
+constexpr std::uint32_t noKey = 0xFFFFFFFFu;
+
+template <typename Op> void ForEachPixel(CQXVPDibArea& area, Op op) {
+    for (int y = 0; y < area.Height(); ++y) {
+        std::uint32_t* row = area.Row(y);
+        for (int x = 0; x < area.Width(); ++x)
+            row[x] = op(row[x]);
     }
 }
 
-// Skips exactly the transparent colour, or, with a tolerance, every pixel whose channels all lie
-// closer than the tolerance to it. No transparent colour skips nothing.
-struct TransparentTest {
-    TransparentTest(COLORREF transparent, int tolerance)
-        : none(transparent == (COLORREF)-1), exact(tolerance <= 0), key(ToDib(transparent)),
-          tolerance(tolerance) {}
-    bool operator()(std::uint32_t value) const {
-        if (none)
-            return false;
-        if (exact)
-            return (value & 0xFFFFFF) == key;
-        return std::abs(int((value >> 16) & 0xFF) - int((key >> 16) & 0xFF)) < tolerance &&
-               std::abs(int((value >> 8) & 0xFF) - int((key >> 8) & 0xFF)) < tolerance &&
-               std::abs(int(value & 0xFF) - int(key & 0xFF)) < tolerance;
+// Joins three channels to the pixel's fourth byte; a pixel equal to the key stays as it was.
+inline std::uint32_t Keep(std::uint32_t value, std::uint32_t key, std::uint32_t r, std::uint32_t g,
+                          std::uint32_t b) {
+    const std::uint32_t out = (value & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    return (value & 0xFFFFFFu) == key ? value : out;
+}
+
+// Whether every pixel's channels lie closer than the tolerance to the key's.
+bool NearKey(std::uint32_t value, std::uint32_t key, int tolerance) {
+    return std::abs(int((value >> 16) & 0xFF) - int((key >> 16) & 0xFF)) < tolerance &&
+           std::abs(int((value >> 8) & 0xFF) - int((key >> 8) & 0xFF)) < tolerance &&
+           std::abs(int(value & 0xFF) - int(key & 0xFF)) < tolerance;
+}
+
+void MapThroughTables(CQXVPDibArea& area, const std::array<ChannelTable, 3>& tables, std::uint32_t key,
+                      int tolerance) {
+    ForEachPixel(area, [&](std::uint32_t value) {
+        if (key != noKey && (tolerance <= 0 ? (value & 0xFFFFFFu) == key : NearKey(value, key, tolerance)))
+            return value;
+        return (value & 0xFF000000u) | (std::uint32_t(tables[0][(value >> 16) & 0xFF]) << 16) |
+               (std::uint32_t(tables[1][(value >> 8) & 0xFF]) << 8) | tables[2][value & 0xFF];
+    });
+}
+
+// floor(x / 3) for x up to 765, floor(x / 100) for x below 43668, by multiplication.
+constexpr std::uint32_t DivideBy3(std::uint32_t x) {
+    return (x * 43691u) >> 17;
+}
+constexpr std::uint32_t DivideBy100(std::uint32_t x) {
+    return (x * 5243u) >> 19;
+}
+
+// LightenChannel by percentage / 100 in integers: exact where the table says so (most
+// percentages), which Lighten checks before it is used.
+struct Lighten {
+    std::uint32_t percentage;
+    std::uint32_t zero; // what black becomes
+    std::uint32_t operator()(std::uint32_t c) const {
+        return c == 0 ? zero : std::min<std::uint32_t>(255, DivideBy100(c * percentage + 50));
     }
-    bool none;
-    bool exact;
-    std::uint32_t key;
-    int tolerance;
+    bool Matches(const ChannelTable& table) const {
+        for (int c = 0; c < 256; ++c)
+            if ((*this)(c) != table[c])
+                return false;
+        return true;
+    }
 };
+
+// The whole-pixel passes, built once for processors with 256-bit integer vectors and once for
+// any other; the loader picks the one this processor runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVANE_PIXEL_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define ORVANE_PIXEL_KERNEL
+#endif
+
+// Blocks of eight with a fixed count, which the compiler vectorises without a cost estimate; the
+// rest one by one.
+template <typename Op> [[gnu::always_inline]] inline void InBlocks(std::uint32_t* row, int width, Op op) {
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        for (int k = 0; k < 8; ++k)
+            row[x + k] = op(row[x + k]);
+    for (; x < width; ++x)
+        row[x] = op(row[x]);
+}
+
+ORVANE_PIXEL_KERNEL void RowTowardHighlight(std::uint32_t* row, int width, std::uint32_t key,
+                                            std::uint32_t hr, std::uint32_t hg, std::uint32_t hb) {
+    InBlocks(row, width, [=](std::uint32_t v) {
+        return Keep(v, key, DivideBy3(((v >> 16) & 0xFF) * 2 + hr), DivideBy3(((v >> 8) & 0xFF) * 2 + hg),
+                    DivideBy3((v & 0xFF) * 2 + hb));
+    });
+}
+
+ORVANE_PIXEL_KERNEL void RowLighten(std::uint32_t* row, int width, std::uint32_t key, Lighten lighten) {
+    InBlocks(row, width, [=](std::uint32_t v) {
+        return Keep(v, key, lighten((v >> 16) & 0xFF), lighten((v >> 8) & 0xFF), lighten(v & 0xFF));
+    });
+}
+
+ORVANE_PIXEL_KERNEL void RowGreyTowardHighlight(std::uint32_t* row, int width, std::uint32_t key, int hr,
+                                                int hg, int hb) {
+    InBlocks(row, width, [=](std::uint32_t v) {
+        const std::uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+        const int grey = static_cast<int>((std::max(r, std::max(g, b)) + std::min(r, std::min(g, b))) >> 1);
+        return Keep(v, key, grey + (hr - grey) / 2, grey + (hg - grey) / 2, grey + (hb - grey) / 2);
+    });
+}
+
+template <typename Kernel, typename... Args>
+void ForEachRow(CQXVPDibArea& area, Kernel kernel, Args... args) {
+    for (int y = 0; y < area.Height(); ++y)
+        kernel(area.Row(y), area.Width(), args...);
+}
 
 BOOL IsPaletteScreen() {
     return GlobalDataInstance().bitsPerPixel <= 8;
@@ -73,11 +148,19 @@ BOOL CQXVPDrawManager::HighlightRect(CRect rect, int nPercentage, COLORREF clrTr
     if (clrBlend != (COLORREF)-1 && nPercentage > 100)
         return FALSE;
 
-    CQXVPDibArea area(m_dc, rect.Width(), rect.Height());
-    if (!area.CopyFrom(rect.left, rect.top))
+    CQXVPDibArea area(m_dc, rect);
+    if (!area.Load())
         return FALSE;
-
+    const std::uint32_t key = clrTransparent == (COLORREF)-1 ? noKey : ToDib(clrTransparent);
+    const bool exactKey = key == noKey || nTolerance <= 0;
     const COLORREF highlight = GlobalDataInstance().colorBtnHighlight;
+
+    if (nPercentage == -1 && exactKey) {
+        const std::uint32_t hr = GetRValue(highlight), hg = GetGValue(highlight), hb = GetBValue(highlight);
+        ForEachRow(area, RowTowardHighlight, key, hr, hg, hb);
+        return area.Store();
+    }
+
     std::array<ChannelTable, 3> tables; // red, green, blue
     const BYTE highlightChannels[3] = {GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)};
     const BYTE blendChannels[3] = {GetRValue(clrBlend), GetGValue(clrBlend), GetBValue(clrBlend)};
@@ -90,11 +173,18 @@ BOOL CQXVPDrawManager::HighlightRect(CRect rect, int nPercentage, COLORREF clrTr
                 value = LightenChannel(c, nPercentage / 100.0);
             else
                 value = c + MulDiv(blendChannels[k] - c, nPercentage, 100);
-            tables[k][c] = static_cast<BYTE>(value > 255 ? 255 : value < 0 ? 0 : value);
+            tables[k][c] = static_cast<BYTE>(std::clamp(value, 0, 255));
         }
     }
-    MapPixels(area, tables[0], tables[1], tables[2], TransparentTest(clrTransparent, nTolerance));
-    return area.CopyTo(rect.left, rect.top);
+    if (clrBlend == (COLORREF)-1 && nPercentage >= 0 && exactKey) {
+        const Lighten lighten{static_cast<std::uint32_t>(nPercentage), tables[0][0]};
+        if (lighten.Matches(tables[0])) {
+            ForEachRow(area, RowLighten, key, lighten);
+            return area.Store();
+        }
+    }
+    MapThroughTables(area, tables, key, nTolerance);
+    return area.Store();
 }
 
 BOOL CQXVPDrawManager::GrayRect(CRect rect, int nPercentage, COLORREF clrTransparent) {
@@ -104,41 +194,30 @@ BOOL CQXVPDrawManager::GrayRect(CRect rect, int nPercentage, COLORREF clrTranspa
         CQXVPToolBarImages::FillDitheredRect(&m_dc, rect);
         return TRUE;
     }
-    CQXVPDibArea area(m_dc, rect.Width(), rect.Height());
-    if (!area.CopyFrom(rect.left, rect.top))
+    CQXVPDibArea area(m_dc, rect);
+    if (!area.Load())
         return FALSE;
 
-    // A grey of the pixel's lightness, then moved toward the highlight or lightened; the second
-    // step depends only on the grey level, so it is one table per channel.
-    const COLORREF highlight = GlobalDataInstance().colorBtnHighlight;
-    const BYTE highlightChannels[3] = {GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)};
-    std::array<ChannelTable, 3> tables;
-    for (int k = 0; k < 3; ++k) {
-        for (int g = 0; g < 256; ++g) {
-            if (nPercentage == -1) {
-                const int value = g + (highlightChannels[k] - g) / 2;
-                tables[k][g] = static_cast<BYTE>(value > 255 ? 255 : value);
-            } else {
-                tables[k][g] = LightenChannel(g, nPercentage / 100.0);
-            }
-        }
+    // A grey of the pixel's lightness, (max + min) / 2, then moved half-way toward the highlight
+    // or lightened. The lightness is taken in integers: the floating round trip through HLS lands
+    // one level low on some pixels.
+    const std::uint32_t key = clrTransparent == (COLORREF)-1 ? noKey : ToDib(clrTransparent);
+    auto grey = [](std::uint32_t v) {
+        const std::uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+        return (std::max({r, g, b}) + std::min({r, g, b})) >> 1;
+    };
+    if (nPercentage == -1) {
+        const COLORREF highlight = GlobalDataInstance().colorBtnHighlight;
+        const int hr = GetRValue(highlight), hg = GetGValue(highlight), hb = GetBValue(highlight);
+        ForEachRow(area, RowGreyTowardHighlight, key, hr, hg, hb);
+        return area.Store();
     }
-    std::array<double, 256> unit;
-    for (int c = 0; c < 256; ++c)
-        unit[c] = c / 255.0;
-
-    const TransparentTest skip(clrTransparent, 0);
-    std::uint32_t* pixel = area.Pixels();
-    std::uint32_t* const end = pixel + static_cast<size_t>(area.Width()) * area.Height();
-    for (; pixel != end; ++pixel) {
-        const std::uint32_t value = *pixel;
-        if (skip(value))
-            continue;
-        const BYTE r = (value >> 16) & 0xFF, g = (value >> 8) & 0xFF, b = value & 0xFF;
-        const BYTE max = std::max({r, g, b}), min = std::min({r, g, b});
-        // The lightness of RGBtoHLS and the grey HLStoRGB builds from it at saturation 0.
-        const int grey = static_cast<int>((unit[max] + unit[min]) / 2.0 * 255.0);
-        *pixel = (value & 0xFF000000u) | (tables[0][grey] << 16) | (tables[1][grey] << 8) | tables[2][grey];
-    }
-    return area.CopyTo(rect.left, rect.top);
+    ChannelTable table;
+    for (int g = 0; g < 256; ++g)
+        table[g] = LightenChannel(g, nPercentage / 100.0);
+    ForEachPixel(area, [&](std::uint32_t v) {
+        const std::uint32_t g = table[grey(v)];
+        return Keep(v, key, g, g, g);
+    });
+    return area.Store();
 }

@@ -99,36 +99,36 @@ void CQXVPDrawManager::FillGradient4(CRect rect, COLORREF colorStart, COLORREF c
         break;
     }
 
+    // 64 parallelograms leaning by the offset, each in one band colour: every row of the area is
+    // a run of bands whose edges move by offset / height per row, written straight into the rows.
     const int width = rect.Width();
     const int height = rect.Height();
     if (width <= 0 || height <= 0)
         return;
-    CDC dcMem;
-    if (!dcMem.CreateCompatibleDC(&m_dc))
+    CQXVPDibArea area(m_dc, rect);
+    if (!area.IsValid())
         return;
-    CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(&m_dc, width, height))
-        return;
-    CBitmap* pOldBitmap = dcMem.SelectObject(&bitmap);
-    CGdiObject* pOldPen = dcMem.SelectStockObject(NULL_PEN);
-
     const int offset = static_cast<int>(std::cos((nAngle + 180) * pi / 180.0) * height);
     const int span = std::abs(offset) + width;
     const int start = offset >= 1 ? -offset : 0;
+    std::uint32_t colours[bandCount];
+    int edges[bandCount + 1];
     for (int i = 0; i < bandCount; ++i) {
-        const int xa = start + FloorDiv(i * span, bandCount);
-        const int xb = start + FloorDiv((i + 1) * span, bandCount);
-        if (xa == xb)
-            continue;
-        CBrush brush(BandColor(colorStart, colorFinish, i));
-        CBrush* pOldBrush = dcMem.SelectObject(&brush);
-        const POINT points[4] = {{xa, 0}, {xb, 0}, {xb + offset, height}, {xa + offset, height}};
-        dcMem.Polygon(points, 4);
-        dcMem.SelectObject(pOldBrush);
+        const COLORREF c = BandColor(colorStart, colorFinish, i);
+        colours[i] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
     }
-    m_dc.BitBlt(rect.left, rect.top, width, height, &dcMem, 0, 0, SRCCOPY);
-    dcMem.SelectObject(pOldPen);
-    dcMem.SelectObject(pOldBitmap);
+    for (int y = 0; y < height; ++y) {
+        // A pixel belongs to the band whose edges, at the height of its centre, enclose its centre.
+        const double shift = offset * (y + 0.5) / height - 0.5;
+        for (int i = 0; i <= bandCount; ++i) {
+            const double edge = start + FloorDiv(i * span, bandCount) + shift;
+            edges[i] = std::clamp(static_cast<int>(std::ceil(edge)), 0, width);
+        }
+        std::uint32_t* row = area.Row(y);
+        for (int i = 0; i < bandCount; ++i)
+            std::fill(row + edges[i], row + std::max(edges[i], edges[i + 1]), colours[i]);
+    }
+    area.Store();
 }
 
 namespace {
@@ -164,8 +164,8 @@ BOOL CQXVPDrawManager::DrawGradientRing(CRect rect, COLORREF colorStart, COLORRE
     const int areaHeight = rect.Height();
     if (areaWidth < 5 || areaHeight < 5)
         return FALSE;
-    CQXVPDibArea area(m_dc, areaWidth, areaHeight);
-    if (!area.CopyFrom(rect.left, rect.top))
+    CQXVPDibArea area(m_dc, rect, FALSE);
+    if (!area.Load())
         return FALSE;
 
     const double start[3] = {double(GetRValue(colorStart)), double(GetGValue(colorStart)),
@@ -225,5 +225,5 @@ BOOL CQXVPDrawManager::DrawGradientRing(CRect rect, COLORREF colorStart, COLORRE
         }
         ring.DeflateRect(1, 1);
     }
-    return area.CopyTo(rect.left, rect.top);
+    return area.Store();
 }

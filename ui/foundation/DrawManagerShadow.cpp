@@ -72,8 +72,8 @@ BOOL CQXVPDrawManager::DrawShadow(CRect rect, int nDepth, int nOuterBrightness, 
         return TRUE;
     }
 
-    CQXVPDibArea area(m_dc, width + depth, height + depth);
-    if (!area.CopyFrom(areaX, rect.top))
+    CQXVPDibArea area(m_dc, CRect(areaX, rect.top, areaX + width + depth, rect.bottom + depth));
+    if (!area.Load())
         return FALSE;
 
     ShadowPainter painter(area, clrBase, bRightShadow);
@@ -90,7 +90,7 @@ BOOL CQXVPDrawManager::DrawShadow(CRect rect, int nDepth, int nOuterBrightness, 
         for (int x = width; x <= width + depth - r - 1; ++x)
             painter.SetShadowPixel(x, depth + r, fade);
     }
-    area.CopyTo(areaX, rect.top);
+    area.Store();
 
     if (pBmpSaveBottom != nullptr && pBmpSaveRight != nullptr) {
         pBmpSaveRight->DeleteObject();

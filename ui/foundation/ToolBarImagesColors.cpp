@@ -57,8 +57,8 @@ template <typename Change> HBITMAP TransformedCopy(HBITMAP hbmp, bool dibSection
     if (!dcSrc.CreateCompatibleDC(nullptr))
         return nullptr;
     HGDIOBJ oldSrc = ::SelectObject(dcSrc, hbmp);
-    CQXVPDibArea area(dcSrc, bmp.bmWidth, bmp.bmHeight);
-    const BOOL copied = area.CopyFrom(0, 0);
+    CQXVPDibArea area(dcSrc, CRect(0, 0, bmp.bmWidth, bmp.bmHeight), FALSE);
+    const BOOL copied = area.Load();
     ::SelectObject(dcSrc, oldSrc);
     if (!copied)
         return nullptr;
@@ -125,7 +125,7 @@ BOOL CQXVPToolBarImages::MapBitmapColors(HBITMAP& hBitmap, BOOL bUseRGBQUAD, COL
     for (size_t i = 0; i < std::size(legacyColours); ++i)
         mapped[i] = MapToSysColor(legacyColours[i].legacy, bUseRGBQUAD);
     HBITMAP result = TransformedCopy(hBitmap, false, [&](CQXVPDibArea& area) {
-        std::uint32_t* pixel = area.Pixels();
+        std::uint32_t* pixel = reinterpret_cast<std::uint32_t*>(area.Bytes());
         std::uint32_t* const end = pixel + static_cast<size_t>(area.Width()) * area.Height();
         for (; pixel != end; ++pixel) {
             const COLORREF color = FromDib(*pixel);
@@ -203,7 +203,7 @@ void CQXVPToolBarImages::GrayImages(int nGrayPercentage) {
     HBITMAP grey;
     if (IsAlpha32()) {
         grey = TransformedCopy(m_hbmStrip, true, [&](CQXVPDibArea& area) {
-            std::uint32_t* pixel = area.Pixels();
+            std::uint32_t* pixel = reinterpret_cast<std::uint32_t*>(area.Bytes());
             std::uint32_t* const end = pixel + static_cast<size_t>(area.Width()) * area.Height();
             for (; pixel != end; ++pixel) {
                 double h, s, l;
@@ -257,7 +257,7 @@ void CQXVPToolBarImages::AdjustColorsHLS(COLORREF clrFrom, COLORREF clrTo) {
     const COLORREF skip =
         m_clrTransparent == (COLORREF)-1 ? GlobalDataInstance().colorBtnFace : m_clrTransparent;
     HBITMAP shifted = TransformedCopy(m_hbmStrip, false, [&](CQXVPDibArea& area) {
-        std::uint32_t* pixel = area.Pixels();
+        std::uint32_t* pixel = reinterpret_cast<std::uint32_t*>(area.Bytes());
         std::uint32_t* const end = pixel + static_cast<size_t>(area.Width()) * area.Height();
         for (; pixel != end; ++pixel) {
             const COLORREF color = FromDib(*pixel);
@@ -287,7 +287,7 @@ BOOL CQXVPToolBarImages::MirrorBitmap(HBITMAP& hbmp, int cxImage) {
         return TRUE;
     }
     HBITMAP mirrored = TransformedCopy(hbmp, true, [&](CQXVPDibArea& area) {
-        mirrorRows(area.Pixels(), area.Width(), area.Width(), area.Height());
+        mirrorRows(reinterpret_cast<std::uint32_t*>(area.Bytes()), area.Width(), area.Width(), area.Height());
     });
     if (mirrored == nullptr)
         return FALSE;
