@@ -197,6 +197,8 @@ BOOL StartSearch() {
     COrvane::bSearching = TRUE;
     COrvane::nPercent = 0;
     COrvane::failures = SearchFailures{};
+    // A server given up in the last search may be back; this search asks it again.
+    platform::net::ResetServerTimeouts();
     sink.SetPercent(0);
     sink.SetItemCountText(L"0 items");
     sink.ClearResults();
