@@ -152,8 +152,16 @@ private:
             look.OnDrawButtonBorder(&dc, nullptr, frame, b.state);
             const int offset = (b.state == State::ButtonsIsPressed && look.IsOffsetPressedImage()) ? 1 : 0;
             const BOOL hotImage = b.state == State::ButtonsIsHighlighted;
-            images.DrawImage(&dc, rect.left + 4 + offset, rect.top + (rect.Height() - 15) / 2 + offset, i,
-                             FALSE, b.disabled, FALSE, hotImage && look.shadowHotImages, !hotImage);
+            const int imageX = rect.left + 4 + offset;
+            const int imageY = rect.top + (rect.Height() - 15) / 2 + offset;
+            if (hotImage && look.shadowHotImages) {
+                // A hot image rises off its shadow: the silhouette one pixel down-right, the image
+                // itself one pixel up-left over it.
+                images.DrawImage(&dc, imageX + 1, imageY + 1, i, FALSE, FALSE, FALSE, TRUE, FALSE);
+                images.DrawImage(&dc, imageX - 1, imageY - 1, i, FALSE, FALSE, FALSE, FALSE, FALSE);
+            } else {
+                images.DrawImage(&dc, imageX, imageY, i, FALSE, b.disabled, FALSE, FALSE, !hotImage);
+            }
             Text(CRect(rect.left + 24 + offset, rect.top + offset, rect.right, rect.bottom + offset), b.label,
                  b.disabled ? data.colorGrayText : look.GetToolbarButtonTextColor(nullptr, b.state));
             if (b.state == State::ButtonsIsHighlighted) {
