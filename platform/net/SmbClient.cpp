@@ -95,12 +95,18 @@ DWORD SmbClient::Request(HelperLease& lease, protocol::FrameWriter& request, std
     }
     int remoteErrno = 0;
     if (const DWORD error = lease.Call(request, onBatch, remoteErrno, reply)) {
-        // A helper that died under a request may have died of the broken connection.
+        // A helper that died under a request may have died of the broken connection; one that
+        // failed otherwise is not trusted with the next request either.
         connectionLost = error == ERROR_UNEXP_NET_ERR;
+        lease.Discard();
         return error;
     }
     if (IsLostConnection(remoteErrno)) {
         connectionLost = true;
+        lease.Discard();
+    } else if (remoteErrno == ETIMEDOUT || remoteErrno == EAGAIN) {
+        // A connection that timed out is in a state nobody knows: a late answer to this request
+        // could be taken for the answer to the next one, once the server is back.
         lease.Discard();
     }
     return ErrorFromSmbErrno(remoteErrno, path, wantsFolder);
