@@ -19,14 +19,6 @@ bool IsRealFolder(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
 }
 
-void CopyName(std::wstring_view name, WIN32_FIND_DATAW& out) {
-    // A Linux name has at most 255 bytes, so it always fits.
-    const std::size_t length = std::min<std::size_t>(name.size(), MAX_PATH - 1);
-    std::copy_n(name.data(), length, out.cFileName);
-    out.cFileName[length] = L'\0';
-    out.cAlternateFileName[0] = L'\0';
-}
-
 } // namespace
 
 class CFolderReader::Listing {
@@ -77,26 +69,9 @@ public:
         if (m_examined)
             return m_details;
         m_examined = true;
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        const int err =
-            platform::kernel::ReadLocalAttributes(dirfd(m_dir), m_entry->d_name, m_entry->d_name, data);
-        if (err == ENOENT)
+        if (!platform::kernel::ReadListedEntry(dirfd(m_dir), m_entry->d_name, m_entry->d_type == DT_DIR, name,
+                                               m_data))
             return nullptr; // removed since the folder was read
-        if (err != 0) {
-            // Listed but not examinable: still worth showing, with what the listing tells.
-            data = WIN32_FILE_ATTRIBUTE_DATA{};
-            data.dwFileAttributes =
-                m_entry->d_type == DT_DIR ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
-        }
-        m_data.dwFileAttributes = data.dwFileAttributes;
-        m_data.ftCreationTime = data.ftCreationTime;
-        m_data.ftLastAccessTime = data.ftLastAccessTime;
-        m_data.ftLastWriteTime = data.ftLastWriteTime;
-        m_data.nFileSizeHigh = data.nFileSizeHigh;
-        m_data.nFileSizeLow = data.nFileSizeLow;
-        m_data.dwReserved0 = 0;
-        m_data.dwReserved1 = 0;
-        CopyName(name, m_data);
         m_details = &m_data;
         return m_details;
     }

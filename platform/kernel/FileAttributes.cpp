@@ -2,10 +2,12 @@
 
 #include "platform/base/FileTime.h"
 #include "platform/base/TextCodec.h"
+#include "platform/kernel/FileSearch.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
 #include "platform/kernel/RemoteFileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -67,6 +69,33 @@ int ReadLocalAttributes(int dirFd, const char* name, std::string_view displayNam
         out.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
     }
     return 0;
+}
+
+bool ReadListedEntry(int dirFd, const char* name, bool listedAsFolder, std::wstring_view decodedName,
+                     WIN32_FIND_DATAW& out) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    const int err = ReadLocalAttributes(dirFd, name, name, data);
+    if (err == ENOENT)
+        return false;
+    if (err != 0) {
+        data = WIN32_FILE_ATTRIBUTE_DATA{};
+        data.dwFileAttributes = listedAsFolder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    }
+    out.dwFileAttributes = data.dwFileAttributes;
+    out.ftCreationTime = data.ftCreationTime;
+    out.ftLastAccessTime = data.ftLastAccessTime;
+    out.ftLastWriteTime = data.ftLastWriteTime;
+    out.nFileSizeHigh = data.nFileSizeHigh;
+    out.nFileSizeLow = data.nFileSizeLow;
+    out.dwReserved0 = 0;
+    out.dwReserved1 = 0;
+    // A Linux name has at most 255 bytes, so it always fits; only the terminator is written after
+    // it, not the rest of the buffer.
+    const std::size_t length = std::min<std::size_t>(decodedName.size(), MAX_PATH - 1);
+    std::copy_n(decodedName.data(), length, out.cFileName);
+    out.cFileName[length] = L'\0';
+    out.cAlternateFileName[0] = L'\0';
+    return true;
 }
 
 } // namespace platform::kernel

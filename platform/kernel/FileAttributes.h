@@ -13,6 +13,8 @@
 
 #include <string_view>
 
+struct WIN32_FIND_DATAW;
+
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
 constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x00000002;
 constexpr DWORD FILE_ATTRIBUTE_SYSTEM = 0x00000004;
@@ -47,5 +49,12 @@ namespace platform::kernel {
 // errno of the failure.
 int ReadLocalAttributes(int dirFd, const char* name, std::string_view displayName,
                         WIN32_FILE_ATTRIBUTE_DATA& out);
+
+// The find data of an entry that a local listing gave: `name` in the folder open as dirFd, listed
+// as a folder or not, decodedName for cFileName. An entry that can be listed but not examined (a
+// folder readable without search permission) still gets what the listing tells of its kind.
+// False when the entry vanished since the folder was read.
+bool ReadListedEntry(int dirFd, const char* name, bool listedAsFolder, std::wstring_view decodedName,
+                     WIN32_FIND_DATAW& out);
 
 } // namespace platform::kernel

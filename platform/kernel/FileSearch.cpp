@@ -64,17 +64,6 @@ private:
     std::size_t m_position = 0;
 };
 
-void CopyAttributes(const WIN32_FILE_ATTRIBUTE_DATA& from, WIN32_FIND_DATAW& to) {
-    to.dwFileAttributes = from.dwFileAttributes;
-    to.ftCreationTime = from.ftCreationTime;
-    to.ftLastAccessTime = from.ftLastAccessTime;
-    to.ftLastWriteTime = from.ftLastWriteTime;
-    to.nFileSizeHigh = from.nFileSizeHigh;
-    to.nFileSizeLow = from.nFileSizeLow;
-    to.dwReserved0 = 0;
-    to.dwReserved1 = 0;
-}
-
 class LocalListing : public FileListing {
 public:
     LocalListing(FileMask mask, bool foldersOnly) : m_mask(std::move(mask)), m_foldersOnly(foldersOnly) {}
@@ -96,24 +85,9 @@ public:
             if (!m_mask.Matches(m_name)) {
                 continue;
             }
-            WIN32_FILE_ATTRIBUTE_DATA data{};
-            const int err = ReadLocalAttributes(m_dir.Fd(), entry->d_name, entry->d_name, data);
-            if (err == ENOENT) {
+            if (!ReadListedEntry(m_dir.Fd(), entry->d_name, entry->d_type == DT_DIR, m_name, out)) {
                 continue; // removed since the folder was read
             }
-            if (err != 0) {
-                // Listed but not examinable (a folder readable without search permission):
-                // still worth showing, with what the listing itself tells.
-                data.dwFileAttributes =
-                    entry->d_type == DT_DIR ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
-            }
-            CopyAttributes(data, out);
-            // A Linux name has at most 255 bytes, so it always fits; only the terminator is
-            // written after it, not the rest of the buffer.
-            const std::size_t length = std::min<std::size_t>(m_name.size(), MAX_PATH - 1);
-            std::copy_n(m_name.data(), length, out.cFileName);
-            out.cFileName[length] = L'\0';
-            out.cAlternateFileName[0] = L'\0';
             return true;
         }
     }
