@@ -3,34 +3,16 @@
 // byte flipped) must be refused with CArchiveException only.
 
 #include "tests/fuzz/ArchiveFuzzEntry.h"
+#include "tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
-namespace {
-
-std::vector<std::filesystem::path> CorpusFiles() {
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/archive-corpus";
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    return files;
-}
-
-std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
+using fuzzcorpus::ReadAll;
 
 TEST(ArchiveCorpusTest, SeedsLoadCompletely) {
-    const auto files = CorpusFiles();
+    const auto files = fuzzcorpus::CorpusFiles("archive");
     ASSERT_GE(files.size(), 4u);
     for (const auto& path : files) {
         SCOPED_TRACE(path.filename().string());
@@ -41,7 +23,7 @@ TEST(ArchiveCorpusTest, SeedsLoadCompletely) {
 }
 
 TEST(ArchiveCorpusTest, DamagedSeedsAreRefusedCleanly) {
-    for (const auto& path : CorpusFiles()) {
+    for (const auto& path : fuzzcorpus::CorpusFiles("archive")) {
         SCOPED_TRACE(path.filename().string());
         const std::vector<BYTE> bytes = ReadAll(path);
         for (size_t cut = 0; cut < bytes.size(); ++cut)

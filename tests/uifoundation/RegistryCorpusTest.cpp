@@ -3,34 +3,16 @@
 // every byte flipped) load or are refused, never changing a target halfway (the entry aborts then).
 
 #include "tests/fuzz/RegistryFuzzEntry.h"
+#include "tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
-namespace {
-
-std::vector<std::filesystem::path> CorpusFiles() {
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/registry-corpus";
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    return files;
-}
-
-std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
+using fuzzcorpus::ReadAll;
 
 TEST(RegistryCorpusTest, EverySeedLoadsWithItsReader) {
-    const auto files = CorpusFiles();
+    const auto files = fuzzcorpus::CorpusFiles("registry");
     ASSERT_GE(files.size(), static_cast<size_t>(registryfuzz::rdCount));
     for (const auto& path : files) {
         SCOPED_TRACE(path.filename().string());
@@ -40,7 +22,7 @@ TEST(RegistryCorpusTest, EverySeedLoadsWithItsReader) {
 }
 
 TEST(RegistryCorpusTest, DamagedSeedsNeverChangeATargetHalfway) {
-    for (const auto& path : CorpusFiles()) {
+    for (const auto& path : fuzzcorpus::CorpusFiles("registry")) {
         SCOPED_TRACE(path.filename().string());
         const std::vector<BYTE> bytes = ReadAll(path);
         for (size_t cut = 1; cut < bytes.size(); ++cut)
