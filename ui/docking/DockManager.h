@@ -1,0 +1,137 @@
+#pragma once
+// The docking authority of one frame: the bars docked at its edges (dock bars first), its floating
+// frames, the rectangles left for the outermost panes and for the view, hit tests for dragged
+// windows, docking, hiding bars for print preview, and the layout of everything docked around the
+// client area. It holds no window of its own; the frame destroys the windows, the manager only
+// forgets them. User-interface thread only; the static settings are shared by every manager.
+
+#include "platform/afx/FrameWnd.h"
+#include "platform/base/List.h"
+#include "platform/base/ObList.h"
+
+class CQXVPBaseControlBar;
+class CQXVPDockBar;
+class CQXVPDockingControlBar;
+class CQXVPMiniFrameWnd;
+
+// What AddDockBar makes: a dock bar of the given class along the given side.
+struct QXVPDockBarInfo {
+    DWORD dwAlignment = 0;
+    CRuntimeClass* pDockBarClass = nullptr;
+};
+
+class CQXVPDockManager : public CObject {
+public:
+    CQXVPDockManager();
+    ~CQXVPDockManager() override;
+
+    // ---- Set-up ----
+    BOOL Create(CFrameWnd* pFrame);
+    BOOL EnableDocking(DWORD dwAlign);
+    BOOL AddDockBar(const QXVPDockBarInfo& info, CQXVPDockBar** ppDockBar = nullptr);
+    static void SetDockMode(int nMode);
+
+    // ---- The bar list ----
+    BOOL AddControlBar(CQXVPBaseControlBar* pBar, BOOL bTail = TRUE, BOOL bAutoHide = FALSE,
+                       BOOL bAfterOuter = FALSE);
+    BOOL InsertControlBar(CQXVPBaseControlBar* pBar, CQXVPBaseControlBar* pTarget, BOOL bAfter = TRUE);
+    void RemoveControlBar(CQXVPBaseControlBar* pBar, BOOL bDestroy = FALSE, BOOL bAdjustLayout = FALSE,
+                          BOOL bAutoHide = FALSE);
+    virtual BOOL AddMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
+    virtual BOOL RemoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
+    virtual CQXVPBaseControlBar* FindBarByID(UINT nID, BOOL bSearchFloating = FALSE);
+    virtual CQXVPDockBar* FindDockBar(DWORD dwAlign, BOOL bForward);
+    virtual CQXVPDockBar* FindDockBarOfBar(CQXVPBaseControlBar* pBar);
+    virtual void RecalcAllDockBars();
+    BOOL SendMessageToMiniFrames(UINT uMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+    void GetClientAreaBounds(CRect& rect) const { rect = m_rectInner; }
+    CRect GetClientAreaBounds() const { return m_rectInner; }
+
+    CFrameWnd* GetDockSite() const { return m_pDockSite; }
+    const CObList& GetControlBars() const { return m_lstBars; }
+    const CObList& GetMiniFrames() const { return m_lstMiniFrames; }
+    DWORD GetEnabledDockAlignment() const { return m_dwEnabledDockAlign; }
+
+    // ---- Docking, hiding and showing ----
+    void DockControlBar(CQXVPBaseControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    virtual BOOL ShowControlBars(BOOL bShow);
+    void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+    virtual void ShowMiniFrames(BOOL bShow);
+    BOOL AreBarsHidden() const { return m_bBarsHidden; }
+    BOOL IsPrintPreview() const { return m_bPrintPreview; }
+
+    // ---- Layout ----
+    virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+    virtual void RecalcAllLayouts();
+    virtual void RefreshFrames();
+    virtual BOOL AlignRectToEdge(CRect& rect, DWORD dwAlign);
+    void LockUpdate(BOOL bLock);
+    void SortMiniFramesByZOrder();
+    void BringBarsToTop(DWORD dwAlign = 0, BOOL bSkipBars = FALSE);
+    void EnableLayout(BOOL bEnable) { m_bLayoutEnabled = bEnable; }
+    void SuspendRecalc(BOOL bSuspend) { m_bSuspended = bSuspend; }
+    // The frame sets the mark around an ordinary resize of its window: only the docking is laid out
+    // again then, the bars' own layouts stay (RecalcAllLayouts does nothing meanwhile).
+    void SetResizingMark(BOOL bResizing) { m_bResizing = bResizing; }
+    BOOL GetResizingMark() const { return m_bResizing; }
+
+    // ---- Hit tests and floating-frame moves (screen coordinates) ----
+    virtual CQXVPBaseControlBar* ControlBarFromPoint(CPoint pt, int nSensitivity, BOOL bExact,
+                                                     CRuntimeClass* pBarClass, BOOL bVisibleOnly = FALSE,
+                                                     const CQXVPBaseControlBar* pIgnore = nullptr) const;
+    virtual CQXVPMiniFrameWnd* MiniFrameFromPoint(CPoint pt, const CQXVPMiniFrameWnd* pIgnore = nullptr,
+                                                  BOOL bMultiOnly = FALSE) const;
+    virtual CQXVPBaseControlBar* BarEdgeFromPoint(CPoint pt, int nSensitivity, DWORD& dwAlign,
+                                                  CRuntimeClass* pBarClass = nullptr,
+                                                  const CQXVPBaseControlBar* pIgnore = nullptr) const;
+    BOOL HitTestDockEdge(CPoint pt, DWORD& dwAlign, BOOL& bOuterEdge) const;
+    virtual int DockingBarFromPoint(CPoint pt, int nSensitivity, DWORD dwEnabledAlign,
+                                    CQXVPBaseControlBar*& pTarget, const CQXVPBaseControlBar* pIgnore,
+                                    const CQXVPBaseControlBar* pDragged) const;
+    void GetDockPreviewRect(CWnd* pMovedWnd, CPoint pt, CRect& rectOut, BOOL& bDrawTab,
+                            CQXVPDockingControlBar*& pTarget);
+    virtual BOOL OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
+
+    // ---- Settings shared by every dock manager ----
+    static int s_dockMode;             // 2 standard (outline), 1 immediate, 0x81 smart
+    static int s_dockSensitivity;      // width of the edge bands
+    static int s_dockBarDelay;         // ms a floating frame waits over a dock bar before it docks
+    static int s_paneDockDelay;        // ms it waits over a pane or a frame edge
+    static BOOL s_hideDockingPanesToo; // ShowControlBars (FALSE) hides panes and sliders too
+    static BOOL s_restoringLayout;     // a loaded layout is being applied
+    static BOOL s_layoutLocked;        // a layout is being loaded: no layout runs meanwhile
+
+private:
+    // Hides the visible bars of the list (the status bar stays) and the floating frames, and
+    // remembers them so that they can be shown again.
+    void HideBarsOfList(CObList& lstBars);
+    void ShowHiddenBars(int nShowCommand);
+    void HideFloatingFramesOnce();
+    BOOL IsLayoutBlocked() const;
+    CRect ScreenRectOf(const CRect& clientRect) const;
+
+    BOOL m_bLayoutEnabled = TRUE;
+    BOOL m_bLocked = FALSE;
+    BOOL m_bSuspended = FALSE;
+    CObList m_lstBars;
+    CObList m_lstAutoHideBars;
+    CObList m_lstMiniFrames;
+    CFrameWnd* m_pDockSite = nullptr;
+    CRect m_rectInner; // what is left for the view, frame client coordinates
+    CRect m_rectOuter; // what the outermost dock bars leave
+    DWORD m_dwEnabledDockAlign = 0;
+
+    // The floating frame being moved: its target, when that target was first seen, the answer.
+    CObject* m_pMoveTarget = nullptr;
+    CObject* m_pMoveMultiFrame = nullptr;
+    DWORD m_dwMoveTargetTime = 0;
+    int m_nMoveAnswer = 0;
+
+    BOOL m_bPrintPreview = FALSE;
+    CObList m_lstHiddenBars;
+    BOOL m_bBarsHidden = FALSE;
+    BOOL m_bInLayout = FALSE;
+    BOOL m_bInRecalc = FALSE;
+    BOOL m_bResizing = FALSE;
+    CList<HWND, HWND> m_lstHiddenMiniFrames;
+};

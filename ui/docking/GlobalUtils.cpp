@@ -1,0 +1,85 @@
+#include "ui/docking/GlobalUtils.h"
+
+#include "platform/afx/Dialog.h"
+#include "platform/afx/PropertySheet.h"
+#include "ui/docking/DockLayoutMath.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/DockSiteFrame.h"
+
+CQXVPGlobalUtils& GlobalUtilsInstance() {
+    static CQXVPGlobalUtils utils;
+    return utils;
+}
+
+CQXVPDockManager* CQXVPGlobalUtils::GetDockManager(CWnd* pWnd) {
+    if (pWnd == nullptr) {
+        return nullptr;
+    }
+    if (auto* site = dynamic_cast<CQXVPDockSiteFrame*>(pWnd)) {
+        return site->GetDockManager();
+    }
+    if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CPropertySheet))) {
+        m_bDialogMet = TRUE;
+    }
+    return nullptr;
+}
+
+BOOL CQXVPGlobalUtils::HitTestEdge(CPoint pt, CWnd* pWnd, int nSensitivity, CQXVPDockManager*,
+                                   BOOL bOuterEdge, DWORD& dwAlign, DWORD dwEnabledAlign, LPCRECT lpRect) {
+    CRect rect;
+    if (pWnd != nullptr) {
+        pWnd->GetWindowRect(&rect);
+    } else if (lpRect != nullptr) {
+        rect = *lpRect;
+    } else {
+        return FALSE;
+    }
+    return docking::HitTestEdgeBands(pt, rect, nSensitivity, bOuterEdge != FALSE, 0, 0, dwEnabledAlign,
+                                     dwAlign)
+               ? TRUE
+               : FALSE;
+}
+
+void CQXVPGlobalUtils::AdjustRectToWorkArea(CRect& rect, const CRect* pRectMargins) {
+    CPoint ptRef = rect.TopLeft();
+    if (m_bUseCursor) {
+        ::GetCursorPos(&ptRef);
+    }
+    CRect rectWork;
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    if (::GetMonitorInfoW(::MonitorFromPoint(ptRef, MONITOR_DEFAULTTONEAREST), &mi)) {
+        rectWork = mi.rcWork;
+    } else {
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+    }
+    docking::AdjustRectToWorkArea(rect, rectWork, pRectMargins != nullptr ? *pRectMargins : CRect());
+}
+
+void CQXVPGlobalUtils::RotateRect(CRect& rect, int nAngle) {
+    const CRect r = rect;
+    switch (nAngle) {
+    case 90:
+        rect.SetRect(r.bottom, r.left, r.top, r.right);
+        break;
+    case -90:
+        rect.SetRect(r.top, r.right, r.bottom, r.left);
+        break;
+    case 180:
+        rect.top = r.bottom;
+        rect.bottom = r.top;
+        break;
+    default:
+        break;
+    }
+}
+
+void CQXVPGlobalUtils::ReparentBars(const CObList&, CWnd*, BOOL) {}
+
+BOOL CQXVPGlobalUtils::CanBeAttached(CWnd*) const {
+    return FALSE;
+}
+
+BOOL CQXVPGlobalUtils::CanFloatMulti(CWnd*) const {
+    return FALSE;
+}
