@@ -15,6 +15,17 @@ constexpr UINT WM_SETMESSAGESTRING = 0x0362;
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_INITIALUPDATE = 0x0364;
 constexpr UINT WM_KICKIDLE = 0x036A;
+// A floating palette is told to follow its frame's state: the FS_ bits in wParam.
+constexpr UINT WM_FLOATSTATUS = 0x036D;
+constexpr UINT FS_SHOW = 0x01;
+constexpr UINT FS_HIDE = 0x02;
+constexpr UINT FS_ACTIVATE = 0x04;
+constexpr UINT FS_DEACTIVATE = 0x08;
+constexpr UINT FS_ENABLE = 0x10;
+constexpr UINT FS_DISABLE = 0x20;
+constexpr UINT FS_SYNCACTIVE = 0x40;
+// The style bit of a floating palette whose caption looks active while its frame is.
+constexpr DWORD MFS_SYNCACTIVE = 0x100;
 // A notification a parent reflects back to the child control that sent it arrives at the child as
 // WM_REFLECT_BASE plus the original message.
 constexpr UINT WM_REFLECT_BASE = 0xBC00;

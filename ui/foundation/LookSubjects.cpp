@@ -1,6 +1,9 @@
 #include "ui/foundation/LookSubjects.h"
 
-// None of the described classes answers for itself yet: every object reads as the defaults.
+#include "ui/docking/CaptionButton.h"
+#include "ui/docking/MiniFrameWnd.h"
+
+// A described class that does not answer for itself yet reads as the defaults.
 
 QXVBarFacts BarFactsOf(const CQXVPBaseControlBar*) {
     return {};
@@ -13,11 +16,25 @@ QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton*) {
     facts.kind = QXVButtonFacts::Kind::MenuButton;
     return facts;
 }
-QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton*, BOOL, BOOL) {
-    return {};
+QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton, BOOL bHorz, BOOL bMaximized) {
+    QXVCaptionButtonFacts facts;
+    if (pButton == nullptr)
+        return facts;
+    facts.rect = pButton->GetRect();
+    facts.isPushed = pButton->m_bPushed;
+    facts.isFocused = pButton->m_bFocused;
+    facts.isDroppedDown = pButton->m_bDroppedDown;
+    facts.iconId = pButton->GetIconID(bHorz, bMaximized);
+    facts.foreground = pButton->m_clrForeground;
+    return facts;
 }
-QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd*) {
-    return {};
+QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame) {
+    QXVMiniFrameFacts facts;
+    if (pFrame == nullptr)
+        return facts;
+    // Toolbars come later; until then no floating frame holds one.
+    facts.dragState = pFrame->GetDockStatus();
+    return facts;
 }
 QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd*, int) {
     return {};
