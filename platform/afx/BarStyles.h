@@ -2,20 +2,19 @@
 // Style bits of control bars, toolbar buttons and status-bar panes, with their usual values
 // (stored toolbar and bar states carry them).
 
+#include "platform/afx/ControlBarStyles.h"
 #include "platform/base/WinTypes.h"
 
 constexpr DWORD CBRS_FLOATING = 0x0001;
+constexpr DWORD CBRS_FLOAT_MULTI = 0x0040;
 constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
 constexpr DWORD CBRS_BORDER_TOP = 0x0200;
 constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
 constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
 constexpr DWORD CBRS_BORDER_ANY = 0x0F00;
-constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
-constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
-constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
-constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
-constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
 constexpr DWORD CBRS_GRIPPER = 0x00400000;
+// Every bit of a control bar's own style; the rest of a style word belongs to the window.
+constexpr DWORD CBRS_ALL = 0x0040FFFF;
 
 constexpr UINT TBBS_CHECKED = 0x00010000;
 constexpr UINT TBBS_PRESSED = 0x00020000;
