@@ -133,15 +133,15 @@ std::unique_ptr<Surface> PngSurface(std::span<const BYTE> data) {
 // Applies the size and colour options every bitmap load and copy shares. A decoded image without a
 // surface had no memory for one.
 HBITMAP FinishBitmap(std::unique_ptr<Surface> surface, int declaredBits, int cx, int cy, UINT flags) {
-    if (!surface) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
-    }
-    if ((cx > 0 && cx != surface->Width()) || (cy > 0 && cy != surface->Height()))
+    if (surface && ((cx > 0 && cx != surface->Width()) || (cy > 0 && cy != surface->Height())))
         surface = ResizedSurface(*surface, cx > 0 ? cx : surface->Width(), cy > 0 ? cy : surface->Height());
     if (surface && (flags & LR_MONOCHROME)) {
         surface = MonoSurface(*surface);
         declaredBits = 1;
+    }
+    if (!surface) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
     }
     return AddBitmap(std::move(surface), flags & LR_CREATEDIBSECTION, declaredBits);
 }
@@ -326,13 +326,30 @@ std::unique_ptr<IconObject> Monochrome(std::unique_ptr<IconObject> icon) {
     return mono;
 }
 
-// The size and colour options icon loads and copies share.
+// Applies the size and colour options every icon load and copy shares; an icon that decoded but
+// cannot be resized or made monochrome had no memory for it.
 HICON FinishIcon(std::unique_ptr<IconObject> icon, int cx, int cy, UINT flags) {
-    if (icon && ((cx && cx != icon->Width()) || (cy && cy != icon->Height())))
+    if (!icon)
+        return nullptr;
+    if ((cx && cx != icon->Width()) || (cy && cy != icon->Height()))
         icon = ResizedIcon(*icon, cx, cy);
-    if (flags & LR_MONOCHROME)
+    if (icon && (flags & LR_MONOCHROME))
         icon = Monochrome(std::move(icon));
+    if (!icon) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     return AddIcon(std::move(icon));
+}
+
+// A new icon made from one that exists, at the size asked (0: its own) and with the load options.
+HICON CopiedIcon(const IconObject& source, int cx, int cy, UINT flags) {
+    std::unique_ptr<IconObject> icon = ResizedIcon(source, cx, cy);
+    if (!icon) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return FinishIcon(std::move(icon), 0, 0, flags);
 }
 
 HICON LoadIconImage(const std::vector<IconEntry>& entries, bool cursor, int cx, int cy, UINT flags) {
@@ -356,7 +373,7 @@ HICON LoadSystemImage(ULONG_PTR id, bool cursor, int cx, int cy, UINT flags) {
         cx = cx ? cx : kDefaultIconSize;
         cy = cy ? cy : kDefaultIconSize;
     }
-    return FinishIcon(ResizedIcon(*system, 0, 0), cx, cy, flags);
+    return CopiedIcon(*system, cx, cy, flags);
 }
 
 // What makes two shared loads the same: names compare without case, as resource names do.
@@ -479,9 +496,9 @@ HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
     return static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, 0));
 }
 
-HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
-    if (cx < 0 || cy < 0)
-        return nullptr;
+namespace {
+
+HANDLE CopyImageUnguarded(HANDLE image, UINT type, int cx, int cy, UINT flags) {
     if (type == IMAGE_BITMAP) {
         const auto original = static_cast<HBITMAP>(image);
         BitmapObject* bitmap = BitmapFrom(original);
@@ -509,8 +526,22 @@ HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
         cx = cx ? cx : kDefaultIconSize;
         cy = cy ? cy : kDefaultIconSize;
     }
-    HICON copy = FinishIcon(ResizedIcon(*icon, 0, 0), cx, cy, flags);
+    HICON copy = CopiedIcon(*icon, cx, cy, flags);
     if (copy && (flags & LR_COPYDELETEORG))
         DestroyIcon(original);
     return copy;
+}
+
+} // namespace
+
+// As LoadImageW: a copy whose size cannot be had fails the call, and the original stays.
+HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
+    if (cx < 0 || cy < 0)
+        return nullptr;
+    try {
+        return CopyImageUnguarded(image, type, cx, cy, flags);
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
 }

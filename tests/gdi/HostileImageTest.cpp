@@ -4,6 +4,7 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
 #include "platform/kernel/LastError.h"
 #include "tests/gdi/BmpFiles.h"
@@ -175,6 +176,42 @@ TEST(HostileImage, SaneSizesBeyondMemoryReportShortMemory) {
             return LoadFile(dir / name) == nullptr && GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? 0 : 1;
         });
         EXPECT_EQ(status, 0);
+    }
+#endif
+}
+
+TEST(HostileImage, CopiesToASizeBeyondMemoryFailAndKeepTheOriginal) {
+#ifdef ORVANE_SANITIZED
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
+#else
+    struct Case {
+        const char* what;
+        UINT type;
+    };
+    for (const Case& each : {Case{"bitmap", IMAGE_BITMAP}, Case{"icon", IMAGE_ICON}}) {
+        SCOPED_TRACE(each.what);
+        const int status = InLimitedChild(std::size_t{160} << 20, [&] {
+            const BYTE bits[4 * 4 * 4] = {};
+            HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, bits);
+            HANDLE original = bitmap;
+            if (each.type == IMAGE_ICON) {
+                ICONINFO info{TRUE, 0, 0, bitmap, bitmap};
+                original = CreateIconIndirect(&info);
+            }
+            if (!original)
+                return 1;
+            SetLastError(ERROR_SUCCESS);
+            // 16384 x 16384 pixels of four bytes: 1 GiB, far beyond the limit.
+            if (CopyImage(original, each.type, 16384, 16384, LR_COPYDELETEORG) != nullptr)
+                return 2;
+            if (GetLastError() != ERROR_NOT_ENOUGH_MEMORY)
+                return 3;
+            const bool kept = each.type == IMAGE_ICON ? DestroyIcon(static_cast<HICON>(original)) != FALSE
+                                                      : GetObject(original, 0, nullptr) != 0;
+            return kept ? 0 : 4;
+        });
+        EXPECT_EQ(status, 0) << "2: a copy was made; 3: no short-memory error; 4: the original is gone; "
+                                "above 128: killed by a signal";
     }
 #endif
 }
