@@ -1,5 +1,6 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/base/FileTime.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
@@ -196,11 +197,6 @@ std::wstring_view ValueName(LPCWSTR name) {
     return name ? name : L"";
 }
 
-FILETIME ToFileTime(std::int64_t ticks) {
-    const auto value = static_cast<std::uint64_t>(ticks);
-    return {static_cast<DWORD>(value & 0xFFFFFFFFu), static_cast<DWORD>(value >> 32)};
-}
-
 // Copies a name with its terminator when the buffer (counted in characters) has room for both.
 LONG CopyName(const std::wstring& name, LPWSTR buffer, LPDWORD cchBuffer) {
     if (name.size() + 1 > *cchBuffer)
@@ -333,7 +329,7 @@ LONG RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, L
     if (const LONG copied = CopyName(name, lpName, lpcchName); copied != ERROR_SUCCESS)
         return copied;
     ClearClass(lpClass, lpcchClass);
-    SetIf(lpftLastWriteTime, ToFileTime(lastWrite));
+    SetIf(lpftLastWriteTime, platform::FileTimeFromTicks(static_cast<std::uint64_t>(lastWrite)));
     return ERROR_SUCCESS;
 }
 
@@ -372,7 +368,7 @@ LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD lpR
     SetIf(lpcbMaxValueNameLen, info.maxValueNameLength);
     SetIf(lpcbMaxValueLen, info.maxValueSize);
     SetIf(lpcbSecurityDescriptor, DWORD{0});
-    SetIf(lpftLastWriteTime, ToFileTime(info.lastWrite));
+    SetIf(lpftLastWriteTime, platform::FileTimeFromTicks(static_cast<std::uint64_t>(info.lastWrite)));
     return ERROR_SUCCESS;
 }
 

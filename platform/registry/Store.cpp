@@ -1,5 +1,6 @@
 #include "platform/registry/Store.h"
 
+#include "platform/base/FileTime.h"
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 #include "platform/registry/ValueData.h"
@@ -7,7 +8,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace platform::registry {
 
@@ -77,10 +77,9 @@ DWORD Length(const std::string& utf8) {
 }
 
 std::int64_t Now() {
-    // FILETIME counts 100 ns ticks from 1601; the Unix epoch is this many ticks later.
-    constexpr std::int64_t kUnixEpochTicks = 116444736000000000LL;
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return static_cast<std::int64_t>(FileTimeTicks(now));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/base/FileTime.h"
 #include "tests/registry/RegistryFixture.h"
 
 #include <gmock/gmock.h>
@@ -245,7 +246,13 @@ TEST_F(RegistryTest, QueryInfoKeyCountsSubkeysValuesAndTheLongestOfEach) {
 }
 
 ULONGLONG Ticks(const FILETIME& time) {
-    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return platform::FileTimeTicks(time);
+}
+
+ULONGLONG TicksNow() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return Ticks(now);
 }
 
 TEST_F(RegistryTest, AKeysLastWriteTimeFollowsChangesToItsValues) {
@@ -264,6 +271,20 @@ TEST_F(RegistryTest, AKeysLastWriteTimeFollowsChangesToItsValues) {
         return Ticks(fromInfo);
     };
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+
+    const ULONGLONG before = TicksNow();
+    RegCloseKey(Create(L"Stamped"));
+    const ULONGLONG after = TicksNow();
+    HKEY stamped = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Stamped", 0, KEY_READ, &stamped), ERROR_SUCCESS);
+    FILETIME stampedAt{};
+    ASSERT_EQ(RegQueryInfoKeyW(stamped, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, &stampedAt),
+              ERROR_SUCCESS);
+    RegCloseKey(stamped);
+    // The store keeps the system's own time, not a conversion of its own that may drift from it.
+    EXPECT_GE(Ticks(stampedAt), before);
+    EXPECT_LE(Ticks(stampedAt), after);
 
     const ULONGLONG created = lastWrite();
     pause();
