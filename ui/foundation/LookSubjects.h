@@ -24,7 +24,22 @@ class CQXVPToolbarButton;
 class CQXVPToolbarMenuButton;
 
 struct QXVBarFacts {
-    enum class Kind { Plain, OutlookPane, CaptionBar };
+    // ToolBar is a toolbar other than the menu bar; ToolBox stands for every kind of toolbox pane.
+    enum class Kind {
+        Plain,
+        OutlookPane,
+        CaptionBar,
+        ToolBar,
+        MenuBar,
+        PopupMenuBar,
+        DockingPane,
+        StatusBar,
+        ColorBar,
+        Calculator,
+        CalendarBar,
+        AutoHideDockBar,
+        ToolBox
+    };
     Kind kind = Kind::Plain;
     DWORD barStyle = 0;
     BOOL isFloating = FALSE;
@@ -32,10 +47,37 @@ struct QXVBarFacts {
     BOOL inDialog = FALSE;
     // A caption bar's own background; -1 when it has none.
     COLORREF background = static_cast<COLORREF>(-1);
+    // The bar is a rebar or lies in one; the flat looks leave such bars to the base drawing.
+    BOOL inReBar = FALSE;
+    // A colour bar filled with the toolbar background rather than the menu background.
+    BOOL colorBarUsesBarBackground = TRUE;
+    // A popup menu bar: whether it shows an image column, the kind of the popup holding it (0 lists a
+    // toolbar's buttons beside a check column) and whether that popup shows two image columns.
+    BOOL hasImageColumn = TRUE;
+    int popupMenuKind = 2;
+    BOOL twoImageColumns = FALSE;
+    // A toolbar's button and image sizes (row height and column width while large icons are on);
+    // empty sizes shorten nothing.
+    CSize buttonSize{};
+    CSize imageSize{};
+    // The bar's window text (a docking pane's title in its gripper) and client rectangle.
+    CString text{};
+    CRect clientRect{};
+    // The bar's rectangle on the screen; a dock site's gradient runs to the right edge of the work
+    // area of the monitor nearest to it. Empty when unknown.
+    CRect screenRect{};
+    // A toolbar's customize button (its chevron): its rectangle in the bar (empty when it has none),
+    // its state (0 normal, 1 pressed or checked, 2 highlighted or dropped), whether it offers the
+    // customize command and whether the toolbar hides buttons behind it.
+    CRect customizeButtonRect{};
+    int customizeButtonState = 0;
+    BOOL customizeArrow = FALSE;
+    BOOL customizeChevron = FALSE;
 };
 
 struct QXVButtonFacts {
-    enum class Kind { Plain, ShowAll, MenuButton, Outlook, Calendar };
+    // CustomizeButton is a toolbar's chevron; the outlook bar's own customize button is Plain.
+    enum class Kind { Plain, ShowAll, MenuButton, Outlook, Calendar, CustomizeButton };
     Kind kind = Kind::Plain;
     UINT style = 0;
     BOOL onPopupMenuBar = FALSE;
@@ -47,10 +89,27 @@ struct QXVButtonFacts {
     BOOL inCurrentMonth = TRUE;
     // The toolbars' colour for hot button text; -1 keeps the bar text colour.
     COLORREF hotTextColor = static_cast<COLORREF>(-1);
+    // In customize mode only the buttons the toolbar marks keep their highlight.
+    BOOL keepsCustomizeHighlight = FALSE;
+    // The bar the button lies on runs horizontally.
+    BOOL isHorizontal = TRUE;
+    // A menu button's open popup: whether it has a window, which way it dropped (1 below, 2 above,
+    // 3 right, 4 left), whether it is narrower than the button along their common edge, whether it
+    // lays out right to left and whether it asks for no shadow under the button.
+    BOOL popupHasWindow = FALSE;
+    int dropDirection = 0;
+    BOOL popupNarrower = FALSE;
+    BOOL popupRTL = FALSE;
+    BOOL popupSuppressesShadow = FALSE;
+    // A toolbar's customize button: its command id (above 0 offers the customize arrow), whether
+    // the toolbar hides buttons behind it and the toolbar's client rectangle.
+    int customizeCmdId = 0;
+    BOOL hasHiddenButtons = FALSE;
+    CRect barClientRect{};
 };
 
 struct QXVCaptionButtonFacts {
-    CRect rect;
+    CRect rect{};
     BOOL isPushed = FALSE;
     BOOL isFocused = FALSE;
     BOOL isDroppedDown = FALSE;
@@ -58,10 +117,12 @@ struct QXVCaptionButtonFacts {
     int iconId = 5;
     // The button's own glyph colour; -1 when it has none.
     COLORREF foreground = static_cast<COLORREF>(-1);
+    BOOL isHidden = FALSE;
 };
 
 struct QXVMiniFrameFacts {
     BOOL holdsToolBar = FALSE;
+    BOOL holdsTasksPane = FALSE;
     // 1 and 2 while the frame is dragged over a place it would dock, else 0.
     int dragState = 0;
 };
@@ -71,23 +132,34 @@ struct QXVTabFacts {
     Shape shape = Shape::ThreeD;
     BOOL atBottom = FALSE;
     BOOL hidePrefixes = FALSE;
-    CRect tabsRect;
+    CRect tabsRect{};
     // Background of this tab and of the active tab; -1 when they have none.
     COLORREF tabBackground = static_cast<COLORREF>(-1);
     COLORREF activeTabBackground = static_cast<COLORREF>(-1);
-    CString label;
+    CString label{};
     // The tab's own icon, else its image in the tab window's image list (-1: none).
     HICON icon = nullptr;
     CImageList* images = nullptr;
     int image = -1;
-    CSize iconSize;
+    CSize iconSize{};
+    // The tab asked about, the active and the hot tab (-1: none), and the tab's own text colour.
+    int tab = -1;
+    int activeTab = -1;
+    int hotTab = -1;
+    COLORREF tabTextColor = static_cast<COLORREF>(-1);
+    // The tab window gives its tabs colours of their own; it is a dialog's tab control; it is a
+    // tab window proper rather than another tabbed bar; its client rectangle.
+    BOOL hasColoredTabs = FALSE;
+    BOOL isDialogTab = FALSE;
+    BOOL isTabWnd = TRUE;
+    CRect clientRect{};
 };
 
 struct QXVTasksGroupFacts {
-    CRect captionRect;
-    CString caption;
+    CRect captionRect{};
+    CString caption{};
     HICON icon = nullptr;
-    CSize iconSize;
+    CSize iconSize{};
     BOOL isToolBox = FALSE;
     BOOL isSpecial = FALSE;
     BOOL isCollapsed = FALSE;
@@ -97,8 +169,8 @@ struct QXVTasksGroupFacts {
 };
 
 struct QXVTaskFacts {
-    CRect rect;
-    CString name;
+    CRect rect{};
+    CString name{};
     int icon = -1;
     BOOL isSeparator = FALSE;
     BOOL hasCommand = FALSE;

@@ -202,34 +202,51 @@ public:
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault);
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, QXVButtonState state);
 
-    // The base look's drawing from what the drawn object tells (LookSubjects.h); the operations
-    // above read the object and call these, and a look that keeps the base drawing calls them too.
+    // The drawing from what the drawn object tells (LookSubjects.h). The operations above read the
+    // object and call these; each look overrides these, so its drawing is a function of plain
+    // records and a look that keeps an ancestor's drawing calls the ancestor's version.
     struct QXVTabColors {
         COLORREF dark;
         COLORREF black;
         COLORREF highlight;
         COLORREF darkShadow;
     };
-    void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip);
-    void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect);
-    void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar);
-    void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz);
+    virtual void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
+                                   BOOL bNCArea = FALSE);
+    virtual void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect);
+    virtual void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar);
+    virtual void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz);
     void DrawSlider(CDC* pDC, DWORD alignment, CRect rect, BOOL bAutoHideMode);
-    COLORREF FillMiniFrameCaption(CDC* pDC, CRect rectCaption, const QXVMiniFrameFacts& frame, BOOL bActive);
-    void DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFacts& button, BOOL bActive, BOOL bDisabled,
-                           int nImageID);
-    void DrawMiniFrameBorder(CDC* pDC, const QXVMiniFrameFacts& frame, CRect rectBorder,
-                             CRect rectBorderSize);
-    void FillButtonInterior(CDC* pDC, const QXVButtonFacts& button, CRect rect, QXVButtonState state);
-    void DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button, CRect& rect, QXVButtonState state);
-    COLORREF ToolbarButtonTextColor(const QXVButtonFacts& button, QXVButtonState state) const;
-    void FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill, BOOL bIsActive);
+    virtual COLORREF FillMiniFrameCaption(CDC* pDC, CRect rectCaption, const QXVMiniFrameFacts& frame,
+                                          BOOL bActive);
+    virtual void DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFacts& button, BOOL bActive,
+                                   BOOL bDisabled, int nImageID);
+    virtual void DrawMiniFrameBorder(CDC* pDC, const QXVMiniFrameFacts& frame, CRect rectBorder,
+                                     CRect rectBorderSize);
+    virtual void FillButtonInterior(CDC* pDC, const QXVButtonFacts& button, CRect rect, QXVButtonState state);
+    virtual void DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button, CRect& rect, QXVButtonState state);
+    virtual void HighlightMenuItem(CDC* pDC, const QXVButtonFacts& button, CRect rect, COLORREF& clrText);
+    virtual COLORREF ToolbarButtonTextColor(const QXVButtonFacts& button, QXVButtonState state) const;
+    virtual void FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect rect);
+    virtual BOOL EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFacts& tabs);
+    virtual void EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts& tabs);
+    virtual void DrawTabsButtonBorder(CDC* pDC, CRect& rect, UINT uiState, const QXVTabFacts& tabs);
+    virtual void FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill, BOOL bIsActive);
     void DrawTabContent(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive, COLORREF clrText);
-    void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive, const QXVTabColors& colors);
-    void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
-                               BOOL bIsSelected, BOOL bCanCollapse);
-    void DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons, BOOL bIsHighlighted,
-                  BOOL bIsSelected);
+    virtual void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
+                         const QXVTabColors& colors);
+    virtual void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
+                                       BOOL bIsSelected, BOOL bCanCollapse);
+    virtual void DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons, BOOL bIsHighlighted,
+                          BOOL bIsSelected);
+    // A toolbox group's caption band with its expand box when it can collapse; answers where the
+    // caption text starts.
+    int DrawToolBoxCaptionBand(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bCanCollapse, COLORREF band,
+                               int textLeft);
+    // What every look draws on a group's caption: its icon, its text and the collapse glyph, which a
+    // hot caption shows on a raised frame, or on a framed box of the brush when one is given.
+    void DrawTasksGroupCaptionContent(CDC* pDC, const QXVTasksGroupFacts& group, int textLeft, COLORREF text,
+                                      BOOL bIsHighlighted, BOOL bCanCollapse, CBrush* pHotBoxBrush);
 
     // The older names some callers use for two of the operations above.
     BOOL IsOffsetPressedButton() const { return IsOffsetPressedImage(); }

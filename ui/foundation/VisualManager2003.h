@@ -35,10 +35,6 @@ public:
 
     // Bars, menus and buttons. A null bar, menu or button is an ordinary one: no class of its own,
     // not in a dialog, no popup open; a null bar is filled as a dock site is.
-    void OnFillBarBackground(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
-                             BOOL bNCArea = FALSE) override;
-    void OnDrawBarBorder(CDC* pDC, CQXVPBaseControlBar* pBar, CRect& rect) override;
-    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CQXVPBaseControlBar* pBar) override;
     COLORREF OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
                               CRect rectButtons) override;
     void OnDrawCaptionBarBorder(CDC* pDC, CQXVPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
@@ -46,7 +42,6 @@ public:
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
     void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed) override;
     void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, QXVButtonState state) override;
-    void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQXVPToolbarButton* pButton) override;
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                                CQXVPToolbarButton* pButton) override;
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
@@ -56,9 +51,6 @@ public:
 
     // Tabs, the status bar, headers, the outlook bar, auto-hide buttons, the tasks pane and small
     // controls. A null tab window is an ordinary one with its tabs at the top.
-    void OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect) override;
-    void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
-                   const CQXVPBaseTabWnd* pTabWnd) override;
     void GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                            COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                            COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
@@ -89,6 +81,25 @@ public:
     void OnDrawTasksPaneScrollButton(CDC* pDC, CRect& rect, int nExtraHeight, int iGlyph,
                                      BOOL bIsHighlighted) override;
 
+    // The drawing from the records of what is drawn (LookSubjects.h).
+    void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
+                           BOOL bNCArea = FALSE) override;
+    void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect) override;
+    void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) override;
+    void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz) override;
+    void FillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, const QXVButtonFacts& button) override;
+    void FillButtonInterior(CDC* pDC, const QXVButtonFacts& button, CRect rect,
+                            QXVButtonState state) override;
+    void DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button, CRect& rect, QXVButtonState state) override;
+    void FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect rect) override;
+    BOOL EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFacts& tabs) override;
+    void EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts& tabs) override;
+    void FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill, BOOL bIsActive) override;
+    void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
+                 const QXVTabColors& colors) override;
+    void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
+                               BOOL bIsSelected, BOOL bCanCollapse) override;
+
     // The operations this look adds after the XP look's.
     virtual COLORREF GetBaseThemeColor();
     virtual void OnDrawGradientButtonFace(CDC* pDC, CRect rect, BOOL bHorz, int nState, BOOL bArrow,
@@ -102,6 +113,9 @@ public:
     // its outline along the far edges and its corner pixels.
     void PaintDockedToolBar(CDC* pDC, CRect rect, BOOL bHorz);
     void DrawToolBarSeparator(CDC* pDC, CRect rect, BOOL bHorz, int nButtonExtent, int nImageExtent);
+    // The dock sites' vertical gradient, clipped to the rectangle, continued to the right edge of
+    // the work area of the bar's monitor.
+    void FillDockGradient(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rect);
 
     // The theme's system colour through a handle when both exist, else the system's.
     COLORREF GetThemedSysColor(HTHEME hTheme, int nColor) const;

@@ -1,4 +1,6 @@
+#include "platform/afx/BarStyles.h"
 #include "platform/gdi/DC.h"
+#include "platform/user/SystemApi.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LookGlyphs.h"
@@ -14,15 +16,76 @@ void FrameRect(CDC* pDC, const CRect& rect, COLORREF color) {
 
 } // namespace
 
-void CQXVPVisualManager2003::OnFillBarBackground(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rectClient,
-                                                 CRect rectClip, BOOL bNCArea) {
-    if (!IsRichColor()) {
-        CQXVPVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+void CQXVPVisualManager2003::FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient,
+                                               CRect rectClip, BOOL bNCArea) {
+    using Kind = QXVBarFacts::Kind;
+    if (bar.inReBar || bar.inDialog || bar.kind == Kind::ColorBar || bar.kind == Kind::Calculator ||
+        bar.kind == Kind::CalendarBar || !IsRichColor()) {
+        CQXVPVisualManagerXP::FillBarBackground(pDC, bar, rectClient, rectClip, bNCArea);
         return;
     }
     const CRect rect = rectClip.IsRectEmpty() ? rectClient : rectClip;
     CQXVPDrawManager dm(*pDC);
-    dm.FillGradient(rect, colorDockFirst, colorDockSecond, FALSE);
+    const BOOL horz = (bar.barStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+    switch (bar.kind) {
+    case Kind::StatusBar:
+        pDC->FillRect(rect, &GlobalDataInstance().brushBtnFace);
+        return;
+    case Kind::CaptionBar:
+        dm.FillGradient(rect, colorCaptionBarSecond, colorCaptionBarFirst, TRUE);
+        return;
+    case Kind::PopupMenuBar:
+        pDC->FillRect(rect, &brushMenuLight);
+        if (bar.hasImageColumn) {
+            const int single = MenuImageWidth() + 2 * GetMenuButtonPadding();
+            CRect column = rectClient;
+            column.right = column.left + (bar.twoImageColumns ? 2 * single + 4 : single + 1);
+            column.DeflateRect(0, 1);
+            dm.FillGradient(column, colorBarSecond, colorBarFirst, FALSE, 35);
+        }
+        return;
+    case Kind::ToolBox:
+        dm.FillGradient(rect, colorDockSecond, colorDockFirst, FALSE);
+        return;
+    case Kind::ToolBar:
+        if (bNCArea && !bar.isFloating) {
+            // A docked toolbar sits on its dock bar's gradient, with rounded ends of its own.
+            FillDockGradient(pDC, bar, rectClient, rectClient);
+            PaintDockedToolBar(pDC, rectClient, horz);
+        } else {
+            FillToolBarGradient(pDC, rect, horz);
+        }
+        if (!bar.customizeButtonRect.IsRectEmpty()) {
+            OnDrawGradientButtonFace(pDC, bar.customizeButtonRect, horz, bar.customizeButtonState,
+                                     bar.customizeArrow, bar.customizeChevron);
+        }
+        return;
+    default:
+        FillDockGradient(pDC, bar, rectClient, rect);
+        return;
+    }
+}
+
+void CQXVPVisualManager2003::FillDockGradient(CDC* pDC, const QXVBarFacts& bar, CRect rectClient,
+                                              CRect rect) {
+    // The gradient runs from the bar's left edge to the right edge of its monitor's work area, so
+    // bars side by side continue one gradient.
+    CRect gradient = rectClient;
+    if (!bar.screenRect.IsRectEmpty()) {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        CRect work;
+        if (GetMonitorInfoW(MonitorFromRect(&bar.screenRect, MONITOR_DEFAULTTONEAREST), &info))
+            work = info.rcWork;
+        else
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        gradient.right = std::max(gradient.right, rectClient.left + work.right - bar.screenRect.left);
+    }
+    const int saved = pDC->SaveDC();
+    pDC->IntersectClipRect(&rect);
+    CQXVPDrawManager dm(*pDC);
+    dm.FillGradient(gradient, colorDockFirst, colorDockSecond, FALSE);
+    pDC->RestoreDC(saved);
 }
 
 void CQXVPVisualManager2003::FillToolBarGradient(CDC* pDC, CRect rect, BOOL bHorz) {
@@ -107,22 +170,29 @@ void CQXVPVisualManager2003::DrawToolBarSeparator(CDC* pDC, CRect rect, BOOL bHo
     pDC->SelectObject(pOld);
 }
 
-void CQXVPVisualManager2003::OnDrawBarBorder(CDC* pDC, CQXVPBaseControlBar* pBar, CRect& rect) {
-    if (!IsRichColor()) {
-        CQXVPVisualManagerXP::OnDrawBarBorder(pDC, pBar, rect);
-    }
+void CQXVPVisualManager2003::DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect) {
+    if (bar.inDialog || !IsRichColor())
+        CQXVPVisualManagerXP::DrawBarBorder(pDC, bar, rect);
 }
 
-void CQXVPVisualManager2003::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz,
-                                              CQXVPBaseControlBar* pBar) {
-    if (GlobalDataInstance().bitsPerPixel <= 8) {
-        CQXVPVisualManagerXP::OnDrawBarGripper(pDC, rectGripper, bHorz, pBar);
+void CQXVPVisualManager2003::DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) {
+    if (bar.inDialog || GlobalDataInstance().bitsPerPixel <= 8) {
+        CQXVPVisualManagerXP::DrawBarGripper(pDC, rect, bHorz, bar);
         return;
     }
+    if (bar.kind == QXVBarFacts::Kind::ToolBar) {
+        // The dots run beside the images, not the whole button height.
+        const int shorten = bHorz ? std::max(0, (bar.buttonSize.cy - bar.imageSize.cy) / 2)
+                                  : std::max(0, (bar.buttonSize.cx - bar.imageSize.cx) / 2);
+        if (bHorz)
+            rect.DeflateRect(0, shorten);
+        else
+            rect.DeflateRect(shorten, 0);
+    }
     // The dots run along the last four pixels across the bar.
-    const int start = bHorz ? rectGripper.top : rectGripper.left;
-    const int length = bHorz ? rectGripper.Height() : rectGripper.Width();
-    const int across = bHorz ? rectGripper.right - 4 : rectGripper.bottom - 4;
+    const int start = bHorz ? rect.top : rect.left;
+    const int length = bHorz ? rect.Height() : rect.Width();
+    const int across = bHorz ? rect.right - 4 : rect.bottom - 4;
     const int count = (length - 4) / 4;
     if (count < 1) {
         return;
@@ -135,6 +205,15 @@ void CQXVPVisualManager2003::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL 
         pDC->FillSolidRect(x + 1, y + 1, 2, 2, light);
         pDC->FillSolidRect(x, y, 2, 2, colorGripperDots);
     }
+}
+
+void CQXVPVisualManager2003::DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz) {
+    if (bar.kind != QXVBarFacts::Kind::ToolBar || bar.inDialog || !IsRichColor()) {
+        CQXVPVisualManagerXP::DrawSeparator(pDC, bar, rect, bIsHoriz);
+        return;
+    }
+    DrawToolBarSeparator(pDC, rect, bIsHoriz, bIsHoriz ? bar.buttonSize.cy : bar.buttonSize.cx,
+                         bIsHoriz ? bar.imageSize.cy : bar.imageSize.cx);
 }
 
 COLORREF CQXVPVisualManager2003::OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar* pBar, BOOL bActive,
@@ -197,30 +276,65 @@ void CQXVPVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, QXVBut
     CQXVPVisualManagerXP::OnDrawShowAllMenuItems(pDC, rect, state);
 }
 
-void CQXVPVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
-                                                   CQXVPToolbarButton* pButton) {
+void CQXVPVisualManager2003::FillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
+                                                 const QXVButtonFacts& button) {
     if (!isThemedLook || !IsRichColor()) {
-        CQXVPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+        CQXVPVisualManagerXP::FillHighlightedArea(pDC, rect, pBrush, button);
         return;
     }
-    // An ordinary button is not a menu item, and its own orientation is horizontal.
+    const BOOL menuItem = button.kind == QXVButtonFacts::Kind::MenuButton && button.onPopupMenuBar;
+    // A menu item's highlight is one colour, a toolbar button's a gradient.
     COLORREF first = 0;
     COLORREF second = 0;
     if (pBrush == &brushHighlightFace) {
+        if (menuItem && colorMenuItemHighlight != static_cast<COLORREF>(-1)) {
+            pDC->FillSolidRect(rect, colorMenuItemHighlight);
+            return;
+        }
         first = colorHighlightSecond;
-        second = colorHighlightFirst;
+        second = menuItem ? colorHighlightSecond : colorHighlightFirst;
     } else if (pBrush == &brushPressedFace) {
-        first = colorHighlightDnSecond;
+        first = menuItem ? colorHighlightDnFirst : colorHighlightDnSecond;
         second = colorHighlightDnFirst;
     } else if (pBrush == &brushCheckedFace) {
-        first = colorHighlightCheckedSecond;
+        first = menuItem ? colorHighlightCheckedFirst : colorHighlightCheckedSecond;
         second = colorHighlightCheckedFirst;
+    } else if (button.kind == QXVButtonFacts::Kind::MenuButton && !menuItem && button.isDroppedDown) {
+        first = colorBarFirst;
+        second = colorBarSecond;
     } else {
-        CQXVPVisualManagerXP::OnFillHighlightedArea(pDC, rect, pBrush, pButton);
+        CQXVPVisualManagerXP::FillHighlightedArea(pDC, rect, pBrush, button);
         return;
     }
     CQXVPDrawManager dm(*pDC);
-    dm.FillGradient(rect, first, second, TRUE);
+    dm.FillGradient(rect, first, second, button.isHorizontal);
+}
+
+void CQXVPVisualManager2003::FillButtonInterior(CDC* pDC, const QXVButtonFacts& button, CRect rect,
+                                                QXVButtonState state) {
+    if (button.kind != QXVButtonFacts::Kind::CustomizeButton || !IsRichColor()) {
+        CQXVPVisualManagerXP::FillButtonInterior(pDC, button, rect, state);
+        return;
+    }
+    // The chevron's face reaches across the whole toolbar.
+    if (!button.barClientRect.IsRectEmpty()) {
+        if (button.isHorizontal) {
+            rect.top = button.barClientRect.top;
+            rect.bottom = button.barClientRect.bottom;
+        } else {
+            rect.left = button.barClientRect.left;
+            rect.right = button.barClientRect.right;
+        }
+    }
+    const int face = state == ButtonsIsHighlighted ? 2 : state == ButtonsIsPressed ? 1 : 0;
+    OnDrawGradientButtonFace(pDC, rect, button.isHorizontal, face, button.customizeCmdId > 0,
+                             button.hasHiddenButtons);
+}
+
+void CQXVPVisualManager2003::DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button, CRect& rect,
+                                              QXVButtonState state) {
+    if (button.kind != QXVButtonFacts::Kind::CustomizeButton || !IsRichColor())
+        CQXVPVisualManagerXP::DrawButtonBorder(pDC, button, rect, state);
 }
 
 void CQXVPVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,

@@ -1,5 +1,6 @@
 #include "platform/afx/WindowDC.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Rgn.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LookGlyphs.h"
@@ -8,6 +9,7 @@
 namespace {
 
 using DM = CQXVPDrawManager;
+constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
 
 void FrameRect(CDC* pDC, const CRect& rect, COLORREF color) {
     pDC->Draw3dRect(rect, color, color);
@@ -15,27 +17,58 @@ void FrameRect(CDC* pDC, const CRect& rect, COLORREF color) {
 
 } // namespace
 
-void CQXVPVisualManager2003::OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect) {
-    if (!IsRichColor()) {
-        CQXVPVisualManagerXP::OnFillTabArea(pDC, pTabWnd, rect);
+void CQXVPVisualManager2003::FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect rect) {
+    if (tabs.isDialogTab) {
+        pDC->FillRect(rect, &GlobalDataInstance().brushBtnFace);
+        return;
+    }
+    if (!IsRichColor() || tabs.shape == QXVTabFacts::Shape::Flat) {
+        CQXVPVisualManagerXP::FillTabArea(pDC, tabs, rect);
         return;
     }
     DM dm(*pDC);
-    dm.FillGradient(rect, colorBarSecond, colorBarFirst, TRUE);
+    if (tabs.atBottom)
+        dm.FillGradient(rect, colorBarFirst, colorBarSecond, TRUE);
+    else
+        dm.FillGradient(rect, colorBarSecond, colorBarFirst, TRUE);
 }
 
-void CQXVPVisualManager2003::OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
-                                       const CQXVPBaseTabWnd* pTabWnd) {
-    if (!IsRichColor()) {
-        CQXVPVisualManagerXP::OnFillTab(pDC, rectFill, pbrFill, iTab, bIsActive, pTabWnd);
-        return;
+BOOL CQXVPVisualManager2003::EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFacts& tabs) {
+    if (!IsRichColor() || tabs.shape == QXVTabFacts::Shape::Flat)
+        return CQXVPVisualManagerXP::EraseTabsFrame(pDC, rect, tabs);
+    COLORREF color = tabs.activeTabBackground;
+    if (color == NoColor) {
+        const BOOL white =
+            tabs.shape == QXVTabFacts::Shape::Style4 || tabs.shape == QXVTabFacts::Shape::Style5;
+        color = white ? RGB(255, 255, 255) : colorDockFirst;
     }
-    if (!bIsActive) {
-        return;
-    }
-    const COLORREF c = DM::ScaleColor(colorDockFirst, 95);
+    const COLORREF light = DM::ScaleColor(color, 130);
     DM dm(*pDC);
-    dm.FillGradient(rectFill, c, DM::ScaleColor(c, 130), TRUE);
+    dm.FillGradient4(rect, tabs.atBottom ? light : color, tabs.atBottom ? color : light, 45);
+    return TRUE;
+}
+
+void CQXVPVisualManager2003::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill,
+                                     BOOL bIsActive) {
+    if (!IsRichColor() || tab.shape == QXVTabFacts::Shape::Flat) {
+        CQXVPVisualManagerXP::FillTab(pDC, tab, rectFill, pbrFill, bIsActive);
+        return;
+    }
+    const BOOL ownColor = tab.tabBackground != NoColor;
+    if (!ownColor) {
+        const BOOL windowActive =
+            tab.shape == QXVTabFacts::Shape::Style5 || tab.shape == QXVTabFacts::Shape::Style6;
+        if (windowActive && bIsActive) {
+            pDC->FillRect(rectFill, &GlobalDataInstance().brushWindow);
+            return;
+        }
+        if (!windowActive && !bIsActive)
+            return;
+    }
+    const COLORREF c = ownColor ? tab.tabBackground : DM::ScaleColor(colorDockFirst, 95);
+    const COLORREF light = DM::ScaleColor(c, 130);
+    DM dm(*pDC);
+    dm.FillGradient(rectFill, tab.atBottom ? light : c, tab.atBottom ? c : light, TRUE);
 }
 
 void CQXVPVisualManager2003::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark,
@@ -44,16 +77,139 @@ void CQXVPVisualManager2003::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, C
                                                CBrush*& pbrBlack) {
     CQXVPVisualManagerXP::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
                                             clrLight, pbrFace, pbrBlack);
-    if (!IsRichColor()) {
+    const QXVTabFacts tabs = TabFactsOf(pTabWnd, -1);
+    if (!IsRichColor() || tabs.shape == QXVTabFacts::Shape::Style4) {
         return;
     }
     const QXVGlobalData& data = GlobalDataInstance();
-    clrFace = RGB(255, 255, 255);
+    if (tabs.activeTabBackground == NoColor)
+        clrFace = RGB(255, 255, 255);
     clrDark = data.colorBarShadow;
     clrBlack = data.colorBarDarkShadow;
     clrHighlight = data.colorBarLight;
     clrDarkShadow = data.colorBarShadow;
     clrLight = data.colorBarFace;
+}
+
+void CQXVPVisualManager2003::EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts& tabs) {
+    if (!tabs.isTabWnd || tabs.shape == QXVTabFacts::Shape::Flat || !IsRichColor()) {
+        CQXVPVisualManagerXP::EraseTabsButton(pDC, rect, tabs);
+        return;
+    }
+    // The button shows the strip behind it: the client cut at the tab strip, in the button's
+    // coordinates.
+    CRect area = tabs.clientRect;
+    if (tabs.atBottom)
+        area.top = tabs.tabsRect.top;
+    else
+        area.bottom = tabs.tabsRect.bottom;
+    area.OffsetRect(-rect.left, -rect.top);
+    const int saved = pDC->SaveDC();
+    pDC->IntersectClipRect(&rect);
+    pDC->OffsetViewportOrg(rect.left, rect.top);
+    FillTabArea(pDC, tabs, area);
+    pDC->RestoreDC(saved);
+}
+
+void CQXVPVisualManager2003::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
+                                     const QXVTabColors& colors) {
+    if (tab.shape != QXVTabFacts::Shape::Style4 || !IsRichColor()) {
+        CQXVPVisualManagerXP::DrawTab(pDC, tab, rectTab, bIsActive, colors);
+        return;
+    }
+    const CRect& strip = tab.tabsRect;
+    int T = rectTab.top;
+    int B = rectTab.bottom;
+    const int L = rectTab.left;
+    const int R = rectTab.right;
+    const int h = B - T;
+    const int lead = (tab.tab != 0 && !bIsActive) ? h : 0;
+    if (L + 10 + lead > strip.right || R - 10 <= strip.left)
+        return;
+
+    const BOOL hot = tab.hotTab >= 0 && tab.tab == tab.hotTab;
+    COLORREF c = tab.tabBackground;
+    if (c == NoColor && bIsActive)
+        c = RGB(255, 255, 255);
+    const COLORREF fill = hot ? colorMenuItemHighlight : c;
+    if (tab.atBottom) {
+        T--;
+        B--;
+    }
+    CPoint points[] = {{L, B},         {L + 2, B - 1}, {L + 4, B - 2}, {L + h, T + 2},
+                       {L + h + 4, T}, {R - 2, T},     {R, T + 2},     {R, B}};
+    BOOL clipped = FALSE;
+    for (CPoint& point : points) {
+        if (point.x > strip.right) {
+            point.x = strip.right;
+            clipped = TRUE;
+        }
+        if (tab.atBottom)
+            point.y = T + B - point.y;
+    }
+
+    COLORREF first = fill == NoColor ? colorBarFirst : fill;
+    COLORREF second = fill == NoColor ? colorBarSecond : DM::ScaleColor(fill, 150);
+    CRect fillRect(L, T, R, B);
+    if (tab.atBottom) {
+        std::swap(first, second);
+        fillRect.OffsetRect(0, 1);
+    }
+    const int saved = pDC->SaveDC();
+    CRgn shape;
+    shape.CreatePolygonRgn(points, 8, WINDING);
+    pDC->SelectClipRgn(&shape);
+    DM dm(*pDC);
+    dm.FillGradient(fillRect, first, second, TRUE);
+    pDC->RestoreDC(saved);
+
+    const QXVGlobalData& data = GlobalDataInstance();
+    CPen outline(PS_SOLID, 1, data.colorBarDarkShadow);
+    CPen* pOldPen = pDC->SelectObject(&outline);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
+    pDC->Polygon(points, 8);
+    pDC->SelectObject(static_cast<CBrush*>(pOldBrush));
+    if (clipped) {
+        pDC->MoveTo(strip.right, T);
+        pDC->LineTo(strip.right, B);
+    }
+    CPen light(PS_SOLID, 1, hot ? data.colorBarDarkShadow : data.colorBarHighlight);
+    CPen shadow(PS_SOLID, 1, data.colorBarShadow);
+    if (!tab.atBottom) {
+        pDC->SelectObject(&light);
+        pDC->MoveTo(L + 4, B - 1);
+        pDC->LineTo(L + h + 1, T + 2);
+        pDC->MoveTo(L + h + 1, T + 3);
+        pDC->LineTo(L + h + 2, T + 3);
+        pDC->MoveTo(L + h + 2, T + 2);
+        pDC->LineTo(L + h + 4, T + 2);
+        pDC->MoveTo(L + h + 4, T + 1);
+        pDC->LineTo(R - 1, T + 1);
+        if (!bIsActive && !clipped) {
+            pDC->SelectObject(&shadow);
+            pDC->MoveTo(R - 2, T + 1);
+            pDC->LineTo(R - 1, T + 1);
+        }
+        pDC->MoveTo(R - 1, T + 2);
+        pDC->LineTo(R - 1, B);
+    }
+    pDC->SelectObject(pOldPen);
+
+    if (bIsActive) {
+        // The active tab opens into its page.
+        if (tab.atBottom)
+            pDC->FillSolidRect(L + 1, T, R - (L + 1), 1, c);
+        else
+            pDC->FillSolidRect(L + 2, B, std::min(R + 1, static_cast<int>(strip.right)) - (L + 2), 1, c);
+    }
+
+    CRect content(tab.atBottom ? L + h + 4 : L + h, T, tab.atBottom ? R : R - 4, B);
+    content.right = std::min(content.right, strip.right - 2);
+    const COLORREF oldText = pDC->GetTextColor();
+    if (!bIsActive && tab.tabTextColor != NoColor)
+        pDC->SetTextColor(tab.tabTextColor);
+    DrawTabContent(pDC, tab, content, bIsActive, NoColor);
+    pDC->SetTextColor(oldText);
 }
 
 void CQXVPVisualManager2003::OnDrawStatusBarProgress(CDC* pDC, CQXVPStatusBar* pStatusBar, CRect rectProgress,
@@ -215,6 +371,53 @@ void CQXVPVisualManager2003::OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkA
     }
     DM dm(*pDC);
     dm.FillGradient(rectWorkArea, colorTasksPaneFirst, colorTasksPaneSecond, TRUE);
+}
+
+void CQXVPVisualManager2003::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group,
+                                                   BOOL bIsHighlighted, BOOL bIsSelected, BOOL bCanCollapse) {
+    if (!IsRichColor()) {
+        CQXVPVisualManagerXP::DrawTasksGroupCaption(pDC, group, bIsHighlighted, bIsSelected, bCanCollapse);
+        return;
+    }
+    const QXVGlobalData& data = GlobalDataInstance();
+    const CRect& caption = group.captionRect;
+    int textLeft = caption.left + group.captionTextIndent;
+    COLORREF text = data.colorBarText;
+    if (group.isToolBox) {
+        CRect band = caption;
+        band.DeflateRect(1, 1);
+        band.bottom--;
+        pDC->FillSolidRect(band, DM::ScaleColor(colorBarFirst, 115));
+        pDC->FillSolidRect(caption.left + 1, caption.bottom - 1, caption.Width() - 2, 1,
+                           DM::ScaleColor(colorBarFirst, 125));
+        if (bCanCollapse) {
+            const int middle = caption.CenterPoint().y;
+            OnDrawExpandingBox(pDC, CRect(caption.left + 6, middle - 4, caption.left + 15, middle + 5),
+                               !group.isCollapsed, data.colorBarText);
+            textLeft = caption.left + 21;
+        }
+    } else {
+        // The caption's top-left corner is rounded.
+        const CPoint corner[] = {{caption.left, caption.bottom},      {caption.left, caption.top + 4},
+                                 {caption.left + 1, caption.top + 2}, {caption.left + 2, caption.top + 1},
+                                 {caption.left + 4, caption.top},     {caption.right, caption.top},
+                                 {caption.right, caption.bottom}};
+        const int saved = pDC->SaveDC();
+        CRgn shape;
+        shape.CreatePolygonRgn(corner, 7, WINDING);
+        pDC->SelectClipRgn(&shape);
+        DM dm(*pDC);
+        if (group.isSpecial)
+            dm.FillGradient(caption, colorTasksSpecialCaptionFirst, colorTasksSpecialCaptionSecond, FALSE);
+        else
+            dm.FillGradient(caption, colorTasksCaptionSecond, colorTasksCaptionFirst, FALSE);
+        pDC->RestoreDC(saved);
+        text = bCanCollapse && bIsHighlighted ? group.hotTextColor : group.textColor;
+        if (text == NoColor)
+            text = group.isSpecial ? colorTasksBorder : data.colorHighlight;
+    }
+    DrawTasksGroupCaptionContent(pDC, group, textLeft, text, bIsHighlighted, bCanCollapse && !group.isToolBox,
+                                 nullptr);
 }
 
 void CQXVPVisualManager2003::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) {

@@ -23,12 +23,12 @@ COLORREF DarkOf(const QXVBarFacts& bar) {
 } // namespace
 
 void CQXVPVisualManager::OnFillBarBackground(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rectClient,
-                                             CRect rectClip, BOOL) {
-    FillBarBackground(pDC, BarFactsOf(pBar), rectClient, rectClip);
+                                             CRect rectClip, BOOL bNCArea) {
+    FillBarBackground(pDC, BarFactsOf(pBar), rectClient, rectClip, bNCArea);
 }
 
-void CQXVPVisualManager::FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient,
-                                           CRect rectClip) {
+void CQXVPVisualManager::FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
+                                           BOOL) {
     QXVGlobalData& data = GlobalDataInstance();
     if (bar.kind == QXVBarFacts::Kind::CaptionBar) {
         pDC->FillSolidRect(&rectClient, bar.background != static_cast<COLORREF>(-1) ? bar.background

@@ -31,7 +31,12 @@ void CQXVPVisualManager::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActi
     pDC->FillSolidRect(&rect, bIsActive ? data.colorActiveCaption : data.colorInactiveCaption);
 }
 
-void CQXVPVisualManager::OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton*, CRect rect, COLORREF&) {
+void CQXVPVisualManager::OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
+                                             COLORREF& clrText) {
+    HighlightMenuItem(pDC, ButtonFactsOf(pButton), rect, clrText);
+}
+
+void CQXVPVisualManager::HighlightMenuItem(CDC* pDC, const QXVButtonFacts&, CRect rect, COLORREF&) {
     pDC->FillRect(&rect, &GlobalDataInstance().brushHighlight);
 }
 

@@ -135,37 +135,46 @@ void CQXVPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQXVPTasksGroup* pGro
 void CQXVPVisualManager::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
                                                BOOL, BOOL bCanCollapse) {
     QXVGlobalData& data = GlobalDataInstance();
-    CRect caption = group.captionRect;
-    int textLeft = caption.left + group.captionTextIndent;
-
+    int textLeft = group.captionRect.left + group.captionTextIndent;
+    COLORREF text = data.colorWindow;
     if (group.isToolBox) {
-        CRect band = caption;
-        band.DeflateRect(1, 0, 1, 1);
-        pDC->FillSolidRect(&band, data.colorBarShadow);
-        if (bCanCollapse) {
-            constexpr int boxSize = 9;
-            const CRect box(CPoint(caption.left + 6, caption.top + (caption.Height() - boxSize) / 2),
-                            CSize(boxSize, boxSize));
-            pDC->FillRect(&box, &data.brushBarFace);
-            OnDrawExpandingBox(pDC, box, !group.isCollapsed, data.colorBarText);
-            textLeft = box.right + 6;
-        }
+        textLeft = DrawToolBoxCaptionBand(pDC, group, bCanCollapse, data.colorBarShadow, textLeft);
     } else {
-        pDC->FillSolidRect(&caption, group.isSpecial ? data.colorHighlight : data.colorBarFace);
+        pDC->FillSolidRect(&group.captionRect, group.isSpecial ? data.colorHighlight : data.colorBarFace);
+        text = bCanCollapse && bIsHighlighted ? group.hotTextColor : group.textColor;
+        if (text == static_cast<COLORREF>(-1))
+            text = group.isSpecial ? data.colorWindow : data.colorWindowText;
     }
+    DrawTasksGroupCaptionContent(pDC, group, textLeft, text, bIsHighlighted, bCanCollapse, nullptr);
+}
 
+int CQXVPVisualManager::DrawToolBoxCaptionBand(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bCanCollapse,
+                                               COLORREF band, int textLeft) {
+    QXVGlobalData& data = GlobalDataInstance();
+    const CRect& caption = group.captionRect;
+    CRect fill = caption;
+    fill.DeflateRect(1, 0, 1, 1);
+    pDC->FillSolidRect(&fill, band);
+    if (!bCanCollapse)
+        return textLeft;
+    constexpr int boxSize = 9;
+    const CRect box(CPoint(caption.left + 6, caption.top + (caption.Height() - boxSize) / 2),
+                    CSize(boxSize, boxSize));
+    pDC->FillRect(&box, &data.brushBarFace);
+    OnDrawExpandingBox(pDC, box, !group.isCollapsed, data.colorBarText);
+    return box.right + 6;
+}
+
+void CQXVPVisualManager::DrawTasksGroupCaptionContent(CDC* pDC, const QXVTasksGroupFacts& group, int textLeft,
+                                                      COLORREF text, BOOL bIsHighlighted, BOOL bCanCollapse,
+                                                      CBrush* pHotBoxBrush) {
+    QXVGlobalData& data = GlobalDataInstance();
+    const CRect& caption = group.captionRect;
     if (group.icon != nullptr && group.iconSize.cx <= caption.Width() &&
         group.iconSize.cy <= caption.Height()) {
         const CPoint at(caption.left, caption.bottom - group.iconSize.cy);
         pDC->DrawState(at, group.iconSize, group.icon, DSS_NORMAL | DST_ICON);
         textLeft = std::max(textLeft, at.x + static_cast<int>(group.iconSize.cx) + 2);
-    }
-
-    COLORREF text = data.colorWindow;
-    if (!group.isToolBox) {
-        text = bCanCollapse && bIsHighlighted ? group.hotTextColor : group.textColor;
-        if (text == static_cast<COLORREF>(-1))
-            text = group.isSpecial ? data.colorWindow : data.colorWindowText;
     }
 
     const BOOL withGlyph = bCanCollapse && !group.caption.IsEmpty();
@@ -184,12 +193,18 @@ void CQXVPVisualManager::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFact
     if (!withGlyph)
         return;
     if (bIsHighlighted) {
-        CBrush* pOldBrush = pDC->SelectObject(&data.brushBarFace);
-        const CRect frame = qxvlook::CenteredGlyphRect(glyphArea);
-        CRect raised = frame;
-        raised.InflateRect(2, 2);
-        pDC->Draw3dRect(&raised, data.colorWindow, data.colorBarShadow);
-        pDC->SelectObject(pOldBrush);
+        CRect box = qxvlook::CenteredGlyphRect(glyphArea);
+        box.InflateRect(2, 2);
+        if (pHotBoxBrush != nullptr) {
+            // The flat looks mark a hot glyph with a framed highlight box.
+            CPen* pOldPen = pDC->SelectObject(&data.penHighlight);
+            CBrush* pOldBrush = pDC->SelectObject(pHotBoxBrush);
+            pDC->Rectangle(&box);
+            pDC->SelectObject(pOldBrush);
+            pDC->SelectObject(pOldPen);
+        } else {
+            pDC->Draw3dRect(&box, data.colorWindow, data.colorBarShadow);
+        }
     }
     qxvlook::DrawGlyphCentered(pDC, group.isCollapsed ? 0 : 7, glyphArea, qxvlook::GlyphBlack);
 }

@@ -31,7 +31,11 @@ void DrawTabLine(CDC* pDC, const CRect& tab, BOOL atBottom, COLORREF color, std:
 
 } // namespace
 
-void CQXVPVisualManager::OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd*, CRect rect) {
+void CQXVPVisualManager::OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect) {
+    FillTabArea(pDC, TabFactsOf(pTabWnd, -1), rect);
+}
+
+void CQXVPVisualManager::FillTabArea(CDC* pDC, const QXVTabFacts&, CRect rect) {
     pDC->FillRect(&rect, &GlobalDataInstance().brushBarFace);
 }
 
@@ -54,19 +58,30 @@ void CQXVPVisualManager::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLOR
 }
 
 BOOL CQXVPVisualManager::OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPBaseTabWnd* pTabWnd) {
-    const QXVTabFacts tabs = TabFactsOf(pTabWnd, -1);
+    return EraseTabsFrame(pDC, rect, TabFactsOf(pTabWnd, -1));
+}
+
+BOOL CQXVPVisualManager::EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFacts& tabs) {
     if (tabs.activeTabBackground == NoColor)
         return FALSE;
     pDC->FillSolidRect(&rect, tabs.activeTabBackground);
     return TRUE;
 }
 
-void CQXVPVisualManager::OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton*, CQXVPBaseTabWnd*) {
+void CQXVPVisualManager::OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton*, CQXVPBaseTabWnd* pTabWnd) {
+    EraseTabsButton(pDC, rect, TabFactsOf(pTabWnd, -1));
+}
+
+void CQXVPVisualManager::EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts&) {
     pDC->FillRect(&rect, &GlobalDataInstance().brushBarFace);
 }
 
 void CQXVPVisualManager::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQXVPButton*, UINT uiState,
-                                                CQXVPBaseTabWnd*) {
+                                                CQXVPBaseTabWnd* pTabWnd) {
+    DrawTabsButtonBorder(pDC, rect, uiState, TabFactsOf(pTabWnd, -1));
+}
+
+void CQXVPVisualManager::DrawTabsButtonBorder(CDC* pDC, CRect& rect, UINT uiState, const QXVTabFacts&) {
     const QXVGlobalData& data = GlobalDataInstance();
     if (uiState & 0x1) {
         pDC->Draw3dRect(&rect, data.colorBarDarkShadow, data.colorBarHighlight);

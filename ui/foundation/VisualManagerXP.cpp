@@ -149,21 +149,21 @@ void CQXVPVisualManagerXP::CreateTearOffBrushes() {
     }
 }
 
-void CQXVPVisualManagerXP::OnDrawCaptionButtonGlyph(CDC* pDC, CQXVPCaptionButton* /*pButton*/, int nImageID,
+void CQXVPVisualManagerXP::OnDrawCaptionButtonGlyph(CDC* pDC, CQXVPCaptionButton* pButton, int nImageID,
                                                     BOOL bActive, BOOL bDisabled, CPoint ptImage) {
-    // A button that is neither pushed nor focused and has no glyph colour of its own.
-    const int nState = CaptionGlyphState(bDisabled, FALSE, FALSE, static_cast<COLORREF>(-1), bActive,
-                                         colorPressedFace, colorHighlightFace);
-    DrawLookGlyphAt(pDC, nImageID, ptImage, nState);
+    DrawCaptionButtonGlyph(pDC, CaptionButtonFactsOf(pButton, FALSE, FALSE), nImageID, bActive, bDisabled,
+                           ptImage);
 }
 
-void CQXVPVisualManagerXP::ExtendMenuButtonRect(CQXVPToolbarMenuButton* /*pMenuButton*/, CRect& /*rect*/) {
-    // A button whose popup has no window stays as it is.
+void CQXVPVisualManagerXP::ExtendMenuButtonRect(CQXVPToolbarMenuButton* pMenuButton, CRect& rect) {
+    const QXVButtonFacts button = ButtonFactsOf(pMenuButton);
+    if (button.popupHasWindow)
+        ExtendRectTowardPopup(rect, button.dropDirection, button.popupNarrower);
 }
 
 void CQXVPVisualManagerXP::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
-                                                 CQXVPToolbarButton* /*pButton*/) {
-    pDC->FillRect(rect, pBrush);
+                                                 CQXVPToolbarButton* pButton) {
+    FillHighlightedArea(pDC, rect, pBrush, ButtonFactsOf(pButton));
 }
 
 int CQXVPVisualManagerXP::CaptionGlyphState(BOOL bDisabled, BOOL bPushed, BOOL bFocused, COLORREF clrOwnText,

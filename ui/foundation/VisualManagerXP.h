@@ -27,8 +27,6 @@ public:
     void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
                           int iMinBrightness, int iMaxBrightness, CBitmap* pBmpSaveBottom,
                           CBitmap* pBmpSaveRight, BOOL bRTL) override;
-    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CQXVPBaseControlBar* pBar) override;
-    void OnDrawSeparator(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
     COLORREF OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
                               CRect rectButtons) override;
     void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
@@ -38,17 +36,9 @@ public:
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                            CQXVPToolbarButton* pButton) override;
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
-    void OnFillButtonInterior(CDC* pDC, CQXVPToolbarButton* pButton, CRect rect,
-                              QXVButtonState state) override;
-    void OnDrawButtonBorder(CDC* pDC, CQXVPToolbarButton* pButton, CRect& rect,
-                            QXVButtonState state) override;
-    void OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
-                             COLORREF& clrText) override;
     void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
     void OnDrawMenuButtonArrow(CDC* pDC, CRect rect, BOOL bHighlight) override;
-    COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CQXVPMiniFrameWnd* pFrameWnd,
-                                    BOOL bActive) override;
     void OnDrawFloatingToolbarBorder(CDC* pDC, CQXVPBaseToolBar* pToolBar, CRect rectBorder,
                                      CRect rectBorderSize) override;
     void OnDrawAppBarBorder(CDC* pDC, CQXVPAppBarWnd* pAppBarWnd, CRect rectBorder,
@@ -58,10 +48,6 @@ public:
     // Status bar, tabs, tasks pane and controls.
     void OnDrawStatusBarPaneBorder(CDC* pDC, CQXVPStatusBar* pBar, CRect rectPane, UINT uiID,
                                    UINT nStyle) override;
-    void OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect) override;
-    void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
-                   const CQXVPBaseTabWnd* pTabWnd) override;
-    void OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton* pButton, CQXVPBaseTabWnd* pTabWnd) override;
     void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,
                                     BOOL bNoTitle = FALSE) override;
@@ -80,6 +66,37 @@ public:
     BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQXVPEdit* pEdit, int nState, COLORREF& clrText) override;
     void OnDrawSpinButton(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,
                           CQXVPSpinButtonCtrl* pSpinCtrl) override;
+
+    // The drawing from the records of what is drawn (LookSubjects.h).
+    void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
+                           BOOL bNCArea = FALSE) override;
+    void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect) override;
+    void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) override;
+    void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz) override;
+    COLORREF FillMiniFrameCaption(CDC* pDC, CRect rectCaption, const QXVMiniFrameFacts& frame,
+                                  BOOL bActive) override;
+    void DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFacts& button, BOOL bActive, BOOL bDisabled,
+                           int nImageID) override;
+    void DrawMiniFrameBorder(CDC* pDC, const QXVMiniFrameFacts& frame, CRect rectBorder,
+                             CRect rectBorderSize) override;
+    void FillButtonInterior(CDC* pDC, const QXVButtonFacts& button, CRect rect,
+                            QXVButtonState state) override;
+    void DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button, CRect& rect, QXVButtonState state) override;
+    void HighlightMenuItem(CDC* pDC, const QXVButtonFacts& button, CRect rect, COLORREF& clrText) override;
+    COLORREF ToolbarButtonTextColor(const QXVButtonFacts& button, QXVButtonState state) const override;
+    void FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect rect) override;
+    void EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts& tabs) override;
+    void DrawTabsButtonBorder(CDC* pDC, CRect& rect, UINT uiState, const QXVTabFacts& tabs) override;
+    void FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill, BOOL bIsActive) override;
+    void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
+                 const QXVTabColors& colors) override;
+    void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
+                               BOOL bIsSelected, BOOL bCanCollapse) override;
+    // The highlight fill and the caption-button glyph from the records; the operations of the same
+    // role below read the object and call these.
+    virtual void FillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, const QXVButtonFacts& button);
+    void DrawCaptionButtonGlyph(CDC* pDC, const QXVCaptionButtonFacts& button, int nImageID, BOOL bActive,
+                                BOOL bDisabled, CPoint ptImage);
 
     // The operations this look adds, in the order its descendants rely on.
     virtual void OnFillMenuItemHighlight(CDC* pDC, CRect rect);
@@ -128,10 +145,17 @@ public:
     static int MenuImageWidth();
 
 protected:
+    // Every channel of the colour is at least the minimum.
+    static BOOL IsLight(COLORREF color, int nMin);
+    // The width of a popup menu's image column, with its check column when it has one.
+    int ImageColumnWidth(const QXVBarFacts& bar) const;
     // A one-colour frame, as every frame of this look is drawn.
     static void Frame(CDC* pDC, const CRect& rect, COLORREF color);
     // Border bands of the given thicknesses inside the rectangle, filled with the brush.
     static void FillBorderBands(CDC* pDC, const CRect& rect, const CRect& sizes, CBrush* pBrush);
+    // A floating frame's border: the bands in the float-border colour, then two pixels inside them
+    // in the inner brush.
+    void DrawFloatBorder(CDC* pDC, CRect rectBorder, CRect rectBorderSize, CBrush* pInner);
 
     // The separator pen's colour as the last colour set-up chose it; the 2003 look reads it.
     COLORREF colorSeparator = 0;

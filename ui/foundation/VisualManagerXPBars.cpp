@@ -1,3 +1,4 @@
+#include "platform/afx/BarStyles.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/WinUser.h"
 #include "ui/foundation/DrawManager.h"
@@ -7,13 +8,9 @@
 
 #include <algorithm>
 
-namespace {
-
-BOOL IsLight(COLORREF color, int nMin) {
+BOOL CQXVPVisualManagerXP::IsLight(COLORREF color, int nMin) {
     return GetRValue(color) >= nMin && GetGValue(color) >= nMin && GetBValue(color) >= nMin;
 }
-
-} // namespace
 
 int CQXVPVisualManagerXP::MenuImageWidth() {
     return 16;
@@ -70,28 +67,134 @@ void CQXVPVisualManagerXP::OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, c
     memory.SelectObject(pOld);
 }
 
-void CQXVPVisualManagerXP::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz,
-                                            CQXVPBaseControlBar* /*pBar*/) {
+void CQXVPVisualManagerXP::FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient,
+                                             CRect rectClip, BOOL bNCArea) {
+    using Kind = QXVBarFacts::Kind;
+    const CRect rect = rectClip.IsRectEmpty() ? rectClient : rectClip;
+    switch (bar.kind) {
+    case Kind::ColorBar:
+        if (bar.inDialog)
+            break;
+        pDC->FillRect(rect, bar.colorBarUsesBarBackground ? &brushBarBkgnd : &brushMenuLight);
+        return;
+    case Kind::Calculator:
+        if (bar.inDialog)
+            break;
+        pDC->FillRect(rect, &brushMenuLight);
+        return;
+    case Kind::CalendarBar:
+        pDC->FillRect(rect, &brushMenuLight);
+        return;
+    case Kind::PopupMenuBar:
+        pDC->FillRect(rect, &brushMenuLight);
+        if (bar.hasImageColumn) {
+            CRect column = rectClient;
+            column.right = column.left + ImageColumnWidth(bar);
+            pDC->FillRect(column, &brushBarBkgnd);
+        }
+        return;
+    case Kind::ToolBar:
+        if (bar.inDialog)
+            break;
+        pDC->FillRect(rect, &brushBarBkgnd);
+        return;
+    case Kind::AutoHideDockBar:
+        pDC->FillRect(rect, &brushTabBack);
+        return;
+    default:
+        break;
+    }
+    CQXVPVisualManager::FillBarBackground(pDC, bar, rectClient, rectClip, bNCArea);
+}
+
+int CQXVPVisualManagerXP::ImageColumnWidth(const QXVBarFacts& bar) const {
+    const int single = MenuImageWidth() + 2 * GetMenuButtonPadding();
+    // A popup listing a toolbar's buttons has a check column beside the image column.
+    return bar.popupMenuKind == 0 ? 2 * single + 4 : single + 1;
+}
+
+void CQXVPVisualManagerXP::DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect) {
+    if (bar.inDialog) {
+        CQXVPVisualManager::DrawBarBorder(pDC, bar, rect);
+        return;
+    }
+    const COLORREF face = GlobalDataInstance().colorBarFace;
+    const COLORREF oldBk = pDC->GetBkColor();
+    const int width = rect.Width();
+    const int height = rect.Height();
+    const DWORD style = bar.barStyle;
+    if (style & CBRS_BORDER_LEFT)
+        pDC->FillSolidRect(rect.left, rect.top, 1, height - 1, face);
+    if (style & CBRS_BORDER_TOP)
+        pDC->FillSolidRect(rect.left, rect.top, width - 1, 1, face);
+    if (style & CBRS_BORDER_RIGHT)
+        pDC->FillSolidRect(rect.right - 1, rect.top, 1, height, face);
+    if (style & CBRS_BORDER_BOTTOM)
+        pDC->FillSolidRect(rect.left, rect.bottom - 1, width - 1, 1, face);
+    if (style & CBRS_BORDER_LEFT)
+        ++rect.left;
+    if (style & CBRS_BORDER_TOP)
+        ++rect.top;
+    if (style & CBRS_BORDER_RIGHT)
+        --rect.right;
+    if (style & CBRS_BORDER_BOTTOM)
+        --rect.bottom;
+    pDC->SetBkColor(oldBk);
+}
+
+void CQXVPVisualManagerXP::DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) {
+    if (bar.inDialog) {
+        CQXVPVisualManager::DrawBarGripper(pDC, rect, bHorz, bar);
+        return;
+    }
     if (brushGripperHorz.GetSafeHandle() == nullptr) {
         CreateTearOffBrushes();
     }
-    CRect strip = rectGripper;
-    if (bHorz) {
+    QXVGlobalData& data = GlobalDataInstance();
+    const BOOL pane = bar.kind == QXVBarFacts::Kind::DockingPane;
+    // A docking pane's gripper is its title strip, which runs across the pane's own orientation.
+    const BOOL horz = pane ? !bHorz : bHorz;
+    CRect strip = rect;
+    if (pane) {
+        strip.DeflateRect(4, 0);
+    } else if (bHorz) {
         const int centre = (strip.left + strip.right) / 2;
         strip = CRect(centre - 1, strip.top + 5, centre + 2, strip.bottom - 5);
     } else {
         const int centre = (strip.top + strip.bottom) / 2;
         strip = CRect(strip.left + 5, centre - 1, strip.right - 5, centre + 2);
     }
+    const BOOL onFace = pane || bar.kind == QXVBarFacts::Kind::MenuBar;
     const COLORREF oldText = pDC->SetTextColor(colorGripper);
-    const COLORREF oldBk = pDC->SetBkColor(colorBarBkgnd);
-    pDC->FillRect(strip, bHorz ? &brushGripperHorz : &brushGripperVert);
+    const COLORREF oldBk = pDC->SetBkColor(onFace ? data.colorBarFace : colorBarBkgnd);
+    pDC->FillRect(strip, horz ? &brushGripperHorz : &brushGripperVert);
+
+    if (pane) {
+        CFont* pOldFont = pDC->SelectObject(horz ? &data.fontRegular : &data.fontVert);
+        const int oldMode = pDC->SetBkMode(OPAQUE);
+        pDC->SetTextColor(data.colorBarText);
+        TEXTMETRICW metrics{};
+        pDC->GetTextMetrics(&metrics);
+        const CString text = L" " + bar.text + L" ";
+        if (horz) {
+            strip.top += (strip.Height() - metrics.tmHeight - 1) / 2;
+            pDC->DrawText(text, &strip, 0);
+        } else {
+            strip.left = strip.right - (strip.Width() - metrics.tmHeight + 1) / 2;
+            pDC->DrawText(text, &strip, DT_NOCLIP);
+        }
+        pDC->SetBkMode(oldMode);
+        pDC->SelectObject(pOldFont);
+    }
     pDC->SetTextColor(oldText);
     pDC->SetBkColor(oldBk);
 }
 
-void CQXVPVisualManagerXP::OnDrawSeparator(CDC* pDC, CQXVPBaseControlBar* /*pBar*/, CRect rect,
-                                           BOOL bIsHoriz) {
+void CQXVPVisualManagerXP::DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz) {
+    if (bar.inDialog) {
+        CQXVPVisualManager::DrawSeparator(pDC, bar, rect, bIsHoriz);
+        return;
+    }
     CPen* pOld = pDC->SelectObject(&penSeparator);
     if (bIsHoriz) {
         const int x = (rect.left + rect.right) / 2;
@@ -99,8 +202,22 @@ void CQXVPVisualManagerXP::OnDrawSeparator(CDC* pDC, CQXVPBaseControlBar* /*pBar
         pDC->LineTo(x, rect.bottom - 1);
     } else {
         const int y = (rect.top + rect.bottom) / 2;
-        pDC->MoveTo(rect.left, y);
-        pDC->LineTo(rect.right, y);
+        int left = rect.left;
+        int right = rect.right;
+        if (bar.kind == QXVBarFacts::Kind::PopupMenuBar) {
+            // A menu's separator starts right of the image column and reaches the menu's edge.
+            const int m = GetMenuButtonPadding();
+            if (!bar.hasImageColumn)
+                left = 0;
+            else if (bar.popupMenuKind == 0)
+                left = rect.left + 3 * m + 2 * MenuImageWidth() + 2;
+            else
+                left = rect.left + MenuImageWidth() + m + 1;
+            if (!bar.clientRect.IsRectEmpty() && bar.clientRect.right - rect.right < 50)
+                right = bar.clientRect.right;
+        }
+        pDC->MoveTo(left, y);
+        pDC->LineTo(right, y);
     }
     pDC->SelectObject(pOld);
 }
@@ -195,40 +312,6 @@ void CQXVPVisualManagerXP::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsAc
     }
 }
 
-void CQXVPVisualManagerXP::OnFillButtonInterior(CDC* pDC, CQXVPToolbarButton* pButton, CRect rect,
-                                                QXVButtonState state) {
-    if (state != ButtonsIsPressed && state != ButtonsIsHighlighted) {
-        return;
-    }
-    if (!ditherCheckedButtons) {
-        return;
-    }
-    rect.right--;
-    rect.bottom--;
-    // An ordinary button's pressed state is its pressed style; it is not checked, so it gives up a
-    // pixel on every side.
-    CBrush* pBrush = state == ButtonsIsPressed ? &brushPressedFace : &brushHighlightFace;
-    rect.DeflateRect(1, 1);
-    OnFillHighlightedArea(pDC, rect, pBrush, pButton);
-}
-
-void CQXVPVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CQXVPToolbarButton* /*pButton*/, CRect& rect,
-                                              QXVButtonState state) {
-    if (state != ButtonsIsPressed && state != ButtonsIsHighlighted) {
-        return;
-    }
-    rect.right--;
-    rect.bottom--;
-    Frame(pDC, rect, colorHighlightBorder);
-}
-
-void CQXVPVisualManagerXP::OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton* /*pButton*/, CRect rect,
-                                               COLORREF& clrText) {
-    OnFillHighlightedArea(pDC, rect, &brushHighlightFace, nullptr);
-    Frame(pDC, rect, colorHighlightBorder);
-    clrText = IsLight(colorHighlightFace, 129) ? RGB(0, 0, 0) : RGB(255, 255, 255);
-}
-
 void CQXVPVisualManagerXP::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed) {
     rectRarelyUsed.left--;
     rectRarelyUsed.right = rectRarelyUsed.left + MenuImageWidth() + 2 * GetMenuButtonPadding() + 2;
@@ -260,29 +343,14 @@ void CQXVPVisualManagerXP::OnDrawMenuButtonArrow(CDC* pDC, CRect rect, BOOL /*bH
                        black ? RGB(0, 0, 0) : RGB(255, 255, 255));
 }
 
-COLORREF CQXVPVisualManagerXP::OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption,
-                                                      CQXVPMiniFrameWnd* /*pFrameWnd*/, BOOL bActive) {
-    QXVGlobalData& data = GlobalDataInstance();
-    pDC->FillRect(rectCaption, bActive ? &data.brushActiveCaption : &data.brushInactiveCaption);
-    return data.colorCaptionText;
-}
-
 void CQXVPVisualManagerXP::OnDrawFloatingToolbarBorder(CDC* pDC, CQXVPBaseToolBar* /*pToolBar*/,
                                                        CRect rectBorder, CRect rectBorderSize) {
-    FillBorderBands(pDC, rectBorder, rectBorderSize, &brushFloatBorder);
-    CRect inner = rectBorder;
-    inner.DeflateRect(rectBorderSize.left, rectBorderSize.top, rectBorderSize.right, rectBorderSize.bottom);
-    inner.InflateRect(2, 2);
-    FillBorderBands(pDC, inner, CRect(2, 2, 2, 2), &GlobalDataInstance().brushBarFace);
+    DrawFloatBorder(pDC, rectBorder, rectBorderSize, &GlobalDataInstance().brushBarFace);
 }
 
 void CQXVPVisualManagerXP::OnDrawAppBarBorder(CDC* pDC, CQXVPAppBarWnd* /*pAppBarWnd*/, CRect rectBorder,
                                               CRect rectBorderSize) {
-    FillBorderBands(pDC, rectBorder, rectBorderSize, &brushFloatBorder);
-    CRect inner = rectBorder;
-    inner.DeflateRect(rectBorderSize.left, rectBorderSize.top, rectBorderSize.right, rectBorderSize.bottom);
-    inner.InflateRect(2, 2);
-    FillBorderBands(pDC, inner, CRect(2, 2, 2, 2), &GlobalDataInstance().brushLight);
+    DrawFloatBorder(pDC, rectBorder, rectBorderSize, &GlobalDataInstance().brushLight);
 }
 
 void CQXVPVisualManagerXP::GetSmartDockingMarkerColors(COLORREF& clrBaseGroupBackground,

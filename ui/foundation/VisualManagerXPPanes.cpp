@@ -16,20 +16,112 @@ void CQXVPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQXVPStatusBar* /
     Frame(pDC, rectPane, colorPaneBorder);
 }
 
-void CQXVPVisualManagerXP::OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* /*pTabWnd*/, CRect rect) {
+namespace {
+
+constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
+
+BOOL IsModernShape(const QXVTabFacts& tabs) {
+    return tabs.shape == QXVTabFacts::Shape::Style4 || tabs.shape == QXVTabFacts::Shape::Style5 ||
+           tabs.shape == QXVTabFacts::Shape::Style6;
+}
+
+void Line(CDC* pDC, CPen* pPen, CPoint from, CPoint to) {
+    CPen* pOld = pDC->SelectObject(pPen);
+    pDC->MoveTo(from);
+    pDC->LineTo(to);
+    pDC->SelectObject(pOld);
+}
+
+} // namespace
+
+void CQXVPVisualManagerXP::FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect rect) {
+    if (tabs.shape == QXVTabFacts::Shape::Flat) {
+        CQXVPVisualManager::FillTabArea(pDC, tabs, rect);
+        return;
+    }
     pDC->FillRect(rect, &brushTabBack);
 }
 
-void CQXVPVisualManagerXP::OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int /*iTab*/, BOOL bIsActive,
-                                     const CQXVPBaseTabWnd* /*pTabWnd*/) {
-    if (bIsActive) {
-        pDC->FillRect(rectFill, pbrFill);
+void CQXVPVisualManagerXP::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill,
+                                   BOOL bIsActive) {
+    if (tab.tabBackground != NoColor && !bIsActive) {
+        pDC->FillSolidRect(rectFill, tab.tabBackground);
+    } else if (!IsModernShape(tab)) {
+        if (bIsActive)
+            pDC->FillRect(rectFill, pbrFill);
+    } else {
+        CQXVPVisualManager::FillTab(pDC, tab, rectFill, pbrFill, bIsActive);
     }
 }
 
-void CQXVPVisualManagerXP::OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton* /*pButton*/,
-                                             CQXVPBaseTabWnd* /*pTabWnd*/) {
-    pDC->FillRect(rect, &brushTabBack);
+void CQXVPVisualManagerXP::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
+                                   const QXVTabColors& colors) {
+    if (tab.shape == QXVTabFacts::Shape::Flat || IsModernShape(tab) || tab.hasColoredTabs) {
+        CQXVPVisualManager::DrawTab(pDC, tab, rectTab, bIsActive, colors);
+        return;
+    }
+    const CRect& r = rectTab;
+    CPen dark(PS_SOLID, 1, colors.dark);
+    CPen black(PS_SOLID, 1, colors.black);
+    CPen highlight(PS_SOLID, 1, colors.highlight);
+    // The active tab's own edge stands where the separator left of it would be.
+    if (tab.activeTab < 0 || tab.tab != tab.activeTab - 1)
+        Line(pDC, &dark, CPoint(r.right, r.top + 3), CPoint(r.right, r.bottom - 3));
+    if (bIsActive) {
+        QXVGlobalData& data = GlobalDataInstance();
+        if (tab.atBottom) {
+            FillTab(pDC, tab, CRect(r.left, r.top - 1, r.right, r.bottom), &data.brushBarFace, TRUE);
+            Line(pDC, &black, CPoint(r.right, r.top), CPoint(r.right, r.bottom));
+            Line(pDC, &black, CPoint(r.right, r.bottom), CPoint(r.left, r.bottom));
+            Line(pDC, &highlight, CPoint(r.left, r.bottom), CPoint(r.left, r.top));
+        } else {
+            FillTab(pDC, tab, CRect(r.left + 1, r.top, r.right, r.bottom + 1), &data.brushBarFace, TRUE);
+            Line(pDC, &black, CPoint(r.right, r.bottom), CPoint(r.right, r.top));
+            Line(pDC, &highlight, CPoint(r.right, r.top), CPoint(r.left, r.top));
+            Line(pDC, &highlight, CPoint(r.left, r.top), CPoint(r.left, r.bottom));
+        }
+    }
+    DrawTabContent(pDC, tab, rectTab, bIsActive,
+                   bIsActive ? GlobalDataInstance().colorBarText : colorDarkBarFace);
+}
+
+void CQXVPVisualManagerXP::EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts& tabs) {
+    if (tabs.shape == QXVTabFacts::Shape::Flat)
+        FillHighlightedArea(pDC, rect, &GlobalDataInstance().brushBarFace, QXVButtonFacts{});
+    else
+        pDC->FillRect(rect, &brushTabBack);
+}
+
+void CQXVPVisualManagerXP::DrawTabsButtonBorder(CDC* pDC, CRect& rect, UINT uiState,
+                                                const QXVTabFacts& tabs) {
+    // Bit 0x1 marks a button that is pushed while the mouse is over it.
+    if ((uiState & 0x1) == 0)
+        return;
+    const QXVGlobalData& data = GlobalDataInstance();
+    if (tabs.shape == QXVTabFacts::Shape::Flat)
+        Frame(pDC, rect, data.colorBarDarkShadow);
+    else
+        pDC->Draw3dRect(rect, data.colorBarDarkShadow, colorGripper);
+}
+
+void CQXVPVisualManagerXP::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group,
+                                                 BOOL bIsHighlighted, BOOL, BOOL bCanCollapse) {
+    QXVGlobalData& data = GlobalDataInstance();
+    int textLeft = group.captionRect.left + group.captionTextIndent;
+    if (group.icon != nullptr)
+        textLeft = group.captionRect.left + group.iconSize.cx + 5;
+    COLORREF text = bCanCollapse && bIsHighlighted ? group.hotTextColor : group.textColor;
+    if (text == NoColor)
+        text = data.colorWindowText;
+    if (group.isToolBox) {
+        textLeft =
+            DrawToolBoxCaptionBand(pDC, group, bCanCollapse,
+                                   data.highContrastBlack ? data.colorWindow : data.colorBarShadow, textLeft);
+        if (!data.highContrastBlack)
+            text = data.colorWindow;
+    }
+    DrawTasksGroupCaptionContent(pDC, group, textLeft, text, bIsHighlighted, bCanCollapse && !group.isToolBox,
+                                 &brushHighlightFace);
 }
 
 void CQXVPVisualManagerXP::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL /*bSpecial*/) {
