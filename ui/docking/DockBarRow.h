@@ -54,8 +54,8 @@ public:
     // or hops over its neighbours.
     void MoveControlBar(CQXVPControlBar* pBar, int dx, int dy, BOOL bByUser = TRUE, HDWP hdwp = nullptr);
     void KeepBarInside(CQXVPControlBar* pBar, const CRect& rect);
+    // Offers the row's free length to the bars that were squeezed, then fits them into the row.
     void DistributeFreeLength();
-    void RefitBars();
     void SyncBarRects(BOOL bToRemembered, CQXVPControlBar* pExceptBar = nullptr);
     void RedrawBars();
 
@@ -83,6 +83,19 @@ public:
     }
 
 private:
+    BOOL IsBarVisible(const CQXVPControlBar* pBar) const;
+    std::vector<CQXVPControlBar*> GetBars() const;
+    docking::RowSpan GetRowSpan() const;
+    // The bars' extents along the row (screen coordinates), tagged with their index in bars.
+    std::vector<docking::RowBarSpan> GatherSpans(const std::vector<CQXVPControlBar*>& bars) const;
+    // Stretches and moves every bar whose span changed, and takes the spans' order as the list's.
+    void ApplySpans(const std::vector<docking::RowBarSpan>& spans, const std::vector<CQXVPControlBar*>& bars);
+    // Runs an arrangement on the spans of the bars and applies it.
+    template <class Arrange> void Rearrange(Arrange arrange);
+    // The bar window at a screen rectangle, moved in the dock bar's client coordinates.
+    void MoveBarWindow(CQXVPControlBar* pBar, CRect rectScreen, UINT nFlags);
+    int IndexOf(const CQXVPControlBar* pBar, const std::vector<CQXVPControlBar*>& bars) const;
+
     BOOL m_bIncludeHidden = FALSE;
     BOOL m_bVisible = TRUE;
     int m_nHeight = 0;

@@ -107,8 +107,6 @@ private:
     void HideBarsOfList(CObList& lstBars);
     void ShowHiddenBars(int nShowCommand);
     void HideFloatingFramesOnce();
-    BOOL IsLayoutBlocked() const;
-    CRect ScreenRectOf(const CRect& clientRect) const;
 
     BOOL m_bLayoutEnabled = TRUE;
     BOOL m_bLocked = FALSE;
@@ -133,5 +131,4 @@ private:
     BOOL m_bInLayout = FALSE;
     BOOL m_bInRecalc = FALSE;
     BOOL m_bResizing = FALSE;
-    CList<HWND, HWND> m_lstHiddenMiniFrames;
 };

@@ -3,40 +3,220 @@
 
 #include "ui/docking/DockManager.h"
 
-CQXVPBaseControlBar* CQXVPDockManager::ControlBarFromPoint(CPoint, int, BOOL, CRuntimeClass*, BOOL,
-                                                           const CQXVPBaseControlBar*) const {
+#include "platform/kernel/Clock.h"
+#include "ui/docking/ControlBar.h"
+#include "ui/docking/DockBar.h"
+#include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MiniFrameWnd.h"
+
+namespace {
+
+BOOL IsCtrlHeld() {
+    return ::GetKeyState(VK_CONTROL) < 0;
+}
+
+// The docking answers of a floating frame's bar.
+constexpr int kAnswerNothing = 0;
+constexpr int kAnswerDockBar = 1;
+constexpr int kAnswerFrameEdge = 2;
+
+} // namespace
+
+CQXVPBaseControlBar* CQXVPDockManager::ControlBarFromPoint(CPoint pt, int nSensitivity, BOOL bExact,
+                                                           CRuntimeClass* pBarClass, BOOL bVisibleOnly,
+                                                           const CQXVPBaseControlBar* pIgnore) const {
+    const CQXVPMiniFrameWnd* pIgnoreFrame = pIgnore != nullptr ? pIgnore->GetParentMiniFrame() : nullptr;
+    if (CQXVPMiniFrameWnd* pMiniFrame = MiniFrameFromPoint(pt, pIgnoreFrame)) {
+        CQXVPBaseControlBar* pBar = pMiniFrame->BarFromPoint(pt.x, pt.y, nSensitivity, bVisibleOnly);
+        if (pBar != nullptr && pBar != pIgnore && (pBarClass == nullptr || pBar->IsKindOf(pBarClass))) {
+            return pBar;
+        }
+    }
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos));
+        if ((pBarClass != nullptr && !pBar->IsKindOf(pBarClass)) || (bVisibleOnly && !pBar->IsVisible()) ||
+            pBar == pIgnore) {
+            continue;
+        }
+        CRect rect;
+        pBar->GetWindowRect(&rect);
+        if (!bExact) {
+            rect.InflateRect(nSensitivity, nSensitivity);
+        }
+        if (rect.PtInRect(pt)) {
+            return pBar;
+        }
+    }
     return nullptr;
 }
 
-CQXVPMiniFrameWnd* CQXVPDockManager::MiniFrameFromPoint(CPoint, const CQXVPMiniFrameWnd*, BOOL) const {
+CQXVPMiniFrameWnd* CQXVPDockManager::MiniFrameFromPoint(CPoint pt, const CQXVPMiniFrameWnd* pIgnore,
+                                                        BOOL bMultiOnly) const {
+    // Floating frames that hold several panes do not exist yet.
+    if (bMultiOnly) {
+        return nullptr;
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
+        auto* pMiniFrame = static_cast<CQXVPMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        if (pMiniFrame == pIgnore || !pMiniFrame->IsWindowVisible()) {
+            continue;
+        }
+        CRect rect;
+        pMiniFrame->GetWindowRect(&rect);
+        if (rect.PtInRect(pt)) {
+            return pMiniFrame;
+        }
+    }
     return nullptr;
 }
 
-CQXVPBaseControlBar* CQXVPDockManager::BarEdgeFromPoint(CPoint, int, DWORD& dwAlign, CRuntimeClass*,
-                                                        const CQXVPBaseControlBar*) const {
+CQXVPBaseControlBar* CQXVPDockManager::BarEdgeFromPoint(CPoint pt, int nSensitivity, DWORD& dwAlign,
+                                                        CRuntimeClass* pBarClass,
+                                                        const CQXVPBaseControlBar* pIgnore) const {
     dwAlign = 0;
-    return nullptr;
+    CQXVPBaseControlBar* pBar = ControlBarFromPoint(pt, nSensitivity, TRUE, nullptr, FALSE, pIgnore);
+    if (pBar == nullptr || (pBarClass != nullptr && !pBar->IsKindOf(pBarClass))) {
+        return nullptr;
+    }
+    CRect rect;
+    pBar->GetWindowRect(&rect);
+    if (!GlobalUtilsInstance().HitTestEdge(pt, nullptr, nSensitivity, const_cast<CQXVPDockManager*>(this),
+                                           FALSE, dwAlign, CBRS_ALIGN_ANY, &rect)) {
+        return nullptr;
+    }
+    return pBar;
 }
 
-BOOL CQXVPDockManager::HitTestDockEdge(CPoint, DWORD& dwAlign, BOOL& bOuterEdge) const {
+BOOL CQXVPDockManager::HitTestDockEdge(CPoint pt, DWORD& dwAlign, BOOL& bOuterEdge) const {
     dwAlign = 0;
+    auto* self = const_cast<CQXVPDockManager*>(this);
+    for (BOOL bOuter : {TRUE, FALSE}) {
+        CRect rect = bOuter ? m_rectOuter : m_rectInner;
+        if (m_pDockSite != nullptr) {
+            m_pDockSite->ClientToScreen(&rect);
+        }
+        if (GlobalUtilsInstance().HitTestEdge(pt, nullptr, s_dockSensitivity, self, bOuter, dwAlign,
+                                              m_dwEnabledDockAlign, &rect)) {
+            bOuterEdge = bOuter;
+            return TRUE;
+        }
+    }
     bOuterEdge = FALSE;
     return FALSE;
 }
 
-int CQXVPDockManager::DockingBarFromPoint(CPoint, int, DWORD, CQXVPBaseControlBar*& pTarget,
+int CQXVPDockManager::DockingBarFromPoint(CPoint pt, int, DWORD dwEnabledAlign, CQXVPBaseControlBar*& pTarget,
                                           const CQXVPBaseControlBar*, const CQXVPBaseControlBar*) const {
+    // Docking panes and floating frames of several panes, the other answers, do not exist yet: only
+    // the frame's edges can take a bar.
     pTarget = nullptr;
-    return 0;
+    DWORD dwAlign = 0;
+    BOOL bOuterEdge = FALSE;
+    if (HitTestDockEdge(pt, dwAlign, bOuterEdge) && (dwAlign & dwEnabledAlign) != 0) {
+        return kAnswerFrameEdge;
+    }
+    return kAnswerNothing;
 }
 
-void CQXVPDockManager::GetDockPreviewRect(CWnd*, CPoint, CRect& rectOut, BOOL& bDrawTab,
+void CQXVPDockManager::GetDockPreviewRect(CWnd* pMovedWnd, CPoint pt, CRect& rectOut, BOOL& bDrawTab,
                                           CQXVPDockingControlBar*& pTarget) {
     rectOut.SetRectEmpty();
     bDrawTab = FALSE;
     pTarget = nullptr;
+    if (IsCtrlHeld() || pMovedWnd == nullptr || m_pDockSite == nullptr) {
+        return;
+    }
+    DWORD dwAlign = 0;
+    BOOL bOuterEdge = FALSE;
+    if (!HitTestDockEdge(pt, dwAlign, bOuterEdge)) {
+        return;
+    }
+    CWnd* pMovedBar = pMovedWnd;
+    if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pMovedWnd)) {
+        pMovedBar = pMiniFrame->GetControlBar();
+    }
+    if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pMovedBar)) {
+        if ((pBar->GetEnabledAlignment() & dwAlign) == 0) {
+            return;
+        }
+    }
+    CRect rectMoved;
+    pMovedWnd->GetWindowRect(&rectMoved);
+    rectOut = bOuterEdge ? m_rectOuter : m_rectInner;
+    const BOOL bRightToLeft = (m_pDockSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    DWORD dwSide = dwAlign;
+    if (bRightToLeft && (dwAlign & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0) {
+        dwSide = dwAlign == CBRS_ALIGN_LEFT ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
+    }
+    switch (dwSide) {
+    case CBRS_ALIGN_LEFT:
+        rectOut.right = rectOut.left + rectMoved.Width();
+        break;
+    case CBRS_ALIGN_RIGHT:
+        rectOut.left = rectOut.right - rectMoved.Width();
+        break;
+    case CBRS_ALIGN_TOP:
+        rectOut.bottom = rectOut.top + rectMoved.Height();
+        break;
+    case CBRS_ALIGN_BOTTOM:
+        rectOut.top = rectOut.bottom - rectMoved.Height();
+        break;
+    default:
+        break;
+    }
+    AlignRectToEdge(rectOut, dwAlign);
+    m_pDockSite->ClientToScreen(&rectOut);
 }
 
-BOOL CQXVPDockManager::OnMoveMiniFrame(CQXVPMiniFrameWnd*) {
-    return TRUE;
+BOOL CQXVPDockManager::OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
+    if (IsCtrlHeld()) {
+        return TRUE;
+    }
+    CRect rect;
+    pMiniFrame->GetWindowRect(&rect);
+    const int nCaption = pMiniFrame->GetCaptionHeight();
+    const CRect rectMargins(nCaption, nCaption, nCaption, nCaption);
+    GlobalUtilsInstance().AdjustRectToWorkArea(rect, &rectMargins);
+    pMiniFrame->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    // Floating frames of several panes, which a pane could join here, do not exist yet.
+    m_pMoveMultiFrame = nullptr;
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pMiniFrame->GetControlBar());
+    if (pBar == nullptr) {
+        return TRUE;
+    }
+
+    int nAnswer = kAnswerNothing;
+    CQXVPDockBar* pTarget = nullptr;
+    if (pBar->GetEnabledAlignment() != 0 && pBar->FindDockTarget(s_dockSensitivity, pTarget) &&
+        pTarget != nullptr) {
+        nAnswer = kAnswerDockBar;
+    } else {
+        pTarget = nullptr;
+    }
+
+    const DWORD dwNow = ::GetTickCount();
+    if (pTarget != nullptr) {
+        const auto nDelay = static_cast<DWORD>(s_dockBarDelay);
+        if (pTarget != m_pMoveTarget || nAnswer != m_nMoveAnswer) {
+            m_pMoveTarget = pTarget;
+            m_nMoveAnswer = nAnswer;
+            m_dwMoveTargetTime = dwNow;
+            pMiniFrame->SetDelayedDockTimer(nDelay);
+            return TRUE;
+        }
+        if (dwNow - m_dwMoveTargetTime < nDelay) {
+            return TRUE;
+        }
+    }
+
+    m_pMoveTarget = nullptr;
+    m_nMoveAnswer = kAnswerNothing;
+    m_dwMoveTargetTime = dwNow;
+    pMiniFrame->KillDelayedDockTimer();
+    if (nAnswer == kAnswerDockBar) {
+        pMiniFrame->DockFrame(0, nullptr, 1);
+        return pBar->DockToTarget(pTarget) ? FALSE : TRUE;
+    }
+    return pMiniFrame->DockFrame(0, pTarget, 1);
 }

@@ -3,28 +3,203 @@
 
 #include "ui/docking/DockManager.h"
 
-BOOL CQXVPDockManager::IsLayoutBlocked() const {
-    return s_layoutLocked || m_pDockSite == nullptr;
+#include "platform/afx/AfxWin.h"
+#include "ui/docking/ControlBar.h"
+#include "ui/docking/DockBar.h"
+#include "ui/docking/DockLayoutMath.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/GlobalData.h"
+
+#include <vector>
+
+namespace {
+
+// A listed bar's part in the layout.
+struct LaidOutBar {
+    CQXVPBaseControlBar* pBar = nullptr;
+    docking::DockedEdgeBar edge;
+};
+
+} // namespace
+
+void CQXVPDockManager::AdjustDockingLayout(HDWP hdwp) {
+    if (s_layoutLocked || m_bInLayout || m_pDockSite == nullptr) {
+        return;
+    }
+    CRect rectClient;
+    m_pDockSite->GetClientRect(&rectClient);
+    m_rectInner = rectClient;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (!m_bLayoutEnabled || m_lstBars.IsEmpty() ||
+        (pMainWnd != nullptr && ::IsIconic(pMainWnd->GetSafeHwnd()))) {
+        return;
+    }
+    m_bInLayout = TRUE;
+    const BOOL bOwnDeferral = hdwp == nullptr && !m_bPrintPreview;
+    if (bOwnDeferral) {
+        hdwp = ::BeginDeferWindowPos(static_cast<int>(m_lstBars.GetCount()));
+    }
+
+    // The outer rectangle is what is left right after the last dock bar; the head entry never counts.
+    CObject* pLastDockBar = nullptr;
+    for (POSITION pos = m_lstBars.GetTailPosition(); pos != nullptr && pLastDockBar == nullptr;) {
+        POSITION posThis = pos;
+        CObject* pObject = m_lstBars.GetPrev(pos);
+        if (posThis != m_lstBars.GetHeadPosition() && pObject->IsKindOf(RUNTIME_CLASS(CQXVPDockBar))) {
+            pLastDockBar = pObject;
+        }
+    }
+
+    std::vector<LaidOutBar> bars;
+    bars.reserve(static_cast<std::size_t>(m_lstBars.GetCount()));
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos));
+        const BOOL bVisible = (pBar->GetStyle() & WS_VISIBLE) != 0;
+        const BOOL bDockBar = pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockBar));
+        const BOOL bTakesPart = bVisible || (bDockBar && !m_bPrintPreview && !m_bBarsHidden) ||
+                                (!bDockBar && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar)));
+        if (!bTakesPart) {
+            continue;
+        }
+        LaidOutBar entry;
+        entry.pBar = pBar;
+        entry.edge.align = pBar->GetCurrentAlignment();
+        entry.edge.size = pBar->CalcFixedLayout(FALSE, pBar->IsHorizontal());
+        entry.edge.resizablePane = pBar->IsResizable() != FALSE;
+        entry.edge.dockBar = pBar == pLastDockBar;
+        bars.push_back(entry);
+    }
+
+    CRect rectWorking = rectClient;
+    m_pDockSite->ClientToScreen(&rectWorking);
+    std::vector<docking::DockedEdgeBar> edges;
+    edges.reserve(bars.size());
+    for (const LaidOutBar& entry : bars) {
+        edges.push_back(entry.edge);
+    }
+    const docking::DockedEdgeLayout layout = docking::LayoutDockedEdges(rectWorking, edges);
+
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        CQXVPBaseControlBar* pBar = bars[i].pBar;
+        CRect rect = layout.bars[i];
+        if (auto* pDockBar = DYNAMIC_DOWNCAST(CQXVPDockBar, pBar)) {
+            const CRect rectNewClient(0, 0, rect.Width(), rect.Height());
+            if ((pDockBar->IsHorizontal() ? rectNewClient.Width() : rectNewClient.Height()) > 0) {
+                pDockBar->OnClientSizeChanged(rectNewClient);
+            }
+        }
+        if (CWnd* pParent = pBar->GetParent()) {
+            pParent->ScreenToClient(&rect);
+        }
+        HDWP hdwpNext = pBar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                                   SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+        if (hdwp != nullptr) {
+            hdwp = hdwpNext;
+        }
+    }
+
+    m_rectInner = layout.inner;
+    m_rectOuter = m_bBarsHidden ? layout.inner : layout.outer;
+    m_pDockSite->ScreenToClient(&m_rectInner);
+    m_pDockSite->ScreenToClient(&m_rectOuter);
+
+    if (bOwnDeferral && hdwp != nullptr) {
+        ::EndDeferWindowPos(hdwp);
+    }
+    m_bInLayout = FALSE;
 }
 
-CRect CQXVPDockManager::ScreenRectOf(const CRect& clientRect) const {
-    return clientRect;
+void CQXVPDockManager::RecalcAllLayouts() {
+    // An ordinary resize of the frame changes where bars go, never their own layouts.
+    if (s_layoutLocked || m_bInRecalc || m_bSuspended || !m_bLayoutEnabled || m_bResizing) {
+        return;
+    }
+    m_bInRecalc = TRUE;
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos));
+        if (!m_bBarsHidden || pBar->IsVisible()) {
+            pBar->RecalcLayout();
+        }
+    }
+    if (!m_bBarsHidden) {
+        for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
+            static_cast<CQXVPMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos))->AdjustBarLayout();
+        }
+    }
+    AdjustDockingLayout(nullptr);
+    m_bInRecalc = FALSE;
 }
 
-void CQXVPDockManager::AdjustDockingLayout(HDWP) {}
+void CQXVPDockManager::RefreshFrames() {
+    constexpr UINT kFrameChange = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos))
+            ->SetWindowPosDeferred(nullptr, -1, -1, -1, -1, kFrameChange, nullptr);
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
+        auto* pMiniFrame = static_cast<CQXVPMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
+        pMiniFrame->SetWindowPos(nullptr, -1, -1, -1, -1, kFrameChange);
+        pMiniFrame->AdjustLayout();
+    }
+}
 
-void CQXVPDockManager::RecalcAllLayouts() {}
-
-void CQXVPDockManager::RefreshFrames() {}
-
-BOOL CQXVPDockManager::AlignRectToEdge(CRect&, DWORD) {
-    return FALSE;
+BOOL CQXVPDockManager::AlignRectToEdge(CRect& rect, DWORD dwAlign) {
+    const BOOL bRightToLeft = m_pDockSite != nullptr && (m_pDockSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    return docking::AlignRectToEdge(rect, dwAlign, m_rectInner, GlobalDataInstance().dockedMaxPercent,
+                                    bRightToLeft != FALSE)
+               ? TRUE
+               : FALSE;
 }
 
 void CQXVPDockManager::LockUpdate(BOOL bLock) {
     m_bLocked = bLock;
+    if (m_pDockSite != nullptr) {
+        ::LockWindowUpdate(bLock ? m_pDockSite->GetSafeHwnd() : nullptr);
+    }
+    for (const CObList* pList : {&m_lstMiniFrames, &m_lstBars}) {
+        for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;) {
+            HWND hWnd = static_cast<CWnd*>(pList->GetNext(pos))->GetSafeHwnd();
+            ::ValidateRect(hWnd, nullptr);
+            ::UpdateWindow(hWnd);
+            ::LockWindowUpdate(bLock ? hWnd : nullptr);
+        }
+    }
 }
 
-void CQXVPDockManager::SortMiniFramesByZOrder() {}
+void CQXVPDockManager::SortMiniFramesByZOrder() {
+    if (m_lstMiniFrames.IsEmpty()) {
+        return;
+    }
+    CObList lstSorted;
+    HWND hWnd = ::GetWindow(static_cast<CWnd*>(m_lstMiniFrames.GetHead())->GetSafeHwnd(), GW_HWNDFIRST);
+    for (; hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && m_lstMiniFrames.Find(pWnd) != nullptr) {
+            lstSorted.AddTail(pWnd);
+        }
+    }
+    // A floating frame that is no sibling of the others stays listed, behind them.
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
+        CObject* pFrame = m_lstMiniFrames.GetNext(pos);
+        if (lstSorted.Find(pFrame) == nullptr) {
+            lstSorted.AddTail(pFrame);
+        }
+    }
+    m_lstMiniFrames.RemoveAll();
+    m_lstMiniFrames.AddTail(&lstSorted);
+}
 
-void CQXVPDockManager::BringBarsToTop(DWORD, BOOL) {}
+void CQXVPDockManager::BringBarsToTop(DWORD dwAlign, BOOL bSkipBars) {
+    dwAlign &= CBRS_ALIGN_ANY;
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos));
+        if (dwAlign != 0 && pBar->GetCurrentAlignment() != dwAlign) {
+            continue;
+        }
+        if (bSkipBars && pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar))) {
+            continue;
+        }
+        ::BringWindowToTop(pBar->GetSafeHwnd());
+        bSkipBars = FALSE;
+    }
+}

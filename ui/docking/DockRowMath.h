@@ -34,6 +34,8 @@ struct RowBarSpan {
     int rememberedLength = 0;
     int minLength = 0; // the shortest the bar may be squeezed to
     bool visible = true;
+    // The caller's own reference to the bar; it travels with the bar when bars change places.
+    std::size_t tag = 0;
     int End() const { return start + length; }
     bool IsAtRememberedPlace() const { return start == rememberedStart && length == rememberedLength; }
 };

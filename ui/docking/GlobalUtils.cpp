@@ -2,9 +2,11 @@
 
 #include "platform/afx/Dialog.h"
 #include "platform/afx/PropertySheet.h"
+#include "ui/docking/ControlBar.h"
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/MiniFrameWnd.h"
 
 CQXVPGlobalUtils& GlobalUtilsInstance() {
     static CQXVPGlobalUtils utils;
@@ -12,6 +14,9 @@ CQXVPGlobalUtils& GlobalUtilsInstance() {
 }
 
 CQXVPDockManager* CQXVPGlobalUtils::GetDockManager(CWnd* pWnd) {
+    while (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CQXVPMiniFrameWnd))) {
+        pWnd = pWnd->GetParent();
+    }
     if (pWnd == nullptr) {
         return nullptr;
     }
@@ -74,12 +79,39 @@ void CQXVPGlobalUtils::RotateRect(CRect& rect, int nAngle) {
     }
 }
 
-void CQXVPGlobalUtils::ReparentBars(const CObList&, CWnd*, BOOL) {}
+void CQXVPGlobalUtils::ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly) {
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(lstBars.GetNext(pos));
+        if (bVisibleOnly && (pBar->GetStyle() & WS_VISIBLE) == 0) {
+            continue;
+        }
+        pBar->ShowWindow(SW_HIDE);
+        ::SetParent(pBar->GetSafeHwnd(), pWndNewParent != nullptr ? pWndNewParent->GetSafeHwnd() : nullptr);
+        CRect rect;
+        pBar->GetWindowRect(&rect);
+        if (pWndNewParent != nullptr) {
+            pWndNewParent->ScreenToClient(&rect);
+        }
+        pBar->SetWindowPosDeferred(nullptr, rect.left - rect.Width(), rect.top - rect.Height(), 100, 100,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pBar->ShowWindow(SW_SHOW);
+    }
+}
 
-BOOL CQXVPGlobalUtils::CanBeAttached(CWnd*) const {
+BOOL CQXVPGlobalUtils::CanBeAttached(CWnd* pWnd) const {
+    if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pWnd)) {
+        return pMiniFrame->QueryBarState();
+    }
+    if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pWnd)) {
+        return pBar->CanBeAttached();
+    }
     return FALSE;
 }
 
-BOOL CQXVPGlobalUtils::CanFloatMulti(CWnd*) const {
-    return FALSE;
+BOOL CQXVPGlobalUtils::CanFloatMulti(CWnd* pWnd) const {
+    if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pWnd)) {
+        pWnd = pMiniFrame->GetControlBar();
+    }
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pWnd);
+    return pBar != nullptr && (pBar->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
 }

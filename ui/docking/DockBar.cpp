@@ -1,0 +1,634 @@
+#include "ui/docking/DockBar.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/Dialog.h"
+#include "platform/afx/PaintDC.h"
+#include "ui/docking/ControlBar.h"
+#include "ui/docking/DockBarRow.h"
+#include "ui/docking/DockLayoutMath.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/GlobalUtils.h"
+#include "ui/foundation/RegisteredMessages.h"
+#include "ui/foundation/VisualManager.h"
+
+#include <algorithm>
+#include <cwchar>
+
+IMPLEMENT_DYNCREATE(CQXVPDockBar, CQXVPBaseControlBar)
+
+BEGIN_MESSAGE_MAP(CQXVPDockBar, CQXVPBaseControlBar)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_CONTEXTMENU()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+UINT DockBarIDOf(DWORD dwAlignment) {
+    switch (dwAlignment & CBRS_ALIGN_ANY) {
+    case CBRS_ALIGN_TOP:
+        return AFX_IDW_DOCKBAR_TOP;
+    case CBRS_ALIGN_LEFT:
+        return AFX_IDW_DOCKBAR_LEFT;
+    case CBRS_ALIGN_RIGHT:
+        return AFX_IDW_DOCKBAR_RIGHT;
+    case CBRS_ALIGN_BOTTOM:
+        return AFX_IDW_DOCKBAR_BOTTOM;
+    default:
+        return 0;
+    }
+}
+
+// The dock bars' window class, registered on first use.
+CString RegisterDockBarClass() {
+    HINSTANCE hInstance = AfxGetInstanceHandle();
+    HCURSOR hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    const auto hBrush = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    CString strClass;
+    strClass.Format(L"QXVDockBar:%x:%x:%x:%x", static_cast<UINT>(reinterpret_cast<UINT_PTR>(hInstance)),
+                    CS_DBLCLKS, static_cast<UINT>(reinterpret_cast<UINT_PTR>(hCursor)),
+                    static_cast<UINT>(reinterpret_cast<UINT_PTR>(hBrush)));
+    WNDCLASSW wc{};
+    if (!::GetClassInfoW(hInstance, strClass, &wc)) {
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = ::DefWindowProcW;
+        wc.hInstance = hInstance;
+        wc.hCursor = hCursor;
+        wc.hbrBackground = hBrush;
+        wc.lpszClassName = strClass;
+        if (!::RegisterClassW(&wc)) {
+            AfxThrowResourceException();
+        }
+    }
+    return strClass;
+}
+
+} // namespace
+
+CQXVPDockBar::~CQXVPDockBar() {
+    while (!m_lstDockBarRows.IsEmpty()) {
+        delete static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.RemoveHead());
+    }
+}
+
+// ---- Creation and window messages ----
+
+BOOL CQXVPDockBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, DWORD dwControlBarStyle,
+                          CCreateContext* pContext) {
+    return CreateEx(0, dwStyle, rect, pParentWnd, dwControlBarStyle, pContext);
+}
+
+BOOL CQXVPDockBar::CreateEx(DWORD, DWORD dwStyle, const RECT&, CWnd* pParentWnd, DWORD dwControlBarStyle,
+                            CCreateContext* pContext) {
+    EnableDocking(GetEnabledAlignment() | dwStyle);
+    SetCurrentAlignment(dwStyle);
+    const CString strClass = RegisterDockBarClass();
+    CRect rectParent;
+    pParentWnd->GetClientRect(&rectParent);
+    const CRect rect = docking::CollapseRectToEdge(rectParent, GetCurrentAlignment());
+    m_nDockBarID = DockBarIDOf(GetCurrentAlignment());
+    SetControlBarStyle(dwControlBarStyle);
+    SetDockSite(DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd));
+    return CWnd::CreateEx(0, strClass, nullptr, dwStyle | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect,
+                          pParentWnd, m_nDockBarID, pContext);
+}
+
+void CQXVPDockBar::OnPaint() {
+    CPaintDC dc(this);
+}
+
+BOOL CQXVPDockBar::OnEraseBkgnd(CDC* pDC) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    VisualManagerInstance()->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
+    return TRUE;
+}
+
+void CQXVPDockBar::OnContextMenu(CWnd*, CPoint point) {
+    // Popup menus and toolbar customization do not exist yet, so only a drag in progress keeps the
+    // frame's toolbar menu away.
+    if (IsAnyBarDragged()) {
+        return;
+    }
+    if (CFrameWnd* pFrame = GetTopLevelFrame()) {
+        pFrame->SendMessage(QXVTOOLBAR_POPUPMENU, 0, MAKELPARAM(point.x, point.y));
+    }
+}
+
+void CQXVPDockBar::OnDestroy() {
+    RemoveControlBarFromFrame(this, FALSE, FALSE, FALSE);
+    CQXVPBaseControlBar::OnDestroy();
+}
+
+void CQXVPDockBar::PostNcDestroy() {
+    delete this;
+}
+
+// ---- Bars ----
+
+BOOL CQXVPDockBar::IsAnyBarDragged() const {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, m_lstControlBars.GetNext(pos));
+        if (pBar != nullptr && pBar->GetExtraStateFlag() != 0) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CQXVPDockBar::RecalcLayout() {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;) {
+        static_cast<CQXVPBaseControlBar*>(m_lstControlBars.GetNext(pos))->RecalcLayout();
+    }
+}
+
+void CQXVPDockBar::DockControlBar(CQXVPControlBar* pBar, int nDockMethod, LPCRECT lpRect) {
+    const BOOL bHorz = IsHorizontal();
+    CRect rectTarget;
+    if (lpRect != nullptr) {
+        rectTarget = *lpRect;
+    }
+    const CSize sizeFixed = pBar->CalcFixedLayout(FALSE, bHorz);
+    const int nNeeded = bHorz ? sizeFixed.cy : sizeFixed.cx;
+    if (m_lstControlBars.Find(pBar) != nullptr) {
+        return;
+    }
+
+    CQXVPDockBarRow* pRow = nullptr;
+    BOOL bBeforeAll = FALSE;
+    if (nDockMethod == 1) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        pRow = RowFromPoint(ptCursor, bBeforeAll);
+    } else if (nDockMethod == 2 || nDockMethod == 4) {
+        CQXVPRecentDockInfo& recent = pBar->m_recentDockInfo;
+        const CRect rectRecent = *recent.GetRecentContainerRect(TRUE);
+        if (nDockMethod == 2 && recent.m_pRecentDockBarRow != nullptr &&
+            m_lstDockBarRows.Find(recent.m_pRecentDockBarRow) != nullptr) {
+            pRow = recent.m_pRecentDockBarRow;
+        } else {
+            const auto rowCount = static_cast<int>(m_lstDockBarRows.GetCount());
+            const docking::RecentRowChoice choice = docking::ResolveRecentRowIndex(
+                recent.m_nRecentRowIndex, rowCount, CQXVPDockManager::s_restoringLayout != FALSE);
+            for (int n = 0; n < choice.rowsToAppend; ++n) {
+                AddRow(nullptr, nNeeded);
+            }
+            const BOOL bInside = choice.row >= 0 && choice.row < m_lstDockBarRows.GetCount();
+            if (CQXVPDockManager::s_restoringLayout || (bInside && nDockMethod == 2)) {
+                POSITION pos = m_lstDockBarRows.FindIndex(choice.row);
+                pRow = pos != nullptr ? static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(pos)) : nullptr;
+            } else if (nDockMethod == 4 && lpRect != nullptr && !::IsRectEmpty(lpRect)) {
+                pRow = RowFromRect(*lpRect);
+            } else if (nDockMethod == 2 && !bInside && !rectRecent.IsRectEmpty()) {
+                pRow = RowFromRect(rectRecent);
+            }
+            if (pRow == nullptr) {
+                pRow = AddRow(nullptr, nNeeded);
+            }
+        }
+        // A rectangle given for method 4 is where the caller wants the bar; otherwise the bar goes
+        // back to where it was last docked.
+        rectTarget =
+            nDockMethod == 4 && lpRect != nullptr && !::IsRectEmpty(lpRect) ? CRect(*lpRect) : rectRecent;
+        if (!rectTarget.IsRectEmpty()) {
+            ClientToScreen(&rectTarget);
+        }
+    }
+
+    if (pRow != nullptr) {
+        if (pRow->IsExclusive() || (!pBar->DoesAllowSiblingBars() && !pRow->IsEmpty())) {
+            POSITION pos = m_lstDockBarRows.Find(pRow);
+            m_lstDockBarRows.GetNext(pos);
+            pRow = AddRow(pos, nNeeded);
+        }
+    } else {
+        pRow = AddRow(bBeforeAll ? m_lstDockBarRows.GetHeadPosition() : nullptr, nNeeded);
+    }
+    if (pRow == nullptr) {
+        return;
+    }
+
+    pRow->DockControlBar(pBar, nDockMethod, rectTarget.IsRectEmpty() ? nullptr : &rectTarget, FALSE);
+    const CSize sizeNew = pBar->CalcFixedLayout(FALSE, bHorz);
+    if (sizeNew != sizeFixed) {
+        ResizeRowTo(pRow, bHorz ? sizeNew.cy : sizeNew.cx, TRUE);
+    }
+    m_lstControlBars.AddTail(pBar);
+    pBar->SetParentDockBar(this);
+    AdjustDockSiteLayout();
+    ShowWindow(SW_SHOW);
+}
+
+BOOL CQXVPDockBar::DockControlBarBefore(CQXVPControlBar* pBar, CQXVPControlBar* pTargetBar) {
+    CQXVPDockBarRow* pRow = FindRowOfBar(pTargetBar);
+    if (pRow == nullptr) {
+        return FALSE;
+    }
+    const BOOL bHorz = IsHorizontal();
+    CRect rectTarget;
+    pTargetBar->GetWindowRect(&rectTarget);
+    ScreenToClient(&rectTarget);
+    const CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
+    constexpr int kGap = 10;
+    CRect rect = rectTarget;
+    if (bHorz) {
+        rect.left = rectTarget.left - size.cx - kGap;
+        rect.right = rectTarget.left - kGap;
+    } else {
+        rect.top = rectTarget.top - size.cy - kGap;
+        rect.bottom = rectTarget.top - kGap;
+    }
+    pBar->MoveToDockBar(this, 4);
+    ClientToScreen(&rect);
+    pRow->SetIncludeHidden(TRUE);
+    pRow->DockControlBar(pBar, 4, &rect);
+    pRow->SetIncludeHidden(FALSE);
+    if (m_lstControlBars.Find(pBar) == nullptr) {
+        m_lstControlBars.InsertBefore(m_lstControlBars.Find(pTargetBar), pBar);
+    }
+    AdjustDockSiteLayout();
+    StoreBarRects();
+    return TRUE;
+}
+
+void CQXVPDockBar::RemoveControlBar(CQXVPBaseControlBar* pBar) {
+    POSITION pos = m_lstControlBars.Find(pBar);
+    if (pos == nullptr) {
+        return;
+    }
+    m_lstControlBars.RemoveAt(pos);
+    if (CQXVPDockBarRow* pRow = pBar->GetDockBarRow()) {
+        pRow->RemoveControlBar(static_cast<CQXVPControlBar*>(pBar));
+    }
+}
+
+BOOL CQXVPDockBar::ShowControlBarInRow(CQXVPBaseControlBar* pBar, BOOL bShow, BOOL bDelay) {
+    CQXVPDockBarRow* pRow = FindRowOfBar(pBar);
+    auto* pControlBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pBar);
+    if (pRow == nullptr || pControlBar == nullptr) {
+        return FALSE;
+    }
+    return pRow->ShowControlBar(pControlBar, bShow, bDelay);
+}
+
+CQXVPBaseControlBar* CQXVPDockBar::ControlBarFromPoint(CPoint pt) const {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstControlBars.GetNext(pos));
+        CRect rect;
+        pBar->GetWindowRect(&rect);
+        if (rect.PtInRect(pt)) {
+            return pBar;
+        }
+    }
+    return nullptr;
+}
+
+CQXVPBaseControlBar* CQXVPDockBar::FindBarByID(UINT nID) const {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstControlBars.GetNext(pos));
+        if (static_cast<UINT>(pBar->GetDlgCtrlID()) == nID) {
+            return pBar;
+        }
+    }
+    return nullptr;
+}
+
+// ---- A bar dragged in immediate mode ----
+
+BOOL CQXVPDockBar::MoveControlBar(CQXVPControlBar* pBar, UINT, int dx, int dy) {
+    CRect rectMoved;
+    pBar->GetRememberedScreenRect(rectMoved);
+    rectMoved.OffsetRect(dx, dy);
+    CQXVPDockBarRow* pBarRow = pBar->GetDockBarRow();
+
+    CQXVPDockBar* pTarget = nullptr;
+    if (pBar->FindDockTarget(CQXVPDockManager::s_dockSensitivity, pTarget)) {
+        pBar->OffsetRememberedRect(dx, dy);
+        pBar->FloatControlBar(rectMoved, 1, TRUE);
+        return TRUE;
+    }
+    if (pBarRow == nullptr) {
+        return FALSE;
+    }
+
+    const BOOL bHorz = IsHorizontal();
+    BOOL bBeforeAll = FALSE;
+    CQXVPDockBarRow* pRowUnderCentre = RowFromPoint(rectMoved.CenterPoint(), bBeforeAll);
+    CRect rectRow;
+    pBarRow->GetRowScreenRect(rectRow);
+    const int displacement = docking::CalcAcrossDisplacement(rectRow, rectMoved, bHorz != FALSE);
+    const int thickness = bHorz ? rectMoved.Height() : rectMoved.Width();
+
+    if (docking::IsDraggedOffRow(displacement, thickness)) {
+        if (pBarRow->GetControlBarList().GetCount() > 1 && displacement < pBarRow->GetRowHeight()) {
+            // The new row goes in front of the bar's row when the bar went towards the frame edge,
+            // else in front of the next visible row.
+            POSITION posBefore = m_lstDockBarRows.Find(pBarRow);
+            if (displacement < 0) {
+                GetNextVisibleRow(posBefore, TRUE);
+            }
+            pBarRow->RemoveControlBar(pBar);
+            if (CQXVPDockBarRow* pNewRow = AddRow(posBefore, thickness)) {
+                pNewRow->PlaceControlBar(pBar, 1);
+            }
+        } else if (pRowUnderCentre != nullptr && pRowUnderCentre != pBarRow) {
+            if (pBarRow->IsExclusive()) {
+                SwapRows(pRowUnderCentre, pBarRow);
+            } else if (pRowUnderCentre->IsExclusive()) {
+                SwapRows(pBarRow, pRowUnderCentre);
+            } else {
+                pBarRow->RemoveControlBar(pBar);
+                pRowUnderCentre->PlaceControlBar(pBar, 1);
+            }
+        }
+        return FALSE;
+    }
+    if (std::abs(displacement) < rectRow.Height()) {
+        HDWP hdwp = ::BeginDeferWindowPos(static_cast<int>(pBarRow->GetControlBarList().GetCount()));
+        pBarRow->MoveControlBar(pBar, dx, dy, TRUE, hdwp);
+        ::EndDeferWindowPos(hdwp);
+    }
+    return FALSE;
+}
+
+// ---- Rows ----
+
+CQXVPDockBarRow* CQXVPDockBar::CreateRow(int nOffset, int nHeight) {
+    auto* pRow = new CQXVPDockBarRow(this, nOffset, nHeight);
+    if (!pRow->Create()) {
+        delete pRow;
+        return nullptr;
+    }
+    return pRow;
+}
+
+CQXVPDockBarRow* CQXVPDockBar::AddRow(POSITION posRowBefore, int nHeight) {
+    int nOffset = 0;
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr && pos != posRowBefore;) {
+        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+        if (pRow->IsVisible()) {
+            nOffset += pRow->GetRowHeight();
+        }
+    }
+    ResizeDockBar(nHeight, TRUE);
+    CQXVPDockBarRow* pRow = CreateRow(nOffset, nHeight);
+    if (pRow == nullptr) {
+        // Without the row the dock bar must not keep its room.
+        ResizeDockBar(-nHeight, TRUE);
+        return nullptr;
+    }
+    if (posRowBefore != nullptr) {
+        ShiftRowsAfter(m_lstDockBarRows.InsertBefore(posRowBefore, pRow));
+    } else {
+        m_lstDockBarRows.AddTail(pRow);
+    }
+    return pRow;
+}
+
+void CQXVPDockBar::RemoveRow(CQXVPDockBarRow* pRow) {
+    if (pRow->IsVisible()) {
+        ResizeDockBar(-pRow->GetRowHeight(), TRUE);
+    }
+    POSITION pos = m_lstDockBarRows.Find(pRow);
+    if (pos == nullptr) {
+        return;
+    }
+    UnshiftRowsAfter(pos, FALSE);
+    m_lstDockBarRows.RemoveAt(pos);
+    delete pRow;
+}
+
+void CQXVPDockBar::ShiftRowsAfter(POSITION posRow) {
+    const int nHeight = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(posRow))->GetRowHeight();
+    POSITION pos = posRow;
+    m_lstDockBarRows.GetNext(pos);
+    while (pos != nullptr) {
+        static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->MoveBy(nHeight);
+    }
+}
+
+void CQXVPDockBar::UnshiftRowsAfter(POSITION posRow, BOOL bForce) {
+    auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(posRow));
+    if (!pRow->IsVisible() && !bForce) {
+        return;
+    }
+    POSITION pos = posRow;
+    m_lstDockBarRows.GetNext(pos);
+    while (pos != nullptr) {
+        static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->MoveBy(-pRow->GetRowHeight());
+    }
+}
+
+int CQXVPDockBar::ResizeRow(CQXVPDockBarRow* pRow, int nDelta) {
+    const int nApplied = pRow->ChangeHeight(nDelta);
+    if (pRow->IsVisible()) {
+        POSITION pos = m_lstDockBarRows.Find(pRow);
+        m_lstDockBarRows.GetNext(pos);
+        while (pos != nullptr) {
+            static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->MoveBy(nApplied);
+        }
+    }
+    return nApplied;
+}
+
+void CQXVPDockBar::OnShowRow(POSITION posRow, BOOL bShow) {
+    if (bShow) {
+        ShiftRowsAfter(posRow);
+    } else {
+        UnshiftRowsAfter(posRow, TRUE);
+    }
+}
+
+void CQXVPDockBar::OnRowVisibilityChanged(CQXVPDockBarRow* pRow, BOOL bShown, BOOL bAdjustLayout) {
+    POSITION pos = m_lstDockBarRows.Find(pRow);
+    if (pos != nullptr) {
+        OnShowRow(pos, bShown);
+    }
+    ResizeDockBar(bShown ? pRow->GetRowHeight() : -pRow->GetRowHeight(), bAdjustLayout);
+}
+
+int CQXVPDockBar::ResizeRowTo(CQXVPDockBarRow* pRow, int nNewHeight, BOOL bAdjustLayout) {
+    const BOOL bHorz = IsHorizontal();
+    int nNeeded = 0;
+    if (nNewHeight < pRow->GetRowHeight() && !pRow->IsEmpty()) {
+        const CSize size = pRow->CalcFixedLayout(TRUE, bHorz);
+        nNeeded = bHorz ? size.cy : size.cx;
+    }
+    const int nDelta =
+        docking::CalcRowHeightChange(pRow->GetRowHeight(), nNewHeight, nNeeded, pRow->IsEmpty() != FALSE);
+    if (nDelta == 0) {
+        return 0;
+    }
+    const int nApplied = ResizeRow(pRow, nDelta);
+    // A hidden row takes no room, so its new height changes nothing of the dock bar.
+    if (pRow->IsVisible()) {
+        ResizeDockBar(nApplied, bAdjustLayout);
+    }
+    return nApplied;
+}
+
+void CQXVPDockBar::ResizeDockBar(int nDelta, BOOL bAdjustLayout) {
+    CRect rect;
+    GetWindowRect(&rect);
+    if (CWnd* pParent = GetParent()) {
+        pParent->ScreenToClient(&rect);
+    }
+    rect = docking::ResizeDockBarRect(rect, GetCurrentAlignment(), nDelta);
+    MoveWindowInParent(rect, TRUE, nullptr);
+    if (bAdjustLayout) {
+        AdjustDockSiteLayout();
+    }
+}
+
+void CQXVPDockBar::SwapRows(CQXVPDockBarRow* pFirstRow, CQXVPDockBarRow* pSecondRow) {
+    POSITION posFirst = m_lstDockBarRows.Find(pFirstRow);
+    POSITION posSecond = m_lstDockBarRows.Find(pSecondRow);
+    if (posFirst == nullptr || posSecond == nullptr) {
+        return;
+    }
+    POSITION pos = posFirst;
+    const BOOL bFirstBefore = GetNextVisibleRow(pos, TRUE) == pSecondRow;
+    pos = posFirst;
+    if (!bFirstBefore && GetNextVisibleRow(pos, FALSE) != pSecondRow) {
+        return;
+    }
+    m_lstDockBarRows.SetAt(posFirst, pSecondRow);
+    m_lstDockBarRows.SetAt(posSecond, pFirstRow);
+    const int sign = bFirstBefore ? 1 : -1;
+    pSecondRow->MoveBy(-sign * pFirstRow->GetRowHeight());
+    pFirstRow->MoveBy(sign * pSecondRow->GetRowHeight());
+    StoreBarRects();
+}
+
+CQXVPDockBarRow* CQXVPDockBar::RowFromPoint(CPoint pt, BOOL& bBeforeAll) const {
+    bBeforeAll = FALSE;
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
+        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+        if (!pRow->IsVisible()) {
+            continue;
+        }
+        CRect rect;
+        pRow->GetRowScreenRect(rect);
+        if (rect.PtInRect(pt)) {
+            return pRow;
+        }
+    }
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    bBeforeAll = IsHorizontal() ? pt.y < rectWindow.top : pt.x < rectWindow.left;
+    return nullptr;
+}
+
+CQXVPDockBarRow* CQXVPDockBar::RowFromRect(const CRect& rect) const {
+    CPoint pt = rect.TopLeft();
+    ClientToScreen(&pt);
+    BOOL bBeforeAll = FALSE;
+    return RowFromPoint(pt, bBeforeAll);
+}
+
+CQXVPDockBarRow* CQXVPDockBar::FindRowOfBar(const CQXVPBaseControlBar* pBar) const {
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
+        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+        if (pRow->GetControlBarList().Find(const_cast<CQXVPBaseControlBar*>(pBar)) != nullptr) {
+            return pRow;
+        }
+    }
+    return nullptr;
+}
+
+CQXVPDockBarRow* CQXVPDockBar::GetNextVisibleRow(POSITION& pos, BOOL bForward) const {
+    if (m_lstDockBarRows.IsEmpty()) {
+        pos = nullptr;
+        return nullptr;
+    }
+    if (pos == nullptr) {
+        pos = bForward ? m_lstDockBarRows.GetHeadPosition() : m_lstDockBarRows.GetTailPosition();
+    } else if (bForward) {
+        m_lstDockBarRows.GetNext(pos);
+    } else {
+        m_lstDockBarRows.GetPrev(pos);
+    }
+    while (pos != nullptr) {
+        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(pos));
+        if (pRow->IsVisible()) {
+            return pRow;
+        }
+        if (bForward) {
+            m_lstDockBarRows.GetNext(pos);
+        } else {
+            m_lstDockBarRows.GetPrev(pos);
+        }
+    }
+    return nullptr;
+}
+
+int CQXVPDockBar::GetRowIndex(const CQXVPDockBarRow* pRow) const {
+    int index = 0;
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr; ++index) {
+        if (m_lstDockBarRows.GetNext(pos) == pRow) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+// ---- Size and layout ----
+
+void CQXVPDockBar::OnClientSizeChanged(CRect rectNew) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const int dx = rectNew.Width() - rectClient.Width();
+    const int dy = rectNew.Height() - rectClient.Height();
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
+        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+        if (dx != 0) {
+            pRow->RepositionBars(rectNew, WMSZ_RIGHT, dx > 0, std::abs(dx));
+        }
+        if (dy != 0) {
+            pRow->RepositionBars(rectNew, WMSZ_BOTTOM, dy > 0, std::abs(dy));
+        }
+        if (dx == 0 && dy == 0) {
+            pRow->DistributeFreeLength();
+        }
+    }
+}
+
+void CQXVPDockBar::StoreBarRects() {
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
+        static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->SyncBarRects(FALSE);
+    }
+}
+
+CSize CQXVPDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+    const BOOL bRowsHorz = IsHorizontal();
+    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
+        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+        if (!pRow->IsVisible()) {
+            continue;
+        }
+        const CSize size = pRow->CalcFixedLayout(bStretch, bHorz);
+        const int nNeeded = bRowsHorz ? size.cy : size.cx;
+        if (nNeeded != pRow->GetRowHeight() && nNeeded >= 1) {
+            ResizeRowTo(pRow, nNeeded, FALSE);
+        }
+    }
+    CRect rect;
+    GetWindowRect(&rect);
+    return rect.Size();
+}
+
+void CQXVPDockBar::AdjustDockSiteLayout() {
+    CWnd* pParent = GetParent();
+    if (auto* pSite = dynamic_cast<CQXVPDockSiteFrame*>(pParent)) {
+        pSite->AdjustDockingLayout(nullptr);
+    } else if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog))) {
+        GlobalUtilsInstance().m_bDialogMet = TRUE;
+    }
+}
+
+BOOL CQXVPDockBar::MoveDockBar(HDWP hdwp, const CRect& rect, UINT nFlags) {
+    return SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                nFlags | SWP_NOACTIVATE, hdwp) != nullptr;
+}
