@@ -137,7 +137,7 @@ void BM_WalkOneEntry(benchmark::State& state) {
                 CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
                 while (const std::optional<CString> entry = queue.Take()) {
                     walk.WalkEntry(*entry, &queue);
-                    queue.Release();
+                    queue.Release(*entry);
                 }
             });
         queue.EndProducing();

@@ -1,10 +1,21 @@
 #include "engine/FolderQueue.h"
 
+#include "platform/kernel/Path.h"
+
 #include <algorithm>
 #include <iterator>
 
-CFolderQueue::CFolderQueue(std::function<void()> onDry, std::function<void(int)> onProgress)
-    : m_onDry(std::move(onDry)), m_onProgress(std::move(onProgress)) {}
+namespace {
+
+bool IsLocal(const CString& path) {
+    return !platform::path::IsUnc(path.View());
+}
+
+} // namespace
+
+CFolderQueue::CFolderQueue(std::function<void()> onDry, std::function<void(int)> onProgress, int localWalkers)
+    : m_onDry(std::move(onDry)), m_onProgress(std::move(onProgress)),
+      m_localLimit(std::max(localWalkers, 1)) {}
 
 void CFolderQueue::BeginProducing() {
     const std::lock_guard<std::mutex> hold(m_lock);
@@ -12,16 +23,22 @@ void CFolderQueue::BeginProducing() {
 }
 
 void CFolderQueue::EndProducing() {
-    Release();
+    Deactivate(false);
 }
 
 void CFolderQueue::Push(const CString& path) {
     m_discovered.fetch_add(1, std::memory_order_relaxed);
+    const bool local = IsLocal(path);
+    bool takable = true;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_entries.push_front(path);
+        (local ? m_local : m_network).push_front(path);
+        // With every local walker busy, the first of them to finish takes it: waking a worker
+        // that may not would only cost a switch.
+        takable = !local || LocalWalkerFree();
     }
-    m_workReady.notify_one();
+    if (takable)
+        m_workReady.notify_one();
 }
 
 void CFolderQueue::CountComputerTaken() {
@@ -33,10 +50,14 @@ std::optional<CString> CFolderQueue::Take() {
     for (;;) {
         if (Stopped())
             return std::nullopt;
-        if (!m_entries.empty()) {
-            CString entry = std::move(m_entries.back());
-            m_entries.pop_back();
+        const bool local = !m_local.empty() && LocalWalkerFree();
+        if (local || !m_network.empty()) {
+            std::deque<CString>& entries = local ? m_local : m_network;
+            CString entry = std::move(entries.back());
+            entries.pop_back();
             ++m_active;
+            if (local)
+                m_localWalkers.fetch_add(1, std::memory_order_relaxed);
             return entry;
         }
         CheckDry();
@@ -46,9 +67,16 @@ std::optional<CString> CFolderQueue::Take() {
     }
 }
 
-void CFolderQueue::Share(std::vector<CString>& stack) {
+int CFolderQueue::Receivers(bool local) const {
     const int idle = IdleWorkers();
-    if (idle <= 0 || stack.size() < 2)
+    if (!local)
+        return idle;
+    return std::min(idle, m_localLimit - m_localWalkers.load(std::memory_order_relaxed));
+}
+
+void CFolderQueue::Share(std::vector<CString>& stack, bool local) {
+    const int receivers = Receivers(local);
+    if (receivers <= 0 || stack.size() < 2)
         return;
     // Half of the stack: an idle worker then finds its next folder in the queue rather than
     // waiting for this walk to finish another folder and hand over one more.
@@ -57,25 +85,34 @@ void CFolderQueue::Share(std::vector<CString>& stack) {
         const std::lock_guard<std::mutex> hold(m_lock);
         // The bottom of the stack is taken first, as the oldest entry of the queue is.
         std::move(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given),
-                  std::back_inserter(m_entries));
+                  std::back_inserter(local ? m_local : m_network));
     }
     stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given));
-    if (given >= static_cast<std::size_t>(idle)) {
+    const std::size_t wakes = std::min(given, static_cast<std::size_t>(receivers));
+    if (wakes >= static_cast<std::size_t>(IdleWorkers())) {
         m_workReady.notify_all();
         return;
     }
-    for (std::size_t i = 0; i < given; ++i)
+    for (std::size_t i = 0; i < wakes; ++i)
         m_workReady.notify_one();
 }
 
-void CFolderQueue::Release() {
+void CFolderQueue::Release(const CString& entry) {
+    Deactivate(IsLocal(entry));
+}
+
+void CFolderQueue::Deactivate(bool walkedLocal) {
+    // A local walker's place is taken again by the worker itself, which asks for its next entry
+    // straight after: nobody needs waking for it.
     const std::lock_guard<std::mutex> hold(m_lock);
     --m_active;
+    if (walkedLocal)
+        m_localWalkers.fetch_sub(1, std::memory_order_relaxed);
     CheckDry();
 }
 
 void CFolderQueue::CheckDry() {
-    if (m_dry || m_active != 0 || !m_entries.empty())
+    if (m_dry || m_active != 0 || !m_local.empty() || !m_network.empty())
         return;
     m_dry = true;
     m_onDry();

@@ -6,6 +6,9 @@
 // worker is idle hands half of them over (the shallowest, which hold the most below them), so that
 // one ticked folder keeps every worker busy; while nobody is idle a walk takes no lock at all.
 //
+// Local folders are walked by at most a set number of workers at once, network folders by all:
+// a worker over that number leaves local entries queued and takes network ones, or sleeps.
+//
 // The end is exact: a thread counts as active from the locked step in which it takes an entry
 // (or starts producing) until the locked step in which its own stack is empty, and the search
 // has run dry when, under the same lock, nothing is queued and nobody is active. Idle workers
@@ -21,15 +24,20 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 class CFolderQueue {
 public:
+    static constexpr int kAnyLocalWalkers = std::numeric_limits<int>::max();
+
     // onDry runs once, under the queue's lock, when the search first runs dry. onProgress runs
     // without it, on the thread that finished a folder, whenever the percentage rises.
-    CFolderQueue(std::function<void()> onDry, std::function<void(int)> onProgress);
+    // localWalkers bounds the workers walking local entries at once.
+    CFolderQueue(std::function<void()> onDry, std::function<void(int)> onProgress,
+                 int localWalkers = kAnyLocalWalkers);
     CFolderQueue(const CFolderQueue&) = delete;
     CFolderQueue& operator=(const CFolderQueue&) = delete;
 
@@ -41,16 +49,20 @@ public:
     // A computer of an IP search taken for listing.
     void CountComputerTaken();
 
-    // Waits for an entry and counts the caller active; nothing once a stop was asked for.
+    // Waits for an entry it may walk and counts the caller active; nothing once a stop was asked
+    // for.
     std::optional<CString> Take();
-    // Workers waiting for work, whom a walk should hand folders to. No lock: the answer may be
-    // stale by the time it is acted on, which costs a folder handed over late or early.
+    // Workers waiting for work.
     int IdleWorkers() const { return m_idle.load(std::memory_order_relaxed); }
-    // While a worker is idle, moves the bottom half of the stack (its oldest, shallowest folders)
-    // into the queue, keeping the top half for the caller.
-    void Share(std::vector<CString>& stack);
-    // The caller's stack is empty: it is no longer active.
-    void Release();
+    // The idle workers that could take a local (or a network) folder handed over now. No lock:
+    // the answer may be stale by the time it is acted on, which costs a folder handed over late
+    // or early.
+    int Receivers(bool local) const;
+    // While a worker could take them, moves the bottom half of the stack (its oldest, shallowest
+    // folders, all local or all network ones) into the queue, keeping the top half for the caller.
+    void Share(std::vector<CString>& stack, bool local);
+    // The caller has walked the entry Take gave it, and its stack is empty: it is no longer active.
+    void Release(const CString& entry);
 
     // Progress: a folder read, and the folders found in it.
     void CountDone(std::size_t subfolders);
@@ -64,14 +76,21 @@ public:
 private:
     // Under m_lock: the end test.
     void CheckDry();
+    // Under m_lock: a local entry would find a walker.
+    bool LocalWalkerFree() const { return m_localWalkers.load(std::memory_order_relaxed) < m_localLimit; }
+    // Counts the caller inactive, and out of the local walkers when it walked a local entry.
+    void Deactivate(bool walkedLocal);
 
-    std::mutex m_lock; // guards the entries, the active count and m_dry
+    std::mutex m_lock; // guards the entries, the active counts and m_dry
     std::condition_variable m_workReady;
-    std::deque<CString> m_entries;
-    int m_active = 0;
-    bool m_dry = false;
+    std::deque<CString> m_local;
+    std::deque<CString> m_network;
     std::function<void()> m_onDry;
     std::function<void(int)> m_onProgress;
+    int m_active = 0;
+    const int m_localLimit;
+    std::atomic<int> m_localWalkers{0}; // written under m_lock
+    bool m_dry = false;
     std::atomic<int> m_idle{0};
     std::atomic<bool> m_stopped{false};
     std::atomic<std::uint64_t> m_discovered{0};

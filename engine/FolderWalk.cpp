@@ -29,6 +29,7 @@ void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue) {
     // not exhaust a worker's stack, and only one listing is open at a time. Children are pushed
     // in reverse so that they are walked in listed order, depth first.
     m_pending.assign(1, path);
+    const bool local = !platform::path::IsUnc(path.View());
     bool isEntryRoot = true;
     while (!m_pending.empty() && !StopRequested()) {
         const CString folder = std::move(m_pending.back());
@@ -40,8 +41,8 @@ void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue) {
         if (queue == nullptr)
             continue;
         queue->CountDone(m_subfolders.size());
-        if (queue->IdleWorkers() > 0)
-            queue->Share(m_pending);
+        if (queue->Receivers(local) > 0)
+            queue->Share(m_pending, local);
     }
     m_pending.clear();
 }

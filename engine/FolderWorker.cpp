@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -14,12 +15,16 @@ std::atomic<std::chrono::steady_clock::rep> g_lastWalkEnd{0};
 
 DWORD FolderWorkerProc(LPVOID) {
     engine::SearchRun& run = engine::Run();
-    CFolderWalk walk(COrvane::searchCriteria, engine::Sink(), run.folders.StopFlag(), run.failures);
+    // Made with the first entry: a worker that never gets one allocates nothing, so it costs no
+    // memory arena of its own, and a search with more workers than work costs no more.
+    std::optional<CFolderWalk> walk;
     while (const std::optional<CString> entry = run.folders.Take()) {
-        walk.WalkEntry(*entry, &run.folders);
+        if (!walk)
+            walk.emplace(COrvane::searchCriteria, engine::Sink(), run.folders.StopFlag(), run.failures);
+        walk->WalkEntry(*entry, &run.folders);
         g_lastWalkEnd.store(std::chrono::steady_clock::now().time_since_epoch().count(),
                             std::memory_order_relaxed);
-        run.folders.Release();
+        run.folders.Release(*entry);
     }
     return 1;
 }

@@ -15,6 +15,8 @@
 #include "platform/user/MessageApi.h"
 
 #include <algorithm>
+#include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -149,13 +151,26 @@ void WaitForMaster(bool stopping) {
 
 namespace engine {
 
+int LocalWalkerLimit() {
+    // A local walk keeps a processor busy, in the file system's caches as much as in our code:
+    // walkers beyond the processors only take turns and contend for the same locks. Measured on
+    // eight processors, forty walkers were slower than eight. Network folders keep every worker,
+    // since there the workers mostly wait for the servers.
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0)
+        return std::max(CPU_COUNT(&processors), 1);
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+}
+
 SearchRun::SearchRun()
     : hExitEvent(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
       hStopEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr)), folders([this] { SetEvent(hExitEvent); },
                                                                        [](int percent) {
                                                                            COrvane::nPercent = percent;
                                                                            Sink().SetPercent(percent);
-                                                                       }) {}
+                                                                       },
+                                                                       LocalWalkerLimit()) {}
 
 SearchRun::~SearchRun() {
     CloseHandle(hExitEvent);

@@ -65,6 +65,8 @@ bool WaitForStop(DWORD milliseconds);
 // When a worker last ran out of work in the last search: what measuring tools compare the
 // "Search completed" message against.
 std::chrono::steady_clock::time_point LastWalkEnd();
+// How many workers walk local folders at once: the processors this process may run on.
+int LocalWalkerLimit();
 // Whether a search's run exists: from StartSearch until its master has ended and been waited for.
 bool HasRun();
 

@@ -465,7 +465,7 @@ TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
             CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
             while (const std::optional<CString> entry = queue.Take()) {
                 walk.WalkEntry(*entry, &queue);
-                queue.Release();
+                queue.Release(*entry);
             }
         });
     queue.EndProducing();
@@ -483,4 +483,55 @@ TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
     ASSERT_FALSE(percents.empty());
     EXPECT_EQ(*std::max_element(percents.begin(), percents.end()), 100);
 }
+} // namespace
+
+namespace {
+
+// Takes an entry on a thread of its own, which sleeps in the queue until one may be taken.
+std::future<CString> TakeOnAnotherThread(CFolderQueue& queue, std::thread& worker) {
+    auto taken = std::make_shared<std::promise<CString>>();
+    std::future<CString> result = taken->get_future();
+    worker = std::thread([&queue, taken] { taken->set_value(queue.Take().value_or(L"(stopped)")); });
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (queue.IdleWorkers() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    return result;
+}
+
+TEST(FolderQueueTest, LocalEntriesWaitForAFreeLocalWalkerNetworkEntriesDoNot) {
+    int dry = 0;
+    CFolderQueue queue([&] { ++dry; }, [](int) {}, 1);
+    queue.BeginProducing();
+    queue.Push(L"/first/");
+    queue.Push(L"/second/");
+    const std::optional<CString> first = queue.Take();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, L"/first/");
+
+    // The one local walker is busy: a waiting worker is no receiver for local folders, and it
+    // takes a network folder queued after the local one.
+    std::thread worker;
+    std::future<CString> taken = TakeOnAnotherThread(queue, worker);
+    ASSERT_EQ(queue.IdleWorkers(), 1);
+    EXPECT_EQ(queue.Receivers(true), 0);
+    EXPECT_EQ(queue.Receivers(false), 1);
+    std::vector<CString> stack = {L"/first/a", L"/first/b"};
+    queue.Share(stack, true);
+    EXPECT_EQ(stack.size(), 2u) << "handed to nobody who may walk it";
+    queue.Push(L"\\\\host\\share\\");
+    EXPECT_EQ(taken.get(), L"\\\\host\\share\\");
+    worker.join();
+
+    // The local walker's place is free again once it released its entry.
+    queue.Release(*first);
+    const std::optional<CString> second = queue.Take();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, L"/second/");
+    queue.Release(*second);
+    queue.Release(L"\\\\host\\share\\");
+    EXPECT_EQ(dry, 0) << "the producer is still at work";
+    queue.EndProducing();
+    EXPECT_EQ(dry, 1);
+}
+
 } // namespace

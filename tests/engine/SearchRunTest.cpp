@@ -141,8 +141,10 @@ TEST_F(SearchRunTest, OneCheckedFolderKeepsEveryWorkerBusyAndItsProgressMoves) {
     MakeTree(24, 2);
     CheckTestFolder();
     SetThreadCount(4);
-    // Each worker holds its first folder below the entry until four hold one: one worker
-    // walking the whole entry alone would hold it up to the time limit.
+    // Each worker holds its first folder below the entry until four hold one (or as many as may
+    // walk local folders at once, on a machine with fewer processors): one worker walking the
+    // whole entry alone would hold it up to the time limit.
+    const std::size_t walkers = static_cast<std::size_t>(std::min(4, engine::LocalWalkerLimit()));
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const std::wstring top = platform::text::Utf8ToWide(m_files.Path().string());
     std::mutex gate;
@@ -161,7 +163,7 @@ TEST_F(SearchRunTest, OneCheckedFolderKeepsEveryWorkerBusyAndItsProgressMoves) {
             return;
         std::unique_lock<std::mutex> hold(gate);
         holding.insert(std::this_thread::get_id());
-        allHeld = allHeld || holding.size() == 4;
+        allHeld = allHeld || holding.size() == walkers;
         allIn.notify_all();
         allIn.wait_until(hold, limit, [&] { return allHeld; });
     };
