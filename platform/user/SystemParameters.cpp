@@ -170,7 +170,14 @@ BOOL SystemParametersInfoW(UINT uiAction, [[maybe_unused]] UINT uiParam, PVOID p
     case SPI_GETWORKAREA:
         return Put(pvParam, PrimaryWorkArea()) ? TRUE : Invalid();
     case SPI_SETWORKAREA:
-        return SetWorkArea(static_cast<const RECT*>(pvParam));
+        if (!SetWorkArea(static_cast<const RECT*>(pvParam))) {
+            return FALSE;
+        }
+        // Windows that keep themselves inside the work area hear that it changed.
+        if ((fWinIni & SPIF_SENDCHANGE) != 0) {
+            NotifyTopLevelWindows(WM_SETTINGCHANGE, uiAction, 0);
+        }
+        return TRUE;
     case SPI_GETNONCLIENTMETRICS: {
         auto* out = static_cast<NONCLIENTMETRICSW*>(pvParam);
         // The size without iPaddedBorderWidth is what older callers pass.

@@ -173,7 +173,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     }
     platform::user::AfterPositionChange(hWnd, change);
     SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    if ((uFlags & SWP_NOACTIVATE) == 0 && (window->style & WS_CHILD) == 0 && IsWindowVisible(hWnd) &&
+    // WM_WINDOWPOSCHANGING may have added SWP_NOACTIVATE: its answer decides.
+    if ((pos.flags & SWP_NOACTIVATE) == 0 && (window->style & WS_CHILD) == 0 && IsWindowVisible(hWnd) &&
         IsWindowEnabled(hWnd) && window->threadId == GetCurrentThreadId()) {
         SetActiveWindow(hWnd);
     }

@@ -168,6 +168,28 @@ TEST(SystemParametersTest, SettingsTheProgramReads) {
     EXPECT_FALSE(SystemParametersInfoW(SPI_GETWORKAREA, 0, nullptr, 0));
 }
 
+TEST(SystemParametersTest, ANewWorkAreaIsAnnouncedOnlyWhenAsked) {
+    ScreenGuard guard;
+    Recorder recorder({WM_SETTINGCHANGE});
+    const HWND top = recorder.Create(WS_OVERLAPPED);
+    RECT smaller{0, 0, 1280, 900};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &smaller, 0));
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&msg);
+    }
+    EXPECT_TRUE(recorder.Take().empty());
+    smaller.bottom = 800;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &smaller, SPIF_SENDCHANGE));
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&msg);
+    }
+    EXPECT_EQ(recorder.Take(), (std::vector<Entry>{{top, WM_SETTINGCHANGE}}));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(work, smaller);
+}
+
 TEST(MonitorTest, TwoMonitorsWithATaskbar) {
     ScreenGuard guard;
     ConfigureScreen(ScreenConfig{

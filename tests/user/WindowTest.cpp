@@ -512,6 +512,24 @@ TEST(WindowGeometryTest, PositionsSizesAndCoordinates) {
     EXPECT_EQ(CPoint(points[0]), CPoint(0, 0));
 }
 
+TEST(WindowGeometryTest, AWindowThatRefusesActivationOnItsWayIsNotActivated) {
+    Recorder recorder({WM_ACTIVATE});
+    const HWND first = recorder.Create(WS_OVERLAPPED | WS_VISIBLE);
+    const HWND palette = recorder.Create(WS_POPUP | WS_VISIBLE);
+    SetActiveWindow(first);
+    recorder.On(WM_WINDOWPOSCHANGING, [palette](HWND hwnd, UINT, WPARAM, LPARAM l) {
+        if (hwnd == palette)
+            reinterpret_cast<WINDOWPOS*>(l)->flags |= SWP_NOACTIVATE;
+        return 0;
+    });
+    ASSERT_TRUE(SetWindowPos(palette, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+    EXPECT_EQ(GetActiveWindow(), first);
+    // Without the amendment the same move activates.
+    recorder.On(WM_WINDOWPOSCHANGING, [](HWND, UINT, WPARAM, LPARAM) { return 0; });
+    ASSERT_TRUE(SetWindowPos(palette, nullptr, 50, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+    EXPECT_EQ(GetActiveWindow(), palette);
+}
+
 TEST(WindowGeometryTest, DeferredPositionsApplyTogetherAtTheEnd) {
     Recorder recorder({WM_WINDOWPOSCHANGED});
     const HWND top = recorder.Create(WS_POPUP);
