@@ -12,10 +12,35 @@ CQXVPCaptionButton::CQXVPCaptionButton(UINT nHit, BOOL bLeftAlign) : m_nHit(nHit
 
 CQXVPCaptionButton::~CQXVPCaptionButton() = default;
 
-void CQXVPCaptionButton::OnDraw(CDC*, BOOL, BOOL, BOOL, BOOL) {}
+void CQXVPCaptionButton::OnDraw(CDC* pDC, BOOL bActive, BOOL, BOOL bMaximized, BOOL bDisabled) {
+    if (m_bHidden)
+        return;
+    // The look picks the glyph itself (-1) and never draws a caption button lying on its side.
+    VisualManagerInstance()->OnDrawCaptionButton(pDC, this, bActive, FALSE, bMaximized,
+                                                 bDisabled || !m_bEnabled, -1);
+}
 
-int CQXVPCaptionButton::GetIconID(BOOL, BOOL) const {
-    return -1;
+int CQXVPCaptionButton::GetIconID(BOOL bHorz, BOOL bMaximized) const {
+    using Glyph = CQXVPGlyphImages;
+    switch (m_nHit) {
+    case 19:
+    case 20:
+        return Glyph::Close;
+    case 9:
+        return bMaximized ? Glyph::PinHorizontal : Glyph::PinVertical;
+    case 8:
+        if (bHorz)
+            return bMaximized ? Glyph::ArrowLeft : Glyph::ArrowRight;
+        return bMaximized ? Glyph::ArrowDown : Glyph::ArrowUp;
+    case 23:
+        return Glyph::LargeLeft;
+    case 24:
+        return Glyph::LargeRight;
+    case 25:
+        return Glyph::ArrowDown;
+    default:
+        return -1;
+    }
 }
 
 CRect CQXVPCaptionButton::GetRect() const {
@@ -23,9 +48,11 @@ CRect CQXVPCaptionButton::GetRect() const {
 }
 
 CSize CQXVPCaptionButton::GetImageSize() {
-    return CSize(9, 9);
+    CQXVPGlyphImages::Load();
+    return CQXVPGlyphImages::GetImageSize();
 }
 
 CSize CQXVPCaptionButton::GetSize() {
-    return GetImageSize() + CSize(2 * s_margin, 2 * s_margin);
+    return VisualManagerInstance()->GetCaptionButtonExtraBorder() + GetImageSize() +
+           CSize(2 * s_margin, 2 * s_margin);
 }

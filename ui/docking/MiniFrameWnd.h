@@ -14,6 +14,7 @@
 #include "platform/base/List.h"
 #include "platform/base/Map.h"
 #include "platform/base/ObList.h"
+#include "ui/docking/DragFrameImpl.h"
 
 class CArchive;
 class CQXVPBaseControlBar;
@@ -21,7 +22,6 @@ class CQXVPCaptionButton;
 class CQXVPControlBar;
 class CQXVPDockManager;
 class CQXVPDockingControlBar;
-class CQXVPDragFrameImpl;
 class CQXVPPopupMenu;
 struct NMHDR;
 
@@ -220,13 +220,16 @@ protected:
     BOOL m_bRolledUp = FALSE;
     int m_nHeightBeforeRollUp = 0;
     BOOL m_bPinned = FALSE;
-    CQXVPDragFrameImpl* m_pDragFrame = nullptr;
+    // Its hot point is the cursor at the last move step, its drag rectangle the frame's rectangle after it.
+    CQXVPDragFrameImpl m_dragFrameImpl;
     BOOL m_bHideWhenEmpty = FALSE;
     HWND m_hWndDockSite = nullptr;
     HWND m_hWndToDestroyOnRelease = nullptr;
     HWND m_hWndLastFocus = nullptr;
     UINT m_nRestoredEmbeddedBarID = 0;
     CRect m_rectRecentFloatingRect{0, 0, 100, 100};
+    // Cleared while the window is being made: a frame whose creation fails is its caller's to delete.
+    BOOL m_bAutoDelete = FALSE;
 
     static CMap<UINT, UINT, HWND, HWND> s_mapFloatingBars;
     static CList<HWND, HWND> s_lstFrames;

@@ -1,52 +1,355 @@
+// Moving a floating frame with the mouse held on its caption, and docking it: the outline in the
+// standard mode, the frame itself following the cursor in the immediate mode with the dock manager
+// deciding (after a short rest over a target) when it docks, and the double click that sends the
+// bar back to its recent docked place.
+
+#include "platform/gdi/SystemImages.h"
+#include "ui/docking/BaseControlBar.h"
+#include "ui/docking/CaptionButton.h"
+#include "ui/docking/ControlBar.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/GlobalData.h"
+
+namespace {
+
+constexpr DWORD kImmediateMode = 0x01;
+constexpr DWORD kStandardMode = 0x02;
+constexpr DWORD kSmartMode = 0x80;
+// Docking back to the recent docked place, and the immediate move of a bar that goes on dragging.
+constexpr int kDockToRecent = 2;
+
+BOOL IsCtrlHeld() {
+    return GetKeyState(VK_CONTROL) < 0;
+}
+
+} // namespace
+
+// ---- Starting and ending a move ----
+
+void CQXVPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    m_bMoved = FALSE;
+    if (m_nHot != 0) {
+        m_nHit = m_nHot;
+        if (CQXVPCaptionButton* pButton = FindButton(m_nHit)) {
+            pButton->m_bPushed = TRUE;
+            RedrawButton(pButton);
+        }
+        CWnd::OnLButtonDown(nFlags, point);
+        return;
+    }
+    EnterDragMode(nullptr);
+    TransferDragStateToBar();
+    if (CQXVPControlBar* pBar = GetContainedControlBar())
+        pBar->m_bClickPassed = TRUE;
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CQXVPMiniFrameWnd::EnterDragMode(HWND hWndToDestroyOnRelease) {
+    if (m_bCaptured)
+        return;
+    ::SetCapture(m_hWnd);
+    if (hWndToDestroyOnRelease != nullptr && m_hWndToDestroyOnRelease == nullptr)
+        m_hWndToDestroyOnRelease = hWndToDestroyOnRelease;
+    m_bCaptured = TRUE;
+    SetDragMode(TRUE);
+    GetCursorPos(&m_dragFrameImpl.m_ptHot);
+    const DWORD dwMode = GetDockMode();
+    if ((dwMode & kImmediateMode) && !(dwMode & kSmartMode))
+        ::SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
+    GetCursorPos(&m_ptPressed);
+    if (CQXVPDockManager* pDockManager = GetDockManager())
+        pDockManager->SortMiniFramesByZOrder();
+}
+
+void CQXVPMiniFrameWnd::SetDragMode(BOOL bOnOff) {
+    CQXVPControlBar* pBar = GetContainedControlBar();
+    if (pBar != nullptr)
+        pBar->SetExtraStateFlag(bOnOff);
+    if (bOnOff)
+        return;
+    if (::IsWindow(m_hWndToDestroyOnRelease))
+        ::DestroyWindow(m_hWndToDestroyOnRelease);
+    m_hWndToDestroyOnRelease = nullptr;
+    if (pBar != nullptr && pBar->m_hwndMiniFrameToBeClosed != m_hWnd) {
+        if (::IsWindow(pBar->m_hwndMiniFrameToBeClosed))
+            ::DestroyWindow(pBar->m_hwndMiniFrameToBeClosed);
+        pBar->m_hwndMiniFrameToBeClosed = nullptr;
+    }
+}
+
+void CQXVPMiniFrameWnd::EndMove() {
+    if (!m_bCaptured)
+        return;
+    // The bar that just docked may hold the capture by now; only the frame's own is released.
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
+    m_bCaptured = FALSE;
+    SetDragMode(FALSE);
+}
+
+void CQXVPMiniFrameWnd::TransferDragStateToBar() {
+    GetWindowRect(m_rectRecentFloatingRect);
+    CQXVPControlBar* pBar = GetContainedControlBar();
+    if (pBar == nullptr)
+        return;
+    pBar->m_recentDockInfo.m_rectRecentFloatingRect = m_rectRecentFloatingRect;
+    CPoint ptCursor;
+    GetCursorPos(&ptCursor);
+    pBar->ScreenToClient(&ptCursor);
+    pBar->m_ptClientHotSpot = ptCursor;
+}
+
+// ---- A move step ----
+
+void CQXVPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bBlockMove) {
+        m_bBlockMove = FALSE;
+        return;
+    }
+    if (!m_bCaptured) {
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        OnTrackCaptionButtons(ptScreen);
+        CWnd::OnMouseMove(nFlags, point);
+        return;
+    }
+    CPoint ptCursor;
+    GetCursorPos(&ptCursor);
+    if (!m_bMoved) {
+        if (ptCursor == m_ptPressed)
+            return;
+        m_bMoved = TRUE;
+    }
+
+    s_bInMouseMove = TRUE;
+    const DWORD dwMode = GetDockMode();
+    if (dwMode & kStandardMode) {
+        m_dragFrameImpl.MoveDragFrame();
+    } else if (dwMode & kImmediateMode) {
+        // A FALSE answer means the bar docked meanwhile and left this frame.
+        if (NotifyDockSiteOfMove()) {
+            CRect rectWindow;
+            GetWindowRect(rectWindow);
+            const CPoint ptOffset = ptCursor - m_dragFrameImpl.m_ptHot;
+            SetWindowPos(nullptr, rectWindow.left + ptOffset.x, rectWindow.top + ptOffset.y, -1, -1,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+            m_dragFrameImpl.m_ptHot = ptCursor;
+            GetWindowRect(m_dragFrameImpl.m_rectDrag);
+        }
+        if (!(dwMode & kSmartMode))
+            ::SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
+    }
+    s_bInMouseMove = FALSE;
+}
+
+void CQXVPMiniFrameWnd::OnMoving(UINT fwSide, LPRECT pRect) {
+    CWnd::OnMoving(fwSide, pRect);
+    NotifyDockSiteOfMove();
+}
+
+BOOL CQXVPMiniFrameWnd::NotifyDockSiteOfMove() {
+    auto* pDockSite = dynamic_cast<CQXVPDockSiteFrame*>(GetDockSiteFrameWnd());
+    return pDockSite != nullptr && pDockSite->OnMoveMiniFrame(this);
+}
+
+void CQXVPMiniFrameWnd::SetDelayedDockTimer(UINT nElapse) {
+    KillDelayedDockTimer();
+    m_nDelayedDockTimer = SetTimer(kDelayedDockTimer, nElapse, nullptr);
+}
+
+void CQXVPMiniFrameWnd::KillDelayedDockTimer() {
+    if (m_nDelayedDockTimer != 0) {
+        KillTimer(m_nDelayedDockTimer);
+        m_nDelayedDockTimer = 0;
+    }
+}
+
+void CQXVPMiniFrameWnd::MoveDragFrame() {
+    m_dragFrameImpl.MoveDragFrame(TRUE);
+}
+
+// ---- Releasing, cancelling ----
+
+void CQXVPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point) {
+    m_bMoved = FALSE;
+    if (m_nHit != 0 && !m_bCaptured) {
+        const UINT nHit = m_nHit;
+        StopCaptionButtonsTracking();
+        CPoint ptScreen = point;
+        ClientToScreen(&ptScreen);
+        const CQXVPCaptionButton* pButton = ButtonFromPoint(ptScreen);
+        if (pButton != nullptr && pButton->GetHit() == nHit) {
+            if (nHit == kHitPin) {
+                m_bPinned = !m_bPinned;
+            } else if (nHit == kHitClose) {
+                if (CanCloseMiniFrame()) {
+                    CloseMiniFrame();
+                    return;
+                }
+            } else {
+                OnCaptionButtonClick(nHit);
+            }
+        }
+        CWnd::OnLButtonUp(nFlags, point);
+        return;
+    }
+    if (m_bCaptured) {
+        EndMove();
+        BOOL bDocked = FALSE;
+        if (DockControlBar(bDocked) == nullptr && !bDocked)
+            m_dragFrameImpl.Reset();
+    }
+    CWnd::OnLButtonUp(nFlags, point);
+}
+
+void CQXVPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar != VK_ESCAPE || !m_bCaptured) {
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (GetDockMode() & kStandardMode) {
+        OnCancelMode();
+        CWnd::OnChar(nChar, nRepCnt, nFlags);
+        return;
+    }
+    // The move ends whatever the docking answers: nothing stays captured and no half-ended move is left.
+    EndMove();
+    CQXVPControlBar* pBar = GetContainedControlBar();
+    if (pBar != nullptr && pBar->GetEnabledAlignment() != 0) {
+        pBar->m_recentDockInfo.m_rectRecentFloatingRect = m_rectRecentFloatingRect;
+        if (pBar->Dock(pBar, nullptr, kDockToRecent))
+            return;
+    }
+    // A bar that may not dock, or whose dock was refused, goes back to where the move began.
+    SetWindowPos(nullptr, m_rectRecentFloatingRect.left, m_rectRecentFloatingRect.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CWnd::OnChar(nChar, nRepCnt, nFlags);
+}
+
+void CQXVPMiniFrameWnd::OnCancelMode() {
+    StopCaptionButtonsTracking();
+    if (m_bCaptured) {
+        const DWORD dwMode = GetDockMode();
+        if (dwMode & kStandardMode) {
+            m_dragFrameImpl.EndDrawDragFrame();
+            CQXVPControlBar* pBar = GetContainedControlBar();
+            if (!IsWindowVisible() && pBar != nullptr && pBar->GetParent() == this &&
+                pBar->Dock(pBar, nullptr, kDockToRecent))
+                pBar->ShowControlBar(TRUE, FALSE, TRUE);
+        } else if (m_hWnd != nullptr && IsWindowVisible()) {
+            // The frame followed the mouse: it goes back to where the move began.
+            SetWindowPos(nullptr, m_rectRecentFloatingRect.left, m_rectRecentFloatingRect.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        EndMove();
+    }
+    CWnd::OnCancelMode();
+}
+
+void CQXVPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (ButtonFromPoint(ptScreen) == nullptr)
+        DockToRecentPos();
+    CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+// ---- Docking ----
+
+void CQXVPMiniFrameWnd::DockToRecentPos() {
+    CQXVPControlBar* pBar = GetContainedControlBar();
+    if (pBar == nullptr || pBar->GetEnabledAlignment() == 0)
+        return;
+    TransferDragStateToBar();
+    pBar->Dock(pBar, nullptr, kDockToRecent);
+}
+
+BOOL CQXVPMiniFrameWnd::DockFrame(int nStatus, CQXVPBaseControlBar* pTarget, int) {
+    if (nStatus == 0)
+        return TRUE;
+    if (nStatus == 2 && (pTarget == nullptr || !pTarget->CanBeAttached()))
+        return TRUE;
+    if (pTarget != nullptr && pTarget->GetParentMiniFrame() != nullptr)
+        return TRUE;
+    const BOOL bWasMoving = m_bCaptured;
+    EndMove();
+    m_nDockStatus = nStatus;
+    // Only docking panes are targets one docks beside or into; none exists in this build.
+    m_pDockingTarget = nullptr;
+    BOOL bDocked = FALSE;
+    if (CQXVPControlBar* pBar = DockControlBar(bDocked)) {
+        pBar->AdjustDockingLayout(nullptr);
+        if (bWasMoving)
+            pBar->EnterDragMode(FALSE);
+    }
+    return FALSE;
+}
 
 CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     bWasDocked = FALSE;
+    if (GetDockManager() == nullptr)
+        return nullptr;
+    const DWORD dwMode = GetDockMode();
+    if (dwMode & kImmediateMode) {
+        // Docking beside a pane or into its tabs (statuses 1 and 2) is a docking pane's; a plain bar
+        // docks through the dock manager while the frame moves.
+        m_nDockStatus = 0;
+        return nullptr;
+    }
+    if (!(dwMode & (kStandardMode | kSmartMode)))
+        return nullptr;
+
+    const CRect rectDrag = m_dragFrameImpl.m_rectDrag;
+    // The outline is erased whatever is dragged: an outline left drawn would stay on the desktop.
+    m_dragFrameImpl.EndDrawDragFrame(TRUE);
+    CFrameWnd* pTopFrame = GlobalDataInstance().GetTopLevelFrame(this);
+    const BOOL bLayoutLocked = CQXVPDockManager::s_layoutLocked;
+    CQXVPDockManager::s_layoutLocked = TRUE;
+    CQXVPDockingControlBar* pDocked = DockByDrag(bWasDocked);
+    CQXVPDockManager::s_layoutLocked = bLayoutLocked;
+    if (pTopFrame != nullptr)
+        pTopFrame->RecalcLayout(TRUE);
+    if (!rectDrag.IsRectEmpty() && pDocked == nullptr && !bWasDocked) {
+        SetWindowPos(nullptr, rectDrag.left, rectDrag.top, rectDrag.Width(), rectDrag.Height(),
+                     SWP_NOZORDER | SWP_NOCOPYBITS);
+        if (!IsWindowVisible() && GetVisibleBarCount() > 0)
+            ShowWindow(SW_SHOW);
+    }
     return nullptr;
 }
-BOOL CQXVPMiniFrameWnd::DockFrame(int, CQXVPBaseControlBar*, int) {
-    return TRUE;
-}
-void CQXVPMiniFrameWnd::DockToRecentPos() {}
-BOOL CQXVPMiniFrameWnd::CanBeDocked() const {
-    return FALSE;
-}
-void CQXVPMiniFrameWnd::SetDragMode(BOOL) {}
-void CQXVPMiniFrameWnd::EnterDragMode(HWND) {}
-void CQXVPMiniFrameWnd::TransferDragStateToBar() {}
+
 CQXVPDockingControlBar* CQXVPMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
+    // Only a docking pane docks where the outline points, and none exists in this build.
     bWasDocked = FALSE;
     return nullptr;
 }
-void CQXVPMiniFrameWnd::SetDelayedDockTimer(UINT) {}
-void CQXVPMiniFrameWnd::KillDelayedDockTimer() {}
-BOOL CQXVPMiniFrameWnd::NotifyDockSiteOfMove() {
-    return FALSE;
-}
-BOOL CQXVPMiniFrameWnd::MoveTearOffFrame(CQXVPPopupMenu*) {
-    return FALSE;
-}
-void CQXVPMiniFrameWnd::MoveDragFrame() {}
-void CQXVPMiniFrameWnd::EndMove() {}
 
-void CQXVPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    CWnd::OnLButtonDown(nFlags, point);
+BOOL CQXVPMiniFrameWnd::CanBeDocked() const {
+    if (IsCtrlHeld())
+        return FALSE;
+    CQXVPDockManager* pDockManager = GetDockManager();
+    if (pDockManager == nullptr)
+        return TRUE;
+    CPoint ptCursor;
+    GetCursorPos(&ptCursor);
+    CRect rectPreview;
+    BOOL bDrawTab = FALSE;
+    CQXVPDockingControlBar* pTarget = nullptr;
+    pDockManager->GetDockPreviewRect(const_cast<CQXVPMiniFrameWnd*>(this), ptCursor, rectPreview, bDrawTab,
+                                     pTarget);
+    return !rectPreview.IsRectEmpty();
 }
-void CQXVPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point) {
-    CWnd::OnLButtonUp(nFlags, point);
+
+BOOL CQXVPMiniFrameWnd::MoveTearOffFrame(CQXVPPopupMenu*) {
+    // Torn-off menus come with the popup menus; until then no frame holds one.
+    return FALSE;
 }
-void CQXVPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    CWnd::OnLButtonDblClk(nFlags, point);
-}
-void CQXVPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
-    CWnd::OnMouseMove(nFlags, point);
-}
-void CQXVPMiniFrameWnd::OnMoving(UINT fwSide, LPRECT pRect) {
-    CWnd::OnMoving(fwSide, pRect);
-}
-void CQXVPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    CWnd::OnChar(nChar, nRepCnt, nFlags);
-}
-void CQXVPMiniFrameWnd::OnCancelMode() {
-    CWnd::OnCancelMode();
+
+void CQXVPMiniFrameWnd::MoveMiniFrame(int dx, int dy) {
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    MoveWindow(rectWindow.left + dx, rectWindow.top + dy, rectWindow.Width(), rectWindow.Height(), TRUE);
 }
