@@ -259,7 +259,7 @@ void CQXVPBaseControlBar::DoPaint(CDC* pDC) {
     pDC->GetClipBox(rectClip);
     CRect rectClient;
     GetClientRect(rectClient);
-    CQXVPVisualManager::GetCurrent()->OnFillBarBackground(pDC, this, rectClient, rectClip);
+    VisualManagerInstance()->OnFillBarBackground(pDC, this, rectClient, rectClip);
 }
 
 void CQXVPBaseControlBar::Serialize(CArchive& ar) {

@@ -5,6 +5,15 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/controls/ToolTipTypes.h"
+#include "ui/docking/ControlBar.h"
+#include "ui/docking/DockBar.h"
+#include "ui/docking/DockBarRow.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/foundation/RegisteredMessages.h"
 
 namespace {
 
@@ -21,15 +30,34 @@ BOOL NeedsDefaultToolTipText(LPARAM lParam) {
 
 } // namespace
 
+namespace {
+
+// The dock-site frame as the docking code talks to it; null for a window that docks no bars.
+CQXVPDockSiteFrame* DockSiteOf(CFrameWnd* pFrame) {
+    return dynamic_cast<CQXVPDockSiteFrame*>(pFrame);
+}
+
+CQXVPDockManager* DockManagerOf(CFrameWnd* pFrame) {
+    CQXVPDockSiteFrame* pSite = DockSiteOf(pFrame);
+    return pSite != nullptr ? pSite->GetDockManager() : nullptr;
+}
+
+} // namespace
+
 BOOL CQXVPBaseControlBar::IsDocked() const {
-    return TRUE;
+    // A bar in a floating frame with other bars is docked in that frame's own group.
+    CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+    return pMiniFrame == nullptr || pMiniFrame->GetControlBarCount() != 1;
 }
 
 BOOL CQXVPBaseControlBar::IsTabbed() const {
+    // No tab window exists yet that could hold a bar.
     return FALSE;
 }
 
 BOOL CQXVPBaseControlBar::IsVisible() const {
+    if (CQXVPDockManager::s_restoringLayout)
+        return m_bRecentVisibleState;
     return (GetStyle() & WS_VISIBLE) != 0;
 }
 
@@ -38,44 +66,96 @@ BOOL CQXVPBaseControlBar::CanFloat() const {
 }
 
 int CQXVPBaseControlBar::GetDockMode() const {
-    return m_nDockMode != 0 ? m_nDockMode : 2;
+    return m_nDockMode != 0 ? m_nDockMode : CQXVPDockManager::s_dockMode;
 }
 
 CFrameWnd* CQXVPBaseControlBar::GetDockSiteFrameWnd() const {
-    return m_pDockSite;
+    if (m_pDockSite != nullptr)
+        return m_pDockSite;
+    CWnd* pParent = GetParent();
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
+        GlobalUtilsInstance().m_bDialogMet = TRUE;
+    return nullptr;
 }
 
 CQXVPMiniFrameWnd* CQXVPBaseControlBar::GetParentMiniFrame(BOOL) const {
+    for (CWnd* pParent = GetParent(); pParent != nullptr; pParent = pParent->GetParent()) {
+        if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pParent))
+            return pMiniFrame;
+    }
     return nullptr;
 }
 
 void CQXVPBaseControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL) {
-    ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
-    if (!bDelay)
-        AdjustDockingLayout(nullptr);
+    const int nShowCommand = bShow ? SW_SHOWNOACTIVATE : SW_HIDE;
+    if (IsFloating() && !IsTabbed()) {
+        ShowWindow(nShowCommand);
+        if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+            pMiniFrame->ShowWindow(nShowCommand);
+            // An emptied floating frame closes itself once the current message is done.
+            pMiniFrame->PostMessage(QXVPMSG_CHECKEMPTYMINIFRAME);
+        }
+    } else if (m_pParentDockBar != nullptr) {
+        m_pParentDockBar->ShowControlBarInRow(this, bShow, bDelay);
+    } else {
+        ShowWindow(nShowCommand);
+        if (!bDelay)
+            AdjustDockingLayout(nullptr);
+    }
+    if (m_pDockBarRow != nullptr) {
+        auto* pSelf =
+            IsKindOf(RUNTIME_CLASS(CQXVPControlBar)) ? static_cast<CQXVPControlBar*>(this) : nullptr;
+        m_pDockBarRow->SyncBarRects(FALSE, pSelf);
+    }
 }
 
-void CQXVPBaseControlBar::AdjustDockingLayout(HDWP) {}
-
-BOOL CQXVPBaseControlBar::AddControlBarToFrame(CQXVPBaseControlBar*) {
-    return FALSE;
+void CQXVPBaseControlBar::AdjustDockingLayout(HDWP hdwp) {
+    if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+        pMiniFrame->AdjustLayout();
+        return;
+    }
+    if (CQXVPDockSiteFrame* pSite = DockSiteOf(GetDockSiteFrameWnd()))
+        pSite->AdjustDockingLayout(hdwp);
 }
 
-void CQXVPBaseControlBar::RemoveControlBarFromFrame(CQXVPBaseControlBar*, BOOL, BOOL, BOOL) {}
-
-BOOL CQXVPBaseControlBar::HitTestFrameDockEdge(CPoint, DWORD&, BOOL&) {
-    return FALSE;
+BOOL CQXVPBaseControlBar::AddControlBarToFrame(CQXVPBaseControlBar* pBar) {
+    CQXVPDockManager* pManager = DockManagerOf(GetDockSiteFrameWnd());
+    return pManager != nullptr && pManager->AddControlBar(pBar, TRUE);
 }
 
-CQXVPBaseControlBar* CQXVPBaseControlBar::FindDockTargetInFrame(CPoint, int, BOOL, CRuntimeClass*) {
-    return nullptr;
+void CQXVPBaseControlBar::RemoveControlBarFromFrame(CQXVPBaseControlBar* pBar, BOOL bDestroy,
+                                                    BOOL bAdjustLayout, BOOL bAutoHide) {
+    if (CQXVPDockManager* pManager = DockManagerOf(GetDockSiteFrameWnd()))
+        pManager->RemoveControlBar(pBar, bDestroy, bAdjustLayout, bAutoHide);
 }
 
-BOOL CQXVPBaseControlBar::InsertControlBarInFrame(CQXVPBaseControlBar*, CQXVPBaseControlBar*, BOOL) {
-    return FALSE;
+BOOL CQXVPBaseControlBar::HitTestFrameDockEdge(CPoint point, DWORD& dwAlignment, BOOL& bOuterEdge) {
+    CQXVPDockManager* pManager = DockManagerOf(GetDockSiteFrameWnd());
+    if (pManager == nullptr)
+        return GlobalUtilsInstance().m_bDialogMet;
+    return pManager->HitTestDockEdge(point, dwAlignment, bOuterEdge);
 }
 
-void CQXVPBaseControlBar::DockControlBarInFrame(BOOL) {}
+CQXVPBaseControlBar* CQXVPBaseControlBar::FindDockTargetInFrame(CPoint point, int nSensitivity,
+                                                                BOOL bExactBar, CRuntimeClass* pRTCBarType) {
+    CQXVPDockManager* pManager = DockManagerOf(GetDockSiteFrameWnd());
+    return pManager != nullptr ? pManager->ControlBarFromPoint(point, nSensitivity, bExactBar, pRTCBarType)
+                               : nullptr;
+}
+
+BOOL CQXVPBaseControlBar::InsertControlBarInFrame(CQXVPBaseControlBar* pBar, CQXVPBaseControlBar* pTarget,
+                                                  BOOL bAfter) {
+    CQXVPDockManager* pManager = DockManagerOf(GetDockSiteFrameWnd());
+    if (pManager == nullptr)
+        return GlobalUtilsInstance().m_bDialogMet;
+    return pManager->InsertControlBar(pBar, pTarget, bAfter);
+}
+
+void CQXVPBaseControlBar::DockControlBarInFrame(BOOL bUseDockSite) {
+    CFrameWnd* pFrame = bUseDockSite ? GetDockSiteFrameWnd() : GlobalDataInstance().GetTopLevelFrame(this);
+    if (CQXVPDockManager* pManager = DockManagerOf(pFrame))
+        pManager->DockControlBar(this, 0, nullptr);
+}
 
 CQXVPBaseTabWnd* CQXVPBaseControlBar::GetTabWndInfo(HWND& hWndTab) const {
     hWndTab = m_hWnd;
@@ -88,10 +168,14 @@ CQXVPBaseTabbedBar* CQXVPBaseControlBar::GetParentTabbedBar() const {
 
 void CQXVPBaseControlBar::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
+    if (m_pDockBarRow != nullptr)
+        m_pDockBarRow->OnResizeControlBar(this);
 }
 
 LRESULT CQXVPBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     if (!(GetStyle() & WS_VISIBLE))
+        return 0;
+    if (m_pParentDockBar != nullptr && !(m_pParentDockBar->GetStyle() & WS_VISIBLE))
         return 0;
     CWnd* pTarget = GetOwner();
     if (pTarget == nullptr)

@@ -178,8 +178,6 @@ void CQXVPControlBar::EnterDragModeKeepHotSpot() {
 
 void CQXVPControlBar::DrawDragOutline(const CRect*, const CRect*) {}
 
-void CQXVPControlBar::OnAfterDock(CQXVPBaseControlBar*, LPCRECT, int) {}
-
 void CQXVPControlBar::OnBeforeStretch(int&) {}
 
 void CQXVPControlBar::OnAfterStretch(int) {}
@@ -367,23 +365,6 @@ int CQXVPControlBar::StretchBar(int nStretchSize, HDWP) {
         OnAfterStretch(nAmount);
     }
     return nAmount;
-}
-
-BOOL CQXVPControlBar::IsPositionBefore(CRect rect, BOOL bScreen) const {
-    CWnd* pDockBar = reinterpret_cast<CWnd*>(GetParentDockBar());
-    if (pDockBar == nullptr)
-        return TRUE;
-    CRect rectWnd;
-    GetWindowRect(rectWnd);
-    if (!bScreen)
-        pDockBar->ScreenToClient(rectWnd);
-    return IsHorizontal() ? rect.left < rectWnd.left : rect.top < rectWnd.top;
-}
-
-void CQXVPControlBar::StoreRecentDockedRect() {
-    CRect rectWnd;
-    GetWindowRect(rectWnd);
-    m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect = rectWnd;
 }
 
 void CQXVPControlBar::OnWindowPosChanging(WINDOWPOS* lpwndpos) {

@@ -86,7 +86,6 @@ public:
     virtual void StoreRecentDockSiteInfo();
 
     BOOL IsResizable() const override;
-    BOOL IsTabbed() const override;
     BOOL CanBeDocked(CQXVPDockBar* pDockBar) const override;
     BOOL Dock(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod) override;
     BOOL FloatControlBar(CRect rectFloat, int nDockMethod = 0, BOOL bShow = TRUE) override;
@@ -137,6 +136,11 @@ public:
     BOOL m_bRecentFloatingState = FALSE;
 
     BOOL IsDragMode() const { return m_bCaptured; }
+
+    // Whether a cursor outside the bar lies near enough to the dock bar for the bar to dock: the
+    // sensitivity is scaled by the share of the bar that lies toward the dock bar. Screen rectangles.
+    static BOOL IsCursorNearDockBar(CPoint ptCursor, const CRect& rectBar, const CRect& rectDock,
+                                    int nSensitivity);
     UINT GetBarID() const { return m_nID; }
 
 protected:
@@ -153,8 +157,12 @@ protected:
     void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
 
     // The drag's end by Escape, WM_CANCELMODE or ExitDragMode: outline gone, capture released,
-    // the bar left where it was.
-    void CancelDrag(BOOL bEndOutline);
+    // the kept floating frame destroyed.
+    void CancelDrag();
+    // Capture and focus given back, drag state cleared: the end of every drag.
+    void ReleaseDrag();
+    // A drag cancelled in the immediate mode puts the bar, and the neighbours it pushed, back.
+    void RestoreDragStartPlace();
     void DestroyKeptMiniFrame();
 
     BOOL m_bFirstStateFlag = TRUE;
@@ -170,6 +178,10 @@ protected:
     int m_nMRUWidth = 32767;
     CRect m_rectVirtual;
     CRect m_rectDragImmediate;
+    // Where the bar had settled, and in which row, when the drag began.
+    CRect m_rectDragStart;
+    CQXVPDockBarRow* m_pDragStartRow = nullptr;
+    HWND m_hwndFocusBeforeDrag = nullptr;
     BOOL m_bCaptured = FALSE;
     UINT m_nID = 0;
     BOOL m_bDragEnded = FALSE;

@@ -1,6 +1,8 @@
 #include "ui/docking/RecentDockInfo.h"
 
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/RegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQXVPRecentContainerInfo, CObject)
 IMPLEMENT_DYNAMIC(CQXVPRecentDockInfo, CObject)
@@ -77,9 +79,22 @@ void CQXVPRecentDockInfo::Init() {
     m_dwRecentAlignmentToFrame = 0x1000;
 }
 
-void CQXVPRecentDockInfo::StoreDockInfo(CQXVPBarContainer*, CQXVPDockingControlBar*) {
-    m_recentMiniFrameInfo.m_pRecentBarContainer = nullptr;
-    m_hRecentMiniFrame = nullptr;
+void CQXVPRecentDockInfo::StoreDockInfo(CQXVPBarContainer* pRecentContainer,
+                                        CQXVPDockingControlBar* pTabbedBar) {
+    CQXVPMiniFrameWnd* pMiniFrame = m_pBar != nullptr ? m_pBar->GetParentMiniFrame() : nullptr;
+    if (pMiniFrame == nullptr) {
+        m_recentMiniFrameInfo.m_pRecentBarContainer = nullptr;
+        m_hRecentMiniFrame = nullptr;
+        return;
+    }
+    const HWND hPrevMiniFrame = m_hRecentMiniFrame;
+    m_hRecentMiniFrame = pMiniFrame->GetSafeHwnd();
+    m_recentMiniFrameInfo.StoreDockInfo(pRecentContainer, m_pBar, pTabbedBar);
+    pMiniFrame->ScreenToClient(m_recentMiniFrameInfo.m_rectDockedRect);
+    pMiniFrame->GetWindowRect(m_rectRecentFloatingRect);
+    // The frame the bar left before may be empty now: it checks, and closes itself when it is.
+    if (hPrevMiniFrame != nullptr && hPrevMiniFrame != m_hRecentMiniFrame && ::IsWindow(hPrevMiniFrame))
+        ::PostMessageW(hPrevMiniFrame, QXVPMSG_CHECKEMPTYMINIFRAME, 0, 0);
 }
 
 void CQXVPRecentDockInfo::CopyFrom(BOOL bForDocked, const CQXVPRecentDockInfo& srcInfo) {
