@@ -299,7 +299,7 @@ void CQXVPControlBar::AdjustSizeToLayout(BOOL bRecalcRow) {
     if (!bRecalcRow)
         return;
     if (m_pDockBarRow != nullptr)
-        m_pDockBarRow->RefitBars();
+        m_pDockBarRow->ExpandStretchedBars(this);
     if (CFrameWnd* pFrame = GlobalDataInstance().GetTopLevelFrame(this))
         pFrame->RecalcLayout(TRUE);
 }
