@@ -12,14 +12,17 @@
 #include "platform/base/WinTypes.h"
 
 class CImageList;
+class CWnd;
 class CQXVPBaseControlBar;
 class CQXVPBaseTabWnd;
+class CQXVPButton;
 class CQXVPCaptionButton;
 class CQXVPHeaderCtrl;
 class CQXVPMiniFrameWnd;
 class CQXVPSlider;
 class CQXVPTask;
 class CQXVPTasksGroup;
+class CQXVPToolBoxButton;
 class CQXVPToolbarButton;
 class CQXVPToolbarMenuButton;
 
@@ -183,6 +186,12 @@ struct QXVTaskFacts {
     int iconHorzOffset = -1;
 };
 
+struct QXVToolBoxButtonFacts {
+    BOOL isHighlighted = FALSE;
+    // The button's window, asked whether it is checked; null when it has none.
+    CWnd* window = nullptr;
+};
+
 QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar);
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton);
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton);
@@ -194,5 +203,8 @@ QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup* pGroup);
 QXVTaskFacts TaskFactsOf(const CQXVPTask* pTask);
 // The slider's current alignment bits (CBRS_ALIGN_...); 0 when it has none.
 DWORD SliderAlignmentOf(const CQXVPSlider* pSlider);
+// The window of an owner-drawn push button, which the themed looks draw from its button state.
+CWnd* ButtonWindowOf(CQXVPButton* pButton);
+QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton* pButton);
 // Whether a header draws with the button colours instead of the bar colours.
 BOOL HeaderUsesButtonColors(const CQXVPHeaderCtrl* pCtrl);

@@ -118,7 +118,11 @@ BOOL CQXVPVisualManager::OnDrawThemedComboDropButton(CDC*, CRect, BOOL, BOOL, BO
 BOOL CQXVPVisualManager::OnDrawThemedControlBorder(CDC*, CRect, CWnd*, BOOL, BOOL, BOOL) {
     return FALSE;
 }
-BOOL CQXVPVisualManager::OnFillToolBoxButton(CDC*, CRect, CQXVPToolBoxButton*, UINT) {
+BOOL CQXVPVisualManager::OnFillToolBoxButton(CDC* pDC, CRect rect, CQXVPToolBoxButton* pButton,
+                                             UINT uiState) {
+    return FillToolBoxButton(pDC, rect, ToolBoxButtonFactsOf(pButton), uiState);
+}
+BOOL CQXVPVisualManager::FillToolBoxButton(CDC*, CRect, const QXVToolBoxButtonFacts&, UINT) {
     return FALSE;
 }
 BOOL CQXVPVisualManager::OnDrawToolBoxFrame(CDC*, CRect&) {

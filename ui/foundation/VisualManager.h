@@ -235,6 +235,7 @@ public:
     void DrawTabContent(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive, COLORREF clrText);
     virtual void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
                          const QXVTabColors& colors);
+    virtual BOOL FillToolBoxButton(CDC* pDC, CRect rect, const QXVToolBoxButtonFacts& button, UINT uiState);
     virtual void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
                                        BOOL bIsSelected, BOOL bCanCollapse);
     virtual void DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons, BOOL bIsHighlighted,

@@ -294,6 +294,10 @@ int CQXVPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& siz
     return CQXVPVisualManagerXP::GetShowAllMenuItemsHeight(pDC, sizeDefault) + 4;
 }
 
+BOOL CQXVPVisualManager2003::OnDrawPushButton(CDC* pDC, CRect rect, CQXVPButton* pButton, UINT uiState) {
+    return DrawPushButton(pDC, rect, ButtonWindowOf(pButton), uiState);
+}
+
 BOOL CQXVPVisualManager2003::OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled,
                                                          BOOL bIsDropped, BOOL bIsHighlighted,
                                                          CWnd* /*pCtrl*/) {

@@ -27,6 +27,7 @@ public:
     BOOL IsOffsetPressedImage() const override { return FALSE; }
     BOOL IsHighlightTabsAllowed() const override { return TRUE; }
     BOOL IsLook2000Allowed() const override { return FALSE; }
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQXVPButton* pButton, UINT uiState) override;
     BOOL OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                      BOOL bIsHighlighted, CWnd* pCtrl) override;
     BOOL OnDrawThemedControlBorder(CDC* pDC, CRect rect, CWnd* pCtrl, BOOL bDisabled, BOOL bIsHot,
@@ -99,6 +100,7 @@ public:
                  const QXVTabColors& colors) override;
     void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
                                BOOL bIsSelected, BOOL bCanCollapse) override;
+    BOOL FillToolBoxButton(CDC* pDC, CRect rect, const QXVToolBoxButtonFacts& button, UINT uiState) override;
 
     // The operations this look adds after the XP look's.
     virtual COLORREF GetBaseThemeColor();

@@ -1,3 +1,4 @@
+#include "platform/afx/Wnd.h"
 #include "platform/gdi/DC.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
@@ -87,4 +88,17 @@ void CQXVPVisualManager2003::OnDrawGradientButtonFace(CDC* pDC, CRect rect, BOOL
         }
         engrave(bHorz ? 31 : 32, area);
     }
+}
+
+BOOL CQXVPVisualManager2003::FillToolBoxButton(CDC* pDC, CRect rect, const QXVToolBoxButtonFacts& button,
+                                               UINT /*uiState*/) {
+    const BOOL checked = button.window != nullptr && button.window->SendMessage(BM_GETCHECK) != 0;
+    if (button.isHighlighted)
+        FillHighlightedArea(pDC, rect, &brushHighlightFace, QXVButtonFacts{});
+    else if (checked)
+        FillHighlightedArea(pDC, rect, &brushCheckedFace, QXVButtonFacts{});
+    else
+        return FALSE;
+    Frame(pDC, rect, colorHighlightBorder);
+    return TRUE;
 }
