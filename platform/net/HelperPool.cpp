@@ -139,15 +139,27 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, DWORD& erro
     return HelperLease(shared_from_this(), std::move(helper), server);
 }
 
+ForkServer* HelperPool::ForkServerLocked() {
+    if (!m_forkServerTried) {
+        m_forkServerTried = true;
+        int error = 0;
+        m_forkServer = ForkServer::Start(m_options.executable, error);
+    }
+    return m_forkServer.get();
+}
+
+void HelperPool::StartForkServer() {
+    if (!m_options.forkServer)
+        return;
+    std::lock_guard guard(m_forkServerLock);
+    ForkServerLocked();
+}
+
 std::unique_ptr<HelperProcess> HelperPool::StartHelper(int& error) {
     if (m_options.forkServer) {
         std::lock_guard guard(m_forkServerLock);
-        if (!m_forkServerTried) {
-            m_forkServerTried = true;
-            m_forkServer = ForkServer::Start(m_options.executable, error);
-        }
-        if (m_forkServer) {
-            if (auto helper = m_forkServer->Fork())
+        if (ForkServer* server = ForkServerLocked()) {
+            if (auto helper = server->Fork())
                 return helper;
         }
     }

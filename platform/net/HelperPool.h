@@ -81,6 +81,9 @@ public:
     HelperLease Borrow(const std::string& server, DWORD& error);
     // A helper started for this lease, with no connection left over from earlier requests.
     HelperLease BorrowFresh(const std::string& server, DWORD& error);
+    // Starts the fork server now rather than at the first request, so that it loads and prepares
+    // the SMB library while the program is still starting; does nothing without forkServer.
+    void StartForkServer();
     void CancelAll();
     // Lets requests to every given-up server through again (a new search starts).
     void ResetServerTimeouts() { m_timeouts.Reset(); }
@@ -108,6 +111,8 @@ private:
     ServerTimeouts m_timeouts;
 
     HelperLease Lease(const std::string& server, bool fresh, DWORD& error);
+    // With m_forkServerLock held: the fork server, started on the first call.
+    ForkServer* ForkServerLocked();
     std::unique_ptr<HelperProcess> StartHelper(int& error);
     void Return(std::unique_ptr<HelperProcess> helper);
     void EnterRequest(HelperProcess* helper);

@@ -34,6 +34,7 @@ void InstallSmbNetwork() {
 
 void InstallSmbNetwork(HelperPoolOptions options) {
     auto pool = std::make_shared<HelperPool>(std::move(options));
+    pool->StartForkServer();
     auto client = std::make_shared<SmbClient>(pool, SmbPortFromEnvironment());
     SetNetworkProvider(std::make_shared<SmbNetworkProvider>(client));
     kernel::SetRemoteFileSystem(std::make_shared<SmbFileSystem>(client));
