@@ -3,7 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "ui/foundation/DrawState.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager2003.h"
 
@@ -98,8 +98,10 @@ private:
         Text(CRect(rect.left + 4, rect.top, rect.right - 40, rect.bottom), title, text);
         // Close and pin buttons, their glyphs light on a dark caption and dark on a light one.
         const int state = (GetRValue(text) + GetGValue(text) + GetBValue(text)) > 384 ? 3 : 0;
-        DrawLookGlyph(&dc, 5, CRect(rect.right - 18, rect.top, rect.right - 4, rect.bottom), state);
-        DrawLookGlyph(&dc, 16, CRect(rect.right - 34, rect.top, rect.right - 20, rect.bottom), state);
+        qxvlook::DrawGlyphCentered(&dc, 5, CRect(rect.right - 18, rect.top, rect.right - 4, rect.bottom),
+                                   state);
+        qxvlook::DrawGlyphCentered(&dc, 16, CRect(rect.right - 34, rect.top, rect.right - 20, rect.bottom),
+                                   state);
         return rect;
     }
 
@@ -233,7 +235,7 @@ private:
                     lookXP->OnFillHighlightedArea(&dc, box, &lookXP->brushCheckedFace, nullptr);
                     dc.Draw3dRect(box, lookXP->colorHighlightBorder, lookXP->colorHighlightBorder);
                 }
-                DrawLookGlyph(&dc, 2, box, 0);
+                qxvlook::DrawGlyphCentered(&dc, 2, box, 0);
             }
             Text(CRect(r.left + column + 6, r.top, r.right, r.bottom), item.text, text);
             y += itemHeight;
@@ -316,7 +318,7 @@ private:
             dc.FillSolidRect(at.x - 2, at.y + row * 14 - 2, 35 * 15 + 2, 14,
                              light ? data.colorBtnShadow : data.colorWindow);
             for (int id = 0; id < 35; id++) {
-                DrawLookGlyphAt(&dc, id, CPoint(at.x + id * 15, at.y + row * 14), states[row]);
+                qxvlook::DrawGlyphAt(&dc, id, CPoint(at.x + id * 15, at.y + row * 14), states[row]);
             }
         }
     }

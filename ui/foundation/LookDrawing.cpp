@@ -7,7 +7,8 @@ namespace qxvlook {
 
 CSize GlyphSize() {
     CQXVPGlyphImages::Load();
-    return CQXVPGlyphImages::GetImageSize();
+    const CSize size = CQXVPGlyphImages::GetImageSize();
+    return size.cx > 0 ? size : CSize(9, 9);
 }
 
 CRect CenteredGlyphRect(const CRect& area) {
@@ -17,7 +18,11 @@ CRect CenteredGlyphRect(const CRect& area) {
 }
 
 void DrawGlyphCentered(CDC* pDC, int id, const CRect& area, int state) {
-    CQXVPGlyphImages::Draw(pDC, id, CenteredGlyphRect(area), state, CSize(0, 0));
+    CQXVPGlyphImages::Draw(pDC, id, CenteredGlyphRect(area), state);
+}
+
+void DrawGlyphAt(CDC* pDC, int id, CPoint topLeft, int state) {
+    CQXVPGlyphImages::Draw(pDC, id, CRect(topLeft, GlyphSize()), state);
 }
 
 void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color) {

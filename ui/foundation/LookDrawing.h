@@ -1,5 +1,6 @@
 #pragma once
-// Small drawing steps every look shares.
+// Small drawing steps every look shares: a glyph of the glyph set placed in a rectangle or at a
+// point, and one-colour frames.
 
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
@@ -9,17 +10,21 @@ class CDC;
 
 namespace qxvlook {
 
-// Glyph states of the glyph set.
+// Glyph states of the glyph set: 0 black, 1 grey, 2 face, 3 white, 4 dark grey.
 constexpr int GlyphBlack = 0;
 constexpr int GlyphGray = 1;
 constexpr int GlyphWhite = 3;
 
-// The size of one glyph of the glyph set.
+// The size of one glyph of the loaded set (9 x 9); measures come out right even while the set
+// cannot load, which then draws nothing.
 CSize GlyphSize();
-// Where a glyph lies when it is centred in the area.
+// Where a glyph lies when it is centred in the area (integer halving, so odd remainders go right
+// and down).
 CRect CenteredGlyphRect(const CRect& area);
 // Draws glyph id centred in the area, in the state's colour.
 void DrawGlyphCentered(CDC* pDC, int id, const CRect& area, int state);
+// Draws glyph id with its top-left corner at the point.
+void DrawGlyphAt(CDC* pDC, int id, CPoint topLeft, int state);
 
 // A one-pixel frame in one colour.
 void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color);

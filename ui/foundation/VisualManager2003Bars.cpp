@@ -3,18 +3,10 @@
 #include "platform/user/SystemApi.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManager2003.h"
 
 #include <algorithm>
-
-namespace {
-
-void FrameRect(CDC* pDC, const CRect& rect, COLORREF color) {
-    pDC->Draw3dRect(rect, color, color);
-}
-
-} // namespace
 
 void CQXVPVisualManager2003::FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient,
                                                CRect rectClip, BOOL bNCArea) {
@@ -251,7 +243,7 @@ void CQXVPVisualManager2003::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIs
     } else {
         pDC->FillRect(rect, &brushBarFace2003);
     }
-    FrameRect(pDC, rect, colorMenuBorder);
+    qxvlook::FrameSolid(pDC, rect, colorMenuBorder);
 }
 
 void CQXVPVisualManager2003::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed) {
@@ -347,12 +339,12 @@ void CQXVPVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
     if (bDisabled || (!bIsDropped && !bIsHighlighted)) {
         CQXVPDrawManager dm(*pDC);
         dm.FillGradient(rect, colorBarFirst, colorBarSecond, TRUE);
-        FrameRect(pDC, rect, GlobalDataInstance().colorWindow);
+        qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorWindow);
     } else {
         OnFillHighlightedArea(pDC, rect, bIsDropped ? &brushPressedFace : &brushHighlightFace, pButton);
         pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), colorHighlightBorder);
     }
-    DrawLookGlyph(pDC, 0, rect, bDisabled ? 1 : 0);
+    qxvlook::DrawGlyphCentered(pDC, 0, rect, bDisabled ? 1 : 0);
 }
 
 void CQXVPVisualManager2003::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
@@ -365,7 +357,7 @@ void CQXVPVisualManager2003::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisab
         return;
     }
     rect.DeflateRect(1, 1);
-    FrameRect(pDC, rect, bDisabled ? GlobalDataInstance().colorBtnShadow : colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, bDisabled ? GlobalDataInstance().colorBtnShadow : colorHighlightBorder);
 }
 
 COLORREF CQXVPVisualManager2003::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected) {
@@ -383,7 +375,7 @@ COLORREF CQXVPVisualManager2003::OnFillCommandsListBackground(CDC* pDC, CRect re
     const COLORREF fill =
         colorMenuItemHighlight == static_cast<COLORREF>(-1) ? colorHighlightFace : colorMenuItemHighlight;
     pDC->FillSolidRect(rect, fill);
-    FrameRect(pDC, rect, colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     const bool dark = GetRValue(fill) < 129 || GetGValue(fill) < 129 || GetBValue(fill) < 129;
     return dark ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }
@@ -394,5 +386,5 @@ void CQXVPVisualManager2003::OnFillMenuItemHighlight(CDC* pDC, CRect rect) {
     } else {
         pDC->FillSolidRect(rect, colorBarSecond);
     }
-    FrameRect(pDC, rect, colorMenuBorder);
+    qxvlook::FrameSolid(pDC, rect, colorMenuBorder);
 }

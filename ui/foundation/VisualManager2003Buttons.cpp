@@ -2,7 +2,7 @@
 #include "platform/gdi/DC.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManager2003.h"
 
 void CQXVPVisualManager2003::OnDrawGradientButtonFace(CDC* pDC, CRect rect, BOOL bHorz, int nState,
@@ -62,13 +62,13 @@ void CQXVPVisualManager2003::OnDrawGradientButtonFace(CDC* pDC, CRect rect, BOOL
 
     // The customize arrow sits in the end part of the button, the chevron in its start; each is
     // drawn white one pixel right and down, then black over it, so it reads as engraved.
-    const CSize glyph = LookGlyphSize();
+    const CSize glyph = qxvlook::GlyphSize();
     const int margin = GetCustomizeButtonMargin();
     auto engrave = [pDC](int nGlyph, CRect area) {
         CRect shadow = area;
         shadow.OffsetRect(1, 1);
-        DrawLookGlyph(pDC, nGlyph, shadow, 3);
-        DrawLookGlyph(pDC, nGlyph, area, 0);
+        qxvlook::DrawGlyphCentered(pDC, nGlyph, shadow, 3);
+        qxvlook::DrawGlyphCentered(pDC, nGlyph, area, 0);
     };
     if (bArrow) {
         CRect area = button;
@@ -99,6 +99,6 @@ BOOL CQXVPVisualManager2003::FillToolBoxButton(CDC* pDC, CRect rect, const QXVTo
         FillHighlightedArea(pDC, rect, &brushCheckedFace, QXVButtonFacts{});
     else
         return FALSE;
-    Frame(pDC, rect, colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     return TRUE;
 }

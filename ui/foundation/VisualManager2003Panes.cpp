@@ -3,17 +3,13 @@
 #include "platform/gdi/Rgn.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManager2003.h"
 
 namespace {
 
 using DM = CQXVPDrawManager;
 constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
-
-void FrameRect(CDC* pDC, const CRect& rect, COLORREF color) {
-    pDC->Draw3dRect(rect, color, color);
-}
 
 } // namespace
 
@@ -248,7 +244,7 @@ void CQXVPVisualManager2003::OnDrawControlBorder(CWnd* pWndCtrl) {
     CRect rect;
     pWndCtrl->GetWindowRect(rect);
     rect.OffsetRect(-rect.left, -rect.top);
-    FrameRect(&dc, rect, border);
+    qxvlook::FrameSolid(&dc, rect, border);
 }
 
 void CQXVPVisualManager2003::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) {
@@ -267,14 +263,14 @@ BOOL CQXVPVisualManager2003::OnDrawCalculatorButton(CDC* pDC, CRect rect, CQXVPT
         DM dm(*pDC);
         dm.FillGradient(rect, colorBarFirst, colorBarSecond, TRUE);
     }
-    FrameRect(pDC, rect, colorBarFirst);
+    qxvlook::FrameSolid(pDC, rect, colorBarFirst);
     return TRUE;
 }
 
 BOOL CQXVPVisualManager2003::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& /*strText*/,
                                                      BOOL /*bMem*/, CQXVPCalculator* /*pCalculator*/) {
     pDC->FillRect(rect, &GlobalDataInstance().brushWindow);
-    FrameRect(pDC, rect, colorBarFirst);
+    qxvlook::FrameSolid(pDC, rect, colorBarFirst);
     return TRUE;
 }
 
@@ -285,12 +281,12 @@ BOOL CQXVPVisualManager2003::OnDrawBrowseButton(CDC* pDC, CRect rect, CQXVPEdit*
     rect.bottom++;
     if (nState == 1 || nState == 2) {
         OnFillHighlightedArea(pDC, rect, nState == 1 ? &brushPressedFace : &brushHighlightFace, nullptr);
-        FrameRect(pDC, rect, colorBarFirst);
+        qxvlook::FrameSolid(pDC, rect, colorBarFirst);
     } else {
         const QXVGlobalData& data = GlobalDataInstance();
         DM dm(*pDC);
         dm.FillGradient(rect, data.colorBtnFace, data.colorBtnHighlight, TRUE);
-        FrameRect(pDC, rect, data.colorBarHighlight);
+        qxvlook::FrameSolid(pDC, rect, data.colorBarHighlight);
     }
     return TRUE;
 }
@@ -452,9 +448,9 @@ void CQXVPVisualManager2003::OnDrawTasksPaneScrollButton(CDC* pDC, CRect& rect, 
                               : colorMenuItemHighlight == static_cast<COLORREF>(-1) ? colorHighlightFace
                                                                                     : colorMenuItemHighlight;
         pDC->FillSolidRect(rect, fill);
-        FrameRect(pDC, rect, colorHighlightBorder);
+        qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     } else {
-        FrameRect(pDC, rect, GlobalDataInstance().colorBarShadow);
+        qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorBarShadow);
     }
-    DrawLookGlyph(pDC, iGlyph, rect, 0);
+    qxvlook::DrawGlyphCentered(pDC, iGlyph, rect, 0);
 }

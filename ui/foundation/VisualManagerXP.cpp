@@ -3,7 +3,7 @@
 #include "platform/gdi/DC.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 
 #include <algorithm>
 

@@ -149,8 +149,6 @@ protected:
     static BOOL IsLight(COLORREF color, int nMin);
     // The width of a popup menu's image column, with its check column when it has one.
     int ImageColumnWidth(const QXVBarFacts& bar) const;
-    // A one-colour frame, as every frame of this look is drawn.
-    static void Frame(CDC* pDC, const CRect& rect, COLORREF color);
     // Border bands of the given thicknesses inside the rectangle, filled with the brush.
     static void FillBorderBands(CDC* pDC, const CRect& rect, const CRect& sizes, CBrush* pBrush);
     // A floating frame's border: the bands in the float-border colour, then two pixels inside them

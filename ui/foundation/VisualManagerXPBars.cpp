@@ -3,7 +3,7 @@
 #include "platform/user/WinUser.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManagerXP.h"
 
 #include <algorithm>
@@ -16,10 +16,6 @@ int CQXVPVisualManagerXP::MenuImageWidth() {
     return 16;
 }
 
-void CQXVPVisualManagerXP::Frame(CDC* pDC, const CRect& rect, COLORREF color) {
-    pDC->Draw3dRect(rect, color, color);
-}
-
 void CQXVPVisualManagerXP::FillBorderBands(CDC* pDC, const CRect& rect, const CRect& sizes, CBrush* pBrush) {
     CBrush* pOld = pDC->SelectObject(pBrush);
     pDC->PatBlt(rect.left, rect.top, sizes.left, rect.Height(), PATCOPY);
@@ -30,10 +26,10 @@ void CQXVPVisualManagerXP::FillBorderBands(CDC* pDC, const CRect& rect, const CR
 }
 
 void CQXVPVisualManagerXP::OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* /*pMenu*/, CRect rect) {
-    Frame(pDC, rect, colorMenuBorder);
+    qxvlook::FrameSolid(pDC, rect, colorMenuBorder);
     CRect inner = rect;
     inner.DeflateRect(1, 1);
-    Frame(pDC, inner, colorMenuLight);
+    qxvlook::FrameSolid(pDC, inner, colorMenuLight);
     pDC->FillRect(CRect(1, 1, 2, rect.bottom - 2), &brushBarBkgnd);
 }
 
@@ -257,9 +253,9 @@ void CQXVPVisualManagerXP::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiS
     const BOOL bPressed = (nStyle & 0x20000) != 0;
     if (bHighlight && !bDisabled) {
         OnFillHighlightedArea(pDC, rect, bPressed ? &brushPressedFace : &brushHighlightFace, nullptr);
-        Frame(pDC, rect, colorHighlightBorder);
+        qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     }
-    DrawLookGlyph(pDC, nGlyph, rect, bDisabled ? 1 : bHighlight ? 3 : 0);
+    qxvlook::DrawGlyphCentered(pDC, nGlyph, rect, bDisabled ? 1 : bHighlight ? 3 : 0);
 }
 
 void CQXVPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
@@ -269,14 +265,14 @@ void CQXVPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDis
     const COLORREF oldText = pDC->GetTextColor();
     if (!bIsHighlighted && !bIsDropped) {
         pDC->FillRect(rect, &GlobalDataInstance().brushBarFace);
-        Frame(pDC, rect, GlobalDataInstance().colorControlWindow);
+        qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorControlWindow);
     } else {
         OnFillHighlightedArea(pDC, rect, bIsDropped ? &brushPressedFace : &brushHighlightFace, pButton);
         pDC->FillSolidRect(rect.left, rect.top, 1, rect.Height(), colorHighlightBorder);
     }
     CRect glyph = rect;
     glyph.OffsetRect(1, 1);
-    DrawLookGlyph(pDC, 0, glyph, bDisabled ? 1 : (bIsDropped && bIsHighlighted) ? 3 : 0);
+    qxvlook::DrawGlyphCentered(pDC, 0, glyph, bDisabled ? 1 : (bIsDropped && bIsHighlighted) ? 3 : 0);
     pDC->SetTextColor(oldText);
 }
 
@@ -284,7 +280,7 @@ void CQXVPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisab
                                              BOOL bIsHighlighted, CQXVPToolbarButton* /*pButton*/) {
     if (bIsDropped || bIsHighlighted) {
         rect.DeflateRect(1, 1);
-        Frame(pDC, rect, colorHighlightBorder);
+        qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     }
 }
 
@@ -308,7 +304,7 @@ void CQXVPVisualManagerXP::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsAc
     pDC->SetTextColor(oldText);
     pDC->SetBkColor(oldBk);
     if (bIsActive) {
-        Frame(pDC, inner, data.colorBarDarkShadow);
+        qxvlook::FrameSolid(pDC, inner, data.colorBarDarkShadow);
     }
 }
 
@@ -330,15 +326,15 @@ COLORREF CQXVPVisualManagerXP::OnFillCommandsListBackground(CDC* pDC, CRect rect
         rect.left = 0;
     }
     OnFillHighlightedArea(pDC, rect, &brushHighlightFace, nullptr);
-    Frame(pDC, rect, colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     return IsLight(colorHighlightFace, 129) ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
 void CQXVPVisualManagerXP::OnDrawMenuButtonArrow(CDC* pDC, CRect rect, BOOL /*bHighlight*/) {
-    const CSize size = LookGlyphSize();
+    const CSize size = qxvlook::GlyphSize();
     const BOOL black = IsLight(colorHighlightFace, 128);
     const CPoint at(rect.right - size.cx, rect.top + (rect.Height() - size.cy) / 2);
-    DrawLookGlyphAt(pDC, 14, at, black ? 0 : 3);
+    qxvlook::DrawGlyphAt(pDC, 14, at, black ? 0 : 3);
     pDC->FillSolidRect(at.x - 1, rect.top + 2, 1, rect.Height() - 4,
                        black ? RGB(0, 0, 0) : RGB(255, 255, 255));
 }

@@ -5,7 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManagerXP.h"
 
 namespace {
@@ -74,7 +74,7 @@ void CQXVPVisualManagerXP::DrawButtonBorder(CDC* pDC, const QXVButtonFacts& butt
     }
     if (button.onPopupMenuBar && (button.style & TBBS_CHECKED) != 0)
         rect.bottom++;
-    Frame(pDC, rect, frame);
+    qxvlook::FrameSolid(pDC, rect, frame);
 }
 
 void CQXVPVisualManagerXP::HighlightMenuItem(CDC* pDC, const QXVButtonFacts& button, CRect rect,
@@ -82,7 +82,7 @@ void CQXVPVisualManagerXP::HighlightMenuItem(CDC* pDC, const QXVButtonFacts& but
     const BOOL disabled = (button.style & TBBS_DISABLED) != 0;
     CBrush* pBrush = disabled ? &brushMenuLight : &brushHighlightFace;
     FillHighlightedArea(pDC, rect, pBrush, button);
-    Frame(pDC, rect, colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     if (button.popupHasWindow)
         OnFillMenuItemHighlight(pDC, rect);
 
@@ -93,7 +93,7 @@ void CQXVPVisualManagerXP::HighlightMenuItem(CDC* pDC, const QXVButtonFacts& but
         const int edge = MenuImageWidth() + 2 * m - 1 + ((button.style & TBBS_CHECKED) != 0 ? 1 : 0);
         CRect band(x + 1, rect.top, edge, rect.bottom);
         if (band.right > band.left) {
-            Frame(pDC, band, colorHighlightBorder);
+            qxvlook::FrameSolid(pDC, band, colorHighlightBorder);
             band.DeflateRect(0, 1);
             FillHighlightedArea(pDC, band, pBrush, button);
         }
@@ -131,18 +131,18 @@ void CQXVPVisualManagerXP::DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFac
         active = sunken;
     }
     const int glyph = nImageID == -1 ? button.iconId : nImageID;
-    const CSize size = LookGlyphSize();
+    const CSize size = qxvlook::GlyphSize();
     const CPoint at(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
     DrawCaptionButtonGlyph(pDC, button, glyph, active, bDisabled, at);
     if (!bDisabled && marked)
-        Frame(pDC, rect, GlobalDataInstance().colorBarDarkShadow);
+        qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorBarDarkShadow);
 }
 
 void CQXVPVisualManagerXP::DrawCaptionButtonGlyph(CDC* pDC, const QXVCaptionButtonFacts& button, int nImageID,
                                                   BOOL bActive, BOOL bDisabled, CPoint ptImage) {
     const int nState = CaptionGlyphState(bDisabled, button.isPushed, button.isFocused, button.foreground,
                                          bActive, colorPressedFace, colorHighlightFace);
-    DrawLookGlyphAt(pDC, nImageID, ptImage, nState);
+    qxvlook::DrawGlyphAt(pDC, nImageID, ptImage, nState);
 }
 
 COLORREF CQXVPVisualManagerXP::FillMiniFrameCaption(CDC* pDC, CRect rectCaption,

@@ -1,7 +1,7 @@
 #include "platform/gdi/DC.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/foundation/LookGlyphs.h"
+#include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManagerXP.h"
 
 void CQXVPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQXVPStatusBar* /*pBar*/, CRect rectPane,
@@ -13,7 +13,7 @@ void CQXVPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQXVPStatusBar* /
         CQXVPDrawManager dm(*pDC);
         dm.HighlightRect(rectPane);
     }
-    Frame(pDC, rectPane, colorPaneBorder);
+    qxvlook::FrameSolid(pDC, rectPane, colorPaneBorder);
 }
 
 namespace {
@@ -99,7 +99,7 @@ void CQXVPVisualManagerXP::DrawTabsButtonBorder(CDC* pDC, CRect& rect, UINT uiSt
         return;
     const QXVGlobalData& data = GlobalDataInstance();
     if (tabs.shape == QXVTabFacts::Shape::Flat)
-        Frame(pDC, rect, data.colorBarDarkShadow);
+        qxvlook::FrameSolid(pDC, rect, data.colorBarDarkShadow);
     else
         pDC->Draw3dRect(rect, data.colorBarDarkShadow, colorGripper);
 }
@@ -140,19 +140,19 @@ void CQXVPVisualManagerXP::OnDrawTasksPaneScrollButton(CDC* pDC, CRect& rect, in
     pDC->FillRect(back, &GlobalDataInstance().brushWindow);
     if (bIsHighlighted) {
         pDC->FillRect(rect, &brushHighlightFace);
-        Frame(pDC, rect, colorHighlightBorder);
+        qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     }
-    DrawLookGlyph(pDC, iGlyph, rect, 0);
+    qxvlook::DrawGlyphCentered(pDC, iGlyph, rect, 0);
 }
 
 void CQXVPVisualManagerXP::OnDrawSplitterBorder(CDC* pDC, CSplitterWnd* /*pSplitterWnd*/, CRect rect) {
-    Frame(pDC, rect, GlobalDataInstance().colorBarShadow);
+    qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorBarShadow);
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, GlobalDataInstance().colorBarFace);
+    qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorBarFace);
 }
 
 void CQXVPVisualManagerXP::OnDrawSplitterBox(CDC* pDC, CSplitterWnd* /*pSplitterWnd*/, CRect& rect) {
-    Frame(pDC, rect, GlobalDataInstance().colorBarFace);
+    qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorBarFace);
 }
 
 void CQXVPVisualManagerXP::OnFillCalendarBarWeekColumn(CDC* pDC, const CRect& rect, COLORREF& clrText,
@@ -183,14 +183,14 @@ BOOL CQXVPVisualManagerXP::OnDrawCalculatorButton(CDC* pDC, CRect rect, CQXVPToo
     } else if (nState == 2) {
         OnFillHighlightedArea(pDC, rect, &brushHighlightFace, nullptr);
     }
-    Frame(pDC, rect, colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     return TRUE;
 }
 
 BOOL CQXVPVisualManagerXP::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& /*strText*/,
                                                    BOOL /*bMem*/, CQXVPCalculator* /*pCalculator*/) {
     pDC->FillRect(rect, &GlobalDataInstance().brushWindow);
-    Frame(pDC, rect, colorHighlightBorder);
+    qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);
     return TRUE;
 }
 
@@ -202,14 +202,14 @@ BOOL CQXVPVisualManagerXP::OnDrawBrowseButton(CDC* pDC, CRect rect, CQXVPEdit* /
     frame.bottom++;
     if (nState == 1) {
         OnFillHighlightedArea(pDC, rect, &brushPressedFace, nullptr);
-        Frame(pDC, frame, colorHighlightBorder);
+        qxvlook::FrameSolid(pDC, frame, colorHighlightBorder);
         clrText = GlobalDataInstance().colorWindow;
     } else if (nState == 2) {
         OnFillHighlightedArea(pDC, rect, &brushHighlightFace, nullptr);
-        Frame(pDC, frame, colorHighlightBorder);
+        qxvlook::FrameSolid(pDC, frame, colorHighlightBorder);
     } else {
         pDC->FillRect(rect, &GlobalDataInstance().brushBtnFace);
-        Frame(pDC, rect, GlobalDataInstance().colorBarHighlight);
+        qxvlook::FrameSolid(pDC, rect, GlobalDataInstance().colorBarHighlight);
     }
     return TRUE;
 }
@@ -234,11 +234,11 @@ void CQXVPVisualManagerXP::OnDrawSpinButton(CDC* pDC, CRect rectSpin, int nState
             OnFillHighlightedArea(pDC, halves[i], &brushHighlightFace, nullptr);
         } else {
             pDC->FillRect(halves[i], &GlobalDataInstance().brushBarFace);
-            Frame(pDC, halves[i], GlobalDataInstance().colorBarHighlight);
+            qxvlook::FrameSolid(pDC, halves[i], GlobalDataInstance().colorBarHighlight);
         }
-        DrawLookGlyph(pDC, glyphs[i], halves[i], bDisabled ? 1 : 0);
+        qxvlook::DrawGlyphCentered(pDC, glyphs[i], halves[i], bDisabled ? 1 : 0);
         if (bHighlighted) {
-            Frame(pDC, halves[i], colorHighlightBorder);
+            qxvlook::FrameSolid(pDC, halves[i], colorHighlightBorder);
         }
     }
 }
