@@ -23,6 +23,9 @@ HBITMAP SelectBitmap(CDC& dc, HBITMAP hbmp) {
 BOOL CQXVPToolBarImages::PrepareDrawImage(CQXVPDrawState& ds, CSize sizeImageDest, BOOL bFadeInactive) {
     if (m_hbmStrip == nullptr)
         return FALSE;
+    // The framework's clean-up frees the shared DCs; a store that outlived it makes them again.
+    if (!m_bInitialized)
+        InitShared();
     if (bFadeInactive && m_nBitsPerPixel < 32 && m_hbmFaded == nullptr)
         UpdateFadedImage();
     m_bStretch = FALSE;
