@@ -99,12 +99,15 @@ private:
 // The thread count goes through a registry of the tool's own, so the user's settings stay as
 // they are. The ending signals are taken by a thread of its own, which removes the registry before
 // the signal ends the process: a handler could not remove a folder safely, and a tool stopped with
-// Ctrl-C must not leave its scratch folders behind in /tmp.
+// Ctrl-C must not leave its scratch folders behind. The registry is made in memory (/dev/shm)
+// where there is one: writing the thread count waits for the disk elsewhere, a cost of the tool,
+// not of the search it measures.
 class ScratchRegistry {
 public:
     explicit ScratchRegistry(int threads) {
-        char pattern[] = "/tmp/orvane-search-XXXXXX";
-        if (mkdtemp(pattern) != nullptr)
+        std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        pattern += "/orvane-search-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr)
             m_folder = pattern;
         // Blocked before any other thread starts, so every thread inherits the mask and only the
         // watcher takes the signals.

@@ -1,6 +1,7 @@
 #include "engine/FolderReader.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/kernel/DirectoryReader.h"
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
@@ -30,18 +31,17 @@ public:
     virtual const WIN32_FIND_DATAW* Details(std::wstring_view name) = 0;
 };
 
-// A local folder through the C library's own listing, which carries each entry's kind.
+// A local folder read straight from the system, which tells each entry's kind; the reader and
+// its buffer serve folder after folder.
 class CFolderReader::LocalListing : public Listing {
 public:
-    explicit LocalListing(DIR* dir) : m_dir(dir) {}
-    ~LocalListing() override { closedir(m_dir); }
-    LocalListing(const LocalListing&) = delete;
-    LocalListing& operator=(const LocalListing&) = delete;
+    // False with errno set when the folder cannot be read.
+    bool Open(const char* path) { return m_dir.Open(path); }
+    void Close() { m_dir.Close(); }
 
     bool Next(std::wstring& name, Outcome& outcome) override {
         for (;;) {
-            errno = 0;
-            m_entry = readdir64(m_dir);
+            m_entry = m_dir.Next();
             if (m_entry == nullptr) {
                 // A folder removed while it is listed simply ends.
                 outcome = errno == 0 || errno == ENOENT ? Outcome::kRead : Outcome::kFailed;
@@ -69,7 +69,7 @@ public:
         if (m_examined)
             return m_details;
         m_examined = true;
-        if (!platform::kernel::ReadListedEntry(dirfd(m_dir), m_entry->d_name, m_entry->d_type == DT_DIR, name,
+        if (!platform::kernel::ReadListedEntry(m_dir.Fd(), m_entry->d_name, m_entry->d_type == DT_DIR, name,
                                                m_data))
             return nullptr; // removed since the folder was read
         m_details = &m_data;
@@ -89,7 +89,7 @@ private:
         }
     }
 
-    DIR* m_dir;
+    platform::kernel::DirectoryReader m_dir;
     const dirent64* m_entry = nullptr;
     bool m_examined = false;
     const WIN32_FIND_DATAW* m_details = nullptr;
@@ -128,21 +128,20 @@ private:
     bool m_firstPending = true;
 };
 
-CFolderReader::CFolderReader() = default;
+CFolderReader::CFolderReader() : m_local(std::make_unique<LocalListing>()) {}
 CFolderReader::~CFolderReader() = default;
 
 bool CFolderReader::Open(const CString& folder) {
-    m_listing.reset();
+    EndListing();
     m_outcome = Outcome::kRead;
     if (!platform::path::IsUnc(folder.View())) {
         const std::string path =
             folder.IsEmpty() ? std::string(".") : platform::text::WideToUtf8(folder.View());
-        DIR* dir = opendir(path.c_str());
-        if (dir == nullptr) {
+        if (!m_local->Open(path.c_str())) {
             m_outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::kVanished : Outcome::kFailed;
             return false;
         }
-        m_listing = std::make_unique<LocalListing>(dir);
+        m_listing = m_local.get();
         return true;
     }
     WIN32_FIND_DATAW first;
@@ -155,16 +154,23 @@ bool CFolderReader::Open(const CString& folder) {
                                                            : Outcome::kFailed;
         return false;
     }
-    m_listing = std::make_unique<RemoteListing>(search, first);
+    m_remote = std::make_unique<RemoteListing>(search, first);
+    m_listing = m_remote.get();
     return true;
 }
 
+void CFolderReader::EndListing() {
+    m_listing = nullptr;
+    m_local->Close();
+    m_remote.reset();
+}
+
 bool CFolderReader::Next() {
-    if (!m_listing)
+    if (m_listing == nullptr)
         return false;
     if (m_listing->Next(m_name, m_outcome))
         return true;
-    m_listing.reset();
+    EndListing();
     return false;
 }
 

@@ -46,7 +46,12 @@ private:
     class LocalListing;
     class RemoteListing;
 
-    std::unique_ptr<Listing> m_listing;
+    // Ends the listing in progress, if any.
+    void EndListing();
+
+    std::unique_ptr<LocalListing> m_local; // kept from folder to folder, with its buffer
+    std::unique_ptr<RemoteListing> m_remote;
+    Listing* m_listing = nullptr; // the one in progress
     std::wstring m_name;
     Outcome m_outcome = Outcome::kRead;
 };

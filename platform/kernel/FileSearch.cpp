@@ -1,6 +1,7 @@
 #include "platform/kernel/FileSearch.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/kernel/DirectoryReader.h"
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/FileMask.h"
 #include "platform/kernel/Handles.h"
@@ -11,58 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace platform::kernel {
 namespace {
-
-// A folder's entries read straight from the system: opendir would also ask the folder's own
-// attributes and allocate its buffer on the heap, for every folder a search lists.
-class DirectoryReader {
-public:
-    // Opens the folder; false with errno set when it cannot be read.
-    bool Open(const char* path) {
-        m_fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        return m_fd >= 0;
-    }
-    ~DirectoryReader() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    DirectoryReader() = default;
-    DirectoryReader(const DirectoryReader&) = delete;
-    DirectoryReader& operator=(const DirectoryReader&) = delete;
-
-    int Fd() const { return m_fd; }
-    // The next entry; null at the end, with errno 0, or on a failure, with errno set.
-    const dirent64* Next() {
-        if (m_position >= m_filled) {
-            const long got = ::syscall(SYS_getdents64, m_fd, m_buffer, sizeof m_buffer);
-            if (got <= 0) {
-                if (got == 0) {
-                    errno = 0;
-                }
-                return nullptr;
-            }
-            m_filled = static_cast<std::size_t>(got);
-            m_position = 0;
-        }
-        const auto* entry = reinterpret_cast<const dirent64*>(m_buffer + m_position);
-        m_position += entry->d_reclen;
-        return entry;
-    }
-
-private:
-    int m_fd = -1;
-    alignas(dirent64) char m_buffer[16384];
-    std::size_t m_filled = 0;
-    std::size_t m_position = 0;
-};
 
 class LocalListing : public FileListing {
 public:
