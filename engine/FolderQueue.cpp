@@ -17,6 +17,17 @@ CFolderQueue::CFolderQueue(std::function<void()> onDry, std::function<void(int)>
     : m_onDry(std::move(onDry)), m_onProgress(std::move(onProgress)),
       m_localLimit(std::max(localWalkers, 1)) {}
 
+void CFolderQueue::StartWorkersOnDemand(int workers, std::function<bool()> start) {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_workersWanted = std::max(workers, 0);
+    m_startWorker = std::move(start);
+}
+
+void CFolderQueue::Arrived() {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_arriving.fetch_sub(1, std::memory_order_relaxed);
+}
+
 void CFolderQueue::BeginProducing() {
     const std::lock_guard<std::mutex> hold(m_lock);
     ++m_active;
@@ -30,15 +41,51 @@ void CFolderQueue::Push(const CString& path) {
     m_discovered.fetch_add(1, std::memory_order_relaxed);
     const bool local = IsLocal(path);
     bool takable = true;
+    int starts = 0;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         (local ? m_local : m_network).push_front(path);
         // With every local walker busy, the first of them to finish takes it: waking a worker
         // that may not would only cost a switch.
         takable = !local || LocalWalkerFree();
+        starts = ReserveStarts();
     }
-    if (takable)
-        m_workReady.notify_one();
+    Announce(takable ? 1 : 0, starts);
+}
+
+int CFolderQueue::ReserveStarts() {
+    if (m_workersWanted == 0 || Stopped())
+        return 0;
+    const int freeLocal = std::max(m_localLimit - m_localWalkers.load(std::memory_order_relaxed), 0);
+    const std::size_t takable =
+        std::min(m_local.size(), static_cast<std::size_t>(freeLocal)) + m_network.size();
+    const std::size_t takers =
+        static_cast<std::size_t>(IdleWorkers() + m_arriving.load(std::memory_order_relaxed));
+    if (takable <= takers)
+        return 0;
+    const int startable = m_workersWanted - m_workersStarted.load(std::memory_order_relaxed);
+    const int starts = static_cast<int>(std::min(takable - takers, static_cast<std::size_t>(startable)));
+    m_workersStarted.fetch_add(starts, std::memory_order_relaxed);
+    m_arriving.fetch_add(starts, std::memory_order_relaxed);
+    return starts;
+}
+
+void CFolderQueue::Announce(std::size_t added, int starts) {
+    const auto idle = static_cast<std::size_t>(IdleWorkers());
+    const std::size_t wakes = std::min(added, idle);
+    if (wakes > 1 && wakes == idle) {
+        m_workReady.notify_all();
+    } else {
+        for (std::size_t i = 0; i < wakes; ++i)
+            m_workReady.notify_one();
+    }
+    for (int i = 0; i < starts; ++i) {
+        if (m_startWorker())
+            continue;
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_workersStarted.fetch_sub(1, std::memory_order_relaxed);
+        m_arriving.fetch_sub(1, std::memory_order_relaxed);
+    }
 }
 
 void CFolderQueue::CountComputerTaken() {
@@ -68,10 +115,16 @@ std::optional<CString> CFolderQueue::Take() {
 }
 
 int CFolderQueue::Receivers(bool local) const {
-    const int idle = IdleWorkers();
+    int receivers = IdleWorkers();
+    if (receivers == 0) {
+        // Workers on their way take what is queued already; otherwise workers may be started.
+        if (m_arriving.load(std::memory_order_relaxed) > 0)
+            return 0;
+        receivers = m_workersWanted - m_workersStarted.load(std::memory_order_relaxed);
+    }
     if (!local)
-        return idle;
-    return std::min(idle, m_localLimit - m_localWalkers.load(std::memory_order_relaxed));
+        return receivers;
+    return std::min(receivers, m_localLimit - m_localWalkers.load(std::memory_order_relaxed));
 }
 
 void CFolderQueue::Share(std::vector<CString>& stack, bool local) {
@@ -81,20 +134,16 @@ void CFolderQueue::Share(std::vector<CString>& stack, bool local) {
     // Half of the stack: an idle worker then finds its next folder in the queue rather than
     // waiting for this walk to finish another folder and hand over one more.
     const std::size_t given = stack.size() / 2;
+    int starts = 0;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         // The bottom of the stack is taken first, as the oldest entry of the queue is.
         std::move(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given),
                   std::back_inserter(local ? m_local : m_network));
+        starts = ReserveStarts();
     }
     stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given));
-    const std::size_t wakes = std::min(given, static_cast<std::size_t>(receivers));
-    if (wakes >= static_cast<std::size_t>(IdleWorkers())) {
-        m_workReady.notify_all();
-        return;
-    }
-    for (std::size_t i = 0; i < wakes; ++i)
-        m_workReady.notify_one();
+    Announce(std::min(given, static_cast<std::size_t>(receivers)), starts);
 }
 
 void CFolderQueue::Release(const CString& entry) {

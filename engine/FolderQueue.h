@@ -9,6 +9,10 @@
 // Local folders are walked by at most a set number of workers at once, network folders by all:
 // a worker over that number leaves local entries queued and takes network ones, or sleeps.
 //
+// Workers may be started on demand, up to a set number: when work is queued that the idle
+// workers cannot all take, the thread that queued it starts more. A search whose work never
+// calls for them never makes them, so a high thread count costs a local search nothing.
+//
 // The end is exact: a thread counts as active from the locked step in which it takes an entry
 // (or starts producing) until the locked step in which its own stack is empty, and the search
 // has run dry when, under the same lock, nothing is queued and nobody is active. Idle workers
@@ -41,6 +45,14 @@ public:
     CFolderQueue(const CFolderQueue&) = delete;
     CFolderQueue& operator=(const CFolderQueue&) = delete;
 
+    // From now on the queue starts up to workers workers itself, each by a call of start (made
+    // without the queue's lock, false when no worker could be started). Set before anything is
+    // queued.
+    void StartWorkersOnDemand(int workers, std::function<bool()> start);
+    // A worker the queue started, before its first Take: until then it counts as on its way to
+    // the entries queued for it.
+    void Arrived();
+
     // A producer counts itself active around its production.
     void BeginProducing();
     void EndProducing();
@@ -54,9 +66,9 @@ public:
     std::optional<CString> Take();
     // Workers waiting for work.
     int IdleWorkers() const { return m_idle.load(std::memory_order_relaxed); }
-    // The idle workers that could take a local (or a network) folder handed over now. No lock:
-    // the answer may be stale by the time it is acted on, which costs a folder handed over late
-    // or early.
+    // The idle workers, and those that could still be started, that could take a local (or a
+    // network) folder handed over now. No lock: the answer may be stale by the time it is acted
+    // on, which costs a folder handed over late or early.
     int Receivers(bool local) const;
     // While a worker could take them, moves the bottom half of the stack (its oldest, shallowest
     // folders, all local or all network ones) into the queue, keeping the top half for the caller.
@@ -80,6 +92,11 @@ private:
     bool LocalWalkerFree() const { return m_localWalkers.load(std::memory_order_relaxed) < m_localLimit; }
     // Counts the caller inactive, and out of the local walkers when it walked a local entry.
     void Deactivate(bool walkedLocal);
+    // Under m_lock, after added entries were queued: reserves the workers to start so that every
+    // entry that could be taken now has a worker; returns their number.
+    int ReserveStarts();
+    // Without m_lock: wakes idle workers for the entries added and starts the reserved ones.
+    void Announce(std::size_t added, int starts);
 
     std::mutex m_lock; // guards the entries, the active counts and m_dry
     std::condition_variable m_workReady;
@@ -90,6 +107,10 @@ private:
     int m_active = 0;
     const int m_localLimit;
     std::atomic<int> m_localWalkers{0}; // written under m_lock
+    int m_workersWanted = 0;
+    std::atomic<int> m_workersStarted{0}; // written under m_lock
+    std::atomic<int> m_arriving{0};       // written under m_lock
+    std::function<bool()> m_startWorker;
     bool m_dry = false;
     std::atomic<int> m_idle{0};
     std::atomic<bool> m_stopped{false};

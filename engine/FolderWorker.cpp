@@ -15,8 +15,9 @@ std::atomic<std::chrono::steady_clock::rep> g_lastWalkEnd{0};
 
 DWORD FolderWorkerProc(LPVOID) {
     engine::SearchRun& run = engine::Run();
-    // Made with the first entry: a worker that never gets one allocates nothing, so it costs no
-    // memory arena of its own, and a search with more workers than work costs no more.
+    run.folders.Arrived();
+    // Made with the first entry: a worker started for an entry that another took meanwhile
+    // allocates nothing.
     std::optional<CFolderWalk> walk;
     while (const std::optional<CString> entry = run.folders.Take()) {
         if (!walk)

@@ -71,11 +71,17 @@ void WaitAndClose(std::vector<HANDLE>& threads) {
     threads.clear();
 }
 
-void StartWorkers(engine::SearchRun& run) {
-    for (int i = 0; i < COrvane::nThreadCount; ++i) {
-        if (HANDLE worker = CreateThread(nullptr, 0, FolderWorkerProc, nullptr, 0, nullptr))
-            run.workerHandles.push_back(worker);
-    }
+// Called by the folder queue when work waits that no worker is there to take. After a stop no
+// worker is started, so the master finds every handle once it has asked for the stop.
+bool StartWorker(engine::SearchRun& run) {
+    const std::lock_guard<std::mutex> hold(run.workerLock);
+    if (run.folders.Stopped())
+        return false;
+    HANDLE worker = CreateThread(nullptr, 0, FolderWorkerProc, nullptr, 0, nullptr);
+    if (worker == nullptr)
+        return false;
+    run.workerHandles.push_back(worker);
+    return true;
 }
 
 void WalkTree(engine::SearchRun& run) {
@@ -119,7 +125,12 @@ void RequestStop(engine::SearchRun& run) {
 void EndThreads(engine::SearchRun& run) {
     RequestStop(run);
     WaitAndClose(run.phShareThreads);
-    WaitAndClose(run.workerHandles);
+    std::vector<HANDLE> workers;
+    {
+        const std::lock_guard<std::mutex> hold(run.workerLock);
+        workers.swap(run.workerHandles);
+    }
+    WaitAndClose(workers);
 }
 
 // Runs once per search, after every thread but the master (or the master too) has ended.
@@ -255,7 +266,9 @@ DWORD SearchThreadProc(LPVOID) {
     // Counted active before any worker runs, so none can see an empty queue with nobody at
     // work while nothing has been produced yet.
     run.folders.BeginProducing();
-    StartWorkers(run);
+    // Workers are started as work calls for them: a local search needs no more than can walk
+    // local folders at once, whatever the thread count.
+    run.folders.StartWorkersOnDemand(COrvane::nThreadCount, [&run] { return StartWorker(run); });
     Produce(run);
     run.folders.EndProducing();
 

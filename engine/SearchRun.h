@@ -43,7 +43,9 @@ struct SearchRun {
     std::unique_ptr<IPAddressSource> computers;
 
     HANDLE hMasterThread = nullptr;
-    std::vector<HANDLE> workerHandles;  // written by the master only
+    // The workers started so far, by whichever thread queued the work that called for them.
+    std::mutex workerLock;
+    std::vector<HANDLE> workerHandles;  // guarded by workerLock
     std::vector<HANDLE> phShareThreads; // written by the master only
     // The top-level tree node the master is walking.
     HTREEITEM hCurrentRootItem = nullptr;

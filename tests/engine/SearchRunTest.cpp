@@ -153,9 +153,10 @@ TEST_F(SearchRunTest, OneCheckedFolderKeepsEveryWorkerBusyAndItsProgressMoves) {
     bool allHeld = false;
     sink.onStatus = [&](const CString& text) {
         const std::wstring status = text.Str();
-        // The entry is read once the other workers wait for work, as they soon do in a search.
+        // The entry is read once the other workers wait for work or may be started for it.
         if (status == L"Search in " + top + L"/") {
-            while (engine::Run().folders.IdleWorkers() < 3 && std::chrono::steady_clock::now() < limit)
+            while (engine::Run().folders.Receivers(true) < static_cast<int>(walkers) - 1 &&
+                   std::chrono::steady_clock::now() < limit)
                 std::this_thread::yield();
             return;
         }
