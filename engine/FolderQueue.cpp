@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -97,16 +98,20 @@ std::optional<CString> CFolderQueue::Take() {
     for (;;) {
         if (Stopped())
             return std::nullopt;
-        const bool local = !m_local.empty() && LocalWalkerFree();
+        const bool local = !m_local.empty() && (m_passedOn > 0 || LocalWalkerFree());
         if (local || !m_network.empty()) {
             std::deque<CString>& entries = local ? m_local : m_network;
             CString entry = std::move(entries.back());
             entries.pop_back();
             ++m_active;
-            if (local)
+            if (local && m_passedOn > 0)
+                --m_passedOn;
+            else if (local)
                 m_localWalkers.fetch_add(1, std::memory_order_relaxed);
             return entry;
         }
+        // No local entry left for the places passed on: they are free again.
+        m_localWalkers.fetch_sub(std::exchange(m_passedOn, 0), std::memory_order_relaxed);
         CheckDry();
         m_idle.fetch_add(1, std::memory_order_relaxed);
         m_workReady.wait(hold);
@@ -151,11 +156,14 @@ void CFolderQueue::Release(const CString& entry) {
 }
 
 void CFolderQueue::Deactivate(bool walkedLocal) {
-    // A local walker's place is taken again by the worker itself, which asks for its next entry
-    // straight after: nobody needs waking for it.
     const std::lock_guard<std::mutex> hold(m_lock);
     --m_active;
-    if (walkedLocal)
+    // With local entries queued, the local walker's place passes on to the next of them, which
+    // the worker itself takes as it asks for its next entry straight after: the place never
+    // looks free meanwhile, so nobody is woken or started for it.
+    if (walkedLocal && !m_local.empty())
+        ++m_passedOn;
+    else if (walkedLocal)
         m_localWalkers.fetch_sub(1, std::memory_order_relaxed);
     CheckDry();
 }

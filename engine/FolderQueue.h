@@ -107,6 +107,7 @@ private:
     int m_active = 0;
     const int m_localLimit;
     std::atomic<int> m_localWalkers{0}; // written under m_lock
+    int m_passedOn = 0;                 // local walkers' places kept for the next local entries
     int m_workersWanted = 0;
     std::atomic<int> m_workersStarted{0}; // written under m_lock
     std::atomic<int> m_arriving{0};       // written under m_lock
