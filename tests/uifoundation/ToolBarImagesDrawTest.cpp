@@ -92,6 +92,15 @@ TEST_F(GlyphStrip, NormalDisabledShadowAndHighlightLooks) {
         EXPECT_EQ(target.At(4 + 4, 4 + 8), paper);
     }
     {
+        // A shadow is the silhouette in the store's shadow colour, with nothing of the strip's
+        // transparent magenta mixed into it.
+        CanvasDC target(20, 20, paper);
+        DrawBar(target, FALSE, FALSE, FALSE, TRUE);
+        EXPECT_EQ(target.At(4 + 4, 4 + 6), images.GetShadowColor());
+        EXPECT_EQ(target.canvas.CountInside(4, 4, 13, 13, Dib(images.GetShadowColor())), 14);
+        EXPECT_EQ(target.canvas.CountInside(0, 0, 20, 20, Dib(paper)), 400 - 14);
+    }
+    {
         // A highlight alone is the dither overlay: the light brush around the image, the
         // image's own pixels left as they were.
         CanvasDC target(20, 20, paper);

@@ -134,7 +134,10 @@ BOOL CQXVPToolBarImages::DrawImage(CDC* pDC, int x, int y, int iImage, BOOL bHil
     } else {
         if (bDisabled || bShadow || (bHilite && bIndeterminate)) {
             CreateMask(iImage, TRUE, FALSE);
-            dc.SetTextColor(bShadow ? m_clrShadow : RGB(0, 0, 0));
+            // The raster operation puts the brush where the mask is black only while the mask's ink
+            // stays pure black; any other text colour would mix what lies beneath (the strip's
+            // transparent colour among it) into the ink. A shadow's colour comes from its brush.
+            dc.SetTextColor(RGB(0, 0, 0));
             dc.SetBkColor(RGB(255, 255, 255));
             HGDIOBJ oldBrush = nullptr;
             const CQXVPVisualManager* look = VisualManagerInstance();
@@ -142,8 +145,12 @@ BOOL CQXVPToolBarImages::DrawImage(CDC* pDC, int x, int y, int iImage, BOOL bHil
                 oldBrush = ::SelectObject(dc, globals.sysBrushBtnHighlight);
                 dc.BitBlt(ox + 1, oy + 1, cx + 2, cy + 2, m_pDCMask, 0, 0, ropBrushWhereBlack);
             }
-            if (globals.sysBrushBtnShadow != nullptr) {
-                HGDIOBJ previous = ::SelectObject(dc, globals.sysBrushBtnShadow);
+            CBrush shadowBrush;
+            HGDIOBJ ink = globals.sysBrushBtnShadow;
+            if (bShadow && shadowBrush.CreateSolidBrush(m_clrShadow))
+                ink = shadowBrush.GetSafeHandle();
+            if (ink != nullptr) {
+                HGDIOBJ previous = ::SelectObject(dc, ink);
                 if (oldBrush == nullptr)
                     oldBrush = previous;
                 dc.BitBlt(ox, oy, cx + 2, cy + 2, m_pDCMask, 0, 0, ropBrushWhereBlack);
