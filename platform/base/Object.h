@@ -62,8 +62,12 @@ protected:
 #define DECLARE_DYNAMIC(class_name)                                                                          \
 public:                                                                                                      \
     static CRuntimeClass class##class_name;                                                                  \
-    static CRuntimeClass* GetThisClass() { return &class##class_name; }                                      \
-    CRuntimeClass* GetRuntimeClass() const override { return &class##class_name; }
+    static CRuntimeClass* GetThisClass() {                                                                   \
+        return &class##class_name;                                                                           \
+    }                                                                                                        \
+    CRuntimeClass* GetRuntimeClass() const override {                                                        \
+        return &class##class_name;                                                                           \
+    }
 
 #define DECLARE_DYNCREATE(class_name)                                                                        \
     DECLARE_DYNAMIC(class_name)                                                                              \
@@ -72,22 +76,33 @@ public:                                                                         
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
 #define ORVANE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                          \
-    CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),       \
-                                                   wSchema, pfnNew, &base_class_name::class##base_class_name}; \
+    CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),        \
+                                                   wSchema, pfnNew,                                          \
+                                                   &base_class_name::class##base_class_name};                \
     static const platform::RuntimeClassRegistrar orvaneRegistrar##class_name(&class_name::class##class_name);
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     ORVANE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     ORVANE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     ORVANE_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
 
-// The object as the given class when it is one (or derives from it), else nullptr.
-#define DYNAMIC_DOWNCAST(class_name, object)                                                                 \
-    ((object) != nullptr && (object)->IsKindOf(RUNTIME_CLASS(class_name)) ? static_cast<class_name*>(object)  \
-                                                                          : nullptr)
+namespace platform {
+// The object as the given class when it is one (or derives from it), else nullptr. The argument is
+// evaluated once, so a list walk's GetNext may be passed directly.
+template <class Class, class Object> Class* DynamicDowncast(Object* pObject) {
+    return pObject != nullptr && pObject->IsKindOf(Class::GetThisClass()) ? static_cast<Class*>(pObject)
+                                                                          : nullptr;
+}
+} // namespace platform
+
+#define DYNAMIC_DOWNCAST(class_name, object) (platform::DynamicDowncast<class_name>(object))
