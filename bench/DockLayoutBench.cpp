@@ -1,16 +1,20 @@
 // How long the docking layout of a frame takes after the frame is resized: a 1280 x 1024 frame
-// with 20 bars docked in 4 rows (two rows at the top, one at the bottom, one at the left) and a
-// pane, resized in turn to 1024 x 768 and back, so that every row is squeezed and then given its
-// room again. Goal: under 0.5 ms a layout.
+// with 20 bars docked in 4 rows (two rows at the top, one at the bottom, one at the left), resized
+// in turn to 1024 x 768 and back, so that every row is squeezed and then given its room again.
+// FrameResizeLayout runs the real frame, dock manager, dock bars, rows and bar windows (the frame's
+// resize message lays it out); FrameResizeArithmetic runs only the layout arithmetic, with a pane
+// besides, to show what the windows cost. Goal: under 0.5 ms a layout.
 
 #include "RatioReporter.h"
 
+#include "tests/docking/DockSiteFixture.h"
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/docking/DockRowMath.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -64,7 +68,7 @@ void LayOut(std::vector<DockSide>& sides, const CRect& client) {
     }
 }
 
-void FrameResizeLayout(benchmark::State& state) {
+void FrameResizeArithmetic(benchmark::State& state) {
     std::vector<DockSide> sides = MakeSides();
     LayOut(sides, CRect(0, 0, 1280, 1024));
     LayOut(sides, CRect(0, 0, 1024, 768));
@@ -80,6 +84,48 @@ void FrameResizeLayout(benchmark::State& state) {
         small = !small;
         benchmark::DoNotOptimize(sides.data());
     }
+}
+BENCHMARK(FrameResizeArithmetic)->Unit(benchmark::kMicrosecond);
+
+void FrameResizeLayout(benchmark::State& state) {
+    auto* pFrame = new docktest::TestDockFrame;
+    if (!pFrame->CreateFrame(1280, 1024) || !pFrame->m_dockManager.EnableDocking(CBRS_ALIGN_ANY)) {
+        state.SkipWithError("the frame could not be made");
+        return;
+    }
+    struct RowPlace {
+        DWORD side;
+        int top; // of the row, in the dock bar's client area
+    };
+    const RowPlace rows[] = {{CBRS_ALIGN_TOP, 0}, {CBRS_ALIGN_TOP, kRowThickness}, {CBRS_ALIGN_BOTTOM, 0},
+                             {CBRS_ALIGN_LEFT, 0}};
+    std::vector<std::unique_ptr<docktest::TestBar>> bars;
+    UINT nID = 100;
+    for (const RowPlace& row : rows) {
+        CQXVPDockBar* pDockBar = pFrame->m_dockManager.FindDockBar(row.side, TRUE);
+        const bool horizontal = IsHorizontalAlign(row.side);
+        const int length = horizontal ? 220 : 150;
+        for (int i = 0; i < kBarsPerRow; ++i) {
+            bars.push_back(std::make_unique<docktest::TestBar>(length, kRowThickness, 40));
+            docktest::TestBar& bar = *bars.back();
+            bar.CreateIn(pFrame, nID++);
+            const int along = i * (length + 10);
+            const CRect rect = horizontal ? CRect(along, row.top, along + length, row.top + kRowThickness)
+                                          : CRect(row.top, along, row.top + kRowThickness, along + length);
+            docktest::DockInto(pDockBar, bar, 4, &rect);
+        }
+    }
+    pFrame->ResizeClient(1024, 768);
+    const CRect last = docktest::RectInFrame(*bars[kBarsPerRow - 1], *pFrame);
+    if (last.right > 1024 || last.Width() == 220) {
+        state.SkipWithError("the narrower frame did not squeeze the top row");
+    }
+    bool small = false;
+    for (auto _ : state) {
+        pFrame->ResizeClient(small ? 1024 : 1280, small ? 768 : 1024);
+        small = !small;
+    }
+    pFrame->DestroyWindow();
 }
 BENCHMARK(FrameResizeLayout)->Unit(benchmark::kMicrosecond);
 
