@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
 namespace platform::net {
 
@@ -35,8 +36,9 @@ HelperLease::~HelperLease() {
 }
 
 void HelperLease::Release() {
-    if (m_pool && m_helper)
-        m_pool->Return(std::move(m_helper));
+    if (m_pool)
+        m_pool->EndLease(m_server, std::move(m_helper));
+    m_pool.reset();
     m_helper.reset();
 }
 
@@ -48,35 +50,57 @@ DWORD HelperLease::Call(protocol::FrameWriter& request, const BatchHandler& onBa
                         std::vector<std::uint8_t>& reply) {
     if (!m_helper)
         return ERROR_UNEXP_NET_ERR;
-    ServerTimeouts& timeouts = m_pool->m_timeouts;
-    const bool named = !m_server.empty();
-    if (named && timeouts.GivenUp(m_server))
+    if (!m_server.empty() && m_pool->m_timeouts.GivenUp(m_server))
         return ERROR_BAD_NETPATH;
-    m_pool->EnterRequest(m_helper.get());
-    DWORD error = Exchange(request, onBatch, remoteErrno, reply);
-    m_pool->LeaveRequest(m_helper.get());
+    return m_pool->Call(m_helper, m_server, request.Finish(), onBatch, remoteErrno, reply);
+}
+
+HelperPool::HelperPool(HelperPoolOptions options) : m_options(std::move(options)) {}
+
+HelperPool::~HelperPool() {
+    std::vector<std::future<void>> spares;
+    {
+        std::lock_guard guard(m_lock);
+        m_ending = true;
+        spares = std::move(m_spareThreads);
+    }
+    CancelAll();
+    for (std::future<void>& spare : spares)
+        spare.wait();
+}
+
+DWORD HelperPool::Call(std::unique_ptr<HelperProcess>& helper, const std::string& server,
+                       const std::vector<std::uint8_t>& request, const HelperLease::BatchHandler& onBatch,
+                       int& remoteErrno, std::vector<std::uint8_t>& reply) {
+    EnterRequest(helper.get());
+    DWORD error = Exchange(*helper, request, onBatch, remoteErrno, reply);
+    LeaveRequest(helper.get());
+    const bool named = !server.empty();
     if (named && (error == ERROR_TIMEOUT || (error == NO_ERROR && IsServerTimeout(remoteErrno))))
-        timeouts.TimedOut(m_server);
+        m_timeouts.TimedOut(server);
     else if (named && error == NO_ERROR)
-        timeouts.Answered(m_server);
-    if (m_helper->Cancelled()) {
+        m_timeouts.Answered(server);
+    if (helper->Cancelled()) {
         // Killed by CancelAll, possibly just after it answered: the answer stands, the helper goes.
         if (error != NO_ERROR)
             error = ERROR_OPERATION_ABORTED;
-        m_helper.reset();
+        helper.reset();
     } else if (error != NO_ERROR) {
-        m_helper.reset();
+        helper.reset();
+    } else {
+        helper->NoteServer(server);
     }
     return error;
 }
 
-DWORD HelperLease::Exchange(protocol::FrameWriter& request, const BatchHandler& onBatch, int& remoteErrno,
-                            std::vector<std::uint8_t>& reply) {
-    const auto timeout = m_pool->Options().requestTimeout;
-    DWORD error = m_helper->Write(request.Finish(), std::chrono::steady_clock::now() + timeout);
+DWORD HelperPool::Exchange(HelperProcess& helper, const std::vector<std::uint8_t>& request,
+                           const HelperLease::BatchHandler& onBatch, int& remoteErrno,
+                           std::vector<std::uint8_t>& reply) {
+    const auto timeout = m_options.requestTimeout;
+    DWORD error = helper.Write(request, std::chrono::steady_clock::now() + timeout);
     std::vector<std::uint8_t> frame;
     while (error == NO_ERROR) {
-        error = m_helper->ReadFrame(frame, std::chrono::steady_clock::now() + timeout);
+        error = helper.ReadFrame(frame, std::chrono::steady_clock::now() + timeout);
         if (error != NO_ERROR)
             break;
         protocol::FrameReader in(frame);
@@ -99,35 +123,44 @@ DWORD HelperLease::Exchange(protocol::FrameWriter& request, const BatchHandler& 
     return error == ERROR_TIMEOUT ? ERROR_TIMEOUT : ERROR_UNEXP_NET_ERR;
 }
 
-HelperPool::HelperPool(HelperPoolOptions options) : m_options(std::move(options)) {}
-
-HelperPool::~HelperPool() = default;
-
-HelperLease HelperPool::Borrow(const std::string& server, DWORD& error) {
-    return Lease(server, false, error);
+HelperLease HelperPool::Borrow(const std::string& server, DWORD& error,
+                               const protocol::FrameWriter* connect) {
+    return Lease(server, false, connect, error);
 }
 
 HelperLease HelperPool::BorrowFresh(const std::string& server, DWORD& error) {
-    return Lease(server, true, error);
+    return Lease(server, true, nullptr, error);
 }
 
-HelperLease HelperPool::Lease(const std::string& server, bool fresh, DWORD& error) {
-    if (!server.empty() && m_timeouts.GivenUp(server)) {
+HelperLease HelperPool::LeaseOut(std::unique_ptr<HelperProcess> helper, const std::string& server) {
+    return HelperLease(shared_from_this(), std::move(helper), server);
+}
+
+HelperLease HelperPool::Lease(const std::string& server, bool fresh, const protocol::FrameWriter* connect,
+                              DWORD& error) {
+    const bool named = !server.empty();
+    if (named && m_timeouts.GivenUp(server)) {
         error = ERROR_BAD_NETPATH;
         return {};
     }
+    std::unique_lock lock(m_lock);
     if (!fresh) {
-        std::lock_guard guard(m_lock);
-        if (!m_idle.empty()) {
-            auto helper = std::move(m_idle.back());
-            m_idle.pop_back();
-            error = NO_ERROR;
-            return HelperLease(shared_from_this(), std::move(helper), server);
+        auto helper = AwaitIdleLocked(lock, server, connect, error);
+        if (helper) {
+            ++m_leased[server];
+            lock.unlock();
+            return LeaseOut(std::move(helper), server);
         }
+        if (error != NO_ERROR)
+            return {};
     }
+    // Counted before it starts, so that others wait for it rather than start more.
+    ++m_leased[server];
+    lock.unlock();
     int startError = 0;
     auto helper = StartHelper(startError);
     if (!helper) {
+        EndLease(server, nullptr);
         error = ERROR_NO_NETWORK;
         return {};
     }
@@ -136,7 +169,102 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, DWORD& erro
         ++m_started;
     }
     error = NO_ERROR;
-    return HelperLease(shared_from_this(), std::move(helper), server);
+    return LeaseOut(std::move(helper), server);
+}
+
+std::unique_ptr<HelperProcess> HelperPool::AwaitIdleLocked(std::unique_lock<std::mutex>& lock,
+                                                           const std::string& server,
+                                                           const protocol::FrameWriter* connect,
+                                                           DWORD& error) {
+    error = NO_ERROR;
+    const std::size_t cancels = m_cancels;
+    const std::size_t failures = m_spareFailures;
+    bool waiting = false;
+    std::unique_ptr<HelperProcess> helper;
+    for (;;) {
+        if ((helper = TakeIdleLocked(server)))
+            break;
+        // With no lease of the server out, no helper can come back sooner than a new one; once a
+        // spare failed, none may come that way either.
+        if (server.empty() || !connect || !m_leased.contains(server) || m_spareFailures != failures)
+            break;
+        if (!waiting) {
+            waiting = true;
+            ++m_waiting[server];
+        }
+        // One spare for each thread waiting: every helper beyond that would find no one to serve.
+        if (m_spares[server] < m_waiting[server]) {
+            protocol::FrameWriter request = *connect;
+            StartSpareLocked(server, request.Finish());
+        }
+        m_changed.wait(lock);
+        if (m_cancels != cancels) {
+            error = ERROR_OPERATION_ABORTED;
+            break;
+        }
+        if (m_timeouts.GivenUp(server)) {
+            error = ERROR_BAD_NETPATH;
+            break;
+        }
+    }
+    if (waiting)
+        --m_waiting[server];
+    return helper;
+}
+
+std::unique_ptr<HelperProcess> HelperPool::TakeIdleLocked(const std::string& server) {
+    if (m_idle.empty())
+        return nullptr;
+    auto chosen = std::find_if(m_idle.begin(), m_idle.end(),
+                               [&](const auto& helper) { return helper->Served(server); });
+    if (chosen == m_idle.end())
+        chosen = m_idle.end() - 1;
+    auto helper = std::move(*chosen);
+    m_idle.erase(chosen);
+    return helper;
+}
+
+void HelperPool::StartSpareLocked(const std::string& server, std::vector<std::uint8_t> connect) {
+    std::erase_if(m_spareThreads, [](const std::future<void>& spare) {
+        return spare.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    ++m_spares[server];
+    try {
+        m_spareThreads.push_back(std::async(std::launch::async, [this, server, connect = std::move(connect)] {
+            ReadySpare(server, connect);
+        }));
+    } catch (const std::system_error&) {
+        --m_spares[server];
+        ++m_spareFailures;
+    }
+}
+
+void HelperPool::ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect) {
+    int startError = 0;
+    std::unique_ptr<HelperProcess> helper = StartHelper(startError);
+    if (helper) {
+        {
+            std::lock_guard guard(m_lock);
+            ++m_started;
+        }
+        int remoteErrno = 0;
+        std::vector<std::uint8_t> reply;
+        // Only a spare that connected is kept: one whose connection failed or timed out is in a
+        // state nobody knows.
+        if (m_timeouts.GivenUp(server) || Call(helper, server, connect, {}, remoteErrno, reply) != NO_ERROR ||
+            remoteErrno != 0)
+            helper.reset();
+    }
+    std::unique_ptr<HelperProcess> surplus;
+    {
+        std::lock_guard guard(m_lock);
+        --m_spares[server];
+        if (helper)
+            surplus = KeepIdleLocked(std::move(helper));
+        else
+            ++m_spareFailures;
+    }
+    m_changed.notify_all();
 }
 
 ForkServer* HelperPool::ForkServerLocked() {
@@ -166,21 +294,32 @@ std::unique_ptr<HelperProcess> HelperPool::StartHelper(int& error) {
     return HelperProcess::Start(m_options.executable, m_options.arguments, error);
 }
 
-void HelperPool::Return(std::unique_ptr<HelperProcess> helper) {
+std::unique_ptr<HelperProcess> HelperPool::KeepIdleLocked(std::unique_ptr<HelperProcess> helper) {
+    if (m_idle.size() >= m_options.maxIdle)
+        return helper;
+    m_idle.push_back(std::move(helper));
+    return nullptr;
+}
+
+void HelperPool::EndLease(const std::string& server, std::unique_ptr<HelperProcess> helper) {
+    // Beyond the idle bound the helper ends after the lock: killing and reaping takes a moment.
+    std::unique_ptr<HelperProcess> surplus;
     {
         std::lock_guard guard(m_lock);
-        if (m_idle.size() < m_options.maxIdle) {
-            m_idle.push_back(std::move(helper));
-            return;
-        }
+        if (const auto leased = m_leased.find(server); leased != m_leased.end() && --leased->second == 0)
+            m_leased.erase(leased);
+        if (helper)
+            surplus = KeepIdleLocked(std::move(helper));
     }
-    // Beyond the idle bound it ends here, outside the lock: killing and reaping takes a moment.
-    helper.reset();
+    m_changed.notify_all();
 }
 
 void HelperPool::EnterRequest(HelperProcess* helper) {
     std::lock_guard guard(m_lock);
     m_busy.push_back(helper);
+    // A spare that starts its request while the pool ends must not keep it waiting.
+    if (m_ending)
+        helper->Cancel();
 }
 
 void HelperPool::LeaveRequest(HelperProcess* helper) {
@@ -189,15 +328,23 @@ void HelperPool::LeaveRequest(HelperProcess* helper) {
 }
 
 void HelperPool::CancelAll() {
-    // Under the lock a busy helper cannot be reaped by its owner, so its process id is still ours.
-    std::lock_guard guard(m_lock);
-    for (HelperProcess* helper : m_busy)
-        helper->Cancel();
+    {
+        // Under the lock a busy helper cannot be reaped by its owner, so its process id is still ours.
+        std::lock_guard guard(m_lock);
+        for (HelperProcess* helper : m_busy)
+            helper->Cancel();
+        ++m_cancels;
+    }
+    // Those waiting for a helper are in a request too.
+    m_changed.notify_all();
 }
 
 HelperPool::Stats HelperPool::GetStats() const {
     std::lock_guard guard(m_lock);
-    return Stats{m_started, m_idle.size(), m_busy.size()};
+    std::size_t spares = 0;
+    for (const auto& [server, count] : m_spares)
+        spares += count;
+    return Stats{m_started, m_idle.size(), m_busy.size(), spares};
 }
 
 } // namespace platform::net

@@ -5,6 +5,12 @@
 // dead server costs one request, never a hang; CancelAll kills every helper inside a request so
 // that a stopping search returns at once. Leases name the server they serve, so that a server that
 // keeps timing out is given up (ServerTimeouts) and its later requests fail at once.
+//
+// A new connection costs the server a process of its own and can take far longer than a listing,
+// so a thread that finds every helper of its server lent out does not wait for a new one to
+// connect: it has a spare started and connected on a thread of the pool's own and takes whichever
+// helper is free first, the spare or one that comes back. The walk goes on at the pace of the
+// connections it has while the new ones are made.
 
 #include "platform/base/WinTypes.h"
 #include "platform/net/ForkServer.h"
@@ -13,8 +19,11 @@
 #include "platform/net/SmbProtocol.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -65,20 +74,23 @@ private:
     std::string m_server;
 
     void Release();
-    DWORD Exchange(protocol::FrameWriter& request, const BatchHandler& onBatch, int& remoteErrno,
-                   std::vector<std::uint8_t>& reply);
 };
 
 class HelperPool : public std::enable_shared_from_this<HelperPool> {
 public:
     explicit HelperPool(HelperPoolOptions options);
+    // Ends the spares still connecting, then every helper.
     ~HelperPool();
     HelperPool(const HelperPool&) = delete;
     HelperPool& operator=(const HelperPool&) = delete;
 
-    // An idle helper, or a new one, for requests to server (empty: no one server); an empty lease
-    // with the error when none can start, or with ERROR_BAD_NETPATH while the server is given up.
-    HelperLease Borrow(const std::string& server, DWORD& error);
+    // A helper for requests to server (empty: no one server), an idle one that has answered for
+    // the server first; an empty lease with the error when none can start, or with
+    // ERROR_BAD_NETPATH while the server is given up. With connect (a request that connects a
+    // helper to the server) and every helper of the server lent out, waits for the first of a spare
+    // or a helper coming back, as the header says.
+    HelperLease Borrow(const std::string& server, DWORD& error,
+                       const protocol::FrameWriter* connect = nullptr);
     // A helper started for this lease, with no connection left over from earlier requests.
     HelperLease BorrowFresh(const std::string& server, DWORD& error);
     // Starts the fork server now rather than at the first request, so that it loads and prepares
@@ -92,6 +104,7 @@ public:
         std::size_t started = 0;
         std::size_t idle = 0;
         std::size_t busy = 0;
+        std::size_t spares = 0; // being started and connected
     };
     Stats GetStats() const;
     const HelperPoolOptions& Options() const { return m_options; }
@@ -105,16 +118,47 @@ private:
     std::unique_ptr<ForkServer> m_forkServer;
     bool m_forkServerTried = false;
     mutable std::mutex m_lock;
+    // Signalled whenever a helper goes idle, a lease ends or a spare is done.
+    std::condition_variable m_changed;
     std::vector<std::unique_ptr<HelperProcess>> m_idle;
     std::vector<HelperProcess*> m_busy;
     std::size_t m_started = 0;
+    std::map<std::string, std::size_t> m_leased;  // leases out, by server
+    std::map<std::string, std::size_t> m_spares;  // spares starting or connecting, by server
+    std::map<std::string, std::size_t> m_waiting; // threads waiting for a helper, by server
+    std::size_t m_spareFailures = 0;
+    std::vector<std::future<void>> m_spareThreads;
+    bool m_ending = false;
+    std::size_t m_cancels = 0; // CancelAll calls, which end every wait for a helper
     ServerTimeouts m_timeouts;
 
-    HelperLease Lease(const std::string& server, bool fresh, DWORD& error);
+    HelperLease Lease(const std::string& server, bool fresh, const protocol::FrameWriter* connect,
+                      DWORD& error);
+    // With m_lock held by lock: an idle helper, waited for while leases of the server are out;
+    // null with NO_ERROR when the caller is to start one itself, or with what ended the wait.
+    std::unique_ptr<HelperProcess> AwaitIdleLocked(std::unique_lock<std::mutex>& lock,
+                                                   const std::string& server,
+                                                   const protocol::FrameWriter* connect, DWORD& error);
+    // With m_lock held: an idle helper, one that has answered for the server first.
+    std::unique_ptr<HelperProcess> TakeIdleLocked(const std::string& server);
+    HelperLease LeaseOut(std::unique_ptr<HelperProcess> helper, const std::string& server);
     // With m_forkServerLock held: the fork server, started on the first call.
     ForkServer* ForkServerLocked();
     std::unique_ptr<HelperProcess> StartHelper(int& error);
-    void Return(std::unique_ptr<HelperProcess> helper);
+    // With m_lock held: has a spare for server started and connected by connect.
+    void StartSpareLocked(const std::string& server, std::vector<std::uint8_t> connect);
+    void ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect);
+    // Takes back a lease's helper (null: it broke) and ends the lease.
+    void EndLease(const std::string& server, std::unique_ptr<HelperProcess> helper);
+    // Keeps the helper idle unless the idle bound is reached; with m_lock held.
+    std::unique_ptr<HelperProcess> KeepIdleLocked(std::unique_ptr<HelperProcess> helper);
+    // One request on a helper, the server's time-outs counted; the helper goes when it failed.
+    DWORD Call(std::unique_ptr<HelperProcess>& helper, const std::string& server,
+               const std::vector<std::uint8_t>& request, const HelperLease::BatchHandler& onBatch,
+               int& remoteErrno, std::vector<std::uint8_t>& reply);
+    DWORD Exchange(HelperProcess& helper, const std::vector<std::uint8_t>& request,
+                   const HelperLease::BatchHandler& onBatch, int& remoteErrno,
+                   std::vector<std::uint8_t>& reply);
     void EnterRequest(HelperProcess* helper);
     void LeaveRequest(HelperProcess* helper);
 };

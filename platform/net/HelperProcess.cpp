@@ -3,6 +3,7 @@
 #include "platform/base/WinError.h"
 #include "platform/net/SmbProtocol.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -82,6 +83,15 @@ HelperProcess::~HelperProcess() {
     int status = 0;
     while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
     }
+}
+
+void HelperProcess::NoteServer(const std::string& server) {
+    if (!server.empty() && !Served(server))
+        m_servers.push_back(server);
+}
+
+bool HelperProcess::Served(const std::string& server) const {
+    return std::find(m_servers.begin(), m_servers.end(), server) != m_servers.end();
 }
 
 void HelperProcess::Kill() {

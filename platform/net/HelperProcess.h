@@ -42,6 +42,10 @@ public:
     void Cancel();
     bool Cancelled() const { return m_cancelled.load(); }
     pid_t Pid() const { return m_pid; }
+    // The servers this helper has answered for, so that it is lent to them first: its connections
+    // to them are open.
+    void NoteServer(const std::string& server);
+    bool Served(const std::string& server) const;
     int Socket() const { return m_socket; }
 
 private:
@@ -55,6 +59,7 @@ private:
     // reach another process that took over its id.
     int m_pidfd;
     std::atomic<bool> m_cancelled{false};
+    std::vector<std::string> m_servers;
 };
 
 } // namespace platform::net

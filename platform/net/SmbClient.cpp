@@ -43,6 +43,22 @@ std::string ServerOf(std::wstring_view unc) {
     return server;
 }
 
+// The request that connects a spare helper to the share a path lies in; none for a path that names
+// no share.
+std::optional<protocol::FrameWriter> ConnectRequest(std::wstring_view path, std::optional<unsigned> port) {
+    std::wstring_view rest = path;
+    while (!rest.empty() && rest.front() == L'\\')
+        rest.remove_prefix(1);
+    const size_t host = rest.find(L'\\');
+    if (host == std::wstring_view::npos || host + 1 >= rest.size())
+        return std::nullopt;
+    const std::wstring_view hostAndShare = rest.substr(0, rest.find(L'\\', host + 1));
+    protocol::FrameWriter request;
+    request.U8(static_cast<std::uint8_t>(protocol::Request::Connect))
+        .Text(UncToSmbUrl(L"\\\\" + std::wstring(hostAndShare), port));
+    return request;
+}
+
 // The errno of a request whose connection to the server broke under it: the server may still be
 // there, and a new connection may well succeed.
 bool IsLostConnection(int remoteErrno) {
@@ -89,7 +105,9 @@ DWORD SmbClient::Request(HelperLease& lease, protocol::FrameWriter& request, std
     if (!lease) {
         DWORD error = NO_ERROR;
         const std::string server = ServerOf(path);
-        lease = fresh ? m_pool->BorrowFresh(server, error) : m_pool->Borrow(server, error);
+        const std::optional<protocol::FrameWriter> connect = ConnectRequest(path, m_port);
+        lease = fresh ? m_pool->BorrowFresh(server, error)
+                      : m_pool->Borrow(server, error, connect ? &*connect : nullptr);
         if (!lease)
             return error;
     }

@@ -22,11 +22,12 @@ constexpr std::size_t kHeaderSize = 4;
 constexpr std::uint32_t kMaxReadSize = 1u << 20;
 
 enum class Request : std::uint8_t {
-    Browse = 1, // url → BrowseEntry batches: workgroups, servers or shares
-    List = 2,   // url → FileEntry batches: a folder's entries
-    Open = 3,   // url → handle, size
-    Read = 4,   // handle, count → bytes
-    Close = 5,  // handle
+    Browse = 1,  // url → BrowseEntry batches: workgroups, servers or shares
+    List = 2,    // url → FileEntry batches: a folder's entries
+    Open = 3,    // url → handle, size
+    Read = 4,    // handle, count → bytes
+    Close = 5,   // handle
+    Connect = 6, // url → nothing: connects to the share the url names, ready for later requests
 };
 
 enum class Reply : std::uint8_t { Batch = 0, Done = 1 };

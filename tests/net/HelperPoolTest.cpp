@@ -280,4 +280,73 @@ TEST(HelperPoolTest, ManyThreadsShareThePool) {
     EXPECT_LE(pool->GetStats().idle, static_cast<std::size_t>(kThreads));
 }
 
+// A connect request, as the SMB client sends one for the share a request lies in.
+FrameWriter ConnectRequest() {
+    FrameWriter request;
+    request.U8(static_cast<std::uint8_t>(Request::Connect)).Text("smb://s/share/");
+    return request;
+}
+
+// Waits, without sleeping, until the pool has as many spares on the way; false after 10 s.
+bool SparesReach(const HelperPool& pool, std::size_t spares) {
+    const auto giveUp = Clock::now() + 10s;
+    while (pool.GetStats().spares != spares && Clock::now() < giveUp)
+        std::this_thread::yield();
+    return pool.GetStats().spares == spares;
+}
+
+TEST(HelperPoolTest, ABorrowerWhoseServersHelpersAreLentTakesTheFirstFreeOneOfAComingBackOrASpare) {
+    const FrameWriter connect = ConnectRequest();
+    struct Case {
+        const char* what;
+        const char* mode;
+        bool firstComesBack; // the lent helper returns before the spare can connect
+    };
+    for (const Case& each : {Case{"the spare connects first", "answer", false},
+                             Case{"the lent helper comes back first", "connect-hangs", true}}) {
+        SCOPED_TRACE(each.what);
+        auto pool = MakePool(each.mode);
+        DWORD error = NO_ERROR;
+        HelperLease first = pool->Borrow("s", error, &connect);
+        std::uint32_t firstPid = 0;
+        ASSERT_EQ(Call(first, &firstPid), NO_ERROR);
+        auto second = std::async(std::launch::async, [&] {
+            DWORD borrowError = NO_ERROR;
+            HelperLease lease = pool->Borrow("s", borrowError, &connect);
+            std::uint32_t pid = 0;
+            return lease && Call(lease, &pid) == NO_ERROR ? pid : 0;
+        });
+        if (each.firstComesBack) {
+            ASSERT_TRUE(SparesReach(*pool, 1));
+            first = HelperLease();
+        }
+        const std::uint32_t secondPid = second.get();
+        ASSERT_NE(secondPid, 0u);
+        EXPECT_EQ(secondPid == firstPid, each.firstComesBack);
+        // One spare for the one thread that waited, whichever helper served it.
+        EXPECT_LE(pool->GetStats().started, 2u);
+    }
+}
+
+TEST(HelperPoolTest, CancelAllEndsAWaitForAHelper) {
+    const FrameWriter connect = ConnectRequest();
+    auto pool = MakePool("connect-hangs");
+    DWORD error = NO_ERROR;
+    HelperLease lent = pool->Borrow("s", error, &connect);
+    ASSERT_EQ(Call(lent), NO_ERROR);
+    auto waiting = std::async(std::launch::async, [&] {
+        DWORD borrowError = NO_ERROR;
+        const HelperLease lease = pool->Borrow("s", borrowError, &connect);
+        return lease ? NO_ERROR : borrowError;
+    });
+    ASSERT_TRUE(SparesReach(*pool, 1));
+    pool->CancelAll();
+    EXPECT_EQ(waiting.get(), static_cast<DWORD>(ERROR_OPERATION_ABORTED));
+    // The hung spare ends with the pool, which does not wait out its request.
+    const auto start = Clock::now();
+    lent = HelperLease();
+    pool.reset();
+    EXPECT_LT(Clock::now() - start, 2s);
+}
+
 } // namespace

@@ -161,6 +161,8 @@ bool SmbHelper::Handle(FrameReader& request) {
         return request.U32(handle) && request.U32(count) ? Read(handle, count) : Done(EPROTO);
     case protocol::Request::Close:
         return request.U32(handle) ? Close(handle) : Done(EPROTO);
+    case protocol::Request::Connect:
+        return request.Text(url) ? Connect(url) : Done(EPROTO);
     }
     return Done(EPROTO);
 }
@@ -254,6 +256,14 @@ bool SmbHelper::Read(std::uint32_t handle, std::uint32_t count) {
     FrameWriter frame = DoneFrame(0);
     frame.Text(bytes);
     return Send(frame);
+}
+
+bool SmbHelper::Connect(const std::string& url) {
+    // The library connects on the first call that needs the server; a stat of the share's root is
+    // the least such call.
+    errno = 0;
+    struct stat status {};
+    return Done(smbc_stat(url.c_str(), &status) < 0 ? LastErrno() : 0);
 }
 
 bool SmbHelper::Close(std::uint32_t handle) {

@@ -35,6 +35,7 @@ private:
     bool Open(const std::string& url);
     bool Read(std::uint32_t handle, std::uint32_t count);
     bool Close(std::uint32_t handle);
+    bool Connect(const std::string& url);
     bool Send(protocol::FrameWriter& frame);
     bool Done(int error);
 };

@@ -1,6 +1,7 @@
 // Reads requests like the SMB helper and, by its argument, for each one:
 //   answer  answers Done with errno 0 and its own process id
 //   hang    sleeps (at most a minute, so nothing outlives a test run by long)
+//   connect-hangs  answers as answer, but hangs on a Connect request
 //   crash   dies by SIGABRT
 //   garble  answers with a frame header announcing more than any frame may hold
 //   errno=N answers Done with errno N, as the SMB helper does for a call that failed
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -30,15 +32,18 @@ bool ReadExactly(std::uint8_t* bytes, size_t size) {
     return true;
 }
 
-bool ReadRequest() {
+// The request's code, or none at the end of the input.
+std::optional<std::uint8_t> ReadRequest() {
     std::uint8_t header[platform::net::protocol::kHeaderSize];
     if (!ReadExactly(header, sizeof header))
-        return false;
+        return std::nullopt;
     const auto length = platform::net::protocol::PayloadLength(header);
-    if (!length)
-        return false;
+    if (!length || *length == 0)
+        return std::nullopt;
     std::vector<std::uint8_t> payload(*length);
-    return ReadExactly(payload.data(), payload.size());
+    if (!ReadExactly(payload.data(), payload.size()))
+        return std::nullopt;
+    return payload[0];
 }
 
 bool Write(const std::vector<std::uint8_t>& bytes) {
@@ -50,8 +55,9 @@ bool Write(const std::vector<std::uint8_t>& bytes) {
 int Serve(std::string_view mode) {
     const std::uint32_t answerErrno =
         mode.starts_with("errno=") ? static_cast<std::uint32_t>(std::atoi(mode.data() + 6)) : 0;
-    while (ReadRequest()) {
-        if (mode == "hang") {
+    while (const std::optional<std::uint8_t> code = ReadRequest()) {
+        const bool connect = *code == static_cast<std::uint8_t>(platform::net::protocol::Request::Connect);
+        if (mode == "hang" || (mode == "connect-hangs" && connect)) {
             ::sleep(60);
             return 0;
         }
