@@ -43,6 +43,7 @@ function(orvane_test layer)
     endif()
     add_executable(${layer}_tests ${sources})
     target_compile_options(${layer}_tests PRIVATE ${ORVANE_WARNINGS})
+    target_compile_definitions(${layer}_tests PRIVATE ORVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
     target_link_libraries(${layer}_tests PRIVATE ${ARG_DEPENDS} orvane_testsupport GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${layer}_tests
         PROPERTIES LABELS ${layer} TIMEOUT 120

@@ -1,5 +1,6 @@
 #include "platform/gdi/BmpCodec.h"
 #include "tests/gdi/BmpFiles.h"
+#include "tests/support/FuzzCorpus.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ namespace {
 
 // The fuzzer's seeds are valid images; the normal build checks they stay so.
 TEST(BmpCodec, SeedCorpusDecodes) {
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/bmp-corpus";
+    const auto folder = fuzzcorpus::CorpusFolder("bmp");
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);

@@ -2,6 +2,7 @@
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/gdi/Text.h"
 #include "tests/gdi/Canvas.h"
+#include "tests/support/FuzzCorpus.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -255,7 +256,7 @@ TEST(GdiPng, WritesATestPageToLookAt) {
 // The fuzzing seeds: every colour type, a filter, 16 bits, a palette with transparency and the
 // interlaced order, each read to the pixels it was written with.
 TEST(GdiPng, SeedCorpusReadsToItsPixels) {
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../fixtures/png-corpus";
+    const auto folder = fuzzcorpus::CorpusFolder("png");
     auto load = [&](const char* name) {
         std::ifstream in(folder / name, std::ios::binary);
         const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -12,11 +12,15 @@
 
 namespace fuzzcorpus {
 
+// From the build's record of the source folder, not __FILE__: a compiler cache may make __FILE__
+// relative to wherever the compiler ran.
+inline std::filesystem::path CorpusFolder(const std::string& target) {
+    return std::filesystem::path(ORVANE_FIXTURES_DIR) / (target + "-corpus");
+}
+
 inline std::vector<std::filesystem::path> CorpusFiles(const std::string& target) {
-    const auto folder =
-        std::filesystem::path(__FILE__).parent_path() / ".." / "fixtures" / (target + "-corpus");
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder(target)))
         if (entry.is_regular_file())
             files.push_back(entry.path());
     return files;
