@@ -116,12 +116,19 @@ ORVANE_PIXEL_KERNEL void RowLighten(std::uint32_t* row, int width, std::uint32_t
     });
 }
 
-ORVANE_PIXEL_KERNEL void RowGreyTowardHighlight(std::uint32_t* row, int width, std::uint32_t key, int hr,
-                                                int hg, int hb) {
+// Half-way from the grey toward the channel, rounded toward the grey: (grey + h) / 2 rounded down
+// when the grey is the smaller, up when it is the larger. Unsigned and without division, so it
+// stays in vector lanes.
+inline std::uint32_t HalfwayFromGrey(std::uint32_t grey, std::uint32_t h) {
+    return (grey + h + (grey > h ? 1u : 0u)) >> 1;
+}
+
+ORVANE_PIXEL_KERNEL void RowGreyTowardHighlight(std::uint32_t* row, int width, std::uint32_t key,
+                                                std::uint32_t hr, std::uint32_t hg, std::uint32_t hb) {
     InBlocks(row, width, [=](std::uint32_t v) {
         const std::uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
-        const int grey = static_cast<int>((std::max(r, std::max(g, b)) + std::min(r, std::min(g, b))) >> 1);
-        return Keep(v, key, grey + (hr - grey) / 2, grey + (hg - grey) / 2, grey + (hb - grey) / 2);
+        const std::uint32_t grey = (std::max(r, std::max(g, b)) + std::min(r, std::min(g, b))) >> 1;
+        return Keep(v, key, HalfwayFromGrey(grey, hr), HalfwayFromGrey(grey, hg), HalfwayFromGrey(grey, hb));
     });
 }
 
@@ -208,7 +215,7 @@ BOOL CQXVPDrawManager::GrayRect(CRect rect, int nPercentage, COLORREF clrTranspa
     };
     if (nPercentage == -1) {
         const COLORREF highlight = GlobalDataInstance().colorBtnHighlight;
-        const int hr = GetRValue(highlight), hg = GetGValue(highlight), hb = GetBValue(highlight);
+        const std::uint32_t hr = GetRValue(highlight), hg = GetGValue(highlight), hb = GetBValue(highlight);
         ForEachRow(area, RowGreyTowardHighlight, key, hr, hg, hb);
         return area.Store();
     }
