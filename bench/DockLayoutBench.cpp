@@ -88,8 +88,8 @@ void FrameResizeArithmetic(benchmark::State& state) {
 BENCHMARK(FrameResizeArithmetic)->Unit(benchmark::kMicrosecond);
 
 void FrameResizeLayout(benchmark::State& state) {
-    auto* pFrame = new docktest::TestDockFrame;
-    if (!pFrame->CreateFrame(1280, 1024) || !pFrame->m_dockManager.EnableDocking(CBRS_ALIGN_ANY)) {
+    CWnd* pFrame = docktest::MakeFrame(1280, 1024);
+    if (pFrame == nullptr) {
         state.SkipWithError("the frame could not be made");
         return;
     }
@@ -97,32 +97,33 @@ void FrameResizeLayout(benchmark::State& state) {
         DWORD side;
         int top; // of the row, in the dock bar's client area
     };
-    const RowPlace rows[] = {{CBRS_ALIGN_TOP, 0}, {CBRS_ALIGN_TOP, kRowThickness}, {CBRS_ALIGN_BOTTOM, 0},
-                             {CBRS_ALIGN_LEFT, 0}};
-    std::vector<std::unique_ptr<docktest::TestBar>> bars;
+    const RowPlace rows[] = {
+        {CBRS_ALIGN_TOP, 0}, {CBRS_ALIGN_TOP, kRowThickness}, {CBRS_ALIGN_BOTTOM, 0}, {CBRS_ALIGN_LEFT, 0}};
+    std::vector<std::unique_ptr<docktest::SizedBar>> bars;
     UINT nID = 100;
     for (const RowPlace& row : rows) {
-        CQXVPDockBar* pDockBar = pFrame->m_dockManager.FindDockBar(row.side, TRUE);
+        CQXVPDockBar* pDockBar =
+            static_cast<docktest::CTestDockFrame*>(pFrame)->m_dockManager.FindDockBar(row.side, TRUE);
         const bool horizontal = IsHorizontalAlign(row.side);
         const int length = horizontal ? 220 : 150;
         for (int i = 0; i < kBarsPerRow; ++i) {
-            bars.push_back(std::make_unique<docktest::TestBar>(length, kRowThickness, 40));
-            docktest::TestBar& bar = *bars.back();
-            bar.CreateIn(pFrame, nID++);
+            bars.push_back(std::make_unique<docktest::SizedBar>(length, kRowThickness, 40));
+            docktest::SizedBar& bar = *bars.back();
+            bar.CreateIn(static_cast<CFrameWnd*>(pFrame), nID++, L"bar");
             const int along = i * (length + 10);
             const CRect rect = horizontal ? CRect(along, row.top, along + length, row.top + kRowThickness)
                                           : CRect(row.top, along, row.top + kRowThickness, along + length);
             docktest::DockInto(pDockBar, bar, 4, &rect);
         }
     }
-    pFrame->ResizeClient(1024, 768);
+    docktest::ResizeClient(*pFrame, 1024, 768);
     const CRect last = docktest::RectInFrame(*bars[kBarsPerRow - 1], *pFrame);
     if (last.right > 1024 || last.Width() == 220) {
         state.SkipWithError("the narrower frame did not squeeze the top row");
     }
     bool small = false;
     for (auto _ : state) {
-        pFrame->ResizeClient(small ? 1024 : 1280, small ? 768 : 1024);
+        docktest::ResizeClient(*pFrame, small ? 1024 : 1280, small ? 768 : 1024);
         small = !small;
     }
     pFrame->DestroyWindow();

@@ -3,6 +3,7 @@
 // the frame is resized.
 
 #include "DockSiteFixture.h"
+#include "tests/user/RectPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,8 @@ using namespace docktest;
 class DockBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_pFrame = new TestDockFrame;
-        ASSERT_TRUE(m_pFrame->CreateFrame(800, 600));
-        ASSERT_TRUE(Manager().EnableDocking(CBRS_ALIGN_ANY));
+        m_pFrame = MakeFrame(800, 600);
+        ASSERT_NE(m_pFrame, nullptr);
         m_pTop = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
         ASSERT_NE(m_pTop, nullptr);
     }
@@ -25,15 +25,15 @@ protected:
 
     CQXVPDockManager& Manager() { return m_pFrame->m_dockManager; }
 
-    TestBar& NewBar(int length = 100, int thickness = 24, int minLength = 1) {
-        m_bars.push_back(std::make_unique<TestBar>(length, thickness, minLength));
-        TestBar& bar = *m_bars.back();
-        EXPECT_TRUE(bar.CreateIn(m_pFrame, 200 + static_cast<UINT>(m_bars.size())));
+    SizedBar& NewBar(int length = 100, int thickness = 24, int minLength = 1) {
+        m_bars.push_back(std::make_unique<SizedBar>(length, thickness, minLength));
+        SizedBar& bar = *m_bars.back();
+        EXPECT_TRUE(bar.CreateIn(m_pFrame, 200 + static_cast<UINT>(m_bars.size()), L"bar"));
         return bar;
     }
 
     // Docks the bar into the top dock bar at the given place in the dock bar's client area.
-    void DockAt(TestBar& bar, const CRect& rectInDockBar, CQXVPDockBar* pDockBar = nullptr) {
+    void DockAt(SizedBar& bar, const CRect& rectInDockBar, CQXVPDockBar* pDockBar = nullptr) {
         DockInto(pDockBar != nullptr ? pDockBar : m_pTop, bar, 4, &rectInDockBar);
     }
 
@@ -52,9 +52,9 @@ protected:
         return sum;
     }
 
-    TestDockFrame* m_pFrame = nullptr;
+    CTestDockFrame* m_pFrame = nullptr;
     CQXVPDockBar* m_pTop = nullptr;
-    std::vector<std::unique_ptr<TestBar>> m_bars;
+    std::vector<std::unique_ptr<SizedBar>> m_bars;
 };
 
 TEST_F(DockBarTest, EnablingDockingMakesOneHiddenEmptyDockBarPerSideInOrder) {
@@ -81,7 +81,7 @@ TEST_F(DockBarTest, EnablingDockingMakesOneHiddenEmptyDockBarPerSideInOrder) {
 }
 
 TEST_F(DockBarTest, TheFirstBarMakesARowAndTheDockBarGrowsByItsThickness) {
-    TestBar& bar = NewBar(120, 26);
+    SizedBar& bar = NewBar(120, 26);
     DockInto(m_pTop, bar);
 
     ASSERT_EQ(RowCount(m_pTop), 1);
@@ -100,9 +100,9 @@ TEST_F(DockBarTest, TheFirstBarMakesARowAndTheDockBarGrowsByItsThickness) {
 }
 
 TEST_F(DockBarTest, BarsWithoutARectangleTakeRowsOfTheirOwnAndBarsWithOneShareTheRow) {
-    TestBar& first = NewBar(120, 24);
-    TestBar& second = NewBar(100, 30);
-    TestBar& beside = NewBar(90, 24);
+    SizedBar& first = NewBar(120, 24);
+    SizedBar& second = NewBar(100, 30);
+    SizedBar& beside = NewBar(90, 24);
     DockInto(m_pTop, first);
     DockInto(m_pTop, second);
     ASSERT_EQ(RowCount(m_pTop), 2);
@@ -120,10 +120,10 @@ TEST_F(DockBarTest, BarsWithoutARectangleTakeRowsOfTheirOwnAndBarsWithOneShareTh
 }
 
 TEST_F(DockBarTest, TheDockedEdgesTakeTheCornersInListOrderAndTheViewGetsTheRest) {
-    TestBar& top = NewBar(100, 24);
-    TestBar& bottom = NewBar(100, 20);
-    TestBar& left = NewBar(100, 30);
-    TestBar& right = NewBar(100, 40);
+    SizedBar& top = NewBar(100, 24);
+    SizedBar& bottom = NewBar(100, 20);
+    SizedBar& left = NewBar(100, 30);
+    SizedBar& right = NewBar(100, 40);
     DockInto(m_pTop, top);
     DockInto(Manager().FindDockBar(CBRS_ALIGN_BOTTOM, TRUE), bottom);
     DockInto(Manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), left);
@@ -140,7 +140,7 @@ TEST_F(DockBarTest, TheDockedEdgesTakeTheCornersInListOrderAndTheViewGetsTheRest
     EXPECT_EQ(RectInFrame(left, *m_pFrame), CRect(0, 24, 30, 124));
 
     // Resizing the frame lays the edges out again.
-    m_pFrame->ResizeClient(640, 480);
+    ResizeClient(*m_pFrame, 640, 480);
     EXPECT_EQ(RectInFrame(*Manager().FindDockBar(CBRS_ALIGN_RIGHT, TRUE), *m_pFrame),
               CRect(600, 24, 640, 460));
     EXPECT_EQ(Manager().GetClientAreaBounds(), CRect(30, 24, 600, 460));
@@ -148,15 +148,15 @@ TEST_F(DockBarTest, TheDockedEdgesTakeTheCornersInListOrderAndTheViewGetsTheRest
 
 TEST_F(DockBarTest, APaneAfterTheDockBarsIsLaidOutInsideTheOuterRectangle) {
     // A resizable bar stands for a docking pane: it is listed after the dock bars and keeps its width.
-    class Pane : public TestBar {
+    class Pane : public SizedBar {
     public:
-        Pane() : TestBar(200, 200) {}
+        Pane() : SizedBar(200, 200) {}
         BOOL IsResizable() const override { return TRUE; }
     };
-    TestBar& top = NewBar(100, 24);
+    SizedBar& top = NewBar(100, 24);
     DockInto(m_pTop, top);
     Pane pane;
-    ASSERT_TRUE(pane.CreateIn(m_pFrame, 300));
+    ASSERT_TRUE(pane.CreateIn(m_pFrame, 300, L"pane"));
     pane.SetCurrentAlignment(CBRS_ALIGN_LEFT);
     ASSERT_TRUE(Manager().AddControlBar(&pane));
     Manager().AdjustDockingLayout();
@@ -166,8 +166,8 @@ TEST_F(DockBarTest, APaneAfterTheDockBarsIsLaidOutInsideTheOuterRectangle) {
 }
 
 TEST_F(DockBarTest, RemovingTheLastBarOfARowDeletesItAndThinsTheDockBar) {
-    TestBar& first = NewBar(100, 24);
-    TestBar& second = NewBar(100, 30);
+    SizedBar& first = NewBar(100, 24);
+    SizedBar& second = NewBar(100, 30);
     DockInto(m_pTop, first);
     DockInto(m_pTop, second);
     ASSERT_EQ(Thickness(m_pTop), 54);
@@ -183,8 +183,8 @@ TEST_F(DockBarTest, RemovingTheLastBarOfARowDeletesItAndThinsTheDockBar) {
 }
 
 TEST_F(DockBarTest, AHiddenRowTakesNoRoomAndComesBackWhenShown) {
-    TestBar& first = NewBar(100, 24);
-    TestBar& second = NewBar(100, 30);
+    SizedBar& first = NewBar(100, 24);
+    SizedBar& second = NewBar(100, 30);
     DockInto(m_pTop, first);
     DockInto(m_pTop, second);
 
@@ -206,7 +206,7 @@ TEST_F(DockBarTest, AHiddenRowTakesNoRoomAndComesBackWhenShown) {
 }
 
 TEST_F(DockBarTest, ARowIsNeverMadeThinnerThanItsBarsAndTakesTheirThicknessAtTheNextLayout) {
-    TestBar& bar = NewBar(100, 24);
+    SizedBar& bar = NewBar(100, 24);
     DockInto(m_pTop, bar);
     CQXVPDockBarRow* pRow = RowAt(m_pTop, 0);
 
@@ -231,7 +231,7 @@ TEST_F(DockBarTest, ARowThatCannotBeMadeLeavesTheDockBarAsThickAsItsRows) {
 
     EXPECT_EQ(pDockBar->AddRow(nullptr, 24), nullptr);
     EXPECT_EQ(Thickness(pDockBar), 0);
-    TestBar& bar = NewBar();
+    SizedBar& bar = NewBar();
     DockInto(pDockBar, bar);
     EXPECT_EQ(RowCount(pDockBar), 0);
     EXPECT_EQ(Thickness(pDockBar), 0);
@@ -257,10 +257,10 @@ TEST_F(DockBarTest, ARecentRowIndexNeverMakesRowsWithoutBound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestBar& first = NewBar(100, 24);
+        SizedBar& first = NewBar(100, 24);
         DockInto(m_pTop, first);
         ASSERT_EQ(RowCount(m_pTop), 1);
-        TestBar& bar = NewBar(100, 24);
+        SizedBar& bar = NewBar(100, 24);
         bar.m_recentDockInfo.m_nRecentRowIndex = c.recentIndex;
         *bar.m_recentDockInfo.GetRecentContainerRect(TRUE) = c.recentDocked;
         CQXVPDockManager::s_restoringLayout = c.restoring;
@@ -278,27 +278,27 @@ TEST_F(DockBarTest, ARecentRowIndexNeverMakesRowsWithoutBound) {
 }
 
 TEST_F(DockBarTest, ANarrowerFrameSqueezesTheRowFromItsLastBarAndAWiderOneGivesTheLengthBack) {
-    TestBar& first = NewBar(300, 24, 50);
-    TestBar& second = NewBar(300, 24, 50);
+    SizedBar& first = NewBar(300, 24, 50);
+    SizedBar& second = NewBar(300, 24, 50);
     DockAt(first, CRect(0, 0, 300, 24));
     DockAt(second, CRect(300, 0, 600, 24));
     ASSERT_EQ(RowCount(m_pTop), 1);
 
-    m_pFrame->ResizeClient(500, 400);
+    ResizeClient(*m_pFrame, 500, 400);
     EXPECT_EQ(RectInFrame(first, *m_pFrame), CRect(0, 0, 300, 24));
     EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(300, 0, 500, 24));
 
-    m_pFrame->ResizeClient(450, 400);
+    ResizeClient(*m_pFrame, 450, 400);
     EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(300, 0, 450, 24));
 
-    m_pFrame->ResizeClient(800, 400);
+    ResizeClient(*m_pFrame, 800, 400);
     EXPECT_EQ(RectInFrame(first, *m_pFrame), CRect(0, 0, 300, 24));
     EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(300, 0, 600, 24));
 }
 
 TEST_F(DockBarTest, ABarDraggedAlongItsRowPushesItsNeighbour) {
-    TestBar& first = NewBar(100, 24);
-    TestBar& second = NewBar(100, 24);
+    SizedBar& first = NewBar(100, 24);
+    SizedBar& second = NewBar(100, 24);
     DockAt(first, CRect(0, 0, 100, 24));
     DockAt(second, CRect(150, 0, 250, 24));
     CQXVPDockBarRow* pRow = RowAt(m_pTop, 0);

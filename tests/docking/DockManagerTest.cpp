@@ -2,6 +2,7 @@
 // modes, the frame's docking edges under a point and the global docking utilities.
 
 #include "DockSiteFixture.h"
+#include "tests/user/RectPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,23 @@ using namespace docktest;
 class DockManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_pFrame = new TestDockFrame;
-        ASSERT_TRUE(m_pFrame->CreateFrame(800, 600));
-        ASSERT_TRUE(Manager().EnableDocking(CBRS_ALIGN_ANY));
+        m_pFrame = MakeFrame(800, 600);
+        ASSERT_NE(m_pFrame, nullptr);
     }
     void TearDown() override { m_pFrame->DestroyWindow(); }
 
     CQXVPDockManager& Manager() { return m_pFrame->m_dockManager; }
 
-    TestBar& NewBar(DWORD dwControlBarStyle = QXVP_CBRS_FLOAT) {
-        m_bars.push_back(std::make_unique<TestBar>());
-        TestBar& bar = *m_bars.back();
-        EXPECT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 100, 24),
-                               m_pFrame, 200 + static_cast<UINT>(m_bars.size()), dwControlBarStyle));
-        bar.EnableDocking(CBRS_ALIGN_ANY);
+    SizedBar& NewBar(DWORD dwControlBarStyle = QXVP_CBRS_FLOAT) {
+        m_bars.push_back(std::make_unique<SizedBar>());
+        SizedBar& bar = *m_bars.back();
+        EXPECT_TRUE(bar.CreateIn(m_pFrame, 200 + static_cast<UINT>(m_bars.size()), L"bar", CBRS_ALIGN_TOP,
+                                 dwControlBarStyle));
         return bar;
     }
+
+    // Where the view is, which the frame moves to what the bars leave at every layout.
+    CRect ViewRect() { return RectInFrame(m_pFrame->m_wndView, *m_pFrame); }
 
     // The bar list after the four dock bars.
     std::vector<CObject*> BarsAfterDockBars() {
@@ -54,8 +56,8 @@ protected:
         return rect;
     }
 
-    TestDockFrame* m_pFrame = nullptr;
-    std::vector<std::unique_ptr<TestBar>> m_bars;
+    CTestDockFrame* m_pFrame = nullptr;
+    std::vector<std::unique_ptr<SizedBar>> m_bars;
 };
 
 TEST_F(DockManagerTest, TheDockModeStoresSmartDockingWithItsMark) {
@@ -69,10 +71,10 @@ TEST_F(DockManagerTest, TheDockModeStoresSmartDockingWithItsMark) {
 }
 
 TEST_F(DockManagerTest, TheBarListRefusesDoublesAndKeepsOuterBarsBeforeInnerOnes) {
-    TestBar& inner = NewBar();
-    TestBar& head = NewBar();
-    TestBar& outer = NewBar();
-    TestBar& unlisted = NewBar();
+    SizedBar& inner = NewBar();
+    SizedBar& head = NewBar();
+    SizedBar& outer = NewBar();
+    SizedBar& unlisted = NewBar();
     EXPECT_TRUE(Manager().AddControlBar(&inner));
     EXPECT_FALSE(Manager().AddControlBar(&inner));
     EXPECT_EQ(inner.GetDockSiteFrameWnd(), m_pFrame);
@@ -87,11 +89,14 @@ TEST_F(DockManagerTest, TheBarListRefusesDoublesAndKeepsOuterBarsBeforeInnerOnes
     EXPECT_TRUE(Manager().InsertControlBar(&unlisted, &outer, FALSE));
     EXPECT_EQ(BarsAfterDockBars(), (std::vector<CObject*>{&head, &unlisted, &outer, &inner}));
 
-    const int layouts = m_pFrame->m_nLayouts;
     Manager().RemoveControlBar(&unlisted, FALSE, FALSE);
-    Manager().RemoveControlBar(&unlisted, FALSE, TRUE);
-    EXPECT_EQ(m_pFrame->m_nLayouts, layouts) << "an unlisted bar changes nothing";
+    Manager().RemoveControlBar(&unlisted, TRUE, TRUE);
+    EXPECT_TRUE(::IsWindow(unlisted.GetSafeHwnd())) << "an unlisted bar is left alone";
+    // Every listed bar lies at the top: removing one gives the view its thickness.
+    Manager().AdjustDockingLayout();
+    const int innerTop = Manager().GetClientAreaBounds().top;
     Manager().RemoveControlBar(&head, FALSE, TRUE);
+    EXPECT_EQ(Manager().GetClientAreaBounds().top, innerTop - 24);
     EXPECT_EQ(BarsAfterDockBars(), (std::vector<CObject*>{&outer, &inner}));
     EXPECT_TRUE(::IsWindow(head.GetSafeHwnd()));
     Manager().RemoveControlBar(&outer, TRUE, FALSE);
@@ -99,7 +104,7 @@ TEST_F(DockManagerTest, TheBarListRefusesDoublesAndKeepsOuterBarsBeforeInnerOnes
 }
 
 TEST_F(DockManagerTest, ABarThatNeitherFloatsNorResizesIsOnlyListed) {
-    TestBar& fixed = NewBar(0);
+    SizedBar& fixed = NewBar(0);
     Manager().DockControlBar(&fixed);
     EXPECT_EQ(BarsAfterDockBars(), (std::vector<CObject*>{&fixed}));
     EXPECT_EQ(fixed.GetParentDockBar(), nullptr);
@@ -107,8 +112,8 @@ TEST_F(DockManagerTest, ABarThatNeitherFloatsNorResizesIsOnlyListed) {
 }
 
 TEST_F(DockManagerTest, FindsBarsByIdInTheListAndInTheDockBars) {
-    TestBar& listed = NewBar();
-    TestBar& docked = NewBar();
+    SizedBar& listed = NewBar();
+    SizedBar& docked = NewBar();
     Manager().AddControlBar(&listed);
     DockInto(Manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), docked);
 
@@ -120,8 +125,8 @@ TEST_F(DockManagerTest, FindsBarsByIdInTheListAndInTheDockBars) {
 }
 
 TEST_F(DockManagerTest, HidingBarsTwiceChangesNothingAndShowingBringsBackOnlyWhatWasHidden) {
-    TestBar& top = NewBar();
-    TestBar& left = NewBar();
+    SizedBar& top = NewBar();
+    SizedBar& left = NewBar();
     CQXVPDockBar* pTop = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
     CQXVPDockBar* pLeft = Manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE);
     DockInto(pTop, top);
@@ -144,7 +149,7 @@ TEST_F(DockManagerTest, HidingBarsTwiceChangesNothingAndShowingBringsBackOnlyWha
 }
 
 TEST_F(DockManagerTest, PrintPreviewHidesTheBarsAndGivesThemBackUnlessBarsWereHiddenBefore) {
-    TestBar& top = NewBar();
+    SizedBar& top = NewBar();
     CQXVPDockBar* pTop = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
     DockInto(pTop, top);
     CPrintPreviewState state;
@@ -166,21 +171,20 @@ TEST_F(DockManagerTest, PrintPreviewHidesTheBarsAndGivesThemBackUnlessBarsWereHi
 }
 
 TEST_F(DockManagerTest, AnOrdinaryResizeLaysOutTheDockingButNotTheBarsOwnLayouts) {
-    class CountingBar : public TestBar {
+    class CountingBar : public SizedBar {
     public:
         void RecalcLayout() override { ++m_nRecalcs; }
         int m_nRecalcs = 0;
     };
     CountingBar bar;
-    ASSERT_TRUE(bar.CreateIn(m_pFrame, 300));
+    ASSERT_TRUE(bar.CreateIn(m_pFrame, 300, L"counting"));
     Manager().AddControlBar(&bar);
 
     Manager().SetResizingMark(TRUE);
-    const int layouts = m_pFrame->m_nLayouts;
     Manager().RecalcAllLayouts();
     EXPECT_EQ(bar.m_nRecalcs, 0);
-    m_pFrame->ResizeClient(700, 500);
-    EXPECT_GT(m_pFrame->m_nLayouts, layouts);
+    ResizeClient(*m_pFrame, 700, 500);
+    EXPECT_EQ(ViewRect(), CRect(0, 24, 700, 500));
     Manager().SetResizingMark(FALSE);
 
     Manager().RecalcAllLayouts();
@@ -223,7 +227,7 @@ TEST_F(DockManagerTest, APointNearTheFrameEdgeIsTestedAgainstTheOuterThenTheInne
 }
 
 TEST_F(DockManagerTest, ThePreviewOfAWindowDroppedAtAnEdgeHasItsThicknessCappedAtHalfTheView) {
-    TestBar& top = NewBar();
+    SizedBar& top = NewBar();
     DockInto(Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE), top);
     const CRect client = ClientOnScreen();
     CWnd moved;
