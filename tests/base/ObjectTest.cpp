@@ -34,6 +34,13 @@ TEST(ObjectTest, RuntimeClassesKnowTheirLineage) {
     CException e;
     CObject* other = &e;
     EXPECT_EQ(DYNAMIC_DOWNCAST(CShape, other), nullptr);
+
+    // The argument is evaluated once, so a list walk may step inside it.
+    CObject* objects[] = {&e, &circle};
+    int next = 0;
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CShape, objects[next++]), nullptr);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CShape, objects[next++]), &circle);
+    EXPECT_EQ(next, 2);
 }
 
 TEST(ObjectTest, CreatesObjectsByClassAndByName) {

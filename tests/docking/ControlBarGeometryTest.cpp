@@ -125,3 +125,32 @@ TEST_F(ControlBarGeometryTest, AlignmentChangeKeepsTheOtherStyleBits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ControlBarDockTargetTest, ACursorNearADockBarCountsByTheShareOfTheBarTowardIt) {
+    const CRect rectDock(100, 100, 300, 130);
+    struct Case {
+        const char* what;
+        CPoint cursor;
+        CRect bar;
+        BOOL near;
+    };
+    const Case cases[] = {
+        {"inside the dock bar", CPoint(150, 110), CRect(0, 0, 50, 20), TRUE},
+        // s = 15 * 100 / 200 = 7.5 against d = 10.
+        {"left of it, half the bar toward it", CPoint(90, 110), CRect(-10, 100, 190, 120), FALSE},
+        {"left of it, all the bar toward it", CPoint(90, 110), CRect(90, 100, 190, 120), TRUE},
+        {"right of it", CPoint(305, 110), CRect(205, 100, 405, 120), TRUE},
+        {"above it", CPoint(150, 90), CRect(100, 80, 150, 120), TRUE},
+        {"below it, far", CPoint(150, 160), CRect(100, 150, 150, 170), FALSE},
+        {"a bar of no width", CPoint(90, 110), CRect(90, 100, 90, 120), TRUE},
+        {"a bar of no height", CPoint(150, 90), CRect(100, 90, 150, 90), TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CQXVPControlBar::IsCursorNearDockBar(c.cursor, c.bar, rectDock, 15), c.near);
+    }
+}
+
+} // namespace

@@ -121,6 +121,8 @@ public:
     void SetDockMode(int nDockMode) { m_nDockMode = nDockMode; }
     void SetControlBarStyle(DWORD dwControlBarStyle) { m_dwControlBarStyle = dwControlBarStyle; }
     UINT GetDlgTemplateID() const { return m_nDlgTemplateID; }
+    // The bar lives in a dialog rather than in a framework frame.
+    BOOL IsDialogControl() const { return m_bIsDlgControl; }
 
 protected:
     void OnPaint();

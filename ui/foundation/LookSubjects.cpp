@@ -1,12 +1,26 @@
 #include "ui/foundation/LookSubjects.h"
 
+#include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MiniFrameWnd.h"
 
 // A described class that does not answer for itself yet reads as the defaults.
 
-QXVBarFacts BarFactsOf(const CQXVPBaseControlBar*) {
-    return {};
+QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
+    QXVBarFacts facts;
+    if (pBar == nullptr)
+        return facts;
+    // Outlook panes and caption bars come later; every bar there is now is a plain one.
+    facts.barStyle = pBar->GetBarStyle();
+    facts.canFloat = pBar->CanFloat();
+    facts.inDialog = pBar->IsDialogControl();
+    if (pBar->GetSafeHwnd() == nullptr)
+        return facts;
+    facts.isFloating = pBar->IsFloating();
+    pBar->GetWindowText(facts.text);
+    pBar->GetClientRect(facts.clientRect);
+    pBar->GetWindowRect(facts.screenRect);
+    return facts;
 }
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton*) {
     return {};
