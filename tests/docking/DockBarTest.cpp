@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/user/MouseApi.h"
+
 #include <memory>
 
 namespace {
@@ -311,6 +313,46 @@ TEST_F(DockBarTest, ABarDraggedAlongItsRowPushesItsNeighbour) {
     pRow->MoveControlBar(&first, -80, 0);
     EXPECT_EQ(RectInFrame(first, *m_pFrame), CRect(0, 0, 100, 24));
     EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(150, 0, 250, 24));
+}
+
+TEST_F(DockBarTest, ABarDraggedAcrossItsRowTakesANewRowAndGoesBackToTheOldOne) {
+    SizedBar& first = NewBar(100, 24);
+    SizedBar& second = NewBar(100, 24);
+    DockAt(first, CRect(0, 0, 100, 24));
+    DockAt(second, CRect(150, 0, 250, 24));
+    ASSERT_EQ(RowCount(m_pTop), 1);
+    // The bar is held 10 pixels into its client area; the cursor keeps that place on the bar.
+    second.m_ptClientHotSpot = CPoint(10, 5);
+    auto holdAt = [&](int along, int across) {
+        CRect rectClient;
+        second.GetClientRect(&rectClient);
+        second.ClientToScreen(&rectClient);
+        const int inset = rectClient.left - WindowRectOf(second).left;
+        CPoint pt(along + 10 + inset, across + 5);
+        m_pTop->ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+    };
+
+    // Down by more than two thirds of its thickness: the bar leaves its row for a new one.
+    holdAt(150, 20);
+    EXPECT_FALSE(m_pTop->MoveControlBar(&second, 0, 0, 20));
+    ASSERT_EQ(RowCount(m_pTop), 2);
+    EXPECT_EQ(second.GetDockBarRow(), RowAt(m_pTop, 1));
+    EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(150, 24, 250, 48));
+    EXPECT_EQ(Thickness(m_pTop), 48);
+
+    // Up onto the first row again: the row it leaves goes away.
+    holdAt(150, 0);
+    EXPECT_FALSE(m_pTop->MoveControlBar(&second, 0, 0, -24));
+    ASSERT_EQ(RowCount(m_pTop), 1);
+    EXPECT_EQ(second.GetDockBarRow(), RowAt(m_pTop, 0));
+    EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(150, 0, 250, 24));
+    EXPECT_EQ(Thickness(m_pTop), 24);
+
+    // Along the row, it pushes its neighbour.
+    EXPECT_FALSE(m_pTop->MoveControlBar(&first, 0, 90, 0));
+    EXPECT_EQ(RectInFrame(first, *m_pFrame), CRect(90, 0, 190, 24));
+    EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(190, 0, 290, 24));
 }
 
 } // namespace

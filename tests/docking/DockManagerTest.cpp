@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx/Dialog.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/MouseApi.h"
 #include "platform/user/Screen.h"
 #include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MiniFrameWnd.h"
 
 #include <memory>
 
@@ -251,6 +255,53 @@ TEST_F(DockManagerTest, ThePreviewOfAWindowDroppedAtAnEdgeHasItsThicknessCappedA
     Manager().GetDockPreviewRect(&moved, client.CenterPoint(), preview, bDrawTab, pTarget);
     EXPECT_TRUE(preview.IsRectEmpty());
     moved.DestroyWindow();
+}
+
+TEST_F(DockManagerTest, ABarDockedByTheManagerGoesToTheDockBarOfTheIdAsked) {
+    SizedBar& bar = NewBar();
+    Manager().DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    CQXVPDockBar* pLeft = Manager().FindDockBar(CBRS_ALIGN_LEFT, TRUE);
+    EXPECT_EQ(bar.GetParentDockBar(), pLeft);
+    EXPECT_EQ(bar.GetCurrentAlignment(), CBRS_ALIGN_LEFT);
+    EXPECT_EQ(RectInFrame(*pLeft, *m_pFrame), CRect(0, 0, 24, 600));
+    EXPECT_EQ(Manager().GetClientAreaBounds(), CRect(24, 0, 800, 600));
+}
+
+TEST_F(DockManagerTest, AFloatingFrameHeldOverADockBarDocksAfterTheDelayUnlessCtrlIsHeld) {
+    namespace input = platform::user::input;
+    platform::kernel::Clock::SetManual(1'000'000);
+    SizedBar& docked = NewBar();
+    Manager().DockControlBar(&docked, AFX_IDW_DOCKBAR_TOP);
+    CQXVPDockBar* pTop = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+    ASSERT_EQ(docked.GetParentDockBar(), pTop);
+
+    for (const BOOL bCtrl : {TRUE, FALSE}) {
+        SCOPED_TRACE(bCtrl ? "Ctrl held" : "Ctrl free");
+        SizedBar& floating = NewBar();
+        Manager().DockControlBar(&floating, AFX_IDW_DOCKBAR_BOTTOM);
+        ASSERT_TRUE(floating.FloatControlBar(CRect(300, 300, 400, 324), 0, TRUE));
+        CQXVPMiniFrameWnd* pMiniFrame = floating.GetParentMiniFrame();
+        ASSERT_NE(pMiniFrame, nullptr);
+        if (bCtrl) {
+            input::PressKey(VK_CONTROL);
+            input::PumpUntilIdle();
+        }
+        // The cursor rests on the top dock bar, beside the bar docked there.
+        const CRect rectTop = WindowRectOf(*pTop);
+        ::SetCursorPos(rectTop.right - 50, rectTop.CenterPoint().y);
+
+        EXPECT_TRUE(Manager().OnMoveMiniFrame(pMiniFrame));
+        platform::kernel::Clock::Advance(CQXVPDockManager::s_dockBarDelay - 1);
+        EXPECT_TRUE(Manager().OnMoveMiniFrame(pMiniFrame));
+        platform::kernel::Clock::Advance(1);
+        EXPECT_EQ(Manager().OnMoveMiniFrame(pMiniFrame), bCtrl);
+        EXPECT_EQ(floating.GetParentDockBar(), bCtrl ? nullptr : pTop);
+        if (bCtrl) {
+            input::ReleaseKey(VK_CONTROL);
+            input::PumpUntilIdle();
+        }
+    }
+    platform::kernel::Clock::SetAutomatic();
 }
 
 // ---- The global docking utilities ----
