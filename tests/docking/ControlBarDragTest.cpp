@@ -105,7 +105,7 @@ TEST_F(ControlBarDragTest, ABarThatCannotFloatIsNeitherDraggedNorFloatedByADoubl
     input::ReleaseButton();
     input::DoubleClick(CenterOf(m_bar));
     input::PumpUntilIdle();
-    EXPECT_EQ(m_bar.GetParent(), &m_frame);
+    EXPECT_EQ(m_bar.GetParent(), m_pFrame);
     EXPECT_EQ(m_bar.GetParentMiniFrame(), nullptr);
 }
 

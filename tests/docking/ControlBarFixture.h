@@ -1,17 +1,17 @@
 #pragma once
-// What the control bar tests share: a frame that docks bars (it embeds a dock manager and answers
-// for it), bars whose minimum size and docking mode a test chooses, a registry of their own in a
-// temporary folder, and the mouse and keyboard through the input queue on the test clock.
+// What the control bar tests share: the docking tests' frame, bars whose minimum size a test
+// chooses, a registry of their own in a temporary folder, and the mouse and keyboard through the
+// input queue on the test clock.
 
 #include "platform/afx/AfxWin.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/registry/Registry.h"
 #include "platform/user/InputDriver.h"
+#include "tests/docking/DockingTestFrame.h"
 #include "tests/support/TempDir.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
-#include "ui/docking/DockSiteFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -19,32 +19,11 @@
 
 namespace dockingtest {
 
-class DockSiteFrame : public CFrameWnd, public CQXVPDockSiteFrame {
+// A bar of 80 x 24 whose minimum size a test chooses.
+class TestBar : public CTestBar {
 public:
-    CQXVPDockManager* GetDockManager() override { return &m_dockManager; }
-    void AdjustDockingLayout(HDWP hdwp = nullptr) override { m_dockManager.AdjustDockingLayout(hdwp); }
-    BOOL OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) override {
-        return m_dockManager.OnMoveMiniFrame(pMiniFrame);
-    }
-
-    BOOL CreateAt(const RECT& rect) {
-        m_dockManager.Create(this);
-        return Create(nullptr, L"dock site", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect);
-    }
-
-    CQXVPDockManager m_dockManager;
-
-protected:
-    // The test owns the frame; it is no heap object to delete when its window goes.
-    void PostNcDestroy() override {}
-};
-
-// A bar with the size, minimum size and docking mode a test gives it.
-class TestBar : public CQXVPControlBar {
-public:
+    TestBar() : CTestBar(RGB(90, 140, 200), CSize(80, 24)) {}
     void SetMinSize(CSize size) { m_sizeMin = size; }
-    CSize CalcFixedLayout(BOOL, BOOL) override { return m_sizeFixed; }
-    CSize m_sizeFixed{80, 24};
 };
 
 class ControlBarTest : public ::testing::Test {
@@ -53,12 +32,16 @@ protected:
         platform::kernel::Clock::SetManual(1'000'000);
         setenv("ORVANE_REGISTRY_DIR", m_dir.Path().c_str(), 1);
         platform::registry::ReopenStore();
-        ASSERT_TRUE(m_frame.CreateAt(CRect(100, 100, 700, 500)));
+        m_pFrame = CTestDockFrame::Make(CRect(100, 100, 700, 500));
+        ASSERT_NE(m_pFrame, nullptr);
+        // The bars here sit where the test puts them, over the client area: the view stays away.
+        m_pFrame->m_wndView.ShowWindow(SW_HIDE);
         platform::user::input::PumpUntilIdle();
     }
     void TearDown() override {
-        if (m_frame.GetSafeHwnd() != nullptr)
-            m_frame.DestroyWindow();
+        if (m_pFrame != nullptr)
+            m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
         platform::user::input::PumpUntilIdle();
         CQXVPDockManager::s_dockMode = 2;
         CQXVPDockManager::s_restoringLayout = FALSE;
@@ -72,7 +55,7 @@ protected:
     // A bar that can float, a child of the frame at the rectangle (frame client coordinates).
     void CreateBar(TestBar& bar, const RECT& rect, UINT nID = 101, DWORD dwStyle = CBRS_ALIGN_TOP) {
         ASSERT_TRUE(
-            bar.Create(nullptr, WS_CHILD | WS_VISIBLE | dwStyle, rect, &m_frame, nID, QXVP_CBRS_FLOAT));
+            bar.Create(nullptr, WS_CHILD | WS_VISIBLE | dwStyle, rect, m_pFrame, nID, QXVP_CBRS_FLOAT));
         platform::user::input::PumpUntilIdle();
     }
 
@@ -83,7 +66,8 @@ protected:
     }
 
     testsupport::TempDir m_dir;
-    DockSiteFrame m_frame;
+    // Deleted with its window.
+    CTestDockFrame* m_pFrame = nullptr;
 };
 
 } // namespace dockingtest
