@@ -216,6 +216,20 @@ TEST_F(VisualManager2003FactsTest, TasksGroupCaptionsRoundTheirCornerAndToolboxG
     EXPECT_EQ(canvas.At(0, 19), kBack);
 }
 
+TEST_F(VisualManager2003FactsTest, OnlyTheChevronsOptionsMenuStandsApartFromItsButton) {
+    for (BOOL chevron : {FALSE, TRUE}) {
+        SCOPED_TRACE(chevron);
+        QXVPopupMenuFacts menu;
+        menu.openedByMenuButton = TRUE;
+        menu.openedByCustomizeButton = chevron;
+        menu.dropDirection = 1;
+        menu.buttonRect = CRect(5, -22, 30, 0);
+        canvas.Fill(kBack);
+        look.DrawMenuBorder(&canvas.dc, menu, CRect(0, 0, 60, 40));
+        EXPECT_EQ(canvas.At(15, 0), chevron ? look.colorMenuBorder : look.colorBarBkgnd);
+    }
+}
+
 TEST_F(VisualManager2003FactsTest, WithoutRichColourBarsAndTabsAreTheXPLooks) {
     colors.SetBitsPerPixel(8);
     CQXVPVisualManager2003 poor;

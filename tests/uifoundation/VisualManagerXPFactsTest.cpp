@@ -152,6 +152,70 @@ TEST_F(VisualManagerXPFactsTest, BordersAreDrawnInTheBarFaceOutsideDialogs) {
     }
 }
 
+// A menu of 60 x 40 at the canvas origin, dropped below a button whose rectangle lies above it.
+QXVPopupMenuFacts DroppedBelow(int buttonWidth) {
+    QXVPopupMenuFacts menu;
+    menu.openedByMenuButton = TRUE;
+    menu.dropDirection = 1;
+    menu.buttonRect = CRect(5, -22, 5 + buttonWidth, 0);
+    return menu;
+}
+
+TEST_F(VisualManagerXPFactsTest, AMenuOpensOutOfTheButtonThatDroppedIt) {
+    QXVPopupMenuFacts customizing = DroppedBelow(25);
+    customizing.customizeMode = TRUE;
+    QXVPopupMenuFacts submenu = DroppedBelow(25);
+    submenu.hasParentPopup = TRUE;
+    QXVPopupMenuFacts refusing = DroppedBelow(25);
+    refusing.buttonCanConnect = FALSE;
+    QXVPopupMenuFacts right;
+    right.openedByMenuButton = TRUE;
+    right.dropDirection = 3;
+    right.buttonRect = CRect(-20, 5, 0, 30);
+    struct Case {
+        const char* name;
+        QXVPopupMenuFacts menu;
+        CRect joint; // where the frame gives way to the bar background; empty: a closed frame
+    };
+    const Case cases[] = {
+        {"below", DroppedBelow(25), CRect(6, 0, 28, 1)},
+        {"a button 3 wider than the menu", DroppedBelow(63), CRect(6, 0, 60, 1)},
+        {"a button 4 wider than the menu", DroppedBelow(64), CRect()},
+        {"to the right", right, CRect(0, 6, 1, 28)},
+        {"while customizing", customizing, CRect()},
+        {"a submenu", submenu, CRect()},
+        {"a button that keeps apart", refusing, CRect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Fill(kBack);
+        look.DrawMenuBorder(&canvas.dc, c.menu, CRect(0, 0, 60, 40));
+        EXPECT_TRUE(canvas.All(c.joint, look.colorBarBkgnd));
+        const CRect top(1, 0, 59, 1);
+        const CRect left(0, 3, 1, 37);
+        CRect inTop;
+        CRect inLeft;
+        inTop.IntersectRect(&c.joint, &top);
+        inLeft.IntersectRect(&c.joint, &left);
+        const int opened = inTop.Width() * inTop.Height() + inLeft.Width() * inLeft.Height();
+        EXPECT_EQ(canvas.Count(top, look.colorMenuBorder) + canvas.Count(left, look.colorMenuBorder),
+                  top.Width() + left.Height() - opened);
+    }
+
+    // A submenu of a toolbar options menu opens out of its parent's side.
+    QXVPopupMenuFacts joined;
+    joined.hasParentPopup = TRUE;
+    joined.parentShowsAllItems = TRUE;
+    joined.openedBySubmenuItem = TRUE;
+    joined.windowRect = CRect(200, 100, 260, 140);
+    joined.parentWindowRect = CRect(100, 90, 200, 300);
+    joined.firstItemBottom = 24;
+    canvas.Fill(kBack);
+    look.DrawMenuBorder(&canvas.dc, joined, CRect(0, 0, 60, 40));
+    EXPECT_TRUE(canvas.All(CRect(0, 1, 2, 20), look.colorBarBkgnd));
+    EXPECT_EQ(canvas.At(0, 25), look.colorMenuBorder);
+}
+
 TEST_F(VisualManagerXPFactsTest, AButtonsInteriorFollowsItsStyleAndItsMenu) {
     QXVButtonFacts droppedMenu;
     droppedMenu.kind = ButtonKind::MenuButton;

@@ -19,6 +19,7 @@ class CQXVPButton;
 class CQXVPCaptionButton;
 class CQXVPHeaderCtrl;
 class CQXVPMiniFrameWnd;
+class CQXVPPopupMenu;
 class CQXVPSlider;
 class CQXVPTask;
 class CQXVPTasksGroup;
@@ -186,6 +187,29 @@ struct QXVTaskFacts {
     int iconHorzOffset = -1;
 };
 
+struct QXVPopupMenuFacts {
+    // The menu's window on the screen.
+    CRect windowRect{};
+    // The popup menu that opened this one as a submenu (none for a menu dropped from a bar), its
+    // window, and whether it carries the show-all-items mark of the toolbar options menus.
+    BOOL hasParentPopup = FALSE;
+    CRect parentWindowRect{};
+    BOOL parentShowsAllItems = FALSE;
+    // The item that opened this menu opens a submenu; the bottom of this menu's first item.
+    BOOL openedBySubmenuItem = FALSE;
+    int firstItemBottom = 0;
+    // The menu button that dropped this menu: whether one did, whether it agrees to be joined to its
+    // menu, whether it is a toolbar's customize button, its rectangle in the menu's coordinates and
+    // the direction the menu dropped (1 below, 2 above, 3 right, 4 left).
+    BOOL openedByMenuButton = FALSE;
+    BOOL buttonCanConnect = TRUE;
+    BOOL openedByCustomizeButton = FALSE;
+    CRect buttonRect{};
+    int dropDirection = 0;
+    // The toolbars are being customized.
+    BOOL customizeMode = FALSE;
+};
+
 struct QXVToolBoxButtonFacts {
     BOOL isHighlighted = FALSE;
     // The button's window, asked whether it is checked; null when it has none.
@@ -197,6 +221,7 @@ QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton);
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton);
 // The glyph a caption button shows depends on whether its bar lies horizontally and is maximised.
 QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton, BOOL bHorz, BOOL bMaximized);
+QXVPopupMenuFacts PopupMenuFactsOf(const CQXVPPopupMenu* pMenu);
 QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame);
 QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd* pTabWnd, int iTab);
 QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup* pGroup);

@@ -214,6 +214,7 @@ public:
     virtual void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
                                    BOOL bNCArea = FALSE);
     virtual void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect);
+    virtual void DrawMenuBorder(CDC* pDC, const QXVPopupMenuFacts& menu, CRect rect);
     virtual void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar);
     virtual void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz);
     void DrawSlider(CDC* pDC, DWORD alignment, CRect rect, BOOL bAutoHideMode);

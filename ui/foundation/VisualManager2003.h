@@ -86,6 +86,7 @@ public:
     void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
                            BOOL bNCArea = FALSE) override;
     void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect) override;
+    void DrawMenuBorder(CDC* pDC, const QXVPopupMenuFacts& menu, CRect rect) override;
     void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) override;
     void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz) override;
     void FillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, const QXVButtonFacts& button) override;

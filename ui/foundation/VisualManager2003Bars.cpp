@@ -208,6 +208,14 @@ void CQXVPVisualManager2003::DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRe
                          bIsHoriz ? bar.imageSize.cy : bar.imageSize.cx);
 }
 
+void CQXVPVisualManager2003::DrawMenuBorder(CDC* pDC, const QXVPopupMenuFacts& menu, CRect rect) {
+    // The options menu of a toolbar's chevron stands apart from the chevron.
+    QXVPopupMenuFacts facts = menu;
+    if (facts.openedByCustomizeButton)
+        facts.openedByMenuButton = FALSE;
+    CQXVPVisualManagerXP::DrawMenuBorder(pDC, facts, rect);
+}
+
 COLORREF CQXVPVisualManager2003::OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar* pBar, BOOL bActive,
                                                   CRect rectCaption, CRect rectButtons) {
     if (!IsRichColor()) {

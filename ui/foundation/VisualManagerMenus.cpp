@@ -9,7 +9,11 @@
 #include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManager.h"
 
-void CQXVPVisualManager::OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu*, CRect rect) {
+void CQXVPVisualManager::OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* pMenu, CRect rect) {
+    DrawMenuBorder(pDC, PopupMenuFactsOf(pMenu), rect);
+}
+
+void CQXVPVisualManager::DrawMenuBorder(CDC* pDC, const QXVPopupMenuFacts&, CRect rect) {
     const QXVGlobalData& data = GlobalDataInstance();
     pDC->Draw3dRect(&rect, data.colorBarLight, data.colorBarDarkShadow);
     rect.DeflateRect(1, 1);

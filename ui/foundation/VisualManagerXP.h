@@ -23,7 +23,6 @@ public:
 
     // Bars, menus and buttons. A null bar, menu or button is an ordinary one: no class of its own,
     // not in a dialog, no popup open.
-    void OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* pMenu, CRect rect) override;
     void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
                           int iMinBrightness, int iMaxBrightness, CBitmap* pBmpSaveBottom,
                           CBitmap* pBmpSaveRight, BOOL bRTL) override;
@@ -71,6 +70,7 @@ public:
     void FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRect rectClient, CRect rectClip,
                            BOOL bNCArea = FALSE) override;
     void DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& rect) override;
+    void DrawMenuBorder(CDC* pDC, const QXVPopupMenuFacts& menu, CRect rect) override;
     void DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) override;
     void DrawSeparator(CDC* pDC, const QXVBarFacts& bar, CRect rect, BOOL bIsHoriz) override;
     COLORREF FillMiniFrameCaption(CDC* pDC, CRect rectCaption, const QXVMiniFrameFacts& frame,

@@ -25,12 +25,54 @@ void CQXVPVisualManagerXP::FillBorderBands(CDC* pDC, const CRect& rect, const CR
     pDC->SelectObject(pOld);
 }
 
-void CQXVPVisualManagerXP::OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* /*pMenu*/, CRect rect) {
+void CQXVPVisualManagerXP::DrawMenuBorder(CDC* pDC, const QXVPopupMenuFacts& menu, CRect rect) {
     qxvlook::FrameSolid(pDC, rect, colorMenuBorder);
     CRect inner = rect;
     inner.DeflateRect(1, 1);
     qxvlook::FrameSolid(pDC, inner, colorMenuLight);
     pDC->FillRect(CRect(1, 1, 2, rect.bottom - 2), &brushBarBkgnd);
+
+    // A submenu of a toolbar options menu opens out of its parent on the side that faces it.
+    if (menu.hasParentPopup && menu.parentShowsAllItems && menu.openedBySubmenuItem) {
+        const BOOL parentLeft = menu.parentWindowRect.left <= menu.windowRect.left;
+        const CRect strip(parentLeft ? rect.left : rect.right - 2, rect.top + 1,
+                          parentLeft ? rect.left + 2 : rect.right, menu.firstItemBottom - 4);
+        if (!strip.IsRectEmpty())
+            pDC->FillRect(strip, &brushBarBkgnd);
+    }
+
+    // A menu dropped from a bar's button opens out of it: the frame gives way along the button.
+    if (!connectMenuToButton || menu.customizeMode || !menu.openedByMenuButton || menu.hasParentPopup ||
+        !menu.buttonCanConnect)
+        return;
+    const CRect& b = menu.buttonRect;
+    CRect joint;
+    switch (menu.dropDirection) {
+    case 1:
+    case 2: {
+        const int y = menu.dropDirection == 1 ? rect.top : rect.bottom - 1;
+        joint = CRect(b.left + 1, y, b.right - 2, y + 1);
+        if (joint.Width() > rect.Width())
+            return;
+        break;
+    }
+    case 3:
+    case 4: {
+        const int x = menu.dropDirection == 3 ? rect.left : rect.right - 1;
+        joint = CRect(x, b.top + 1, x + 1, b.bottom - 2);
+        if (joint.Height() > rect.Height())
+            return;
+        break;
+    }
+    default:
+        return;
+    }
+    CRect around = b;
+    around.InflateRect(1, 1);
+    joint.IntersectRect(&joint, &rect);
+    joint.IntersectRect(&joint, &around);
+    if (!joint.IsRectEmpty())
+        pDC->FillRect(joint, &brushBarBkgnd);
 }
 
 void CQXVPVisualManagerXP::OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude,
