@@ -315,6 +315,23 @@ TEST_F(DockBarTest, ABarDraggedAlongItsRowPushesItsNeighbour) {
     EXPECT_EQ(RectInFrame(second, *m_pFrame), CRect(150, 0, 250, 24));
 }
 
+TEST_F(DockBarTest, ABarDroppedBeforeTheDockBarTakesANewFirstRowAndTheRowsBehindMoveOn) {
+    SizedBar& first = NewBar(100, 24);
+    SizedBar& dropped = NewBar(100, 30);
+    DockInto(m_pTop, first);
+    const CRect rectTop = WindowRectOf(*m_pTop);
+    ::SetCursorPos(rectTop.left + 200, rectTop.top - 5);
+    CRect rectDropped = WindowRectOf(dropped);
+    DockInto(m_pTop, dropped, 1, &rectDropped);
+
+    ASSERT_EQ(RowCount(m_pTop), 2);
+    EXPECT_EQ(dropped.GetDockBarRow(), RowAt(m_pTop, 0));
+    EXPECT_EQ(RowAt(m_pTop, 1)->GetRowOffset(), 30);
+    EXPECT_EQ(RectInFrame(first, *m_pFrame).top, 30);
+    EXPECT_EQ(RectInFrame(dropped, *m_pFrame).top, 0);
+    EXPECT_EQ(Thickness(m_pTop), 54);
+}
+
 TEST_F(DockBarTest, ABarDraggedAcrossItsRowTakesANewRowAndGoesBackToTheOldOne) {
     SizedBar& first = NewBar(100, 24);
     SizedBar& second = NewBar(100, 24);
