@@ -102,7 +102,8 @@ void DragFloatingFrame(benchmark::State& state) {
     CRect rectCaption;
     pMiniFrame->GetCaptionRect(rectCaption);
     DragFrom(state, scene,
-             ScreenRectOf(*pMiniFrame).TopLeft() + CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y));
+             ScreenRectOf(*pMiniFrame).TopLeft() +
+                 CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y));
 }
 BENCHMARK(DragFloatingFrame)->Unit(benchmark::kMicrosecond);
 

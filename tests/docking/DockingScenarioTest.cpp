@@ -114,10 +114,12 @@ protected:
         ASSERT_TRUE(m_bottom.CreateIn(m_pFrame, 305, L"Output", CBRS_ALIGN_BOTTOM));
         ASSERT_TRUE(m_floater.CreateIn(m_pFrame, 306, L"Find"));
         dock.DockControlBar(&m_top1, kDockBarTop);
-        // The second top bar joins the first one's row, just right of it.
+        // The second top bar joins the first one's row, just right of it (in the dock bar's
+        // coordinates, where docked places are kept).
         CRect rectBeside = ScreenRectOf(m_top1);
         rectBeside.OffsetRect(rectBeside.Width() + 10, 0);
         rectBeside.right = rectBeside.left + m_top2.m_size.cx;
+        DockBarOf(m_top1)->ScreenToClient(rectBeside);
         dock.DockControlBar(&m_top2, kDockBarTop, rectBeside);
         dock.DockControlBar(&m_left, kDockBarLeft);
         dock.DockControlBar(&m_right, kDockBarRight);
@@ -140,7 +142,9 @@ protected:
 
     CQXVPDockBar* DockBarOf(const CQXVPBaseControlBar& bar) const { return bar.GetParentDockBar(); }
 
-    CQXVPMiniFrameWnd* FloatingFrameOf(const CQXVPBaseControlBar& bar) const { return bar.GetParentMiniFrame(); }
+    CQXVPMiniFrameWnd* FloatingFrameOf(const CQXVPBaseControlBar& bar) const {
+        return bar.GetParentMiniFrame();
+    }
 
     // The view's rectangle and each dock bar's in the frame's client coordinates, and whether every
     // dock bar is as thick as its visible rows together.
@@ -292,7 +296,8 @@ TEST_F(DockingScenarioTest, TheOutlineIsDrawnOnTheDesktopWhileDraggingAndErasedA
     EXPECT_GT(ChangedPixels(*before, leftOfFrame), leftOfFrame.Width());
     std::string error;
     const CRect area(60, 40, 960, 720);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "docking-outline.png").string(), &error, &area))
+    EXPECT_TRUE(
+        platform::display::SaveScreenPng((BuildDir() / "docking-outline.png").string(), &error, &area))
         << error;
 
     Release();
@@ -307,6 +312,8 @@ TEST_F(DockingScenarioTest, TheOutlineIsDrawnOnTheDesktopWhileDraggingAndErasedA
 
 TEST_F(DockingScenarioTest, EscapeAndCancelEndADragWithTheBarInItsPlace) {
     for (const bool bEscape : {true, false}) {
+        // Long enough apart that the second press is no double click.
+        Clock::Advance(1000);
         const CRect rectBefore = ScreenRectOf(m_top1);
         const CPoint grip = GripperOf(m_top1);
         Press(grip);
@@ -324,6 +331,7 @@ TEST_F(DockingScenarioTest, EscapeAndCancelEndADragWithTheBarInItsPlace) {
     }
 
     // Escape while the floating frame is moved in the outline mode leaves it where it was.
+    Clock::Advance(1000);
     CQXVPDockManager::s_dockMode = 2;
     CQXVPMiniFrameWnd* pFrame = FloatingFrameOf(m_floater);
     ASSERT_NE(pFrame, nullptr);
@@ -401,8 +409,8 @@ TEST(DockingScenarioX11Test, TheFrameShowsOnAnXServer) {
     EXPECT_EQ(seen, top.m_color) << "the docked bar reached the server";
     std::string error;
     const RECT area{20, 20, 700, 520};
-    EXPECT_TRUE(
-        displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "docking-frame-x11.png").string(), &error, &area))
+    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "docking-frame-x11.png").string(),
+                                           &error, &area))
         << error;
     pFrame->DestroyWindow();
     input::PumpUntilIdle();

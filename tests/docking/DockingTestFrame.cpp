@@ -1,9 +1,21 @@
 #include "tests/docking/DockingTestFrame.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/afx/PaintDC.h"
 #include "platform/gdi/DC.h"
 
 namespace dockingtest {
+
+BEGIN_MESSAGE_MAP(CTestView, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+void CTestView::OnPaint() {
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(rect);
+    dc.FillSolidRect(rect, RGB(255, 255, 255));
+}
 
 CTestDockFrame* CTestDockFrame::Make(const RECT& rect, DWORD dwDockAlign) {
     auto* pFrame = new CTestDockFrame;

@@ -12,6 +12,13 @@
 
 namespace dockingtest {
 
+// Stands for the document's view: paints its own white background, as views do.
+class CTestView : public CWnd {
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+};
+
 class CTestDockFrame : public CFrameWnd, public CQXVPDockSiteFrame {
 public:
     // A visible frame at the rectangle (screen coordinates), with docking enabled at the sides given.
@@ -23,7 +30,7 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // The child that stands for the view: it takes what the docked bars leave.
-    CWnd m_wndView;
+    CTestView m_wndView;
     CQXVPDockManager m_dockManager;
     // Answered to a floating frame that asks whether it may close.
     BOOL m_bMayCloseMiniFrames = TRUE;

@@ -79,12 +79,14 @@ TEST_F(MiniFrameWndTest, CreationListsTheFrameAndDestructionForgetsIt) {
     EXPECT_EQ(CString(className), expected);
     EXPECT_EQ(pMini->GetStyle() & (WS_POPUP | MFS_SYNCACTIVE), WS_POPUP | MFS_SYNCACTIVE);
     EXPECT_TRUE(IsListed(CQXVPMiniFrameWnd::FrameList(), hMini));
+    EXPECT_NE(m_pFrame->m_dockManager.GetMiniFrames().Find(pMini), nullptr);
     EXPECT_EQ(CQXVPMiniFrameWnd::FindFloatingBarByID(201), &m_bar);
     EXPECT_EQ(pMini->GetCaptionText(), CString(L"Floating"));
 
     pMini->DestroyWindow();
     EXPECT_FALSE(::IsWindow(hMini));
     EXPECT_FALSE(IsListed(CQXVPMiniFrameWnd::FrameList(), hMini));
+    EXPECT_TRUE(m_pFrame->m_dockManager.GetMiniFrames().IsEmpty());
 }
 
 TEST_F(MiniFrameWndTest, AFailedCreationLeavesNoWindowAndNoEntry) {

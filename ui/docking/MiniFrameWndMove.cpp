@@ -81,6 +81,8 @@ void CQXVPMiniFrameWnd::SetDragMode(BOOL bOnOff) {
 }
 
 void CQXVPMiniFrameWnd::EndMove() {
+    // A frame that stopped moving must not dock later when a delay it waited for runs out.
+    KillDelayedDockTimer();
     if (!m_bCaptured)
         return;
     // The bar that just docked may hold the capture by now; only the frame's own is released.
