@@ -156,4 +156,49 @@ TEST_F(ControlBarDockingTest, ABarDraggedAlongItsDockBarMovesItsRememberedPlaceA
     EXPECT_EQ(rectAfter, rectStart) << "the release after Escape moves nothing";
 }
 
+TEST_F(ControlBarDockingTest, ABarDraggedOffItsDockBarFloatsAndTheFrameTakesTheDrag) {
+    CQXVPDockManager::s_dockMode = 1;
+    const CPoint start = CenterOf(m_bar);
+    Pause();
+    input::MoveMouse(start);
+    input::PressButton();
+    input::PumpUntilIdle();
+    // Down, well away from the dock bar, a step at a time.
+    for (int step = 1; step <= 6; ++step) {
+        input::MoveMouse(CPoint(start.x + 10 * step, start.y + 30 * step));
+        input::PumpUntilIdle();
+    }
+    CQXVPMiniFrameWnd* pMiniFrame = m_bar.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr) << "the bar floats";
+    EXPECT_EQ(m_bar.GetParentDockBar(), nullptr);
+    EXPECT_EQ(::GetCapture(), pMiniFrame->GetSafeHwnd()) << "the floating frame goes on with the drag";
+    EXPECT_FALSE(m_bar.IsDragMode());
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(rectFrame);
+    EXPECT_TRUE(rectFrame.PtInRect(CPoint(start.x + 60, start.y + 180)))
+        << "the frame stays under the cursor";
+
+    input::ReleaseButton();
+    input::PumpUntilIdle();
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(m_bar.GetParentMiniFrame(), pMiniFrame);
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+}
+
+TEST_F(ControlBarDockingTest, ALoadedPlaceDocksTheBarAtItsRecentSide) {
+    CQXVPDockBar* pBottom = m_pFrame->m_dockManager.FindDockBar(CBRS_ALIGN_BOTTOM, TRUE);
+    ASSERT_NE(pBottom, nullptr);
+    ASSERT_TRUE(m_bar.Dock(pBottom, nullptr, QXVP_DM_RECT));
+    ASSERT_TRUE(m_bar.SaveState(L"Software\\OrvaneTest\\Bars\\", 7));
+
+    TestBar restored;
+    CreateBar(restored, CRect(0, 0, 80, 24), 202);
+    restored.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(restored.LoadState(L"Software\\OrvaneTest\\Bars\\", 7));
+    restored.SetDockState(&m_pFrame->m_dockManager);
+    EXPECT_EQ(restored.GetParentDockBar(), pBottom);
+    EXPECT_EQ(restored.GetCurrentAlignment(), CBRS_ALIGN_BOTTOM);
+    EXPECT_TRUE(restored.IsWindowVisible());
+}
+
 } // namespace
