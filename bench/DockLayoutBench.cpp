@@ -1,8 +1,9 @@
 // How long the docking layout of a frame takes after the frame is resized: a 1280 x 1024 frame
 // with 20 bars docked in 4 rows (two rows at the top, one at the bottom, one at the left), resized
 // in turn to 1024 x 768 and back, so that every row is squeezed and then given its room again.
-// FrameResizeLayout runs the real frame, dock manager, dock bars, rows and bar windows (the frame's
-// resize message lays it out); FrameResizeArithmetic runs only the layout arithmetic, with a pane
+// FrameResizeLayout times the layout that follows the resize through the real frame, dock manager,
+// dock bars, rows and bar windows; FrameResizeWithWindow adds the frame window's own resize, whose
+// message starts the layout; FrameResizeArithmetic runs only the layout arithmetic, with a pane
 // besides, to show what the windows cost. Goal: under 0.5 ms a layout.
 
 #include "RatioReporter.h"
@@ -87,8 +88,10 @@ void FrameResizeArithmetic(benchmark::State& state) {
 }
 BENCHMARK(FrameResizeArithmetic)->Unit(benchmark::kMicrosecond);
 
-void FrameResizeLayout(benchmark::State& state) {
-    CWnd* pFrame = docktest::MakeFrame(1280, 1024);
+// Runs a frame of 20 docked bars resized in turn; withWindowResize also times the frame window's own
+// resize (the window system makes its surface anew), else only the docking layout that follows it.
+void ResizeDockedFrame(benchmark::State& state, bool withWindowResize) {
+    auto* pFrame = docktest::MakeFrame(1280, 1024);
     if (pFrame == nullptr) {
         state.SkipWithError("the frame could not be made");
         return;
@@ -102,14 +105,13 @@ void FrameResizeLayout(benchmark::State& state) {
     std::vector<std::unique_ptr<docktest::SizedBar>> bars;
     UINT nID = 100;
     for (const RowPlace& row : rows) {
-        CQXVPDockBar* pDockBar =
-            static_cast<docktest::CTestDockFrame*>(pFrame)->m_dockManager.FindDockBar(row.side, TRUE);
+        CQXVPDockBar* pDockBar = pFrame->m_dockManager.FindDockBar(row.side, TRUE);
         const bool horizontal = IsHorizontalAlign(row.side);
         const int length = horizontal ? 220 : 150;
         for (int i = 0; i < kBarsPerRow; ++i) {
             bars.push_back(std::make_unique<docktest::SizedBar>(length, kRowThickness, 40));
             docktest::SizedBar& bar = *bars.back();
-            bar.CreateIn(static_cast<CFrameWnd*>(pFrame), nID++, L"bar");
+            bar.CreateIn(pFrame, nID++, L"bar");
             const int along = i * (length + 10);
             const CRect rect = horizontal ? CRect(along, row.top, along + length, row.top + kRowThickness)
                                           : CRect(row.top, along, row.top + kRowThickness, along + length);
@@ -123,12 +125,30 @@ void FrameResizeLayout(benchmark::State& state) {
     }
     bool small = false;
     for (auto _ : state) {
-        docktest::ResizeClient(*pFrame, small ? 1024 : 1280, small ? 768 : 1024);
+        if (withWindowResize) {
+            docktest::ResizeClient(*pFrame, small ? 1024 : 1280, small ? 768 : 1024);
+        } else {
+            state.PauseTiming();
+            pFrame->m_dockManager.EnableLayout(FALSE);
+            docktest::ResizeClient(*pFrame, small ? 1024 : 1280, small ? 768 : 1024);
+            pFrame->m_dockManager.EnableLayout(TRUE);
+            state.ResumeTiming();
+            pFrame->AdjustDockingLayout();
+        }
         small = !small;
     }
     pFrame->DestroyWindow();
 }
+
+void FrameResizeLayout(benchmark::State& state) {
+    ResizeDockedFrame(state, false);
+}
 BENCHMARK(FrameResizeLayout)->Unit(benchmark::kMicrosecond);
+
+void FrameResizeWithWindow(benchmark::State& state) {
+    ResizeDockedFrame(state, true);
+}
+BENCHMARK(FrameResizeWithWindow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
