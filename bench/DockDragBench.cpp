@@ -8,6 +8,7 @@
 #include "RatioReporter.h"
 
 #include "platform/kernel/Clock.h"
+#include "platform/user/Capture.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -73,6 +74,12 @@ void DragFrom(benchmark::State& state, const DragScene& scene, CPoint from) {
     input::MoveMouse(from);
     input::PressButton();
     input::PumpUntilIdle();
+    if (GetCapture() == nullptr) {
+        state.SkipWithError("the press began no drag");
+        input::ReleaseButton();
+        input::PumpUntilIdle();
+        return;
+    }
     const std::array<CPoint, 4> round = scene.Round();
     std::size_t step = 0;
     for (auto _ : state) {

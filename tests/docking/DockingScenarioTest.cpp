@@ -373,13 +373,16 @@ TEST_F(DockingScenarioTest, AFloatingFrameClosesWhenItsLastBarLeaves) {
     EXPECT_EQ(DockBarOf(m_floater), DockBarOf(m_top1));
 }
 
-// The same frame once on an X server of the test's own, for looking.
-TEST(DockingScenarioX11Test, TheFrameShowsOnAnXServer) {
+// The frame once on an X server of the test's own: a bar dragged off it with the mouse floats there
+// too. The picture is for looking.
+TEST(DockingScenarioX11Test, ABarDraggedOffTheFrameFloatsOnAnXServer) {
     if (displaytest::XvfbServer::Binary().empty())
         GTEST_SKIP() << "Xvfb is not installed; the docking frame is not shown on X11";
     auto x = std::make_unique<displaytest::XvfbDisplay>();
     ASSERT_EQ(x->Failure(), "");
     Clock::SetManual(7'000'000);
+    const int nSavedMode = CQXVPDockManager::s_dockMode;
+    CQXVPDockManager::s_dockMode = 1;
     CTestDockFrame* pFrame = CTestDockFrame::Make(CRect(40, 40, 640, 440), CBRS_ALIGN_ANY);
     ASSERT_NE(pFrame, nullptr);
     CTestBar top(RGB(30, 80, 160), CSize(200, 26));
@@ -396,24 +399,34 @@ TEST(DockingScenarioX11Test, TheFrameShowsOnAnXServer) {
 
     // The server draws what it is sent in its own time; patience is bounded, and each round waits on
     // the server itself rather than on a clock.
-    const CPoint probe = ScreenRectOf(top).CenterPoint() + CPoint(0, 8);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    COLORREF seen = CLR_INVALID;
-    while (std::chrono::steady_clock::now() < deadline) {
-        input::PumpUntilIdle();
-        XSync(x->Probe(), False);
-        seen = displaytest::ScreenPixel(x->Probe(), probe);
-        if (seen == top.m_color)
-            break;
-    }
-    EXPECT_EQ(seen, top.m_color) << "the docked bar reached the server";
+    const auto waitForColor = [&](CPoint probe, COLORREF wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        COLORREF seen = CLR_INVALID;
+        while (std::chrono::steady_clock::now() < deadline) {
+            input::PumpUntilIdle();
+            XSync(x->Probe(), False);
+            seen = displaytest::ScreenPixel(x->Probe(), probe);
+            if (seen == wanted)
+                break;
+        }
+        return seen;
+    };
+    EXPECT_EQ(waitForColor(ScreenRectOf(top).CenterPoint() + CPoint(0, 8), top.m_color), top.m_color)
+        << "the docked bar reached the server";
+
+    DragBy(GripperOf(left), CPoint(560, 480), 10);
+    CQXVPMiniFrameWnd* pMiniFrame = left.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr) << "the dragged bar floats";
+    EXPECT_EQ(waitForColor(ScreenRectOf(left).CenterPoint() + CPoint(0, 8), left.m_color), left.m_color)
+        << "its floating frame reached the server";
     std::string error;
-    const RECT area{20, 20, 700, 520};
+    const RECT area{20, 20, 780, 560};
     EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "docking-frame-x11.png").string(),
                                            &error, &area))
         << error;
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
+    CQXVPDockManager::s_dockMode = nSavedMode;
     Clock::SetAutomatic();
 }
 
