@@ -4,6 +4,9 @@
 
 #include "ui/docking/MiniFrameWnd.h"
 #include "platform/afx/AfxWin.h"
+#include "platform/base/Archive.h"
+#include "platform/base/ArchiveException.h"
+#include "platform/base/MemFile.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
@@ -25,6 +28,7 @@ namespace input = platform::user::input;
 class ProbeMiniFrame : public CQXVPMiniFrameWnd {
 public:
     int ToolCount() const { return m_ToolTip.GetToolCount(); }
+    UINT LoadedBarID() const { return m_nRestoredEmbeddedBarID; }
 };
 
 bool IsListed(const CList<HWND, HWND>& list, HWND hWnd) {
@@ -324,6 +328,48 @@ TEST_F(MiniFrameWndTest, TheCaptionShowsWhetherTheFrameIsActive) {
     pMini->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_TRUE(pMini->IsActive());
     EXPECT_EQ(captionPixel(), data.colorActiveCaption);
+}
+
+TEST_F(MiniFrameWndTest, ItsLayoutRecordRoundTripsAndAShortRecordThrows) {
+    ProbeMiniFrame* pMini = Float(m_bar, CRect(300, 300, 500, 400));
+    pMini->SetCaptionButtons(CQXVPMiniFrameWnd::kCloseButton | CQXVPMiniFrameWnd::kPinButton);
+    pMini->SetPinState(TRUE);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        pMini->Serialize(ar);
+    }
+    file.SeekToBegin();
+    auto* pLoaded = new ProbeMiniFrame;
+    {
+        CArchive ar(&file, CArchive::load);
+        pLoaded->Serialize(ar);
+    }
+    ASSERT_NE(pLoaded->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(ScreenRectOf(*pLoaded), ScreenRectOf(*pMini));
+    EXPECT_TRUE(pLoaded->IsWindowVisible());
+    EXPECT_EQ(pLoaded->LoadedBarID(), 201u);
+    EXPECT_EQ(pLoaded->GetCaptionButtonsMask(),
+              CQXVPMiniFrameWnd::kCloseButton | CQXVPMiniFrameWnd::kPinButton);
+    EXPECT_TRUE(pLoaded->GetPinState());
+    pLoaded->DestroyWindow();
+
+    // A record cut inside its rectangle makes no window.
+    CMemFile shortFile;
+    {
+        CArchive ar(&shortFile, CArchive::store);
+        ar << static_cast<DWORD>(WS_POPUP) << static_cast<LONG>(10) << static_cast<LONG>(20);
+    }
+    shortFile.SeekToBegin();
+    ProbeMiniFrame cut;
+    CArchive ar(&shortFile, CArchive::load);
+    try {
+        cut.Serialize(ar);
+        FAIL() << "a short record loaded";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    }
+    EXPECT_EQ(cut.GetSafeHwnd(), nullptr);
 }
 
 } // namespace
