@@ -230,6 +230,18 @@ TEST_F(VisualManager2003FactsTest, OnlyTheChevronsOptionsMenuStandsApartFromItsB
     }
 }
 
+TEST_F(VisualManager2003FactsTest, HotTaskLinksAreInTheHighlightColour) {
+    QXVTaskFacts link;
+    link.rect = CRect(0, 0, 80, 20);
+    link.name = L"Share name";
+    link.hasCommand = TRUE;
+    canvas.Fill(RGB(255, 255, 255));
+    look.DrawTask(&canvas.dc, link, nullptr, TRUE, FALSE);
+    ASSERT_NE(data.colorHighlight, data.colorHotText);
+    EXPECT_GT(canvas.CountNear(CRect(0, 0, 80, 20), data.colorHighlight, 8), 5);
+    EXPECT_EQ(canvas.CountNear(CRect(0, 0, 80, 20), data.colorHotText, 8), 0);
+}
+
 TEST_F(VisualManager2003FactsTest, WithoutRichColourBarsAndTabsAreTheXPLooks) {
     colors.SetBitsPerPixel(8);
     CQXVPVisualManager2003 poor;

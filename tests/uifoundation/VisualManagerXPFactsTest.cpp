@@ -394,6 +394,29 @@ TEST_F(VisualManagerXPFactsTest, FloatingFramesOfToolbarsAndTasksPanes) {
     EXPECT_NE(canvas.At(3, 20), floatBorder);
 }
 
+TEST_F(VisualManagerXPFactsTest, TasksAreLinksInTheHotLinkColourAndSeparatorsAreShadowLines) {
+    QXVTaskFacts link;
+    link.rect = CRect(0, 0, 80, 20);
+    link.name = L"Share name";
+    link.hasCommand = TRUE;
+    ASSERT_NE(data.colorHotText, data.colorWindowText);
+    for (BOOL hot : {FALSE, TRUE}) {
+        SCOPED_TRACE(hot);
+        canvas.Fill(RGB(255, 255, 255));
+        look.DrawTask(&canvas.dc, link, nullptr, hot, FALSE);
+        EXPECT_GT(canvas.CountNear(CRect(0, 0, 80, 20), hot ? data.colorHotText : data.colorWindowText, 8),
+                  5);
+        EXPECT_EQ(canvas.CountNear(CRect(0, 0, 80, 20), hot ? data.colorWindowText : data.colorHotText, 8),
+                  0);
+    }
+    QXVTaskFacts separator;
+    separator.rect = CRect(0, 0, 80, 20);
+    separator.isSeparator = TRUE;
+    canvas.Fill(kBack);
+    look.DrawTask(&canvas.dc, separator, nullptr, FALSE, FALSE);
+    EXPECT_TRUE(canvas.All(CRect(0, 10, 80, 11), data.colorBarShadow));
+}
+
 TEST_F(VisualManagerXPFactsTest, TabsOfTheFlatLookAndTheirOwnColours) {
     CBrush active(RGB(1, 2, 3));
     QXVTabFacts own;

@@ -25,6 +25,14 @@ void DrawGlyphAt(CDC* pDC, int id, CPoint topLeft, int state) {
     CQXVPGlyphImages::Draw(pDC, id, CRect(topLeft, GlyphSize()), state);
 }
 
+void LineThroughMiddle(CDC* pDC, const CRect& rect, CPen* pPen) {
+    CPen* pOld = pDC->SelectObject(pPen);
+    const int y = rect.CenterPoint().y;
+    pDC->MoveTo(rect.left, y);
+    pDC->LineTo(rect.right, y);
+    pDC->SelectObject(pOld);
+}
+
 void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color) {
     pDC->Draw3dRect(&rect, color, color);
 }

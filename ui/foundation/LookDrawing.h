@@ -7,6 +7,7 @@
 #include "platform/base/WinTypes.h"
 
 class CDC;
+class CPen;
 
 namespace qxvlook {
 
@@ -25,6 +26,9 @@ CRect CenteredGlyphRect(const CRect& area);
 void DrawGlyphCentered(CDC* pDC, int id, const CRect& area, int state);
 // Draws glyph id with its top-left corner at the point.
 void DrawGlyphAt(CDC* pDC, int id, CPoint topLeft, int state);
+
+// A line with the pen across the rectangle at its vertical middle (a separator).
+void LineThroughMiddle(CDC* pDC, const CRect& rect, CPen* pPen);
 
 // A one-pixel frame in one colour.
 void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color);

@@ -102,6 +102,8 @@ public:
     void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
                                BOOL bIsSelected, BOOL bCanCollapse) override;
     BOOL FillToolBoxButton(CDC* pDC, CRect rect, const QXVToolBoxButtonFacts& button, UINT uiState) override;
+    void DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
 
     // The operations this look adds after the XP look's.
     virtual COLORREF GetBaseThemeColor();

@@ -416,6 +416,19 @@ void CQXVPVisualManager2003::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroup
                                  nullptr);
 }
 
+void CQXVPVisualManager2003::DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons,
+                                      BOOL bIsHighlighted, BOOL bIsSelected) {
+    if (task.isSeparator) {
+        qxvlook::LineThroughMiddle(pDC, task.rect, &penSeparator);
+        return;
+    }
+    // Hot links of this look are in the highlight colour rather than the system's link colour.
+    QXVTaskFacts link = task;
+    if (link.hotTextColor == NoColor)
+        link.hotTextColor = GlobalDataInstance().colorHighlight;
+    CQXVPVisualManagerXP::DrawTask(pDC, link, pIcons, bIsHighlighted, bIsSelected);
+}
+
 void CQXVPVisualManager2003::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial) {
     if (!IsRichColor()) {
         CQXVPVisualManagerXP::OnFillTasksGroupInterior(pDC, rect, bSpecial);

@@ -233,11 +233,7 @@ void CQXVPVisualManager::DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList
     QXVGlobalData& data = GlobalDataInstance();
     CRect rect = task.rect;
     if (task.isSeparator) {
-        CPen* pOldPen = pDC->SelectObject(&data.penBarFace);
-        const int y = rect.CenterPoint().y;
-        pDC->MoveTo(rect.left, y);
-        pDC->LineTo(rect.right, y);
-        pDC->SelectObject(pOldPen);
+        qxvlook::LineThroughMiddle(pDC, rect, &data.penBarFace);
         return;
     }
 

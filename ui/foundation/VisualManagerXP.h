@@ -90,6 +90,8 @@ public:
     void FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill, BOOL bIsActive) override;
     void DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab, BOOL bIsActive,
                  const QXVTabColors& colors) override;
+    void DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons, BOOL bIsHighlighted,
+                  BOOL bIsSelected) override;
     void DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFacts& group, BOOL bIsHighlighted,
                                BOOL bIsSelected, BOOL bCanCollapse) override;
     // The highlight fill and the caption-button glyph from the records; the operations of the same

@@ -242,3 +242,17 @@ void CQXVPVisualManagerXP::OnDrawSpinButton(CDC* pDC, CRect rectSpin, int nState
         }
     }
 }
+
+void CQXVPVisualManagerXP::DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageList* pIcons,
+                                    BOOL bIsHighlighted, BOOL bIsSelected) {
+    QXVGlobalData& data = GlobalDataInstance();
+    if (task.isSeparator) {
+        qxvlook::LineThroughMiddle(pDC, task.rect, &data.penBarShadow);
+        return;
+    }
+    // A link without a hot colour of its own takes the system's colour of hot links.
+    QXVTaskFacts link = task;
+    if (link.hotTextColor == NoColor)
+        link.hotTextColor = data.colorHotText;
+    CQXVPVisualManager::DrawTask(pDC, link, pIcons, bIsHighlighted, bIsSelected);
+}
