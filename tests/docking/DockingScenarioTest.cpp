@@ -310,6 +310,26 @@ TEST_F(DockingScenarioTest, TheOutlineIsDrawnOnTheDesktopWhileDraggingAndErasedA
     EXPECT_EQ(ChangedPixels(*before, leftOfFrame), 0);
 }
 
+TEST_F(DockingScenarioTest, ReleasedWhereTheOutlineShowsADockPlaceTheBarDocksThere) {
+    CQXVPDockManager::s_dockMode = 2;
+    CQXVPMiniFrameWnd* pFrame = FloatingFrameOf(m_floater);
+    ASSERT_NE(pFrame, nullptr);
+    const HWND hMini = pFrame->GetSafeHwnd();
+    const CPoint from = CaptionOf(*pFrame);
+    // Over the empty end of the top row, within the band along the top edge.
+    const CRect rectTop = ScreenRectOf(*DockBarOf(m_top1));
+    const CPoint onto(rectTop.right - 60, rectTop.bottom - 5);
+    Press(from);
+    for (int i = 1; i <= 6; ++i)
+        MoveTo(from + CPoint((onto.x - from.x) * i / 6, (onto.y - from.y) * i / 6));
+    Release();
+    ASSERT_NE(DockBarOf(m_floater), nullptr);
+    EXPECT_EQ(DockBarOf(m_floater), DockBarOf(m_top1));
+    EXPECT_FALSE(::IsWindow(hMini));
+    EXPECT_EQ(GetCapture(), nullptr);
+    ExpectLayoutConsistent();
+}
+
 TEST_F(DockingScenarioTest, EscapeAndCancelEndADragWithTheBarInItsPlace) {
     for (const bool bEscape : {true, false}) {
         // Long enough apart that the second press is no double click.

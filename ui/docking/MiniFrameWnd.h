@@ -164,6 +164,8 @@ protected:
     CQXVPControlBar* GetContainedControlBar() const;
     // Ends a move that runs: capture released, moving flag cleared, the bar told.
     void EndMove();
+    // Docks the bar at the frame edge where the outline showed it; TRUE when it docked.
+    BOOL DockAtOutlinePlace(const CRect& rectPlace);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

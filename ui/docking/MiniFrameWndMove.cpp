@@ -7,6 +7,7 @@
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -17,8 +18,9 @@ namespace {
 constexpr DWORD kImmediateMode = 0x01;
 constexpr DWORD kStandardMode = 0x02;
 constexpr DWORD kSmartMode = 0x80;
-// Docking back to the recent docked place, and the immediate move of a bar that goes on dragging.
+// Dock methods: back to the recent docked place, and into a given rectangle.
 constexpr int kDockToRecent = 2;
+constexpr int kDockIntoRect = 4;
 
 BOOL IsCtrlHeld() {
     return GetKeyState(VK_CONTROL) < 0;
@@ -305,6 +307,7 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
         return nullptr;
 
     const CRect rectDrag = m_dragFrameImpl.m_rectDrag;
+    const CRect rectDockPlace = m_dragFrameImpl.m_rectExpectedDocked;
     // The outline is erased whatever is dragged: an outline left drawn would stay on the desktop.
     m_dragFrameImpl.EndDrawDragFrame(TRUE);
     CFrameWnd* pTopFrame = GlobalDataInstance().GetTopLevelFrame(this);
@@ -312,6 +315,8 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     CQXVPDockManager::s_layoutLocked = TRUE;
     CQXVPDockingControlBar* pDocked = DockByDrag(bWasDocked);
     CQXVPDockManager::s_layoutLocked = bLayoutLocked;
+    if (pDocked == nullptr && !bWasDocked && !rectDockPlace.IsRectEmpty())
+        bWasDocked = DockAtOutlinePlace(rectDockPlace);
     if (pTopFrame != nullptr)
         pTopFrame->RecalcLayout(TRUE);
     if (!rectDrag.IsRectEmpty() && pDocked == nullptr && !bWasDocked) {
@@ -321,6 +326,27 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
             ShowWindow(SW_SHOW);
     }
     return nullptr;
+}
+
+BOOL CQXVPMiniFrameWnd::DockAtOutlinePlace(const CRect& rectPlace) {
+    // The outline showed the bar docked at a frame edge: the release docks it there, in the dock bar
+    // of that edge, at the place shown.
+    CQXVPControlBar* pBar = GetContainedControlBar();
+    CQXVPDockManager* pDockManager = GetDockManager();
+    if (pBar == nullptr || pDockManager == nullptr || IsCtrlHeld())
+        return FALSE;
+    CPoint ptCursor;
+    GetCursorPos(&ptCursor);
+    DWORD dwAlign = 0;
+    BOOL bOuterEdge = FALSE;
+    if (!pDockManager->HitTestDockEdge(ptCursor, dwAlign, bOuterEdge))
+        return FALSE;
+    CQXVPDockBar* pDockBar = pDockManager->FindDockBar(dwAlign, TRUE);
+    if (pDockBar == nullptr || !pBar->CanBeDocked(pDockBar))
+        return FALSE;
+    CRect rectInDockBar = rectPlace;
+    pDockBar->ScreenToClient(rectInDockBar);
+    return pBar->Dock(pDockBar, rectInDockBar, kDockIntoRect);
 }
 
 CQXVPDockingControlBar* CQXVPMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
