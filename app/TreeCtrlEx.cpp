@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
     ON_NOTIFY_REFLECT(NM_DBLCLK, &CTreeCtrlEx::OnDblClick)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, &CTreeCtrlEx::OnItemExpanded)
     ON_MESSAGE(CTreeCtrlEx::kReadSiblingsMessage, &CTreeCtrlEx::OnReadSiblings)
+    ON_NOTIFY_REFLECT(TVN_DELETEITEMW, &CTreeCtrlEx::OnDeleteItem)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -50,6 +51,35 @@ HTREEITEM CTreeCtrlEx::InsertFolderItem(LPCTSTR lpszText, HTREEITEM hParent) {
     const HTREEITEM item = InsertItem(lpszText, hParent, TVI_LAST);
     InsertItem(L"", item, TVI_LAST);
     return item;
+}
+
+HTREEITEM CTreeCtrlEx::InsertLocalRoot(LPCTSTR lpszText) {
+    const HTREEITEM item = InsertItem(lpszText, TVI_ROOT, TVI_LAST);
+    SetItemData(item, kTreeContainer);
+    m_hLocalRoot = item;
+    return item;
+}
+
+BOOL CTreeCtrlEx::IsLocalRoot(HTREEITEM hItem) const {
+    return hItem != nullptr && hItem == m_hLocalRoot;
+}
+
+HTREEITEM CTreeCtrlEx::FindLoadedLocalRoot() const {
+    for (HTREEITEM each = GetRootItem(); each != nullptr; each = GetNextSiblingItem(each)) {
+        const HTREEITEM child = GetChildItem(each);
+        if (GetItemData(each) == kTreeContainer && child != nullptr && GetItemData(child) == kTreeLocal) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+void CTreeCtrlEx::OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult) {
+    // A deleted node's handle may come back for another node.
+    if (reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemOld.hItem == m_hLocalRoot) {
+        m_hLocalRoot = nullptr;
+    }
+    *pResult = 0;
 }
 
 int CTreeCtrlEx::GetChildCount(HTREEITEM hItem) const {
@@ -121,7 +151,7 @@ LRESULT CTreeCtrlEx::OnReadSiblings(WPARAM wParam, LPARAM lParam) {
     auto& nodes = *reinterpret_cast<std::vector<SearchTreeNode>*>(lParam);
     for (auto item = reinterpret_cast<HTREEITEM>(wParam); item != nullptr; item = GetNextSiblingItem(item)) {
         nodes.push_back(SearchTreeNode{item, GetItemText(item), GetItemData(item), GetCheckState(item),
-                                       GetFirstRealChild(item)});
+                                       GetFirstRealChild(item), IsLocalRoot(item) != FALSE});
     }
     return TRUE;
 }

@@ -25,6 +25,11 @@ public:
     // Appends a node with the text and a placeholder under it as the parent's last child (null or
     // TVI_ROOT: a top-level node), replacing the parent's own placeholder.
     HTREEITEM InsertFolderItem(LPCTSTR lpszText, HTREEITEM hParent);
+    // Appends the top-level node that stands for this computer's drives (item data 0) and marks it
+    // so: the search knows it by this mark, not by its label. A loaded tree marks the top-level
+    // container that holds local drives.
+    HTREEITEM InsertLocalRoot(LPCTSTR lpszText);
+    BOOL IsLocalRoot(HTREEITEM hItem) const;
     // Direct children, placeholders included.
     int GetChildCount(HTREEITEM hItem) const;
     // Whether any child of the item's parent (the item included) is checked or partly checked.
@@ -50,11 +55,16 @@ protected:
     void OnDblClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnReadSiblings(WPARAM wParam, LPARAM lParam);
+    void OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    HTREEITEM m_hLocalRoot = nullptr;
+
     HTREEITEM FirstOf(HTREEITEM hParent) const; // the first child, of the root for null
+    // After a load: the top-level container whose first child is a local drive or folder.
+    HTREEITEM FindLoadedLocalRoot() const;
     BOOL AnySiblingIn(HTREEITEM hItem, int nState, int nOther) const;
     void SetSubtree(HTREEITEM hItem, int nState);
     void WriteItem(CArchive& ar, HTREEITEM hItem) const;

@@ -79,4 +79,6 @@ void CTreeCtrlEx::Serialize(CArchive& ar) {
         }
         pending.emplace_back(item, children);
     }
+    // The stored form keeps no mark: the local root is the node that holds the local drives.
+    m_hLocalRoot = FindLoadedLocalRoot();
 }

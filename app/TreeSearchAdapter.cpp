@@ -39,6 +39,12 @@ int CTreeSearchAdapter::GetCheckState(HTREEITEM item) const {
     return m_tree.GetCheckState(item);
 }
 
+bool CTreeSearchAdapter::IsLocalRoot(HTREEITEM item) const {
+    // Read on the control's own thread, as the nodes' other fields are.
+    const std::vector<SearchTreeNode> nodes = ReadSiblings(item);
+    return !nodes.empty() && nodes.front().localRoot;
+}
+
 std::vector<SearchTreeNode> CTreeSearchAdapter::ReadSiblings(HTREEITEM first) const {
     std::vector<SearchTreeNode> nodes;
     m_tree.SendMessage(CTreeCtrlEx::kReadSiblingsMessage, reinterpret_cast<WPARAM>(first),

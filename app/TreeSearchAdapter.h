@@ -20,6 +20,7 @@ public:
     CString GetItemText(HTREEITEM item) const override;
     DWORD_PTR GetItemData(HTREEITEM item) const override;
     int GetCheckState(HTREEITEM item) const override;
+    bool IsLocalRoot(HTREEITEM item) const override;
     std::vector<SearchTreeNode> ReadSiblings(HTREEITEM first) const override;
 
     HTREEITEM InsertFolderItem(const CString& text, HTREEITEM parent) override;

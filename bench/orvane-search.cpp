@@ -180,7 +180,8 @@ HTREEITEM AddNode(CTreeCtrlEx& tree, HTREEITEM parent, const CString& text, DWOR
 
 void FillTree(CTreeCtrlEx& tree, const Options& options) {
     if (!options.folders.empty()) {
-        const HTREEITEM myComputer = AddNode(tree, TVI_ROOT, L"My Computer", kTreeContainer, kPartlyChecked);
+        const HTREEITEM myComputer = tree.InsertLocalRoot(L"My Computer");
+        tree.SetCheckState(myComputer, kPartlyChecked);
         for (const std::string& folder : options.folders)
             AddNode(tree, myComputer, Wide(folder), kTreeLocal, kChecked);
     }

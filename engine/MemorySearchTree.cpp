@@ -23,6 +23,12 @@ HTREEITEM CMemorySearchTree::Add(HTREEITEM parent, const CString& text, DWORD_PT
     return AsItem(siblings.back().get());
 }
 
+HTREEITEM CMemorySearchTree::AddLocalRoot(const CString& text, int check) {
+    const HTREEITEM item = Add(nullptr, text, kTreeContainer, check);
+    AsNode(item)->localRoot = true;
+    return item;
+}
+
 HTREEITEM CMemorySearchTree::GetRootItem() const {
     return m_roots.empty() ? nullptr : AsItem(m_roots.front().get());
 }
@@ -55,6 +61,10 @@ DWORD_PTR CMemorySearchTree::GetItemData(HTREEITEM item) const {
 
 int CMemorySearchTree::GetCheckState(HTREEITEM item) const {
     return AsNode(item)->check;
+}
+
+bool CMemorySearchTree::IsLocalRoot(HTREEITEM item) const {
+    return AsNode(item)->localRoot;
 }
 
 int CMemorySearchTree::GetItemImage(HTREEITEM item) const {

@@ -12,6 +12,8 @@ public:
     // Appends a node as the parent's last child (null: a top-level node). A node without
     // children, or whose first child has empty text, is one never opened.
     HTREEITEM Add(HTREEITEM parent, const CString& text, DWORD_PTR data, int check);
+    // Appends the top-level node of this computer's drives ("My Computer").
+    HTREEITEM AddLocalRoot(const CString& text, int check);
 
     HTREEITEM GetRootItem() const override;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const override;
@@ -20,6 +22,7 @@ public:
     CString GetItemText(HTREEITEM item) const override;
     DWORD_PTR GetItemData(HTREEITEM item) const override;
     int GetCheckState(HTREEITEM item) const override;
+    bool IsLocalRoot(HTREEITEM item) const override;
 
     HTREEITEM InsertFolderItem(const CString& text, HTREEITEM parent) override;
     void SortChildren(HTREEITEM parent) override;
@@ -39,6 +42,7 @@ private:
         int check = 0;
         int image = 0;
         int selectedImage = 0;
+        bool localRoot = false;
         Node* parent = nullptr;
         Node* nextSibling = nullptr;
         std::vector<std::unique_ptr<Node>> children;

@@ -95,7 +95,7 @@ void WalkTree(engine::SearchRun& run) {
         run.hCurrentRootItem = root.item;
         if (root.check == kUnchecked)
             continue;
-        if (root.text == L"My Computer")
+        if (root.localRoot)
             localSearch.Search();
         else
             WalkCheckedTree(root.item);

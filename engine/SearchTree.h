@@ -30,6 +30,7 @@ struct SearchTreeNode {
     DWORD_PTR data = 0;
     int check = 0;
     HTREEITEM firstRealChild = nullptr;
+    bool localRoot = false;
 };
 
 class CSearchTree {
@@ -44,9 +45,12 @@ public:
     virtual DWORD_PTR GetItemData(HTREEITEM item) const = 0;
     // kUnchecked, kChecked or kPartlyChecked; 0 for a node without a check box.
     virtual int GetCheckState(HTREEITEM item) const = 0;
-    // The node and every sibling after it, in order, each with its text, item data, check state
-    // and first real child. A tree read from another thread answers this in one read rather than
-    // five a node.
+    // Whether the node is the one that stands for this computer's drives ("My Computer"), known by
+    // how it was made rather than by its label, which a network node may share.
+    virtual bool IsLocalRoot(HTREEITEM item) const = 0;
+    // The node and every sibling after it, in order, each with its text, item data, check state,
+    // first real child and whether it is the local root. A tree read from another thread answers this in one
+    // read rather than five a node.
     virtual std::vector<SearchTreeNode> ReadSiblings(HTREEITEM first) const;
 
     // Removes the parent's placeholder if it has one, appends a node with the text as the

@@ -112,7 +112,8 @@ protected:
     }
     // A local drive under "My Computer" standing for the folder.
     HTREEITEM Drive(const std::filesystem::path& folder) {
-        const HTREEITEM computer = Node(L"My Computer", TVI_ROOT, kUnchecked);
+        const HTREEITEM computer = tree.InsertLocalRoot(L"My Computer");
+        tree.SetCheckState(computer, kUnchecked);
         const HTREEITEM drive =
             tree.InsertFolderItem(platform::text::Utf8ToWide(folder.string() + "/").c_str(), computer);
         tree.SetCheckState(drive, kChecked);
@@ -297,6 +298,38 @@ TEST_F(TreeCtrlExTest, NetworkNodesAndSearchesLeaveTheTreeAsItWas) {
     tree.Expand(computer, TVE_EXPAND);
     EXPECT_EQ(tree.GetItemState(computer, TVIS_EXPANDED), 0u);
     EXPECT_EQ(ChildTexts(computer), std::vector<std::wstring>{L""});
+}
+
+TEST_F(TreeCtrlExTest, TheLocalRootIsKnownByHowItWasMadeAndAfterALoadByItsDrives) {
+    const HTREEITEM namesake = Node(L"My Computer", TVI_ROOT, kUnchecked);
+    const HTREEITEM local = tree.InsertLocalRoot(L"This PC");
+    Node(L"C:\\", local, kUnchecked, kTreeLocal);
+    CTreeSearchAdapter adapter(tree);
+    const auto marks = [&] {
+        std::vector<bool> localRoots;
+        for (const SearchTreeNode& node : adapter.ReadSiblings(tree.GetRootItem()))
+            localRoots.push_back(node.localRoot);
+        return localRoots;
+    };
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true}));
+    EXPECT_TRUE(adapter.IsLocalRoot(local));
+    EXPECT_FALSE(adapter.IsLocalRoot(namesake));
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        tree.Serialize(ar);
+    }
+    tree.DeleteAllItems();
+    // A handle the deleted root had may come back for another node.
+    EXPECT_FALSE(tree.IsLocalRoot(Node(L"other", TVI_ROOT, kUnchecked)));
+    tree.DeleteAllItems();
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        tree.Serialize(ar);
+    }
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(TreeCtrlExTest, ArchiveRecordsGiveBackEveryNodeAndRefuseLies) {

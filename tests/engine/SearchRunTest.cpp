@@ -34,7 +34,7 @@ protected:
 
     // "My Computer", opened, with the test's folder as its one checked drive.
     void CheckTestFolder() {
-        const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
+        const HTREEITEM myComputer = tree.AddLocalRoot(L"My Computer", kPartlyChecked);
         tree.Add(myComputer, Wide(m_files.Path()), kTreeLocal, kChecked);
     }
 
@@ -73,7 +73,7 @@ std::ptrdiff_t IndexOf(const std::vector<std::wstring>& events, const std::wstri
 
 TEST_F(SearchRunTest, NothingCheckedEndsWithSearchCompletedAndFullProgress) {
     tree.Add(nullptr, L"Test Network", kTreeContainer, kUnchecked);
-    tree.Add(nullptr, L"My Computer", kTreeContainer, kUnchecked);
+    tree.AddLocalRoot(L"My Computer", kUnchecked);
     RunSearch();
 
     const std::vector<std::wstring> expected = {
@@ -112,7 +112,7 @@ TEST_F(SearchRunTest, ALocalTreeSearchFindsExactlyWhatAWalkFinds) {
 
 TEST_F(SearchRunTest, MyComputerNeverOpenedQueuesEveryDriveRootAndOpenedOnlyItsCheckedFolders) {
     MakeTree(3, 2);
-    const HTREEITEM myComputer = tree.Add(nullptr, L"My Computer", kTreeContainer, kPartlyChecked);
+    const HTREEITEM myComputer = tree.AddLocalRoot(L"My Computer", kPartlyChecked);
     const HTREEITEM drive = tree.Add(myComputer, Wide(m_files.Path()) + L"/", kTreeLocal, kPartlyChecked);
     const HTREEITEM d1 = tree.Add(drive, L"d1", kTreeLocal, kPartlyChecked);
     tree.Add(d1, L"inner", kTreeLocal, kChecked);
@@ -128,13 +128,31 @@ TEST_F(SearchRunTest, MyComputerNeverOpenedQueuesEveryDriveRootAndOpenedOnlyItsC
     // Never opened: the walk starts at every drive root, which the status texts show at once.
     // The search is stopped as soon as that is seen: the test does not walk the machine.
     CMemorySearchTree unopened;
-    unopened.Add(nullptr, L"My Computer", kTreeContainer, kChecked);
+    unopened.AddLocalRoot(L"My Computer", kChecked);
     COrvane::SetTreeCtrl(&unopened);
     sink.Clear();
     ASSERT_TRUE(StartSearch());
     EXPECT_TRUE(sink.WaitFor(L"status Search in /"));
     StopSearch(TRUE);
     COrvane::SetTreeCtrl(&tree);
+}
+
+TEST_F(SearchRunTest, TheLocalRootIsSearchedForWhatItIsNotForItsLabel) {
+    MakeTree(2, 2);
+    struct Case {
+        const wchar_t* label;
+        bool localRoot;
+    };
+    // A network container may bear the label; the local root may bear another.
+    for (const Case& each : {Case{L"This PC", true}, Case{L"My Computer", false}}) {
+        SCOPED_TRACE(platform::text::WideToUtf8(each.label));
+        tree = CMemorySearchTree();
+        const HTREEITEM root = each.localRoot ? tree.AddLocalRoot(each.label, kPartlyChecked)
+                                              : tree.Add(nullptr, each.label, kTreeContainer, kPartlyChecked);
+        tree.Add(root, Wide(m_files.Path()), kTreeLocal, kChecked);
+        RunSearch();
+        EXPECT_EQ(FoundItems(), each.localRoot ? Expected("") : std::multiset<std::wstring>());
+    }
 }
 
 TEST_F(SearchRunTest, OneCheckedFolderKeepsEveryWorkerBusyAndItsProgressMoves) {
@@ -219,7 +237,7 @@ TEST_F(SearchRunTest, ASecondSearchStartsCleanAndTheEngineIsIdleBetween) {
 }
 
 TEST_F(SearchRunTest, TheThreadCountComesFromTheProfileWithinItsBounds) {
-    tree.Add(nullptr, L"My Computer", kTreeContainer, kUnchecked);
+    tree.AddLocalRoot(L"My Computer", kUnchecked);
     struct Case {
         int stored;
         int used;
