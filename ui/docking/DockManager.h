@@ -66,6 +66,7 @@ public:
     virtual void RefreshFrames();
     virtual BOOL AlignRectToEdge(CRect& rect, DWORD dwAlign);
     void LockUpdate(BOOL bLock);
+    BOOL IsLocked() const { return m_bLocked; }
     void SortMiniFramesByZOrder();
     void BringBarsToTop(DWORD dwAlign = 0, BOOL bSkipBars = FALSE);
     void EnableLayout(BOOL bEnable) { m_bLayoutEnabled = bEnable; }

@@ -10,6 +10,7 @@ struct HDWP__;
 using HDWP = HDWP__*;
 
 class CQXVPDockManager;
+class CQXVPDockingControlBar;
 class CQXVPMiniFrameWnd;
 
 class CQXVPDockSiteFrame {
@@ -24,4 +25,6 @@ public:
     virtual BOOL OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) = 0;
     // Whether a floating frame may close.
     virtual BOOL OnCloseMiniFrame(CQXVPMiniFrameWnd*) { return TRUE; }
+    // Whether a docking pane whose close button was released may close; FALSE vetoes it.
+    virtual BOOL OnCloseDockingPane(CQXVPDockingControlBar*) { return TRUE; }
 };

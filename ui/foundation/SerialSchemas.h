@@ -60,6 +60,7 @@ inline constexpr QXVSerialSchema QXVSerialSchemas[] = {
     {"CQXVPOutlookBarDockingPane", VERSIONABLE_SCHEMA | 2},
     {"CQXVPToolbarEditBoxButton", 1},
     {"CQXVPColorMenuButton", VERSIONABLE_SCHEMA | 1},
+    {"CQXVPDockingControlBar", VERSIONABLE_SCHEMA | 2},
 };
 
 // The schema of a class in the table; evaluated while compiling, where a missing name is an error.
@@ -70,7 +71,7 @@ consteval UINT QXVSerialSchemaOf(std::string_view className) {
     throw "not a serializable framework class";
 }
 
-static_assert(std::size(QXVSerialSchemas) == 45);
+static_assert(std::size(QXVSerialSchemas) == 46);
 static_assert(
     [] {
         for (size_t i = 0; i < std::size(QXVSerialSchemas); ++i)
