@@ -19,6 +19,7 @@
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
 // After the test library, whose names the X headers would clash with.
@@ -198,6 +199,46 @@ TEST_F(DockingScenarioTest, TheFrameStartsWithBarsOnEverySideAndOneFloating) {
     EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "docking-floating.png").string(), &error,
                                                  &rectFloating))
         << error;
+}
+
+// The colour the screen shows at a point, as a COLORREF.
+COLORREF ScreenPixel(CPoint point) {
+    const auto screen = platform::display::Screenshot();
+    const BYTE* pixel = screen->Row(point.y) + 4 * point.x;
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+TEST_F(DockingScenarioTest, EveryDockBarPaintsTheAreaItsBarsLeaveFree) {
+    // Near the far end of each dock bar, where no bar lies: the left and right dock bars below their
+    // bars, the top and bottom ones right of theirs. The floated bar left the bottom dock bar's
+    // second row, and the left and right dock bars grew into that room.
+    const COLORREF face = GlobalDataInstance().colorBarFace;
+    auto expectFreeAreasPainted = [&](const char* when) {
+        for (const DWORD align : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
+            const CRect rect = ScreenRectOf(*m_pFrame->m_dockManager.FindDockBar(align, TRUE));
+            for (const int inset : {3, 20}) {
+                const CPoint free = (align & CBRS_ORIENT_HORZ)
+                                        ? CPoint(rect.right - inset, rect.CenterPoint().y)
+                                        : CPoint(rect.CenterPoint().x, rect.bottom - inset);
+                EXPECT_EQ(ScreenPixel(free), face) << when << ", dock bar " << std::hex << align << std::dec
+                                                   << " at " << free.x << "," << free.y;
+            }
+        }
+    };
+    expectFreeAreasPainted("at the start");
+
+    // A bar dragged along its row leaves room behind it, and a hidden one leaves all of its place.
+    const CRect rectLeft = ScreenRectOf(m_left);
+    const CPoint grip = GripperOf(m_left);
+    DragBy(grip, grip + CPoint(0, 150));
+    ASSERT_EQ(DockBarOf(m_left)->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(ScreenPixel(CPoint(rectLeft.CenterPoint().x, rectLeft.top + 10)), face)
+        << "the place the bar left";
+    const CRect rectFormat = ScreenRectOf(m_top2);
+    m_top2.ShowControlBar(FALSE, FALSE, FALSE);
+    input::PumpUntilIdle();
+    ASSERT_FALSE(m_top2.IsWindowVisible());
+    EXPECT_EQ(ScreenPixel(rectFormat.CenterPoint()), face) << "the place of the hidden bar";
 }
 
 TEST_F(DockingScenarioTest, ABarDraggedAlongItsRowPushesItsNeighbour) {
