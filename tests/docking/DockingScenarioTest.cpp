@@ -12,6 +12,7 @@
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -31,8 +32,14 @@
 
 namespace {
 
+using dockingtest::BuildDir;
 using dockingtest::CTestBar;
 using dockingtest::CTestDockFrame;
+using dockingtest::DragBy;
+using dockingtest::MoveTo;
+using dockingtest::Press;
+using dockingtest::Release;
+using dockingtest::ScreenPixel;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
@@ -41,35 +48,6 @@ constexpr UINT kDockBarTop = 0xE81B;
 constexpr UINT kDockBarLeft = 0xE81C;
 constexpr UINT kDockBarRight = 0xE81D;
 constexpr UINT kDockBarBottom = 0xE81E;
-
-std::filesystem::path BuildDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-}
-
-// One step of a gesture, handled before the next, as a hand moves.
-void MoveTo(CPoint point) {
-    input::MoveMouse(point);
-    input::PumpUntilIdle();
-}
-
-void Press(CPoint point) {
-    MoveTo(point);
-    input::PressButton();
-    input::PumpUntilIdle();
-}
-
-void Release() {
-    input::ReleaseButton();
-    input::PumpUntilIdle();
-}
-
-// Down at from, along the way in steps, up at to.
-void DragBy(CPoint from, CPoint to, int steps = 6) {
-    Press(from);
-    for (int i = 1; i <= steps; ++i)
-        MoveTo(from + CPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
-    Release();
-}
 
 // Where a user takes a docked bar: on its gripper.
 CPoint GripperOf(const CWnd& bar) {
@@ -199,13 +177,6 @@ TEST_F(DockingScenarioTest, TheFrameStartsWithBarsOnEverySideAndOneFloating) {
     EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "docking-floating.png").string(), &error,
                                                  &rectFloating))
         << error;
-}
-
-// The colour the screen shows at a point, as a COLORREF.
-COLORREF ScreenPixel(CPoint point) {
-    const auto screen = platform::display::Screenshot();
-    const BYTE* pixel = screen->Row(point.y) + 4 * point.x;
-    return RGB(pixel[2], pixel[1], pixel[0]);
 }
 
 TEST_F(DockingScenarioTest, EveryDockBarPaintsTheAreaItsBarsLeaveFree) {

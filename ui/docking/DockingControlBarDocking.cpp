@@ -113,3 +113,7 @@ void CQXVPDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent) {
 void CQXVPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     CQXVPControlBar::OnLButtonDblClk(nFlags, point);
 }
+
+BOOL CQXVPDockingControlBar::IsInMultiMiniFrame() const {
+    return CQXVPControlBar::IsInMultiMiniFrame();
+}
