@@ -1,6 +1,13 @@
 // The framework's own images and the messages of its image strips. The glyphs are drawn by
-// tools/glyph-images.py, the cursors and the user-tool icon by tools/cursor-images.py.
+// tools/glyph-images.py, the cursors and the user-tool icon by tools/cursor-images.py, the
+// smart-docking markers by tools/smart-docking-images.py.
 16129 BITMAP "glyphs.bmp"
+
+17033 BITMAP "smart-docking-top.bmp"
+17034 BITMAP "smart-docking-bottom.bmp"
+17035 BITMAP "smart-docking-left.bmp"
+17036 BITMAP "smart-docking-centre.bmp"
+17037 BITMAP "smart-docking-right.bmp"
 
 30980 CURSOR "stretch-horz.cur"
 30981 CURSOR "stretch-vert.cur"

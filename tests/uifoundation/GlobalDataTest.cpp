@@ -3,7 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/SystemSettings.h"
-#include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -122,9 +122,10 @@ TEST(GlobalDataTest, FontsAndTextHeightsFollowTheMenuFont) {
     EXPECT_EQ(data.menuItemMinHeight, data.textHeight);
 }
 
-TEST(GlobalDataTest, MissingLibrariesLeaveTheirEntryPointsEmpty) {
+TEST(GlobalDataTest, LayeredWindowsAreTheWindowManagersAndAMissingHookStaysEmpty) {
     QXVGlobalData& data = GlobalDataInstance();
-    EXPECT_EQ(data.pfnSetLayeredWindowAttributes, nullptr);
+    EXPECT_NE(data.pfnSetLayeredWindowAttributes, nullptr);
+    // A null window is no layered window.
     EXPECT_FALSE(data.SetLayeredAttrib(nullptr, 0, 255, 0));
     EXPECT_EQ(data.CallAccessibilityHook(nullptr, 0), 0);
     data.accessibilityHook = [](void*, LPARAM child) -> LRESULT { return child * 2; };
@@ -145,7 +146,7 @@ TEST(GlobalDataTest, AtEightBitsTheLightToneIsACheckerboardOfFaceAndHighlight) {
     platform::gdi::SetScreenBitsPerPixel(32);
     EXPECT_EQ(data.bitsPerPixel, 8);
 
-    looktest::LookCanvas canvas(4, 4, looktest::kUntouched);
+    uifoundationtest::LookCanvas canvas(4, 4);
     canvas.dc.FillRect(CRect(0, 0, 4, 4), &data.brushLight);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

@@ -3,6 +3,7 @@
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
 
 int CQXVPDockManager::s_dockMode = 2;
 int CQXVPDockManager::s_dockSensitivity = 15;

@@ -9,10 +9,13 @@
 #include "platform/base/List.h"
 #include "platform/base/ObList.h"
 
+#include <memory>
+
 class CQXVPBaseControlBar;
 class CQXVPDockBar;
 class CQXVPDockingControlBar;
 class CQXVPMiniFrameWnd;
+class CQXVPSmartDockingManager;
 
 // What AddDockBar makes: a dock bar of the given class along the given side.
 struct QXVPDockBarInfo {
@@ -93,6 +96,16 @@ public:
                             CQXVPDockingControlBar*& pTarget);
     virtual BOOL OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
 
+    // ---- Smart docking ----
+    // The markers of this frame, made on first use and made anew after a change of look or colours.
+    CQXVPSmartDockingManager* GetSmartDockingManager();
+    // The markers when they exist (never makes them); NULL otherwise.
+    CQXVPSmartDockingManager* FindSmartDockingManager() const { return m_pSDManager.get(); }
+    // The markers when they exist, are started and are shown; NULL otherwise.
+    CQXVPSmartDockingManager* GetActiveSmartDockingManager() const;
+    // Places the markers around the outer docking rectangle and starts them for the dragged window.
+    void StartSmartDocking(CWnd* pDraggedWnd);
+
     // ---- Settings shared by every dock manager ----
     static int s_dockMode;             // 2 standard (outline), 1 immediate, 0x81 smart
     static int s_dockSensitivity;      // width of the edge bands
@@ -132,4 +145,5 @@ private:
     BOOL m_bInLayout = FALSE;
     BOOL m_bInRecalc = FALSE;
     BOOL m_bResizing = FALSE;
+    std::unique_ptr<CQXVPSmartDockingManager> m_pSDManager;
 };

@@ -8,6 +8,8 @@
 #include "ui/docking/DockBar.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMath.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ constexpr int kAnswerFrameEdge = 2;
 CQXVPBaseControlBar* CQXVPDockManager::ControlBarFromPoint(CPoint pt, int nSensitivity, BOOL bExact,
                                                            CRuntimeClass* pBarClass, BOOL bVisibleOnly,
                                                            const CQXVPBaseControlBar* pIgnore) const {
+    // A lit side marker docks at the frame's edge, whatever lies under the cursor.
+    if (const CQXVPSmartDockingManager* pSmart = GetActiveSmartDockingManager()) {
+        const int nCode = pSmart->GetHighlightedCode();
+        if (nCode >= docking::kSideMarkerFirst && nCode <= docking::kSideMarkerLast)
+            return nullptr;
+    }
     const CQXVPMiniFrameWnd* pIgnoreFrame = pIgnore != nullptr ? pIgnore->GetParentMiniFrame() : nullptr;
     if (CQXVPMiniFrameWnd* pMiniFrame = MiniFrameFromPoint(pt, pIgnoreFrame)) {
         CQXVPBaseControlBar* pBar = pMiniFrame->BarFromPoint(pt.x, pt.y, nSensitivity, bVisibleOnly);

@@ -152,6 +152,9 @@ BOOL CQXVPDockManager::AlignRectToEdge(CRect& rect, DWORD dwAlign) {
 }
 
 void CQXVPDockManager::LockUpdate(BOOL bLock) {
+    // The markers and the place highlight must keep painting while a drag shows them.
+    if (bLock && GetActiveSmartDockingManager() != nullptr)
+        return;
     m_bLocked = bLock;
     if (m_pDockSite != nullptr) {
         ::LockWindowUpdate(bLock ? m_pDockSite->GetSafeHwnd() : nullptr);

@@ -7,6 +7,7 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <cstdlib>
@@ -20,6 +21,12 @@ CSize DragDistance() {
 }
 
 } // namespace
+
+CQXVPSmartDockingManager* CQXVPDragFrameImpl::ShownSmartDocking() const {
+    CQXVPSmartDockingManager* pSmart =
+        m_pDockManager != nullptr ? m_pDockManager->FindSmartDockingManager() : nullptr;
+    return pSmart != nullptr && pSmart->IsStarted() ? pSmart : nullptr;
+}
 
 CQXVPDragFrameImpl::CQXVPDragFrameImpl() : m_nOldThickness(GlobalDataInstance().dragThicknessFloat) {
     m_rectDrag.SetRectEmpty();
@@ -102,6 +109,9 @@ void CQXVPDragFrameImpl::MoveDragFrame(BOOL bForceFrame) {
         m_rectDrag.OffsetRect(ptCursor.x - m_rectDrag.CenterPoint().x, ptCursor.y - 5 - m_rectDrag.top);
     const CRect rectNew = m_rectExpectedDocked.IsRectEmpty() ? m_rectDrag : m_rectExpectedDocked;
 
+    // With smart docking the place highlight stands for the outline, and shows only a dock place.
+    if (ShownSmartDocking() != nullptr && m_rectExpectedDocked.IsRectEmpty())
+        return;
     // Until an outline is on the screen there is nothing to take away first.
     DrawFrame(rectOld, rectNew, bForceFrame || !bWasDrawn, nThickness, m_nOldThickness);
     m_nOldThickness = nThickness;
@@ -110,10 +120,13 @@ void CQXVPDragFrameImpl::MoveDragFrame(BOOL bForceFrame) {
 void CQXVPDragFrameImpl::EndDrawDragFrame(BOOL bClearInternalRects) {
     if (m_pDockManager == nullptr)
         return;
+    CQXVPSmartDockingManager* pSmart = ShownSmartDocking();
+    if (pSmart != nullptr)
+        pSmart->HidePlace();
     if (m_nInsertedTabID == -1) {
         const CRect rectLast = m_rectExpectedDocked.IsRectEmpty() ? m_rectDrag : m_rectExpectedDocked;
         // Only an outline that is on the screen is inverted back; one never drawn would appear.
-        if (m_bDragStarted)
+        if (m_bDragStarted && pSmart == nullptr)
             DrawFrame(nullptr, rectLast, FALSE, m_nOldThickness, GlobalDataInstance().dragThicknessFloat);
     } else {
         m_bDockToTab = TRUE;
@@ -126,11 +139,17 @@ void CQXVPDragFrameImpl::EndDrawDragFrame(BOOL bClearInternalRects) {
         m_pFinalTargetBar = nullptr;
     }
     m_bDragStarted = FALSE;
-    m_pDockManager->LockUpdate(FALSE);
+    if (pSmart == nullptr)
+        m_pDockManager->LockUpdate(FALSE);
 }
 
 void CQXVPDragFrameImpl::DrawFrame(LPCRECT lpRectOld, LPCRECT lpRectNew, BOOL bFirstTime, int nNewThickness,
                                    int nOldThickness) {
+    if (CQXVPSmartDockingManager* pSmart = ShownSmartDocking()) {
+        if (lpRectNew != nullptr)
+            pSmart->ShowPlaceAtRect(*lpRectNew);
+        return;
+    }
     CWindowDC dc(CWnd::FromHandle(::GetDesktopWindow()));
     dc.DrawDragRect(lpRectNew, CSize(nNewThickness, nNewThickness), bFirstTime ? nullptr : lpRectOld,
                     CSize(nOldThickness, nOldThickness));
@@ -152,10 +171,17 @@ void CQXVPDragFrameImpl::DrawTabOutline(CWnd* pPane, BOOL bErase) {
     // Inverting the joint a second time opens the body's bottom edge where the tab hangs from it.
     const CRect rectJoint(rectTab.left + w, rectTab.top - w, rectTab.right - w, rectTab.top + w);
 
+    m_bFrameTabDrawn = !bErase;
+    if (CQXVPSmartDockingManager* pSmart = ShownSmartDocking()) {
+        if (bErase)
+            pSmart->HidePlace();
+        else
+            pSmart->ShowPlaceAt(rectBody, 10, rectTab.Width(), rectTab.Height());
+        return;
+    }
     // XOR drawing: the same three inversions draw the outline and take it away again.
     for (const CRect& r : {rectBody, rectTab, rectJoint})
         DrawFrame(nullptr, r, TRUE, w, w);
-    m_bFrameTabDrawn = !bErase;
 }
 
 void CQXVPDragFrameImpl::ShowTabPreview(CWnd* pTargetWnd) {

@@ -14,6 +14,7 @@ class CWnd;
 class CQXVPBaseTabbedBar;
 class CQXVPDockManager;
 class CQXVPDockingControlBar;
+class CQXVPSmartDockingManager;
 
 class CQXVPDragFrameImpl {
 public:
@@ -39,6 +40,10 @@ public:
     // Whether a drop at the end of the drag has somewhere to go: an outline or a tab preview was
     // shown at the last move.
     BOOL HasTarget() const { return m_bDragStarted || m_pFinalTargetBar != nullptr || m_bDockToTab; }
+
+    // The smart-docking markers of the dock manager while a drag shows them (the place highlight then
+    // stands for every outline, even while Ctrl hides the markers); NULL otherwise.
+    CQXVPSmartDockingManager* ShownSmartDocking() const;
 
     CPoint m_ptHot{-1, -1};
     CRect m_rectDrag;

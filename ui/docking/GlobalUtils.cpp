@@ -7,6 +7,8 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMath.h"
 
 CQXVPGlobalUtils& GlobalUtilsInstance() {
     static CQXVPGlobalUtils utils;
@@ -29,8 +31,20 @@ CQXVPDockManager* CQXVPGlobalUtils::GetDockManager(CWnd* pWnd) {
     return nullptr;
 }
 
-BOOL CQXVPGlobalUtils::HitTestEdge(CPoint pt, CWnd* pWnd, int nSensitivity, CQXVPDockManager*,
+BOOL CQXVPGlobalUtils::HitTestEdge(CPoint pt, CWnd* pWnd, int nSensitivity, CQXVPDockManager* pDockManager,
                                    BOOL bOuterEdge, DWORD& dwAlign, DWORD dwEnabledAlign, LPCRECT lpRect) {
+    if (pDockManager == nullptr && pWnd != nullptr)
+        pDockManager = GetDockManager(pWnd->GetParent());
+    // A lit smart-docking marker decides by itself: the side markers name the outer edges, the arms
+    // the inner ones.
+    const CQXVPSmartDockingManager* pSmart =
+        pDockManager != nullptr ? pDockManager->GetActiveSmartDockingManager() : nullptr;
+    if (pSmart != nullptr && pSmart->GetHighlightedCode() != docking::kMarkerNone) {
+        const int nCode = pSmart->GetHighlightedCode();
+        const BOOL bSideMarker = nCode >= docking::kSideMarkerFirst && nCode <= docking::kSideMarkerLast;
+        dwAlign = bOuterEdge == bSideMarker ? docking::MarkerAlignment(nCode) : 0;
+        return dwAlign != 0;
+    }
     CRect rect;
     if (pWnd != nullptr) {
         pWnd->GetWindowRect(&rect);

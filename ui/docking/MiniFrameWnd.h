@@ -23,6 +23,7 @@ class CQXVPControlBar;
 class CQXVPDockManager;
 class CQXVPDockingControlBar;
 class CQXVPPopupMenu;
+class CQXVPSmartDockingManager;
 struct NMHDR;
 
 class CQXVPMiniFrameWnd : public CWnd {
@@ -132,6 +133,11 @@ public:
     void StartRollUpTimer();
     void StopRollUpTimer();
     BOOL NotifyDockSiteOfMove();
+    // Smart docking while the frame moves: whether a move of this frame shows the markers, the dock
+    // manager's markers when it has any, and the end of them.
+    BOOL CanStartSmartDocking() const;
+    CQXVPSmartDockingManager* FindSmartDocking() const;
+    void StopSmartDocking();
     BOOL MoveTearOffFrame(CQXVPPopupMenu* pMenuPopup);
     void MoveDragFrame();
 
@@ -200,6 +206,16 @@ protected:
     void OnMoving(UINT fwSide, LPRECT pRect);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnCancelMode();
+    // One move step over the markers: shows or hides them, moves the central group over the pane or
+    // the view under the cursor, and shows the place of a lit marker. TRUE when the frame stays put.
+    BOOL TrackSmartDocking(CQXVPSmartDockingManager& smart, CPoint ptCursor);
+    // The pane the cursor offers as a tab target (on its caption or tabs), and the pane under it.
+    CQXVPDockingControlBar* SmartTabTarget(CQXVPDockingControlBar& pane, CPoint ptCursor,
+                                           CQXVPDockingControlBar*& pPaneUnder);
+    // The central group over the pane under the cursor when it takes this frame's pane, else over
+    // the view when the cursor is there, else hidden unless a side marker is lit.
+    void PlaceCentralGroup(CQXVPSmartDockingManager& smart, CQXVPDockingControlBar& pane,
+                           CQXVPDockingControlBar* pPaneUnder, CPoint ptCursor);
 
     BOOL m_bActive = FALSE;
     int m_nCaptionHeight = 0;

@@ -10,7 +10,9 @@
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
 #include "ui/foundation/GlobalData.h"
 
 namespace {
@@ -122,19 +124,26 @@ void CQXVPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
     }
     CPoint ptCursor;
     GetCursorPos(&ptCursor);
+    const DWORD dwMode = GetDockMode();
     if (!m_bMoved) {
         if (ptCursor == m_ptPressed)
             return;
         m_bMoved = TRUE;
+        if ((dwMode & kSmartMode) && CanStartSmartDocking())
+            GetDockManager()->StartSmartDocking(this);
     }
 
     s_bInMouseMove = TRUE;
-    const DWORD dwMode = GetDockMode();
+    CQXVPSmartDockingManager* pSmart = (dwMode & kSmartMode) ? FindSmartDocking() : nullptr;
+    if (pSmart != nullptr)
+        pSmart->OnMouseMove(ptCursor);
     if (dwMode & kStandardMode) {
         m_dragFrameImpl.MoveDragFrame();
     } else if (dwMode & kImmediateMode) {
-        // A FALSE answer means the bar docked meanwhile and left this frame.
-        if (NotifyDockSiteOfMove()) {
+        // While a marker is lit the frame stays and the place highlight shows where it would dock;
+        // a FALSE answer of the dock site means the bar docked meanwhile and left this frame.
+        const BOOL bStays = pSmart != nullptr && pSmart->IsStarted() && TrackSmartDocking(*pSmart, ptCursor);
+        if (!bStays && NotifyDockSiteOfMove()) {
             CRect rectWindow;
             GetWindowRect(rectWindow);
             const CPoint ptOffset = ptCursor - m_dragFrameImpl.m_ptHot;
@@ -219,8 +228,10 @@ void CQXVPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         CWnd::OnChar(nChar, nRepCnt, nFlags);
         return;
     }
-    // The move ends whatever the docking answers: nothing stays captured and no half-ended move is left.
+    // The move ends whatever the docking answers: nothing stays captured, no half-ended move and no
+    // marker is left.
     EndMove();
+    StopSmartDocking();
     CQXVPControlBar* pBar = GetContainedControlBar();
     if (pBar != nullptr && pBar->GetEnabledAlignment() != 0) {
         pBar->m_recentDockInfo.m_rectRecentFloatingRect = m_rectRecentFloatingRect;
@@ -243,6 +254,10 @@ void CQXVPMiniFrameWnd::OnCancelMode() {
             if (!IsWindowVisible() && pBar != nullptr && pBar->GetParent() == this &&
                 pBar->Dock(pBar, nullptr, kDockToRecent))
                 pBar->ShowControlBar(TRUE, FALSE, TRUE);
+        } else if (CQXVPSmartDockingManager* pSmart = FindSmartDocking();
+                   pSmart != nullptr && pSmart->IsStarted()) {
+            m_dragFrameImpl.RemovePlaceholderTab(nullptr);
+            pSmart->Stop();
         } else if (m_hWnd != nullptr && IsWindowVisible()) {
             // The frame followed the mouse: it goes back to where the move began.
             SetWindowPos(nullptr, m_rectRecentFloatingRect.left, m_rectRecentFloatingRect.top, 0, 0,
@@ -297,7 +312,8 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     if (GetDockManager() == nullptr)
         return nullptr;
     const DWORD dwMode = GetDockMode();
-    if (dwMode & kImmediateMode) {
+    const CQXVPSmartDockingManager* pSmart = (dwMode & kSmartMode) ? FindSmartDocking() : nullptr;
+    if ((dwMode & kImmediateMode) && (pSmart == nullptr || !pSmart->IsStarted())) {
         // Docking beside a pane or into its tabs (statuses 1 and 2) is a docking pane's; a plain bar
         // docks through the dock manager while the frame moves.
         m_nDockStatus = 0;
@@ -317,6 +333,8 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     CQXVPDockManager::s_layoutLocked = bLayoutLocked;
     if (pDocked == nullptr && !bWasDocked && !rectDockPlace.IsRectEmpty())
         bWasDocked = DockAtOutlinePlace(rectDockPlace);
+    // Only now: the docking above reads the marker the cursor was on.
+    StopSmartDocking();
     if (pTopFrame != nullptr)
         pTopFrame->RecalcLayout(TRUE);
     if (!rectDrag.IsRectEmpty() && pDocked == nullptr && !bWasDocked) {
@@ -350,9 +368,13 @@ BOOL CQXVPMiniFrameWnd::DockAtOutlinePlace(const CRect& rectPlace) {
 }
 
 CQXVPDockingControlBar* CQXVPMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
-    // Only a docking pane docks where the outline points, and none exists in this build.
     bWasDocked = FALSE;
-    return nullptr;
+    auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetContainedControlBar());
+    if (pPane == nullptr || !CanBeDocked())
+        return nullptr;
+    if ((GetDockMode() & kStandardMode) && !pPane->IsWindowVisible())
+        pPane->ShowWindow(SW_SHOW);
+    return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pPane->DockOnDrag(bWasDocked));
 }
 
 BOOL CQXVPMiniFrameWnd::CanBeDocked() const {

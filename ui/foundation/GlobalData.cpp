@@ -8,6 +8,7 @@
 #include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WinUser.h"
+#include "platform/user/WindowApi.h"
 #include "ui/foundation/GlyphImages.h"
 
 #include <cwchar>
@@ -93,12 +94,10 @@ QXVGlobalData::QXVGlobalData() {
                           ? GetSystemMetrics(SM_REMOTESESSION)
                           : 0;
 
-    if (canUseLayered) {
-        moduleUser32 = LoadLibraryW(L"USER32.DLL");
-        if (moduleUser32 != nullptr)
-            pfnSetLayeredWindowAttributes = reinterpret_cast<SetLayeredWindowAttributesProc>(
-                GetProcAddress(moduleUser32, "SetLayeredWindowAttributes"));
-    }
+    // Layered windows are our own window manager's rather than a library's found at run time, so
+    // every system new enough to have had them gets the entry point.
+    if (canUseLayered)
+        pfnSetLayeredWindowAttributes = &::SetLayeredWindowAttributes;
 
     BOOL animation = FALSE;
     SystemParametersInfoW(SPI_GETMENUANIMATION, 0, &animation, 0);

@@ -1,0 +1,489 @@
+// Smart docking: where the markers go (plain arithmetic of rectangles), the marker windows the
+// manager makes from the framework's bitmaps, which marker lights up under the cursor, the place
+// highlight, and a floating pane dragged over the markers with the mouse through the input queue.
+// Pictures for looking: build/docking-panes-smart-{base,xp,2003}.png, a pane dragged over the left
+// side marker with the central group over the view.
+
+#include "platform/afx/AfxWin.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/Screen.h"
+#include "platform/user/WindowApi.h"
+#include "tests/docking/DockingTestFrame.h"
+#include "tests/user/RectPrinter.h"
+#include "ui/docking/DockingControlBar.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SDCentralGroup.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMarker.h"
+#include "ui/docking/SmartDockingMath.h"
+#include "ui/docking/SmartDockingParams.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/foundation/VisualManager.h"
+#include "ui/foundation/VisualManager2003.h"
+#include "ui/foundation/VisualManagerXP.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using dockingtest::CTestDockFrame;
+using dockingtest::ScreenRectOf;
+namespace input = platform::user::input;
+using platform::kernel::Clock;
+
+const CSize kSideSize(30, 43);
+const CSize kTopSize(43, 30);
+
+// The colour of a screen pixel.
+COLORREF ScreenPixel(CPoint pt) {
+    const BYTE* p = platform::display::Screenshot()->Row(pt.y) + 4 * pt.x;
+    return RGB(p[2], p[1], p[0]);
+}
+
+std::filesystem::path BuildDir() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+}
+
+TEST(SmartDockingMath, SideMarkersKeepSixteenPixelsFromTheirEdgeAndAreCentredAlongIt) {
+    struct Case {
+        int nCode;
+        CRect rectSite;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        {0, CRect(0, 0, 800, 600), CPoint(16, 279)},
+        {1, CRect(0, 0, 800, 600), CPoint(754, 279)},
+        {2, CRect(0, 0, 800, 600), CPoint(379, 16)},
+        {3, CRect(0, 0, 800, 600), CPoint(379, 554)},
+        // The same site moved on the screen moves every marker with it.
+        {0, CRect(100, 80, 900, 680), CPoint(116, 359)},
+        {3, CRect(100, 80, 900, 680), CPoint(479, 634)},
+        // Left of and above the origin the halving still rounds toward minus infinity.
+        {0, CRect(-801, -601, -1, -1), CPoint(-785, -322)},
+        {2, CRect(-801, -601, -1, -1), CPoint(-422, -585)},
+    };
+    for (const Case& c : cases) {
+        const CSize size = c.nCode <= 1 ? kSideSize : kTopSize;
+        EXPECT_EQ(docking::SideMarkerPos(c.nCode, c.rectSite, size), c.expected) << c.nCode;
+    }
+}
+
+TEST(SmartDockingMath, ArmsSitAtTheEdgesOfTheGroupBoxAndTheCentreInTheMiddle) {
+    const CSize box(93, 93);
+    EXPECT_EQ(docking::CentralArmOffset(4, box, kSideSize), CPoint(0, 25));
+    EXPECT_EQ(docking::CentralArmOffset(5, box, kSideSize), CPoint(63, 25));
+    EXPECT_EQ(docking::CentralArmOffset(6, box, kTopSize), CPoint(25, 0));
+    EXPECT_EQ(docking::CentralArmOffset(7, box, kTopSize), CPoint(25, 63));
+    EXPECT_EQ(docking::CentralArmOffset(8, box, CSize(33, 33)), CPoint(30, 30));
+    EXPECT_EQ(docking::CentredPos(CRect(0, 0, 800, 600), box), CPoint(353, 253));
+    EXPECT_EQ(docking::CentredPos(CRect(-100, -100, 0, 0), box), CPoint(-97, -97));
+    const auto diamond = docking::DiamondPoints(CRect(0, 0, 93, 93), 5);
+    EXPECT_EQ(diamond[0].x, 5);
+    EXPECT_EQ(diamond[0].y, 46);
+    EXPECT_EQ(diamond[1].x, 46);
+    EXPECT_EQ(diamond[1].y, 5);
+    EXPECT_EQ(diamond[2].x, 88);
+    EXPECT_EQ(diamond[3].y, 88);
+}
+
+TEST(SmartDockingMath, MarkersNameTheirImageAndTheirSide) {
+    const int images[] = {0, 1, 2, 3, 0, 1, 2, 3, 4};
+    const DWORD sides[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM};
+    for (int nCode = 0; nCode <= 8; ++nCode) {
+        EXPECT_EQ(docking::MarkerImageIndex(nCode), images[nCode]) << nCode;
+        EXPECT_EQ(docking::MarkerAlignment(nCode), nCode == 8 ? 0u : sides[nCode % 4]) << nCode;
+    }
+    for (int nCode : {-1, 9, 100}) {
+        EXPECT_EQ(docking::MarkerImageIndex(nCode), -1);
+        EXPECT_EQ(docking::MarkerAlignment(nCode), 0u);
+    }
+}
+
+// A docking pane that floats; it notes what the dock manager says about the cursor when a drop asks
+// it to dock, which is where a lit marker sends it.
+class CTestPane : public CQXVPDockingControlBar {
+public:
+    CQXVPBaseControlBar* DockOnDrag(BOOL& bDocked) override {
+        ++m_nDockRequests;
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        m_bEdgeAtDrop = HitTestFrameDockEdge(pt, m_dwAlignAtDrop, m_bOuterAtDrop);
+        bDocked = FALSE;
+        return nullptr;
+    }
+
+    int m_nDockRequests = 0;
+    BOOL m_bEdgeAtDrop = FALSE;
+    DWORD m_dwAlignAtDrop = 0;
+    BOOL m_bOuterAtDrop = FALSE;
+};
+
+class SmartDockingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::SetManual(7'000'000);
+        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        CQXVPDockManager::SetDockMode(0x80);
+        m_pFrame = CTestDockFrame::Make(CRect(100, 80, 900, 680), CBRS_ALIGN_ANY);
+        ASSERT_NE(m_pFrame, nullptr);
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        if (::IsWindow(m_hFrame))
+            m_pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+        CQXVPDockManager::s_dockMode = m_nSavedMode;
+        Clock::SetAutomatic();
+    }
+
+    CQXVPSmartDockingManager& Smart() { return *m_pFrame->m_dockManager.GetSmartDockingManager(); }
+
+    CRect Client() const {
+        CRect rect;
+        m_pFrame->GetClientRect(rect);
+        return rect;
+    }
+
+    CRect ClientOnScreen() const {
+        CRect rect;
+        m_pFrame->GetClientRect(rect);
+        m_pFrame->ClientToScreen(rect);
+        return rect;
+    }
+
+    // A floating pane at the rectangle (screen coordinates) that may dock at the sides given.
+    CQXVPMiniFrameWnd* FloatPane(CTestPane& pane, const CRect& rect, DWORD dwAlign = CBRS_ALIGN_ANY) {
+        EXPECT_TRUE(pane.CreateWithSize(L"Output", m_pFrame, rect.Size(), TRUE, 401,
+                                        WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_FLOAT_MULTI));
+        pane.EnableDocking(dwAlign);
+        pane.FloatControlBar(rect, 0, TRUE);
+        input::PumpUntilIdle();
+        return pane.GetParentMiniFrame();
+    }
+
+    static CPoint Centre(const CWnd& wnd) { return ScreenRectOf(wnd).CenterPoint(); }
+
+    CTestDockFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    int m_nSavedMode = 0;
+};
+
+TEST_F(SmartDockingTest, TheMarkersAreMadeFromTheFrameworkBitmapsAndWaitHiddenUntilADragStarts) {
+    CQXVPSmartDockingManager& smart = Smart();
+    const CSize sizes[] = {kSideSize, kSideSize, kTopSize, kTopSize};
+    for (int nCode = 0; nCode < 4; ++nCode) {
+        CQXVPSmartDockingMarker* pMarker = smart.GetSideMarker(nCode);
+        ASSERT_NE(pMarker, nullptr);
+        EXPECT_EQ(pMarker->GetCode(), nCode);
+        EXPECT_EQ(pMarker->GetSize(), sizes[nCode]) << nCode;
+        ASSERT_NE(pMarker->GetWindow().GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(pMarker->GetWindow().IsWindowVisible());
+        EXPECT_NE(pMarker->GetWindow().GetExStyle() & WS_EX_TOPMOST, 0u);
+    }
+    CQXVPSDCentralGroup* pGroup = smart.GetCentralGroup();
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(ScreenRectOf(pGroup->GetWindow()).Size(), CSize(93, 93));
+    for (int nCode = 4; nCode <= 8; ++nCode)
+        EXPECT_EQ(pGroup->GetMarker(nCode)->GetCode(), nCode);
+    EXPECT_EQ(pGroup->GetMarker(3), nullptr);
+    EXPECT_EQ(pGroup->GetMarker(9), nullptr);
+
+    // Placing before a drag only remembers the rectangle.
+    smart.OnPosChange(Client());
+    EXPECT_EQ(smart.GetDockSiteRect(), ClientOnScreen());
+    EXPECT_FALSE(smart.GetSideMarker(0)->GetWindow().IsWindowVisible());
+
+    smart.Start(nullptr);
+    EXPECT_TRUE(smart.IsStarted());
+    const CRect rectSite = ClientOnScreen();
+    for (int nCode = 0; nCode < 4; ++nCode) {
+        const CQXVPMarkerBmpWnd& wnd = smart.GetSideMarker(nCode)->GetWindow();
+        EXPECT_TRUE(wnd.IsWindowVisible()) << nCode;
+        EXPECT_EQ(ScreenRectOf(wnd).TopLeft(), docking::SideMarkerPos(nCode, rectSite, sizes[nCode]))
+            << nCode;
+    }
+    smart.Stop();
+    EXPECT_FALSE(smart.IsStarted());
+    for (int nCode = 0; nCode < 4; ++nCode)
+        EXPECT_FALSE(smart.GetSideMarker(nCode)->GetWindow().IsWindowVisible()) << nCode;
+}
+
+TEST_F(SmartDockingTest, APaneThatDocksOnlyLeftAndRightShowsOnlyThoseSideMarkers) {
+    CTestPane pane;
+    CQXVPMiniFrameWnd* pMiniFrame =
+        FloatPane(pane, CRect(300, 300, 500, 420), CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    ASSERT_NE(pMiniFrame, nullptr);
+    CQXVPSmartDockingManager& smart = Smart();
+    smart.OnPosChange(Client());
+    smart.Start(pMiniFrame);
+    EXPECT_EQ(smart.GetAllowedSides(), static_cast<DWORD>(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT));
+    const BOOL expected[] = {TRUE, TRUE, FALSE, FALSE};
+    for (int nCode = 0; nCode < 4; ++nCode)
+        EXPECT_EQ(smart.GetSideMarker(nCode)->GetWindow().IsWindowVisible(), expected[nCode]) << nCode;
+
+    // The group's arms follow the sides its caller offers.
+    smart.MoveCentralGroup(ClientOnScreen(), FALSE, CBRS_ALIGN_TOP);
+    smart.ShowCentralGroup(TRUE, CBRS_ALIGN_TOP);
+    CQXVPSDCentralGroup* pGroup = smart.GetCentralGroup();
+    EXPECT_TRUE(pGroup->GetWindow().IsWindowVisible());
+    EXPECT_FALSE(pGroup->GetMarker(4)->IsVisible());
+    EXPECT_TRUE(pGroup->GetMarker(6)->IsVisible());
+    EXPECT_FALSE(pGroup->GetMarker(7)->IsVisible());
+    smart.Stop();
+}
+
+TEST_F(SmartDockingTest, TheMarkerUnderTheCursorLightsUpAndAnArmWinsOverASideMarker) {
+    CQXVPSmartDockingManager& smart = Smart();
+    smart.OnPosChange(Client());
+    smart.Start(nullptr);
+    const CQXVPMarkerBmpWnd& left = smart.GetSideMarker(0)->GetWindow();
+    const CPoint ptLeft = Centre(left);
+
+    smart.OnMouseMove(ptLeft);
+    EXPECT_EQ(smart.GetHighlightedCode(), 0);
+    EXPECT_TRUE(smart.GetSideMarker(0)->IsHighlighted());
+    smart.OnMouseMove(ptLeft + CPoint(200, 0));
+    EXPECT_EQ(smart.GetHighlightedCode(), -1);
+    EXPECT_FALSE(smart.GetSideMarker(0)->IsHighlighted());
+
+    // The group over the left marker: the cursor on the left marker's middle lies on the group's
+    // right arm, which wins.
+    CQXVPSDCentralGroup* pGroup = smart.GetCentralGroup();
+    const CRect rectOver(ptLeft.x - 32 - 93, ptLeft.y - 93, ptLeft.x - 32 + 93, ptLeft.y + 93);
+    smart.MoveCentralGroup(rectOver, TRUE, CBRS_ALIGN_ANY);
+    smart.ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pGroup->GetMarker(5)->IsPtIn(ptLeft));
+    smart.OnMouseMove(ptLeft);
+    EXPECT_EQ(smart.GetHighlightedCode(), 5);
+    EXPECT_FALSE(smart.GetSideMarker(0)->IsHighlighted());
+
+    // With the centre off it is neither drawn nor hit: the cursor on it finds nothing.
+    smart.MoveCentralGroup(ClientOnScreen(), FALSE, CBRS_ALIGN_ANY);
+    const CPoint ptCentre = ClientOnScreen().CenterPoint();
+    smart.OnMouseMove(ptCentre);
+    EXPECT_EQ(smart.GetHighlightedCode(), -1);
+    smart.MoveCentralGroup(ClientOnScreen(), TRUE, CBRS_ALIGN_ANY);
+    smart.OnMouseMove(ptCentre);
+    EXPECT_EQ(smart.GetHighlightedCode(), 8);
+    smart.Stop();
+}
+
+TEST_F(SmartDockingTest, ALitMarkerIsDrawnInTheFullColourAndAnUnlitOnePaler) {
+    CQXVPSmartDockingManager& smart = Smart();
+    smart.OnPosChange(Client());
+    smart.Start(nullptr);
+    input::PumpUntilIdle();
+    const CRect rectLeft = ScreenRectOf(smart.GetSideMarker(0)->GetWindow());
+    // A pixel of the window drawn in the marker's part that marks the docked side.
+    const CPoint ptDocked = rectLeft.TopLeft() + CPoint(9, 14);
+    const COLORREF pale = ScreenPixel(ptDocked);
+    smart.OnMouseMove(rectLeft.CenterPoint());
+    input::PumpUntilIdle();
+    const COLORREF lit = ScreenPixel(ptDocked);
+    EXPECT_NE(pale, lit);
+    // The faded copy moves each channel toward white.
+    EXPECT_GT(GetRValue(pale) + GetGValue(pale) + GetBValue(pale),
+              GetRValue(lit) + GetGValue(lit) + GetBValue(lit));
+    // The corners are the transparent colour: the frame shows through them.
+    EXPECT_NE(ScreenPixel(rectLeft.TopLeft()), RGB(255, 0, 255));
+    smart.Stop();
+}
+
+TEST_F(SmartDockingTest, ThePlaceHighlightShowsOnlyWhileAMarkerIsLitAndTakesATabbedShape) {
+    CQXVPSmartDockingManager& smart = Smart();
+    smart.OnPosChange(Client());
+    smart.Start(nullptr);
+    const CRect rectPlace(120, 100, 320, 660);
+    smart.ShowPlaceAtRect(rectPlace);
+    EXPECT_FALSE(smart.GetPlaceMarker().IsShown()) << "no marker is lit";
+    smart.OnMouseMove(Centre(smart.GetSideMarker(0)->GetWindow()));
+    smart.ShowPlaceAtRect(rectPlace);
+    ASSERT_TRUE(smart.GetPlaceMarker().IsShown());
+    EXPECT_EQ(ScreenRectOf(smart.GetPlaceMarker()), rectPlace);
+    EXPECT_NE(smart.GetPlaceMarker().GetExStyle() & WS_EX_LAYERED, 0u);
+
+    // A tab below the body: the window takes the body and the tab, and is shaped to them.
+    const CRect rectBody(400, 200, 600, 400);
+    smart.ShowPlaceAt(rectBody, 10, 40, 18);
+    EXPECT_TRUE(smart.GetPlaceMarker().IsTabbed());
+    EXPECT_EQ(ScreenRectOf(smart.GetPlaceMarker()), CRect(400, 200, 600, 418));
+    EXPECT_EQ(::WindowFromPoint(CPoint(415, 410)), smart.GetPlaceMarker().GetSafeHwnd());
+    EXPECT_NE(::WindowFromPoint(CPoint(580, 410)), smart.GetPlaceMarker().GetSafeHwnd());
+    // Hiding the markers keeps the tabbed shape; stopping hides it.
+    smart.ShowMarkers(FALSE);
+    EXPECT_TRUE(smart.GetPlaceMarker().IsShown());
+    smart.Stop();
+    EXPECT_FALSE(smart.GetPlaceMarker().IsShown());
+    EXPECT_FALSE(smart.GetPlaceMarker().IsWindowVisible());
+}
+
+TEST_F(SmartDockingTest, ANewLookRebuildsTheMarkers) {
+    CQXVPSmartDockingManager* pBefore = m_pFrame->m_dockManager.GetSmartDockingManager();
+    EXPECT_EQ(m_pFrame->m_dockManager.GetSmartDockingManager(), pBefore);
+    smartDockingStale = TRUE;
+    CQXVPSmartDockingManager* pAfter = m_pFrame->m_dockManager.GetSmartDockingManager();
+    EXPECT_FALSE(smartDockingStale);
+    ASSERT_NE(pAfter, nullptr);
+    EXPECT_NE(pAfter->GetSideMarker(0)->GetWindow().GetSafeHwnd(), nullptr);
+}
+
+// ---- A floating pane dragged by its caption over the markers ----
+
+class SmartDockingDragTest : public SmartDockingTest {
+protected:
+    void SetUp() override {
+        SmartDockingTest::SetUp();
+        m_pMiniFrame = FloatPane(m_pane, CRect(420, 300, 620, 440));
+        ASSERT_NE(m_pMiniFrame, nullptr);
+        m_hMiniFrame = m_pMiniFrame->GetSafeHwnd();
+    }
+
+    CPoint CaptionPoint() const {
+        CRect rectCaption;
+        m_pMiniFrame->GetCaptionRect(rectCaption);
+        return ScreenRectOf(*m_pMiniFrame).TopLeft() +
+               CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y);
+    }
+
+    void MoveTo(CPoint point) {
+        input::MoveMouse(point);
+        input::PumpUntilIdle();
+    }
+
+    // Presses on the caption and moves in steps to the point, holding the button.
+    void DragTo(CPoint to, int steps = 6) {
+        const CPoint from = CaptionPoint();
+        MoveTo(from);
+        input::PressButton();
+        input::PumpUntilIdle();
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(from + CPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
+    }
+
+    CPoint LeftMarkerPoint() {
+        return docking::SideMarkerPos(0, ClientOnScreen(), kSideSize) +
+               CPoint(kSideSize.cx / 2, kSideSize.cy / 2);
+    }
+
+    CTestPane m_pane;
+    CQXVPMiniFrameWnd* m_pMiniFrame = nullptr;
+    HWND m_hMiniFrame = nullptr;
+};
+
+TEST_F(SmartDockingDragTest,
+       ThePaneOverTheLeftMarkerLightsItStaysAndShowsTheLeftEdgeThenDocksThereOnRelease) {
+    const CRect rectBefore = ScreenRectOf(*m_pMiniFrame);
+    const CPoint ptPress = CaptionPoint();
+    MoveTo(ptPress);
+    input::PressButton();
+    input::PumpUntilIdle();
+    MoveTo(ptPress + CPoint(-30, 0));
+    CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+    ASSERT_NE(pSmart, nullptr) << "the first move starts smart docking";
+    EXPECT_TRUE(pSmart->IsStarted());
+    EXPECT_TRUE(pSmart->GetSideMarker(0)->GetWindow().IsWindowVisible());
+    EXPECT_EQ(ScreenRectOf(*m_pMiniFrame), rectBefore + CPoint(-30, 0))
+        << "away from the markers the frame follows";
+    // Over the view the central group stands in its middle, without the centre marker.
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    ASSERT_TRUE(rectView.PtInRect(ptPress + CPoint(-30, 0)));
+    EXPECT_TRUE(pSmart->GetCentralGroup()->GetWindow().IsWindowVisible());
+    EXPECT_EQ(ScreenRectOf(pSmart->GetCentralGroup()->GetWindow()).TopLeft(),
+              docking::CentredPos(rectView, CSize(93, 93)));
+    EXPECT_FALSE(pSmart->GetCentralGroup()->IsCentreEnabled());
+
+    const CPoint ptMarker = LeftMarkerPoint();
+    for (int i = 1; i <= 5; ++i)
+        MoveTo(ptPress + CPoint(-30, 0) +
+               CPoint((ptMarker.x - ptPress.x + 30) * i / 5, (ptMarker.y - ptPress.y) * i / 5));
+    EXPECT_EQ(pSmart->GetHighlightedCode(), 0);
+    const CRect rectHeld = ScreenRectOf(*m_pMiniFrame);
+    MoveTo(ptMarker + CPoint(2, 3));
+    EXPECT_EQ(ScreenRectOf(*m_pMiniFrame), rectHeld) << "the frame stays while a marker is lit";
+    ASSERT_TRUE(pSmart->GetPlaceMarker().IsShown());
+    const CRect rectPlace = ScreenRectOf(pSmart->GetPlaceMarker());
+    EXPECT_EQ(rectPlace.left, ClientOnScreen().left) << "the place lies along the frame's left edge";
+    EXPECT_EQ(rectPlace.Width(), rectBefore.Width());
+    EXPECT_EQ(rectPlace.Height(), ClientOnScreen().Height());
+
+    input::ReleaseButton();
+    input::PumpUntilIdle();
+    EXPECT_EQ(m_pane.m_nDockRequests, 1);
+    EXPECT_TRUE(m_pane.m_bEdgeAtDrop);
+    EXPECT_EQ(m_pane.m_dwAlignAtDrop, static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_TRUE(m_pane.m_bOuterAtDrop) << "a side marker docks at the frame's outer edge";
+    EXPECT_FALSE(pSmart->IsStarted());
+    EXPECT_FALSE(pSmart->GetSideMarker(0)->GetWindow().IsWindowVisible());
+    EXPECT_FALSE(pSmart->GetPlaceMarker().IsWindowVisible());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(SmartDockingDragTest, CtrlHidesTheMarkersAndEscapeTakesThemAway) {
+    DragTo(ClientOnScreen().CenterPoint());
+    CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+    ASSERT_NE(pSmart, nullptr);
+    EXPECT_TRUE(pSmart->GetSideMarker(1)->GetWindow().IsWindowVisible());
+    input::PressKey(VK_CONTROL);
+    MoveTo(ClientOnScreen().CenterPoint() + CPoint(10, 10));
+    EXPECT_FALSE(pSmart->AreMarkersShown());
+    EXPECT_FALSE(pSmart->GetSideMarker(1)->GetWindow().IsWindowVisible());
+    input::ReleaseKey(VK_CONTROL);
+    MoveTo(ClientOnScreen().CenterPoint() + CPoint(20, 10));
+    EXPECT_TRUE(pSmart->GetSideMarker(1)->GetWindow().IsWindowVisible());
+
+    input::PressKey(VK_ESCAPE);
+    input::ReleaseKey(VK_ESCAPE);
+    input::PumpUntilIdle();
+    EXPECT_FALSE(pSmart->IsStarted());
+    EXPECT_FALSE(pSmart->GetSideMarker(1)->GetWindow().IsWindowVisible());
+    EXPECT_FALSE(pSmart->GetCentralGroup()->GetWindow().IsWindowVisible());
+    input::ReleaseButton();
+    input::PumpUntilIdle();
+}
+
+TEST_F(SmartDockingDragTest, PicturesOfThePaneOverTheLeftMarkerInEachLook) {
+    struct Look {
+        const char* name;
+        CRuntimeClass* pClass;
+    };
+    const Look looks[] = {{"base", RUNTIME_CLASS(CQXVPVisualManager)},
+                          {"xp", RUNTIME_CLASS(CQXVPVisualManagerXP)},
+                          {"2003", RUNTIME_CLASS(CQXVPVisualManager2003)}};
+    for (const Look& look : looks) {
+        CQXVPVisualManager::SetDefaultManager(look.pClass);
+        CQXVPDockManager::SetDockMode(0x80);
+        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        input::PumpUntilIdle();
+        DragTo(LeftMarkerPoint() + CPoint(0, 40));
+        MoveTo(LeftMarkerPoint());
+        CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+        ASSERT_NE(pSmart, nullptr);
+        EXPECT_EQ(pSmart->GetHighlightedCode(), 0) << look.name;
+        std::string error;
+        CRect area = ScreenRectOf(*m_pFrame);
+        area.InflateRect(20, 20);
+        const auto path = BuildDir() / (std::string("docking-panes-smart-") + look.name + ".png");
+        EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
+        input::PressKey(VK_ESCAPE);
+        input::ReleaseKey(VK_ESCAPE);
+        input::ReleaseButton();
+        input::PumpUntilIdle();
+        // Escape sent the pane to its recent place; float it again for the next look.
+        if (m_pane.GetParentMiniFrame() == nullptr)
+            m_pane.FloatControlBar(CRect(420, 300, 620, 440), 0, TRUE);
+        m_pMiniFrame = m_pane.GetParentMiniFrame();
+        ASSERT_NE(m_pMiniFrame, nullptr);
+        // The next press must not make a double click with this one.
+        Clock::Advance(2000);
+        input::PumpUntilIdle();
+    }
+    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager));
+}
+
+} // namespace
