@@ -69,6 +69,15 @@ inline std::optional<CIPRange> ParseRange(const std::string& text) {
     return CIPRange(*from, *to);
 }
 
+// The folder as an absolute path without "." or ".." parts or doubled slashes. A path that is so
+// already is taken as it stands: the normalisation costs tens of microseconds, which thousands of
+// folders given as entries pay on every measured run.
+inline std::string AbsoluteFolder(const std::string& folder) {
+    const bool normal = folder.starts_with('/') && folder.find("//") == std::string::npos &&
+                        folder.find("/.") == std::string::npos;
+    return normal ? folder : std::filesystem::absolute(folder).lexically_normal().string();
+}
+
 inline int Usage() {
     std::fprintf(stderr,
                  "usage: orvane-search [-m MASKS] [-s SHARE-MASKS] [-t TEXT] [--min-size N | --max-size N] "
@@ -118,7 +127,7 @@ inline std::optional<Options> ParseArguments(int argc, char** argv) {
         } else if (arg.starts_with("\\\\")) {
             options.uncPaths.push_back(Wide(arg));
         } else {
-            options.folders.push_back(std::filesystem::absolute(arg).lexically_normal().string());
+            options.folders.push_back(AbsoluteFolder(arg));
         }
     }
     const bool anyTree = !options.folders.empty() || !options.uncPaths.empty();

@@ -170,12 +170,12 @@ std::optional<std::string> MissingFolder(const Options& options) {
 
 // The searched places as the search area's tree: local folders as checked drives under "My
 // Computer", UNC paths under a network node, each as a checked share whose text holds the rest of
-// the path.
+// the path. Each node comes with its data and check in one insertion: every change repaints the tree,
+// and thousands of folders given as entries would otherwise pay for three repaints each.
 HTREEITEM AddNode(CTreeCtrlEx& tree, HTREEITEM parent, const CString& text, DWORD_PTR data, int check) {
-    const HTREEITEM item = tree.InsertItem(text, parent);
-    tree.SetItemData(item, data);
-    tree.SetCheckState(item, check);
-    return item;
+    return tree.InsertItem(TVIF_TEXT | TVIF_PARAM | TVIF_STATE, text, 0, 0,
+                           INDEXTOSTATEIMAGEMASK(static_cast<UINT>(check)), TVIS_STATEIMAGEMASK,
+                           static_cast<LPARAM>(data), parent, TVI_LAST);
 }
 
 void FillTree(CTreeCtrlEx& tree, const Options& options) {
