@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -117,11 +116,5 @@ BENCHMARK(DragFloatingFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, micros] : reporter.times)
-        std::printf("%-30s %8.2f us a mouse move (goal < 1000 us)\n", name.c_str(), micros);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstGoal(argc, argv, "a mouse move", 1000);
 }

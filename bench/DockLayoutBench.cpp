@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -153,11 +152,5 @@ BENCHMARK(FrameResizeWithWindow)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, micros] : reporter.times)
-        std::printf("%-30s %8.2f us a layout (goal < 500 us)\n", name.c_str(), micros);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstGoal(argc, argv, "a layout", 500);
 }

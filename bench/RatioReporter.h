@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,5 +22,18 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+// The main of a benchmark program whose every benchmark has one goal in microseconds: runs them
+// and prints each time against the goal, what being the unit timed ("a layout").
+inline int RunAgainstGoal(int argc, char** argv, const char* what, double goalMicros) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [name, micros] : reporter.times)
+        std::printf("%-30s %8.2f us %s (goal < %.0f us)%s\n", name.c_str(), micros, what, goalMicros,
+                    micros < goalMicros ? "" : "  OVER GOAL");
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace bench

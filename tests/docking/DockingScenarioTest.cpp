@@ -12,6 +12,7 @@
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -19,6 +20,7 @@
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
 // After the test library, whose names the X headers would clash with.
@@ -30,8 +32,14 @@
 
 namespace {
 
+using dockingtest::BuildDir;
 using dockingtest::CTestBar;
 using dockingtest::CTestDockFrame;
+using dockingtest::DragBy;
+using dockingtest::MoveTo;
+using dockingtest::Press;
+using dockingtest::Release;
+using dockingtest::ScreenPixel;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
@@ -40,35 +48,6 @@ constexpr UINT kDockBarTop = 0xE81B;
 constexpr UINT kDockBarLeft = 0xE81C;
 constexpr UINT kDockBarRight = 0xE81D;
 constexpr UINT kDockBarBottom = 0xE81E;
-
-std::filesystem::path BuildDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-}
-
-// One step of a gesture, handled before the next, as a hand moves.
-void MoveTo(CPoint point) {
-    input::MoveMouse(point);
-    input::PumpUntilIdle();
-}
-
-void Press(CPoint point) {
-    MoveTo(point);
-    input::PressButton();
-    input::PumpUntilIdle();
-}
-
-void Release() {
-    input::ReleaseButton();
-    input::PumpUntilIdle();
-}
-
-// Down at from, along the way in steps, up at to.
-void DragBy(CPoint from, CPoint to, int steps = 6) {
-    Press(from);
-    for (int i = 1; i <= steps; ++i)
-        MoveTo(from + CPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
-    Release();
-}
 
 // Where a user takes a docked bar: on its gripper.
 CPoint GripperOf(const CWnd& bar) {
@@ -198,6 +177,39 @@ TEST_F(DockingScenarioTest, TheFrameStartsWithBarsOnEverySideAndOneFloating) {
     EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "docking-floating.png").string(), &error,
                                                  &rectFloating))
         << error;
+}
+
+TEST_F(DockingScenarioTest, EveryDockBarPaintsTheAreaItsBarsLeaveFree) {
+    // Near the far end of each dock bar, where no bar lies: the left and right dock bars below their
+    // bars, the top and bottom ones right of theirs. The floated bar left the bottom dock bar's
+    // second row, and the left and right dock bars grew into that room.
+    const COLORREF face = GlobalDataInstance().colorBarFace;
+    auto expectFreeAreasPainted = [&](const char* when) {
+        for (const DWORD align : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
+            const CRect rect = ScreenRectOf(*m_pFrame->m_dockManager.FindDockBar(align, TRUE));
+            for (const int inset : {3, 20}) {
+                const CPoint free = (align & CBRS_ORIENT_HORZ)
+                                        ? CPoint(rect.right - inset, rect.CenterPoint().y)
+                                        : CPoint(rect.CenterPoint().x, rect.bottom - inset);
+                EXPECT_EQ(ScreenPixel(free), face) << when << ", dock bar " << std::hex << align << std::dec
+                                                   << " at " << free.x << "," << free.y;
+            }
+        }
+    };
+    expectFreeAreasPainted("at the start");
+
+    // A bar dragged along its row leaves room behind it, and a hidden one leaves all of its place.
+    const CRect rectLeft = ScreenRectOf(m_left);
+    const CPoint grip = GripperOf(m_left);
+    DragBy(grip, grip + CPoint(0, 150));
+    ASSERT_EQ(DockBarOf(m_left)->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(ScreenPixel(CPoint(rectLeft.CenterPoint().x, rectLeft.top + 10)), face)
+        << "the place the bar left";
+    const CRect rectFormat = ScreenRectOf(m_top2);
+    m_top2.ShowControlBar(FALSE, FALSE, FALSE);
+    input::PumpUntilIdle();
+    ASSERT_FALSE(m_top2.IsWindowVisible());
+    EXPECT_EQ(ScreenPixel(rectFormat.CenterPoint()), face) << "the place of the hidden bar";
 }
 
 TEST_F(DockingScenarioTest, ABarDraggedAlongItsRowPushesItsNeighbour) {

@@ -19,10 +19,14 @@ void CTestView::OnPaint() {
 
 CTestDockFrame* CTestDockFrame::Make(const RECT& rect, DWORD dwDockAlign) {
     auto* pFrame = new CTestDockFrame;
+    return CreateFrame(pFrame, rect, dwDockAlign) ? pFrame : nullptr;
+}
+
+BOOL CTestDockFrame::CreateFrame(CTestDockFrame* pFrame, const RECT& rect, DWORD dwDockAlign) {
     pFrame->m_dockManager.Create(pFrame);
     if (!pFrame->Create(nullptr, L"Docking", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
         delete pFrame;
-        return nullptr;
+        return FALSE;
     }
     pFrame->m_wndView.CreateEx(WS_EX_CLIENTEDGE,
                                AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
@@ -30,7 +34,7 @@ CTestDockFrame* CTestDockFrame::Make(const RECT& rect, DWORD dwDockAlign) {
     if (dwDockAlign != 0)
         pFrame->m_dockManager.EnableDocking(dwDockAlign);
     pFrame->RecalcLayout();
-    return pFrame;
+    return TRUE;
 }
 
 void CTestDockFrame::AdjustDockingLayout(HDWP hdwp) {

@@ -36,6 +36,10 @@ public:
     BOOL m_bMayCloseMiniFrames = TRUE;
 
     BOOL OnCloseMiniFrame(CQXVPMiniFrameWnd*) override { return m_bMayCloseMiniFrames; }
+
+protected:
+    // Creates the window of a frame object made with new; FALSE (and the object deleted) on failure.
+    static BOOL CreateFrame(CTestDockFrame* pFrame, const RECT& rect, DWORD dwDockAlign);
 };
 
 // A bar of a fixed size (along a horizontal row; turned when docked at a side) filled with its colour.

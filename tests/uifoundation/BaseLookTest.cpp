@@ -2,15 +2,15 @@
 
 #include "platform/afx/BarStyles.h"
 #include "platform/user/WinUser.h"
-#include "tests/uifoundation/LookCanvas.h"
+#include "tests/uifoundation/LookPixels.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/VisualManager.h"
 
 #include <gtest/gtest.h>
 
-using uifoundationtest::kUntouched;
-using uifoundationtest::LookCanvas;
+using looktest::kUntouched;
+using looktest::LookCanvas;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(BaseLookTest, BarBorderFollowsTheStyleBitsAndShrinksTheRectangle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LookCanvas canvas(20, 10);
+        LookCanvas canvas(20, 10, kUntouched);
         QXVBarFacts bar;
         bar.barStyle = c.style;
         bar.isFloating = c.floating;
@@ -85,7 +85,7 @@ TEST_F(BaseLookTest, GripperHasTwoRidgesOrOneInTheLook2000) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "look2000 " << c.look2000 << " horizontal " << c.horizontal);
         look.look2000 = c.look2000;
-        LookCanvas canvas(10, 10);
+        LookCanvas canvas(10, 10, kUntouched);
         look.DrawBarGripper(&canvas.dc, CRect(0, 0, 10, 10), c.horizontal, QXVBarFacts{});
         constexpr int mid = 5;
         for (int line : c.lightLines) {
@@ -117,7 +117,7 @@ TEST_F(BaseLookTest, CaptionButtonGlyphIsWhiteFromChannels193Up) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.foreground << " active " << c.active);
-        LookCanvas canvas(16, 14);
+        LookCanvas canvas(16, 14, kUntouched);
         canvas.dc.FillSolidRect(0, 0, 16, 14, RGB(0, 0, 128));
         QXVCaptionButtonFacts button;
         button.rect = CRect(0, 0, 16, 14);
@@ -148,7 +148,7 @@ TEST_F(BaseLookTest, CaptionButtonFrameByState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         look.look2000 = c.look2000;
-        LookCanvas canvas(16, 14);
+        LookCanvas canvas(16, 14, kUntouched);
         QXVCaptionButtonFacts button;
         button.rect = CRect(0, 0, 16, 14);
         button.isPushed = c.pushed;
@@ -188,7 +188,7 @@ TEST_F(BaseLookTest, ButtonBordersAndInteriorsByState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LookCanvas canvas(20, 20);
+        LookCanvas canvas(20, 20, kUntouched);
         QXVButtonFacts button;
         button.kind = c.kind;
         button.style = c.style;
@@ -250,7 +250,7 @@ TEST_F(BaseLookTest, ComboBorderOnlyWhenDroppedOrHighlighted) {
     };
     for (const Case& c : cases) {
         look.flatButtonLook = c.flat;
-        LookCanvas canvas(30, 12);
+        LookCanvas canvas(30, 12, kUntouched);
         look.OnDrawComboBorder(&canvas.dc, CRect(0, 0, 30, 12), FALSE, c.dropped, c.highlighted, nullptr);
         EXPECT_EQ(canvas.At(0, 0), c.topLeft);
         EXPECT_EQ(canvas.At(29, 11), c.bottomRight);
@@ -259,7 +259,7 @@ TEST_F(BaseLookTest, ComboBorderOnlyWhenDroppedOrHighlighted) {
 }
 
 TEST_F(BaseLookTest, ComboDropButtonIsFilledFramedAndHasTheArrow) {
-    LookCanvas canvas(16, 16);
+    LookCanvas canvas(16, 16, kUntouched);
     look.OnDrawComboDropButton(&canvas.dc, CRect(0, 0, 16, 16), FALSE, FALSE, TRUE, nullptr);
     EXPECT_EQ(canvas.At(0, 0), data.colorBarHighlight);
     EXPECT_EQ(canvas.At(15, 15), data.colorBarShadow);
@@ -274,14 +274,14 @@ TEST_F(BaseLookTest, MenuSystemButtonsDrawOnlyTheirThreeCommands) {
     };
     const Case cases[] = {{SC_CLOSE, TRUE}, {SC_MINIMIZE, TRUE}, {SC_RESTORE, TRUE}, {SC_MAXIMIZE, FALSE}};
     for (const Case& c : cases) {
-        LookCanvas canvas(16, 14);
+        LookCanvas canvas(16, 14, kUntouched);
         look.OnDrawMenuSystemButton(&canvas.dc, CRect(0, 0, 16, 14), static_cast<UINT>(c.command), 0, FALSE);
         EXPECT_EQ(!canvas.Untouched(), c.draws) << std::hex << c.command;
     }
 }
 
 TEST_F(BaseLookTest, MenuBorderAndTearOffCaption) {
-    LookCanvas canvas(40, 30);
+    LookCanvas canvas(40, 30, kUntouched);
     look.OnDrawMenuBorder(&canvas.dc, nullptr, CRect(0, 0, 40, 30));
     EXPECT_EQ(canvas.At(0, 0), data.colorBarLight);
     EXPECT_EQ(canvas.At(39, 29), data.colorBarDarkShadow);
@@ -289,7 +289,7 @@ TEST_F(BaseLookTest, MenuBorderAndTearOffCaption) {
     EXPECT_EQ(canvas.At(38, 28), data.colorBarShadow);
     EXPECT_EQ(canvas.At(20, 15), kUntouched);
 
-    LookCanvas strip(40, 8);
+    LookCanvas strip(40, 8, kUntouched);
     look.OnDrawTearOffCaption(&strip.dc, CRect(0, 0, 40, 8), TRUE);
     EXPECT_EQ(strip.At(1, 4), data.colorBarFace);
     EXPECT_EQ(strip.At(2, 1), data.colorActiveCaption);
@@ -304,7 +304,7 @@ TEST_F(BaseLookTest, ProgressFillsItsShareAndPrintsThePercentage) {
     const Case cases[] = {{0, 0, 0}, {200, 50, 25}, {100, 100, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " of " << c.total);
-        LookCanvas canvas(100, 16);
+        LookCanvas canvas(100, 16, kUntouched);
         look.OnDrawStatusBarProgress(&canvas.dc, nullptr, CRect(0, 0, 100, 16), c.total, c.current,
                                      RGB(0, 0, 255), static_cast<COLORREF>(-1), static_cast<COLORREF>(-1),
                                      FALSE);
@@ -316,7 +316,7 @@ TEST_F(BaseLookTest, ProgressFillsItsShareAndPrintsThePercentage) {
     }
 
     // With the text: "25%" sits in the middle, drawn over both parts.
-    LookCanvas canvas(100, 16);
+    LookCanvas canvas(100, 16, kUntouched);
     look.OnDrawStatusBarProgress(&canvas.dc, nullptr, CRect(0, 0, 100, 16), 200, 50, RGB(0, 0, 255),
                                  static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), TRUE);
     EXPECT_GT(canvas.Count(CRect(30, 0, 70, 16), data.colorBarText), 0);
@@ -332,7 +332,7 @@ TEST_F(BaseLookTest, StatusPaneBorders) {
                           {SBPS_POPOUT, data.colorBarHighlight, data.colorBarShadow},
                           {0, data.colorBarShadow, data.colorBarHighlight}};
     for (const Case& c : cases) {
-        LookCanvas canvas(30, 16);
+        LookCanvas canvas(30, 16, kUntouched);
         look.OnDrawStatusBarPaneBorder(&canvas.dc, nullptr, CRect(0, 0, 30, 16), 0, c.style);
         EXPECT_EQ(canvas.At(0, 0), c.topLeft);
         EXPECT_EQ(canvas.At(29, 15), c.bottomRight);
@@ -350,7 +350,7 @@ TEST_F(BaseLookTest, SpinButtonShowsThePressedHalfAndGreyArrows) {
                           {0x00, FALSE, FALSE, RGB(0, 0, 0)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state);
-        LookCanvas canvas(18, 30);
+        LookCanvas canvas(18, 30, kUntouched);
         look.OnDrawSpinButton(&canvas.dc, CRect(0, 0, 18, 30), c.state, FALSE, nullptr);
         // Halves are (1,1)-(17,15) and (1,15)-(17,29).
         EXPECT_EQ(canvas.At(1, 1), c.firstSunken ? data.colorBarShadow : data.colorBarHighlight);
@@ -372,7 +372,7 @@ TEST_F(BaseLookTest, ATabWithLessThanTenPixelsInTheStripIsNotDrawn) {
         {CRect(20, 0, 60, 20), TRUE},
     };
     for (const Case& c : cases) {
-        LookCanvas canvas(110, 20);
+        LookCanvas canvas(110, 20, kUntouched);
         QXVTabFacts tab;
         tab.tabsRect = CRect(0, 0, 105, 20);
         tab.label = L"Tab";
@@ -399,7 +399,7 @@ TEST_F(BaseLookTest, ActiveModernTabIsWhiteUnlessItHasAColour) {
     };
     CBrush brush(brushColor);
     for (const Case& c : cases) {
-        LookCanvas canvas(10, 10);
+        LookCanvas canvas(10, 10, kUntouched);
         QXVTabFacts tab;
         tab.shape = c.shape;
         tab.tabBackground = c.background;
@@ -409,7 +409,7 @@ TEST_F(BaseLookTest, ActiveModernTabIsWhiteUnlessItHasAColour) {
 }
 
 TEST_F(BaseLookTest, AutoHideBorderPaintsEachSideItsWidth) {
-    LookCanvas canvas(30, 20);
+    LookCanvas canvas(30, 20, kUntouched);
     canvas.dc.SetTextColor(RGB(1, 2, 3));
     look.OnDrawAutoHideButtonBorder(&canvas.dc, CRect(0, 0, 30, 20), CRect(2, 0, 0, 1), nullptr);
     EXPECT_EQ(canvas.Count(CRect(0, 0, 2, 20), data.colorBarShadow), 40);
@@ -433,7 +433,7 @@ TEST_F(BaseLookTest, SliderLineSitsOnTheSideItsAlignmentNames) {
         {0, CPoint(0, 0), data.colorBarFace},
     };
     for (const Case& c : cases) {
-        LookCanvas canvas(10, 20);
+        LookCanvas canvas(10, 20, kUntouched);
         look.DrawSlider(&canvas.dc, c.alignment, CRect(0, 0, 10, 20), TRUE);
         EXPECT_EQ(canvas.At(c.point.x, c.point.y), c.color) << std::hex << c.alignment;
         EXPECT_EQ(canvas.At(5, 10), data.colorBarFace);
@@ -441,14 +441,14 @@ TEST_F(BaseLookTest, SliderLineSitsOnTheSideItsAlignmentNames) {
 }
 
 TEST_F(BaseLookTest, CheckBoxFramesAndChecks) {
-    LookCanvas canvas(13, 13);
+    LookCanvas canvas(13, 13, kUntouched);
     look.OnDrawCheckBox(&canvas.dc, CRect(0, 0, 13, 13), FALSE, TRUE, TRUE);
     EXPECT_EQ(canvas.At(1, 1), data.colorBarDarkShadow);
     EXPECT_EQ(canvas.At(11, 11), data.colorBarHighlight);
     EXPECT_EQ(canvas.At(2, 2), data.colorBarShadow);
     EXPECT_GT(canvas.Count(CRect(3, 3, 10, 10), RGB(0, 0, 0)), 0);
 
-    LookCanvas disabled(13, 13);
+    LookCanvas disabled(13, 13, kUntouched);
     look.OnDrawCheckBox(&disabled.dc, CRect(0, 0, 13, 13), FALSE, FALSE, FALSE);
     EXPECT_EQ(disabled.At(6, 6), data.colorBarFace);
 }

@@ -3,7 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/SystemSettings.h"
-#include "tests/uifoundation/LookCanvas.h"
+#include "tests/uifoundation/LookPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ TEST(GlobalDataTest, AtEightBitsTheLightToneIsACheckerboardOfFaceAndHighlight) {
     platform::gdi::SetScreenBitsPerPixel(32);
     EXPECT_EQ(data.bitsPerPixel, 8);
 
-    uifoundationtest::LookCanvas canvas(4, 4);
+    looktest::LookCanvas canvas(4, 4, looktest::kUntouched);
     canvas.dc.FillRect(CRect(0, 0, 4, 4), &data.brushLight);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

@@ -2,14 +2,14 @@
 // under a child, and redrawing the framework's windows when the look changes.
 
 #include "platform/afx/AfxWin.h"
-#include "tests/uifoundation/LookCanvas.h"
+#include "tests/uifoundation/LookPixels.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
 
 #include <gtest/gtest.h>
 
-using uifoundationtest::kUntouched;
-using uifoundationtest::LookCanvas;
+using looktest::kUntouched;
+using looktest::LookCanvas;
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(GlobalDataWindowsTest, ParentBackgroundIsPaintedUnderTheChildWithoutATheme)
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, L"child", WS_CHILD | WS_VISIBLE, Bounds(30, 20, 50, 20), &parent, 1));
 
-    LookCanvas canvas(20, 20);
+    LookCanvas canvas(20, 20, kUntouched);
     EXPECT_TRUE(GlobalDataInstance().DrawParentBackground(&child, &canvas.dc));
     EXPECT_EQ(parent.erases, 1);
     // The parent's square lands at the child's own origin, and the DC's origin is put back.
@@ -54,7 +54,7 @@ TEST(GlobalDataWindowsTest, ParentBackgroundIsPaintedUnderTheChildWithoutATheme)
     EXPECT_EQ(canvas.At(10, 10), kUntouched);
     EXPECT_EQ(canvas.dc.GetWindowOrg(), CPoint(0, 0));
 
-    LookCanvas clipped(20, 20);
+    LookCanvas clipped(20, 20, kUntouched);
     RECT clip{0, 0, 5, 5};
     EXPECT_TRUE(GlobalDataInstance().DrawParentBackground(&child, &clipped.dc, &clip));
     EXPECT_EQ(clipped.Count(CRect(0, 0, 10, 10), kBlue), 25);

@@ -10,6 +10,9 @@
 
 namespace looktest {
 
+// A colour no look draws, so untouched pixels are told apart from drawn ones.
+constexpr COLORREF kUntouched = RGB(0x12, 0x34, 0x56);
+
 class LookCanvas {
 public:
     LookCanvas(int width, int height, COLORREF fill = RGB(255, 0, 255));
@@ -24,6 +27,15 @@ public:
     int CountNear(const CRect& rect, COLORREF color, int tolerance) const;
     bool All(const CRect& rect, COLORREF color) const {
         return Count(rect, color) == rect.Width() * rect.Height();
+    }
+    // Whether no pixel was drawn on a canvas filled with kUntouched.
+    bool Untouched() const { return All(CRect(0, 0, width, height), kUntouched); }
+    // Whether the one-pixel outline of the rectangle has the colour all round.
+    bool Framed(const CRect& r, COLORREF color) const {
+        return All(CRect(r.left, r.top, r.right, r.top + 1), color) &&
+               All(CRect(r.left, r.bottom - 1, r.right, r.bottom), color) &&
+               All(CRect(r.left, r.top, r.left + 1, r.bottom), color) &&
+               All(CRect(r.right - 1, r.top, r.right, r.bottom), color);
     }
     void Fill(COLORREF color);
 

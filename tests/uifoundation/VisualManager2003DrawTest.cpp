@@ -22,13 +22,6 @@ class VisualManager2003DrawTest : public ::testing::Test {
 protected:
     PinnedColors colors;
     LookCanvas canvas{60, 40, kBack};
-
-    bool Framed(const CRect& r, COLORREF color) const {
-        return canvas.All(CRect(r.left, r.top, r.right, r.top + 1), color) &&
-               canvas.All(CRect(r.left, r.bottom - 1, r.right, r.bottom), color) &&
-               canvas.All(CRect(r.left, r.top, r.left + 1, r.bottom), color) &&
-               canvas.All(CRect(r.right - 1, r.top, r.right, r.bottom), color);
-    }
 };
 
 TEST_F(VisualManager2003DrawTest, ComboBoxesTakeTheBarGradientWithRichColourAndTheXPFacesWithout) {
@@ -42,12 +35,12 @@ TEST_F(VisualManager2003DrawTest, ComboBoxesTakeTheBarGradientWithRichColourAndT
         canvas.Fill(kBack);
         look.OnDrawComboDropButton(&canvas.dc, button, FALSE, FALSE, FALSE, nullptr);
         if (bits == 32) {
-            EXPECT_TRUE(Framed(button, data.colorWindow));
+            EXPECT_TRUE(canvas.Framed(button, data.colorWindow));
             EXPECT_TRUE(canvas.CountNear(CRect(45, 38, 46, 39), look.colorBarFirst, 3) == 1)
                 << "the gradient starts at the bottom";
             EXPECT_TRUE(canvas.CountNear(CRect(45, 1, 46, 2), look.colorBarSecond, 3) == 1);
         } else {
-            EXPECT_TRUE(Framed(button, data.colorControlWindow));
+            EXPECT_TRUE(canvas.Framed(button, data.colorControlWindow));
             EXPECT_EQ(canvas.At(45, 38), data.colorBarFace);
         }
 
@@ -65,7 +58,7 @@ TEST_F(VisualManager2003DrawTest, ComboBoxesTakeTheBarGradientWithRichColourAndT
             canvas.Fill(kBack);
             look.OnDrawComboBorder(&canvas.dc, CRect(0, 0, 60, 40), c.disabled, c.dropped, c.highlighted,
                                    nullptr);
-            EXPECT_EQ(Framed(CRect(1, 1, 59, 39), c.frame), c.framed) << c.disabled << c.highlighted;
+            EXPECT_EQ(canvas.Framed(CRect(1, 1, 59, 39), c.frame), c.framed) << c.disabled << c.highlighted;
             EXPECT_EQ(canvas.At(0, 0), kBack);
         }
     }
@@ -197,7 +190,7 @@ TEST_F(VisualManager2003DrawTest, TasksPaneAreasAndTheirOutline) {
 
     canvas.Fill(kBack);
     look.OnDrawTasksGroupAreaBorder(&canvas.dc, CRect(5, 5, 50, 30));
-    EXPECT_TRUE(Framed(CRect(5, 5, 50, 30), look.colorTasksBorder));
+    EXPECT_TRUE(canvas.Framed(CRect(5, 5, 50, 30), look.colorTasksBorder));
     EXPECT_EQ(canvas.At(20, 20), kBack) << "an outline only";
 
     colors.SetBitsPerPixel(8);

@@ -19,14 +19,6 @@ protected:
     CQXVPVisualManagerXP look{TRUE};
     LookCanvas canvas{60, 40, kBack};
     const QXVGlobalData& data = GlobalDataInstance();
-
-    // The one-pixel outline of the rectangle has the colour all round.
-    bool Framed(const CRect& r, COLORREF color) const {
-        return canvas.All(CRect(r.left, r.top, r.right, r.top + 1), color) &&
-               canvas.All(CRect(r.left, r.bottom - 1, r.right, r.bottom), color) &&
-               canvas.All(CRect(r.left, r.top, r.left + 1, r.bottom), color) &&
-               canvas.All(CRect(r.right - 1, r.top, r.right, r.bottom), color);
-    }
 };
 
 TEST_F(VisualManagerXPDrawTest, TheComboDropButtonIsFilledAndFramedWhileTheBorderIsOnlyAFrame) {
@@ -48,7 +40,7 @@ TEST_F(VisualManagerXPDrawTest, TheComboDropButtonIsFilledAndFramedWhileTheBorde
         SCOPED_TRACE(c.name);
         canvas.Fill(kBack);
         look.OnDrawComboBorder(&canvas.dc, box, FALSE, c.dropped, c.highlighted, nullptr);
-        EXPECT_EQ(Framed(CRect(6, 6, 54, 24), look.colorHighlightBorder), c.borderFrame);
+        EXPECT_EQ(canvas.Framed(CRect(6, 6, 54, 24), look.colorHighlightBorder), c.borderFrame);
         if (!c.borderFrame) {
             EXPECT_TRUE(canvas.All(box, kBack)) << "a plain box gets no border";
         }
@@ -70,7 +62,7 @@ TEST_F(VisualManagerXPDrawTest, ButtonsShowTheirStateInsideAFrameOnePixelShortOf
         look.OnFillButtonInterior(&canvas.dc, nullptr, rect, c.state);
         look.OnDrawButtonBorder(&canvas.dc, nullptr, rect, c.state);
         EXPECT_EQ(rect, CRect(10, 10, 32, 31)) << "the border gives the caller the rectangle it framed";
-        EXPECT_TRUE(Framed(CRect(10, 10, 32, 31), look.colorHighlightBorder));
+        EXPECT_TRUE(canvas.Framed(CRect(10, 10, 32, 31), look.colorHighlightBorder));
         EXPECT_TRUE(canvas.All(CRect(11, 11, 31, 30), c.face));
         EXPECT_TRUE(canvas.All(CRect(32, 10, 33, 32), kBack));
     }
@@ -93,7 +85,7 @@ TEST_F(VisualManagerXPDrawTest, HighlightedMenuTextIsBlackOnALightFaceAndWhiteOn
         COLORREF text = RGB(1, 2, 3);
         look.OnHighlightMenuItem(&canvas.dc, nullptr, CRect(2, 2, 50, 20), text);
         EXPECT_EQ(text, c.text) << std::hex << look.colorHighlightFace;
-        EXPECT_TRUE(Framed(CRect(2, 2, 50, 20), look.colorHighlightBorder));
+        EXPECT_TRUE(canvas.Framed(CRect(2, 2, 50, 20), look.colorHighlightBorder));
         EXPECT_EQ(look.OnFillCommandsListBackground(&canvas.dc, CRect(2, 2, 50, 20), TRUE), c.text);
     }
 }
@@ -101,7 +93,7 @@ TEST_F(VisualManagerXPDrawTest, HighlightedMenuTextIsBlackOnALightFaceAndWhiteOn
 TEST_F(VisualManagerXPDrawTest, ASpinButtonPaintsEachHalfByItsOwnBits) {
     // 0x16: the second half pressed, the first highlighted, the whole control disabled.
     look.OnDrawSpinButton(&canvas.dc, CRect(10, 0, 26, 40), 0x16, FALSE, nullptr);
-    EXPECT_TRUE(Framed(CRect(10, 0, 26, 20), look.colorHighlightBorder));
+    EXPECT_TRUE(canvas.Framed(CRect(10, 0, 26, 20), look.colorHighlightBorder));
     EXPECT_EQ(canvas.At(12, 2), look.colorHighlightFace);
     EXPECT_EQ(canvas.At(12, 22), look.colorPressedFace);
     EXPECT_EQ(canvas.At(10, 39), look.colorPressedFace) << "the pressed half has no frame";
@@ -109,15 +101,16 @@ TEST_F(VisualManagerXPDrawTest, ASpinButtonPaintsEachHalfByItsOwnBits) {
     canvas.Fill(kBack);
     look.OnDrawSpinButton(&canvas.dc, CRect(10, 0, 26, 40), 0, FALSE, nullptr);
     for (const CRect& half : {CRect(10, 0, 26, 20), CRect(10, 20, 26, 40)}) {
-        EXPECT_TRUE(Framed(half, data.colorBarHighlight));
+        EXPECT_TRUE(canvas.Framed(half, data.colorBarHighlight));
         EXPECT_EQ(canvas.At(half.left + 1, half.top + 1), data.colorBarFace);
     }
 }
 
 TEST_F(VisualManagerXPDrawTest, MenusGetATwoToneFrameAndTheirShadowSparesTheExcludedArea) {
     look.OnDrawMenuBorder(&canvas.dc, nullptr, CRect(0, 0, 40, 30));
-    EXPECT_TRUE(Framed(CRect(0, 0, 40, 30), look.colorMenuBorder));
-    EXPECT_TRUE(Framed(CRect(1, 1, 39, 29), look.colorMenuLight) == false) << "the image column crosses it";
+    EXPECT_TRUE(canvas.Framed(CRect(0, 0, 40, 30), look.colorMenuBorder));
+    EXPECT_TRUE(canvas.Framed(CRect(1, 1, 39, 29), look.colorMenuLight) == false)
+        << "the image column crosses it";
     EXPECT_EQ(canvas.At(1, 5), look.colorBarBkgnd);
     EXPECT_EQ(canvas.At(20, 1), look.colorMenuLight);
 
@@ -138,7 +131,7 @@ TEST_F(VisualManagerXPDrawTest, StatusPanesAreFramedUnlessTheirStyleSaysNoBorder
     for (const Case& c : {Case{0, true}, Case{0x100, false}, Case{0x200, true}}) {
         canvas.Fill(data.colorBarFace);
         look.OnDrawStatusBarPaneBorder(&canvas.dc, nullptr, CRect(5, 5, 40, 25), 0, c.style);
-        EXPECT_EQ(Framed(CRect(5, 5, 40, 25), look.colorPaneBorder), c.framed) << c.style;
+        EXPECT_EQ(canvas.Framed(CRect(5, 5, 40, 25), look.colorPaneBorder), c.framed) << c.style;
         const bool lightened = canvas.At(20, 15) != data.colorBarFace;
         EXPECT_EQ(lightened, c.style == 0x200) << c.style;
     }

@@ -25,12 +25,6 @@ protected:
     LookCanvas canvas{80, 40, kBack};
     const QXVGlobalData& data = GlobalDataInstance();
 
-    bool Framed(const CRect& r, COLORREF color) const {
-        return canvas.All(CRect(r.left, r.top, r.right, r.top + 1), color) &&
-               canvas.All(CRect(r.left, r.bottom - 1, r.right, r.bottom), color) &&
-               canvas.All(CRect(r.left, r.top, r.left + 1, r.bottom), color) &&
-               canvas.All(CRect(r.right - 1, r.top, r.right, r.bottom), color);
-    }
     // The colour of the tab strips, as the look fills a strip that is not flat.
     COLORREF TabBack() {
         LookCanvas strip(4, 4, kBack);
@@ -288,7 +282,7 @@ TEST_F(VisualManagerXPFactsTest, ADroppedMenuButtonIsFramedLikeItsMenuAndCastsAS
         CRect rect(10, 5, 30, 25);
         look.DrawButtonBorder(&canvas.dc, button, rect, State::ButtonsIsPressed);
         EXPECT_EQ(rect, CRect(10, 5, 29, 28)) << "one short at the right, four longer toward the popup";
-        EXPECT_TRUE(Framed(rect, look.colorMenuBorder));
+        EXPECT_TRUE(canvas.Framed(rect, look.colorMenuBorder));
         EXPECT_EQ(canvas.At(31, 15) != RGB(255, 255, 255), !suppressed) << "the shadow right of the button";
     }
     QXVButtonFacts checkedItem;
@@ -360,7 +354,7 @@ TEST_F(VisualManagerXPFactsTest, CaptionButtonsShowPushedAndHotFacesInAFrame) {
         canvas.Fill(kBack);
         look.DrawCaptionButton(&canvas.dc, button, TRUE, c.disabled, -1);
         EXPECT_EQ(canvas.At(11, 11), c.face);
-        EXPECT_EQ(Framed(button.rect, data.colorBarDarkShadow), c.face != kBack);
+        EXPECT_EQ(canvas.Framed(button.rect, data.colorBarDarkShadow), c.face != kBack);
     }
 }
 

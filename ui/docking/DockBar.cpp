@@ -96,14 +96,22 @@ BOOL CQXVPDockBar::CreateEx(DWORD, DWORD dwStyle, const RECT&, CWnd* pParentWnd,
 }
 
 void CQXVPDockBar::OnPaint() {
+    // The erase alone is not enough: a floated bar redraws the dock site without erasing, which
+    // drops the erases that the layout before it left due (our window system erases at the next
+    // paint, not while windows move), and the strips the dock bar gained would stay unpainted.
     CPaintDC dc(this);
+    FillBackground(&dc);
 }
 
 BOOL CQXVPDockBar::OnEraseBkgnd(CDC* pDC) {
+    FillBackground(pDC);
+    return TRUE;
+}
+
+void CQXVPDockBar::FillBackground(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
     VisualManagerInstance()->OnFillBarBackground(pDC, this, rectClient, rectClient, FALSE);
-    return TRUE;
 }
 
 void CQXVPDockBar::OnContextMenu(CWnd*, CPoint point) {

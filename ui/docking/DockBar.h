@@ -66,6 +66,8 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnDestroy();
+    // The look's bar background over the whole client area (the DC clips it to what is due).
+    void FillBackground(CDC* pDC);
 
     CObList m_lstControlBars;
     CObList m_lstDockBarRows;

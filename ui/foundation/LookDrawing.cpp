@@ -1,5 +1,6 @@
 #include "ui/foundation/LookDrawing.h"
 
+#include "platform/afx/BarStyles.h"
 #include "platform/gdi/DC.h"
 #include "ui/foundation/GlyphImages.h"
 
@@ -35,6 +36,33 @@ void LineThroughMiddle(CDC* pDC, const CRect& rect, CPen* pPen) {
 
 void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color) {
     pDC->Draw3dRect(&rect, color, color);
+}
+
+void FillBarBorderLines(CDC* pDC, const CRect& rect, DWORD style, COLORREF light, COLORREF dark,
+                        int nBottomWidth) {
+    const COLORREF oldBk = pDC->GetBkColor();
+    const int width = rect.Width();
+    const int height = rect.Height();
+    if (style & CBRS_BORDER_LEFT)
+        pDC->FillSolidRect(rect.left, rect.top, 1, height - 1, light);
+    if (style & CBRS_BORDER_TOP)
+        pDC->FillSolidRect(rect.left, rect.top, width - 1, 1, light);
+    if (style & CBRS_BORDER_RIGHT)
+        pDC->FillSolidRect(rect.right - 1, rect.top, 1, height, dark);
+    if (style & CBRS_BORDER_BOTTOM)
+        pDC->FillSolidRect(rect.left, rect.bottom - 1, nBottomWidth, 1, dark);
+    pDC->SetBkColor(oldBk);
+}
+
+void DeflateByBarBorder(CRect& rect, DWORD style) {
+    if (style & CBRS_BORDER_LEFT)
+        ++rect.left;
+    if (style & CBRS_BORDER_TOP)
+        ++rect.top;
+    if (style & CBRS_BORDER_RIGHT)
+        --rect.right;
+    if (style & CBRS_BORDER_BOTTOM)
+        --rect.bottom;
 }
 
 } // namespace qxvlook

@@ -1,6 +1,6 @@
 #pragma once
 // Small drawing steps every look shares: a glyph of the glyph set placed in a rectangle or at a
-// point, and one-colour frames.
+// point, one-colour frames and the lines of a docked bar's border.
 
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
@@ -32,5 +32,13 @@ void LineThroughMiddle(CDC* pDC, const CRect& rect, CPen* pPen);
 
 // A one-pixel frame in one colour.
 void FrameSolid(CDC* pDC, const CRect& rect, COLORREF color);
+
+// The one-pixel lines of a docked bar's border on the sides its CBRS_BORDER_* style names: the left
+// and top in the light colour, the right and bottom in the dark one, the bottom line
+// nBottomWidth long. The caller's background colour is kept.
+void FillBarBorderLines(CDC* pDC, const CRect& rect, DWORD style, COLORREF light, COLORREF dark,
+                        int nBottomWidth);
+// Takes the border's sides off the rectangle.
+void DeflateByBarBorder(CRect& rect, DWORD style);
 
 } // namespace qxvlook

@@ -3,6 +3,7 @@
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/TabWnd.h"
 
 // A described class that does not answer for itself yet reads as the defaults.
 
@@ -50,8 +51,37 @@ QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame) {
     facts.dragState = pFrame->GetDockStatus();
     return facts;
 }
-QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd*, int) {
-    return {};
+QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd* pTabWnd, int iTab) {
+    QXVTabFacts facts;
+    if (pTabWnd == nullptr)
+        return facts;
+    using Shape = QXVTabFacts::Shape;
+    facts.shape = pTabWnd->IsFlatStyle()   ? Shape::Flat
+                  : pTabWnd->IsTabStyle4() ? Shape::Style4
+                  : pTabWnd->IsTabStyle5() ? Shape::Style5
+                  : pTabWnd->IsTabStyle6() ? Shape::Style6
+                                           : Shape::ThreeD;
+    facts.atBottom = pTabWnd->GetLocation() == 0;
+    facts.hidePrefixes = pTabWnd->IsDrawNoPrefix();
+    pTabWnd->GetTabsRect(facts.tabsRect);
+    facts.activeTab = pTabWnd->GetActiveTab();
+    facts.hotTab = pTabWnd->GetHighlightedTab();
+    facts.activeTabBackground = pTabWnd->GetTabBkColor(facts.activeTab);
+    facts.hasColoredTabs = pTabWnd->HasColoredTabs();
+    if (pTabWnd->GetSafeHwnd() != nullptr)
+        pTabWnd->GetClientRect(facts.clientRect);
+    const CQXVPTabInfo* pTab = pTabWnd->GetTabInfo(iTab);
+    if (pTab == nullptr)
+        return facts;
+    facts.tab = iTab;
+    pTabWnd->GetTabLabel(iTab, facts.label);
+    facts.tabBackground = pTabWnd->GetTabBkColor(iTab);
+    facts.tabTextColor = pTab->m_clrText;
+    facts.icon = pTab->m_hIcon;
+    facts.images = pTabWnd->GetImageList();
+    facts.image = static_cast<int>(pTab->m_uiIcon);
+    facts.iconSize = pTabWnd->GetImageSize();
+    return facts;
 }
 QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup*) {
     return {};

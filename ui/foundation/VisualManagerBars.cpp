@@ -49,30 +49,14 @@ void CQXVPVisualManager::DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& 
         return;
     const COLORREF light = LightOf(bar);
     const COLORREF dark = DarkOf(bar);
-    const COLORREF oldBk = pDC->GetBkColor();
-    const int width = rect.Width();
-    const int height = rect.Height();
-    if (style & CBRS_BORDER_LEFT)
-        pDC->FillSolidRect(rect.left, rect.top, 1, height - 1, light);
-    if (style & CBRS_BORDER_TOP)
-        pDC->FillSolidRect(rect.left, rect.top, width - 1, 1, light);
-    if (style & CBRS_BORDER_RIGHT)
-        pDC->FillSolidRect(rect.right - 1, rect.top, 1, height, dark);
-    if (style & CBRS_BORDER_BOTTOM)
-        pDC->FillSolidRect(rect.left, rect.bottom - 1, width, 1, dark);
+    qxvlook::FillBarBorderLines(pDC, rect, style, light, dark, rect.Width());
     if (!bar.canFloat) {
-        pDC->FillSolidRect(rect.left, rect.top, width, 1, dark);
-        pDC->FillSolidRect(rect.left, rect.top + 1, width, 1, light);
+        const COLORREF oldBk = pDC->GetBkColor();
+        pDC->FillSolidRect(rect.left, rect.top, rect.Width(), 1, dark);
+        pDC->FillSolidRect(rect.left, rect.top + 1, rect.Width(), 1, light);
+        pDC->SetBkColor(oldBk);
     }
-    if (style & CBRS_BORDER_LEFT)
-        ++rect.left;
-    if (style & CBRS_BORDER_TOP)
-        ++rect.top;
-    if (style & CBRS_BORDER_RIGHT)
-        --rect.right;
-    if (style & CBRS_BORDER_BOTTOM)
-        --rect.bottom;
-    pDC->SetBkColor(oldBk);
+    qxvlook::DeflateByBarBorder(rect, style);
 }
 
 void CQXVPVisualManager::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz,

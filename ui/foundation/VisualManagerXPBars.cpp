@@ -157,27 +157,8 @@ void CQXVPVisualManagerXP::DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect
         return;
     }
     const COLORREF face = GlobalDataInstance().colorBarFace;
-    const COLORREF oldBk = pDC->GetBkColor();
-    const int width = rect.Width();
-    const int height = rect.Height();
-    const DWORD style = bar.barStyle;
-    if (style & CBRS_BORDER_LEFT)
-        pDC->FillSolidRect(rect.left, rect.top, 1, height - 1, face);
-    if (style & CBRS_BORDER_TOP)
-        pDC->FillSolidRect(rect.left, rect.top, width - 1, 1, face);
-    if (style & CBRS_BORDER_RIGHT)
-        pDC->FillSolidRect(rect.right - 1, rect.top, 1, height, face);
-    if (style & CBRS_BORDER_BOTTOM)
-        pDC->FillSolidRect(rect.left, rect.bottom - 1, width - 1, 1, face);
-    if (style & CBRS_BORDER_LEFT)
-        ++rect.left;
-    if (style & CBRS_BORDER_TOP)
-        ++rect.top;
-    if (style & CBRS_BORDER_RIGHT)
-        --rect.right;
-    if (style & CBRS_BORDER_BOTTOM)
-        --rect.bottom;
-    pDC->SetBkColor(oldBk);
+    qxvlook::FillBarBorderLines(pDC, rect, bar.barStyle, face, face, rect.Width() - 1);
+    qxvlook::DeflateByBarBorder(rect, bar.barStyle);
 }
 
 void CQXVPVisualManagerXP::DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const QXVBarFacts& bar) {

@@ -1,0 +1,53 @@
+#pragma once
+// What the docking scenarios share: a hand's gestures through the input queue, each step handled
+// before the next, the colour the screen shows at a point, and the build folder that pictures go to.
+
+#include "platform/afx/AfxWin.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/user/InputDriver.h"
+
+#include <filesystem>
+
+namespace dockingtest {
+
+inline std::filesystem::path BuildDir() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+}
+
+inline void MoveTo(CPoint point) {
+    platform::user::input::MoveMouse(point);
+    platform::user::input::PumpUntilIdle();
+}
+
+inline void Press(CPoint point) {
+    MoveTo(point);
+    platform::user::input::PressButton();
+    platform::user::input::PumpUntilIdle();
+}
+
+inline void Release() {
+    platform::user::input::ReleaseButton();
+    platform::user::input::PumpUntilIdle();
+}
+
+// The mouse moves from where it is to the point in steps, the button held or not.
+inline void MoveAlong(CPoint from, CPoint to, int steps) {
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + CPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
+}
+
+// Down at from, along the way in steps, up at to.
+inline void DragBy(CPoint from, CPoint to, int steps = 6) {
+    Press(from);
+    MoveAlong(from, to, steps);
+    Release();
+}
+
+// The colour the headless screen shows at a point.
+inline COLORREF ScreenPixel(CPoint point) {
+    const auto screen = platform::display::Screenshot();
+    const BYTE* pixel = screen->Row(point.y) + 4 * point.x;
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+} // namespace dockingtest

@@ -1,0 +1,116 @@
+#pragma once
+// CQXVPTabWnd: the concrete tab window, a child with a tab strip along its bottom or top edge and
+// the active page filling the rest. It adds the tab styles (0 to 6), the measurement and placement
+// of tabs and pages (TabStripMath does the arithmetic), scrolling the strip with its own small
+// buttons, a close button that closes the active page, painting through the look, and switching
+// tabs with Ctrl+Page Up and Ctrl+Page Down.
+//
+// User-interface thread only.
+
+#include "platform/gdi/Font.h"
+#include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/TabButton.h"
+
+#include <array>
+
+class CQXVPTabWnd : public CQXVPBaseTabWnd {
+    DECLARE_DYNCREATE(CQXVPTabWnd)
+public:
+    // Command ids of the strip's buttons.
+    static constexpr UINT kScrollLeft = 1;
+    static constexpr UINT kScrollRight = 2;
+    static constexpr UINT kScrollFirst = 3;
+    static constexpr UINT kScrollLast = 4;
+    static constexpr UINT kClose = 5;
+
+    CQXVPTabWnd();
+    ~CQXVPTabWnd() override;
+
+    // nStyle 0 to 6; location 0 strip at the bottom, 1 at the top.
+    BOOL Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int location = 0,
+                BOOL bCloseBtn = FALSE);
+    void SetTabStyle(int nStyle);
+    int GetTabStyle() const { return m_nStyle; }
+    void SetHideTabsWhenEmpty(BOOL bHide);
+    void SetActiveTabBoldFont(BOOL bIsBold = TRUE);
+    void GetWndArea(CRect& rect) const { rect = m_rectWndArea; }
+    int GetScrollOffset() const { return m_nTabsHorzOffset; }
+    int GetMaxScrollOffset() const { return m_nTabsHorzOffsetMax; }
+    CQXVTabButton& GetButton(UINT nID) { return m_buttons[nID - 1]; }
+
+    BOOL IsPtInTabArea(CPoint point) const override { return m_rectTabsArea.PtInRect(point); }
+    void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
+    void GetTabsRect(CRect& rect) const override { rect = m_rectTabsArea; }
+    int GetTabsHeight() const override;
+    void CalcTabsHeight() override;
+    void RecalcLayout() override;
+    BOOL SetActiveTab(int iTab) override;
+    void EnableInPlaceEdit(BOOL bEnable) override;
+    void DeflateTabRect(CRect& rect) const override;
+    CWnd* FindTargetWnd(const CPoint& point) override;
+    int GetTabFromPoint(CPoint& point) const override;
+    BOOL EnsureVisible(int iTab) override;
+    void SwapTabs(int nFisrtTabID, int nSecondTabID) override;
+    void MoveTab(int nSource, int nDest) override;
+    BOOL SetImageList(HIMAGELIST hImageList) override;
+    BOOL IsFlatStyle() const override { return m_bFlat; }
+    BOOL IsTabStyle4() const override { return m_bStyle4; }
+    BOOL IsTabStyle5() const override { return m_bStyle5; }
+    BOOL IsTabStyle6() const override { return m_bStyle6; }
+    BOOL IsDrawFrame() const override { return m_bDrawFrame; }
+    int GetFirstShownTab() const override { return m_nFirstVisibleTab; }
+    void HideSingleTab(BOOL bHide = TRUE) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    virtual void CalcTabsWidth();
+    virtual void AdjustTabsScroll();
+    virtual void DrawTab(CDC* pDC, const CQXVPTabInfo* pTab, BOOL bActive);
+
+    BOOL m_bDrawFrame = TRUE;
+    BOOL m_bPlacePages = TRUE;
+    BOOL m_bKeepBackground = FALSE;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+
+    void ConfigureButtons();
+    void SetStyleFlags(int nStyle);
+    BOOL IsOverlapping() const { return m_bStyle4 || m_bStyle5 || m_bStyle6; }
+    BOOL IsTabAreaHidden() const;
+    int ButtonWidth() const;
+    // The buttons on show, in the order they stand.
+    std::vector<CQXVTabButton*> ShownButtons();
+    void ScrollBy(UINT nButton);
+    CFont* TabFont(BOOL bActive);
+    void SelectNeighbourTab(int nStep);
+
+    int m_nStyle = 0;
+    BOOL m_bFlat = FALSE;
+    BOOL m_bStyle4 = FALSE;
+    BOOL m_bStyle5 = FALSE;
+    BOOL m_bStyle6 = FALSE;
+    BOOL m_bScroll = FALSE;
+    BOOL m_bCloseBtn = FALSE;
+    BOOL m_bHideTabsWhenEmpty = FALSE;
+    BOOL m_bIsActiveTabBold = FALSE;
+    CRect m_rectTabsArea;
+    CRect m_rectWndArea;
+    std::array<CQXVTabButton, 5> m_buttons;
+    int m_nTabsHorzOffset = 0;
+    int m_nTabsHorzOffsetMax = 0;
+    int m_nTabsTotalWidth = 0;
+    int m_nFirstVisibleTab = 0;
+    CFont m_fntTabs;
+    CFont m_fntTabsBold;
+
+    DECLARE_MESSAGE_MAP()
+};
