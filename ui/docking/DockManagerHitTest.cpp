@@ -6,6 +6,7 @@
 #include "platform/kernel/Clock.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
+#include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
@@ -113,10 +114,25 @@ BOOL CQXVPDockManager::HitTestDockEdge(CPoint pt, DWORD& dwAlign, BOOL& bOuterEd
     return FALSE;
 }
 
-int CQXVPDockManager::DockingBarFromPoint(CPoint pt, int, DWORD dwEnabledAlign, CQXVPBaseControlBar*& pTarget,
-                                          const CQXVPBaseControlBar*, const CQXVPBaseControlBar*) const {
-    // Docking panes and floating frames of several panes, the other answers, do not exist yet: only
-    // the frame's edges can take a bar.
+int CQXVPDockManager::DockingBarFromPoint(CPoint pt, int nSensitivity, DWORD dwEnabledAlign,
+                                          CQXVPBaseControlBar*& pTarget, const CQXVPBaseControlBar* pIgnore,
+                                          const CQXVPBaseControlBar* pDragged) const {
+    // Floating frames of several panes, the other answer, are asked by their own branch.
+    pTarget =
+        ControlBarFromPoint(pt, nSensitivity, TRUE, RUNTIME_CLASS(CQXVPDockingControlBar), TRUE, pIgnore);
+    if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTarget)) {
+        BOOL bCounts = TRUE;
+        if (pPane->GetParentMiniFrame() != nullptr) {
+            const BOOL bDraggedMulti =
+                pDragged != nullptr && (pDragged->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
+            bCounts = bDraggedMulti && (pPane->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
+        } else if ((pPane->GetCurrentAlignment() & dwEnabledAlign) == 0) {
+            return kAnswerNothing;
+        }
+        if (bCounts) {
+            return pPane->HitTest(pt, nSensitivity);
+        }
+    }
     pTarget = nullptr;
     DWORD dwAlign = 0;
     BOOL bOuterEdge = FALSE;

@@ -7,7 +7,9 @@
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockLayoutMath.h"
+#include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/Slider.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <vector>
@@ -56,9 +58,12 @@ void CQXVPDockManager::AdjustDockingLayout(HDWP hdwp) {
         auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos));
         const BOOL bVisible = (pBar->GetStyle() & WS_VISIBLE) != 0;
         const BOOL bDockBar = pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockBar));
+        const BOOL bSlider = pBar->IsKindOf(RUNTIME_CLASS(CQXVPSlider));
         const BOOL bTakesPart = bVisible || (bDockBar && !m_bPrintPreview && !m_bBarsHidden) ||
-                                (!bDockBar && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar)));
-        if (!bTakesPart) {
+                                (!bDockBar && !bSlider && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar)));
+        // A pane docked through its default slider is laid out by the slider's group.
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar);
+        if (!bTakesPart || (pPane != nullptr && pPane->GetDefaultSliderHwnd() != nullptr)) {
             continue;
         }
         LaidOutBar entry;
@@ -87,6 +92,13 @@ void CQXVPDockManager::AdjustDockingLayout(HDWP hdwp) {
             if ((pDockBar->IsHorizontal() ? rectNewClient.Width() : rectNewClient.Height()) > 0) {
                 pDockBar->OnClientSizeChanged(rectNewClient);
             }
+        }
+        if (auto* pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, pBar)) {
+            HDWP hdwpNext = pSlider->RepositionInRect(rect, hdwp);
+            if (hdwp != nullptr) {
+                hdwp = hdwpNext;
+            }
+            continue;
         }
         if (CWnd* pParent = pBar->GetParent()) {
             pParent->ScreenToClient(&rect);
@@ -199,7 +211,8 @@ void CQXVPDockManager::BringBarsToTop(DWORD dwAlign, BOOL bSkipBars) {
         if (dwAlign != 0 && pBar->GetCurrentAlignment() != dwAlign) {
             continue;
         }
-        if (bSkipBars && pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar))) {
+        if (bSkipBars &&
+            (pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQXVPSlider)))) {
             continue;
         }
         ::BringWindowToTop(pBar->GetSafeHwnd());

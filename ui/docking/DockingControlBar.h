@@ -109,6 +109,7 @@ public:
     using CQXVPControlBar::FindDockTarget;
     // The docking answer for the cursor, and the pane (or null) it concerns.
     virtual int FindDockTarget(int nSensitivity, CQXVPBaseControlBar*& pTargetBar);
+    BOOL Dock(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod) override;
     BOOL DockIntoDockBar(CQXVPDockBar* pDockBar, LPCRECT lpRect, int nDockMethod) override;
     void StoreRecentDockSiteInfo() override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
@@ -212,6 +213,11 @@ protected:
     void ShowMenuBelowButton(CQXVPCaptionButton* pButton);
     // The close button released: the frame's veto, then OnPressCloseButton.
     void OnCloseButtonReleased();
+    // Docks beside the target pane (or at a frame edge without one) by the dock method; TRUE when
+    // the pane docked.
+    BOOL DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod);
+    // Dock methods 2 and 3: back into the recorded container, tab group or frame edge.
+    BOOL DockAtRecentPlace(LPCRECT lpRect, int nDockMethod);
     // ShowControlBar of a pane in auto-hide mode: it slides out through its button.
     void ShowAutoHiddenPane(BOOL bShow, BOOL bDelay, BOOL bActivate);
     // Places the caption buttons along the caption of a window of the given width and hides those

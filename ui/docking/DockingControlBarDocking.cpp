@@ -1,15 +1,47 @@
 // The docking pane's places: docked at a frame edge beside its default slider, beside other panes,
-// as a tab of another pane, and back at its recent place.
+// as a tab of another pane, and back at its recent place; the answers it gives when another pane is
+// dragged over it, and what it does at the end of its own drag.
 
 #include "ui/docking/DockingControlBar.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/user/WindowApi.h"
+#include "ui/docking/BarContainer.h"
+#include "ui/docking/BarContainerManager.h"
+#include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/DockBar.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/Slider.h"
+#include "ui/foundation/GlobalData.h"
+
+#include <algorithm>
+
+namespace {
+
+BOOL IsCtrlHeld() {
+    return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+} // namespace
+
+// ---- Default slider ----
 
 CQXVPSlider* CQXVPDockingControlBar::GetDefaultSlider() const {
-    return nullptr;
+    if (m_hDefaultSlider == nullptr)
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CQXVPSlider, CWnd::FromHandlePermanent(m_hDefaultSlider));
 }
 
 void CQXVPDockingControlBar::SetDefaultSlider(HWND hSliderWnd) {
+    if (hSliderWnd == m_hDefaultSlider)
+        return;
+    if (CQXVPSlider* pSlider = GetDefaultSlider()) {
+        // Cleared first: the slider asks the pane for its slider while it lets it go.
+        m_hDefaultSlider = nullptr;
+        pSlider->RemoveControlBar(this);
+    }
     m_hDefaultSlider = hSliderWnd;
 }
 
@@ -18,9 +50,33 @@ void CQXVPDockingControlBar::ClearDefaultSlider() {
         SetDefaultSlider(nullptr);
 }
 
-CQXVPSlider* CQXVPDockingControlBar::CreateDefaultSlider(DWORD, CWnd*, CRuntimeClass*) {
-    return nullptr;
+CQXVPSlider* CQXVPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent,
+                                                         CRuntimeClass* pSliderRTC) {
+    CQXVPSlider* pSlider = nullptr;
+    if (pSliderRTC != nullptr) {
+        CObject* pObject = pSliderRTC->CreateObject();
+        pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, pObject);
+        if (pSlider == nullptr) {
+            delete pObject;
+            return nullptr;
+        }
+        pSlider->MakeDefault();
+    } else {
+        pSlider = new CQXVPSlider(TRUE);
+    }
+    const DWORD dwSliderStyle =
+        WS_VISIBLE |
+        ((dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0 ? QXVP_SS_VERT : QXVP_SS_HORZ);
+    const int w = CQXVPSlider::s_defaultWidth;
+    if (!pSlider->CreateEx(0, dwSliderStyle, CRect(0, 0, w, w), pParent, static_cast<UINT>(-1), nullptr)) {
+        delete pSlider;
+        return nullptr;
+    }
+    pSlider->SetCurrentAlignment(dwAlignment);
+    return pSlider;
 }
+
+// ---- Small answers ----
 
 void CQXVPDockingControlBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
     rectTabAreaTop.SetRectEmpty();
@@ -35,9 +91,113 @@ BOOL CQXVPDockingControlBar::IsOtherBarHorizontal(CQXVPBaseControlBar* pBar) con
     return pBar->IsHorizontal();
 }
 
-int CQXVPDockingControlBar::HitTest(CPoint, int) {
-    return QXVP_DOCK_NONE;
+BOOL CQXVPDockingControlBar::IsInMultiMiniFrame() const {
+    CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+    return pMiniFrame != nullptr && pMiniFrame->IsKindOf(CRuntimeClass::FromName("CQXVPMultiMiniFrameWnd"));
 }
+
+void CQXVPDockingControlBar::NotifyAfterDock() {
+    OnAfterDock(this, nullptr, QXVP_DM_UNKNOWN);
+}
+
+// ---- Docking at a frame edge ----
+
+BOOL CQXVPDockingControlBar::DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect, DWORD, CQXVPBaseControlBar*,
+                                               int, BOOL bOuterEdge) {
+    CFrameWnd* pFrame = GlobalDataInstance().GetTopLevelFrame(this);
+    ChangeParent(pFrame, QXVP_DM_UNKNOWN);
+    if (m_hDefaultSlider != nullptr && ::IsWindow(m_hDefaultSlider))
+        UndockControlBar(FALSE);
+
+    CQXVPSlider* pSlider = CreateDefaultSlider(dwAlignment, GetDockSiteFrameWnd(), nullptr);
+    if (pSlider == nullptr) {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    m_hDefaultSlider = pSlider->GetSafeHwnd();
+
+    CRect rectBar;
+    GetWindowRect(rectBar);
+    const CRect rectOld = rectBar;
+    CSize sizeMin;
+    GetMinSize(sizeMin);
+    rectBar.right = std::max(rectBar.right, rectBar.left + sizeMin.cx);
+    rectBar.bottom = std::max(rectBar.bottom, rectBar.top + sizeMin.cy);
+    if (CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd()))
+        pDockManager->AlignRectToEdge(rectBar, dwAlignment);
+    if (rectBar != rectOld)
+        SetWindowPosDeferred(nullptr, 0, 0, rectBar.Width(), rectBar.Height(),
+                             SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+
+    pSlider->AddControlBar(this);
+    if (bOuterEdge) {
+        if (CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd())) {
+            pDockManager->AddControlBar(pSlider, FALSE, FALSE, TRUE);
+            pDockManager->AddControlBar(this, FALSE, FALSE, TRUE);
+        }
+    } else {
+        AddControlBarToFrame(this);
+        AddControlBarToFrame(pSlider);
+    }
+    SetCurrentAlignment(dwAlignment);
+    pSlider->SetCurrentAlignment(GetCurrentAlignment());
+    m_recentDockInfo.m_dwRecentAlignmentToFrame = GetCurrentAlignment();
+    EnableGripper(TRUE);
+    if (lpRect != nullptr) {
+        const CRect rect(lpRect);
+        SetWindowPosDeferred(nullptr, 0, 0, rect.Width(), rect.Height(),
+                             SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    AdjustDockingLayout(nullptr);
+    OnAfterDock(this, nullptr, QXVP_DM_UNKNOWN);
+    return TRUE;
+}
+
+// ---- Docking beside another pane ----
+
+BOOL CQXVPDockingControlBar::DockNextToBar(CQXVPDockingControlBar* pTargetBar, DWORD dwAlignment,
+                                           LPCRECT lpRect) {
+    CQXVPSlider* pSlider = pTargetBar != nullptr ? pTargetBar->GetDefaultSlider() : nullptr;
+    if (pSlider == nullptr) {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    if (m_hDefaultSlider != nullptr && ::IsWindow(m_hDefaultSlider))
+        UndockControlBar(FALSE);
+    ChangeParent(GlobalDataInstance().GetTopLevelFrame(this), QXVP_DM_UNKNOWN);
+    if (!pSlider->InsertControlBar(this, pTargetBar, dwAlignment, lpRect))
+        return FALSE;
+    InsertControlBarInFrame(this, pTargetBar, TRUE);
+    m_hDefaultSlider = pSlider->GetSafeHwnd();
+    SetCurrentAlignment(pSlider->GetCurrentAlignment());
+    EnableGripper(TRUE);
+    SetWindowPosDeferred(nullptr, 0, 0, 0, 0,
+                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE |
+                             SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    AdjustDockingLayout(nullptr);
+    OnAfterDock(this, nullptr, QXVP_DM_UNKNOWN);
+    return TRUE;
+}
+
+BOOL CQXVPDockingControlBar::DockContainer(CQXVPBarContainerManager& barContainerManager, DWORD dwAlignment) {
+    CQXVPSlider* pSlider = GetDefaultSlider();
+    if (pSlider == nullptr || !::IsWindow(m_hDefaultSlider))
+        return FALSE;
+    CObList lstBars;
+    CObList lstSliders;
+    barContainerManager.GetVisibleBarsAndSliders(lstBars, lstSliders);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, lstBars.GetNext(pos));
+        if (pBar == nullptr)
+            continue;
+        InsertControlBarInFrame(pBar, this, TRUE);
+        pBar->m_hDefaultSlider = m_hDefaultSlider;
+        pBar->SetCurrentAlignment(GetCurrentAlignment());
+    }
+    return pSlider->InsertContainerTree(this, barContainerManager, dwAlignment);
+}
+
+// ---- Tabs ----
 
 CQXVPDockingControlBar* CQXVPDockingControlBar::AttachToTabWnd(CQXVPDockingControlBar*, int, BOOL,
                                                                CQXVPDockingControlBar** ppTabbedControlBar) {
@@ -50,70 +210,254 @@ CQXVPBaseTabbedBar* CQXVPDockingControlBar::CreateTabbedControlBar() {
     return nullptr;
 }
 
-BOOL CQXVPDockingControlBar::DockNextToBar(CQXVPDockingControlBar*, DWORD, LPCRECT) {
-    return FALSE;
-}
-
-BOOL CQXVPDockingControlBar::DockContainer(CQXVPBarContainerManager&, DWORD) {
-    return FALSE;
-}
-
-void CQXVPDockingControlBar::NotifyAfterDock() {
-    OnAfterDock(this, nullptr, QXVP_DM_UNKNOWN);
-}
-
 void CQXVPDockingControlBar::StoreRecentTabRelatedInfo() {}
 
-BOOL CQXVPDockingControlBar::ReplaceControlBar(CQXVPDockingControlBar*, int, BOOL) {
-    return FALSE;
+BOOL CQXVPDockingControlBar::ReplaceControlBar(CQXVPDockingControlBar* pBarToReplaceWith, int,
+                                               BOOL bRegisterWithFrame) {
+    if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+        pMiniFrame->ReplaceControlBar(this, pBarToReplaceWith);
+        return TRUE;
+    }
+    CQXVPSlider* pSlider = GetDefaultSlider();
+    if (pSlider == nullptr)
+        return FALSE;
+    if (!pSlider->ReplaceControlBar(this, pBarToReplaceWith))
+        return FALSE;
+    RemoveControlBarFromFrame(this, FALSE, FALSE, FALSE);
+    if (bRegisterWithFrame)
+        AddControlBarToFrame(pBarToReplaceWith);
+    return TRUE;
 }
 
-BOOL CQXVPDockingControlBar::DockToFrameWindow(DWORD, LPCRECT, DWORD, CQXVPBaseControlBar*, int, BOOL) {
-    return FALSE;
+// ---- Leaving, showing, hiding ----
+
+void CQXVPDockingControlBar::UndockControlBar(BOOL bDelay) {
+    if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+        pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+        return;
+    }
+    ClearDefaultSlider();
+    RemoveControlBarFromFrame(this, FALSE, !bDelay, FALSE);
+    if (!bDelay && !IsFloating())
+        AdjustDockingLayout(nullptr);
 }
 
 void CQXVPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
     if (IsAutoHideMode()) {
         ShowAutoHiddenPane(bShow, bDelay, bActivate);
-        return;
+    } else if (IsFloating() || IsTabbed()) {
+        CQXVPControlBar::ShowControlBar(bShow, bDelay, bActivate);
+        if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
+            pMiniFrame->OnShowControlBar(this, bShow);
+    } else {
+        ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+            pMiniFrame->OnShowControlBar(this, bShow);
+        } else if (CQXVPSlider* pSlider = GetDefaultSlider()) {
+            if (bShow)
+                m_nSizeShare = m_nSizeShare >= 50 ? 50 : m_nSizeShare + 1;
+            pSlider->OnShowControlBar(this, bShow);
+            if (!bDelay)
+                AdjustDockingLayout(nullptr);
+        }
     }
-    CQXVPControlBar::ShowControlBar(bShow, bDelay, bActivate);
-}
-
-void CQXVPDockingControlBar::UndockControlBar(BOOL bDelay) {
-    CQXVPControlBar::UndockControlBar(bDelay);
-}
-
-CQXVPBaseControlBar* CQXVPDockingControlBar::DockOnDrag(BOOL& bDocked) {
-    bDocked = FALSE;
-    return nullptr;
-}
-
-int CQXVPDockingControlBar::FindDockTarget(int, CQXVPBaseControlBar*& pTargetBar) {
-    pTargetBar = nullptr;
-    return QXVP_DOCK_NONE;
-}
-
-BOOL CQXVPDockingControlBar::DockIntoDockBar(CQXVPDockBar*, LPCRECT, int) {
-    return FALSE;
-}
-
-void CQXVPDockingControlBar::StoreRecentDockSiteInfo() {
-    CQXVPControlBar::StoreRecentDockSiteInfo();
+    if (bShow && bActivate && IsTabbed()) {
+        HWND hWndTab = nullptr;
+        if (CQXVPBaseTabWnd* pTabWnd = GetTabWndInfo(hWndTab)) {
+            const int nTab = pTabWnd->GetTabFromHwnd(hWndTab);
+            if (nTab >= 0)
+                pTabWnd->SetActiveTab(nTab);
+        }
+    }
 }
 
 void CQXVPDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
-    CQXVPControlBar::OnBeforeChangeParent(pWndNewParent, bDelay);
+    if (pWndNewParent == nullptr)
+        return;
+    if (pWndNewParent->IsKindOf(RUNTIME_CLASS(CQXVPMiniFrameWnd)) ||
+        pWndNewParent->IsKindOf(CRuntimeClass::FromName("CQXVPTabWnd")))
+        UndockControlBar(bDelay);
+    CQXVPControlBar::OnBeforeChangeParent(pWndNewParent, FALSE);
 }
 
 void CQXVPDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent) {
     CQXVPControlBar::OnAfterChangeParent(pWndOldParent);
+    if (GetParentMiniFrame() != nullptr)
+        CQXVPMiniFrameWnd::RegisterFloatingBar(this, TRUE);
 }
+
+void CQXVPDockingControlBar::StoreRecentDockSiteInfo() {
+    CQXVPDockingControlBar* pBar = this;
+    if (IsTabbed()) {
+        if (auto* pTabbed =
+                DYNAMIC_DOWNCAST(CQXVPDockingControlBar, reinterpret_cast<CObject*>(GetParentTabbedBar())))
+            pBar = pTabbed;
+    }
+    if (CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame()) {
+        pMiniFrame->StoreRecentDockSiteInfo(pBar);
+        return;
+    }
+    if (CQXVPSlider* pSlider = pBar->GetDefaultSlider()) {
+        if (CQXVPBarContainerManager* pManager = pSlider->GetContainerManager())
+            pManager->StoreRecentDockInfo(pBar);
+    }
+}
+
+// ---- Docking by mouse ----
+
+int CQXVPDockingControlBar::HitTest(CPoint point, int nSensitivity) {
+    CRect rectTabTop;
+    CRect rectTabBottom;
+    GetTabArea(rectTabTop, rectTabBottom);
+    if (HitTestCaptionButtons(point, TRUE) == HTCAPTION || rectTabTop.PtInRect(point) ||
+        rectTabBottom.PtInRect(point))
+        return QXVP_DOCK_TAB;
+    CRect rect;
+    GetWindowRect(rect);
+    rect.top += GetCaptionHeight() + rectTabTop.Height();
+    rect.bottom -= rectTabBottom.Height();
+    if (nSensitivity == -1)
+        return rect.PtInRect(point) ? QXVP_DOCK_BESIDE : QXVP_DOCK_NONE;
+    CRect rectInner = rect;
+    rectInner.DeflateRect(nSensitivity, nSensitivity);
+    return rect.PtInRect(point) && !rectInner.PtInRect(point) ? QXVP_DOCK_BESIDE : QXVP_DOCK_NONE;
+}
+
+int CQXVPDockingControlBar::FindDockTarget(int nSensitivity, CQXVPBaseControlBar*& pTargetBar) {
+    pTargetBar = nullptr;
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CWnd* pFrame = GetParent();
+    if (CQXVPMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pFrame))
+        pFrame = pMiniFrame->GetDockSiteFrameWnd();
+    CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(pFrame);
+    if (pDockManager == nullptr)
+        return QXVP_DOCK_NONE;
+    return pDockManager->DockingBarFromPoint(ptCursor, nSensitivity, GetEnabledAlignment(), pTargetBar, this,
+                                             this);
+}
+
+CQXVPBaseControlBar* CQXVPDockingControlBar::DockOnDrag(BOOL& bDocked) {
+    const int nSensitivity = (GetDockMode() & 0x80) != 0 ? -1 : CQXVPDockManager::s_dockSensitivity;
+    CQXVPBaseControlBar* pTarget = nullptr;
+    const int nAnswer = FindDockTarget(nSensitivity, pTarget);
+    auto* pTargetPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTarget);
+    if (pTargetPane == this || IsCtrlHeld())
+        return nullptr;
+    if (nAnswer == QXVP_DOCK_BESIDE) {
+        bDocked = Dock(pTargetPane, nullptr, QXVP_DM_STANDARD);
+        return nullptr;
+    }
+    if (nAnswer == QXVP_DOCK_TAB && pTargetPane != nullptr && pTargetPane->CanAcceptBar(this) &&
+        CanBeAttached()) {
+        UndockControlBar(FALSE);
+        CQXVPDockingControlBar* pResult = AttachToTabWnd(pTargetPane, QXVP_DM_STANDARD, TRUE, nullptr);
+        bDocked = pResult != nullptr;
+        return pResult;
+    }
+    return nullptr;
+}
+
+BOOL CQXVPDockingControlBar::Dock(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod) {
+    if (!OnBeforeDock(&pTargetBar, lpRect, nDockMethod))
+        return FALSE;
+    if (!DockIntoPlace(pTargetBar, lpRect, nDockMethod))
+        return FALSE;
+    OnAfterDock(pTargetBar, lpRect, nDockMethod);
+    return TRUE;
+}
+
+BOOL CQXVPDockingControlBar::DockIntoDockBar(CQXVPDockBar* pDockBar, LPCRECT lpRect, int nDockMethod) {
+    return DockIntoPlace(pDockBar, lpRect, nDockMethod);
+}
+
+BOOL CQXVPDockingControlBar::DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod) {
+    // A pane docks beside another pane or at a frame edge; a dock bar under the cursor only says
+    // that the cursor is near an edge.
+    auto* pTarget = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTargetBar);
+    if (pTarget != nullptr && pTarget != this && !pTarget->CanAcceptBar(this))
+        return FALSE;
+    if (nDockMethod == QXVP_DM_RECT && lpRect == nullptr)
+        return FALSE;
+    m_bPrepareToFloat = FALSE;
+
+    if (nDockMethod == QXVP_DM_DBL_CLICK || nDockMethod == QXVP_DM_SHOW)
+        return DockAtRecentPlace(lpRect, nDockMethod);
+
+    if (nDockMethod == QXVP_DM_MOUSE || nDockMethod == QXVP_DM_STANDARD) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        DWORD dwAlign = 0;
+        if (pTarget == nullptr || pTarget == this) {
+            BOOL bOuterEdge = FALSE;
+            if (HitTestFrameDockEdge(ptCursor, dwAlign, bOuterEdge))
+                return DockToFrameWindow(dwAlign, nullptr, 1, nullptr, -1, bOuterEdge);
+            return FALSE;
+        }
+        if (GlobalUtilsInstance().HitTestEdge(ptCursor, pTarget, CQXVPDockManager::s_dockSensitivity, nullptr,
+                                              FALSE, dwAlign, CBRS_ALIGN_ANY, nullptr))
+            return DockNextToBar(pTarget, dwAlign, nullptr);
+        return FALSE;
+    }
+    if (pTarget != nullptr && lpRect != nullptr)
+        return DockNextToBar(pTarget, 0, lpRect);
+    return FALSE;
+}
+
+BOOL CQXVPDockingControlBar::DockAtRecentPlace(LPCRECT lpRect, int nDockMethod) {
+    CQXVPBarContainer* pTabContainer = m_recentDockInfo.GetRecentTabContainer(TRUE);
+    ShowWindow(SW_HIDE);
+    ChangeParent(GlobalDataInstance().GetTopLevelFrame(this), nDockMethod);
+    SetCurrentAlignment(m_recentDockInfo.m_dwRecentAlignmentToFrame);
+    CQXVPSlider* pRecentSlider = m_recentDockInfo.GetRecentDefaultSlider();
+    if (pRecentSlider != nullptr)
+        SetDefaultSlider(pRecentSlider->GetSafeHwnd());
+
+    if (pTabContainer != nullptr) {
+        CQXVPDockingControlBar* pTabTarget = m_recentDockInfo.GetRecentLeftFlag(TRUE)
+                                                 ? pTabContainer->GetLeftBar()
+                                                 : pTabContainer->GetRightBar();
+        BOOL bAttached = FALSE;
+        if (pTabTarget != nullptr)
+            bAttached = AttachToTabWnd(pTabTarget, QXVP_DM_DBL_CLICK, TRUE, nullptr) != nullptr;
+        if (bAttached)
+            ShowControlBar(TRUE, FALSE, TRUE);
+        AdjustDockingLayout(nullptr);
+        return bAttached;
+    }
+    if (pRecentSlider == nullptr) {
+        ShowWindow(SW_SHOW);
+        const CRect rectDocked = *m_recentDockInfo.GetRecentContainerRect(TRUE);
+        return DockToFrameWindow(m_recentDockInfo.m_dwRecentAlignmentToFrame,
+                                 lpRect != nullptr ? lpRect : &rectDocked, 1, nullptr, -1, FALSE);
+    }
+    EnableGripper(TRUE);
+    InsertControlBarInFrame(this, pRecentSlider, FALSE);
+    ShowWindow(SW_SHOW);
+    CQXVPDockingControlBar* pPlaced = pRecentSlider->AddControlBarAndSlider(this);
+    if (pPlaced == this) {
+        AdjustDockingLayout(nullptr);
+        return TRUE;
+    }
+    // Another bar in the place means the pane went back into it as a tab: docked all the same.
+    if (pPlaced == nullptr)
+        return FALSE;
+    pPlaced->AdjustDockingLayout(nullptr);
+    return TRUE;
+}
+
+// ---- Double click ----
 
 void CQXVPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (CaptionButtonFromPoint(ptScreen) != nullptr || IsAutoHideMode()) {
+        Default();
+        return;
+    }
+    if (GetDefaultSlider() == nullptr && GetParentMiniFrame() == nullptr && !IsTabbed()) {
+        ExitDragMode();
+        return;
+    }
     CQXVPControlBar::OnLButtonDblClk(nFlags, point);
-}
-
-BOOL CQXVPDockingControlBar::IsInMultiMiniFrame() const {
-    return CQXVPControlBar::IsInMultiMiniFrame();
 }

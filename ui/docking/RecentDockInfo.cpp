@@ -1,7 +1,11 @@
 #include "ui/docking/RecentDockInfo.h"
 
+#include "platform/afx/FrameWnd.h"
+#include "ui/docking/BarContainer.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/Slider.h"
 #include "ui/foundation/RegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQXVPRecentContainerInfo, CObject)
@@ -34,20 +38,47 @@ void CQXVPRecentContainerInfo::Init() {
 
 void CQXVPRecentContainerInfo::StoreDockInfo(CQXVPBarContainer* pRecentContainer, CQXVPControlBar* pBar,
                                              CQXVPDockingControlBar* pTabbedBar) {
-    // Groups of panes do not exist yet, so no container is ever handed in and none needs its
-    // reference count kept; the record keeps the place all the same.
+    // The new container is referenced before the old ones are let go: storing the same place twice
+    // must not free it in between.
+    if (pRecentContainer != nullptr) {
+        pRecentContainer->AddRef();
+        CQXVPDockingControlBar* pLeftCandidate =
+            pTabbedBar != nullptr ? pTabbedBar : DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar);
+        m_bIsRecentLeftBar = pRecentContainer->GetLeftBar() == pLeftCandidate;
+    }
+    ReleaseContainers();
     if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
         pBar->GetWindowRect(m_rectDockedRect);
     if (pTabbedBar != nullptr) {
         m_pRecentContainerOfTabWnd = pRecentContainer;
         m_pRecentBarContainer = nullptr;
+        m_nRecentPercent = pTabbedBar->GetSizeShare();
     } else {
         m_pRecentBarContainer = pRecentContainer;
         m_pRecentContainerOfTabWnd = nullptr;
+        if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar))
+            m_nRecentPercent = pPane->GetSizeShare();
+    }
+}
+
+void CQXVPRecentContainerInfo::ReleaseContainers() {
+    for (CQXVPBarContainer** ppContainer : {&m_pRecentBarContainer, &m_pRecentContainerOfTabWnd}) {
+        CQXVPBarContainer* pContainer = *ppContainer;
+        *ppContainer = nullptr;
+        if (pContainer != nullptr && !pContainer->IsDisposed())
+            pContainer->Release();
     }
 }
 
 void CQXVPRecentContainerInfo::CopyFrom(const CQXVPRecentContainerInfo& srcInfo) {
+    if (this == &srcInfo)
+        return;
+    for (CQXVPBarContainer* pContainer :
+         {srcInfo.m_pRecentBarContainer, srcInfo.m_pRecentContainerOfTabWnd}) {
+        if (pContainer != nullptr)
+            pContainer->AddRef();
+    }
+    ReleaseContainers();
     *this = srcInfo;
 }
 
@@ -82,8 +113,18 @@ void CQXVPRecentDockInfo::Init() {
 void CQXVPRecentDockInfo::StoreDockInfo(CQXVPBarContainer* pRecentContainer,
                                         CQXVPDockingControlBar* pTabbedBar) {
     CQXVPMiniFrameWnd* pMiniFrame = m_pBar != nullptr ? m_pBar->GetParentMiniFrame() : nullptr;
+    const auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTabbedBar != nullptr ? pTabbedBar : m_pBar);
+    CQXVPSlider* pSlider = pPane != nullptr ? pPane->GetDefaultSlider() : nullptr;
+    if (pMiniFrame == nullptr && pSlider != nullptr) {
+        m_recentSliderInfo.StoreDockInfo(pRecentContainer, m_pBar, pTabbedBar);
+        if (CFrameWnd* pDockSite = m_pBar->GetDockSiteFrameWnd())
+            pDockSite->ScreenToClient(m_recentSliderInfo.m_rectDockedRect);
+        m_hRecentDefaultSlider = pSlider->GetSafeHwnd();
+        m_dwRecentAlignmentToFrame = pSlider->GetCurrentAlignment();
+        return;
+    }
     if (pMiniFrame == nullptr) {
-        m_recentMiniFrameInfo.m_pRecentBarContainer = nullptr;
+        m_recentMiniFrameInfo.ReleaseContainers();
         m_hRecentMiniFrame = nullptr;
         return;
     }
@@ -154,6 +195,7 @@ void CQXVPRecentDockInfo::SetRecentBarList(const CList<HWND, HWND>& list, BOOL b
 }
 
 CQXVPSlider* CQXVPRecentDockInfo::GetRecentDefaultSlider() const {
-    // Sliders come with the groups of panes; until then no slider handle is ever recorded.
-    return nullptr;
+    if (m_hRecentDefaultSlider == nullptr || !::IsWindow(m_hRecentDefaultSlider))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CQXVPSlider, CWnd::FromHandlePermanent(m_hRecentDefaultSlider));
 }

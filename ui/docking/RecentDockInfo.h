@@ -29,6 +29,8 @@ public:
     virtual void StoreDockInfo(CQXVPBarContainer* pRecentContainer, CQXVPControlBar* pBar,
                                CQXVPDockingControlBar* pTabbedBar = nullptr);
     virtual void CopyFrom(const CQXVPRecentContainerInfo& srcInfo);
+    // Lets go of both recorded containers (one reference each).
+    void ReleaseContainers();
     // A plain copy: no container gains or loses a reference.
     CQXVPRecentContainerInfo& operator=(const CQXVPRecentContainerInfo& src);
 

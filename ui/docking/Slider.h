@@ -52,6 +52,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
     BOOL IsDefault() const { return m_bDefaultSlider; }
+    // A slider made from a class by name becomes a default slider before its window is made.
+    void MakeDefault() { m_bDefaultSlider = TRUE; }
     BOOL IsAutoHideMode() const { return m_bAutoHideMode; }
     void SetAutoHideMode(BOOL bMode) { m_bAutoHideMode = bMode; }
     BOOL IsTracking() const { return m_bCaptured; }
