@@ -109,7 +109,8 @@ public:
     BOOL InsertControlBarInFrame(CQXVPBaseControlBar* pBar, CQXVPBaseControlBar* pTarget, BOOL bAfter);
     void DockControlBarInFrame(BOOL bUseDockSite);
 
-    // Tab queries; none of the tab windows exists yet, so a bar is never in one.
+    // The tab window that holds the bar (or the wrapper standing for it, whose handle hWndTab
+    // receives), and the tabbed bar around that tab window; null when the bar is in no tab.
     CQXVPBaseTabWnd* GetTabWndInfo(HWND& hWndTab) const;
     CQXVPBaseTabbedBar* GetParentTabbedBar() const;
 

@@ -5,11 +5,13 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/controls/ToolTipTypes.h"
+#include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
@@ -51,8 +53,8 @@ BOOL CQXVPBaseControlBar::IsDocked() const {
 }
 
 BOOL CQXVPBaseControlBar::IsTabbed() const {
-    // No tab window exists yet that could hold a bar.
-    return FALSE;
+    HWND hWndTab = nullptr;
+    return GetTabWndInfo(hWndTab) != nullptr;
 }
 
 BOOL CQXVPBaseControlBar::IsVisible() const {
@@ -158,12 +160,24 @@ void CQXVPBaseControlBar::DockControlBarInFrame(BOOL bUseDockSite) {
 }
 
 CQXVPBaseTabWnd* CQXVPBaseControlBar::GetTabWndInfo(HWND& hWndTab) const {
-    hWndTab = m_hWnd;
+    // A wrapper stands in the tab for the bar it wraps.
+    CWnd* pTabChild = const_cast<CQXVPBaseControlBar*>(this);
+    if (CWnd* pParent = GetParent();
+        pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CQXVPDockingCBWrapper)))
+        pTabChild = pParent;
+    hWndTab = pTabChild->GetSafeHwnd();
+    CWnd* pParent = pTabChild->GetParent();
+    if (auto* pTabWnd = DYNAMIC_DOWNCAST(CQXVPBaseTabWnd, pParent))
+        return pTabWnd;
+    if (auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pParent))
+        return pTabbed->GetTabWnd();
     return nullptr;
 }
 
 CQXVPBaseTabbedBar* CQXVPBaseControlBar::GetParentTabbedBar() const {
-    return nullptr;
+    HWND hWndTab = nullptr;
+    CQXVPBaseTabWnd* pTabWnd = GetTabWndInfo(hWndTab);
+    return pTabWnd != nullptr ? DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTabWnd->GetParent()) : nullptr;
 }
 
 void CQXVPBaseControlBar::OnSize(UINT nType, int cx, int cy) {

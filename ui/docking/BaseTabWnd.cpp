@@ -4,6 +4,7 @@
 #include "platform/base/Archive.h"
 #include "platform/user/SystemApi.h"
 #include "ui/docking/BaseControlBar.h"
+#include "ui/docking/DockingCBWrapper.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
@@ -666,12 +667,29 @@ BOOL CQXVPBaseTabWnd::ActivateTabByUser(int iTab) {
 
 // ---- Wrapping and restored layouts ----
 
-CWnd* CQXVPBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR, BOOL) {
-    return pWndToWrap;
+CWnd* CQXVPBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOOL bDetachable) {
+    if (!m_bEnableWrapping || !bDetachable || pWndToWrap->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)))
+        return pWndToWrap;
+    auto* pWrapper = new CQXVPDockingCBWrapper;
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pWndToWrap))
+        dwStyle |= pBar->GetBarStyle();
+    if (!pWrapper->Create(lpszTabLabel, this, CQXVPDockingCBWrapper::s_rectWrapperDefault, TRUE,
+                          static_cast<UINT>(pWndToWrap->GetDlgCtrlID()), dwStyle, 0x20, 0xF)) {
+        delete pWrapper;
+        return pWndToWrap;
+    }
+    pWrapper->EnableGripper(FALSE);
+    pWrapper->SetWrappedWnd(pWndToWrap);
+    pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = CQXVPDockingCBWrapper::s_rectWrapperDefault;
+    return pWrapper;
 }
 
 CWnd* CQXVPBaseTabWnd::GetTabWndNoWrapper(int iTab) const {
-    return GetTabWnd(iTab);
+    CWnd* pWnd = GetTabWnd(iTab);
+    if (auto* pWrapper = DYNAMIC_DOWNCAST(CQXVPDockingCBWrapper, pWnd))
+        return pWrapper->GetWrappedWnd();
+    return pWnd;
 }
 
 void CQXVPBaseTabWnd::Serialize(CArchive& ar) {

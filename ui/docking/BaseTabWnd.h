@@ -22,6 +22,8 @@
 #include <vector>
 
 class CArchive;
+class CQXVPBaseTabbedBar;
+class CQXVPMiniFrameWnd;
 
 class CQXVPBaseTabWnd : public CWnd {
     DECLARE_DYNAMIC(CQXVPBaseTabWnd)
@@ -191,6 +193,9 @@ protected:
     // Activates the tab and makes sure the parent hears of the outcome exactly once.
     void ActivateAndNotify(int iTab);
     void CloseLabelEdit();
+    // With one tab left and hide-single-tab, that tab's pane takes the tabbed bar's place.
+    void ReplaceTabbedBarByLastTab(CQXVPBaseTabbedBar* pTabbedBar, CQXVPMiniFrameWnd* pTabbedFrame,
+                                   int nDockMethod);
     // Sends a registered message to the parent and, when it is another window, the top-level frame.
     LRESULT NotifyParentAndFrame(UINT message, WPARAM wParam, LPARAM lParam);
     void RedrawWindowAndParent(UINT nFlags);

@@ -2,9 +2,13 @@
 // the mouse is hot, a tab dragged along the strip changes places with its neighbours, a tab dragged
 // off the strip or double-clicked tears off into a floating pane, and a label is edited in place.
 
+#include "platform/afx/AfxMsg.h"
+#include "platform/afx/FrameWnd.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WindowApi.h"
 #include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
@@ -99,8 +103,13 @@ void CQXVPBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
 
 void CQXVPBaseTabWnd::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bTabDrag && m_iTabBeforeDrag != -1 && m_iActiveTab != m_iTabBeforeDrag) {
-        GetParent()->SendMessage(QXVM_ON_MOVE_TAB, static_cast<WPARAM>(m_iTabBeforeDrag),
-                                 static_cast<LPARAM>(m_iActiveTab));
+        CWnd* pParent = GetParent();
+        pParent->SendMessage(QXVM_ON_MOVE_TAB, static_cast<WPARAM>(m_iTabBeforeDrag),
+                             static_cast<LPARAM>(m_iActiveTab));
+        if (pParent->IsKindOf(RUNTIME_CLASS(CQXVPBaseTabbedBar)))
+            if (CFrameWnd* pFrame = pParent->GetTopLevelFrame())
+                pFrame->SendMessage(QXVM_ON_MOVE_TAB, static_cast<WPARAM>(m_iTabBeforeDrag),
+                                    static_cast<LPARAM>(m_iActiveTab));
     }
     if (m_bTabDrag) {
         m_bTabDrag = FALSE;
@@ -250,6 +259,106 @@ BOOL CQXVPBaseTabWnd::PreTranslateMessage(MSG* pMsg) {
     return CWnd::PreTranslateMessage(pMsg);
 }
 
-BOOL CQXVPBaseTabWnd::DetachTab(int, int, BOOL) {
-    return FALSE;
+// ---- Tearing a tab off ----
+
+BOOL CQXVPBaseTabWnd::DetachTab(int nDockMethod, int nTabNum, BOOL bHide) {
+    const int iTab = GetTabOrActive(nTabNum);
+    CQXVPTabInfo* pTab = TabAt(iTab);
+    if (pTab == nullptr || !pTab->m_bIsDetachable)
+        return FALSE;
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pTab->m_pWnd);
+    CRect rectFloat(0, 0, 0, 0);
+    if (pBar == nullptr || !pBar->CanFloat() || !pBar->OnBeforeFloat(rectFloat, nDockMethod))
+        return FALSE;
+    if (nDockMethod == QXVP_DM_MOUSE) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (std::abs(ptCursor.x - m_ptDragStart.x) < s_nDragCx &&
+            std::abs(ptCursor.y - m_ptDragStart.y) < s_nDragCy)
+            return FALSE;
+    }
+    if (!pBar->CanBeAttached())
+        return FALSE;
+    // Only a tabbed bar can float its tab; anywhere else nothing would leave, so nothing is claimed.
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, GetParent());
+    if (pTabbedBar == nullptr)
+        return FALSE;
+
+    const int nDockMode = pBar->GetDockMode();
+    const bool bOutlineDrag = (nDockMode & 2) != 0 && nDockMethod == QXVP_DM_MOUSE;
+    HWND hTabbedBar = pTabbedBar->GetSafeHwnd();
+    CQXVPMiniFrameWnd* pTabbedFrame = pTabbedBar->GetParentMiniFrame();
+    auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar);
+    if (pPane != nullptr)
+        pPane->EnableGripper(TRUE);
+    if (iTab != m_iActiveTab)
+        pBar->ShowWindow(SW_SHOWNOACTIVATE);
+    if (!pTabbedBar->FloatTab(pBar, iTab, nDockMethod, bHide || bOutlineDrag)) {
+        if (pPane != nullptr && pBar->IsTabbed())
+            pPane->EnableGripper(FALSE);
+        return FALSE;
+    }
+    m_bTabDrag = FALSE;
+
+    if (GetTabsNum() == 0) {
+        // The emptied tabbed bar goes, and this tab window with it: nothing here is touched after.
+        if (pTabbedFrame != nullptr)
+            pTabbedFrame->RemoveControlBar(pTabbedBar, TRUE, FALSE);
+        else if (pTabbedBar->AllowDestroyEmptyTabbedBar())
+            pTabbedBar->DestroyWindow();
+        else
+            ShowWindow(SW_HIDE);
+    } else {
+        if (GetVisibleTabsNum() == 0)
+            pTabbedBar->ShowControlBar(FALSE, FALSE, FALSE);
+        if (GetTabsNum() == 1 && m_bHideSingleTab)
+            ReplaceTabbedBarByLastTab(pTabbedBar, pTabbedFrame, nDockMethod);
+        else
+            RecalcLayout();
+    }
+
+    CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    if (bOutlineDrag && pMiniFrame != nullptr) {
+        ::ReleaseCapture();
+        ::SetFocus(pMiniFrame->GetSafeHwnd());
+        if (::IsWindow(hTabbedBar))
+            ::SendMessageW(hTabbedBar, WM_IDLEUPDATECMDUI, TRUE, 0);
+    }
+    if (nDockMethod == QXVP_DM_MOUSE && pMiniFrame != nullptr) {
+        if (nDockMode & 2)
+            pMiniFrame->EnterDragMode(hTabbedBar);
+        else
+            ::SetFocus(pMiniFrame->GetSafeHwnd());
+    }
+    return TRUE;
+}
+
+void CQXVPBaseTabWnd::ReplaceTabbedBarByLastTab(CQXVPBaseTabbedBar* pTabbedBar,
+                                                CQXVPMiniFrameWnd* pTabbedFrame, int nDockMethod) {
+    auto* pLast = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetTabWnd(0));
+    if (pLast == nullptr) {
+        RecalcLayout();
+        return;
+    }
+    CRect rectTabbed;
+    pTabbedBar->GetWindowRect(rectTabbed);
+    CWnd* pNewParent =
+        pTabbedFrame != nullptr ? static_cast<CWnd*>(pTabbedFrame) : pTabbedBar->GetDockSiteFrameWnd();
+    pTabbedBar->InsertControlBarInFrame(pLast, pTabbedBar, TRUE);
+    pTabbedBar->ReplaceControlBar(pLast, nDockMethod, FALSE);
+    pLast->SetCurrentAlignment(pTabbedBar->GetCurrentAlignment());
+    RemoveTab(0, TRUE);
+    pLast->EnableGripper(TRUE);
+    if (pNewParent != nullptr) {
+        ::SetParent(pLast->GetSafeHwnd(), pNewParent->GetSafeHwnd());
+        pNewParent->ScreenToClient(rectTabbed);
+    }
+    pLast->SetWindowPos(nullptr, rectTabbed.left, rectTabbed.top, rectTabbed.Width(), rectTabbed.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    pLast->ShowControlBar(TRUE, FALSE, FALSE);
+    pTabbedBar->ShowControlBar(FALSE, FALSE, FALSE);
+    if (pNewParent != nullptr) {
+        ::InvalidateRect(pNewParent->GetSafeHwnd(), nullptr, TRUE);
+        pNewParent->UpdateWindow();
+    }
 }

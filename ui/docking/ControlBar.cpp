@@ -26,7 +26,8 @@ LPCTSTR ControlBarClassName() {
     WNDCLASSW wc{};
     if (!::GetClassInfoW(AfxGetInstanceHandle(), strClassName, &wc)) {
         wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &::DefWindowProcW;
+        // The framework's procedure, so that WM_CREATE already reaches the bar's own handlers.
+        wc.lpfnWndProc = &AfxWndProc;
         wc.hInstance = AfxGetInstanceHandle();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));

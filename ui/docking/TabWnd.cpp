@@ -3,7 +3,9 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/View.h"
 #include "platform/user/SystemApi.h"
+#include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabStripMath.h"
+#include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/VisualManager.h"
@@ -176,6 +178,15 @@ BOOL CQXVPTabWnd::SetActiveTab(int iTab) {
         }
     }
     EnsureVisible(iTab);
+
+    if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, GetParent());
+        pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CQXVPTabbedControlBar)) &&
+        pBar->IsCaptionFromActiveTab()) {
+        pBar->SetWindowText(pTab->m_strText);
+        CWnd* pRedraw = pBar->IsFloating() ? static_cast<CWnd*>(pBar->GetParentMiniFrame()) : pBar;
+        if (pRedraw != nullptr)
+            ::RedrawWindow(pRedraw->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    }
 
     if (m_bIsActiveTabBold)
         RecalcLayout();
