@@ -172,6 +172,12 @@ void CQXVPDockingControlBar::EnterDragMode(BOOL bChangeHotPoint) {
 void CQXVPDockingControlBar::DrawDragOutline(const CRect* pRectNew, const CRect* pRectOld) {
     CWindowDC dc(CWnd::FromHandle(::GetDesktopWindow()));
     const CSize sizeBorder(1, 1);
+    // Erasing is drawing the old rectangle once more: the outline is XOR-drawn.
+    if (pRectNew == nullptr) {
+        if (pRectOld != nullptr)
+            dc.DrawDragRect(pRectOld, sizeBorder, nullptr, sizeBorder);
+        return;
+    }
     dc.DrawDragRect(pRectNew, sizeBorder, pRectOld, sizeBorder);
 }
 

@@ -29,7 +29,8 @@ LPCTSTR SliderClassName() {
     WNDCLASSW wc{};
     if (!::GetClassInfoW(AfxGetInstanceHandle(), strClassName, &wc)) {
         wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &::DefWindowProcW;
+        // The framework's procedure, so that WM_CREATE already reaches the bar's message map.
+        wc.lpfnWndProc = &AfxWndProc;
         wc.hInstance = AfxGetInstanceHandle();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -270,6 +271,12 @@ HDWP CQXVPSlider::RepositionInRect(CRect rect, HDWP hdwp) {
 void CQXVPSlider::DrawRubberBand(const CRect* pRectNew, const CRect* pRectOld) {
     CWindowDC dc(CWnd::FromHandle(::GetDesktopWindow()));
     const CSize sizeBorder(m_nWidth / 2, m_nWidth / 2);
+    // Erasing is drawing the old rectangle once more: the outline is XOR-drawn.
+    if (pRectNew == nullptr) {
+        if (pRectOld != nullptr)
+            dc.DrawDragRect(pRectOld, sizeBorder, nullptr, sizeBorder);
+        return;
+    }
     dc.DrawDragRect(pRectNew, sizeBorder, pRectOld, sizeBorder);
 }
 

@@ -1,0 +1,298 @@
+// Docked panes, their caption buttons and their sliders, worked with the mouse on the four-pane
+// test frame through the input queue.
+
+#include "platform/afx/AfxWin.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/Screen.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/docking/PaneTestFrame.h"
+#include "ui/docking/BarContainerManager.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/Slider.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dockingtest::CPaneTestFrame;
+using dockingtest::ScreenRectOf;
+namespace input = platform::user::input;
+using platform::kernel::Clock;
+
+class PaneDockingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::SetManual(9'000'000);
+        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        m_pFrame = CPaneTestFrame::Make();
+        ASSERT_NE(m_pFrame, nullptr);
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        if (::IsWindow(m_hFrame))
+            m_pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+        CQXVPDockManager::s_dockMode = m_nSavedMode;
+        platform::user::ConfigureScreen({});
+        Clock::SetAutomatic();
+    }
+
+    CRect ClientRect() const {
+        CRect rect;
+        m_pFrame->GetClientRect(rect);
+        m_pFrame->ClientToScreen(rect);
+        return rect;
+    }
+
+    CPaneTestFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    int m_nSavedMode = 0;
+};
+
+// The pane under test: the tree, docked alone at the left edge.
+TEST_F(PaneDockingTest, EachPaneDocksAtItsEdgeBesideASliderAndTheViewTakesTheRest) {
+    const CRect rectClient = ClientRect();
+    const int w = CQXVPSlider::s_defaultWidth;
+    const struct {
+        int pane;
+        DWORD align;
+    } cases[] = {{0, CBRS_ALIGN_LEFT}, {1, CBRS_ALIGN_BOTTOM}, {2, CBRS_ALIGN_RIGHT}, {3, CBRS_ALIGN_TOP}};
+    CRect rectFree = rectClient;
+    for (const auto& c : cases) {
+        CQXVPDockingControlBar* pPane = m_pFrame->Pane(c.pane);
+        CQXVPSlider* pSlider = pPane->GetDefaultSlider();
+        ASSERT_NE(pSlider, nullptr) << c.pane;
+        EXPECT_TRUE(pSlider->IsDefault());
+        EXPECT_EQ(pSlider->GetCurrentAlignment(), c.align);
+        EXPECT_EQ(pPane->GetCurrentAlignment(), c.align);
+        const CRect rectPane = ScreenRectOf(*pPane);
+        const CRect rectSlider = ScreenRectOf(*pSlider);
+        // The slider lies along the pane's inner edge, as long as the pane, and the free area shrinks.
+        switch (c.align) {
+        case CBRS_ALIGN_LEFT:
+            EXPECT_EQ(rectPane.left, rectFree.left);
+            EXPECT_EQ(rectSlider, CRect(rectPane.right, rectPane.top, rectPane.right + w, rectPane.bottom));
+            rectFree.left = rectSlider.right;
+            break;
+        case CBRS_ALIGN_RIGHT:
+            EXPECT_EQ(rectPane.right, rectFree.right);
+            EXPECT_EQ(rectSlider, CRect(rectPane.left - w, rectPane.top, rectPane.left, rectPane.bottom));
+            rectFree.right = rectSlider.left;
+            break;
+        case CBRS_ALIGN_TOP:
+            EXPECT_EQ(rectPane.top, rectFree.top);
+            EXPECT_EQ(rectSlider, CRect(rectPane.left, rectPane.bottom, rectPane.right, rectPane.bottom + w));
+            rectFree.top = rectSlider.bottom;
+            break;
+        case CBRS_ALIGN_BOTTOM:
+            EXPECT_EQ(rectPane.bottom, rectFree.bottom);
+            EXPECT_EQ(rectSlider, CRect(rectPane.left, rectPane.top - w, rectPane.right, rectPane.top));
+            rectFree.bottom = rectSlider.top;
+            break;
+        }
+    }
+    // Panes docked in turn: the tree takes the whole height, the list what is left of the bottom.
+    EXPECT_EQ(ScreenRectOf(*m_pFrame->Pane(0)).Height(), rectClient.Height());
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView), rectFree);
+}
+
+TEST_F(PaneDockingTest, TheCloseButtonStandsAtTheCaptionsRightEndAndTheMenuButtonIsNeverShown) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    const CRect rectPane = ScreenRectOf(pane);
+    ASSERT_EQ(pane.GetCaptionButtonCount(), 3);
+    CQXVPCaptionButton* pClose = pane.FindCaptionButton(QXVP_HTCLOSE);
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_FALSE(pClose->m_bHidden);
+    const CSize sizeButton = CQXVPCaptionButton::GetSize();
+    EXPECT_EQ(sizeButton, CSize(13, 13));
+    EXPECT_EQ(pClose->GetRect().right, rectPane.Width() - CQXVPDockingControlBar::s_captionButtonGap);
+    EXPECT_EQ(pClose->GetRect().top, (pane.GetCaptionHeight() - sizeButton.cy) / 2);
+    EXPECT_TRUE(pane.FindCaptionButton(QXVP_HTMENU)->m_bHidden);
+    // The client area starts below the caption.
+    CRect rectClient;
+    pane.GetClientRect(rectClient);
+    pane.ClientToScreen(rectClient);
+    EXPECT_EQ(rectClient.top, rectPane.top + pane.GetCaptionHeight());
+    EXPECT_GT(pane.GetCaptionHeight(), sizeButton.cy);
+}
+
+TEST_F(PaneDockingTest, APaneThatMayNotCloseShowsNoCloseButtonUnlessUnusableButtonsAreShown) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneEdit;
+    pane.SetControlBarStyle(pane.GetControlBarStyle() & ~QXVP_CBRS_CLOSE);
+    for (BOOL bHide : {TRUE, FALSE}) {
+        CQXVPDockingControlBar::s_hideUnusableButtons = bHide;
+        pane.SetWindowPos(nullptr, 0, 0, 0, 0,
+                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        EXPECT_EQ(pane.FindCaptionButton(QXVP_HTCLOSE)->m_bHidden, bHide);
+    }
+    CQXVPDockingControlBar::s_hideUnusableButtons = TRUE;
+}
+
+// Where a user aims at a caption button: its middle, on the screen.
+CPoint CentreOnScreen(const CQXVPDockingControlBar& pane, UINT nHit) {
+    CRect rect = pane.FindCaptionButton(nHit)->GetRect();
+    rect.OffsetRect(ScreenRectOf(pane).TopLeft());
+    return rect.CenterPoint();
+}
+
+TEST_F(PaneDockingTest, HoveringTheCloseButtonLightsItAndLeavingItGivesTheMouseBack) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    CQXVPCaptionButton* pClose = pane.FindCaptionButton(QXVP_HTCLOSE);
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    dockingtest::MoveTo(CentreOnScreen(pane, QXVP_HTCLOSE));
+    EXPECT_TRUE(pClose->m_bFocused);
+    EXPECT_EQ(::GetCapture(), pane.GetSafeHwnd());
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    EXPECT_FALSE(pClose->m_bFocused);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(PaneDockingTest, TheCloseButtonHidesThePaneUnlessTheFrameVetoesIt) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    const CRect rectViewBefore = ScreenRectOf(m_pFrame->m_wndView);
+    for (BOOL bMayClose : {FALSE, TRUE}) {
+        m_pFrame->m_bMayClosePanes = bMayClose;
+        dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+        const CPoint ptClose = CentreOnScreen(pane, QXVP_HTCLOSE);
+        // A pause between the clicks, or the second would be the end of a double click.
+        Clock::Advance(1000);
+        dockingtest::Press(ptClose);
+        EXPECT_TRUE(pane.FindCaptionButton(QXVP_HTCLOSE)->m_bPushed);
+        dockingtest::Release();
+        EXPECT_EQ((pane.GetStyle() & WS_VISIBLE) != 0, !bMayClose) << bMayClose;
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+    // The view takes the room the closed pane and its slider left.
+    const CRect rectViewAfter = ScreenRectOf(m_pFrame->m_wndView);
+    EXPECT_EQ(rectViewAfter.left, ClientRect().left);
+    EXPECT_EQ(rectViewAfter.right, rectViewBefore.right);
+    EXPECT_FALSE(pane.GetDefaultSlider()->IsWindowVisible());
+}
+
+TEST_F(PaneDockingTest, ACloseButtonReleasedOffTheButtonDoesNothing) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    const CPoint ptClose = CentreOnScreen(pane, QXVP_HTCLOSE);
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    dockingtest::Press(ptClose);
+    dockingtest::MoveTo(ptClose + CPoint(-60, 40));
+    dockingtest::Release();
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(PaneDockingTest, TheDefaultSliderWidensItsGroupAndTheViewGivesTheRoom) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    CQXVPSlider* pSlider = pane.GetDefaultSlider();
+    const CRect rectPane = ScreenRectOf(pane);
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    const CPoint ptGrip = ScreenRectOf(*pSlider).CenterPoint();
+    dockingtest::DragBy(ptGrip, ptGrip + CPoint(50, 0));
+    EXPECT_EQ(ScreenRectOf(pane).Width(), rectPane.Width() + 50);
+    EXPECT_EQ(ScreenRectOf(*pSlider).left, rectPane.right + 50);
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).left, rectView.left + 50);
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).right, rectView.right);
+}
+
+TEST_F(PaneDockingTest, TheDefaultSliderStopsWhereFourPixelsOfTheClientAreaStayFree) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    CQXVPSlider* pSlider = pane.GetDefaultSlider();
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    const CPoint ptGrip = ScreenRectOf(*pSlider).CenterPoint();
+    dockingtest::DragBy(ptGrip, CPoint(rectView.right + 100, ptGrip.y));
+    const CRect rectSlider = ScreenRectOf(*pSlider);
+    EXPECT_LE(rectSlider.right, rectView.right - CQXVPSlider::s_minClientMargin);
+    EXPECT_GE(rectSlider.right, rectView.right - CQXVPSlider::s_minClientMargin - 2);
+    EXPECT_EQ(ScreenRectOf(pane).right, rectSlider.left);
+}
+
+TEST_F(PaneDockingTest, EscapeDuringASliderDragLeavesThePanesWhereTheyWere) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    CQXVPSlider* pSlider = pane.GetDefaultSlider();
+    const CRect rectPane = ScreenRectOf(pane);
+    const CPoint ptGrip = ScreenRectOf(*pSlider).CenterPoint();
+    dockingtest::Press(ptGrip);
+    dockingtest::MoveAlong(ptGrip, ptGrip + CPoint(80, 0), 4);
+    EXPECT_TRUE(pSlider->IsTracking());
+    pSlider->SendMessage(WM_CANCELMODE);
+    dockingtest::Release();
+    EXPECT_FALSE(pSlider->IsTracking());
+    EXPECT_EQ(ScreenRectOf(pane), rectPane);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+// Two panes in one group: the edit pane docked below the tree.
+class PaneGroupTest : public PaneDockingTest {
+protected:
+    void SetUp() override {
+        PaneDockingTest::SetUp();
+        ASSERT_TRUE(m_pFrame->m_paneEdit.DockNextToBar(&m_pFrame->m_paneTree, CBRS_ALIGN_BOTTOM));
+        input::PumpUntilIdle();
+    }
+};
+
+TEST_F(PaneGroupTest, APaneDockedBelowAnotherTakesAtMostHalfItsHeightWithASliderBetween) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    EXPECT_EQ(edit.GetDefaultSlider(), tree.GetDefaultSlider());
+    const CRect rectTree = ScreenRectOf(tree);
+    const CRect rectEdit = ScreenRectOf(edit);
+    const int w = CQXVPSlider::s_defaultWidth;
+    EXPECT_EQ(rectTree.top, ClientRect().top);
+    EXPECT_EQ(rectEdit.bottom, ClientRect().bottom);
+    EXPECT_EQ(rectEdit.top, rectTree.bottom + w);
+    EXPECT_LE(rectEdit.Height(), ClientRect().Height() / 2);
+    EXPECT_EQ(rectEdit.left, rectTree.left);
+    EXPECT_EQ(rectEdit.right, rectTree.right);
+    CQXVPBarContainerManager* pManager = tree.GetDefaultSlider()->GetContainerManager();
+    ASSERT_NE(pManager, nullptr);
+    EXPECT_EQ(pManager->GetControlBars().GetCount(), 2);
+    ASSERT_EQ(pManager->GetSliders().GetCount(), 1);
+    auto* pInner = static_cast<CQXVPSlider*>(pManager->GetSliders().GetHead());
+    EXPECT_EQ(ScreenRectOf(*pInner), CRect(rectTree.left, rectTree.bottom, rectTree.right, rectEdit.top));
+    EXPECT_TRUE(pInner->IsHorizontal());
+}
+
+TEST_F(PaneGroupTest, AnInnerSliderDraggedWithinItsLimitsResizesThePanesOnBothSides) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    CQXVPBarContainerManager* pManager = tree.GetDefaultSlider()->GetContainerManager();
+    auto* pInner = static_cast<CQXVPSlider*>(pManager->GetSliders().GetHead());
+    const CRect rectTree = ScreenRectOf(tree);
+    const CRect rectEdit = ScreenRectOf(edit);
+    const CPoint ptGrip = ScreenRectOf(*pInner).CenterPoint();
+    dockingtest::DragBy(ptGrip, ptGrip + CPoint(0, -60));
+    EXPECT_EQ(ScreenRectOf(tree).bottom, rectTree.bottom - 60);
+    EXPECT_EQ(ScreenRectOf(edit).top, rectEdit.top - 60);
+    EXPECT_EQ(ScreenRectOf(edit).bottom, rectEdit.bottom);
+    EXPECT_EQ(ScreenRectOf(*pInner).top, rectTree.bottom - 60);
+
+    // Far past the top: the tree keeps its minimum height.
+    const CPoint ptGrip2 = ScreenRectOf(*pInner).CenterPoint();
+    dockingtest::DragBy(ptGrip2, CPoint(ptGrip2.x, ClientRect().top - 50));
+    CSize sizeMin;
+    tree.GetMinSize(sizeMin);
+    EXPECT_GE(ScreenRectOf(tree).Height(), sizeMin.cy);
+    EXPECT_EQ(ScreenRectOf(edit).top, ScreenRectOf(*pInner).bottom);
+    EXPECT_EQ(ScreenRectOf(edit).bottom, rectEdit.bottom);
+}
+
+TEST_F(PaneGroupTest, HidingOnePaneOfAGroupGivesTheOtherTheWholeRoomAndShowingItRestoresTheSplit) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectTree = ScreenRectOf(tree);
+    const CRect rectEdit = ScreenRectOf(edit);
+    edit.ShowControlBar(FALSE, FALSE, FALSE);
+    input::PumpUntilIdle();
+    EXPECT_EQ(ScreenRectOf(tree), CRect(rectTree.left, rectTree.top, rectTree.right, rectEdit.bottom));
+    edit.ShowControlBar(TRUE, FALSE, FALSE);
+    input::PumpUntilIdle();
+    EXPECT_EQ(ScreenRectOf(edit).bottom, rectEdit.bottom);
+    EXPECT_EQ(ScreenRectOf(tree).top, rectTree.top);
+    EXPECT_GT(ScreenRectOf(edit).Height(), 0);
+    EXPECT_LT(ScreenRectOf(tree).bottom, ScreenRectOf(edit).top);
+}
+
+} // namespace
