@@ -10,6 +10,7 @@
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/Slider.h"
+#include "ui/docking/TabbedControlBar.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,82 @@ TEST_F(PaneGroupTest, HidingOnePaneOfAGroupGivesTheOtherTheWholeRoomAndShowingIt
     EXPECT_EQ(ScreenRectOf(tree).top, rectTree.top);
     EXPECT_GT(ScreenRectOf(edit).Height(), 0);
     EXPECT_LT(ScreenRectOf(tree).bottom, ScreenRectOf(edit).top);
+}
+
+} // namespace
+
+namespace {
+
+// Where a user takes a pane to drag it: its caption, left of the buttons.
+CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
+    const CRect rect = ScreenRectOf(pane);
+    return CPoint(rect.left + 30, rect.top + pane.GetCaptionHeight() / 2);
+}
+
+TEST_F(PaneDockingTest, AttachingAPaneToAnotherMakesATabbedBarInTheTargetsPlace) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectTree = ScreenRectOf(tree);
+    CQXVPDockingControlBar* pTabbed = nullptr;
+    edit.UndockControlBar(FALSE);
+    EXPECT_EQ(edit.AttachToTabWnd(&tree, QXVP_DM_UNKNOWN, TRUE, &pTabbed), &edit);
+    input::PumpUntilIdle();
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTabbed);
+    ASSERT_NE(pTabbedBar, nullptr);
+    EXPECT_TRUE(pTabbedBar->IsKindOf(RUNTIME_CLASS(CQXVPTabbedControlBar)));
+    EXPECT_EQ(ScreenRectOf(*pTabbedBar), rectTree);
+    ASSERT_EQ(pTabbedBar->GetTabsNum(), 2);
+    EXPECT_EQ(pTabbedBar->GetBarByTabNum(0), &tree);
+    EXPECT_EQ(pTabbedBar->GetBarByTabNum(1), &edit);
+    EXPECT_TRUE(tree.IsTabbed());
+    EXPECT_TRUE(edit.IsTabbed());
+    // The tabbed bar took the tree's place in its group.
+    ASSERT_NE(pTabbedBar->GetDefaultSlider(), nullptr);
+    BOOL bLeft = FALSE;
+    EXPECT_NE(pTabbedBar->GetDefaultSlider()->GetContainerManager()->FindContainer(pTabbedBar, bLeft),
+              nullptr);
+}
+
+TEST_F(PaneDockingTest, APaneDraggedByItsCaptionIntoTheViewFloats) {
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CPoint ptFrom = CaptionOf(edit);
+    const CPoint ptTo = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
+    dockingtest::DragBy(ptFrom, ptTo, 8);
+    EXPECT_NE(edit.GetParentMiniFrame(), nullptr);
+    EXPECT_TRUE(edit.IsFloating());
+    EXPECT_EQ(edit.GetDefaultSlider(), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // The room it left goes to the view.
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).right, ClientRect().right);
+}
+
+TEST_F(PaneDockingTest, APaneDroppedOnAnotherPanesCaptionBecomesItsTab) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    dockingtest::DragBy(CaptionOf(edit), CaptionOf(tree) + CPoint(20, 0), 8);
+    EXPECT_TRUE(edit.IsTabbed());
+    EXPECT_TRUE(tree.IsTabbed());
+    ASSERT_NE(edit.GetParentTabbedBar(), nullptr);
+    EXPECT_EQ(edit.GetParentTabbedBar(), tree.GetParentTabbedBar());
+}
+
+TEST_F(PaneDockingTest, APaneDroppedNearAnotherPanesBottomEdgeDocksBelowIt) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectTree = ScreenRectOf(tree);
+    dockingtest::DragBy(CaptionOf(edit), CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5), 8);
+    EXPECT_FALSE(edit.IsFloating());
+    EXPECT_EQ(edit.GetDefaultSlider(), tree.GetDefaultSlider());
+    EXPECT_EQ(ScreenRectOf(edit).left, rectTree.left);
+    EXPECT_GT(ScreenRectOf(edit).top, ScreenRectOf(tree).bottom);
+}
+
+TEST_F(PaneDockingTest, APaneDroppedOnTheMiddleOfAnotherStaysWhereItWasDropped) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(tree).CenterPoint(), 8);
+    EXPECT_NE(edit.GetDefaultSlider(), tree.GetDefaultSlider());
+    EXPECT_FALSE(edit.IsTabbed());
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     // The tab window that holds the bars; GetUnderlinedWindow is the same, under the pane's name.
     CQXVPBaseTabWnd* GetTabWnd() const { return m_pTabWnd.get(); }
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
+    // A tabbed bar made by class name (a pane gathering tabs) deletes itself with its window.
+    void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }
 
     HICON GetIcon(BOOL bBigIcon = TRUE) const override;
     BOOL CanFloat() const override;

@@ -6,11 +6,13 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/base/Archive.h"
 #include "platform/user/WindowApi.h"
+#include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/CaptionButtonLayout.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
@@ -91,7 +93,7 @@ BOOL CQXVPDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd
     if ((dwTabbedStyle & 0x40) != 0)
         m_pTabbedControlBarRTC = CRuntimeClass::FromName("CQXVPOutlookBar");
     else if ((dwTabbedStyle & 0x20) != 0)
-        m_pTabbedControlBarRTC = CRuntimeClass::FromName("CQXVPTabbedControlBar");
+        m_pTabbedControlBarRTC = RUNTIME_CLASS(CQXVPTabbedControlBar);
     if ((dwStyle & WS_CAPTION) != 0 || bHasGripper) {
         m_bHasGripper = TRUE;
         dwStyle &= ~WS_CAPTION;
@@ -274,6 +276,7 @@ void CQXVPDockingControlBar::UpdateTooltipRects() {
 }
 
 void CQXVPDockingControlBar::ArrangeCaptionButtons(int nWindowWidth) {
+    m_nArrangedWidth = nWindowWidth;
     std::vector<docking::CaptionButtonSlot> slots;
     slots.reserve(m_arrButtons.size());
     for (const auto& pButton : m_arrButtons) {
@@ -291,6 +294,13 @@ void CQXVPDockingControlBar::ArrangeCaptionButtons(int nWindowWidth) {
         m_arrButtons[i]->m_ptOrg = places[i].origin;
         m_arrButtons[i]->m_bHidden = places[i].hidden;
     }
+}
+
+void CQXVPDockingControlBar::FollowWindowWidth(int nWindowWidth) {
+    if (nWindowWidth == m_nArrangedWidth || IsFloating())
+        return;
+    ArrangeCaptionButtons(nWindowWidth);
+    UpdateTooltipRects();
 }
 
 CRect CQXVPDockingControlBar::GetCaptionRect() const {
@@ -323,6 +333,7 @@ void CQXVPDockingControlBar::OnNcPaint() {
     CWindowDC dcWindow(this);
     CRect rectWindow;
     GetWindowRect(rectWindow);
+    FollowWindowWidth(rectWindow.Width());
     const CRect rectFrame(CPoint(0, 0), rectWindow.Size());
     CRect rectClient;
     GetClientRect(rectClient);
@@ -399,6 +410,7 @@ void CQXVPDockingControlBar::DrawCaption(CDC* pDC, CRect rectCaption) {
 int CQXVPDockingControlBar::HitTestCaptionButtons(CPoint point, BOOL bCaptionAnswer) {
     CRect rectWindow;
     GetWindowRect(rectWindow);
+    FollowWindowWidth(rectWindow.Width());
     if (!rectWindow.PtInRect(point))
         return HTNOWHERE;
     CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd());
@@ -538,7 +550,11 @@ void CQXVPDockingControlBar::FollowCaptionDrag(CPoint point) {
     m_bPrepareToFloat = FALSE;
     m_bFirstMoveTaken = FALSE;
     m_bReadyToFloat = FALSE;
-    FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, QXVP_DM_MOUSE, TRUE);
+    HWND hWndTab = nullptr;
+    if (CQXVPBaseTabWnd* pTabWnd = IsTabbed() ? GetTabWndInfo(hWndTab) : nullptr)
+        pTabWnd->DetachTab(QXVP_DM_MOUSE, pTabWnd->GetActiveTab(), FALSE);
+    else
+        FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, QXVP_DM_MOUSE, TRUE);
 }
 
 void CQXVPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
@@ -659,12 +675,19 @@ void CQXVPDockingControlBar::OnSetFocus(CWnd* pOldWnd) {
     CWnd::OnSetFocus(pOldWnd);
 }
 
-LRESULT CQXVPDockingControlBar::OnSetText(WPARAM, LPARAM) {
+LRESULT CQXVPDockingControlBar::OnSetText(WPARAM, LPARAM lParam) {
     const LRESULT lResult = Default();
-    if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+    HWND hWndTab = nullptr;
+    if (CQXVPBaseTabWnd* pTabWnd = IsTabbed() ? GetTabWndInfo(hWndTab) : nullptr) {
+        const int nTab = pTabWnd->GetTabFromHwnd(hWndTab);
+        const CString strText(reinterpret_cast<LPCTSTR>(lParam));
+        CString strLabel;
+        if (nTab >= 0 && pTabWnd->GetTabLabel(nTab, strLabel) && strLabel != strText)
+            pTabWnd->SetTabLabel(nTab, strText);
+    } else if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
         pMiniFrame->SetWindowPos(nullptr, -1, -1, -1, -1,
                                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    } else {
+    } else if (!IsAutoHideMode()) {
         SetWindowPosDeferred(nullptr, -1, -1, -1, -1,
                              SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }

@@ -223,6 +223,9 @@ protected:
     // Places the caption buttons along the caption of a window of the given width and hides those
     // that take no part.
     void ArrangeCaptionButtons(int nWindowWidth);
+    // A window resized without a frame change keeps its caption buttons where they were: they are
+    // placed again for the width they are drawn and hit-tested at.
+    void FollowWindowWidth(int nWindowWidth);
     // The caption band in window coordinates.
     CRect GetCaptionRect() const;
 
@@ -258,6 +261,7 @@ protected:
     UINT m_nHotHit = 0;     // highlighted caption button
     UINT m_nPressedHit = 0; // pressed caption button
     BOOL m_bCaptionButtonsCaptured = FALSE;
+    int m_nArrangedWidth = -1; // the window width the caption buttons were placed for
     CToolTipCtrl m_ToolTip;
 
     // The system's drag rectangle, read once.

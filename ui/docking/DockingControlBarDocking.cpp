@@ -9,11 +9,13 @@
 #include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/Slider.h"
+#include "ui/docking/TabWnd.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <algorithm>
@@ -199,18 +201,110 @@ BOOL CQXVPDockingControlBar::DockContainer(CQXVPBarContainerManager& barContaine
 
 // ---- Tabs ----
 
-CQXVPDockingControlBar* CQXVPDockingControlBar::AttachToTabWnd(CQXVPDockingControlBar*, int, BOOL,
+CQXVPDockingControlBar* CQXVPDockingControlBar::AttachToTabWnd(CQXVPDockingControlBar* pTargetBar,
+                                                               int nDockMethod, BOOL bSetActive,
                                                                CQXVPDockingControlBar** ppTabbedControlBar) {
     if (ppTabbedControlBar != nullptr)
         *ppTabbedControlBar = nullptr;
-    return nullptr;
+    if (pTargetBar == nullptr || !pTargetBar->CanBeAttached() || !CanBeAttached())
+        return nullptr;
+    CWnd* pOldParent = GetParent();
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTargetBar);
+    if (pTabbedBar == nullptr)
+        pTabbedBar = pTargetBar->GetParentTabbedBar();
+
+    BOOL bTargetRectNoted = FALSE;
+    CRect rectTarget;
+    if (pTabbedBar == nullptr) {
+        // The target gives its place to a new tabbed bar that holds it as the first tab.
+        pTargetBar->StoreRecentDockSiteInfo();
+        pTargetBar->GetWindowRect(rectTarget);
+        if (CWnd* pParent = pTargetBar->GetParent())
+            pParent->ScreenToClient(rectTarget);
+        bTargetRectNoted = TRUE;
+        pTabbedBar = pTargetBar->CreateTabbedControlBar();
+        if (pTabbedBar == nullptr)
+            return nullptr;
+        InsertControlBarInFrame(pTabbedBar, pTargetBar, TRUE);
+        if (!pTargetBar->ReplaceControlBar(pTabbedBar, nDockMethod, FALSE)) {
+            // Forgotten by the frame, then destroyed: the bar deletes itself with its window.
+            RemoveControlBarFromFrame(pTabbedBar, FALSE, FALSE, FALSE);
+            pTabbedBar->DestroyWindow();
+            return nullptr;
+        }
+        pTabbedBar->EnableDocking(pTargetBar->GetEnabledAlignment());
+        pTabbedBar->SetCurrentAlignment(pTargetBar->GetCurrentAlignment());
+        pTargetBar->UndockControlBar(TRUE);
+        pTabbedBar->AddTab(pTargetBar, TRUE, bSetActive, TRUE);
+        pTargetBar->EnableGripper(FALSE);
+    }
+
+    if (ppTabbedControlBar != nullptr)
+        *ppTabbedControlBar = pTabbedBar;
+    EnableGripper(FALSE);
+    CQXVPBaseControlBar* pDockTarget = pTabbedBar;
+    OnBeforeDock(&pDockTarget, nullptr, nDockMethod);
+    OnBeforeChangeParent(pTabbedBar, TRUE);
+    ChangeParent(pTabbedBar, nDockMethod);
+    const BOOL bAdded = pTabbedBar->AddTab(this, TRUE, bSetActive, TRUE);
+    if (bAdded) {
+        OnAfterChangeParent(pOldParent);
+        OnAfterDock(pTabbedBar, nullptr, nDockMethod);
+    }
+    if (bTargetRectNoted) {
+        pTabbedBar->SetWindowPosDeferred(nullptr, rectTarget.left, rectTarget.top, rectTarget.Width(),
+                                         rectTarget.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (bAdded)
+            AdjustDockingLayout(nullptr);
+    }
+    pTabbedBar->AdjustLayout();
+    return bAdded ? this : pTabbedBar;
 }
 
 CQXVPBaseTabbedBar* CQXVPDockingControlBar::CreateTabbedControlBar() {
-    return nullptr;
+    if (m_pTabbedControlBarRTC == nullptr)
+        return nullptr;
+    CRect rect;
+    GetWindowRect(rect);
+    if (CWnd* pParent = GetParent())
+        pParent->ScreenToClient(rect);
+    CObject* pObject = m_pTabbedControlBarRTC->CreateObject();
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pObject);
+    if (pTabbedBar == nullptr) {
+        delete pObject;
+        return nullptr;
+    }
+    if (!pTabbedBar->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1),
+                            GetStyle() | CBRS_FLOAT_MULTI, 0x20, 0xF)) {
+        delete pTabbedBar;
+        return nullptr;
+    }
+    // Set once the window exists: a bar whose creation failed is deleted here, not by itself.
+    pTabbedBar->SetAutoDestroy(TRUE);
+    pTabbedBar->m_recentDockInfo.m_rectRecentFloatingRect = m_recentDockInfo.m_rectRecentFloatingRect;
+    pTabbedBar->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect =
+        m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
+    pTabbedBar->m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect =
+        m_recentDockInfo.m_recentMiniFrameInfo.m_rectDockedRect;
+    return pTabbedBar;
 }
 
-void CQXVPDockingControlBar::StoreRecentTabRelatedInfo() {}
+void CQXVPDockingControlBar::StoreRecentTabRelatedInfo() {
+    CQXVPBaseTabbedBar* pTabbedBar = IsTabbed() ? GetParentTabbedBar() : nullptr;
+    if (pTabbedBar == nullptr)
+        return;
+    if (CQXVPMiniFrameWnd* pMiniFrame = pTabbedBar->GetParentMiniFrame()) {
+        pMiniFrame->StoreRecentTabRelatedInfo(this, pTabbedBar);
+        return;
+    }
+    CQXVPSlider* pSlider = pTabbedBar->GetDefaultSlider();
+    CQXVPBarContainerManager* pManager = pSlider != nullptr ? pSlider->GetContainerManager() : nullptr;
+    if (pManager == nullptr)
+        return;
+    BOOL bLeft = FALSE;
+    if (CQXVPBarContainer* pContainer = pManager->FindContainer(pTabbedBar, bLeft))
+        m_recentDockInfo.StoreDockInfo(pContainer, pTabbedBar);
+}
 
 BOOL CQXVPDockingControlBar::ReplaceControlBar(CQXVPDockingControlBar* pBarToReplaceWith, int,
                                                BOOL bRegisterWithFrame) {
@@ -275,7 +369,7 @@ void CQXVPDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDel
     if (pWndNewParent == nullptr)
         return;
     if (pWndNewParent->IsKindOf(RUNTIME_CLASS(CQXVPMiniFrameWnd)) ||
-        pWndNewParent->IsKindOf(CRuntimeClass::FromName("CQXVPTabWnd")))
+        pWndNewParent->IsKindOf(RUNTIME_CLASS(CQXVPTabWnd)))
         UndockControlBar(bDelay);
     CQXVPControlBar::OnBeforeChangeParent(pWndNewParent, FALSE);
 }
