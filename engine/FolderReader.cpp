@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 
 namespace {
@@ -79,13 +80,15 @@ public:
 private:
     // Most names are ASCII: those are widened without a conversion of their own.
     static void Decode(const char* name, std::wstring& out) {
-        out.clear();
-        for (const char* p = name; *p != '\0'; ++p) {
-            if (static_cast<unsigned char>(*p) >= 0x80) {
+        const std::size_t length = std::strlen(name);
+        out.resize(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(name[i]);
+            if (byte >= 0x80) {
                 out = platform::text::Utf8ToWide(name);
                 return;
             }
-            out.push_back(static_cast<wchar_t>(*p));
+            out[i] = static_cast<wchar_t>(byte);
         }
     }
 

@@ -99,7 +99,9 @@ std::string WideToUtf8(std::wstring_view wide) {
     out.reserve(wide.size());
     for (wchar_t wc : wide) {
         auto cp = static_cast<char32_t>(wc);
-        if (cp >= EscapeBase + 0x80 && cp <= EscapeBase + 0xFF)
+        if (cp < 0x80) // most paths are ASCII throughout: no encoding step for them
+            out += static_cast<char>(cp);
+        else if (cp >= EscapeBase + 0x80 && cp <= EscapeBase + 0xFF)
             out += static_cast<char>(cp - EscapeBase);
         else if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             AppendUtf8(out, 0xFFFD);

@@ -21,6 +21,7 @@ private:
     bool m_matchesAll = false;
     bool m_nameWithoutDot = false;
     bool m_extensionOptional = false;
+    bool m_suffixOnly = false; // a star and then plain characters
 };
 
 } // namespace platform::kernel

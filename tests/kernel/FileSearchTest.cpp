@@ -125,6 +125,32 @@ TEST(FileMaskTest, StarsBacktrackAndQuestionMarksTakeOneCharacter) {
     EXPECT_TRUE(FileMask(L"[x]").Matches(L"[X]"));
 }
 
+TEST(FileMaskTest, StarThenPlainCharactersMatchesHowTheNameEnds) {
+    using platform::kernel::FileMask;
+    struct Case {
+        const wchar_t* mask;
+        const wchar_t* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {L"*.mp3", L"song.mp3", true},
+        {L"*.mp3", L"SONG.MP3", true},
+        {L"*.MP3", L"song.mp3", true},
+        {L"*.mp3", L".mp3", true},
+        {L"*.mp3", L"mp3", false},
+        {L"*.mp3", L"song.mp3.txt", false},
+        {L"*.mp3", L"song.mp4", false},
+        {L"*x", L"x", true},
+        {L"*x", L"", false},
+        {L"*\u00C4", L"b\u00E4", true},
+        {L"*.tar.gz", L"a.TAR.gz", true},
+        {L"*.tar.gz", L"a.tgz", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileMask(c.mask).Matches(c.name), c.matches) << "mask " << c.mask;
+    }
+}
+
 TEST_F(FileSearchTest, NamesWithWildcardAndControlCharactersAreListedAndMatchedLiterally) {
     const std::vector<std::string> names = {"star*name", "what?", "[x]", "tab\tname", "new\nline"};
     for (const std::string& name : names) {
