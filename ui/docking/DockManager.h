@@ -8,6 +8,7 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/base/List.h"
 #include "platform/base/ObList.h"
+#include "ui/docking/SavedLayoutStream.h"
 
 #include <memory>
 
@@ -106,6 +107,19 @@ public:
     // Places the markers around the outer docking rectangle and starts them for the dragged window.
     void StartSmartDocking(CWnd* pDraggedWnd);
 
+    // ---- Saved layout (DockManagerSavedLayout.cpp) ----
+    // The bars' own sections, then the arrangement as "DockingCBAndSliders" in the section
+    // "<profile path>QXVPDockManager-<state id>".
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nStateId = 0);
+    // Reads and checks the arrangement whole; FALSE, with nothing live changed, when it is missing,
+    // damaged or names bars this frame does not have. ApplyLoadedLayout then puts it in place.
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nStateId = 0);
+    void ApplyLoadedLayout();
+    BOOL IsLoadFailed() const { return m_bLoadFailed; }
+    // The arrangement as it stands, and whether a read one fits this frame's bars.
+    docking::layout::SavedLayout CaptureLayout() const;
+    BOOL IsLayoutApplicable(const docking::layout::SavedLayout& layout);
+
     // ---- Settings shared by every dock manager ----
     static int s_dockMode;             // 2 standard (outline), 1 immediate, 0x81 smart
     static int s_dockSensitivity;      // width of the edge bands
@@ -146,4 +160,8 @@ private:
     BOOL m_bInRecalc = FALSE;
     BOOL m_bResizing = FALSE;
     std::unique_ptr<CQXVPSmartDockingManager> m_pSDManager;
+
+    // The layout LoadState read and checked, until ApplyLoadedLayout puts it in place.
+    std::unique_ptr<docking::layout::SavedLayout> m_pLoadedLayout;
+    BOOL m_bLoadFailed = FALSE;
 };

@@ -148,6 +148,8 @@ public:
     DWORD GetCaptionButtonsMask() const { return m_dwCaptionButtons; }
     BOOL IsMoving() const { return m_bCaptured; }
     BOOL IsRolledUp() const { return m_bRolledUp; }
+    // The frame's height before it rolled up; what a saved layout keeps.
+    int GetHeightBeforeRollUp() const { return m_nHeightBeforeRollUp; }
     BOOL GetPinState() const { return m_bPinned; }
     void SetPinState(BOOL bPinned) { m_bPinned = bPinned; }
     BOOL IsActive() const { return m_bActive; }

@@ -4,9 +4,10 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
 #include "ui/foundation/RegisteredMessages.h"
+#include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
 
-IMPLEMENT_SERIAL(CQXVPTabbedControlBar, CQXVPBaseTabbedBar, VERSIONABLE_SCHEMA | 2)
+IMPLEMENT_SERIAL(CQXVPTabbedControlBar, CQXVPBaseTabbedBar, QXVSerialSchemaOf("CQXVPTabbedControlBar"))
 
 BEGIN_MESSAGE_MAP(CQXVPTabbedControlBar, CQXVPBaseTabbedBar)
 ON_WM_CREATE()

@@ -1,0 +1,267 @@
+// The saved docking layout: its records round-trip through their bytes, damaged bytes (cut short,
+// flipped, with huge counts) are refused without touching anything, and a frame's arrangement
+// saved to the registry comes back on a frame made again: panes at the same rectangles, in the
+// same mode and tab order.
+
+#include "platform/kernel/Clock.h"
+#include "platform/registry/Registry.h"
+#include "platform/user/InputDriver.h"
+#include "tests/docking/PaneTestFrame.h"
+#include "tests/support/TempDir.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SavedLayoutStream.h"
+#include "ui/docking/Slider.h"
+#include "ui/foundation/RegistryHolder.h"
+#include "ui/foundation/RegistryPath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using namespace docking::layout;
+using dockingtest::CPaneTestFrame;
+using dockingtest::ScreenRectOf;
+using platform::kernel::Clock;
+
+// A layout with something of every kind: a group of two panes split by a slider with a tabbed
+// place, a floating frame, a tabbed bar's tabs and an auto-hidden pane.
+SavedLayout SampleLayout() {
+    SavedLayout layout;
+    TabWndRecord tabs;
+    tabs.tabs.push_back({L"Folders", TRUE, 401, TRUE, static_cast<COLORREF>(-1), RGB(1, 2, 3)});
+    tabs.tabs.push_back({L"Results", FALSE, 402, FALSE, RGB(4, 5, 6), static_cast<COLORREF>(-1)});
+    tabs.activeTab = 1;
+    layout.tabbedBars.push_back({77, tabs});
+
+    auto slider = std::make_unique<SliderRecord>();
+    slider->base = {CBRS_ALIGN_LEFT, TRUE};
+    slider->id = 5;
+    slider->rect = CRect(200, 0, 204, 500);
+    slider->isDefault = TRUE;
+    slider->manager = std::make_unique<ContainerManagerRecord>();
+    ContainerRecord& root = slider->manager->root;
+    root.left.id = 401;
+    root.right.nested = std::make_unique<NestedTabbedRecord>();
+    root.right.nested->tabIds = {402, 403};
+    root.right.nested->bar.floating = CRect(10, 10, 300, 300);
+    root.right.nested->tabWnd = tabs;
+    root.slider = std::make_unique<SliderRecord>();
+    root.slider->id = 6;
+    root.slider->style = 1;
+    root.leftSub = std::make_unique<ContainerRecord>();
+    slider->manager->bars = {{401, 0}, {-1, 402}};
+    DockedEntry sliderEntry;
+    sliderEntry.isSlider = TRUE;
+    sliderEntry.slider = std::move(slider);
+    layout.docked.push_back(std::move(sliderEntry));
+    DockedEntry pane;
+    pane.id = 401;
+    layout.docked.push_back(std::move(pane));
+
+    FrameRecord frame;
+    frame.style = 0x12345678;
+    frame.rect = CRect(300, 200, 500, 400);
+    frame.visible = TRUE;
+    frame.barId = 404;
+    layout.frames.push_back(std::move(frame));
+    FrameRecord second;
+    second.rect = CRect(1, 2, 3, 4);
+    layout.frames.push_back(std::move(second));
+
+    AutoHideRecord hidden;
+    hidden.paneId = 403;
+    hidden.alignment = CBRS_ALIGN_BOTTOM;
+    hidden.siblings = {7, 8};
+    hidden.rect = CRect(0, 0, 100, 50);
+    layout.autoHide.push_back(std::move(hidden));
+    return layout;
+}
+
+std::vector<BYTE> BytesOf(const SavedLayout& layout) {
+    std::vector<BYTE> bytes;
+    EXPECT_TRUE(StoreLayout(layout, bytes));
+    return bytes;
+}
+
+TEST(SavedLayoutStreamTest, EveryRecordRoundTripsThroughItsBytes) {
+    const std::vector<BYTE> bytes = BytesOf(SampleLayout());
+    SavedLayout read;
+    ASSERT_TRUE(LoadLayout(bytes, read));
+    EXPECT_EQ(BytesOf(read), bytes);
+    ASSERT_EQ(read.tabbedBars.size(), 1u);
+    EXPECT_EQ(read.tabbedBars[0].tabWnd.tabs[1].m_strText, L"Results");
+    EXPECT_EQ(read.tabbedBars[0].tabWnd.tabs[1].m_clrText, RGB(4, 5, 6));
+    ASSERT_TRUE(read.docked[0].isSlider);
+    const ContainerRecord& root = read.docked[0].slider->manager->root;
+    ASSERT_TRUE(root.right.nested);
+    EXPECT_EQ(root.right.nested->tabIds, (std::vector<int>{402, 403}));
+    EXPECT_EQ(root.slider->id, 6);
+    EXPECT_TRUE(root.leftSub != nullptr);
+    EXPECT_FALSE(read.docked[1].isSlider);
+    EXPECT_EQ(read.frames[0].rect, CRect(300, 200, 500, 400));
+    EXPECT_EQ(read.autoHide[0].siblings, (std::vector<int>{7, 8}));
+    EXPECT_EQ(ReferencedBarIds(read), (std::vector<int>{77, 401, 402, 403, 404}));
+}
+
+TEST(SavedLayoutStreamTest, AnEmptyArrangementEndsWithTwoZeroCounts) {
+    SavedLayout layout;
+    DockedEntry pane;
+    pane.id = 9;
+    layout.docked.push_back(std::move(pane));
+    const std::vector<BYTE> bytes = BytesOf(layout);
+    ASSERT_EQ(bytes.size(), 4u + 4u + 8u + 8u);
+    EXPECT_TRUE(std::all_of(bytes.end() - 8, bytes.end(), [](BYTE b) { return b == 0; }));
+}
+
+TEST(SavedLayoutStreamTest, DamagedBytesAreRefusedAndLeaveTheTargetAsItWas) {
+    const std::vector<BYTE> good = BytesOf(SampleLayout());
+    SavedLayout target;
+    target.frames.emplace_back();
+    target.frames[0].barId = 12;
+    auto unchanged = [&target] { return target.frames.size() == 1 && target.frames[0].barId == 12; };
+
+    for (size_t n = 0; n < good.size(); ++n) {
+        EXPECT_FALSE(LoadLayout(std::span(good.data(), n), target)) << "cut at " << n;
+        ASSERT_TRUE(unchanged());
+    }
+    std::vector<BYTE> longer = good;
+    longer.push_back(0);
+    EXPECT_FALSE(LoadLayout(longer, target)) << "bytes after the last record";
+
+    // A count claiming far more records than bytes left: the tabbed bars, and the first one's tabs.
+    for (size_t offset : {size_t{0}, size_t{8}}) {
+        std::vector<BYTE> huge = good;
+        huge[offset + 3] = 0x7F;
+        EXPECT_FALSE(LoadLayout(huge, target));
+    }
+    // Flipped bits anywhere: refused or read, never a crash; a refusal changes nothing.
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (BYTE bit : {BYTE{0x01}, BYTE{0x80}}) {
+            std::vector<BYTE> flipped = good;
+            flipped[i] ^= bit;
+            SavedLayout copy;
+            copy.frames.emplace_back();
+            copy.frames[0].barId = 12;
+            if (!LoadLayout(flipped, copy)) {
+                EXPECT_EQ(copy.frames.size(), 1u);
+            }
+        }
+    }
+    EXPECT_TRUE(unchanged());
+}
+
+class SavedLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::SetManual(11'000'000);
+        setenv("ORVANE_REGISTRY_DIR", m_dir.Path().c_str(), 1);
+        platform::registry::ReopenStore();
+        m_pFrame = CPaneTestFrame::Make();
+        ASSERT_NE(m_pFrame, nullptr);
+    }
+    void TearDown() override {
+        if (m_pFrame != nullptr)
+            m_pFrame->DestroyWindow();
+        platform::user::input::PumpUntilIdle();
+        CQXVPDockManager::s_restoringLayout = FALSE;
+        platform::registry::ReopenStore();
+        Clock::SetAutomatic();
+    }
+
+    // What a user sees of each pane: its rectangle and whether it floats.
+    struct PaneState {
+        CRect rect;
+        BOOL floating;
+        BOOL visible;
+    };
+    std::vector<PaneState> States() {
+        std::vector<PaneState> states;
+        for (int i = 0; i < 4; ++i) {
+            CQXVPDockingControlBar* pPane = m_pFrame->Pane(i);
+            states.push_back({ScreenRectOf(*pPane), pPane->IsFloating(), pPane->IsWindowVisible()});
+        }
+        return states;
+    }
+    void Remake() {
+        m_pFrame->DestroyWindow();
+        platform::user::input::PumpUntilIdle();
+        m_pFrame = CPaneTestFrame::Make();
+        ASSERT_NE(m_pFrame, nullptr);
+    }
+    void WriteValue(const std::vector<BYTE>& bytes) {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKey(BuildRegistryPath(L"QXVPDockManagers", L"Layout") + L"QXVPDockManager-0"));
+        ASSERT_TRUE(reg.Write(L"DockingCBAndSliders", const_cast<BYTE*>(bytes.data()),
+                              static_cast<UINT>(bytes.size())));
+    }
+
+    testsupport::TempDir m_dir;
+    CPaneTestFrame* m_pFrame = nullptr;
+};
+
+TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
+    CQXVPDockingControlBar* pEdit = m_pFrame->Pane(2);
+    ASSERT_TRUE(pEdit->FloatControlBar(CRect(420, 300, 620, 520), QXVP_DM_UNKNOWN));
+    m_pFrame->Pane(3)->ShowControlBar(FALSE, FALSE, FALSE);
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    const std::vector<PaneState> saved = States();
+    ASSERT_TRUE(saved[2].floating);
+    ASSERT_FALSE(saved[3].visible);
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    EXPECT_FALSE(m_pFrame->Pane(2)->IsFloating()) << "the built-in layout docks every pane";
+    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+    m_pFrame->m_dockManager.ApplyLoadedLayout();
+    platform::user::input::PumpUntilIdle();
+    const std::vector<PaneState> loaded = States();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
+        EXPECT_EQ(loaded[i].floating, saved[i].floating) << "pane " << i;
+        EXPECT_EQ(loaded[i].visible, saved[i].visible) << "pane " << i;
+    }
+}
+
+TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {
+    ASSERT_TRUE(m_pFrame->Pane(2)->FloatControlBar(CRect(420, 300, 620, 520), QXVP_DM_UNKNOWN));
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+    std::vector<BYTE> good;
+    {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
+        ASSERT_TRUE(reg.Open(BuildRegistryPath(L"QXVPDockManagers", L"Layout") + L"QXVPDockManager-0"));
+        BYTE* pData = nullptr;
+        UINT nBytes = 0;
+        ASSERT_TRUE(reg.Read(L"DockingCBAndSliders", &pData, &nBytes));
+        good.assign(pData, pData + nBytes);
+        delete[] pData;
+    }
+    Remake();
+    const std::vector<PaneState> builtIn = States();
+
+    std::vector<BYTE> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    SavedLayout foreign;
+    DockedEntry stranger;
+    stranger.id = 999;
+    foreign.docked.push_back(std::move(stranger));
+    for (const std::vector<BYTE>& bytes : {cut, BytesOf(foreign)}) {
+        WriteValue(bytes);
+        EXPECT_FALSE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+        EXPECT_TRUE(m_pFrame->m_dockManager.IsLoadFailed());
+        m_pFrame->m_dockManager.ApplyLoadedLayout();
+        platform::user::input::PumpUntilIdle();
+        const std::vector<PaneState> after = States();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(after[i].rect, builtIn[i].rect) << "pane " << i;
+            EXPECT_EQ(after[i].floating, builtIn[i].floating) << "pane " << i;
+        }
+    }
+    EXPECT_FALSE(m_pFrame->m_dockManager.LoadState(L"Missing", 3));
+}
+
+} // namespace

@@ -1,0 +1,419 @@
+// The dock manager's saved layout: the arrangement captured into records and stored in the
+// registry, and a stored one read whole, checked against the frame's bars, and only then put in
+// place. The records and their bytes are SavedLayoutStream's.
+
+#include "ui/docking/BarContainer.h"
+#include "ui/docking/BarContainerManager.h"
+#include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/DockingControlBar.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/Slider.h"
+#include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/RegistryHolder.h"
+#include "ui/foundation/RegistryPath.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using namespace docking::layout;
+
+constexpr wchar_t kLayoutValue[] = L"DockingCBAndSliders";
+
+CString SectionName(LPCTSTR lpszProfileName, int nStateId) {
+    CString strSection;
+    strSection.Format(L"%sQXVPDockManager-%d",
+                      BuildRegistryPath(QXVRegDockManagers, lpszProfileName).GetString(), nStateId);
+    return strSection;
+}
+
+TabWndRecord CaptureTabWnd(const CQXVPBaseTabWnd& tabs) {
+    TabWndRecord record;
+    for (int i = 0; i < tabs.GetTabsNum(); ++i) {
+        const CQXVPTabInfo* pTab = tabs.GetTabInfo(i);
+        CQXVPRestoredTabInfo info;
+        info.m_strText = pTab->m_strText;
+        info.m_bVisible = pTab->m_bVisible;
+        info.m_nControlBarID = pTab->m_pWnd->GetSafeHwnd() != nullptr ? pTab->m_pWnd->GetDlgCtrlID() : 0;
+        info.m_bDetachable = pTab->m_bIsDetachable;
+        info.m_clrText = pTab->m_clrText;
+        info.m_clrBack = pTab->m_clrBack;
+        record.tabs.push_back(info);
+    }
+    record.activeTab = tabs.GetActiveTab();
+    record.location = tabs.GetLocation();
+    return record;
+}
+
+// A bar's id in a layout: its own, or, for a tabbed bar without one, its first tab's pane.
+ManagerBar IdOf(CQXVPDockingControlBar* pBar) {
+    const int nID = pBar->GetDlgCtrlID();
+    if (nID != -1)
+        return {nID, 0};
+    auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pBar);
+    CWnd* pFirst = pTabbed != nullptr ? pTabbed->GetBarByTabNum(0) : nullptr;
+    return {-1, pFirst != nullptr && pFirst->GetSafeHwnd() != nullptr ? pFirst->GetDlgCtrlID() : 0};
+}
+
+std::unique_ptr<SliderRecord> CaptureSlider(CQXVPSlider& slider);
+
+ContainerManagerRecord CaptureManager(CQXVPBarContainerManager& manager);
+
+BarSlot CaptureSlot(CQXVPDockingControlBar* pBar) {
+    BarSlot slot;
+    if (pBar == nullptr)
+        return slot;
+    slot.id = pBar->GetDlgCtrlID();
+    auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pBar);
+    if (slot.id != -1 || pTabbed == nullptr || pTabbed->GetTabWnd() == nullptr)
+        return slot;
+    auto nested = std::make_unique<NestedTabbedRecord>();
+    for (int i = 0; i < pTabbed->GetTabsNum(); ++i)
+        nested->tabIds.push_back(pTabbed->GetBarByTabNum(i)->GetDlgCtrlID());
+    nested->bar.base = {pTabbed->GetBarStyle() & CBRS_ALIGN_ANY, pTabbed->IsVisible()};
+    nested->bar.floating = pTabbed->m_recentDockInfo.m_rectRecentFloatingRect;
+    nested->bar.docked = pTabbed->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
+    nested->bar.layoutRestored = pTabbed->IsRestoredFromRegistry();
+    nested->autoDestroy = pTabbed->IsAutoDestroy();
+    nested->style = pTabbed->GetStyle();
+    nested->tabWnd = CaptureTabWnd(*pTabbed->GetTabWnd());
+    slot.nested = std::move(nested);
+    return slot;
+}
+
+ContainerRecord CaptureContainer(const CQXVPBarContainer& container) {
+    ContainerRecord record;
+    record.left = CaptureSlot(container.GetLeftBar());
+    record.right = CaptureSlot(container.GetRightBar());
+    if (CQXVPSlider* pSlider = container.GetSlider())
+        record.slider = CaptureSlider(*pSlider);
+    if (const CQXVPBarContainer* pLeft = container.GetLeftContainer())
+        record.leftSub = std::make_unique<ContainerRecord>(CaptureContainer(*pLeft));
+    if (const CQXVPBarContainer* pRight = container.GetRightContainer())
+        record.rightSub = std::make_unique<ContainerRecord>(CaptureContainer(*pRight));
+    return record;
+}
+
+ContainerManagerRecord CaptureManager(CQXVPBarContainerManager& manager) {
+    ContainerManagerRecord record;
+    if (const CQXVPBarContainer* pRoot = manager.GetRootContainer())
+        record.root = CaptureContainer(*pRoot);
+    const CObList& bars = manager.GetControlBars();
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+        if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, bars.GetNext(pos)))
+            record.bars.push_back(IdOf(pBar));
+    return record;
+}
+
+std::unique_ptr<SliderRecord> CaptureSlider(CQXVPSlider& slider) {
+    auto record = std::make_unique<SliderRecord>();
+    record->base = {slider.GetCurrentAlignment() & CBRS_ALIGN_ANY, slider.IsVisible()};
+    // An id of 0 would read back as "no slider".
+    record->id = slider.GetSliderID() != 0 ? slider.GetSliderID() : -1;
+    CRect rect;
+    slider.GetWindowRect(rect);
+    if (CWnd* pParent = slider.GetParent())
+        pParent->ScreenToClient(rect);
+    record->rect = rect;
+    record->windowVisible = slider.IsWindowVisible();
+    record->style = slider.GetSliderStyle();
+    record->thickness = slider.GetWidth();
+    CQXVPBarContainerManager* pManager = slider.GetContainerManager();
+    record->isDefault = slider.IsDefault() && pManager != nullptr;
+    if (pManager != nullptr)
+        pManager->GetMinMaxOffset(&slider, record->minOffset, record->maxOffset, record->step);
+    if (record->isDefault)
+        record->manager = std::make_unique<ContainerManagerRecord>(CaptureManager(*pManager));
+    return record;
+}
+
+BOOL IsOneSide(DWORD dwAlignment) {
+    return dwAlignment == CBRS_ALIGN_LEFT || dwAlignment == CBRS_ALIGN_RIGHT ||
+           dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM;
+}
+
+BOOL IsSaneRect(const CRect& rect) {
+    constexpr int kLimit = 1 << 20;
+    return rect.left > -kLimit && rect.top > -kLimit && rect.right < kLimit && rect.bottom < kLimit &&
+           rect.left <= rect.right && rect.top <= rect.bottom;
+}
+
+BOOL IsTabWndSane(const TabWndRecord& record) {
+    return record.activeTab >= -1 && record.activeTab < static_cast<int>(record.tabs.size()) &&
+           (record.location == 0 || record.location == 1);
+}
+
+} // namespace
+
+// ---- Capture ----
+
+SavedLayout CQXVPDockManager::CaptureLayout() const {
+    SavedLayout layout;
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, m_lstBars.GetNext(pos));
+        if (pTabbed != nullptr && !pTabbed->CanFloat() && pTabbed->GetTabWnd() != nullptr)
+            layout.tabbedBars.push_back({pTabbed->GetDlgCtrlID(), CaptureTabWnd(*pTabbed->GetTabWnd())});
+    }
+    for (POSITION pos = m_lstBars.GetTailPosition(); pos != nullptr;) {
+        CObject* pObject = m_lstBars.GetPrev(pos);
+        if (auto* pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, pObject)) {
+            if (!pSlider->CanFloat() || !pSlider->IsDefault() || pSlider->GetContainerManager() == nullptr)
+                continue;
+            DockedEntry entry;
+            entry.isSlider = TRUE;
+            entry.slider = CaptureSlider(*pSlider);
+            layout.docked.push_back(std::move(entry));
+        } else if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pObject);
+                   pPane != nullptr && pPane->CanFloat()) {
+            const ManagerBar id = IdOf(pPane);
+            DockedEntry entry;
+            entry.id = id.id;
+            entry.paneId = id.paneId;
+            layout.docked.push_back(std::move(entry));
+        }
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
+        auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, m_lstMiniFrames.GetNext(pos));
+        // Only the single floating frame is written; a shared frame keeps its group elsewhere.
+        if (pFrame == nullptr || pFrame->GetRuntimeClass() != RUNTIME_CLASS(CQXVPMiniFrameWnd) ||
+            pFrame->GetControlBarCount() == 0)
+            continue;
+        FrameRecord frame;
+        frame.style = pFrame->GetStyle();
+        pFrame->GetWindowRect(frame.rect);
+        if (pFrame->IsRolledUp())
+            frame.rect.bottom = frame.rect.top + pFrame->GetHeightBeforeRollUp();
+        frame.visible = pFrame->IsWindowVisible();
+        CWnd* pBar = pFrame->GetControlBar();
+        frame.barId = pBar != nullptr && pBar->GetSafeHwnd() != nullptr ? pBar->GetDlgCtrlID() : 0;
+        frame.captionButtons = pFrame->GetCaptionButtonsMask();
+        frame.pinned = pFrame->GetPinState();
+        layout.frames.push_back(std::move(frame));
+    }
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, m_lstAutoHideBars.GetNext(pos));
+        CQXVPDockingControlBar* pPane = pSlider != nullptr ? pSlider->GetFirstBar() : nullptr;
+        if (pPane == nullptr)
+            continue;
+        AutoHideRecord record;
+        record.paneId = pPane->GetDlgCtrlID();
+        record.alignment = pPane->GetCurrentAlignment();
+        record.visible = pPane->AutoHideButtonFollowsPane() ? pPane->IsVisible() : TRUE;
+        pPane->GetWindowRect(record.rect);
+        if (record.rect.IsRectEmpty())
+            record.rect = pPane->GetAutoHideFullRect();
+        layout.autoHide.push_back(std::move(record));
+    }
+    return layout;
+}
+
+// ---- Checking ----
+
+BOOL CQXVPDockManager::IsLayoutApplicable(const SavedLayout& layout) {
+    for (int id : ReferencedBarIds(layout))
+        if (FindBarByID(static_cast<UINT>(id), TRUE) == nullptr)
+            return FALSE;
+    for (const TabbedBarEntry& entry : layout.tabbedBars)
+        if (!IsTabWndSane(entry.tabWnd))
+            return FALSE;
+    for (const DockedEntry& entry : layout.docked) {
+        if (!entry.isSlider)
+            continue;
+        // A group at a frame edge needs its side, and the frame must dock there.
+        const SliderRecord& slider = *entry.slider;
+        if (!slider.isDefault || !IsOneSide(slider.base.alignment) ||
+            (m_dwEnabledDockAlign & slider.base.alignment) == 0 || !IsSaneRect(slider.rect))
+            return FALSE;
+    }
+    for (const FrameRecord& frame : layout.frames)
+        if (frame.multi || !IsSaneRect(frame.rect) || frame.rect.IsRectEmpty())
+            return FALSE;
+    for (const AutoHideRecord& record : layout.autoHide)
+        if (!IsOneSide(record.alignment) || (m_dwEnabledDockAlign & record.alignment) == 0 ||
+            !IsSaneRect(record.rect))
+            return FALSE;
+    return TRUE;
+}
+
+// ---- The registry ----
+
+BOOL CQXVPDockManager::SaveState(LPCTSTR lpszProfileName, int nStateId) {
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        CObject* pObject = m_lstBars.GetNext(pos);
+        auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pObject);
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            pBar->SaveState(lpszProfileName, -1, static_cast<UINT>(-1));
+    }
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        if (auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, m_lstMiniFrames.GetNext(pos)))
+            pFrame->SaveState(lpszProfileName, static_cast<UINT>(-1));
+
+    std::vector<BYTE> bytes;
+    if (!StoreLayout(CaptureLayout(), bytes))
+        return FALSE;
+    CQXVPRegistryHolder holder;
+    CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
+    return reg.CreateKey(SectionName(lpszProfileName, nStateId)) &&
+           reg.Write(kLayoutValue, bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+BOOL CQXVPDockManager::LoadState(LPCTSTR lpszProfileName, int nStateId) {
+    std::vector<BYTE> bytes;
+    {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
+        BYTE* pData = nullptr;
+        UINT nBytes = 0;
+        if (!reg.Open(SectionName(lpszProfileName, nStateId)) || !reg.Read(kLayoutValue, &pData, &nBytes))
+            return FALSE;
+        std::unique_ptr<BYTE[]> owned(pData);
+        bytes.assign(pData, pData + nBytes);
+    }
+    // Read whole and checked first: a layout that fails leaves every bar as it was.
+    auto pLayout = std::make_unique<SavedLayout>();
+    if (!LoadLayout(bytes, *pLayout) || !IsLayoutApplicable(*pLayout)) {
+        m_bLoadFailed = TRUE;
+        m_pLoadedLayout.reset();
+        return FALSE;
+    }
+    // The bars' own sections go with the arrangement they belong to.
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, m_lstBars.GetNext(pos));
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            pBar->LoadState(lpszProfileName, -1, static_cast<UINT>(-1));
+    }
+    m_pLoadedLayout = std::move(pLayout);
+    m_bLoadFailed = FALSE;
+    return TRUE;
+}
+
+// ---- Putting a loaded layout in place ----
+
+namespace {
+
+// Puts the records of one frame-edge group back, pane by pane, with the frame's own docking: the
+// first pane of a split's left side docks first, its right side beside it.
+class GroupPlacer {
+public:
+    GroupPlacer(CQXVPDockManager& manager, DWORD dwAlignment)
+        : m_manager(manager), m_dwAlignment(dwAlignment) {}
+
+    void Place(const ContainerRecord& root) { PlaceContainer(root, nullptr, 0); }
+
+private:
+    CQXVPDockingControlBar* Pane(int id) {
+        return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_manager.FindBarByID(static_cast<UINT>(id), TRUE));
+    }
+
+    // Places a container beside the target (at the frame edge without one); its first pane.
+    CQXVPDockingControlBar* PlaceContainer(const ContainerRecord& container, CQXVPDockingControlBar* pTarget,
+                                           DWORD dwSide) {
+        CQXVPDockingControlBar* pFirst = PlaceSide(container.left, container.leftSub.get(), pTarget, dwSide);
+        const BOOL bHorz = container.slider != nullptr && (container.slider->style & QXVP_SS_HORZ) != 0;
+        if (pFirst != nullptr)
+            PlaceSide(container.right, container.rightSub.get(), pFirst,
+                      bHorz ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
+        else
+            pFirst = PlaceSide(container.right, container.rightSub.get(), pTarget, dwSide);
+        return pFirst;
+    }
+
+    CQXVPDockingControlBar* PlaceSide(const BarSlot& slot, const ContainerRecord* pSub,
+                                      CQXVPDockingControlBar* pTarget, DWORD dwSide) {
+        if (pSub != nullptr)
+            return PlaceContainer(*pSub, pTarget, dwSide);
+        const int id =
+            slot.nested ? (slot.nested->tabIds.empty() ? 0 : slot.nested->tabIds.front()) : slot.id;
+        CQXVPDockingControlBar* pPane = id != 0 ? Pane(id) : nullptr;
+        if (pPane == nullptr)
+            return nullptr;
+        LeaveTabs(pPane);
+        const CRect rectDocked = pPane->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
+        const CRect* pRect = rectDocked.IsRectEmpty() ? nullptr : &rectDocked;
+        if (pTarget == nullptr)
+            pPane->DockToFrameWindow(m_dwAlignment, pRect);
+        else
+            pPane->DockNextToBar(pTarget, dwSide, pRect);
+        if (slot.nested)
+            GatherTabs(*pPane, *slot.nested);
+        return pPane;
+    }
+
+    void LeaveTabs(CQXVPDockingControlBar* pPane) {
+        if (CQXVPBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar()) {
+            ::SetParent(pPane->GetSafeHwnd(), m_manager.GetDockSite()->GetSafeHwnd());
+            pTabbed->RemoveTab(pPane);
+            pPane->EnableGripper(TRUE);
+            pPane->ShowWindow(SW_SHOWNOACTIVATE);
+        }
+    }
+
+    // A tabbed place: the panes of its tabs join the first one's tabs, in the recorded order.
+    void GatherTabs(CQXVPDockingControlBar& host, const NestedTabbedRecord& nested) {
+        CQXVPDockingControlBar* pTabbed = &host;
+        for (size_t i = 1; i < nested.tabIds.size(); ++i)
+            if (CQXVPDockingControlBar* pPane = Pane(nested.tabIds[i]))
+                if (CQXVPDockingControlBar* pResult = pPane->AttachToTabWnd(pTabbed, QXVP_DM_SHOW, FALSE))
+                    pTabbed = pResult;
+        if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTabbed)) {
+            if (CQXVPBaseTabWnd* pTabWnd = pBar->GetTabWnd())
+                pTabWnd->SetRestoredTabs(nested.tabWnd.tabs, nested.tabWnd.activeTab, nested.tabWnd.location);
+            pBar->ApplyRestoredTabInfo(TRUE);
+        }
+    }
+
+    CQXVPDockManager& m_manager;
+    DWORD m_dwAlignment;
+};
+
+} // namespace
+
+void CQXVPDockManager::ApplyLoadedLayout() {
+    if (m_bLoadFailed || m_pLoadedLayout == nullptr)
+        return;
+    const std::unique_ptr<SavedLayout> pLayout = std::move(m_pLoadedLayout);
+    s_restoringLayout = TRUE;
+
+    // Groups go back in the order the bar list held them, so the outer ones stay outside.
+    for (auto it = pLayout->docked.rbegin(); it != pLayout->docked.rend(); ++it) {
+        if (!it->isSlider || !it->slider->manager)
+            continue;
+        GroupPlacer(*this, it->slider->base.alignment).Place(it->slider->manager->root);
+    }
+    for (const FrameRecord& frame : pLayout->frames) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPControlBar, FindBarByID(static_cast<UINT>(frame.barId), TRUE));
+        if (pPane == nullptr)
+            continue;
+        if (CQXVPBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar()) {
+            ::SetParent(pPane->GetSafeHwnd(), m_pDockSite->GetSafeHwnd());
+            pTabbed->RemoveTab(pPane);
+        }
+        if (CQXVPMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+            pFrame->SetWindowPos(nullptr, frame.rect.left, frame.rect.top, frame.rect.Width(),
+                                 frame.rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        else
+            pPane->FloatControlBar(frame.rect, QXVP_DM_SHOW, frame.visible);
+        if (CQXVPMiniFrameWnd* pFrame = pPane->GetParentMiniFrame())
+            pFrame->SetWindowPos(nullptr, frame.rect.left, frame.rect.top, frame.rect.Width(),
+                                 frame.rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (const TabbedBarEntry& entry : pLayout->tabbedBars) {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, FindBarByID(static_cast<UINT>(entry.id), TRUE));
+        if (pTabbed != nullptr && pTabbed->GetTabWnd() != nullptr) {
+            pTabbed->GetTabWnd()->SetRestoredTabs(entry.tabWnd.tabs, entry.tabWnd.activeTab,
+                                                  entry.tabWnd.location);
+            pTabbed->ApplyRestoredTabInfo(TRUE);
+        }
+    }
+    // Every pane shows as it was saved.
+    for (int id : ReferencedBarIds(*pLayout))
+        if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindBarByID(static_cast<UINT>(id), TRUE));
+            pPane != nullptr && !pPane->IsTabbed())
+            pPane->ShowControlBar(pPane->GetRecentVisibleState(), TRUE, FALSE);
+
+    s_restoringLayout = FALSE;
+    AdjustDockingLayout();
+    RecalcAllLayouts();
+}
