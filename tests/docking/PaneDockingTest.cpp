@@ -9,6 +9,7 @@
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/DockManager.h"
+#include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/docking/TabbedControlBar.h"
 
@@ -370,6 +371,62 @@ TEST_F(PaneDockingTest, APaneDroppedOnTheMiddleOfAnotherStaysWhereItWasDropped) 
     dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(tree).CenterPoint(), 8);
     EXPECT_NE(edit.GetDefaultSlider(), tree.GetDefaultSlider());
     EXPECT_FALSE(edit.IsTabbed());
+}
+
+} // namespace
+
+namespace {
+
+// A pane floated by a caption drag into the view, and the floating frame that holds it.
+class FloatingPaneTest : public PaneDockingTest {
+protected:
+    void SetUp() override {
+        PaneDockingTest::SetUp();
+        dockingtest::DragBy(CaptionOf(m_pFrame->m_paneEdit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(),
+                            8);
+        m_pMiniFrame = m_pFrame->m_paneEdit.GetParentMiniFrame();
+        ASSERT_NE(m_pMiniFrame, nullptr);
+        Clock::Advance(1000);
+    }
+
+    // Where a user takes the floating frame: its caption, left of its buttons.
+    CPoint FrameCaption() const {
+        const CRect rect = ScreenRectOf(*m_pMiniFrame);
+        return CPoint(rect.left + 30, rect.top + m_pMiniFrame->GetCaptionHeight() / 2 + 2);
+    }
+
+    CQXVPMiniFrameWnd* m_pMiniFrame = nullptr;
+};
+
+TEST_F(FloatingPaneTest, AFloatingPaneDroppedOnAPanesCaptionJoinsItAsATab) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    dockingtest::DragBy(FrameCaption(), CaptionOf(tree) + CPoint(20, 0), 8);
+    EXPECT_TRUE(edit.IsTabbed());
+    ASSERT_NE(tree.GetParentTabbedBar(), nullptr);
+    EXPECT_EQ(edit.GetParentTabbedBar(), tree.GetParentTabbedBar());
+}
+
+TEST_F(FloatingPaneTest, AFloatingPaneDroppedNearAPanesEdgeDocksBesideIt) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectTree = ScreenRectOf(tree);
+    dockingtest::DragBy(FrameCaption(), CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5), 8);
+    EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(edit.GetDefaultSlider(), tree.GetDefaultSlider());
+    EXPECT_GT(ScreenRectOf(edit).top, ScreenRectOf(tree).bottom);
+    EXPECT_EQ(ScreenRectOf(edit).bottom, rectTree.bottom);
+}
+
+TEST_F(FloatingPaneTest, DoubleClickingTheFloatingCaptionPutsThePaneBackWhereItWas) {
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    input::DoubleClick(FrameCaption());
+    input::PumpUntilIdle();
+    EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+    ASSERT_NE(edit.GetDefaultSlider(), nullptr);
+    EXPECT_EQ(edit.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(ScreenRectOf(edit).right, ClientRect().right);
+    EXPECT_TRUE(edit.IsWindowVisible());
 }
 
 } // namespace

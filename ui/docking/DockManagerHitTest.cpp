@@ -9,6 +9,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/Slider.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/SmartDockingMath.h"
 
@@ -150,14 +151,26 @@ void CQXVPDockManager::GetDockPreviewRect(CWnd* pMovedWnd, CPoint pt, CRect& rec
     if (IsCtrlHeld() || pMovedWnd == nullptr || m_pDockSite == nullptr) {
         return;
     }
+    CWnd* pMovedBar = pMovedWnd;
+    auto* pMovedFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pMovedWnd);
+    if (pMovedFrame != nullptr) {
+        pMovedBar = pMovedFrame->GetControlBar();
+    }
+    // A pane docked in a group under the point: the group says where the drop goes. The moved
+    // window itself lies under the cursor too and is passed over.
+    auto* pMovedBase = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pMovedBar);
+    auto* pPane = DYNAMIC_DOWNCAST(
+        CQXVPDockingControlBar, ControlBarFromPoint(pt, s_dockSensitivity, TRUE, nullptr, TRUE, pMovedBase));
+    if (pPane != nullptr && pPane->GetDefaultSlider() != nullptr) {
+        if (pMovedFrame == nullptr || (pMovedBase != nullptr && pPane->CanAcceptBar(pMovedBase))) {
+            pPane->GetDefaultSlider()->GetExpectedDockedRect(pMovedWnd, pt, rectOut, bDrawTab, pTarget);
+        }
+        return;
+    }
     DWORD dwAlign = 0;
     BOOL bOuterEdge = FALSE;
     if (!HitTestDockEdge(pt, dwAlign, bOuterEdge)) {
         return;
-    }
-    CWnd* pMovedBar = pMovedWnd;
-    if (auto* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pMovedWnd)) {
-        pMovedBar = pMiniFrame->GetControlBar();
     }
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pMovedBar)) {
         if ((pBar->GetEnabledAlignment() & dwAlign) == 0) {

@@ -9,6 +9,8 @@
 #include "platform/base/WinTypes.h"
 
 class CObList;
+class CQXVPBarContainerManager;
+class CQXVPDockingControlBar;
 class CQXVPDockManager;
 class CWnd;
 
@@ -36,6 +38,17 @@ public:
     // Hides, re-parents and shows each bar (sliders only change parent), leaving it just above and
     // left of the new parent's client area until the next layout.
     void ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, BOOL bVisibleOnly);
+
+    // The pane of a group under pt and how it was hit: on its tab or caption area, else on one of
+    // its edge bands (align); target stays null when the point hits no pane that way. Always TRUE.
+    BOOL FindDockTargetInContainer(CQXVPBarContainerManager* pManager, CPoint pt,
+                                   CQXVPDockingControlBar*& pTarget, DWORD& dwAlign, BOOL& bOnTab,
+                                   BOOL& bOnCaption);
+    // Where the moved window would go when dropped at pt inside the group: a tab of the target
+    // (bDrawTab, the target's rectangle) or a part of the target split at the edge hit. Screen
+    // coordinates; empty when it would not dock there.
+    void CalcDropRectInContainer(CQXVPBarContainerManager* pManager, CWnd* pMoved, CPoint pt, CRect& rectOut,
+                                 BOOL& bDrawTab, CQXVPDockingControlBar*& pTarget);
 
     BOOL CanBeAttached(CWnd* pWnd) const;
     BOOL CanFloatMulti(CWnd* pWnd) const;

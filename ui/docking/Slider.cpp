@@ -6,6 +6,7 @@
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BarContainerMath.h"
 #include "ui/docking/DockingControlBar.h"
+#include "ui/docking/GlobalUtils.h"
 #include "ui/docking/RecentDockInfo.h"
 #include "ui/foundation/VisualManager.h"
 
@@ -205,6 +206,18 @@ void CQXVPSlider::OnShowControlBar(CQXVPDockingControlBar* pBar, BOOL bShow) {
 
 BOOL CQXVPSlider::CanFloat() const {
     return m_pContainerManager != nullptr && m_pContainerManager->CanFloat();
+}
+
+BOOL CQXVPSlider::GetExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect& rect, BOOL& bDrawTab,
+                                        CQXVPDockingControlBar*& pTargetBar) {
+    rect.SetRectEmpty();
+    bDrawTab = FALSE;
+    pTargetBar = nullptr;
+    if (m_pContainerManager == nullptr)
+        return FALSE;
+    CQXVPGlobalUtils utils;
+    utils.CalcDropRectInContainer(m_pContainerManager, pWndToDock, pt, rect, bDrawTab, pTargetBar);
+    return pTargetBar != nullptr;
 }
 
 void CQXVPSlider::RemoveIfEmpty() {

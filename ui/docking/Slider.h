@@ -38,6 +38,10 @@ public:
     virtual BOOL CheckVisibility();
     virtual void OnShowControlBar(CQXVPDockingControlBar* pBar, BOOL bShow);
     BOOL CanFloat() const override;
+    // Where a window dropped at the screen point would go in this slider's group; the answer is
+    // whether it would dock there.
+    virtual BOOL GetExpectedDockedRect(CWnd* pWndToDock, CPoint pt, CRect& rect, BOOL& bDrawTab,
+                                       CQXVPDockingControlBar*& pTargetBar);
     virtual void RemoveIfEmpty();
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         CCreateContext* pContext = nullptr);
