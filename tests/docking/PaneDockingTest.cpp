@@ -430,3 +430,37 @@ TEST_F(FloatingPaneTest, DoubleClickingTheFloatingCaptionPutsThePaneBackWhereItW
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaneDockingTest, EscapeDuringACaptionDragLeavesThePaneDocked) {
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectEdit = ScreenRectOf(edit);
+    const CPoint ptFrom = CaptionOf(edit);
+    dockingtest::Press(ptFrom);
+    dockingtest::MoveAlong(ptFrom, ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 6);
+    EXPECT_TRUE(edit.IsDragMode());
+    input::PressKey(VK_ESCAPE);
+    input::PumpUntilIdle();
+    dockingtest::Release();
+    EXPECT_FALSE(edit.IsDragMode());
+    EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(ScreenRectOf(edit), rectEdit);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(PaneDockingTest, InTheImmediateModeACaptionDragFloatsThePaneOnlyPastTheDragThreshold) {
+    CQXVPDockManager::s_dockMode = 1;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CPoint ptFrom = CaptionOf(edit);
+    const CSize sizeDrag(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
+    dockingtest::DragBy(ptFrom, ptFrom + CPoint(-sizeDrag.cx, sizeDrag.cy), 2);
+    EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    Clock::Advance(1000);
+    dockingtest::DragBy(ptFrom, ptFrom + CPoint(-80, 60), 6);
+    EXPECT_NE(edit.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+} // namespace
