@@ -240,12 +240,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane-search: no such folder: %s\n", missing->c_str());
         return 2;
     }
-    const ScratchRegistry registry(options->threads);
     if (options->port)
         setenv("ORVANE_SMB_PORT", options->port->c_str(), 1);
+    // First of all, so that the SMB helper loads its library while the tool makes its registry and
+    // its window.
     const bool network = !options->uncPaths.empty() || !options->ipRanges.empty();
     if (network)
         platform::net::InstallSmbNetwork();
+    const ScratchRegistry registry(options->threads);
 
     CWnd pane;
     CTreeCtrlEx treeCtrl;

@@ -67,6 +67,10 @@ HelperPool::~HelperPool() {
     CancelAll();
     for (std::future<void>& spare : spares)
         spare.wait();
+    // Every helper is told to end before any is waited for, so that they end side by side: one
+    // after the other, each process's teardown would add to the program's own end.
+    for (const std::unique_ptr<HelperProcess>& helper : m_idle)
+        helper->Kill();
 }
 
 DWORD HelperPool::Call(std::unique_ptr<HelperProcess>& helper, const std::string& server,
