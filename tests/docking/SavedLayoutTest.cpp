@@ -8,6 +8,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/TempDir.h"
+#include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SavedLayoutStream.h"
 #include "ui/docking/Slider.h"
@@ -171,17 +172,23 @@ protected:
         Clock::SetAutomatic();
     }
 
-    // What a user sees of each pane: its rectangle and whether it floats.
+    // What a user sees of each pane: its rectangle, whether it floats, shows, sits in a tab and at
+    // which place of its tabs.
     struct PaneState {
         CRect rect;
         BOOL floating;
         BOOL visible;
+        BOOL tabbed;
+        int tab;
     };
     std::vector<PaneState> States() {
         std::vector<PaneState> states;
         for (int i = 0; i < 4; ++i) {
             CQXVPDockingControlBar* pPane = m_pFrame->Pane(i);
-            states.push_back({ScreenRectOf(*pPane), pPane->IsFloating(), pPane->IsWindowVisible()});
+            HWND hTab = nullptr;
+            CQXVPBaseTabWnd* pTabWnd = pPane->GetTabWndInfo(hTab);
+            states.push_back({ScreenRectOf(*pPane), pPane->IsFloating(), pPane->IsWindowVisible(),
+                              pPane->IsTabbed(), pTabWnd != nullptr ? pTabWnd->GetTabFromHwnd(hTab) : -1});
         }
         return states;
     }
@@ -207,11 +214,18 @@ TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
     CQXVPDockingControlBar* pEdit = m_pFrame->Pane(2);
     ASSERT_TRUE(pEdit->FloatControlBar(CRect(420, 300, 620, 520), QXVP_DM_UNKNOWN));
     m_pFrame->Pane(3)->ShowControlBar(FALSE, FALSE, FALSE);
+    // The list joins the tree as its tab, and the tree then moves behind it.
+    CQXVPDockingControlBar* pTabbed = nullptr;
+    ASSERT_NE(m_pFrame->Pane(1)->AttachToTabWnd(m_pFrame->Pane(0), QXVP_DM_UNKNOWN, TRUE, &pTabbed), nullptr);
+    ASSERT_NE(pTabbed, nullptr);
+    static_cast<CQXVPBaseTabbedBar*>(pTabbed)->GetTabWnd()->MoveTab(0, -1);
     m_pFrame->RecalcLayout();
     platform::user::input::PumpUntilIdle();
     const std::vector<PaneState> saved = States();
     ASSERT_TRUE(saved[2].floating);
     ASSERT_FALSE(saved[3].visible);
+    ASSERT_TRUE(saved[0].tabbed && saved[1].tabbed);
+    ASSERT_EQ(saved[0].tab, 1);
     ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
 
     Remake();
@@ -224,6 +238,8 @@ TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
         EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
         EXPECT_EQ(loaded[i].floating, saved[i].floating) << "pane " << i;
         EXPECT_EQ(loaded[i].visible, saved[i].visible) << "pane " << i;
+        EXPECT_EQ(loaded[i].tabbed, saved[i].tabbed) << "pane " << i;
+        EXPECT_EQ(loaded[i].tab, saved[i].tab) << "pane " << i;
     }
 }
 

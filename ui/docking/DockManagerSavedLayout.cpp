@@ -330,7 +330,10 @@ private:
         if (pPane == nullptr)
             return nullptr;
         LeaveTabs(pPane);
-        const CRect rectDocked = pPane->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
+        // A tabbed place keeps the size its tabbed bar had; a pane its own.
+        const CRect rectDocked = slot.nested && !slot.nested->bar.docked.IsRectEmpty()
+                                     ? slot.nested->bar.docked
+                                     : pPane->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
         const CRect* pRect = rectDocked.IsRectEmpty() ? nullptr : &rectDocked;
         if (pTarget == nullptr)
             pPane->DockToFrameWindow(m_dwAlignment, pRect);
@@ -350,18 +353,21 @@ private:
         }
     }
 
-    // A tabbed place: the panes of its tabs join the first one's tabs, in the recorded order.
+    // A tabbed place: the panes of its tabs join the first one's tabs, then take the recorded order,
+    // labels, colours and active tab.
     void GatherTabs(CQXVPDockingControlBar& host, const NestedTabbedRecord& nested) {
-        CQXVPDockingControlBar* pTabbed = &host;
+        CQXVPDockingControlBar* pTabbedBar = nullptr;
         for (size_t i = 1; i < nested.tabIds.size(); ++i)
-            if (CQXVPDockingControlBar* pPane = Pane(nested.tabIds[i]))
-                if (CQXVPDockingControlBar* pResult = pPane->AttachToTabWnd(pTabbed, QXVP_DM_SHOW, FALSE))
-                    pTabbed = pResult;
-        if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTabbed)) {
-            if (CQXVPBaseTabWnd* pTabWnd = pBar->GetTabWnd())
-                pTabWnd->SetRestoredTabs(nested.tabWnd.tabs, nested.tabWnd.activeTab, nested.tabWnd.location);
-            pBar->ApplyRestoredTabInfo(TRUE);
-        }
+            if (CQXVPDockingControlBar* pPane = Pane(nested.tabIds[i]); pPane != nullptr && pPane != &host) {
+                LeaveTabs(pPane);
+                pPane->AttachToTabWnd(&host, QXVP_DM_SHOW, FALSE, &pTabbedBar);
+            }
+        auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTabbedBar);
+        if (pBar == nullptr || pBar->GetTabWnd() == nullptr)
+            return;
+        pBar->GetTabWnd()->SetRestoredTabs(nested.tabWnd.tabs, nested.tabWnd.activeTab,
+                                           nested.tabWnd.location);
+        pBar->ApplyRestoredTabInfo(TRUE);
     }
 
     CQXVPDockManager& m_manager;
