@@ -23,6 +23,7 @@ BOOL IsCtrlHeld() {
 constexpr int kAnswerNothing = 0;
 constexpr int kAnswerDockBar = 1;
 constexpr int kAnswerFrameEdge = 2;
+constexpr int kAnswerTab = 3;
 
 } // namespace
 
@@ -223,18 +224,29 @@ BOOL CQXVPDockManager::OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
         return TRUE;
     }
 
+    const CQXVPSmartDockingManager* pSmart = GetActiveSmartDockingManager();
+    const BOOL bSmartShown = pSmart != nullptr && pSmart->AreMarkersShown();
     int nAnswer = kAnswerNothing;
-    CQXVPDockBar* pTarget = nullptr;
-    if (pBar->GetEnabledAlignment() != 0 && pBar->FindDockTarget(s_dockSensitivity, pTarget) &&
-        pTarget != nullptr) {
-        nAnswer = kAnswerDockBar;
-    } else {
-        pTarget = nullptr;
+    CQXVPBaseControlBar* pTarget = nullptr;
+    CQXVPDockBar* pTargetDockBar = nullptr;
+    auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar);
+    if (pBar->GetEnabledAlignment() != 0) {
+        if (pPane != nullptr) {
+            // A pane docks beside or into another pane, or at a frame edge, never into a dock bar.
+            nAnswer = pPane->FindDockTarget(s_dockSensitivity, pTarget);
+            if (pTarget == pPane) {
+                pTarget = nullptr;
+                nAnswer = kAnswerNothing;
+            }
+        } else if (pBar->FindDockTarget(s_dockSensitivity, pTargetDockBar) && pTargetDockBar != nullptr) {
+            nAnswer = kAnswerDockBar;
+            pTarget = pTargetDockBar;
+        }
     }
 
     const DWORD dwNow = ::GetTickCount();
-    if (pTarget != nullptr) {
-        const auto nDelay = static_cast<DWORD>(s_dockBarDelay);
+    if ((pTarget != nullptr || nAnswer == kAnswerFrameEdge) && !bSmartShown) {
+        const auto nDelay = static_cast<DWORD>(nAnswer == kAnswerDockBar ? s_dockBarDelay : s_paneDockDelay);
         if (pTarget != m_pMoveTarget || nAnswer != m_nMoveAnswer) {
             m_pMoveTarget = pTarget;
             m_nMoveAnswer = nAnswer;
@@ -253,7 +265,15 @@ BOOL CQXVPDockManager::OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
     pMiniFrame->KillDelayedDockTimer();
     if (nAnswer == kAnswerDockBar) {
         pMiniFrame->DockFrame(0, nullptr, 1);
-        return pBar->DockToTarget(pTarget) ? FALSE : TRUE;
+        return pBar->DockToTarget(pTargetDockBar) ? FALSE : TRUE;
+    }
+    if (nAnswer == kAnswerTab && !bSmartShown) {
+        const BOOL bGoesOn = pMiniFrame->DockFrame(2, pTarget, 1);
+        AdjustDockingLayout(nullptr);
+        return bGoesOn;
+    }
+    if (nAnswer == kAnswerFrameEdge && !bSmartShown) {
+        return pMiniFrame->DockFrame(1, pTarget, 1);
     }
     return pMiniFrame->DockFrame(0, pTarget, 1);
 }
