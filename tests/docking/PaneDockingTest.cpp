@@ -464,3 +464,31 @@ TEST_F(PaneDockingTest, InTheImmediateModeACaptionDragFloatsThePaneOnlyPastTheDr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaneDockingTest, HidingTheBarsHidesThePanesAndTheirSlidersUnlessTheSettingKeepsThem) {
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    const BOOL bSaved = CQXVPDockManager::s_hideDockingPanesToo;
+    for (BOOL bPanesToo : {TRUE, FALSE}) {
+        CQXVPDockManager::s_hideDockingPanesToo = bPanesToo;
+        // The frame hides its bars (full screen, print preview) and lays itself out again.
+        ASSERT_TRUE(m_pFrame->m_dockManager.ShowControlBars(FALSE));
+        m_pFrame->RecalcLayout();
+        input::PumpUntilIdle();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(m_pFrame->Pane(i)->IsWindowVisible(), !bPanesToo) << i;
+            EXPECT_EQ(m_pFrame->Pane(i)->GetDefaultSlider()->IsWindowVisible(), !bPanesToo) << i;
+        }
+        EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView) == ClientRect(), bPanesToo);
+        ASSERT_TRUE(m_pFrame->m_dockManager.ShowControlBars(TRUE));
+        m_pFrame->RecalcLayout();
+        input::PumpUntilIdle();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(m_pFrame->Pane(i)->IsWindowVisible()) << i;
+        EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView), rectView);
+    }
+    CQXVPDockManager::s_hideDockingPanesToo = bSaved;
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "ui/docking/DockManager.h"
 
+#include "ui/docking/DockingControlBar.h"
+#include "ui/docking/Slider.h"
+
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -294,16 +297,18 @@ void CQXVPDockManager::HideFloatingFramesOnce() {
 }
 
 void CQXVPDockManager::HideBarsOfList(CObList& lstBars) {
-    // Docking panes, sliders, auto-hide dock bars and status bars do not exist yet: every listed bar
-    // is one that both ways of hiding hide.
-    const BOOL bHideFloatingFrames = s_hideDockingPanesToo || !m_bBarsHidden;
+    // Status bars and auto-hide dock bars do not exist yet. Without the setting, hiding the bars
+    // leaves the panes, their sliders and the floating frames as they are.
+    const BOOL bAll = s_hideDockingPanesToo || !m_bBarsHidden;
     for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CQXVPBaseControlBar*>(lstBars.GetNext(pos));
-        if (pBar->IsVisible()) {
+        const BOOL bPaneOrSlider = pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)) ||
+                                   pBar->IsKindOf(RUNTIME_CLASS(CQXVPSlider));
+        if (pBar->IsVisible() && (bAll || !bPaneOrSlider)) {
             pBar->ShowControlBar(FALSE, TRUE, FALSE);
             m_lstHiddenBars.AddTail(pBar);
         }
-        if (bHideFloatingFrames) {
+        if (bAll) {
             HideFloatingFramesOnce();
         }
     }
