@@ -103,24 +103,8 @@ TEST(SmartDockingMath, MarkersNameTheirImageAndTheirSide) {
     }
 }
 
-// A docking pane that floats; it notes what the dock manager says about the cursor when a drop asks
-// it to dock, which is where a lit marker sends it.
-class CTestPane : public CQXVPDockingControlBar {
-public:
-    CQXVPBaseControlBar* DockOnDrag(BOOL& bDocked) override {
-        ++m_nDockRequests;
-        CPoint pt;
-        ::GetCursorPos(&pt);
-        m_bEdgeAtDrop = HitTestFrameDockEdge(pt, m_dwAlignAtDrop, m_bOuterAtDrop);
-        bDocked = FALSE;
-        return nullptr;
-    }
-
-    int m_nDockRequests = 0;
-    BOOL m_bEdgeAtDrop = FALSE;
-    DWORD m_dwAlignAtDrop = 0;
-    BOOL m_bOuterAtDrop = FALSE;
-};
+// A docking pane that floats in the tests below.
+using CTestPane = CQXVPDockingControlBar;
 
 class SmartDockingTest : public ::testing::Test {
 protected:
@@ -376,8 +360,7 @@ protected:
     HWND m_hMiniFrame = nullptr;
 };
 
-TEST_F(SmartDockingDragTest,
-       ThePaneOverTheLeftMarkerLightsItStaysAndShowsTheLeftEdgeThenDocksThereOnRelease) {
+TEST_F(SmartDockingDragTest, ThePaneOverTheLeftMarkerLightsItStaysShowsTheLeftEdgeAndDocksThereOnRelease) {
     const CRect rectBefore = ScreenRectOf(*m_pMiniFrame);
     const CPoint ptPress = CaptionPoint();
     MoveTo(ptPress);
@@ -414,10 +397,15 @@ TEST_F(SmartDockingDragTest,
 
     input::ReleaseButton();
     input::PumpUntilIdle();
-    EXPECT_EQ(m_pane.m_nDockRequests, 1);
-    EXPECT_TRUE(m_pane.m_bEdgeAtDrop);
-    EXPECT_EQ(m_pane.m_dwAlignAtDrop, static_cast<DWORD>(CBRS_ALIGN_LEFT));
-    EXPECT_TRUE(m_pane.m_bOuterAtDrop) << "a side marker docks at the frame's outer edge";
+    EXPECT_FALSE(m_pane.IsFloating());
+    EXPECT_FALSE(::IsWindow(m_hMiniFrame)) << "the emptied floating frame went away";
+    EXPECT_EQ(m_pane.GetCurrentAlignment() & CBRS_ALIGN_ANY, static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    const CRect rectDocked = ScreenRectOf(m_pane);
+    EXPECT_EQ(rectDocked.left, ClientOnScreen().left) << "docked along the frame's left edge";
+    EXPECT_EQ(rectDocked.top, ClientOnScreen().top);
+    EXPECT_EQ(rectDocked.bottom, ClientOnScreen().bottom);
+    EXPECT_LE(ScreenRectOf(m_pFrame->m_wndView).left, rectDocked.right + 8) << "the view gave the room";
+    EXPECT_GT(ScreenRectOf(m_pFrame->m_wndView).left, rectDocked.left);
     EXPECT_FALSE(pSmart->IsStarted());
     EXPECT_FALSE(pSmart->GetSideMarker(0)->GetWindow().IsWindowVisible());
     EXPECT_FALSE(pSmart->GetPlaceMarker().IsWindowVisible());

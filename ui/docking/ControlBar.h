@@ -136,6 +136,11 @@ public:
     BOOL m_bRecentFloatingState = FALSE;
 
     BOOL IsDragMode() const { return m_bCaptured; }
+    // The three state flags: an auto-hide strip keeps its place in a group of strips in them (the
+    // first strip of the group, its last one, and the active one, whose buttons show their text).
+    BOOL GetFirstStateFlag() const { return m_bFirstStateFlag; }
+    BOOL GetSecondStateFlag() const { return m_bSecondStateFlag; }
+    BOOL GetThirdStateFlag() const { return m_bThirdStateFlag; }
 
     // Whether a cursor outside the bar lies near enough to the dock bar for the bar to dock: the
     // sensitivity is scaled by the share of the bar that lies toward the dock bar. Screen rectangles.

@@ -1,9 +1,11 @@
 #include "ui/docking/DockBarRow.h"
 
+#include "ui/docking/AutoHideButton.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/foundation/VisualManager.h"
 
 #include <algorithm>
 
@@ -521,4 +523,45 @@ BOOL CQXVPDockBarRow::GetBarRectInRow(CQXVPControlBar* pBar, CRect& rect) const 
     pBar->GetWindowRect(&rect);
     ScreenToDockBar(rect);
     return TRUE;
+}
+
+void CQXVPDockBarRow::ArrangeInSequence(int nStart, int nGap) {
+    const bool horizontal = IsHorizontal() != FALSE;
+    const BOOL bAltLayout = VisualManagerInstance()->HasAltAutoHideButtonLayout();
+    int nPos = nStart;
+    BOOL bFirst = TRUE;
+    for (CQXVPControlBar* pBar : GetBars()) {
+        if (!IsBarVisible(pBar))
+            continue;
+        CRect rect;
+        pBar->GetWindowRect(&rect);
+        ScreenToDockBar(rect);
+        if (!bFirst && !pBar->GetFirstStateFlag()) {
+            // The strips of a group touch: their borders overlap.
+            nPos -= nGap + CQXVPAutoHideButton::s_borderSize;
+            if (bAltLayout)
+                nPos -= (horizontal ? rect.Height() : rect.Width()) / 2;
+        }
+        rect.OffsetRect(horizontal ? nPos - rect.left : 0, horizontal ? 0 : nPos - rect.top);
+        pBar->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | kMoveFlags);
+        pBar->StretchBar(horizontal ? rect.Width() : rect.Height(), !horizontal);
+        pBar->GetWindowRect(&rect);
+        nPos += (horizontal ? rect.Width() : rect.Height()) + nGap;
+        bFirst = FALSE;
+    }
+}
+
+void CQXVPDockBarRow::CollectGroup(CQXVPControlBar* pBar, CObList& lstGroup) const {
+    POSITION posFirst = nullptr;
+    for (POSITION pos = m_lstControlBars.Find(pBar); pos != nullptr && posFirst == nullptr;) {
+        POSITION posThis = pos;
+        if (static_cast<CQXVPControlBar*>(m_lstControlBars.GetPrev(pos))->GetFirstStateFlag())
+            posFirst = posThis;
+    }
+    for (POSITION pos = posFirst; pos != nullptr;) {
+        auto* pMember = static_cast<CQXVPControlBar*>(m_lstControlBars.GetNext(pos));
+        lstGroup.AddTail(pMember);
+        if (pMember->GetSecondStateFlag())
+            break;
+    }
 }

@@ -77,6 +77,13 @@ public:
     const CObList& GetControlBarList() const { return m_lstControlBars; }
     CQXVPDockBar* GetDockBar() const { return m_pParentDockBar; }
     void SetIncludeHidden(BOOL bInclude) { m_bIncludeHidden = bInclude; }
+    int GetExtraSpace() const { return m_nExtraSpace; }
+    // The auto-hide strips of the row side by side from start (along the row), gap apart, the
+    // strips of one group overlapping by their border.
+    void ArrangeInSequence(int nStart, int nGap);
+    // The bars of the group that bar belongs to, from its first bar to its last (the first and second
+    // state flags), appended to the list; nothing when no bar before it starts a group.
+    void CollectGroup(CQXVPControlBar* pBar, CObList& lstGroup) const;
     void SetExtraSpace(int nExtraSpace, int nExtraSpaceFirst) {
         m_nExtraSpace = nExtraSpace;
         m_nExtraSpaceFirst = nExtraSpaceFirst;

@@ -139,6 +139,10 @@ void CQXVPDockManager::RemoveControlBar(CQXVPBaseControlBar* pBar, BOOL bDestroy
         return;
     }
     list.RemoveAt(pos);
+    // A bar that leaves the frame is not to be shown again later by what it was hidden for.
+    if (POSITION posHidden = m_lstHiddenBars.Find(pBar)) {
+        m_lstHiddenBars.RemoveAt(posHidden);
+    }
     if (bDestroy) {
         pBar->DestroyWindow();
     }

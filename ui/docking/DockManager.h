@@ -12,10 +12,13 @@
 
 #include <memory>
 
+class CQXVPAutoHideDockBar;
+class CQXVPAutoHideToolBar;
 class CQXVPBaseControlBar;
 class CQXVPDockBar;
 class CQXVPDockingControlBar;
 class CQXVPMiniFrameWnd;
+class CQXVPSlider;
 class CQXVPSmartDockingManager;
 
 // What AddDockBar makes: a dock bar of the given class along the given side.
@@ -97,6 +100,23 @@ public:
                             CQXVPDockingControlBar*& pTarget);
     virtual BOOL OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
 
+    // ---- Auto-hide ----
+    // An auto-hide dock bar for each side asked (after the side's plain dock bar, made when missing).
+    BOOL EnableAutoHideBars(DWORD dwAlign);
+    DWORD GetEnabledAutoHideAlignment() const { return m_dwEnabledAutoHideAlign; }
+    // Gives the pane its button: on the strip given, else on a new strip of its side's auto-hide dock
+    // bar. The strip, or NULL when the side has no auto-hide dock bar or no strip could be made.
+    CQXVPAutoHideToolBar* AutoHideBar(CQXVPDockingControlBar* pBar,
+                                      CQXVPAutoHideToolBar* pCurrAutoHideToolBar);
+    // Slides every shown auto-hidden pane but one in; bImmediate hides them at once instead.
+    void HideAutoHideBars(CQXVPDockingControlBar* pBarToExclude = nullptr, BOOL bImmediate = FALSE);
+    // An auto-hidden pane and its slider: shown at full size at their side of the outer rectangle, or
+    // put just behind that side, from where they slide out.
+    void AlignAutoHideBar(CQXVPSlider* pDefaultSlider, BOOL bIsVisible);
+    // Leaves room at the ends of the auto-hide dock bar where a perpendicular one holds the corner.
+    void AlignAutoHideDockBars(CQXVPAutoHideDockBar* pDockBar);
+    const CObList& GetAutoHideBars() const { return m_lstAutoHideBars; }
+
     // ---- Smart docking ----
     // The markers of this frame, made on first use and made anew after a change of look or colours.
     CQXVPSmartDockingManager* GetSmartDockingManager();
@@ -146,6 +166,7 @@ private:
     CRect m_rectInner; // what is left for the view, frame client coordinates
     CRect m_rectOuter; // what the outermost dock bars leave
     DWORD m_dwEnabledDockAlign = 0;
+    DWORD m_dwEnabledAutoHideAlign = 0;
 
     // The floating frame being moved: its target, when that target was first seen, the answer.
     CObject* m_pMoveTarget = nullptr;

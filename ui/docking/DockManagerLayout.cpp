@@ -4,6 +4,7 @@
 #include "ui/docking/DockManager.h"
 
 #include "platform/afx/AfxWin.h"
+#include "ui/docking/AutoHideDockBar.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockLayoutMath.h"
@@ -110,10 +111,22 @@ void CQXVPDockManager::AdjustDockingLayout(HDWP hdwp) {
         }
     }
 
+    const CRect rectOuterBefore = m_rectOuter;
     m_rectInner = layout.inner;
     m_rectOuter = m_bBarsHidden ? layout.inner : layout.outer;
     m_pDockSite->ScreenToClient(&m_rectInner);
     m_pDockSite->ScreenToClient(&m_rectOuter);
+
+    // Shown auto-hidden panes no longer fit a frame whose docking area changed: they go back at once.
+    if (m_rectOuter != rectOuterBefore) {
+        HideAutoHideBars(nullptr, TRUE);
+    }
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        if (auto* pAutoHideDockBar = DYNAMIC_DOWNCAST(CQXVPAutoHideDockBar, m_lstBars.GetNext(pos))) {
+            pAutoHideDockBar->SetOffsets(0, 0);
+            AlignAutoHideDockBars(pAutoHideDockBar);
+        }
+    }
 
     if (bOwnDeferral && hdwp != nullptr) {
         ::EndDeferWindowPos(hdwp);
