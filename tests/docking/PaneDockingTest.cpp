@@ -492,3 +492,23 @@ TEST_F(PaneDockingTest, HidingTheBarsHidesThePanesAndTheirSlidersUnlessTheSettin
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaneDockingTest, APaneDestroyedWhileTheBarsAreHiddenIsNotShownAgain) {
+    ASSERT_TRUE(m_pFrame->m_dockManager.ShowControlBars(FALSE));
+    input::PumpUntilIdle();
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    edit.DestroyWindow();
+    input::PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->m_dockManager.ShowControlBars(TRUE));
+    m_pFrame->RecalcLayout();
+    input::PumpUntilIdle();
+    EXPECT_EQ(edit.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(m_pFrame->m_paneTree.IsWindowVisible());
+    EXPECT_TRUE(m_pFrame->m_paneList.IsWindowVisible());
+    EXPECT_EQ(m_pFrame->m_dockManager.GetControlBars().Find(&edit), nullptr);
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).right, ClientRect().right);
+}
+
+} // namespace

@@ -165,6 +165,9 @@ BOOL CQXVPDockManager::RemoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
         return FALSE;
     }
     m_lstMiniFrames.RemoveAt(pos);
+    if (POSITION posHidden = m_lstHiddenBars.Find(pMiniFrame)) {
+        m_lstHiddenBars.RemoveAt(posHidden);
+    }
     return TRUE;
 }
 
