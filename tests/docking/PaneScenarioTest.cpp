@@ -8,6 +8,8 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/DockManager.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
+#include "ui/docking/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ namespace {
 
 using dockingtest::CPaneTestFrame;
 using dockingtest::CTestPane;
+using dockingtest::DragBy;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
@@ -39,10 +42,28 @@ protected:
         Clock::SetAutomatic();
     }
 
+    CRect ViewRect() const { return ScreenRectOf(m_pFrame->m_wndView); }
+
+    CQXVPMultiMiniFrameWnd* SharedFrameOf(const CQXVPDockingControlBar& pane) const {
+        return DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pane.GetParentMiniFrame());
+    }
+
     CPaneTestFrame* m_pFrame = nullptr;
     HWND m_hFrame = nullptr;
     int m_nSavedMode = 0;
 };
+
+// Where a user takes a docked pane: its caption, left of its buttons.
+CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
+    const CRect rect = ScreenRectOf(pane);
+    return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
+}
+
+// Where a user takes a floating frame: its caption, left of its buttons.
+CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
+    const CRect rect = ScreenRectOf(frame);
+    return CPoint(rect.left + 20, rect.top + frame.GetCaptionHeight() / 2 + 2);
+}
 
 TEST_F(PaneScenarioTest, EachPaneIsFilledByItsControl) {
     const struct {
@@ -66,6 +87,47 @@ TEST_F(PaneScenarioTest, EachPaneIsFilledByItsControl) {
         c.pane->ScreenToClient(rectContent);
         EXPECT_EQ(rectContent, rectClient) << strCaption.GetString();
     }
+}
+
+TEST_F(PaneScenarioTest, TwoFloatingPanesMergeIntoOneFrameSplitByASliderAndDockBackAsAGroup) {
+    CQXVPDockManager::s_dockMode = 2;
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CPoint ptView = ViewRect().CenterPoint();
+    DragBy(CaptionOf(edit), ptView + CPoint(-150, -90), 8);
+    DragBy(CaptionOf(tree), ptView + CPoint(120, 40), 8);
+    CQXVPMultiMiniFrameWnd* pEditFrame = SharedFrameOf(edit);
+    CQXVPMultiMiniFrameWnd* pTreeFrame = SharedFrameOf(tree);
+    ASSERT_NE(pEditFrame, nullptr) << "a pane floats in a frame it may share";
+    ASSERT_NE(pTreeFrame, nullptr);
+    ASSERT_NE(pEditFrame, pTreeFrame);
+    const HWND hEditFrame = pEditFrame->GetSafeHwnd();
+
+    // The edit's frame dropped near the right edge inside the tree: the two share the tree's frame.
+    const CRect rectTree = ScreenRectOf(tree);
+    DragBy(CaptionOf(*pEditFrame), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    ASSERT_EQ(SharedFrameOf(edit), pTreeFrame);
+    EXPECT_EQ(SharedFrameOf(tree), pTreeFrame);
+    EXPECT_FALSE(::IsWindow(hEditFrame)) << "the emptied frame goes away";
+    EXPECT_EQ(pTreeFrame->GetControlBarCount(), 2);
+    const CObList& lstSliders = pTreeFrame->GetContainerManager().GetSliders();
+    ASSERT_EQ(lstSliders.GetCount(), 1);
+    const CRect rectSlider = ScreenRectOf(*static_cast<CWnd*>(lstSliders.GetHead()));
+    EXPECT_LE(ScreenRectOf(tree).right, rectSlider.left) << "the slider lies between the panes";
+    EXPECT_LE(rectSlider.right, ScreenRectOf(edit).left);
+    EXPECT_TRUE(pTreeFrame->GetCaptionText().IsEmpty()) << "two panes show their own captions";
+
+    // The group dropped at the frame's left edge docks there as a group beside one default slider.
+    const HWND hGroupFrame = pTreeFrame->GetSafeHwnd();
+    const CRect rectView = ViewRect();
+    DragBy(CaptionOf(*pTreeFrame), CPoint(rectView.left + 4, rectView.CenterPoint().y), 10);
+    EXPECT_EQ(tree.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+    ASSERT_NE(tree.GetDefaultSlider(), nullptr);
+    EXPECT_EQ(tree.GetDefaultSlider(), edit.GetDefaultSlider());
+    EXPECT_EQ(tree.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_TRUE(!::IsWindow(hGroupFrame) || !::IsWindowVisible(hGroupFrame));
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
 } // namespace

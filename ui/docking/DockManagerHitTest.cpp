@@ -9,6 +9,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/SmartDockingMath.h"
@@ -24,6 +25,16 @@ constexpr int kAnswerNothing = 0;
 constexpr int kAnswerDockBar = 1;
 constexpr int kAnswerFrameEdge = 2;
 constexpr int kAnswerTab = 3;
+
+// A floating frame's bar may join a shared floating frame under the cursor: a pane that floats in
+// shared frames, or no bar at all (the frame of an emptied group).
+BOOL TakesMultiFrameStep(CWnd* pHeld) {
+    if (pHeld == nullptr) {
+        return TRUE;
+    }
+    auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pHeld);
+    return pPane != nullptr && (pPane->GetBarStyle() & CBRS_FLOAT_MULTI) != 0;
+}
 
 } // namespace
 
@@ -63,13 +74,10 @@ CQXVPBaseControlBar* CQXVPDockManager::ControlBarFromPoint(CPoint pt, int nSensi
 
 CQXVPMiniFrameWnd* CQXVPDockManager::MiniFrameFromPoint(CPoint pt, const CQXVPMiniFrameWnd* pIgnore,
                                                         BOOL bMultiOnly) const {
-    // Floating frames that hold several panes do not exist yet.
-    if (bMultiOnly) {
-        return nullptr;
-    }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
         auto* pMiniFrame = static_cast<CQXVPMiniFrameWnd*>(m_lstMiniFrames.GetNext(pos));
-        if (pMiniFrame == pIgnore || !pMiniFrame->IsWindowVisible()) {
+        if (pMiniFrame == pIgnore || !pMiniFrame->IsWindowVisible() ||
+            (bMultiOnly && !pMiniFrame->IsKindOf(RUNTIME_CLASS(CQXVPMultiMiniFrameWnd)))) {
             continue;
         }
         CRect rect;
@@ -157,6 +165,13 @@ void CQXVPDockManager::GetDockPreviewRect(CWnd* pMovedWnd, CPoint pt, CRect& rec
     if (pMovedFrame != nullptr) {
         pMovedBar = pMovedFrame->GetControlBar();
     }
+    // A shared floating frame under the point says itself where in its group the drop goes.
+    if (CQXVPMiniFrameWnd* pMulti = MiniFrameFromPoint(pt, pMovedFrame, TRUE)) {
+        pMulti->GetInsertionRect(pMovedWnd, pt, rectOut, bDrawTab, pTarget);
+        if (!rectOut.IsRectEmpty()) {
+            return;
+        }
+    }
     // A pane docked in a group under the point: the group says where the drop goes. The moved
     // window itself lies under the cursor too and is passed over.
     auto* pMovedBase = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pMovedBar);
@@ -217,9 +232,30 @@ BOOL CQXVPDockManager::OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
     GlobalUtilsInstance().AdjustRectToWorkArea(rect, &rectMargins);
     pMiniFrame->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    // Floating frames of several panes, which a pane could join here, do not exist yet.
+    CWnd* pHeld = pMiniFrame->GetControlBar();
+    if (GetActiveSmartDockingManager() == nullptr && TakesMultiFrameStep(pHeld)) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        auto* pUnder = static_cast<CQXVPMultiMiniFrameWnd*>(MiniFrameFromPoint(ptCursor, pMiniFrame, TRUE));
+        if (pUnder != nullptr && pUnder->GetDockSite() == pMiniFrame->GetDockSite()) {
+            const DWORD dwNow = ::GetTickCount();
+            if (m_pMoveMultiFrame == nullptr) {
+                m_pMoveMultiFrame = pUnder;
+                m_dwMoveTargetTime = dwNow;
+                // A hand that rests over the frame merges without moving again.
+                pMiniFrame->SetDelayedDockTimer(static_cast<UINT>(s_paneDockDelay) + 1);
+            }
+            if (m_pMoveMultiFrame != pUnder ||
+                dwNow - m_dwMoveTargetTime <= static_cast<DWORD>(s_paneDockDelay)) {
+                return TRUE;
+            }
+            m_pMoveMultiFrame = nullptr;
+            pMiniFrame->KillDelayedDockTimer();
+            return pUnder->MergeMiniFrame(pMiniFrame, 1);
+        }
+    }
     m_pMoveMultiFrame = nullptr;
-    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pMiniFrame->GetControlBar());
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pHeld);
     if (pBar == nullptr) {
         return TRUE;
     }

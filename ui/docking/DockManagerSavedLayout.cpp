@@ -176,9 +176,9 @@ SavedLayout CQXVPDockManager::CaptureLayout() const {
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
         auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, m_lstMiniFrames.GetNext(pos));
-        // Only the single floating frame is written; a shared frame keeps its group elsewhere.
-        if (pFrame == nullptr || pFrame->GetRuntimeClass() != RUNTIME_CLASS(CQXVPMiniFrameWnd) ||
-            pFrame->GetControlBarCount() == 0)
+        // A floating frame is written with its one bar (a shared frame that holds a single pane
+        // too); a group of several floating panes is not written yet.
+        if (pFrame == nullptr || pFrame->GetControlBarCount() != 1)
             continue;
         FrameRecord frame;
         frame.style = pFrame->GetStyle();
