@@ -241,6 +241,8 @@ TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
         EXPECT_EQ(loaded[i].tabbed, saved[i].tabbed) << "pane " << i;
         EXPECT_EQ(loaded[i].tab, saved[i].tab) << "pane " << i;
     }
+    // Loading again finds the panes where they now are: in tabs and floating frames too.
+    EXPECT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
 }
 
 TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {

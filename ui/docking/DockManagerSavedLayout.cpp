@@ -129,6 +129,27 @@ std::unique_ptr<SliderRecord> CaptureSlider(CQXVPSlider& slider) {
     return record;
 }
 
+// A bar by its control id wherever it is: in the bar list, in a floating frame, or in a tab.
+CQXVPBaseControlBar* FindLayoutBar(CQXVPDockManager& manager, int id) {
+    if (CQXVPBaseControlBar* pBar = manager.FindBarByID(static_cast<UINT>(id), TRUE))
+        return pBar;
+    auto findInTabs = [id](CWnd* pWnd) -> CQXVPBaseControlBar* {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pWnd);
+        return pTabbed != nullptr
+                   ? DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pTabbed->FindBarByID(static_cast<UINT>(id)))
+                   : nullptr;
+    };
+    for (POSITION pos = manager.GetControlBars().GetHeadPosition(); pos != nullptr;)
+        if (CQXVPBaseControlBar* pBar =
+                findInTabs(DYNAMIC_DOWNCAST(CWnd, manager.GetControlBars().GetNext(pos))))
+            return pBar;
+    for (POSITION pos = manager.GetMiniFrames().GetHeadPosition(); pos != nullptr;)
+        if (auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, manager.GetMiniFrames().GetNext(pos)))
+            if (CQXVPBaseControlBar* pBar = findInTabs(pFrame->GetControlBar()))
+                return pBar;
+    return nullptr;
+}
+
 BOOL IsOneSide(DWORD dwAlignment) {
     return dwAlignment == CBRS_ALIGN_LEFT || dwAlignment == CBRS_ALIGN_RIGHT ||
            dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM;
@@ -213,7 +234,7 @@ SavedLayout CQXVPDockManager::CaptureLayout() const {
 
 BOOL CQXVPDockManager::IsLayoutApplicable(const SavedLayout& layout) {
     for (int id : ReferencedBarIds(layout))
-        if (FindBarByID(static_cast<UINT>(id), TRUE) == nullptr)
+        if (FindLayoutBar(*this, id) == nullptr)
             return FALSE;
     for (const TabbedBarEntry& entry : layout.tabbedBars)
         if (!IsTabWndSane(entry.tabWnd))
@@ -304,7 +325,7 @@ public:
 
 private:
     CQXVPDockingControlBar* Pane(int id) {
-        return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_manager.FindBarByID(static_cast<UINT>(id), TRUE));
+        return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindLayoutBar(m_manager, id));
     }
 
     // Places a container beside the target (at the frame edge without one); its first pane.
@@ -381,6 +402,8 @@ void CQXVPDockManager::ApplyLoadedLayout() {
         return;
     const std::unique_ptr<SavedLayout> pLayout = std::move(m_pLoadedLayout);
     s_restoringLayout = TRUE;
+    // One layout at the end instead of one per pane put back.
+    s_layoutLocked = TRUE;
 
     // Groups go back in the order the bar list held them, so the outer ones stay outside.
     for (auto it = pLayout->docked.rbegin(); it != pLayout->docked.rend(); ++it) {
@@ -389,7 +412,7 @@ void CQXVPDockManager::ApplyLoadedLayout() {
         GroupPlacer(*this, it->slider->base.alignment).Place(it->slider->manager->root);
     }
     for (const FrameRecord& frame : pLayout->frames) {
-        auto* pPane = DYNAMIC_DOWNCAST(CQXVPControlBar, FindBarByID(static_cast<UINT>(frame.barId), TRUE));
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPControlBar, FindLayoutBar(*this, frame.barId));
         if (pPane == nullptr)
             continue;
         if (CQXVPBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar()) {
@@ -406,7 +429,7 @@ void CQXVPDockManager::ApplyLoadedLayout() {
                                  frame.rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (const TabbedBarEntry& entry : pLayout->tabbedBars) {
-        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, FindBarByID(static_cast<UINT>(entry.id), TRUE));
+        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, FindLayoutBar(*this, entry.id));
         if (pTabbed != nullptr && pTabbed->GetTabWnd() != nullptr) {
             pTabbed->GetTabWnd()->SetRestoredTabs(entry.tabWnd.tabs, entry.tabWnd.activeTab,
                                                   entry.tabWnd.location);
@@ -415,10 +438,11 @@ void CQXVPDockManager::ApplyLoadedLayout() {
     }
     // Every pane shows as it was saved.
     for (int id : ReferencedBarIds(*pLayout))
-        if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindBarByID(static_cast<UINT>(id), TRUE));
+        if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindLayoutBar(*this, id));
             pPane != nullptr && !pPane->IsTabbed())
             pPane->ShowControlBar(pPane->GetRecentVisibleState(), TRUE, FALSE);
 
+    s_layoutLocked = FALSE;
     s_restoringLayout = FALSE;
     AdjustDockingLayout();
     RecalcAllLayouts();

@@ -191,7 +191,6 @@ BOOL CQXVPTabWnd::SetActiveTab(int iTab) {
     if (m_bIsActiveTabBold)
         RecalcLayout();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
-    UpdateWindow();
 
     if (iOldActive != -1 && pPage->GetSafeHwnd() != nullptr) {
         if (auto* pView = DYNAMIC_DOWNCAST(CView, pPage)) {

@@ -109,8 +109,8 @@ void CQXVPTabWnd::RecalcLayout() {
     }
     CalcTabsWidth();
     AdjustTabsScroll();
+    // Painted when the thread next takes its messages: a pane gathering many tabs paints once.
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
-    UpdateWindow();
 }
 
 void CQXVPTabWnd::CalcTabsWidth() {
