@@ -196,8 +196,9 @@ std::unique_ptr<HelperProcess> HelperPool::AwaitIdleLocked(std::unique_lock<std:
             waiting = true;
             ++m_waiting[server];
         }
-        // One spare for each thread waiting: every helper beyond that would find no one to serve.
-        if (m_spares[server] < m_waiting[server]) {
+        // One spare for each thread waiting, since every helper beyond that would find no one to
+        // serve, and never more than a server sets up at a good pace.
+        if (m_spares[server] < std::min(m_waiting[server], kConnectingSpares)) {
             protocol::FrameWriter request = *connect;
             StartSpareLocked(server, request.Finish());
         }
@@ -348,7 +349,10 @@ HelperPool::Stats HelperPool::GetStats() const {
     std::size_t spares = 0;
     for (const auto& [server, count] : m_spares)
         spares += count;
-    return Stats{m_started, m_idle.size(), m_busy.size(), spares};
+    std::size_t waiting = 0;
+    for (const auto& [server, count] : m_waiting)
+        waiting += count;
+    return Stats{m_started, m_idle.size(), m_busy.size(), spares, waiting};
 }
 
 } // namespace platform::net

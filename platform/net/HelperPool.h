@@ -10,7 +10,10 @@
 // so a thread that finds every helper of its server lent out does not wait for a new one to
 // connect: it has a spare started and connected on a thread of the pool's own and takes whichever
 // helper is free first, the spare or one that comes back. The walk goes on at the pace of the
-// connections it has while the new ones are made.
+// connections it has while the new ones are made. A server sets its connections up one after the
+// other, each in a process of its own made for it (measured on a loopback server: one connection
+// 60 ms, eight at once 530 ms), so a few spares connect at a time: more would only slow the server
+// for the connections it already serves.
 
 #include "platform/base/WinTypes.h"
 #include "platform/net/ForkServer.h"
@@ -78,6 +81,9 @@ private:
 
 class HelperPool : public std::enable_shared_from_this<HelperPool> {
 public:
+    // Spares connecting to one server at a time, at most.
+    static constexpr std::size_t kConnectingSpares = 2;
+
     explicit HelperPool(HelperPoolOptions options);
     // Ends the spares still connecting, then every helper.
     ~HelperPool();
@@ -104,7 +110,8 @@ public:
         std::size_t started = 0;
         std::size_t idle = 0;
         std::size_t busy = 0;
-        std::size_t spares = 0; // being started and connected
+        std::size_t spares = 0;  // being started and connected
+        std::size_t waiting = 0; // threads waiting for a helper
     };
     Stats GetStats() const;
     const HelperPoolOptions& Options() const { return m_options; }

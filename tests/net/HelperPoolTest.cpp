@@ -328,6 +328,34 @@ TEST(HelperPoolTest, ABorrowerWhoseServersHelpersAreLentTakesTheFirstFreeOneOfAC
     }
 }
 
+TEST(HelperPoolTest, ManyBorrowersWaitingForOneServerHaveOnlyAFewSparesConnectAtOnce) {
+    const FrameWriter connect = ConnectRequest();
+    auto pool = MakePool("connect-hangs");
+    DWORD error = NO_ERROR;
+    HelperLease lent = pool->Borrow("s", error, &connect);
+    ASSERT_EQ(Call(lent), NO_ERROR);
+    constexpr std::size_t kWaiting = 5;
+    std::vector<std::future<DWORD>> waiting;
+    for (std::size_t i = 0; i < kWaiting; ++i) {
+        waiting.push_back(std::async(std::launch::async, [&] {
+            DWORD borrowError = NO_ERROR;
+            const HelperLease lease = pool->Borrow("s", borrowError, &connect);
+            return lease ? NO_ERROR : borrowError;
+        }));
+    }
+    // A waiter decides on its spare under the lock that counts it waiting.
+    const auto giveUp = Clock::now() + 10s;
+    while (pool->GetStats().waiting != kWaiting && Clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_EQ(pool->GetStats().waiting, kWaiting);
+    EXPECT_EQ(pool->GetStats().spares, HelperPool::kConnectingSpares);
+    pool->CancelAll();
+    for (std::future<DWORD>& each : waiting)
+        EXPECT_EQ(each.get(), static_cast<DWORD>(ERROR_OPERATION_ABORTED));
+    lent = HelperLease();
+    pool.reset();
+}
+
 TEST(HelperPoolTest, CancelAllEndsAWaitForAHelper) {
     const FrameWriter connect = ConnectRequest();
     auto pool = MakePool("connect-hangs");
