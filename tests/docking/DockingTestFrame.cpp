@@ -28,9 +28,9 @@ BOOL CTestDockFrame::CreateFrame(CTestDockFrame* pFrame, const RECT& rect, DWORD
         delete pFrame;
         return FALSE;
     }
-    pFrame->m_wndView.CreateEx(WS_EX_CLIENTEDGE,
-                               AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
-                               WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pFrame, AFX_IDW_PANE_FIRST);
+    pFrame->m_wndView.CreateEx(
+        WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 10, 10), pFrame, AFX_IDW_PANE_FIRST);
     if (dwDockAlign != 0)
         pFrame->m_dockManager.EnableDocking(dwDockAlign);
     pFrame->RecalcLayout();

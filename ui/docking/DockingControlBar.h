@@ -165,6 +165,7 @@ public:
     CQXVPAutoHideButton* GetAutoHideButton() const { return m_pAutoHideButton; }
     CQXVPAutoHideToolBar* GetAutoHideToolBar() const { return m_pAutoHideBar; }
     const CRect& GetAutoHideFullRect() const { return m_rectRestored; }
+    BOOL IsSliding() const { return m_bIsSliding; }
 
     // ---- Settings shared by every pane ----
     static int s_captionMargin;
