@@ -49,6 +49,8 @@ void CQXVPMultiMiniFrameWnd::AddControlBar(CQXVPBaseControlBar* pWnd) {
         if (CQXVPDockingControlBar* pPane = PaneOf(pWnd)) {
             m_barContainerManager.AddControlBar(pPane);
             CQXVPMiniFrameWnd::AddControlBar(pWnd);
+            // Alone in the frame the pane floats, and its frame loses the caption it had docked.
+            RecalcBarFrames();
         }
     }
     StartRollUp();

@@ -97,7 +97,10 @@ BOOL CQXVPMultiMiniFrameWnd::MergeMiniFrame(CQXVPMiniFrameWnd* pOther, int nDock
     CRect rectRecent;
     pOtherMulti->GetRecentFloatingRect(rectRecent);
     pOtherMulti->MoveWindow(rectRecent, TRUE);
+    UpdateGrippers();
     AdjustLayout();
+    // The caption named the lone pane; with more it names none.
+    SendMessage(WM_NCPAINT);
 
     // The user goes on dragging the pane he held, now inside this frame.
     if (nDockMethod == kDockByMouse && pDragged != nullptr && ::IsWindow(pDragged->GetSafeHwnd())) {

@@ -1,0 +1,265 @@
+// Pictures of docking panes for a person to judge, in each look (base, XP, 2003): the smart-docking
+// markers while a floating pane is dragged over the left one, a tabbed group, a floating frame
+// shared by two panes split by a slider, and an auto-hidden pane slid out of its strip; each built
+// with the mouse on the four-pane test frame and saved as build/docking-panes-<scene>-<look>.png.
+// The shared floating frame is shown once on an Xvfb of the test's own too:
+// build/docking-panes-multi-x11.png. Each checks a few facts that prove the scene is the one named.
+
+#include "platform/afx/AfxWin.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/Screen.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/docking/PaneTestFrame.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
+#include "ui/docking/AutoHideButton.h"
+#include "ui/docking/AutoHideToolBar.h"
+#include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/CaptionButton.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMarker.h"
+#include "ui/foundation/VisualManager2003.h"
+#include "ui/foundation/VisualManagerXP.h"
+
+#include <gtest/gtest.h>
+// After the test library, whose names the X headers would clash with.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace {
+
+using dockingtest::BuildDir;
+using dockingtest::CPaneTestFrame;
+using dockingtest::DragBy;
+using dockingtest::MoveAlong;
+using dockingtest::MoveTo;
+using dockingtest::Press;
+using dockingtest::Release;
+using dockingtest::ScreenRectOf;
+namespace input = platform::user::input;
+using platform::kernel::Clock;
+
+struct Look {
+    const char* name;
+    CRuntimeClass* (*runtimeClass)();
+};
+
+CRuntimeClass* BaseLook() {
+    return nullptr;
+}
+CRuntimeClass* XPLook() {
+    return RUNTIME_CLASS(CQXVPVisualManagerXP);
+}
+CRuntimeClass* Look2003() {
+    return RUNTIME_CLASS(CQXVPVisualManager2003);
+}
+
+const Look kLooks[] = {{"base", &BaseLook}, {"xp", &XPLook}, {"2003", &Look2003}};
+
+// Where a user takes a docked pane: its caption, left of its buttons.
+CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
+    const CRect rect = ScreenRectOf(pane);
+    return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
+}
+
+// Where a user takes a floating frame: its caption, left of its buttons.
+CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
+    const CRect rect = ScreenRectOf(frame);
+    return CPoint(rect.left + 20, rect.top + frame.GetCaptionHeight() / 2 + 2);
+}
+
+// Lets the clock run in steps of 1 ms, handling what each step brings.
+void RunClock(int ms) {
+    for (int i = 0; i < ms; ++i) {
+        Clock::Advance(1);
+        input::PumpUntilIdle();
+    }
+}
+
+class PaneGalleryTest : public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override {
+        Clock::SetManual(11'000'000);
+        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        CQXVPDockManager::s_dockMode = 2;
+        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+        m_pFrame = CPaneTestFrame::Make();
+        ASSERT_NE(m_pFrame, nullptr);
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        // A gesture a failed check left half-done ends before the frame goes.
+        input::ReleaseButton();
+        input::PumpUntilIdle();
+        if (::IsWindow(m_hFrame))
+            m_pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+        CQXVPDockManager::s_dockMode = m_nSavedMode;
+        platform::user::ConfigureScreen({});
+        Clock::SetAutomatic();
+    }
+
+    CQXVPDockingControlBar& Tree() { return m_pFrame->m_paneTree; }
+    CQXVPDockingControlBar& Edit() { return m_pFrame->m_paneEdit; }
+    CRect ViewRect() const { return ScreenRectOf(m_pFrame->m_wndView); }
+
+    // The frame with a margin around it, as the screen shows it now.
+    void Save(const char* scene) {
+        input::PumpUntilIdle();
+        CRect area = ScreenRectOf(*m_pFrame);
+        area.InflateRect(20, 20);
+        const std::string name = std::string("docking-panes-") + scene + "-" + GetParam().name + ".png";
+        std::string error;
+        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    }
+
+    // The edit pane floated into the view by its caption, and its floating frame.
+    CQXVPMiniFrameWnd* FloatEdit(CPoint ptTo) {
+        DragBy(CaptionOf(Edit()), ptTo, 8);
+        return Edit().GetParentMiniFrame();
+    }
+
+    CPaneTestFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    int m_nSavedMode = 0;
+};
+
+TEST_P(PaneGalleryTest, SmartDockingMarkersWhileAPaneIsDraggedOverTheLeftOne) {
+    CQXVPMiniFrameWnd* pMiniFrame = FloatEdit(ViewRect().CenterPoint() + CPoint(60, -40));
+    ASSERT_NE(pMiniFrame, nullptr);
+    CQXVPDockManager::s_dockMode = 0x81;
+    const CPoint ptPress = CaptionOf(*pMiniFrame);
+    Press(ptPress);
+    MoveTo(ptPress + CPoint(-30, 0));
+    CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+    ASSERT_NE(pSmart, nullptr);
+    ASSERT_TRUE(pSmart->IsStarted());
+    const CPoint ptMarker = ScreenRectOf(pSmart->GetSideMarker(0)->GetWindow()).CenterPoint();
+    MoveAlong(ptPress + CPoint(-30, 0), ptMarker, 5);
+    EXPECT_TRUE(pSmart->GetSideMarker(0)->IsHighlighted());
+    Save("markers");
+    input::PressKey(VK_ESCAPE);
+    input::PumpUntilIdle();
+    Release();
+}
+
+TEST_P(PaneGalleryTest, ATabbedGroupOfTwoPanes) {
+    CQXVPMiniFrameWnd* pMiniFrame = FloatEdit(ViewRect().CenterPoint());
+    ASSERT_NE(pMiniFrame, nullptr);
+    DragBy(CaptionOf(*pMiniFrame), CaptionOf(Tree()) + CPoint(20, 0), 8);
+    ASSERT_TRUE(Edit().IsTabbed());
+    EXPECT_EQ(Edit().GetParentTabbedBar(), Tree().GetParentTabbedBar());
+    Save("tabs");
+}
+
+TEST_P(PaneGalleryTest, AFloatingFrameSharedByTwoPanesSplitByASlider) {
+    const CPoint ptView = ViewRect().CenterPoint();
+    ASSERT_NE(FloatEdit(ptView + CPoint(-150, -90)), nullptr);
+    DragBy(CaptionOf(Tree()), ptView + CPoint(60, 40), 8);
+    auto* pTreeFrame = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, Tree().GetParentMiniFrame());
+    ASSERT_NE(pTreeFrame, nullptr);
+    const CRect rectTree = ScreenRectOf(Tree());
+    DragBy(CaptionOf(*Edit().GetParentMiniFrame()), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    ASSERT_EQ(Edit().GetParentMiniFrame(), pTreeFrame);
+    EXPECT_EQ(pTreeFrame->GetContainerManager().GetSliders().GetCount(), 1);
+    Save("multi");
+}
+
+TEST_P(PaneGalleryTest, AnAutoHiddenPaneSlidOutOfItsStrip) {
+    ASSERT_TRUE(m_pFrame->m_dockManager.EnableAutoHideBars(CBRS_ALIGN_ANY));
+    // The pane was made before the frame offered auto-hide: its caption takes the pin now.
+    Tree().SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    input::PumpUntilIdle();
+    CQXVPCaptionButton* pPin = Tree().FindCaptionButton(QXVP_HTPIN);
+    ASSERT_NE(pPin, nullptr);
+    const CPoint ptPin = ScreenRectOf(Tree()).TopLeft() + pPin->GetRect().CenterPoint();
+    MoveTo(ptPin);
+    Press(ptPin);
+    Release();
+    RunClock(250);
+    Clock::Advance(1000);
+    input::PumpUntilIdle();
+    ASSERT_TRUE(Tree().IsAutoHideMode());
+    CQXVPAutoHideToolBar* pStrip = Tree().GetAutoHideToolBar();
+    ASSERT_NE(pStrip, nullptr);
+    CRect rectButton = pStrip->ButtonOfPane(&Tree())->GetRect();
+    pStrip->ClientToScreen(rectButton);
+    MoveTo(rectButton.CenterPoint());
+    Clock::Advance(399);
+    input::PumpUntilIdle();
+    RunClock(250);
+    EXPECT_TRUE(Tree().IsWindowVisible()) << "the pane slid out";
+    Save("autohide");
+}
+
+// The shared floating frame once on an X server of the test's own, made with the mouse there.
+TEST(PaneGalleryX11Test, AFloatingFrameSharedByTwoPanesOnAnXServer) {
+    if (displaytest::XvfbServer::Binary().empty())
+        GTEST_SKIP() << "Xvfb is not installed; the panes are not shown on X11";
+    auto x = std::make_unique<displaytest::XvfbDisplay>();
+    ASSERT_EQ(x->Failure(), "");
+    Clock::SetManual(13'000'000);
+    const int nSavedMode = CQXVPDockManager::s_dockMode;
+    CQXVPDockManager::s_dockMode = 2;
+    CPaneTestFrame* pFrame = CPaneTestFrame::Make(CSize(700, 500));
+    ASSERT_NE(pFrame, nullptr);
+    // The server draws what it is sent in its own time; patience is bounded, and each round waits on
+    // the server itself rather than on a clock.
+    const auto waitForColor = [&](CPoint probe, COLORREF wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        COLORREF seen = CLR_INVALID;
+        while (std::chrono::steady_clock::now() < deadline) {
+            input::PumpUntilIdle();
+            XSync(x->Probe(), False);
+            seen = displaytest::ScreenPixel(x->Probe(), probe);
+            if (seen == wanted)
+                break;
+        }
+        return seen;
+    };
+    const COLORREF plain = RGB(250, 236, 190);
+    EXPECT_EQ(waitForColor(ScreenRectOf(pFrame->m_wndPlain).CenterPoint(), plain), plain)
+        << "the frame reached the server";
+
+    const CPoint ptView = ScreenRectOf(pFrame->m_wndView).CenterPoint();
+    DragBy(CaptionOf(pFrame->m_paneEdit), ptView + CPoint(-120, -60), 8);
+    DragBy(CaptionOf(pFrame->m_paneTree), ptView + CPoint(60, 20), 8);
+    CQXVPMiniFrameWnd* pEditFrame = pFrame->m_paneEdit.GetParentMiniFrame();
+    ASSERT_NE(pEditFrame, nullptr);
+    const CRect rectTree = ScreenRectOf(pFrame->m_paneTree);
+    DragBy(CaptionOf(*pEditFrame), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    auto* pShared = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pFrame->m_paneTree.GetParentMiniFrame());
+    ASSERT_NE(pShared, nullptr);
+    EXPECT_EQ(pFrame->m_paneEdit.GetParentMiniFrame(), pShared);
+    const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+    EXPECT_EQ(waitForColor(ScreenRectOf(pFrame->m_wndEdit).CenterPoint() + CPoint(0, 20), window), window)
+        << "the shared frame reached the server";
+    std::string error;
+    CRect area = ScreenRectOf(*pFrame);
+    area.InflateRect(20, 20);
+    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "docking-panes-multi-x11.png").string(),
+                                           &error, &area))
+        << error;
+    pFrame->DestroyWindow();
+    input::PumpUntilIdle();
+    CQXVPDockManager::s_dockMode = nSavedMode;
+    Clock::SetAutomatic();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PaneGalleryTest, ::testing::ValuesIn(kLooks),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
