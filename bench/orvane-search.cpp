@@ -249,11 +249,13 @@ int main(int argc, char** argv) {
         platform::net::InstallSmbNetwork();
     const ScratchRegistry registry(options->threads);
 
+    // The tree is never shown: made with no area, it repaints nothing as thousands of folders given
+    // as entries go in.
     CWnd pane;
     CTreeCtrlEx treeCtrl;
     if (!pane.CreateEx(0, AfxRegisterWndClass(0), L"Search area", WS_OVERLAPPEDWINDOW, 0, 0, 300, 400,
                        nullptr, nullptr) ||
-        !treeCtrl.Create(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 300, 400), &pane, 1)) {
+        !treeCtrl.Create(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 0, 0), &pane, 1)) {
         std::fprintf(stderr, "orvane-search: the search area's tree could not be made\n");
         return 1;
     }
