@@ -67,7 +67,7 @@ CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
 
 TEST_F(PaneScenarioTest, EachPaneIsFilledByItsControl) {
     const struct {
-        CTestPane* pane;
+        CQXVPDockingControlBar* pane;
         CWnd* content;
         LPCWSTR caption;
     } cases[] = {{&m_pFrame->m_paneTree, &m_pFrame->m_wndTree, L"Folders"},

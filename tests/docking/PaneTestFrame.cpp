@@ -86,7 +86,7 @@ CPaneTestFrame* CPaneTestFrame::Make(CSize sizeClient) {
 }
 
 CQXVPDockingControlBar* CPaneTestFrame::Pane(int index) {
-    CTestPane* panes[] = {&m_paneTree, &m_paneList, &m_paneEdit, &m_panePlain};
+    CQXVPDockingControlBar* panes[] = {&m_paneTree, &m_paneList, &m_paneEdit, &m_panePlain};
     return panes[index];
 }
 
@@ -94,7 +94,8 @@ BOOL CPaneTestFrame::CreatePanes() {
     if (!m_paneTree.CreateIn(this, kTreeID, L"Folders", CSize(200, 300)) ||
         !m_paneList.CreateIn(this, kListID, L"Results", CSize(400, 150)) ||
         !m_paneEdit.CreateIn(this, kEditID, L"Notes", CSize(180, 300)) ||
-        !m_panePlain.CreateIn(this, kPlainID, L"Preview", CSize(300, 120)))
+        !m_panePlain.CreateWithSize(L"Preview", this, CSize(300, 120), TRUE, kPlainID,
+                                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_FLOAT_MULTI))
         return FALSE;
 
     const CRect rectSmall(0, 0, 10, 10);
@@ -126,8 +127,7 @@ BOOL CPaneTestFrame::CreatePanes() {
 
     if (!m_wndPlain.CreateIn(&m_panePlain, 1))
         return FALSE;
-    m_panePlain.SetContent(&m_wndPlain);
-    return TRUE;
+    return m_panePlain.SetWrappedWnd(&m_wndPlain);
 }
 
 void CPaneTestFrame::DockPanes() {

@@ -1,13 +1,15 @@
 #pragma once
 // The frame the docking-pane scenarios build on: the docking tests' frame with four panes, each
-// holding an ordinary control the way the program's panes do: a tree, a list, an edit and a plain
-// window. Made by Make, the tree is docked at the left edge, the list at the bottom, the edit at the
-// right and the plain window at the top; every pane may float in a shared floating frame.
+// holding an ordinary control the way the program's panes do: a tree, a list, an edit, and a plain
+// window that knows nothing of docking inside the docking wrapper. Made by Make, the tree is docked at the
+// left edge, the list at the bottom, the edit at the right and the plain window at the top; every pane may
+// float in a shared floating frame.
 
 #include "platform/afx/Edit.h"
 #include "platform/afx/ListCtrl.h"
 #include "platform/afx/TreeCtrl.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/DockingControlBar.h"
 
 namespace dockingtest {
@@ -68,7 +70,9 @@ public:
     CTestPane m_paneTree;
     CTestPane m_paneList;
     CTestPane m_paneEdit;
-    CTestPane m_panePlain;
+    // The plain window knows nothing of docking: a wrapper makes it a pane. The wrapper goes with
+    // its window.
+    CQXVPDockingCBWrapper& m_panePlain = *new CQXVPDockingCBWrapper;
     CTreeCtrl m_wndTree;
     CListCtrl m_wndList;
     CEdit m_wndEdit;
