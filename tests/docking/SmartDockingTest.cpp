@@ -1,8 +1,9 @@
 // Smart docking: where the markers go (plain arithmetic of rectangles), the marker windows the
 // manager makes from the framework's bitmaps, which marker lights up under the cursor, the place
 // highlight, and a floating pane dragged over the markers with the mouse through the input queue.
-// Pictures for looking: build/docking-panes-smart-{base,xp,2003}.png, a pane dragged over the left
-// side marker with the central group over the view.
+// Pictures for looking: build/docking-smart-left-marker-{base,xp,2003}.png, a pane dragged over the
+// left side marker with the central group over the view, and build/docking-panes-smart-{base,xp,2003}
+// .png, the notes pane of the four-pane frame over the tree pane, the group's right arm lit.
 
 #include "platform/afx/AfxWin.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -11,10 +12,14 @@
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/docking/PaneTestFrame.h"
 #include "tests/user/RectPrinter.h"
 #include "ui/docking/DockingControlBar.h"
+#include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SDCentralGroup.h"
+#include "ui/docking/Slider.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/SmartDockingMarker.h"
 #include "ui/docking/SmartDockingMath.h"
@@ -456,7 +461,7 @@ TEST_F(SmartDockingDragTest, PicturesOfThePaneOverTheLeftMarkerInEachLook) {
         std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(20, 20);
-        const auto path = BuildDir() / (std::string("docking-panes-smart-") + look.name + ".png");
+        const auto path = BuildDir() / (std::string("docking-smart-left-marker-") + look.name + ".png");
         EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
         input::PressKey(VK_ESCAPE);
         input::ReleaseKey(VK_ESCAPE);
@@ -475,3 +480,127 @@ TEST_F(SmartDockingDragTest, PicturesOfThePaneOverTheLeftMarkerInEachLook) {
 }
 
 } // namespace
+
+// ---- Over the panes of the four-pane frame ----
+
+class SmartDockingPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::SetManual(13'000'000);
+        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        CQXVPDockManager::SetDockMode(0x80);
+        m_pFrame = dockingtest::CPaneTestFrame::Make();
+        ASSERT_NE(m_pFrame, nullptr);
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        // The notes pane floats in the middle of the frame.
+        m_pFrame->m_paneEdit.FloatControlBar(CRect(420, 330, 620, 450), 0, TRUE);
+        input::PumpUntilIdle();
+        ASSERT_NE(m_pFrame->m_paneEdit.GetParentMiniFrame(), nullptr);
+    }
+
+    void TearDown() override {
+        if (::IsWindow(m_hFrame))
+            m_pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+        CQXVPDockManager::s_dockMode = m_nSavedMode;
+        Clock::SetAutomatic();
+    }
+
+    // Takes the floating notes pane by its caption and moves it, button held, to the point.
+    void DragNotesTo(CPoint to) {
+        CQXVPMiniFrameWnd* pMiniFrame = m_pFrame->m_paneEdit.GetParentMiniFrame();
+        CRect rectCaption;
+        pMiniFrame->GetCaptionRect(rectCaption);
+        const CPoint from =
+            ScreenRectOf(*pMiniFrame).TopLeft() + CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y);
+        dockingtest::Press(from);
+        dockingtest::MoveAlong(from, to, 8);
+    }
+
+    // The centre of arm nCode of the central group as it stands now.
+    CPoint ArmPoint(int nCode) {
+        CQXVPSDCentralGroup* pGroup = m_pFrame->m_dockManager.FindSmartDockingManager()->GetCentralGroup();
+        const CSize sizeImage = nCode == 8 ? CSize(33, 33) : (nCode <= 5 ? kSideSize : kTopSize);
+        return ScreenRectOf(pGroup->GetWindow()).TopLeft() +
+               docking::CentralArmOffset(nCode, CSize(93, 93), sizeImage) +
+               CPoint(sizeImage.cx / 2, sizeImage.cy / 2);
+    }
+
+    dockingtest::CPaneTestFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    int m_nSavedMode = 0;
+};
+
+TEST_F(SmartDockingPaneTest, OverADockedPaneTheCentralGroupStandsOnItAndItsRightArmDocksBesideIt) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    const CRect rectTree = ScreenRectOf(tree);
+    DragNotesTo(rectTree.CenterPoint() + CPoint(0, 40));
+    CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+    ASSERT_NE(pSmart, nullptr);
+    CQXVPSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    ASSERT_TRUE(pGroup->GetWindow().IsWindowVisible());
+    EXPECT_EQ(ScreenRectOf(pGroup->GetWindow()).TopLeft(), docking::CentredPos(rectTree, CSize(93, 93)));
+    EXPECT_TRUE(pGroup->IsCentreEnabled()) << "the notes may become a tab of the tree";
+
+    dockingtest::MoveTo(ArmPoint(5));
+    EXPECT_EQ(pSmart->GetHighlightedCode(), 5);
+    ASSERT_TRUE(pSmart->GetPlaceMarker().IsShown());
+    dockingtest::Release();
+    CQXVPDockingControlBar& notes = m_pFrame->m_paneEdit;
+    EXPECT_FALSE(notes.IsFloating());
+    EXPECT_FALSE(pSmart->IsStarted());
+    const CRect rectNotes = ScreenRectOf(notes);
+    const CRect rectTreeAfter = ScreenRectOf(tree);
+    EXPECT_GE(rectNotes.left, rectTreeAfter.right) << "the notes stand right of the tree";
+    EXPECT_LT(rectNotes.left, rectTreeAfter.right + 10);
+    EXPECT_EQ(rectNotes.top, rectTreeAfter.top);
+}
+
+TEST_F(SmartDockingPaneTest, TheCentreOfTheGroupMakesTheDroppedPaneATabOfThePaneUnderIt) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    DragNotesTo(ScreenRectOf(tree).CenterPoint() + CPoint(0, 40));
+    dockingtest::MoveTo(ArmPoint(8));
+    CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+    ASSERT_NE(pSmart, nullptr);
+    EXPECT_EQ(pSmart->GetHighlightedCode(), 8);
+    EXPECT_TRUE(pSmart->GetPlaceMarker().IsShown());
+    dockingtest::Release();
+    EXPECT_TRUE(m_pFrame->m_paneEdit.IsTabbed());
+    EXPECT_TRUE(tree.IsTabbed());
+}
+
+TEST_F(SmartDockingPaneTest, PicturesOfTheNotesOverTheTreeInEachLook) {
+    struct Look {
+        const char* name;
+        CRuntimeClass* pClass;
+    };
+    const Look looks[] = {{"base", RUNTIME_CLASS(CQXVPVisualManager)},
+                          {"xp", RUNTIME_CLASS(CQXVPVisualManagerXP)},
+                          {"2003", RUNTIME_CLASS(CQXVPVisualManager2003)}};
+    for (const Look& look : looks) {
+        CQXVPVisualManager::SetDefaultManager(look.pClass);
+        CQXVPDockManager::SetDockMode(0x80);
+        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        input::PumpUntilIdle();
+        DragNotesTo(ScreenRectOf(m_pFrame->m_paneTree).CenterPoint() + CPoint(0, 40));
+        dockingtest::MoveTo(ArmPoint(5));
+        CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+        ASSERT_NE(pSmart, nullptr);
+        EXPECT_EQ(pSmart->GetHighlightedCode(), 5) << look.name;
+        std::string error;
+        CRect area = ScreenRectOf(*m_pFrame);
+        area.InflateRect(10, 10);
+        const auto path = BuildDir() / (std::string("docking-panes-smart-") + look.name + ".png");
+        EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
+        // Escape ends the drag; the notes float again where they were for the next look.
+        input::PressKey(VK_ESCAPE);
+        input::ReleaseKey(VK_ESCAPE);
+        dockingtest::Release();
+        if (m_pFrame->m_paneEdit.GetParentMiniFrame() == nullptr)
+            m_pFrame->m_paneEdit.FloatControlBar(CRect(420, 330, 620, 450), 0, TRUE);
+        Clock::Advance(2000);
+        input::PumpUntilIdle();
+        ASSERT_NE(m_pFrame->m_paneEdit.GetParentMiniFrame(), nullptr);
+    }
+    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager));
+}

@@ -8,6 +8,8 @@
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/Slider.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMath.h"
 
 #include <algorithm>
 
@@ -546,6 +548,16 @@ CQXVPDockingControlBar* CQXVPBarContainerManager::ControlBarFromPoint(CPoint poi
         rectBar.bottom -= rectBottom.Height();
         if (!rectBar.PtInRect(point))
             continue;
+        // With the smart-docking markers out, the lit marker says where on the pane the drop goes.
+        CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(pBar->GetParent());
+        const CQXVPSmartDockingManager* pSmart =
+            pDockManager != nullptr ? pDockManager->FindSmartDockingManager() : nullptr;
+        if (pSmart != nullptr && pSmart->IsStarted()) {
+            const int nCode = pSmart->GetHighlightedCode();
+            if (nCode >= docking::kArmFirst && nCode <= docking::kArmCentre)
+                bCaption = nCode == docking::kArmCentre;
+            return pBar;
+        }
         CRect rectInner = rectBar;
         rectInner.DeflateRect(nSensitivity, nSensitivity);
         if (nSensitivity == 0 || !rectInner.PtInRect(point))

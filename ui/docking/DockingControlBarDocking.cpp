@@ -15,6 +15,8 @@
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/Slider.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMath.h"
 #include "ui/docking/TabWnd.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -403,7 +405,16 @@ int CQXVPDockingControlBar::HitTest(CPoint point, int nSensitivity) {
     CRect rectTabTop;
     CRect rectTabBottom;
     GetTabArea(rectTabTop, rectTabBottom);
-    if (HitTestCaptionButtons(point, TRUE) == HTCAPTION || rectTabTop.PtInRect(point) ||
+    // The centre of the smart-docking group makes a tab, as the caption does.
+    BOOL bSmartCentre = FALSE;
+    if ((GetDockMode() & 0x80) != 0) {
+        CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd());
+        const CQXVPSmartDockingManager* pSmart =
+            pDockManager != nullptr ? pDockManager->FindSmartDockingManager() : nullptr;
+        bSmartCentre =
+            pSmart != nullptr && pSmart->IsStarted() && pSmart->GetHighlightedCode() == docking::kArmCentre;
+    }
+    if (bSmartCentre || HitTestCaptionButtons(point, TRUE) == HTCAPTION || rectTabTop.PtInRect(point) ||
         rectTabBottom.PtInRect(point))
         return QXVP_DOCK_TAB;
     CRect rect;

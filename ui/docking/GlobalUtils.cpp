@@ -33,8 +33,10 @@ CQXVPDockManager* CQXVPGlobalUtils::GetDockManager(CWnd* pWnd) {
 
 BOOL CQXVPGlobalUtils::HitTestEdge(CPoint pt, CWnd* pWnd, int nSensitivity, CQXVPDockManager* pDockManager,
                                    BOOL bOuterEdge, DWORD& dwAlign, DWORD dwEnabledAlign, LPCRECT lpRect) {
-    if (pDockManager == nullptr && pWnd != nullptr)
-        pDockManager = GetDockManager(pWnd->GetParent());
+    // The frame that holds the window, however deep it lies in it (a pane in a group, a tab).
+    for (CWnd* pParent = pWnd != nullptr ? pWnd->GetParent() : nullptr;
+         pDockManager == nullptr && pParent != nullptr; pParent = pParent->GetParent())
+        pDockManager = GetDockManager(pParent);
     // A lit smart-docking marker decides by itself: the side markers name the outer edges, the arms
     // the inner ones.
     const CQXVPSmartDockingManager* pSmart =
