@@ -95,13 +95,19 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 }
 
 std::string WideToUtf8(std::wstring_view wide) {
-    std::string out;
+    // The ASCII start, all of most paths, is copied as it is.
+    std::size_t ascii = 0;
+    while (ascii < wide.size() && static_cast<char32_t>(wide[ascii]) < 0x80)
+        ++ascii;
+    std::string out(ascii, '\0');
+    for (std::size_t i = 0; i < ascii; ++i)
+        out[i] = static_cast<char>(wide[i]);
+    if (ascii == wide.size())
+        return out;
     out.reserve(wide.size());
-    for (wchar_t wc : wide) {
+    for (wchar_t wc : wide.substr(ascii)) {
         auto cp = static_cast<char32_t>(wc);
-        if (cp < 0x80) // most paths are ASCII throughout: no encoding step for them
-            out += static_cast<char>(cp);
-        else if (cp >= EscapeBase + 0x80 && cp <= EscapeBase + 0xFF)
+        if (cp >= EscapeBase + 0x80 && cp <= EscapeBase + 0xFF)
             out += static_cast<char>(cp - EscapeBase);
         else if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             AppendUtf8(out, 0xFFFD);
