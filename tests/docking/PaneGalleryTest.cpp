@@ -10,7 +10,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -37,8 +37,11 @@
 namespace {
 
 using dockingtest::BuildDir;
+using dockingtest::CaptionOf;
 using dockingtest::CPaneTestFrame;
 using dockingtest::DragBy;
+using dockingtest::DropBesideOnTheRight;
+using dockingtest::FloatByCaption;
 using dockingtest::MoveAlong;
 using dockingtest::MoveTo;
 using dockingtest::Press;
@@ -63,18 +66,6 @@ CRuntimeClass* Look2003() {
 }
 
 const Look kLooks[] = {{"base", &BaseLook}, {"xp", &XPLook}, {"2003", &Look2003}};
-
-// Where a user takes a docked pane: its caption, left of its buttons.
-CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
-    const CRect rect = ScreenRectOf(pane);
-    return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
-}
-
-// Where a user takes a floating frame: its caption, left of its buttons.
-CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
-    const CRect rect = ScreenRectOf(frame);
-    return CPoint(rect.left + 20, rect.top + frame.GetCaptionHeight() / 2 + 2);
-}
 
 // Lets the clock run in steps of 1 ms, handling what each step brings.
 void RunClock(int ms) {
@@ -125,10 +116,7 @@ protected:
     }
 
     // The edit pane floated into the view by its caption, and its floating frame.
-    CQXVPMiniFrameWnd* FloatEdit(CPoint ptTo) {
-        DragBy(CaptionOf(Edit()), ptTo, 8);
-        return Edit().GetParentMiniFrame();
-    }
+    CQXVPMiniFrameWnd* FloatEdit(CPoint ptTo) { return FloatByCaption(Edit(), ptTo); }
 
     CPaneTestFrame* m_pFrame = nullptr;
     HWND m_hFrame = nullptr;
@@ -166,11 +154,10 @@ TEST_P(PaneGalleryTest, ATabbedGroupOfTwoPanes) {
 TEST_P(PaneGalleryTest, AFloatingFrameSharedByTwoPanesSplitByASlider) {
     const CPoint ptView = ViewRect().CenterPoint();
     ASSERT_NE(FloatEdit(ptView + CPoint(-150, -90)), nullptr);
-    DragBy(CaptionOf(Tree()), ptView + CPoint(60, 40), 8);
-    auto* pTreeFrame = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, Tree().GetParentMiniFrame());
+    auto* pTreeFrame =
+        DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, FloatByCaption(Tree(), ptView + CPoint(60, 40)));
     ASSERT_NE(pTreeFrame, nullptr);
-    const CRect rectTree = ScreenRectOf(Tree());
-    DragBy(CaptionOf(*Edit().GetParentMiniFrame()), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    DropBesideOnTheRight(*Edit().GetParentMiniFrame(), Tree());
     ASSERT_EQ(Edit().GetParentMiniFrame(), pTreeFrame);
     EXPECT_EQ(pTreeFrame->GetContainerManager().GetSliders().GetCount(), 1);
     Save("multi");
@@ -233,12 +220,10 @@ TEST(PaneGalleryX11Test, AFloatingFrameSharedByTwoPanesOnAnXServer) {
         << "the frame reached the server";
 
     const CPoint ptView = ScreenRectOf(pFrame->m_wndView).CenterPoint();
-    DragBy(CaptionOf(pFrame->m_paneEdit), ptView + CPoint(-120, -60), 8);
-    DragBy(CaptionOf(pFrame->m_paneTree), ptView + CPoint(60, 20), 8);
-    CQXVPMiniFrameWnd* pEditFrame = pFrame->m_paneEdit.GetParentMiniFrame();
+    CQXVPMiniFrameWnd* pEditFrame = FloatByCaption(pFrame->m_paneEdit, ptView + CPoint(-120, -60));
     ASSERT_NE(pEditFrame, nullptr);
-    const CRect rectTree = ScreenRectOf(pFrame->m_paneTree);
-    DragBy(CaptionOf(*pEditFrame), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    FloatByCaption(pFrame->m_paneTree, ptView + CPoint(60, 20));
+    DropBesideOnTheRight(*pEditFrame, pFrame->m_paneTree);
     auto* pShared = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pFrame->m_paneTree.GetParentMiniFrame());
     ASSERT_NE(pShared, nullptr);
     EXPECT_EQ(pFrame->m_paneEdit.GetParentMiniFrame(), pShared);

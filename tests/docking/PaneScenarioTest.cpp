@@ -5,7 +5,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
@@ -15,9 +15,12 @@
 
 namespace {
 
+using dockingtest::CaptionOf;
 using dockingtest::CPaneTestFrame;
 using dockingtest::CTestPane;
 using dockingtest::DragBy;
+using dockingtest::DropBesideOnTheRight;
+using dockingtest::FloatByCaption;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
@@ -53,18 +56,6 @@ protected:
     int m_nSavedMode = 0;
 };
 
-// Where a user takes a docked pane: its caption, left of its buttons.
-CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
-    const CRect rect = ScreenRectOf(pane);
-    return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
-}
-
-// Where a user takes a floating frame: its caption, left of its buttons.
-CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
-    const CRect rect = ScreenRectOf(frame);
-    return CPoint(rect.left + 20, rect.top + frame.GetCaptionHeight() / 2 + 2);
-}
-
 TEST_F(PaneScenarioTest, EachPaneIsFilledByItsControl) {
     const struct {
         CQXVPDockingControlBar* pane;
@@ -94,8 +85,8 @@ TEST_F(PaneScenarioTest, TwoFloatingPanesMergeIntoOneFrameSplitByASliderAndDockB
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
     const CPoint ptView = ViewRect().CenterPoint();
-    DragBy(CaptionOf(edit), ptView + CPoint(-150, -90), 8);
-    DragBy(CaptionOf(tree), ptView + CPoint(120, 40), 8);
+    FloatByCaption(edit, ptView + CPoint(-150, -90));
+    FloatByCaption(tree, ptView + CPoint(120, 40));
     CQXVPMultiMiniFrameWnd* pEditFrame = SharedFrameOf(edit);
     CQXVPMultiMiniFrameWnd* pTreeFrame = SharedFrameOf(tree);
     ASSERT_NE(pEditFrame, nullptr) << "a pane floats in a frame it may share";
@@ -104,8 +95,7 @@ TEST_F(PaneScenarioTest, TwoFloatingPanesMergeIntoOneFrameSplitByASliderAndDockB
     const HWND hEditFrame = pEditFrame->GetSafeHwnd();
 
     // The edit's frame dropped near the right edge inside the tree: the two share the tree's frame.
-    const CRect rectTree = ScreenRectOf(tree);
-    DragBy(CaptionOf(*pEditFrame), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    DropBesideOnTheRight(*pEditFrame, tree);
     ASSERT_EQ(SharedFrameOf(edit), pTreeFrame);
     EXPECT_EQ(SharedFrameOf(tree), pTreeFrame);
     EXPECT_FALSE(::IsWindow(hEditFrame)) << "the emptied frame goes away";

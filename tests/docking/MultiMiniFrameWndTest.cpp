@@ -1,0 +1,130 @@
+// The floating frame that panes share, on the four-pane test frame, worked with the mouse: its
+// caption names a lone pane and none of two, closing it hides everything without destroying
+// anything, a double click sends its panes back, and the operations that must change nothing don't.
+
+#include "ui/docking/MultiMiniFrameWnd.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/Screen.h"
+#include "tests/docking/PaneGestures.h"
+#include "tests/docking/PaneTestFrame.h"
+#include "ui/docking/BarContainerManager.h"
+#include "ui/docking/CaptionButton.h"
+#include "ui/docking/DockManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dockingtest::CaptionOf;
+using dockingtest::CPaneTestFrame;
+using dockingtest::DropBesideOnTheRight;
+using dockingtest::FloatByCaption;
+using dockingtest::ScreenRectOf;
+namespace input = platform::user::input;
+using platform::kernel::Clock;
+
+class MultiMiniFrameWndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::SetManual(15'000'000);
+        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        CQXVPDockManager::s_dockMode = 2;
+        m_pFrame = CPaneTestFrame::Make();
+        ASSERT_NE(m_pFrame, nullptr);
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        input::PumpUntilIdle();
+        const CPoint ptView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
+        m_pEditFrame = FloatByCaption(Edit(), ptView + CPoint(-150, -90));
+        m_pTreeFrame =
+            DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, FloatByCaption(Tree(), ptView + CPoint(120, 40)));
+        ASSERT_NE(m_pEditFrame, nullptr);
+        ASSERT_NE(m_pTreeFrame, nullptr);
+    }
+
+    void TearDown() override {
+        if (::IsWindow(m_hFrame))
+            m_pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+        CQXVPDockManager::s_dockMode = m_nSavedMode;
+        platform::user::ConfigureScreen({});
+        Clock::SetAutomatic();
+    }
+
+    CQXVPDockingControlBar& Tree() { return m_pFrame->m_paneTree; }
+    CQXVPDockingControlBar& Edit() { return m_pFrame->m_paneEdit; }
+
+    // The edit's frame dropped beside the tree: both share the tree's frame.
+    void Merge() {
+        DropBesideOnTheRight(*m_pEditFrame, Tree());
+        ASSERT_EQ(Edit().GetParentMiniFrame(), m_pTreeFrame);
+    }
+
+    CPaneTestFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    int m_nSavedMode = 0;
+    CQXVPMiniFrameWnd* m_pEditFrame = nullptr;
+    CQXVPMultiMiniFrameWnd* m_pTreeFrame = nullptr;
+};
+
+TEST_F(MultiMiniFrameWndTest, TheCaptionNamesALonePaneAndNoneOfTwoWhichShowTheirOwnCaptions) {
+    EXPECT_EQ(m_pTreeFrame->GetCaptionText(), CString(L"Folders"));
+    EXPECT_EQ(Tree().GetCaptionHeight(), 0) << "a lone pane shows no caption of its own";
+    Merge();
+    EXPECT_TRUE(m_pTreeFrame->GetCaptionText().IsEmpty());
+    EXPECT_GT(Tree().GetCaptionHeight(), 0);
+    EXPECT_GT(Edit().GetCaptionHeight(), 0);
+    EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 2);
+    EXPECT_EQ(m_pTreeFrame->GetVisibleBarCount(), 2);
+}
+
+TEST_F(MultiMiniFrameWndTest, AFrameThatHoldsAPaneTakesNoOtherByAddingIt) {
+    m_pTreeFrame->AddControlBar(&m_pFrame->m_paneList);
+    EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 1);
+    EXPECT_NE(m_pFrame->m_paneList.GetParentMiniFrame(), m_pTreeFrame);
+}
+
+TEST_F(MultiMiniFrameWndTest, AMergeAsksForTheUserDraggingOrADragEnd) {
+    // The edit's frame is shared too (every pane of the frame floats that way); any other dock
+    // method merges nothing.
+    for (const int nDockMethod : {0, 2, 3, 4}) {
+        EXPECT_TRUE(m_pTreeFrame->MergeMiniFrame(m_pEditFrame, nDockMethod)) << nDockMethod;
+        EXPECT_EQ(Edit().GetParentMiniFrame(), m_pEditFrame) << nDockMethod;
+    }
+}
+
+TEST_F(MultiMiniFrameWndTest, ClosingTheFrameHidesItItsPanesAndSlidersAndDestroysNothing) {
+    Merge();
+    CQXVPCaptionButton* pClose = m_pTreeFrame->FindButton(CQXVPMiniFrameWnd::kHitClose);
+    ASSERT_NE(pClose, nullptr);
+    const CPoint ptClose = ScreenRectOf(*m_pTreeFrame).TopLeft() + pClose->GetRect().CenterPoint();
+    dockingtest::MoveTo(ptClose);
+    dockingtest::Press(ptClose);
+    dockingtest::Release();
+    EXPECT_TRUE(::IsWindow(m_pTreeFrame->GetSafeHwnd()));
+    EXPECT_FALSE(m_pTreeFrame->IsWindowVisible());
+    for (CWnd* pWnd : {static_cast<CWnd*>(&Tree()), static_cast<CWnd*>(&Edit())}) {
+        EXPECT_TRUE(::IsWindow(pWnd->GetSafeHwnd()));
+        EXPECT_FALSE(pWnd->GetStyle() & WS_VISIBLE);
+    }
+    const CObList& lstSliders = m_pTreeFrame->GetContainerManager().GetSliders();
+    ASSERT_EQ(lstSliders.GetCount(), 1);
+    EXPECT_FALSE(static_cast<CWnd*>(lstSliders.GetHead())->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(MultiMiniFrameWndTest, ADoubleClickOnTheCaptionSendsEveryPaneBackToItsDockedPlace) {
+    Merge();
+    const HWND hShared = m_pTreeFrame->GetSafeHwnd();
+    const CPoint ptCaption = CaptionOf(*m_pTreeFrame);
+    dockingtest::MoveTo(ptCaption);
+    input::DoubleClick(ptCaption);
+    input::PumpUntilIdle();
+    EXPECT_EQ(Tree().GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(Edit().GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(Tree().GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(Edit().GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    EXPECT_TRUE(!::IsWindow(hShared) || !::IsWindowVisible(hShared)) << "the emptied frame goes or hides";
+}
+
+} // namespace
