@@ -7,11 +7,13 @@
 #include "platform/base/Archive.h"
 #include "platform/user/WindowApi.h"
 #include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/CaptionButtonLayout.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
@@ -734,6 +736,26 @@ BOOL CQXVPDockingControlBar::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT*) {
     return TRUE;
 }
 
+HWND CQXVPDockingControlBar::WindowToCancelOnEscape() const {
+    if ((GetDockMode() & 2) != 0 && m_bPrepareToFloat && m_bCaptured)
+        return m_hWnd;
+    if (CQXVPBaseTabbedBar* pTabbedBar = IsTabbed() ? GetParentTabbedBar() : nullptr) {
+        CQXVPMiniFrameWnd* pMiniFrame = pTabbedBar->GetParentMiniFrame();
+        if (pMiniFrame != nullptr && pMiniFrame->IsMoving())
+            return pMiniFrame->GetSafeHwnd();
+        if (pTabbedBar->m_bPrepareToFloat)
+            return pTabbedBar->GetSafeHwnd();
+    }
+    CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd());
+    const CQXVPSmartDockingManager* pSmart =
+        pDockManager != nullptr ? pDockManager->GetActiveSmartDockingManager() : nullptr;
+    CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+    if (pSmart != nullptr && pSmart->IsStarted() && pMiniFrame != nullptr &&
+        ::GetCapture() == pMiniFrame->GetSafeHwnd())
+        return pMiniFrame->GetSafeHwnd();
+    return nullptr;
+}
+
 BOOL CQXVPDockingControlBar::PreTranslateMessage(MSG* pMsg) {
     switch (pMsg->message) {
     case WM_MOUSEMOVE:
@@ -756,9 +778,11 @@ BOOL CQXVPDockingControlBar::PreTranslateMessage(MSG* pMsg) {
     case WM_KEYDOWN:
         if (m_ToolTip.GetSafeHwnd() != nullptr)
             m_ToolTip.RelayEvent(pMsg);
-        if (pMsg->wParam == VK_ESCAPE && (GetDockMode() & 2) != 0 && m_bPrepareToFloat && IsDragMode()) {
-            PostMessage(WM_CANCELMODE);
-            return TRUE;
+        if (pMsg->wParam == VK_ESCAPE) {
+            if (HWND hWndCancel = WindowToCancelOnEscape()) {
+                ::PostMessageW(hWndCancel, WM_CANCELMODE, 0, 0);
+                return TRUE;
+            }
         }
         break;
     default:

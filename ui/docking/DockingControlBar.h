@@ -206,6 +206,9 @@ protected:
     // A caption drag in the immediate mode: the pane floats once the cursor has left the drag
     // threshold around the hot spot (client coordinates).
     void FollowCaptionDrag(CPoint point);
+    // Which window a drag that Escape ends belongs to: the pane's own caption drag, its tabbed bar's
+    // or that bar's floating frame, or the floating frame smart docking moves; null for none.
+    HWND WindowToCancelOnEscape() const;
     // The release of a pressed caption button over it: the button's action.
     void OnCaptionButtonReleased(CQXVPCaptionButton* pButton);
     // The pin released (the auto-hide concern): one pane, or with Ctrl every pane of the group.
