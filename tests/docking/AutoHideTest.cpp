@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using dockingtest::CPaneTestFrame;
@@ -203,6 +205,98 @@ TEST_F(AutoHideTest, APinnedPaneGoesToItsStripSlidesOutOnHoverBackAfterTheCursor
     EXPECT_EQ(Dock().GetAutoHideBars().GetCount(), 0);
     EXPECT_EQ(ScreenRectOf(Tree()).left, rectDocked.left);
     EXPECT_EQ(ScreenRectOf(Tree()).Width(), rectDocked.Width());
+}
+
+TEST_F(AutoHideTest, APaneSlidesInTwelfthsOfItsWidthAndStaysOutWhileItHoldsTheFocus) {
+    const int nWidth = ScreenRectOf(Tree()).Width();
+    ClickPin(Tree());
+    ASSERT_TRUE(Tree().IsAutoHideMode());
+    dockingtest::MoveTo(ButtonPoint(Tree()));
+    Clock::Advance(400);
+    input::PumpUntilIdle();
+    ASSERT_TRUE(Tree().IsWindowVisible());
+    // Tick by tick: each step moves the pane by a twelfth of its width until its edge meets the strip.
+    std::vector<int> lefts{ScreenRectOf(Tree()).left};
+    for (int ms = 0; ms < kSlideTime && Tree().IsSliding(); ++ms) {
+        RunClock(1);
+        if (ScreenRectOf(Tree()).left != lefts.back())
+            lefts.push_back(ScreenRectOf(Tree()).left);
+    }
+    ASSERT_GE(lefts.size(), 3u);
+    for (std::size_t i = 1; i + 1 < lefts.size(); ++i)
+        EXPECT_EQ(lefts[i] - lefts[i - 1], nWidth / 12) << i;
+    EXPECT_LE(lefts.back() - lefts[lefts.size() - 2], nWidth / 12) << "the last step is cut at the edge";
+    EXPECT_EQ(lefts.back(), ScreenRectOf(*AutoHideDockBarOf(CBRS_ALIGN_LEFT)).right);
+
+    // A click in the tree gives it the focus: the cursor may leave, the pane stays out.
+    dockingtest::Press(ScreenRectOf(m_pFrame->m_wndTree).CenterPoint());
+    dockingtest::Release();
+    const CPoint ptEdit = ScreenRectOf(m_pFrame->m_wndEdit).CenterPoint();
+    dockingtest::MoveTo(ptEdit);
+    Clock::Advance(1400);
+    input::PumpUntilIdle();
+    EXPECT_TRUE(Tree().IsWindowVisible()) << "the pane holds the focus";
+    // The focus goes elsewhere: the next check sends the pane back.
+    dockingtest::Press(ptEdit);
+    dockingtest::Release();
+    Clock::Advance(700);
+    input::PumpUntilIdle();
+    RunClock(kSlideTime);
+    EXPECT_FALSE(Tree().IsWindowVisible());
+}
+
+TEST_F(AutoHideTest, CtrlOnThePinSendsEveryPaneOfTheGroupToItsStripsAndBackAgain) {
+    // The tree and the notes share the left side: the notes dock beside the tree first.
+    CQXVPDockingControlBar& notes = m_pFrame->m_paneEdit;
+    ASSERT_TRUE(notes.DockNextToBar(&Tree(), CBRS_ALIGN_BOTTOM));
+    input::PumpUntilIdle();
+    ASSERT_EQ(notes.GetDefaultSlider(), Tree().GetDefaultSlider());
+    input::PressKey(VK_CONTROL);
+    ClickPin(Tree());
+    input::ReleaseKey(VK_CONTROL);
+    input::PumpUntilIdle();
+    EXPECT_TRUE(Tree().IsAutoHideMode());
+    EXPECT_TRUE(notes.IsAutoHideMode());
+    EXPECT_FALSE(Tree().IsWindowVisible()) << "hidden at once, without sliding";
+    EXPECT_FALSE(notes.IsWindowVisible());
+    EXPECT_EQ(Dock().GetAutoHideBars().GetCount(), 2);
+
+    // Out again, and Ctrl on its pin: every group of the side comes back.
+    dockingtest::MoveTo(ButtonPoint(Tree()));
+    Clock::Advance(400);
+    input::PumpUntilIdle();
+    RunClock(kSlideTime);
+    ASSERT_TRUE(Tree().IsWindowVisible());
+    input::PressKey(VK_CONTROL);
+    ClickPin(Tree());
+    input::ReleaseKey(VK_CONTROL);
+    input::PumpUntilIdle();
+    EXPECT_FALSE(Tree().IsAutoHideMode());
+    EXPECT_FALSE(notes.IsAutoHideMode());
+    EXPECT_TRUE(Tree().IsWindowVisible());
+    EXPECT_TRUE(notes.IsWindowVisible());
+    EXPECT_EQ(Dock().GetAutoHideBars().GetCount(), 0);
+}
+
+TEST_F(AutoHideTest, ASliderGoneWhileTheBarsWereHiddenIsNotShownAgain) {
+    ClickPin(Tree());
+    ASSERT_EQ(Dock().GetAutoHideBars().GetCount(), 1);
+    const HWND hSlider = Tree().GetDefaultSlider()->GetSafeHwnd();
+    dockingtest::MoveTo(ButtonPoint(Tree()));
+    Clock::Advance(400);
+    input::PumpUntilIdle();
+    RunClock(kSlideTime);
+    ASSERT_TRUE(::IsWindowVisible(hSlider));
+    // Hiding the bars remembers the slid-out pane's slider among what it hid.
+    ASSERT_TRUE(Dock().ShowControlBars(FALSE));
+    Tree().SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT, nullptr, FALSE);
+    input::PumpUntilIdle();
+    EXPECT_FALSE(Tree().IsAutoHideMode());
+    EXPECT_FALSE(::IsWindow(hSlider)) << "the slider left with the mode";
+    // Showing the bars again must not reach for the slider that is gone.
+    EXPECT_TRUE(Dock().ShowControlBars(TRUE));
+    input::PumpUntilIdle();
+    EXPECT_TRUE(Tree().IsWindowVisible());
 }
 
 TEST_F(AutoHideTest, AButtonIsSizedFromItsTitleOnTheActiveStrip) {

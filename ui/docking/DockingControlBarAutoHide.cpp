@@ -348,7 +348,10 @@ BOOL CQXVPDockingControlBar::CheckStopSlideCondition(BOOL bDirection) {
 }
 
 BOOL CQXVPDockingControlBar::CheckAutoHideCondition() {
-    if (m_bActive || m_bIsHiding || !m_bAutoHideMode)
+    // The active flag follows the focus only at idle time: the focus itself is asked too.
+    const HWND hFocus = ::GetFocus();
+    const BOOL bFocusInside = hFocus != nullptr && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
+    if (m_bActive || bFocusInside || m_bIsHiding || !m_bAutoHideMode)
         return FALSE;
     if (m_ToolTip.GetSafeHwnd() != nullptr && m_ToolTip.IsWindowVisible())
         return FALSE;
