@@ -13,6 +13,7 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/GlobalData.h"
@@ -91,7 +92,7 @@ BOOL CQXVPDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd
                                       DWORD dwTabbedStyle, DWORD dwControlBarStyle,
                                       CCreateContext* pContext) {
     if ((dwStyle & CBRS_FLOAT_MULTI) != 0)
-        m_pMiniFrameRTC = CRuntimeClass::FromName("CQXVPMultiMiniFrameWnd");
+        m_pMiniFrameRTC = RUNTIME_CLASS(CQXVPMultiMiniFrameWnd);
     if ((dwTabbedStyle & 0x40) != 0)
         m_pTabbedControlBarRTC = CRuntimeClass::FromName("CQXVPOutlookBar");
     else if ((dwTabbedStyle & 0x20) != 0)
@@ -675,6 +676,8 @@ void CQXVPDockingControlBar::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 
 void CQXVPDockingControlBar::OnSetFocus(CWnd* pOldWnd) {
     CWnd::OnSetFocus(pOldWnd);
+    if (auto* pMultiFrame = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, GetParentMiniFrame()))
+        pMultiFrame->SetLastFocusedBar(m_hWnd);
 }
 
 LRESULT CQXVPDockingControlBar::OnSetText(WPARAM, LPARAM lParam) {

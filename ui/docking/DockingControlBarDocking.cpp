@@ -14,6 +14,7 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/SmartDockingMath.h"
@@ -97,7 +98,7 @@ BOOL CQXVPDockingControlBar::IsOtherBarHorizontal(CQXVPBaseControlBar* pBar) con
 
 BOOL CQXVPDockingControlBar::IsInMultiMiniFrame() const {
     CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
-    return pMiniFrame != nullptr && pMiniFrame->IsKindOf(CRuntimeClass::FromName("CQXVPMultiMiniFrameWnd"));
+    return pMiniFrame != nullptr && pMiniFrame->IsKindOf(RUNTIME_CLASS(CQXVPMultiMiniFrameWnd));
 }
 
 void CQXVPDockingControlBar::NotifyAfterDock() {
@@ -450,6 +451,16 @@ CQXVPBaseControlBar* CQXVPDockingControlBar::DockOnDrag(BOOL& bDocked) {
     if (pTargetPane == this || IsCtrlHeld())
         return nullptr;
     if (nAnswer == QXVP_DOCK_BESIDE) {
+        auto* pMultiFrame = pTargetPane != nullptr
+                                ? DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pTargetPane->GetParentMiniFrame())
+                                : nullptr;
+        if (pMultiFrame != nullptr) {
+            // Only panes that may share a floating frame join one.
+            if ((GetBarStyle() & CBRS_FLOAT_MULTI) == 0)
+                return nullptr;
+            bDocked = !pMultiFrame->DockBarAtCursor(this);
+            return this;
+        }
         bDocked = Dock(pTargetPane, nullptr, QXVP_DM_STANDARD);
         return nullptr;
     }
@@ -560,8 +571,34 @@ void CQXVPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
         Default();
         return;
     }
-    if (GetDefaultSlider() == nullptr && GetParentMiniFrame() == nullptr && !IsTabbed()) {
+    CQXVPDockingControlBar* pBar = this;
+    if (CQXVPBaseTabbedBar* pTabbedBar = IsTabbed() ? GetParentTabbedBar() : nullptr)
+        pBar = pTabbedBar;
+    if (auto* pMultiFrame = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pBar->GetParentMiniFrame())) {
         ExitDragMode();
+        pMultiFrame->DockBarToRecentPos(pBar);
+        return;
+    }
+    if (pBar->m_hDefaultSlider == nullptr || !::IsWindow(pBar->m_hDefaultSlider)) {
+        ExitDragMode();
+        return;
+    }
+    const HWND hRecentFrame = pBar->m_recentDockInfo.m_hRecentMiniFrame;
+    auto* pRecentMulti =
+        hRecentFrame != nullptr && ::IsWindow(hRecentFrame)
+            ? DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, CWnd::FromHandlePermanent(hRecentFrame))
+            : nullptr;
+    if (pRecentMulti != nullptr && (pBar->m_recentDockInfo.GetRecentContainer(FALSE) != nullptr ||
+                                    pBar->m_recentDockInfo.GetRecentTabContainer(FALSE) != nullptr)) {
+        // Back into the container of the shared floating frame it last floated in.
+        CRect rectFloat = pBar->m_recentDockInfo.m_rectRecentFloatingRect;
+        pBar->OnBeforeFloat(rectFloat, QXVP_DM_DBL_CLICK);
+        ExitDragMode();
+        pBar->UndockControlBar(FALSE);
+        pRecentMulti->DockBarToRecentContainer(pBar);
+        pBar->OnAfterFloat();
+        if (pBar->CanFocus())
+            ::SetFocus(pBar->GetSafeHwnd());
         return;
     }
     CQXVPControlBar::OnLButtonDblClk(nFlags, point);
