@@ -107,6 +107,24 @@ TEST(SavedLayoutStreamTest, EveryRecordRoundTripsThroughItsBytes) {
     EXPECT_EQ(ReferencedBarIds(read), (std::vector<int>{77, 401, 402, 403, 404}));
 }
 
+TEST(SavedLayoutStreamTest, RecordsOfTheirLeastSizeRoundTrip) {
+    // Each is the last record before the end: a count that asked for more bytes than the smallest
+    // record takes would refuse it.
+    SavedLayout withTab;
+    withTab.tabbedBars.push_back({3, {}});
+    withTab.tabbedBars[0].tabWnd.tabs.emplace_back();
+    SavedLayout withFrame;
+    withFrame.frames.emplace_back();
+    SavedLayout withAutoHide;
+    withAutoHide.autoHide.emplace_back();
+    for (const SavedLayout* pLayout : {&withTab, &withFrame, &withAutoHide}) {
+        const std::vector<BYTE> bytes = BytesOf(*pLayout);
+        SavedLayout read;
+        ASSERT_TRUE(LoadLayout(bytes, read));
+        EXPECT_EQ(BytesOf(read), bytes);
+    }
+}
+
 TEST(SavedLayoutStreamTest, AnEmptyArrangementEndsWithTwoZeroCounts) {
     SavedLayout layout;
     DockedEntry pane;
@@ -160,8 +178,12 @@ protected:
         Clock::SetManual(11'000'000);
         setenv("ORVANE_REGISTRY_DIR", m_dir.Path().c_str(), 1);
         platform::registry::ReopenStore();
+        MakeFrame();
+    }
+    void MakeFrame() {
         m_pFrame = CPaneTestFrame::Make();
         ASSERT_NE(m_pFrame, nullptr);
+        ASSERT_TRUE(m_pFrame->m_dockManager.EnableAutoHideBars(CBRS_ALIGN_ANY));
     }
     void TearDown() override {
         if (m_pFrame != nullptr)
@@ -195,8 +217,7 @@ protected:
     void Remake() {
         m_pFrame->DestroyWindow();
         platform::user::input::PumpUntilIdle();
-        m_pFrame = CPaneTestFrame::Make();
-        ASSERT_NE(m_pFrame, nullptr);
+        MakeFrame();
     }
     void WriteValue(const std::vector<BYTE>& bytes) {
         CQXVPRegistryHolder holder;
@@ -243,6 +264,27 @@ TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
     }
     // Loading again finds the panes where they now are: in tabs and floating frames too.
     EXPECT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+}
+
+TEST_F(SavedLayoutTest, AnAutoHiddenPaneGoesBackToItsStrip) {
+    CQXVPDockingControlBar* pPlain = m_pFrame->Pane(3);
+    ASSERT_NE(pPlain->SetAutoHideMode(TRUE, CBRS_ALIGN_TOP, nullptr, FALSE), nullptr);
+    ASSERT_TRUE(pPlain->IsAutoHideMode());
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+    const std::vector<PaneState> saved = States();
+
+    Remake();
+    ASSERT_FALSE(m_pFrame->Pane(3)->IsAutoHideMode());
+    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+    m_pFrame->m_dockManager.ApplyLoadedLayout();
+    platform::user::input::PumpUntilIdle();
+    EXPECT_TRUE(m_pFrame->Pane(3)->IsAutoHideMode());
+    EXPECT_EQ(m_pFrame->Pane(3)->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_TOP));
+    const std::vector<PaneState> loaded = States();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
 }
 
 TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {

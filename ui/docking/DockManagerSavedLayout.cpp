@@ -2,6 +2,7 @@
 // registry, and a stored one read whole, checked against the frame's bars, and only then put in
 // place. The records and their bytes are SavedLayoutStream's.
 
+#include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BaseTabbedBar.h"
@@ -150,6 +151,32 @@ CQXVPBaseControlBar* FindLayoutBar(CQXVPDockManager& manager, int id) {
     return nullptr;
 }
 
+BOOL IsPaneOrSlider(CObject* pObject) {
+    return pObject->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)) ||
+           pObject->IsKindOf(RUNTIME_CLASS(CQXVPSlider));
+}
+
+// Moves every pane and slider of the list, in their order, to just after the anchor (to the head
+// without one).
+void MovePanesAfter(CObList& list, CObject* pAnchor) {
+    std::vector<CObject*> panes;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        POSITION posThis = pos;
+        CObject* pObject = list.GetNext(pos);
+        if (IsPaneOrSlider(pObject)) {
+            panes.push_back(pObject);
+            list.RemoveAt(posThis);
+        }
+    }
+    POSITION posAfter = pAnchor != nullptr ? list.Find(pAnchor) : nullptr;
+    for (auto it = panes.rbegin(); it != panes.rend(); ++it) {
+        if (posAfter != nullptr)
+            list.InsertAfter(posAfter, *it);
+        else
+            list.AddHead(*it);
+    }
+}
+
 BOOL IsOneSide(DWORD dwAlignment) {
     return dwAlignment == CBRS_ALIGN_LEFT || dwAlignment == CBRS_ALIGN_RIGHT ||
            dwAlignment == CBRS_ALIGN_TOP || dwAlignment == CBRS_ALIGN_BOTTOM;
@@ -225,6 +252,8 @@ SavedLayout CQXVPDockManager::CaptureLayout() const {
         pPane->GetWindowRect(record.rect);
         if (record.rect.IsRectEmpty())
             record.rect = pPane->GetAutoHideFullRect();
+        if (CQXVPAutoHideToolBar* pStrip = pPane->GetAutoHideToolBar())
+            record.active = pStrip->GetThirdStateFlag();
         layout.autoHide.push_back(std::move(record));
     }
     return layout;
@@ -251,8 +280,9 @@ BOOL CQXVPDockManager::IsLayoutApplicable(const SavedLayout& layout) {
     for (const FrameRecord& frame : layout.frames)
         if (frame.multi || !IsSaneRect(frame.rect) || frame.rect.IsRectEmpty())
             return FALSE;
+    // An auto-hidden pane needs a strip at its side.
     for (const AutoHideRecord& record : layout.autoHide)
-        if (!IsOneSide(record.alignment) || (m_dwEnabledDockAlign & record.alignment) == 0 ||
+        if (!IsOneSide(record.alignment) || (m_dwEnabledAutoHideAlign & record.alignment) == 0 ||
             !IsSaneRect(record.rect))
             return FALSE;
     return TRUE;
@@ -405,12 +435,21 @@ void CQXVPDockManager::ApplyLoadedLayout() {
     // One layout at the end instead of one per pane put back.
     s_layoutLocked = TRUE;
 
-    // Groups go back in the order the bar list held them, so the outer ones stay outside.
+    // Groups go back in the order the bar list held them, so the outer ones stay outside; docking
+    // adds them at the list's end, so afterwards they move back to where the panes stood before.
+    CObject* pAnchor = nullptr;
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        CObject* pObject = m_lstBars.GetNext(pos);
+        if (IsPaneOrSlider(pObject))
+            break;
+        pAnchor = pObject;
+    }
     for (auto it = pLayout->docked.rbegin(); it != pLayout->docked.rend(); ++it) {
         if (!it->isSlider || !it->slider->manager)
             continue;
         GroupPlacer(*this, it->slider->base.alignment).Place(it->slider->manager->root);
     }
+    MovePanesAfter(m_lstBars, pAnchor);
     for (const FrameRecord& frame : pLayout->frames) {
         auto* pPane = DYNAMIC_DOWNCAST(CQXVPControlBar, FindLayoutBar(*this, frame.barId));
         if (pPane == nullptr)
@@ -436,10 +475,30 @@ void CQXVPDockManager::ApplyLoadedLayout() {
             pTabbed->ApplyRestoredTabInfo(TRUE);
         }
     }
+    // Auto-hidden panes go to their strips at the recorded side, at the recorded size.
+    for (const AutoHideRecord& record : pLayout->autoHide) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindLayoutBar(*this, record.paneId));
+        if (pPane == nullptr)
+            continue;
+        if (CQXVPBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar()) {
+            ::SetParent(pPane->GetSafeHwnd(), m_pDockSite->GetSafeHwnd());
+            pTabbed->RemoveTab(pPane);
+            pPane->EnableGripper(TRUE);
+        }
+        if (pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, nullptr, TRUE);
+        pPane->SetWindowPos(nullptr, 0, 0, record.rect.Width(), record.rect.Height(),
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (CQXVPAutoHideToolBar* pStrip = pPane->SetAutoHideMode(TRUE, record.alignment, nullptr, FALSE)) {
+            pStrip->SetFirstStateFlag(record.firstInGroup);
+            pStrip->SetSecondStateFlag(record.lastInGroup);
+            pStrip->SetThirdStateFlag(record.active);
+        }
+    }
     // Every pane shows as it was saved.
     for (int id : ReferencedBarIds(*pLayout))
         if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindLayoutBar(*this, id));
-            pPane != nullptr && !pPane->IsTabbed())
+            pPane != nullptr && !pPane->IsTabbed() && !pPane->IsAutoHideMode())
             pPane->ShowControlBar(pPane->GetRecentVisibleState(), TRUE, FALSE);
 
     s_layoutLocked = FALSE;

@@ -2,10 +2,9 @@
 
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
-#include "ui/docking/MiniFrameWnd.h"
-#include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/RegistryForm.h"
 
+#include <cstring>
 #include <deque>
 #include <set>
 
@@ -44,8 +43,35 @@ namespace {
 // Containers nest one level per split; no frame is split this deep.
 constexpr int kMaxDepth = 64;
 
+// The fewest bytes each record can take, what a count is checked against: a tab (an empty label
+// takes one byte, then five integers), a tab window (its count, active tab and location), a floating
+// frame (a class reference and nine integers), an auto-hide record (no siblings: eleven integers).
+constexpr ULONGLONG kLeastTabBytes = 1 + 5 * 4;
+constexpr ULONGLONG kLeastTabWndBytes = 3 * 4;
+constexpr ULONGLONG kLeastFrameBytes = 2 + 9 * 4;
+constexpr ULONGLONG kLeastAutoHideBytes = 11 * 4;
+
 // Stands for a record's object in the archive's index, which counts objects as well as classes.
 struct IndexMarker : CObject {};
+
+// The classes whose objects the stream holds, by name: the stream knows them only as names, so
+// that it reads with nothing but the base layer.
+constexpr char kMiniFrameClass[] = "CQXVPMiniFrameWnd";
+constexpr char kMultiMiniFrameClass[] = "CQXVPMultiMiniFrameWnd";
+constexpr char kTabbedBarClass[] = "CQXVPTabbedControlBar";
+constexpr char kBaseTabbedBarClass[] = "CQXVPBaseTabbedBar";
+
+bool IsNamed(const CRuntimeClass* pClass, const char* lpszName) {
+    return std::strcmp(pClass->m_lpszClassName, lpszName) == 0;
+}
+
+// Whether the class or one of its bases has the name.
+bool DerivesFromNamed(const CRuntimeClass* pClass, const char* lpszName) {
+    for (; pClass != nullptr; pClass = pClass->m_pBaseClass)
+        if (IsNamed(pClass, lpszName))
+            return true;
+    return false;
+}
 
 void Fail(int cause = CArchiveException::genericException) {
     AfxThrowArchiveException(cause);
@@ -103,8 +129,7 @@ public:
         }
         m_ar << static_cast<int>(layout.frames.size());
         for (const FrameRecord& frame : layout.frames) {
-            ObjectHeader(frame.multi ? CRuntimeClass::FromName("CQXVPMultiMiniFrameWnd")
-                                     : RUNTIME_CLASS(CQXVPMiniFrameWnd));
+            ObjectHeader(CRuntimeClass::FromName(frame.multi ? kMultiMiniFrameClass : kMiniFrameClass));
             m_ar << frame.style;
             WriteRect(m_ar, frame.rect);
             m_ar << frame.visible << frame.barId << frame.captionButtons << frame.pinned;
@@ -152,7 +177,8 @@ private:
         Slot(container.left);
         Slot(container.right);
         if (container.slider) {
-            m_ar << container.slider->id;
+            // The slider's id says it is there, so an id of 0 is written as -1.
+            m_ar << (container.slider->id != 0 ? container.slider->id : -1);
             Slider(*container.slider);
         } else {
             m_ar << 0;
@@ -172,7 +198,7 @@ private:
         m_ar << -1 << static_cast<int>(nested.tabIds.size());
         for (int id : nested.tabIds)
             m_ar << id;
-        ObjectHeader(RUNTIME_CLASS(CQXVPTabbedControlBar));
+        ObjectHeader(CRuntimeClass::FromName(kTabbedBarClass));
         Base(nested.bar.base);
         WriteRect(m_ar, nested.bar.floating);
         WriteRect(m_ar, nested.bar.docked);
@@ -190,7 +216,7 @@ public:
 
     SavedLayout Layout() {
         SavedLayout layout;
-        const int nTabbed = ReadCount(m_ar, 4 + 12);
+        const int nTabbed = ReadCount(m_ar, 4 + kLeastTabWndBytes);
         for (int i = 0; i < nTabbed; ++i) {
             TabbedBarEntry entry;
             entry.id = ReadInt(m_ar);
@@ -211,11 +237,11 @@ public:
             }
             layout.docked.push_back(std::move(entry));
         }
-        const int nFrames = ReadCount(m_ar, 2 + 40);
+        const int nFrames = ReadCount(m_ar, kLeastFrameBytes);
         for (int i = 0; i < nFrames; ++i) {
             FrameRecord frame;
-            const CRuntimeClass* pClass = ObjectHeader(RUNTIME_CLASS(CQXVPMiniFrameWnd));
-            frame.multi = pClass != RUNTIME_CLASS(CQXVPMiniFrameWnd);
+            const CRuntimeClass* pClass = ObjectHeader(kMiniFrameClass);
+            frame.multi = !IsNamed(pClass, kMiniFrameClass);
             frame.style = static_cast<DWORD>(ReadInt(m_ar));
             frame.rect = ReadRect(m_ar);
             frame.visible = ReadInt(m_ar);
@@ -226,7 +252,7 @@ public:
                 frame.manager = Manager(0);
             layout.frames.push_back(std::move(frame));
         }
-        const int nAutoHide = ReadCount(m_ar, 48);
+        const int nAutoHide = ReadCount(m_ar, kLeastAutoHideBytes);
         for (int i = 0; i < nAutoHide; ++i) {
             AutoHideRecord record;
             record.paneId = ReadInt(m_ar);
@@ -249,12 +275,13 @@ public:
     }
 
 private:
-    const CRuntimeClass* ObjectHeader(const CRuntimeClass* pExpected) {
+    // The class of the object record that follows, which must be (derived from) the class named.
+    const CRuntimeClass* ObjectHeader(const char* lpszExpected) {
         UINT nSchema = 0;
         DWORD obTag = 0;
-        const CRuntimeClass* pClass = m_ar.ReadClass(pExpected, &nSchema, &obTag);
+        const CRuntimeClass* pClass = m_ar.ReadClass(nullptr, &nSchema, &obTag);
         // Every record is written once, so a reference to an earlier object is not a layout.
-        if (pClass == nullptr || !pClass->IsDerivedFrom(pExpected))
+        if (pClass == nullptr || !DerivesFromNamed(pClass, lpszExpected))
             Fail(CArchiveException::badClass);
         m_ar.MapObject(&m_markers.emplace_back());
         return pClass;
@@ -324,7 +351,7 @@ private:
         const int nTabs = ReadCount(m_ar, 4);
         for (int i = 0; i < nTabs; ++i)
             nested->tabIds.push_back(ReadInt(m_ar));
-        ObjectHeader(RUNTIME_CLASS(CQXVPBaseTabbedBar));
+        ObjectHeader(kBaseTabbedBarClass);
         nested->bar.base = Base();
         nested->bar.floating = ReadRect(m_ar);
         nested->bar.docked = ReadRect(m_ar);
@@ -372,7 +399,7 @@ void WriteTabWnd(CArchive& ar, const TabWndRecord& record) {
 
 TabWndRecord ReadTabWnd(CArchive& ar) {
     TabWndRecord record;
-    const int nTabs = ReadCount(ar, 4 + 20);
+    const int nTabs = ReadCount(ar, kLeastTabBytes);
     for (int i = 0; i < nTabs; ++i) {
         CQXVPRestoredTabInfo tab;
         ar >> tab.m_strText;
