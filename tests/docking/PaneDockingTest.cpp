@@ -512,3 +512,43 @@ TEST_F(PaneDockingTest, APaneDestroyedWhileTheBarsAreHiddenIsNotShownAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaneGroupTest, APaneFloatedOutOfAGroupGoesBackIntoItsPlaceOnADoubleClick) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectTree = ScreenRectOf(tree);
+    const CRect rectEdit = ScreenRectOf(edit);
+    dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+    CQXVPMiniFrameWnd* pMiniFrame = edit.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    // The tree takes the whole group while the edit floats.
+    EXPECT_EQ(ScreenRectOf(tree).bottom, rectEdit.bottom);
+    Clock::Advance(1000);
+    const CRect rectFrame = ScreenRectOf(*pMiniFrame);
+    input::DoubleClick(CPoint(rectFrame.left + 30, rectFrame.top + pMiniFrame->GetCaptionHeight() / 2 + 2));
+    input::PumpUntilIdle();
+    EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(edit.GetDefaultSlider(), tree.GetDefaultSlider());
+    EXPECT_EQ(ScreenRectOf(edit).left, rectTree.left);
+    EXPECT_EQ(ScreenRectOf(edit).bottom, rectEdit.bottom);
+    EXPECT_GT(ScreenRectOf(edit).top, ScreenRectOf(tree).bottom);
+    EXPECT_EQ(ScreenRectOf(tree).top, rectTree.top);
+}
+
+TEST_F(PaneDockingTest, RenamingATabbedPaneRenamesItsTab) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    edit.UndockControlBar(FALSE);
+    CQXVPDockingControlBar* pTabbed = nullptr;
+    ASSERT_EQ(edit.AttachToTabWnd(&tree, QXVP_DM_UNKNOWN, TRUE, &pTabbed), &edit);
+    CQXVPBaseTabWnd* pTabWnd = static_cast<CQXVPBaseTabbedBar*>(pTabbed)->GetTabWnd();
+    ASSERT_NE(pTabWnd, nullptr);
+    edit.SetWindowText(L"Jottings");
+    CString strLabel;
+    ASSERT_TRUE(pTabWnd->GetTabLabel(1, strLabel));
+    EXPECT_EQ(strLabel, CString(L"Jottings"));
+}
+
+} // namespace
