@@ -79,6 +79,15 @@ TEST_F(MultiMiniFrameWndTest, TheCaptionNamesALonePaneAndNoneOfTwoWhichShowTheir
     EXPECT_EQ(m_pTreeFrame->GetVisibleBarCount(), 2);
 }
 
+TEST_F(MultiMiniFrameWndTest, TheFrameGivesTheFocusBackToThePaneThatHadItLast) {
+    Merge();
+    ::SetFocus(Edit().GetSafeHwnd());
+    EXPECT_EQ(m_pTreeFrame->GetLastFocusedBar(), Edit().GetSafeHwnd());
+    ::SetFocus(m_pTreeFrame->GetSafeHwnd());
+    input::PumpUntilIdle();
+    EXPECT_EQ(::GetFocus(), Edit().GetSafeHwnd());
+}
+
 TEST_F(MultiMiniFrameWndTest, AFrameThatHoldsAPaneTakesNoOtherByAddingIt) {
     m_pTreeFrame->AddControlBar(&m_pFrame->m_paneList);
     EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 1);
@@ -125,6 +134,29 @@ TEST_F(MultiMiniFrameWndTest, ADoubleClickOnTheCaptionSendsEveryPaneBackToItsDoc
     EXPECT_EQ(Tree().GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
     EXPECT_EQ(Edit().GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
     EXPECT_TRUE(!::IsWindow(hShared) || !::IsWindowVisible(hShared)) << "the emptied frame goes or hides";
+}
+
+TEST_F(MultiMiniFrameWndTest, AFrameWhosePanesWentBackWaitsHiddenForThemAndShowsWithTheFirstThatReturns) {
+    Merge();
+    const HWND hShared = m_pTreeFrame->GetSafeHwnd();
+    const CPoint ptCaption = CaptionOf(*m_pTreeFrame);
+    dockingtest::MoveTo(ptCaption);
+    input::DoubleClick(ptCaption);
+    input::PumpUntilIdle();
+    ASSERT_EQ(Edit().GetParentMiniFrame(), nullptr);
+    ASSERT_TRUE(::IsWindow(hShared)) << "the panes' records still refer to its group";
+    EXPECT_FALSE(::IsWindowVisible(hShared));
+
+    // A double click on the docked edit's caption takes it back into its place in the frame.
+    const CPoint ptEdit = CaptionOf(Edit());
+    dockingtest::MoveTo(ptEdit);
+    input::DoubleClick(ptEdit);
+    input::PumpUntilIdle();
+    EXPECT_EQ(Edit().GetParentMiniFrame(), m_pTreeFrame);
+    EXPECT_TRUE(m_pTreeFrame->IsWindowVisible());
+    EXPECT_EQ(m_pTreeFrame->GetVisibleBarCount(), 1);
+    EXPECT_EQ(m_pTreeFrame->GetCaptionText(), CString(L"Notes"));
+    EXPECT_EQ(Tree().GetParentMiniFrame(), nullptr) << "the other pane stays docked";
 }
 
 } // namespace
