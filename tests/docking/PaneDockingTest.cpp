@@ -552,3 +552,36 @@ TEST_F(PaneDockingTest, RenamingATabbedPaneRenamesItsTab) {
 }
 
 } // namespace
+
+namespace {
+
+// The caption tooltip's text for a tool, as the pane answers its own tooltip (and no other).
+CString TipText(CQXVPDockingControlBar& pane, UINT_PTR nTool) {
+    HWND hTip = nullptr;
+    while ((hTip = ::FindWindowExW(nullptr, hTip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = hTip;
+        info.hdr.idFrom = nTool;
+        info.hdr.code = TTN_NEEDTEXTW;
+        pane.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        if (info.lpszText != nullptr)
+            return CString(info.lpszText);
+    }
+    return L"<no answer>";
+}
+
+TEST_F(PaneDockingTest, TheCaptionTooltipNamesEachButtonAndAutoHideAllOnlyWithCtrlWhereAllowed) {
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    EXPECT_EQ(TipText(pane, 1), CString(L"Close"));
+    EXPECT_EQ(TipText(pane, 2), CString(L"Auto Hide"));
+    EXPECT_EQ(TipText(pane, 3), CString(L"Menu"));
+    input::PressKey(VK_CONTROL);
+    input::PumpUntilIdle();
+    EXPECT_EQ(TipText(pane, 2), CString(L"Auto Hide All"));
+    pane.EnableAutoHideAll(FALSE);
+    EXPECT_EQ(TipText(pane, 2), CString(L"Auto Hide"));
+    input::ReleaseKey(VK_CONTROL);
+    input::PumpUntilIdle();
+}
+
+} // namespace
