@@ -10,6 +10,8 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMarker.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,34 @@ TEST_F(PaneScenarioTest, TwoFloatingPanesMergeIntoOneFrameSplitByASliderAndDockB
     EXPECT_EQ(tree.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
     EXPECT_TRUE(!::IsWindow(hGroupFrame) || !::IsWindowVisible(hGroupFrame));
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(PaneScenarioTest, AFloatingPaneDroppedOnEachSideMarkerDocksAtThatSide) {
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const struct {
+        int nMarker;
+        DWORD dwAlign;
+    } cases[] = {{0, CBRS_ALIGN_LEFT}, {1, CBRS_ALIGN_RIGHT}, {2, CBRS_ALIGN_TOP}, {3, CBRS_ALIGN_BOTTOM}};
+    for (const auto& c : cases) {
+        CQXVPDockManager::s_dockMode = 2;
+        CQXVPMiniFrameWnd* pMiniFrame = FloatByCaption(edit, ViewRect().CenterPoint() + CPoint(40, -30));
+        ASSERT_NE(pMiniFrame, nullptr) << c.nMarker;
+        CQXVPDockManager::s_dockMode = 0x81;
+        const CPoint ptPress = CaptionOf(*pMiniFrame);
+        dockingtest::Press(ptPress);
+        dockingtest::MoveTo(ptPress + CPoint(-20, 0));
+        CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
+        ASSERT_NE(pSmart, nullptr);
+        ASSERT_TRUE(pSmart->IsStarted()) << c.nMarker;
+        const CPoint ptMarker = ScreenRectOf(pSmart->GetSideMarker(c.nMarker)->GetWindow()).CenterPoint();
+        dockingtest::MoveAlong(ptPress + CPoint(-20, 0), ptMarker, 6);
+        EXPECT_TRUE(pSmart->GetSideMarker(c.nMarker)->IsHighlighted()) << c.nMarker;
+        dockingtest::Release();
+        EXPECT_EQ(edit.GetParentMiniFrame(), nullptr) << c.nMarker;
+        EXPECT_EQ(edit.GetCurrentAlignment(), c.dwAlign) << c.nMarker;
+        EXPECT_FALSE(pSmart->IsStarted()) << c.nMarker;
+        EXPECT_EQ(::GetCapture(), nullptr) << c.nMarker;
+    }
 }
 
 } // namespace
