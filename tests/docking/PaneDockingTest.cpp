@@ -12,6 +12,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/docking/TabbedControlBar.h"
+#include "ui/foundation/RegisteredMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ TEST_F(PaneDockingTest, EachPaneDocksAtItsEdgeBesideASliderAndTheViewTakesTheRes
         EXPECT_TRUE(pSlider->IsDefault());
         EXPECT_EQ(pSlider->GetCurrentAlignment(), c.align);
         EXPECT_EQ(pPane->GetCurrentAlignment(), c.align);
+        // A pane at the left or right gets a vertical slider, one at the top or bottom a horizontal one.
+        EXPECT_EQ(pSlider->IsHorizontal(), (c.align & CBRS_ORIENT_HORZ) != 0);
         const CRect rectPane = ScreenRectOf(*pPane);
         const CRect rectSlider = ScreenRectOf(*pSlider);
         // The slider lies along the pane's inner edge, as long as the pane, and the free area shrinks.
@@ -582,6 +585,30 @@ TEST_F(PaneDockingTest, TheCaptionTooltipNamesEachButtonAndAutoHideAllOnlyWithCt
     EXPECT_EQ(TipText(pane, 2), CString(L"Auto Hide"));
     input::ReleaseKey(VK_CONTROL);
     input::PumpUntilIdle();
+}
+
+} // namespace
+
+namespace {
+
+WNDPROC g_pfnFrameProc = nullptr;
+
+// A frame that takes the close of a pane on itself: it answers the close message non-zero.
+LRESULT FrameHandlingCloseProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QXVM_ON_PRESS_CLOSE_BUTTON)
+        return 1;
+    return ::CallWindowProcW(g_pfnFrameProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(PaneDockingTest, AFrameThatAnswersTheCloseMessageKeepsThePaneOpen) {
+    g_pfnFrameProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameHandlingCloseProc)));
+    CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    dockingtest::Press(CentreOnScreen(pane, QXVP_HTCLOSE));
+    dockingtest::Release();
+    EXPECT_TRUE(pane.IsWindowVisible());
+    ::SetWindowLongPtrW(m_hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnFrameProc));
 }
 
 } // namespace
