@@ -13,6 +13,7 @@
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/RegisteredMessages.h"
+#include "ui/foundation/VisualManager2003.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,17 @@ TEST_F(TabbedControlBarTest, APlainDetachableWindowIsWrappedAndFillsItsWrapper) 
     pWrapper->GetClientRect(client);
     EXPECT_EQ(ScreenRectOf(plain).Size(), client.Size());
     ::DestroyWindow(pWrapper->GetSafeHwnd());
+}
+
+TEST_F(TabbedControlBarTest, AChangeOfLookRestylesEveryLiveTabbedPane) {
+    AddPanes(m_pTabbed, {0, 1});
+    m_pTabbed->GetTabWnd()->SetTabBorderSize(6);
+    ASSERT_EQ(m_pTabbed->GetTabWnd()->GetTabBorderSize(), 6);
+    CRuntimeClass* pOldLook = CQXVPVisualManager::GetDefaultManager();
+    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+    // The look asks for no border size of its own, so the tab windows take the usual 2.
+    EXPECT_EQ(m_pTabbed->GetTabWnd()->GetTabBorderSize(), 2);
+    CQXVPVisualManager::SetDefaultManager(pOldLook);
 }
 
 } // namespace

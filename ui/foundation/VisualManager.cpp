@@ -2,6 +2,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/user/PaintApi.h"
+#include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/GlobalData.h"
 
 IMPLEMENT_DYNCREATE(CQXVPVisualManager, CObject)
@@ -67,6 +68,7 @@ void CQXVPVisualManager::SetDefaultManager(CRuntimeClass* pRTI) {
         delete pOld;
     }
     GlobalDataInstance().UpdateSysColors();
+    CQXVPTabbedControlBar::ResetTabs();
     AdjustToolbars();
     RedrawAll();
 }
