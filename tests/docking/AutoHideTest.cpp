@@ -2,7 +2,7 @@
 // pin button goes to a strip at its edge, slides out when its button is hovered and back after the
 // cursor has left it (timers on the test clock), and docks again when it is pinned back. Also the
 // button sizes, the failed switch, and the strips' removal. Pictures for looking:
-// build/docking-panes-autohide-{base,xp,2003}.png, the tree pane slid out over the view.
+// build/docking-panes-autohide-strips-{base,xp,2003}.png, the tree pane slid out over the view.
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/ClientDC.h"
@@ -374,6 +374,8 @@ TEST_F(AutoHideTest, PicturesOfTheTreePaneSlidOutInEachLook) {
                           {"2003", RUNTIME_CLASS(CQXVPVisualManager2003)}};
     ClickPin(m_pFrame->m_paneList);
     ClickPin(Tree());
+    ASSERT_TRUE(m_pFrame->m_paneList.IsAutoHideMode());
+    ASSERT_TRUE(Tree().IsAutoHideMode());
     for (const Look& look : looks) {
         CQXVPVisualManager::SetDefaultManager(look.pClass);
         ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
@@ -387,7 +389,7 @@ TEST_F(AutoHideTest, PicturesOfTheTreePaneSlidOutInEachLook) {
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(10, 10);
         const auto path =
-            dockingtest::BuildDir() / (std::string("docking-panes-autohide-") + look.name + ".png");
+            dockingtest::BuildDir() / (std::string("docking-panes-autohide-strips-") + look.name + ".png");
         EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
         dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint() + CPoint(200, 0));
         Clock::Advance(700);

@@ -1,9 +1,10 @@
 // Smart docking: where the markers go (plain arithmetic of rectangles), the marker windows the
 // manager makes from the framework's bitmaps, which marker lights up under the cursor, the place
 // highlight, and a floating pane dragged over the markers with the mouse through the input queue.
-// Pictures for looking: build/docking-smart-left-marker-{base,xp,2003}.png, a pane dragged over the
-// left side marker with the central group over the view, and build/docking-panes-smart-{base,xp,2003}
-// .png, the notes pane of the four-pane frame over the tree pane, the group's right arm lit.
+// Pictures for looking (each in the base, xp and 2003 looks): build/docking-smart-left-marker-
+// <look>.png, a pane dragged over the left side marker with the central group over the view, and
+// build/docking-panes-smart-arm-<look>.png, the notes pane of the four-pane frame over the tree
+// pane, the group's right arm lit.
 
 #include "platform/afx/AfxWin.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -590,7 +591,7 @@ TEST_F(SmartDockingPaneTest, PicturesOfTheNotesOverTheTreeInEachLook) {
         std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(10, 10);
-        const auto path = BuildDir() / (std::string("docking-panes-smart-") + look.name + ".png");
+        const auto path = BuildDir() / (std::string("docking-panes-smart-arm-") + look.name + ".png");
         EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
         // Escape ends the drag; the notes float again where they were for the next look.
         input::PressKey(VK_ESCAPE);

@@ -1,7 +1,9 @@
 #include "ui/foundation/LookSubjects.h"
 
+#include "ui/docking/AutoHideButton.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
+#include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
 
@@ -88,6 +90,15 @@ QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup*) {
 }
 QXVTaskFacts TaskFactsOf(const CQXVPTask*) {
     return {};
+}
+QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButton* pButton) {
+    QXVAutoHideButtonFacts facts;
+    if (pButton == nullptr)
+        return facts;
+    facts.isHorizontal = pButton->IsHorizontal();
+    const CQXVPDockingControlBar* pPane = pButton->GetAutoHideWindow();
+    facts.isPaneActive = pPane != nullptr && pPane->IsActive();
+    return facts;
 }
 DWORD SliderAlignmentOf(const CQXVPSlider*) {
     return 0;

@@ -13,6 +13,7 @@
 
 class CImageList;
 class CWnd;
+class CQXVPAutoHideButton;
 class CQXVPBaseControlBar;
 class CQXVPBaseTabWnd;
 class CQXVPButton;
@@ -210,6 +211,12 @@ struct QXVPopupMenuFacts {
     BOOL customizeMode = FALSE;
 };
 
+struct QXVAutoHideButtonFacts {
+    // The button lies on a top or bottom strip; its pane holds the focus.
+    BOOL isHorizontal = TRUE;
+    BOOL isPaneActive = FALSE;
+};
+
 struct QXVToolBoxButtonFacts {
     BOOL isHighlighted = FALSE;
     // The button's window, asked whether it is checked; null when it has none.
@@ -226,6 +233,7 @@ QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame);
 QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd* pTabWnd, int iTab);
 QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup* pGroup);
 QXVTaskFacts TaskFactsOf(const CQXVPTask* pTask);
+QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButton* pButton);
 // The slider's current alignment bits (CBRS_ALIGN_...); 0 when it has none.
 DWORD SliderAlignmentOf(const CQXVPSlider* pSlider);
 // The window of an owner-drawn push button, which the themed looks draw from its button state.

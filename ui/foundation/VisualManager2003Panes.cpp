@@ -355,9 +355,12 @@ void CQXVPVisualManager2003::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect
         CQXVPVisualManagerXP::OnFillAutoHideButtonBackground(pDC, rect, pButton);
         return;
     }
-    // An ordinary button lies on a horizontal strip and its bar is not the active one.
+    const QXVAutoHideButtonFacts facts = AutoHideButtonFactsOf(pButton);
     DM dm(*pDC);
-    dm.FillGradient(rect, colorDockSecond, colorDockFirst, TRUE);
+    if (facts.isPaneActive)
+        dm.FillGradient(rect, colorHighlightFirst, colorHighlightSecond, facts.isHorizontal);
+    else
+        dm.FillGradient(rect, colorDockSecond, colorDockFirst, facts.isHorizontal);
 }
 
 void CQXVPVisualManager2003::OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) {
