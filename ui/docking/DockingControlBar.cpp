@@ -6,6 +6,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/base/Archive.h"
 #include "platform/user/WindowApi.h"
+#include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/CaptionButtonLayout.h"
@@ -692,7 +693,13 @@ LRESULT CQXVPDockingControlBar::OnSetText(WPARAM, LPARAM lParam) {
     } else if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
         pMiniFrame->SetWindowPos(nullptr, -1, -1, -1, -1,
                                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    } else if (!IsAutoHideMode()) {
+    } else if (IsAutoHideMode()) {
+        // The new name shows on the pane's button on its strip.
+        if (m_pAutoHideBar != nullptr && m_pAutoHideBar->GetSafeHwnd() != nullptr)
+            ::RedrawWindow(m_pAutoHideBar->GetSafeHwnd(), nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        AdjustDockingLayout(nullptr);
+    } else {
         SetWindowPosDeferred(nullptr, -1, -1, -1, -1,
                              SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
