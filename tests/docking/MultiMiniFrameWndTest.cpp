@@ -10,6 +10,7 @@
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/BarContainerManager.h"
+#include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/DockManager.h"
 
@@ -86,6 +87,18 @@ TEST_F(MultiMiniFrameWndTest, TheFrameGivesTheFocusBackToThePaneThatHadItLast) {
     ::SetFocus(m_pTreeFrame->GetSafeHwnd());
     input::PumpUntilIdle();
     EXPECT_EQ(::GetFocus(), Edit().GetSafeHwnd());
+}
+
+TEST_F(MultiMiniFrameWndTest, AFrameDroppedOnTheCaptionOfAFrameWithOnePaneJoinsThatPaneAsATab) {
+    const HWND hEditFrame = m_pEditFrame->GetSafeHwnd();
+    dockingtest::DragBy(CaptionOf(*m_pEditFrame), CaptionOf(*m_pTreeFrame) + CPoint(10, 0), 10);
+    EXPECT_TRUE(Edit().IsTabbed());
+    ASSERT_NE(Edit().GetParentTabbedBar(), nullptr);
+    EXPECT_EQ(Edit().GetParentTabbedBar(), Tree().GetParentTabbedBar());
+    EXPECT_EQ(Edit().GetParentTabbedBar()->GetParentMiniFrame(), m_pTreeFrame)
+        << "the tabs float in the frame whose caption took them";
+    input::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hEditFrame));
 }
 
 TEST_F(MultiMiniFrameWndTest, AFrameThatHoldsAPaneTakesNoOtherByAddingIt) {

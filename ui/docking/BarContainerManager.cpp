@@ -7,6 +7,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/SmartDockingMath.h"
@@ -522,6 +523,22 @@ void CQXVPBarContainerManager::GetMinMaxOffset(CQXVPSlider* pSlider, int& nMinOf
 }
 
 // ---- The pane under a point ----
+
+BOOL CQXVPBarContainerManager::BarFromMiniFrameCaption(CPoint point, CQXVPDockingControlBar*& pBar) const {
+    pBar = nullptr;
+    auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pDockSite);
+    if (pFrame == nullptr || pFrame->GetVisibleBarCount() > 1)
+        return FALSE;
+    CRect rectCaption;
+    pFrame->GetCaptionRect(rectCaption);
+    CRect rectWindow;
+    pFrame->GetWindowRect(rectWindow);
+    rectCaption.OffsetRect(rectWindow.TopLeft());
+    if (!rectCaption.PtInRect(point))
+        return FALSE;
+    pBar = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pFrame->GetFirstVisibleBar());
+    return pBar != nullptr;
+}
 
 CQXVPDockingControlBar* CQXVPBarContainerManager::ControlBarFromPoint(CPoint point, int nSensitivity,
                                                                       BOOL bExactBar, BOOL& bIsTabArea,

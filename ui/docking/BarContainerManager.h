@@ -53,6 +53,9 @@ public:
     virtual BOOL CanFloat() const;
     virtual BOOL IsInnerBar() const;
     // The pane a pane dragged to the screen point would dock on; bAsTab when it would join it.
+    // In a shared floating frame that shows at most one pane, a point on the frame's caption names
+    // that pane (bar); FALSE elsewhere.
+    BOOL BarFromMiniFrameCaption(CPoint point, CQXVPDockingControlBar*& pBar) const;
     virtual CQXVPDockingControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
                                                         BOOL& bIsTabArea, BOOL& bCaption);
     virtual CQXVPDockingControlBar* GetFirstBar() const;

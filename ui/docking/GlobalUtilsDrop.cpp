@@ -19,6 +19,10 @@ BOOL CQXVPGlobalUtils::FindDockTargetInContainer(CQXVPBarContainerManager* pMana
     bOnCaption = FALSE;
     if (pManager == nullptr)
         return TRUE;
+    if (pManager->BarFromMiniFrameCaption(pt, pTarget)) {
+        bOnCaption = TRUE;
+        return TRUE;
+    }
     const int nSensitivity = CQXVPDockManager::s_dockSensitivity;
     pTarget = pManager->ControlBarFromPoint(pt, nSensitivity, TRUE, bOnTab, bOnCaption);
     if (pTarget != nullptr && !bOnTab && !bOnCaption &&
