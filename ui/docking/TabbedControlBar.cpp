@@ -50,6 +50,9 @@ void CQXVPTabbedControlBar::OnDestroy() {
 }
 
 void CQXVPTabbedControlBar::ResetTabs() {
+    // Without a tabbed pane the look is not asked, so that no look is made before it is wanted.
+    if (s_lstTabbedControlBars.IsEmpty())
+        return;
     const int nBorder = VisualManagerInstance()->GetDockingTabsBordersSize();
     for (POSITION pos = s_lstTabbedControlBars.GetHeadPosition(); pos != nullptr;) {
         HWND hWnd = s_lstTabbedControlBars.GetNext(pos);
