@@ -101,6 +101,24 @@ TEST_F(MultiMiniFrameWndTest, AFrameDroppedOnTheCaptionOfAFrameWithOnePaneJoinsT
     EXPECT_FALSE(::IsWindow(hEditFrame));
 }
 
+TEST_F(MultiMiniFrameWndTest, InTheImmediateModeAFrameRestingOverAnotherMergesAfterTheDelay) {
+    CQXVPDockManager::s_dockMode = 1;
+    const HWND hEditFrame = m_pEditFrame->GetSafeHwnd();
+    const CRect rectTree = ScreenRectOf(Tree());
+    const CPoint ptFrom = CaptionOf(*m_pEditFrame);
+    const CPoint ptOnto(rectTree.right - 5, rectTree.CenterPoint().y);
+    dockingtest::Press(ptFrom);
+    dockingtest::MoveAlong(ptFrom, ptOnto, 8);
+    EXPECT_NE(Edit().GetParentMiniFrame(), m_pTreeFrame) << "nothing merges before the rest";
+    Clock::Advance(CQXVPDockManager::s_paneDockDelay + 20);
+    input::PumpUntilIdle();
+    dockingtest::Release();
+    EXPECT_EQ(Edit().GetParentMiniFrame(), m_pTreeFrame);
+    EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 2);
+    EXPECT_FALSE(::IsWindow(hEditFrame));
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(MultiMiniFrameWndTest, AFrameThatHoldsAPaneTakesNoOtherByAddingIt) {
     m_pTreeFrame->AddControlBar(&m_pFrame->m_paneList);
     EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 1);
