@@ -245,6 +245,45 @@ TEST_F(AutoHideTest, APaneSlidesInTwelfthsOfItsWidthAndStaysOutWhileItHoldsTheFo
     EXPECT_FALSE(Tree().IsWindowVisible());
 }
 
+TEST_F(AutoHideTest, OnARemoteDesktopAPaneJumpsOutAndInAtOnce) {
+    QXVGlobalData& data = GlobalDataInstance();
+    const BOOL bSaved = data.isRemoteSession;
+    data.isRemoteSession = TRUE;
+    ClickPin(Tree());
+    ASSERT_TRUE(Tree().IsAutoHideMode());
+    dockingtest::MoveTo(ButtonPoint(Tree()));
+    Clock::Advance(400);
+    input::PumpUntilIdle();
+    // One tick of the slide timer does the whole move.
+    int nTicks = 0;
+    int nLeft = ScreenRectOf(Tree()).left;
+    for (int ms = 0; ms < kSlideTime && Tree().IsSliding(); ++ms) {
+        RunClock(1);
+        if (ScreenRectOf(Tree()).left != nLeft) {
+            nLeft = ScreenRectOf(Tree()).left;
+            ++nTicks;
+        }
+    }
+    EXPECT_EQ(nTicks, 1);
+    EXPECT_EQ(nLeft, ScreenRectOf(*AutoHideDockBarOf(CBRS_ALIGN_LEFT)).right);
+    // And back in one tick once the cursor has left.
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint() + CPoint(150, 0));
+    Clock::Advance(700);
+    input::PumpUntilIdle();
+    ASSERT_TRUE(Tree().IsSliding());
+    nTicks = 0;
+    for (int ms = 0; ms < kSlideTime && Tree().IsSliding(); ++ms) {
+        RunClock(1);
+        if (ScreenRectOf(Tree()).left != nLeft) {
+            nLeft = ScreenRectOf(Tree()).left;
+            ++nTicks;
+        }
+    }
+    EXPECT_EQ(nTicks, 1);
+    EXPECT_FALSE(Tree().IsWindowVisible());
+    data.isRemoteSession = bSaved;
+}
+
 TEST_F(AutoHideTest, CtrlOnThePinSendsEveryPaneOfTheGroupToItsStripsAndBackAgain) {
     // The tree and the notes share the left side: the notes dock beside the tree first.
     CQXVPDockingControlBar& notes = m_pFrame->m_paneEdit;

@@ -313,6 +313,36 @@ TEST_F(SmartDockingTest, ThePlaceHighlightShowsOnlyWhileAMarkerIsLitAndTakesATab
     EXPECT_FALSE(smart.GetPlaceMarker().IsWindowVisible());
 }
 
+TEST_F(SmartDockingTest, WithoutLayeredWindowsTheMarkersTakeWindowRegionsAndThePlaceIsInverted) {
+    QXVGlobalData& data = GlobalDataInstance();
+    const auto pfnSaved = data.pfnSetLayeredWindowAttributes;
+    data.pfnSetLayeredWindowAttributes = nullptr;
+    smartDockingStale = TRUE;
+    CQXVPSmartDockingManager& smart = Smart();
+    smart.OnPosChange(Client());
+    smart.Start(nullptr);
+    const CQXVPMarkerBmpWnd& left = smart.GetSideMarker(0)->GetWindow();
+    EXPECT_EQ(left.GetExStyle() & WS_EX_LAYERED, 0u);
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(::GetWindowRgn(left.GetSafeHwnd(), rgn), ERROR) << "the marker is shaped by its region";
+    EXPECT_FALSE(rgn.PtInRegion(0, 0)) << "the cut corner is no part of it";
+    // Hits go by the window's region: the cut corner misses, the middle hits.
+    const CRect rectLeft = ScreenRectOf(left);
+    smart.OnMouseMove(rectLeft.TopLeft());
+    EXPECT_EQ(smart.GetHighlightedCode(), -1);
+    smart.OnMouseMove(rectLeft.CenterPoint());
+    EXPECT_EQ(smart.GetHighlightedCode(), 0);
+    EXPECT_EQ(smart.GetCentralGroup()->GetWindow().GetExStyle() & WS_EX_LAYERED, 0u);
+    // The place highlight inverts what it covers rather than blending over it.
+    smart.ShowPlaceAtRect(CRect(120, 100, 320, 660));
+    ASSERT_TRUE(smart.GetPlaceMarker().IsShown());
+    EXPECT_EQ(smart.GetPlaceMarker().GetExStyle() & WS_EX_LAYERED, 0u);
+    smart.Stop();
+    data.pfnSetLayeredWindowAttributes = pfnSaved;
+    smartDockingStale = TRUE;
+}
+
 TEST_F(SmartDockingTest, ANewLookRebuildsTheMarkers) {
     CQXVPSmartDockingManager* pBefore = m_pFrame->m_dockManager.GetSmartDockingManager();
     EXPECT_EQ(m_pFrame->m_dockManager.GetSmartDockingManager(), pBefore);

@@ -216,8 +216,14 @@ void CQXVPDockingControlBar::BeginSlide(BOOL bSlideOut, BOOL bUseTimer) {
     CRect rectWindow;
     GetWindowRect(rectWindow);
     const BOOL bRemote = GlobalDataInstance().isRemoteSession;
-    if (!bUseTimer || bRemote)
-        m_nSlideStep = IsHorizontal() ? rectWindow.Height() : rectWindow.Width();
+    if (!bUseTimer || bRemote) {
+        // The whole way in one step: the pane and the slider that moves with it.
+        CRect rectSlider;
+        if (pSlider != nullptr)
+            pSlider->GetWindowRect(rectSlider);
+        m_nSlideStep = IsHorizontal() ? rectWindow.Height() + rectSlider.Height()
+                                      : rectWindow.Width() + rectSlider.Width();
+    }
 
     if (!bUseTimer) {
         m_rectRestored = rectWindow;
