@@ -260,6 +260,24 @@ TEST_F(PaneGroupTest, APaneDockedBelowAnotherTakesAtMostHalfItsHeightWithASlider
     EXPECT_TRUE(pInner->IsHorizontal());
 }
 
+TEST_F(PaneGroupTest, TheGroupLeavesNoEmptyAreaUnlessAPaneIsSqueezedToNothing) {
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    CQXVPBarContainerManager* pManager = edit.GetDefaultSlider()->GetContainerManager();
+    ASSERT_NE(pManager, nullptr);
+    CRect rectEmpty;
+    pManager->GetEmptyArea(rectEmpty);
+    EXPECT_TRUE(rectEmpty.IsRectEmpty()) << rectEmpty.left << "," << rectEmpty.top;
+    // A pane with no height still counts for the group as tall as its least height, which nothing
+    // covers now.
+    const CRect rectEdit = ScreenRectOf(edit);
+    edit.SetWindowPos(nullptr, 0, 0, rectEdit.Width(), 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CSize sizeMin;
+    edit.GetMinSize(sizeMin);
+    ASSERT_GT(sizeMin.cy, 0);
+    pManager->GetEmptyArea(rectEmpty);
+    EXPECT_EQ(rectEmpty, CRect(rectEdit.left, rectEdit.top, rectEdit.right, rectEdit.top + sizeMin.cy));
+}
+
 TEST_F(PaneGroupTest, AnInnerSliderDraggedWithinItsLimitsResizesThePanesOnBothSides) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;

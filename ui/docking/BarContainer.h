@@ -10,6 +10,7 @@
 // A node owns its sub-containers and its inner slider's window, never the panes. User-interface
 // thread only.
 
+#include "platform/base/List.h"
 #include "platform/base/ObList.h"
 #include "platform/base/Rect.h"
 #include "platform/user/WinUser.h"
@@ -82,6 +83,22 @@ public:
     DWORD SavedSliderStyle() const { return m_dwSavedSliderStyle; }
     CRect SavedSliderRect() const { return m_rectSavedSliderRect; }
 
+    // ---- Pane ids read from a saved layout, bound to panes once those exist ----
+    // The id of the pane that a side held when the layout was written; -1 for none.
+    void SetSavedBarID(int nID, BOOL bLeft) { (bLeft ? m_nSavedLeftBarID : m_nSavedRightBarID) = nID; }
+    int GetSavedBarID(BOOL bLeft) const { return bLeft ? m_nSavedLeftBarID : m_nSavedRightBarID; }
+    // The ids of the tabs of the tabbed pane that a side held.
+    CList<int>& SavedTabIDs(BOOL bLeft) { return bLeft ? m_lstLeftTabIDs : m_lstRightTabIDs; }
+    // The first node of the subtree that recorded the id on a side takes the pane there; FALSE
+    // when no node recorded it.
+    BOOL SetUpByID(int nID, CQXVPDockingControlBar* pBar);
+    // The tab ids recorded for the side of this node where the pane sits; null when it sits in
+    // neither side.
+    CList<int>* GetTabIDList(CQXVPDockingControlBar* pBar);
+    // The pane of the first side of the subtree (depth first, left before right) whose tab ids
+    // hold the id; null when none does.
+    CQXVPDockingControlBar* FindBarInTabLists(int nID) const;
+
     // ---- References held by recent-dock records ----
     void AddRef() { ++m_dwRefCount; }
     void Release();
@@ -133,5 +150,7 @@ protected:
     int m_nSavedLeftBarID = -1;
     int m_nSavedRightBarID = -1;
     int m_nSavedSliderID = -1;
+    CList<int> m_lstLeftTabIDs{10};
+    CList<int> m_lstRightTabIDs{10};
     BOOL m_bDisposed = FALSE;
 };

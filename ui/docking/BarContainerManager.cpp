@@ -123,6 +123,10 @@ int CQXVPBarContainerManager::CountContainers() const {
     return m_pRootContainer != nullptr ? m_pRootContainer->CountContainers() : 0;
 }
 
+CQXVPDockingControlBar* CQXVPBarContainerManager::FindBarInTabLists(int nID) const {
+    return m_pRootContainer != nullptr ? m_pRootContainer->FindBarInTabLists(nID) : nullptr;
+}
+
 int CQXVPBarContainerManager::GetTotalRefCount() const {
     return m_pRootContainer != nullptr ? m_pRootContainer->GetTotalRefCount() : 0;
 }
@@ -411,6 +415,22 @@ void CQXVPBarContainerManager::GetWindowRect(CRect& rect) const {
     rect.SetRectEmpty();
     if (m_pRootContainer != nullptr)
         m_pRootContainer->GetWindowRect(rect, FALSE);
+}
+
+void CQXVPBarContainerManager::GetEmptyArea(CRect& rect) const {
+    GetWindowRect(rect);
+    CRect rectCovered;
+    rectCovered.SetRectEmpty();
+    for (const CObList* pList : {&m_lstControlBars, &m_lstSliders}) {
+        for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;) {
+            auto* pWnd = static_cast<CWnd*>(pList->GetNext(pos));
+            CRect rectWnd;
+            pWnd->GetWindowRect(rectWnd);
+            rectCovered.UnionRect(rectCovered, rectWnd);
+        }
+    }
+    CRect rectRoot = rect;
+    rect.SubtractRect(rectRoot, rectCovered);
 }
 
 void CQXVPBarContainerManager::GetMinSize(CSize& size) const {

@@ -38,6 +38,9 @@ public:
                                   DWORD dwAlignment);
     virtual int OnSliderMove(CQXVPSlider* pSlider, int nDelta, HDWP& hdwp);
     virtual void GetWindowRect(CRect& rect) const;
+    // The part of the group's rectangle that no pane or slider covers (screen coordinates); the
+    // whole rectangle unless the covered part spans it across one side.
+    virtual void GetEmptyArea(CRect& rect) const;
     virtual BOOL RemoveControlBar(CQXVPDockingControlBar* pBar);
     // Dock-site client coordinates.
     virtual HDWP ResizeBarContainers(CRect rect, HDWP hdwp);
@@ -77,6 +80,8 @@ public:
     int CountContainers() const;
     int GetTotalRefCount() const;
     void RemoveInvalidBars();
+    // The pane whose saved tab ids hold the id (see CQXVPBarContainer::FindBarInTabLists).
+    CQXVPDockingControlBar* FindBarInTabLists(int nID) const;
 
     const CObList& GetControlBars() const { return m_lstControlBars; }
     const CObList& GetSliders() const { return m_lstSliders; }
