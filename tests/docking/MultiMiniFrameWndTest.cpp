@@ -119,6 +119,32 @@ TEST_F(MultiMiniFrameWndTest, InTheImmediateModeAFrameRestingOverAnotherMergesAf
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(MultiMiniFrameWndTest, AGroupDroppedOnADockedPanesCaptionBecomesItsTabs) {
+    Merge();
+    CQXVPDockingControlBar& list = m_pFrame->m_paneList;
+    dockingtest::DragBy(CaptionOf(*m_pTreeFrame), CaptionOf(list) + CPoint(40, 0), 10);
+    input::PumpUntilIdle();
+    for (CQXVPDockingControlBar* pPane : {&Tree(), &Edit()}) {
+        EXPECT_TRUE(pPane->IsTabbed());
+        EXPECT_EQ(pPane->GetParentTabbedBar(), list.GetParentTabbedBar());
+    }
+    EXPECT_FALSE(m_pTreeFrame->IsWindowVisible() && ::IsWindow(m_pTreeFrame->GetSafeHwnd()));
+}
+
+TEST_F(MultiMiniFrameWndTest, AGroupDroppedAtADockedPanesEdgeDocksBesideIt) {
+    Merge();
+    CQXVPDockingControlBar& list = m_pFrame->m_paneList;
+    const CRect rectList = ScreenRectOf(list);
+    dockingtest::DragBy(CaptionOf(*m_pTreeFrame), CPoint(rectList.right - 5, rectList.CenterPoint().y), 10);
+    input::PumpUntilIdle();
+    EXPECT_EQ(Tree().GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(Edit().GetParentMiniFrame(), nullptr);
+    ASSERT_NE(list.GetDefaultSlider(), nullptr);
+    EXPECT_EQ(Tree().GetDefaultSlider(), list.GetDefaultSlider()) << "the group joined the list's group";
+    EXPECT_EQ(Edit().GetDefaultSlider(), list.GetDefaultSlider());
+    EXPECT_GE(ScreenRectOf(Tree()).left, ScreenRectOf(list).right) << "right of the list";
+}
+
 TEST_F(MultiMiniFrameWndTest, AFrameThatHoldsAPaneTakesNoOtherByAddingIt) {
     m_pTreeFrame->AddControlBar(&m_pFrame->m_paneList);
     EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 1);

@@ -284,7 +284,12 @@ CQXVPDockingControlBar* CQXVPMultiMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
     for (POSITION pos = lstPanes.GetHeadPosition(); pos != nullptr;)
         lstHandles.AddTail(static_cast<CWnd*>(lstPanes.GetNext(pos))->GetSafeHwnd());
 
-    const int nStatus = m_dragFrameImpl.m_bDockToTab ? kStatusTabs : kStatusBeside;
+    // The drag frame knows of a tab only when it showed a tab in the target's strip; a drop on the
+    // target's caption asks for tabs too.
+    const BOOL bTabs = m_dragFrameImpl.m_bDockToTab ||
+                       (pTarget != nullptr &&
+                        pTarget->HitTest(CursorPos(), CQXVPDockManager::s_dockSensitivity) == QXVP_DOCK_TAB);
+    const int nStatus = bTabs ? kStatusTabs : kStatusBeside;
     const HWND hFocus = ::GetFocus();
     if (pTarget == nullptr || pTarget->GetParentMiniFrame() == nullptr)
         bWasDocked = !DockFrame(nStatus, pTarget, kDockAtDragEnd);
