@@ -145,6 +145,15 @@ TEST_F(MultiMiniFrameWndTest, AGroupDroppedAtADockedPanesEdgeDocksBesideIt) {
     EXPECT_GE(ScreenRectOf(Tree()).left, ScreenRectOf(list).right) << "right of the list";
 }
 
+TEST_F(MultiMiniFrameWndTest, ADockedPaneDroppedAtTheEdgeOfAFloatingPaneJoinsItsFrame) {
+    CQXVPDockingControlBar& list = m_pFrame->m_paneList;
+    const CRect rectTree = ScreenRectOf(Tree());
+    dockingtest::DragBy(CaptionOf(list), CPoint(rectTree.right - 5, rectTree.CenterPoint().y), 10);
+    input::PumpUntilIdle();
+    EXPECT_EQ(list.GetParentMiniFrame(), m_pTreeFrame);
+    EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 2);
+}
+
 TEST_F(MultiMiniFrameWndTest, AFrameThatHoldsAPaneTakesNoOtherByAddingIt) {
     m_pTreeFrame->AddControlBar(&m_pFrame->m_paneList);
     EXPECT_EQ(m_pTreeFrame->GetControlBarCount(), 1);
