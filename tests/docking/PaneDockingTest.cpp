@@ -143,6 +143,93 @@ CPoint CentreOnScreen(const CQXVPDockingControlBar& pane, UINT nHit) {
     return rect.CenterPoint();
 }
 
+// A pane that notes where its bar menu was asked for and whether its menu button stood dropped
+// meanwhile.
+class CMenuPane : public dockingtest::CTestPane {
+public:
+    BOOL OnShowControlBarMenu(CPoint point) override {
+        ++m_nMenus;
+        m_ptMenu = point;
+        m_bDroppedWhileShown = FindCaptionButton(QXVP_HTMENU)->m_bDroppedDown;
+        return TRUE;
+    }
+
+    int m_nMenus = 0;
+    CPoint m_ptMenu;
+    BOOL m_bDroppedWhileShown = FALSE;
+};
+
+class PaneMenuButtonTest : public PaneDockingTest {
+protected:
+    void SetUp() override {
+        PaneDockingTest::SetUp();
+        m_bSavedShowMenu = CQXVPDockingControlBar::s_showMenuButton;
+        ASSERT_TRUE(m_pane.CreateIn(m_pFrame, 405, L"Menu", CSize(180, 200)));
+        m_pFrame->m_dockManager.DockControlBar(&m_pane, AFX_IDW_DOCKBAR_LEFT);
+        input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        CQXVPDockingControlBar::s_showMenuButton = m_bSavedShowMenu;
+        PaneDockingTest::TearDown();
+    }
+
+    void ShowMenuButton(BOOL bShow) {
+        CQXVPDockingControlBar::s_showMenuButton = bShow;
+        m_pane.SetWindowPos(nullptr, 0, 0, 0, 0,
+                            SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        input::PumpUntilIdle();
+    }
+
+    CMenuPane m_pane;
+    BOOL m_bSavedShowMenu = FALSE;
+};
+
+TEST_F(PaneMenuButtonTest, TheMenuButtonOpensTheBarMenuJustBelowItsBottomLeftCorner) {
+    ShowMenuButton(TRUE);
+    CQXVPCaptionButton* pMenu = m_pane.FindCaptionButton(QXVP_HTMENU);
+    ASSERT_FALSE(pMenu->m_bHidden);
+    // The menu button stands left of the close button.
+    EXPECT_LE(pMenu->GetRect().right, m_pane.FindCaptionButton(QXVP_HTCLOSE)->GetRect().left);
+    CRect rectButton = pMenu->GetRect();
+    rectButton.OffsetRect(ScreenRectOf(m_pane).TopLeft());
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    dockingtest::Press(rectButton.CenterPoint());
+    EXPECT_TRUE(pMenu->m_bPushed);
+    EXPECT_EQ(m_pane.m_nMenus, 0);
+    dockingtest::Release();
+    EXPECT_EQ(m_pane.m_nMenus, 1);
+    EXPECT_EQ(m_pane.m_ptMenu, CPoint(rectButton.left, rectButton.bottom + 1));
+    EXPECT_TRUE(m_pane.m_bDroppedWhileShown);
+    EXPECT_FALSE(pMenu->m_bDroppedDown);
+    EXPECT_FALSE(pMenu->m_bPushed);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_TRUE(m_pane.IsWindowVisible());
+}
+
+TEST_F(PaneMenuButtonTest, NoMenuOpensWhenTheButtonIsReleasedElsewhereOrIsNotShown) {
+    ShowMenuButton(TRUE);
+    CRect rectButton = m_pane.FindCaptionButton(QXVP_HTMENU)->GetRect();
+    rectButton.OffsetRect(ScreenRectOf(m_pane).TopLeft());
+    const CPoint ptMenu = rectButton.CenterPoint();
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    dockingtest::Press(ptMenu);
+    dockingtest::MoveTo(ptMenu + CPoint(-60, 40));
+    dockingtest::Release();
+    EXPECT_EQ(m_pane.m_nMenus, 0);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // Hidden, the button is no button: a click where it stood is a click on the caption.
+    ShowMenuButton(FALSE);
+    EXPECT_TRUE(m_pane.FindCaptionButton(QXVP_HTMENU)->m_bHidden);
+    Clock::Advance(1000);
+    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    dockingtest::Press(ptMenu);
+    dockingtest::Release();
+    EXPECT_EQ(m_pane.m_nMenus, 0);
+    EXPECT_TRUE(m_pane.IsWindowVisible());
+    EXPECT_FALSE(m_pane.IsFloating());
+}
+
 TEST_F(PaneDockingTest, HoveringTheCloseButtonLightsItAndLeavingItGivesTheMouseBack) {
     CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
     CQXVPCaptionButton* pClose = pane.FindCaptionButton(QXVP_HTCLOSE);
