@@ -9,6 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/AutoHideButton.h"
@@ -35,29 +36,20 @@ using platform::kernel::Clock;
 // Long enough for any slide: twelve steps, each a timer tick of the window system.
 constexpr int kSlideTime = 250;
 
-class AutoHideTest : public ::testing::Test {
+class AutoHideTest : public dockingtest::FrameTest<CPaneTestFrame> {
 protected:
+    AutoHideTest() : FrameTest(11'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(11'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
-        m_pFrame = CPaneTestFrame::Make();
+        FrameTest::SetUp();
+        Adopt(CPaneTestFrame::Make());
         ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
         ASSERT_TRUE(Dock().EnableAutoHideBars(CBRS_ALIGN_ANY));
         // The panes were made before the frame offered auto-hide: their captions take the pin now.
         for (int i = 0; i < 4; ++i)
             m_pFrame->Pane(i)->SetWindowPos(nullptr, 0, 0, 0, 0,
                                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         input::PumpUntilIdle();
-    }
-
-    void TearDown() override {
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
-        input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        platform::user::ConfigureScreen({});
-        Clock::SetAutomatic();
     }
 
     CQXVPDockManager& Dock() { return m_pFrame->m_dockManager; }
@@ -105,10 +97,6 @@ protected:
     CQXVPAutoHideDockBar* AutoHideDockBarOf(DWORD dwAlign) {
         return DYNAMIC_DOWNCAST(CQXVPAutoHideDockBar, Dock().FindDockBar(dwAlign, FALSE));
     }
-
-    CPaneTestFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
 };
 
 TEST_F(AutoHideTest, EachSideGetsAnAutoHideDockBarAfterItsPlainOne) {

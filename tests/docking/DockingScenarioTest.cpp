@@ -12,6 +12,7 @@
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -74,16 +75,16 @@ int ChangedPixels(const platform::gdi::Surface& before, const CRect& area) {
     return changed;
 }
 
-class DockingScenarioTest : public ::testing::Test {
+class DockingScenarioTest : public dockingtest::FrameTest<CTestDockFrame> {
 protected:
+    DockingScenarioTest() : FrameTest(5'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(5'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        FrameTest::SetUp();
         // The bars themselves follow the mouse; the markers of smart docking come with the panes.
         CQXVPDockManager::s_dockMode = 1;
-        m_pFrame = CTestDockFrame::Make(CRect(100, 80, 900, 680), CBRS_ALIGN_ANY);
+        Adopt(CTestDockFrame::Make(CRect(100, 80, 900, 680), CBRS_ALIGN_ANY));
         ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
         CQXVPDockManager& dock = m_pFrame->m_dockManager;
 
         ASSERT_TRUE(m_top1.CreateIn(m_pFrame, 301, L"Standard"));
@@ -108,15 +109,6 @@ protected:
         m_floater.FloatControlBar(CRect(CPoint(420, 330), m_floater.m_size), 0, TRUE);
         m_pFrame->RecalcLayout();
         input::PumpUntilIdle();
-    }
-
-    void TearDown() override {
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
-        input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        platform::user::ConfigureScreen({});
-        Clock::SetAutomatic();
     }
 
     CQXVPDockBar* DockBarOf(const CQXVPBaseControlBar& bar) const { return bar.GetParentDockBar(); }
@@ -146,9 +138,6 @@ protected:
         }
     }
 
-    CTestDockFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
     CTestBar m_top1{RGB(30, 80, 160), CSize(200, 26)};
     CTestBar m_top2{RGB(20, 130, 90), CSize(180, 26)};
     CTestBar m_left{RGB(150, 60, 40), CSize(160, 26)};

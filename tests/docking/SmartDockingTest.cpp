@@ -13,6 +13,7 @@
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/user/RectPrinter.h"
@@ -112,24 +113,16 @@ TEST(SmartDockingMath, MarkersNameTheirImageAndTheirSide) {
 // A docking pane that floats in the tests below.
 using CTestPane = CQXVPDockingControlBar;
 
-class SmartDockingTest : public ::testing::Test {
+class SmartDockingTest : public dockingtest::FrameTest<CTestDockFrame> {
 protected:
-    void SetUp() override {
-        Clock::SetManual(7'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
-        CQXVPDockManager::SetDockMode(0x80);
-        m_pFrame = CTestDockFrame::Make(CRect(100, 80, 900, 680), CBRS_ALIGN_ANY);
-        ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
-        input::PumpUntilIdle();
-    }
+    SmartDockingTest() : FrameTest(7'000'000) {}
 
-    void TearDown() override {
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
+    void SetUp() override {
+        FrameTest::SetUp();
+        CQXVPDockManager::SetDockMode(0x80);
+        Adopt(CTestDockFrame::Make(CRect(100, 80, 900, 680), CBRS_ALIGN_ANY));
+        ASSERT_NE(m_pFrame, nullptr);
         input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        Clock::SetAutomatic();
     }
 
     CQXVPSmartDockingManager& Smart() { return *m_pFrame->m_dockManager.GetSmartDockingManager(); }
@@ -158,10 +151,6 @@ protected:
     }
 
     static CPoint Centre(const CWnd& wnd) { return ScreenRectOf(wnd).CenterPoint(); }
-
-    CTestDockFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
 };
 
 TEST_F(SmartDockingTest, TheMarkersAreMadeFromTheFrameworkBitmapsAndWaitHiddenUntilADragStarts) {
@@ -514,27 +503,19 @@ TEST_F(SmartDockingDragTest, PicturesOfThePaneOverTheLeftMarkerInEachLook) {
 
 // ---- Over the panes of the four-pane frame ----
 
-class SmartDockingPaneTest : public ::testing::Test {
+class SmartDockingPaneTest : public dockingtest::FrameTest<dockingtest::CPaneTestFrame> {
 protected:
+    SmartDockingPaneTest() : FrameTest(13'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(13'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        FrameTest::SetUp();
         CQXVPDockManager::SetDockMode(0x80);
-        m_pFrame = dockingtest::CPaneTestFrame::Make();
+        Adopt(dockingtest::CPaneTestFrame::Make());
         ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
         // The notes pane floats in the middle of the frame.
         m_pFrame->m_paneEdit.FloatControlBar(CRect(420, 330, 620, 450), 0, TRUE);
         input::PumpUntilIdle();
         ASSERT_NE(m_pFrame->m_paneEdit.GetParentMiniFrame(), nullptr);
-    }
-
-    void TearDown() override {
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
-        input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        Clock::SetAutomatic();
     }
 
     // Takes the floating notes pane by its caption and moves it, button held, to the point.
@@ -556,10 +537,6 @@ protected:
                docking::CentralArmOffset(nCode, CSize(93, 93), sizeImage) +
                CPoint(sizeImage.cx / 2, sizeImage.cy / 2);
     }
-
-    dockingtest::CPaneTestFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
 };
 
 TEST_F(SmartDockingPaneTest, OverADockedPaneTheCentralGroupStandsOnItAndItsRightArmDocksBesideIt) {
