@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using dockingtest::CPaneTestFrame;
@@ -363,6 +366,41 @@ TEST_F(PaneGroupTest, TheGroupLeavesNoEmptyAreaUnlessAPaneIsSqueezedToNothing) {
     ASSERT_GT(sizeMin.cy, 0);
     pManager->GetEmptyArea(rectEmpty);
     EXPECT_EQ(rectEmpty, CRect(rectEdit.left, rectEdit.top, rectEdit.right, rectEdit.top + sizeMin.cy));
+}
+
+TEST_F(PaneGroupTest, ANewInnerSliderTakesTheNextFreeIdAndNeverOneTheGroupUses) {
+    CQXVPBarContainerManager* pManager = m_pFrame->m_paneTree.GetDefaultSlider()->GetContainerManager();
+    ASSERT_NE(pManager, nullptr);
+    const int nInGroup = static_cast<CQXVPSlider*>(pManager->GetSliders().GetHead())->GetSliderID();
+    const int nNext = std::max(CQXVPSlider::s_nextSliderID, nInGroup + 1);
+    CQXVPSlider::s_nextSliderID = nNext;
+    const CRect rect(0, 0, 40, 4);
+    const struct {
+        int asked;
+        int given;
+        int nextAfter;
+    } cases[] = {
+        {-1, nNext, nNext + 1},               // none asked: the next free id
+        {nNext + 10, nNext + 10, nNext + 11}, // one past the next: kept, and the next moves beyond it
+        {nNext + 5, nNext + 5, nNext + 11},   // one below the next that nobody uses: kept
+        {nInGroup, nNext + 11, nNext + 12},   // one the group uses: the next free id instead
+        {nNext, nNext + 12, nNext + 13},      // one made here before: likewise
+    };
+    std::vector<CQXVPSlider*> made;
+    for (const auto& c : cases) {
+        CQXVPSlider* pSlider = pManager->CreateSlider(rect, 1, c.asked);
+        ASSERT_NE(pSlider, nullptr) << c.asked;
+        made.push_back(pSlider);
+        EXPECT_EQ(pSlider->GetSliderID(), c.given) << c.asked;
+        EXPECT_EQ(CQXVPSlider::s_nextSliderID, c.nextAfter) << c.asked;
+        EXPECT_EQ(pSlider->GetContainerManager(), pManager);
+        EXPECT_TRUE(pSlider->IsWindowVisible());
+    }
+    EXPECT_EQ(pManager->GetSliders().GetCount(), 1 + static_cast<INT_PTR>(std::size(cases)));
+    // A slider's window gone, it leaves the group's list.
+    for (CQXVPSlider* pSlider : made)
+        pSlider->DestroyWindow();
+    EXPECT_EQ(pManager->GetSliders().GetCount(), 1);
 }
 
 TEST_F(PaneGroupTest, AnInnerSliderDraggedWithinItsLimitsResizesThePanesOnBothSides) {
