@@ -15,7 +15,7 @@
 
 namespace dockingtest {
 
-template <typename Frame> class FrameTest : public ::testing::Test {
+template <typename Frame, typename Base = ::testing::Test> class FrameTest : public Base {
 protected:
     explicit FrameTest(ULONGLONG nClockStart) : m_nClockStart(nClockStart) {}
 

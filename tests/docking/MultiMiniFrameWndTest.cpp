@@ -7,6 +7,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/BarContainerManager.h"
@@ -26,15 +27,15 @@ using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
 
-class MultiMiniFrameWndTest : public ::testing::Test {
+class MultiMiniFrameWndTest : public dockingtest::FrameTest<CPaneTestFrame> {
 protected:
+    MultiMiniFrameWndTest() : FrameTest(15'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(15'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        FrameTest::SetUp();
         CQXVPDockManager::s_dockMode = 2;
-        m_pFrame = CPaneTestFrame::Make();
+        Adopt(CPaneTestFrame::Make());
         ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
         input::PumpUntilIdle();
         const CPoint ptView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
         m_pEditFrame = FloatByCaption(Edit(), ptView + CPoint(-150, -90));
@@ -42,15 +43,6 @@ protected:
             DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, FloatByCaption(Tree(), ptView + CPoint(120, 40)));
         ASSERT_NE(m_pEditFrame, nullptr);
         ASSERT_NE(m_pTreeFrame, nullptr);
-    }
-
-    void TearDown() override {
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
-        input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        platform::user::ConfigureScreen({});
-        Clock::SetAutomatic();
     }
 
     CQXVPDockingControlBar& Tree() { return m_pFrame->m_paneTree; }
@@ -62,9 +54,6 @@ protected:
         ASSERT_EQ(Edit().GetParentMiniFrame(), m_pTreeFrame);
     }
 
-    CPaneTestFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
     CQXVPMiniFrameWnd* m_pEditFrame = nullptr;
     CQXVPMultiMiniFrameWnd* m_pTreeFrame = nullptr;
 };

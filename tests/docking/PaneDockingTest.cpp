@@ -5,6 +5,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/BarContainerManager.h"
@@ -26,24 +27,15 @@ using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
 
-class PaneDockingTest : public ::testing::Test {
+class PaneDockingTest : public dockingtest::FrameTest<CPaneTestFrame> {
 protected:
-    void SetUp() override {
-        Clock::SetManual(9'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
-        m_pFrame = CPaneTestFrame::Make();
-        ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
-        input::PumpUntilIdle();
-    }
+    PaneDockingTest() : FrameTest(9'000'000) {}
 
-    void TearDown() override {
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
+    void SetUp() override {
+        FrameTest::SetUp();
+        Adopt(CPaneTestFrame::Make());
+        ASSERT_NE(m_pFrame, nullptr);
         input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        platform::user::ConfigureScreen({});
-        Clock::SetAutomatic();
     }
 
     CRect ClientRect() const {
@@ -52,10 +44,6 @@ protected:
         m_pFrame->ClientToScreen(rect);
         return rect;
     }
-
-    CPaneTestFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
 };
 
 // The pane under test: the tree, docked alone at the left edge.

@@ -10,6 +10,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/xvfb/X11Screen.h"
@@ -75,16 +76,16 @@ void RunClock(int ms) {
     }
 }
 
-class PaneGalleryTest : public ::testing::TestWithParam<Look> {
+class PaneGalleryTest : public dockingtest::FrameTest<CPaneTestFrame, ::testing::TestWithParam<Look>> {
 protected:
+    PaneGalleryTest() : FrameTest(11'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(11'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        FrameTest::SetUp();
         CQXVPDockManager::s_dockMode = 2;
         CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
-        m_pFrame = CPaneTestFrame::Make();
+        Adopt(CPaneTestFrame::Make());
         ASSERT_NE(m_pFrame, nullptr);
-        m_hFrame = m_pFrame->GetSafeHwnd();
         input::PumpUntilIdle();
     }
 
@@ -92,13 +93,8 @@ protected:
         // A gesture a failed check left half-done ends before the frame goes.
         input::ReleaseButton();
         input::PumpUntilIdle();
-        if (::IsWindow(m_hFrame))
-            m_pFrame->DestroyWindow();
-        input::PumpUntilIdle();
+        FrameTest::TearDown();
         CQXVPVisualManager::SetDefaultManager(nullptr);
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        platform::user::ConfigureScreen({});
-        Clock::SetAutomatic();
     }
 
     CQXVPDockingControlBar& Tree() { return m_pFrame->m_paneTree; }
@@ -117,10 +113,6 @@ protected:
 
     // The edit pane floated into the view by its caption, and its floating frame.
     CQXVPMiniFrameWnd* FloatEdit(CPoint ptTo) { return FloatByCaption(Edit(), ptTo); }
-
-    CPaneTestFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_nSavedMode = 0;
 };
 
 TEST_P(PaneGalleryTest, SmartDockingMarkersWhileAPaneIsDraggedOverTheLeftOne) {
