@@ -671,6 +671,49 @@ TEST_F(PaneGroupTest, APaneFloatedOutOfAGroupGoesBackIntoItsPlaceOnADoubleClick)
     EXPECT_EQ(ScreenRectOf(tree).top, rectTree.top);
 }
 
+// The group's panes in list order.
+std::vector<CQXVPDockingControlBar*> ListedPanes(const CQXVPBarContainerManager& manager) {
+    std::vector<CQXVPDockingControlBar*> panes;
+    for (POSITION pos = manager.GetControlBars().GetHeadPosition(); pos != nullptr;)
+        panes.push_back(static_cast<CQXVPDockingControlBar*>(manager.GetControlBars().GetNext(pos)));
+    return panes;
+}
+
+TEST_F(PaneGroupTest, APaneBackInItsGroupIsListedAfterTheNearestPaneThatPrecededItAndIsStillThere) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    CQXVPDockingControlBar& list = m_pFrame->m_paneList;
+    ASSERT_TRUE(list.DockNextToBar(&edit, CBRS_ALIGN_BOTTOM));
+    input::PumpUntilIdle();
+    CQXVPBarContainerManager* pManager = tree.GetDefaultSlider()->GetContainerManager();
+    ASSERT_NE(pManager, nullptr);
+    using Panes = std::vector<CQXVPDockingControlBar*>;
+    ASSERT_EQ(ListedPanes(*pManager), (Panes{&tree, &edit, &list}));
+    const CPoint ptView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
+    // The pane that preceded the edit is there: the edit comes back right after it. Then it is
+    // gone too: the edit comes back at the head.
+    for (BOOL bTreeStays : {TRUE, FALSE}) {
+        dockingtest::DragBy(CaptionOf(edit), ptView, 8);
+        CQXVPMiniFrameWnd* pMiniFrame = edit.GetParentMiniFrame();
+        ASSERT_NE(pMiniFrame, nullptr) << bTreeStays;
+        if (!bTreeStays) {
+            Clock::Advance(1000);
+            dockingtest::DragBy(CaptionOf(tree), ptView + CPoint(0, 120), 8);
+            ASSERT_NE(tree.GetParentMiniFrame(), nullptr);
+            ASSERT_NE(tree.GetParentMiniFrame(), pMiniFrame);
+        }
+        EXPECT_EQ(ListedPanes(*pManager), bTreeStays ? (Panes{&tree, &list}) : (Panes{&list}));
+        Clock::Advance(1000);
+        const CRect rectFrame = ScreenRectOf(*pMiniFrame);
+        input::DoubleClick(
+            CPoint(rectFrame.left + 30, rectFrame.top + pMiniFrame->GetCaptionHeight() / 2 + 2));
+        input::PumpUntilIdle();
+        ASSERT_EQ(edit.GetParentMiniFrame(), nullptr) << bTreeStays;
+        EXPECT_EQ(ListedPanes(*pManager), bTreeStays ? (Panes{&tree, &edit, &list}) : (Panes{&edit, &list}));
+        Clock::Advance(1000);
+    }
+}
+
 TEST_F(PaneDockingTest, RenamingATabbedPaneRenamesItsTab) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
