@@ -110,4 +110,18 @@ TEST_F(TabScenarioTest, TabsAreReorderedByDraggingTornOffAndClosed) {
     EXPECT_TRUE(m_pTabbed->IsWindowVisible());
 }
 
+TEST_F(TabScenarioTest, PinningATabGroupSendsEachPaneToTheStripOnItsOwn) {
+    ASSERT_TRUE(m_pFrame->m_dockManager.EnableAutoHideBars(CBRS_ALIGN_ANY));
+    m_pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, nullptr, FALSE);
+    platform::user::input::PumpUntilIdle();
+    for (CQXVPDockingControlBar* pPane : {static_cast<CQXVPDockingControlBar*>(&m_pFrame->m_paneTree),
+                                          static_cast<CQXVPDockingControlBar*>(&m_pFrame->m_paneList),
+                                          static_cast<CQXVPDockingControlBar*>(&m_pFrame->m_paneEdit)}) {
+        EXPECT_TRUE(pPane->IsAutoHideMode());
+        EXPECT_FALSE(pPane->IsTabbed());
+    }
+    EXPECT_EQ(Tabs().GetTabsNum(), 0);
+    EXPECT_FALSE(m_pTabbed->IsWindowVisible());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/docking/BaseTabbedBar.h"
 
+#include "platform/afx/FrameWnd.h"
 #include "platform/base/Archive.h"
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -202,6 +203,42 @@ void CQXVPBaseTabbedBar::AdjustLayout() {
 
 void CQXVPBaseTabbedBar::StoreRecentDockSiteInfo() {
     CQXVPDockingControlBar::StoreRecentDockSiteInfo();
+}
+
+CQXVPAutoHideToolBar* CQXVPBaseTabbedBar::SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                                          CQXVPAutoHideToolBar* pCurrAutoHideBar,
+                                                          BOOL bUseTimer) {
+    if (!bMode || m_pTabWnd == nullptr)
+        return CQXVPDockingControlBar::SetAutoHideMode(bMode, dwAlignment, pCurrAutoHideBar, bUseTimer);
+    ShowControlBar(FALSE, TRUE, FALSE);
+    CWnd* pActive = m_pTabWnd->GetActiveWnd();
+    CFrameWnd* pDockSite = GetDockSiteFrameWnd();
+    // Taken out from the last tab to the first, kept in tab order.
+    std::vector<CQXVPDockingControlBar*> panes;
+    for (int i = m_pTabWnd->GetTabsNum() - 1; i >= 0; --i) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_pTabWnd->GetTabWnd(i));
+        if (pPane == nullptr || !m_pTabWnd->IsTabVisible(i) || !m_pTabWnd->IsTabDetachable(i))
+            continue;
+        m_pTabWnd->RemoveTab(i, FALSE);
+        pPane->EnableGripper(TRUE);
+        CWnd* pOldParent = pPane->GetParent();
+        pPane->OnBeforeChangeParent(pDockSite, FALSE);
+        ::SetParent(pPane->GetSafeHwnd(), pDockSite != nullptr ? pDockSite->GetSafeHwnd() : nullptr);
+        pPane->OnAfterChangeParent(pOldParent);
+        panes.insert(panes.begin(), pPane);
+    }
+    for (CQXVPDockingControlBar* pPane : panes)
+        pPane->SetAutoHideMode(TRUE, dwAlignment, nullptr, pPane == pActive && bUseTimer);
+    if (m_pTabWnd->GetVisibleTabsNum() == 0)
+        return nullptr;
+    if (m_pTabWnd->GetActiveTab() == -1) {
+        int iFirst = -1;
+        m_pTabWnd->GetFirstVisibleTab(iFirst);
+        m_pTabWnd->SetActiveTab(iFirst);
+    }
+    m_pTabWnd->RecalcLayout();
+    ShowControlBar(TRUE, TRUE, FALSE);
+    return CQXVPDockingControlBar::SetAutoHideMode(TRUE, dwAlignment, pCurrAutoHideBar, bUseTimer);
 }
 
 // ---- Windows messages ----

@@ -60,6 +60,10 @@ public:
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
                    UINT uiID = static_cast<UINT>(-1)) override;
     void StoreRecentDockSiteInfo() override;
+    // Each tab's pane goes to the strip on its own; the tabbed bar keeps what cannot go.
+    CQXVPAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                          CQXVPAutoHideToolBar* pCurrAutoHideBar = nullptr,
+                                          BOOL bUseTimer = TRUE) override;
     void Serialize(CArchive& ar) override;
 
 protected:
