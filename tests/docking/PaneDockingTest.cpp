@@ -176,26 +176,34 @@ protected:
     BOOL m_bSavedShowMenu = FALSE;
 };
 
-TEST_F(PaneMenuButtonTest, TheMenuButtonOpensTheBarMenuJustBelowItsBottomLeftCorner) {
+TEST_F(PaneMenuButtonTest, TheMenuButtonOpensTheBarMenuJustBelowItsBottomCornerOnTheReadingSide) {
     ShowMenuButton(TRUE);
     CQXVPCaptionButton* pMenu = m_pane.FindCaptionButton(QXVP_HTMENU);
     ASSERT_FALSE(pMenu->m_bHidden);
     // The menu button stands left of the close button.
     EXPECT_LE(pMenu->GetRect().right, m_pane.FindCaptionButton(QXVP_HTCLOSE)->GetRect().left);
-    CRect rectButton = pMenu->GetRect();
-    rectButton.OffsetRect(ScreenRectOf(m_pane).TopLeft());
-    dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
-    dockingtest::Press(rectButton.CenterPoint());
-    EXPECT_TRUE(pMenu->m_bPushed);
-    EXPECT_EQ(m_pane.m_nMenus, 0);
-    dockingtest::Release();
-    EXPECT_EQ(m_pane.m_nMenus, 1);
-    EXPECT_EQ(m_pane.m_ptMenu, CPoint(rectButton.left, rectButton.bottom + 1));
-    EXPECT_TRUE(m_pane.m_bDroppedWhileShown);
-    EXPECT_FALSE(pMenu->m_bDroppedDown);
-    EXPECT_FALSE(pMenu->m_bPushed);
-    EXPECT_EQ(::GetCapture(), nullptr);
-    EXPECT_TRUE(m_pane.IsWindowVisible());
+    // Left to right the menu hangs from the button's bottom-left corner, right to left from its
+    // bottom-right one.
+    for (BOOL bRightToLeft : {FALSE, TRUE}) {
+        if (bRightToLeft)
+            m_pane.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        CRect rectButton = pMenu->GetRect();
+        rectButton.OffsetRect(ScreenRectOf(m_pane).TopLeft());
+        Clock::Advance(1000);
+        dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+        dockingtest::Press(rectButton.CenterPoint());
+        EXPECT_TRUE(pMenu->m_bPushed);
+        EXPECT_EQ(m_pane.m_nMenus, bRightToLeft ? 1 : 0);
+        dockingtest::Release();
+        EXPECT_EQ(m_pane.m_nMenus, bRightToLeft ? 2 : 1);
+        EXPECT_EQ(m_pane.m_ptMenu,
+                  CPoint(bRightToLeft ? rectButton.right : rectButton.left, rectButton.bottom + 1));
+        EXPECT_TRUE(m_pane.m_bDroppedWhileShown);
+        EXPECT_FALSE(pMenu->m_bDroppedDown);
+        EXPECT_FALSE(pMenu->m_bPushed);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_TRUE(m_pane.IsWindowVisible());
+    }
 }
 
 TEST_F(PaneMenuButtonTest, NoMenuOpensWhenTheButtonIsReleasedElsewhereOrIsNotShown) {
