@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
 
 using dockingtest::CPaneTestFrame;
@@ -59,11 +57,5 @@ BENCHMARK(SlideFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, micros] : reporter.times)
-        std::printf("%-30s %8.2f us a frame of the slide (goal < 2000 us)\n", name.c_str(), micros);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstGoal(argc, argv, "a frame of the slide", 2000);
 }

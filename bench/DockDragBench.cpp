@@ -5,10 +5,10 @@
 // the outline switches between the floating size and docked places. Goal: under 1 ms a move, so that
 // a drag follows a 1000 Hz mouse.
 
+#include "MouseDragRound.h"
 #include "RatioReporter.h"
 
 #include "platform/kernel/Clock.h"
-#include "platform/user/Capture.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -68,33 +68,10 @@ struct DragScene {
     std::unique_ptr<CTestBar> floating;
 };
 
-// Presses at the point, moves while the button is down, one WM_MOUSEMOVE an iteration.
-void DragFrom(benchmark::State& state, const DragScene& scene, CPoint from) {
-    input::MoveMouse(from);
-    input::PressButton();
-    input::PumpUntilIdle();
-    if (GetCapture() == nullptr) {
-        state.SkipWithError("the press began no drag");
-        input::ReleaseButton();
-        input::PumpUntilIdle();
-        return;
-    }
-    const std::array<CPoint, 4> round = scene.Round();
-    std::size_t step = 0;
-    for (auto _ : state) {
-        // A few pixels of jitter keep every move a real one.
-        input::MoveMouse(round[step % round.size()] + CPoint(static_cast<int>(step % 7), 0));
-        input::PumpUntilIdle();
-        ++step;
-    }
-    input::ReleaseButton();
-    input::PumpUntilIdle();
-}
-
 void DragDockedBar(benchmark::State& state) {
     DragScene scene;
     const CRect rectBar = ScreenRectOf(*scene.bars.front());
-    DragFrom(state, scene, CPoint(rectBar.left + 5, rectBar.CenterPoint().y));
+    bench::DragRound(state, CPoint(rectBar.left + 5, rectBar.CenterPoint().y), scene.Round(), 7);
 }
 BENCHMARK(DragDockedBar)->Unit(benchmark::kMicrosecond);
 
@@ -105,11 +82,7 @@ void DragFloatingFrame(benchmark::State& state) {
         state.SkipWithError("the bar did not float");
         return;
     }
-    CRect rectCaption;
-    pMiniFrame->GetCaptionRect(rectCaption);
-    DragFrom(state, scene,
-             ScreenRectOf(*pMiniFrame).TopLeft() +
-                 CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y));
+    bench::DragRound(state, dockingtest::CaptionOf(*pMiniFrame), scene.Round(), 7);
 }
 BENCHMARK(DragFloatingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -5,10 +5,10 @@
 // near the top edge where nothing is lit. Goal: under 1 ms a move, so that a drag follows a 1000 Hz
 // mouse.
 
+#include "MouseDragRound.h"
 #include "RatioReporter.h"
 
 #include "platform/kernel/Clock.h"
-#include "platform/user/Capture.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingTestFrame.h"
 #include "ui/docking/DockingControlBar.h"
@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -65,41 +64,13 @@ void MoveOverMarkers(benchmark::State& state) {
         state.SkipWithError("the pane did not float");
         return;
     }
-    CRect rectCaption;
-    pMiniFrame->GetCaptionRect(rectCaption);
-    input::MoveMouse(ScreenRectOf(*pMiniFrame).TopLeft() +
-                     CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y));
-    input::PressButton();
-    input::PumpUntilIdle();
-    if (GetCapture() == nullptr) {
-        state.SkipWithError("the press began no drag");
-        input::ReleaseButton();
-        input::PumpUntilIdle();
-        return;
-    }
-    const std::array<CPoint, 4> round = scene.Round();
-    std::size_t step = 0;
-    for (auto _ : state) {
-        // A pixel of jitter keeps every move a real one.
-        input::MoveMouse(round[step % round.size()] + CPoint(static_cast<int>(step % 3), 0));
-        input::PumpUntilIdle();
-        ++step;
-    }
-    input::PressKey(VK_ESCAPE);
-    input::ReleaseKey(VK_ESCAPE);
-    input::ReleaseButton();
-    input::PumpUntilIdle();
+    // A pixel of jitter; Escape at the end, so that nothing docks.
+    bench::DragRound(state, dockingtest::CaptionOf(*pMiniFrame), scene.Round(), 3, true);
 }
 BENCHMARK(MoveOverMarkers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, micros] : reporter.times)
-        std::printf("%-30s %8.2f us a mouse move (goal < 1000 us)\n", name.c_str(), micros);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstGoal(argc, argv, "a mouse move", 1000);
 }

@@ -34,6 +34,7 @@
 namespace {
 
 using dockingtest::BuildDir;
+using dockingtest::CaptionOf;
 using dockingtest::CTestBar;
 using dockingtest::CTestDockFrame;
 using dockingtest::DragBy;
@@ -55,13 +56,6 @@ CPoint GripperOf(const CWnd& bar) {
     const CRect rect = ScreenRectOf(bar);
     return rect.Width() >= rect.Height() ? CPoint(rect.left + 5, rect.CenterPoint().y)
                                          : CPoint(rect.CenterPoint().x, rect.top + 5);
-}
-
-// Where a user takes a floating frame: its caption, away from the buttons.
-CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
-    CRect rectCaption;
-    frame.GetCaptionRect(rectCaption);
-    return ScreenRectOf(frame).TopLeft() + CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y);
 }
 
 // The number of screen pixels in the area that differ from a picture of it taken before.

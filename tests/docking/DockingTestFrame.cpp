@@ -94,4 +94,10 @@ CRect ScreenRectOf(HWND hWnd) {
     return rect;
 }
 
+CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
+    CRect rectCaption;
+    frame.GetCaptionRect(rectCaption);
+    return ScreenRectOf(frame).TopLeft() + CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y);
+}
+
 } // namespace dockingtest

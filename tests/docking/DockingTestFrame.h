@@ -7,6 +7,7 @@
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/MiniFrameWnd.h"
 
 #include <string>
 
@@ -61,5 +62,8 @@ public:
 // The window rectangle in screen coordinates.
 CRect ScreenRectOf(const CWnd& wnd);
 CRect ScreenRectOf(HWND hWnd);
+
+// Where a user takes a floating frame: its caption, left of the buttons (screen coordinates).
+CPoint CaptionOf(const CQXVPMiniFrameWnd& frame);
 
 } // namespace dockingtest

@@ -16,12 +16,6 @@ inline CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
     return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
 }
 
-// A floating frame's caption, left of its buttons.
-inline CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
-    const CRect rect = ScreenRectOf(frame);
-    return CPoint(rect.left + 20, rect.top + frame.GetCaptionHeight() / 2 + 2);
-}
-
 // The docked pane dragged by its caption to the point, where it floats; its floating frame.
 inline CQXVPMiniFrameWnd* FloatByCaption(CQXVPDockingControlBar& pane, CPoint ptTo) {
     DragBy(CaptionOf(pane), ptTo, 8);

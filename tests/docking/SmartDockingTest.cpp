@@ -353,12 +353,7 @@ protected:
         m_hMiniFrame = m_pMiniFrame->GetSafeHwnd();
     }
 
-    CPoint CaptionPoint() const {
-        CRect rectCaption;
-        m_pMiniFrame->GetCaptionRect(rectCaption);
-        return ScreenRectOf(*m_pMiniFrame).TopLeft() +
-               CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y);
-    }
+    CPoint CaptionPoint() const { return dockingtest::CaptionOf(*m_pMiniFrame); }
 
     void MoveTo(CPoint point) {
         input::MoveMouse(point);
@@ -520,11 +515,7 @@ protected:
 
     // Takes the floating notes pane by its caption and moves it, button held, to the point.
     void DragNotesTo(CPoint to) {
-        CQXVPMiniFrameWnd* pMiniFrame = m_pFrame->m_paneEdit.GetParentMiniFrame();
-        CRect rectCaption;
-        pMiniFrame->GetCaptionRect(rectCaption);
-        const CPoint from =
-            ScreenRectOf(*pMiniFrame).TopLeft() + CPoint(rectCaption.left + 12, rectCaption.CenterPoint().y);
+        const CPoint from = dockingtest::CaptionOf(*m_pFrame->m_paneEdit.GetParentMiniFrame());
         dockingtest::Press(from);
         dockingtest::MoveAlong(from, to, 8);
     }
