@@ -17,6 +17,7 @@
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/TabbedControlBar.h"
+#include "ui/docking/ToolTipRelay.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
@@ -767,36 +768,12 @@ HWND CQXVPDockingControlBar::WindowToCancelOnEscape() const {
 }
 
 BOOL CQXVPDockingControlBar::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_SYSKEYDOWN:
-        if (m_ToolTip.GetSafeHwnd() != nullptr)
-            m_ToolTip.RelayEvent(pMsg);
-        break;
-    case WM_KEYDOWN:
-        if (m_ToolTip.GetSafeHwnd() != nullptr)
-            m_ToolTip.RelayEvent(pMsg);
-        if (pMsg->wParam == VK_ESCAPE) {
-            if (HWND hWndCancel = WindowToCancelOnEscape()) {
-                ::PostMessageW(hWndCancel, WM_CANCELMODE, 0, 0);
-                return TRUE;
-            }
+    RelayToToolTip(m_ToolTip, pMsg);
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        if (HWND hWndCancel = WindowToCancelOnEscape()) {
+            ::PostMessageW(hWndCancel, WM_CANCELMODE, 0, 0);
+            return TRUE;
         }
-        break;
-    default:
-        break;
     }
     return CQXVPControlBar::PreTranslateMessage(pMsg);
 }

@@ -8,6 +8,7 @@
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/ToolTipRelay.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
@@ -424,28 +425,7 @@ void CQXVPMiniFrameWnd::UpdateTooltipRects() {
 }
 
 BOOL CQXVPMiniFrameWnd::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (m_ToolTip.GetSafeHwnd() != nullptr)
-            m_ToolTip.RelayEvent(pMsg);
-        break;
-    default:
-        break;
-    }
+    RelayToToolTip(m_ToolTip, pMsg);
     return CWnd::PreTranslateMessage(pMsg);
 }
 
