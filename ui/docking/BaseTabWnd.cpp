@@ -692,37 +692,31 @@ CWnd* CQXVPBaseTabWnd::GetTabWndNoWrapper(int iTab) const {
     return pWnd;
 }
 
+docking::layout::TabWndRecord CQXVPBaseTabWnd::GetTabWndRecord() const {
+    docking::layout::TabWndRecord record;
+    for (const auto& pTab : m_arTabs) {
+        CQXVPRestoredTabInfo info;
+        info.m_strText = pTab->m_strText;
+        info.m_bVisible = pTab->m_bVisible;
+        info.m_nControlBarID = pTab->m_pWnd->GetSafeHwnd() != nullptr ? pTab->m_pWnd->GetDlgCtrlID() : 0;
+        info.m_bDetachable = pTab->m_bIsDetachable;
+        info.m_clrText = pTab->m_clrText;
+        info.m_clrBack = pTab->m_clrBack;
+        record.tabs.push_back(info);
+    }
+    record.activeTab = m_iActiveTab;
+    record.location = m_location;
+    return record;
+}
+
 void CQXVPBaseTabWnd::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << static_cast<int>(GetTabsNum());
-        for (int i = 0; i < GetTabsNum(); ++i) {
-            const CQXVPTabInfo* pTab = TabAt(i);
-            ar << pTab->m_strText << static_cast<int>(pTab->m_bVisible)
-               << static_cast<int>(pTab->m_pWnd->GetSafeHwnd() != nullptr ? pTab->m_pWnd->GetDlgCtrlID() : 0)
-               << static_cast<int>(pTab->m_bIsDetachable) << static_cast<int>(pTab->m_clrText)
-               << static_cast<int>(pTab->m_clrBack);
-        }
-        ar << static_cast<int>(m_iActiveTab) << static_cast<int>(m_location);
+        docking::layout::WriteTabWnd(ar, GetTabWndRecord());
         return;
     }
     // Read whole first: a short record leaves the restored list as it was.
-    int nCount = 0;
-    ar >> nCount;
-    if (nCount < 0)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    ar.EnsureAvailable(static_cast<ULONGLONG>(nCount), 24);
-    std::vector<CQXVPRestoredTabInfo> tabs(static_cast<size_t>(nCount));
-    for (CQXVPRestoredTabInfo& tab : tabs) {
-        int nVisible = 0, nDetachable = 0, nText = 0, nBack = 0;
-        ar >> tab.m_strText >> nVisible >> tab.m_nControlBarID >> nDetachable >> nText >> nBack;
-        tab.m_bVisible = nVisible;
-        tab.m_bDetachable = nDetachable;
-        tab.m_clrText = static_cast<COLORREF>(nText);
-        tab.m_clrBack = static_cast<COLORREF>(nBack);
-    }
-    int nActive = 0, nLocation = 0;
-    ar >> nActive >> nLocation;
-    SetRestoredTabs(std::move(tabs), nActive, nLocation);
+    docking::layout::TabWndRecord record = docking::layout::ReadTabWnd(ar);
+    SetRestoredTabs(std::move(record.tabs), record.activeTab, record.location);
 }
 
 void CQXVPBaseTabWnd::SetRestoredTabs(std::vector<CQXVPRestoredTabInfo> tabs, int nActiveTab, int nLocation) {

@@ -16,6 +16,7 @@
 #include "platform/base/Array.h"
 #include "platform/gdi/ImageList.h"
 #include "ui/docking/RestoredTabInfo.h"
+#include "ui/docking/SavedLayoutStream.h"
 #include "ui/docking/TabInfo.h"
 
 #include <memory>
@@ -136,7 +137,9 @@ public:
     virtual void InitAutoColors();
     virtual BOOL IsActivateOnButtonUp() const { return m_bActivateOnBtnUp; }
 
+    // The tab window's record of a saved layout, written and read by the layout's stream.
     void Serialize(CArchive& ar) override;
+    docking::layout::TabWndRecord GetTabWndRecord() const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     int GetTabID(int iTab) const;

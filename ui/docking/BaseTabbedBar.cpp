@@ -324,31 +324,3 @@ void CQXVPBaseTabbedBar::SerializeTabWnd(CArchive& ar) {
     if (m_pTabWnd != nullptr)
         m_pTabWnd->Serialize(ar);
 }
-
-void CQXVPBaseTabbedBar::SaveTabsState(CArchive& ar) {
-    const int nCount = GetTabsNum();
-    if (nCount == 0)
-        return;
-    ar << nCount;
-    for (int i = 0; i < nCount; ++i) {
-        CWnd* pWnd = m_pTabWnd->GetTabWnd(i);
-        ar << static_cast<int>(pWnd->GetSafeHwnd() != nullptr ? pWnd->GetDlgCtrlID() : 0);
-    }
-}
-
-void CQXVPBaseTabbedBar::LoadTabsState(CArchive& ar, CList<UINT, UINT>& lstBarIDs) {
-    int nCount = 0;
-    ar >> nCount;
-    if (nCount < 0)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    ar.EnsureAvailable(static_cast<ULONGLONG>(nCount), 4);
-    CList<UINT, UINT> lstRead;
-    for (int i = 0; i < nCount; ++i) {
-        int nID = 0;
-        ar >> nID;
-        lstRead.AddTail(static_cast<UINT>(nID));
-    }
-    lstBarIDs.RemoveAll();
-    for (POSITION pos = lstRead.GetHeadPosition(); pos != nullptr;)
-        lstBarIDs.AddTail(lstRead.GetNext(pos));
-}

@@ -6,7 +6,6 @@
 //
 // User-interface thread only.
 
-#include "platform/base/List.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/DockingControlBar.h"
 
@@ -36,14 +35,9 @@ public:
     virtual CWnd* GetFirstVisibleTab(int& iTabNum);
     virtual void ApplyRestoredTabInfo(BOOL bUseTabIndexes = FALSE);
     virtual void SerializeTabWnd(CArchive& ar);
-    virtual void SaveTabsState(CArchive& ar);
     virtual void SetCaptionFromActiveTab(BOOL bSet) { m_bSetCaptionTextToTabName = bSet; }
     virtual BOOL IsCaptionFromActiveTab() const { return m_bSetCaptionTextToTabName; }
     virtual void OnActiveTabChanged(int) {}
-
-    // The tab count and control ids SaveTabsState wrote; a short stream throws the archive's
-    // end-of-file exception and leaves the list as it was.
-    static void LoadTabsState(CArchive& ar, CList<UINT, UINT>& lstBarIDs);
 
     // The tab window that holds the bars; GetUnderlinedWindow is the same, under the pane's name.
     CQXVPBaseTabWnd* GetTabWnd() const { return m_pTabWnd.get(); }

@@ -30,24 +30,6 @@ CString SectionName(LPCTSTR lpszProfileName, int nStateId) {
     return strSection;
 }
 
-TabWndRecord CaptureTabWnd(const CQXVPBaseTabWnd& tabs) {
-    TabWndRecord record;
-    for (int i = 0; i < tabs.GetTabsNum(); ++i) {
-        const CQXVPTabInfo* pTab = tabs.GetTabInfo(i);
-        CQXVPRestoredTabInfo info;
-        info.m_strText = pTab->m_strText;
-        info.m_bVisible = pTab->m_bVisible;
-        info.m_nControlBarID = pTab->m_pWnd->GetSafeHwnd() != nullptr ? pTab->m_pWnd->GetDlgCtrlID() : 0;
-        info.m_bDetachable = pTab->m_bIsDetachable;
-        info.m_clrText = pTab->m_clrText;
-        info.m_clrBack = pTab->m_clrBack;
-        record.tabs.push_back(info);
-    }
-    record.activeTab = tabs.GetActiveTab();
-    record.location = tabs.GetLocation();
-    return record;
-}
-
 // A bar's id in a layout: its own, or, for a tabbed bar without one, its first tab's pane.
 ManagerBar IdOf(CQXVPDockingControlBar* pBar) {
     const int nID = pBar->GetDlgCtrlID();
@@ -79,7 +61,7 @@ BarSlot CaptureSlot(CQXVPDockingControlBar* pBar) {
     nested->bar.layoutRestored = pTabbed->IsRestoredFromRegistry();
     nested->autoDestroy = pTabbed->IsAutoDestroy();
     nested->style = pTabbed->GetStyle();
-    nested->tabWnd = CaptureTabWnd(*pTabbed->GetTabWnd());
+    nested->tabWnd = pTabbed->GetTabWnd()->GetTabWndRecord();
     slot.nested = std::move(nested);
     return slot;
 }
@@ -202,7 +184,7 @@ SavedLayout CQXVPDockManager::CaptureLayout() const {
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, m_lstBars.GetNext(pos));
         if (pTabbed != nullptr && !pTabbed->CanFloat() && pTabbed->GetTabWnd() != nullptr)
-            layout.tabbedBars.push_back({pTabbed->GetDlgCtrlID(), CaptureTabWnd(*pTabbed->GetTabWnd())});
+            layout.tabbedBars.push_back({pTabbed->GetDlgCtrlID(), pTabbed->GetTabWnd()->GetTabWndRecord()});
     }
     for (POSITION pos = m_lstBars.GetTailPosition(); pos != nullptr;) {
         CObject* pObject = m_lstBars.GetPrev(pos);
