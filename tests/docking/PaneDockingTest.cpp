@@ -8,6 +8,7 @@
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
+#include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -720,6 +721,47 @@ TEST_F(PaneGroupTest, APaneBackInItsGroupIsListedAfterTheNearestPaneThatPreceded
         EXPECT_EQ(ListedPanes(*pManager), bTreeStays ? (Panes{&tree, &edit, &list}) : (Panes{&edit, &list}));
         Clock::Advance(1000);
     }
+}
+
+TEST_F(PaneGroupTest, ANodeLeftWithOnePaneAndNoRecordOfItCollapsesIntoItsParent) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    CQXVPDockingControlBar& list = m_pFrame->m_paneList;
+    ASSERT_TRUE(list.DockNextToBar(&edit, CBRS_ALIGN_BOTTOM));
+    input::PumpUntilIdle();
+    CQXVPBarContainerManager* pManager = tree.GetDefaultSlider()->GetContainerManager();
+    ASSERT_NE(pManager, nullptr);
+    // The root, the node of the tree and the edit, and below it the node of the edit and the list.
+    ASSERT_EQ(pManager->CountContainers(), 3);
+    BOOL bLeft = FALSE;
+    CQXVPBarContainer* pEditNode = pManager->FindContainer(&edit, bLeft);
+    ASSERT_NE(pEditNode, nullptr);
+    EXPECT_TRUE(bLeft);
+    CQXVPBarContainer* pParent = pEditNode->GetParentContainer();
+    ASSERT_NE(pParent, nullptr);
+    const HWND hInnerSlider = pEditNode->GetSlider()->GetSafeHwnd();
+    // Floated, the list keeps its node alive for its way back.
+    dockingtest::DragBy(CaptionOf(list), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+    ASSERT_NE(list.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(pManager->CountContainers(), 3);
+    EXPECT_EQ(pManager->GetTotalRefCount(), 1);
+    // Docked elsewhere and floated from there, its record names its new place and lets the node
+    // go: the node's parent holds the edit in its place.
+    m_pFrame->m_dockManager.DockControlBar(&list, AFX_IDW_DOCKBAR_TOP);
+    input::PumpUntilIdle();
+    ASSERT_EQ(list.GetParentMiniFrame(), nullptr);
+    ASSERT_NE(list.GetDefaultSlider(), tree.GetDefaultSlider());
+    Clock::Advance(1000);
+    dockingtest::DragBy(CaptionOf(list), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+    ASSERT_NE(list.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(pManager->CountContainers(), 2);
+    EXPECT_EQ(pManager->GetTotalRefCount(), 0);
+    EXPECT_EQ(pManager->FindContainer(&edit, bLeft), pParent);
+    EXPECT_FALSE(bLeft);
+    EXPECT_TRUE(pEditNode->IsDisposed());
+    EXPECT_EQ(pEditNode->GetSlider(), nullptr);
+    EXPECT_FALSE(::IsWindow(hInnerSlider));
+    EXPECT_EQ(ListedPanes(*pManager), (std::vector<CQXVPDockingControlBar*>{&tree, &edit}));
 }
 
 TEST_F(PaneDockingTest, RenamingATabbedPaneRenamesItsTab) {
