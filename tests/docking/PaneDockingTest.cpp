@@ -764,6 +764,33 @@ TEST_F(PaneGroupTest, ANodeLeftWithOnePaneAndNoRecordOfItCollapsesIntoItsParent)
     EXPECT_EQ(ListedPanes(*pManager), (std::vector<CQXVPDockingControlBar*>{&tree, &edit}));
 }
 
+TEST_F(PaneGroupTest, WhenTheLastPaneOfANodeGoesThePaneAboveTakesTheWholeGroup) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    CQXVPDockingControlBar& list = m_pFrame->m_paneList;
+    ASSERT_TRUE(list.DockNextToBar(&edit, CBRS_ALIGN_BOTTOM));
+    input::PumpUntilIdle();
+    const CRect rectTree = ScreenRectOf(tree);
+    const int nGroupBottom = ScreenRectOf(list).bottom;
+    const CPoint ptView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
+    // The list goes, then the edit: the node below the tree is empty, and the tree closes the gap.
+    dockingtest::DragBy(CaptionOf(list), ptView, 8);
+    ASSERT_NE(list.GetParentMiniFrame(), nullptr);
+    Clock::Advance(1000);
+    dockingtest::DragBy(CaptionOf(edit), ptView + CPoint(0, 120), 8);
+    ASSERT_NE(edit.GetParentMiniFrame(), nullptr);
+    ASSERT_NE(edit.GetParentMiniFrame(), list.GetParentMiniFrame());
+    const CRect rectAfter = ScreenRectOf(tree);
+    EXPECT_EQ(rectAfter.top, rectTree.top);
+    EXPECT_EQ(rectAfter.bottom, nGroupBottom);
+    EXPECT_EQ(rectAfter.left, rectTree.left);
+    EXPECT_EQ(rectAfter.right, rectTree.right);
+    // No slider of the group stands in the room any more.
+    CQXVPBarContainerManager* pManager = tree.GetDefaultSlider()->GetContainerManager();
+    for (POSITION pos = pManager->GetSliders().GetHeadPosition(); pos != nullptr;)
+        EXPECT_FALSE(static_cast<CQXVPSlider*>(pManager->GetSliders().GetNext(pos))->IsWindowVisible());
+}
+
 TEST_F(PaneDockingTest, RenamingATabbedPaneRenamesItsTab) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;

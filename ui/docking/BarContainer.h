@@ -149,7 +149,6 @@ protected:
     int m_dwRefCount = 0;
     int m_nSavedLeftBarID = -1;
     int m_nSavedRightBarID = -1;
-    int m_nSavedSliderID = -1;
     CList<int> m_lstLeftTabIDs{10};
     CList<int> m_lstRightTabIDs{10};
     BOOL m_bDisposed = FALSE;
