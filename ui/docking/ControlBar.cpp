@@ -1,4 +1,5 @@
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/DockingWindowClass.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/user/WindowApi.h"
@@ -9,36 +10,6 @@
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CQXVPControlBar, CQXVPBaseControlBar)
-
-namespace {
-
-// The bars' own window class, registered on first use; its name lives for the rest of the run.
-LPCTSTR ControlBarClassName() {
-    static const CString strClassName = [] {
-        const HINSTANCE hInstance = AfxGetInstanceHandle();
-        const HCURSOR hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        const HBRUSH hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-        CString strName;
-        strName.Format(L"QXVControlBar:%x:%x:%x:%x", reinterpret_cast<UINT_PTR>(hInstance), CS_DBLCLKS,
-                       reinterpret_cast<UINT_PTR>(hCursor), reinterpret_cast<UINT_PTR>(hbrBackground));
-        return strName;
-    }();
-    WNDCLASSW wc{};
-    if (!::GetClassInfoW(AfxGetInstanceHandle(), strClassName, &wc)) {
-        wc.style = CS_DBLCLKS;
-        // The framework's procedure, so that WM_CREATE already reaches the bar's own handlers.
-        wc.lpfnWndProc = &AfxWndProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-        wc.lpszClassName = strClassName;
-        if (::RegisterClassW(&wc) == 0)
-            AfxThrowResourceException();
-    }
-    return strClassName;
-}
-
-} // namespace
 
 BEGIN_MESSAGE_MAP(CQXVPControlBar, CQXVPBaseControlBar)
 ON_WM_LBUTTONDOWN()
@@ -132,8 +103,11 @@ BOOL CQXVPControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& r
 BOOL CQXVPControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect,
                                CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle,
                                CCreateContext* pContext) {
-    if (lpszClassName == nullptr)
-        lpszClassName = ControlBarClassName();
+    CString strClassName;
+    if (lpszClassName == nullptr) {
+        strClassName = RegisterDockingWindowClass(L"QXVControlBar");
+        lpszClassName = strClassName;
+    }
     m_nID = nID;
     if (!CQXVPBaseControlBar::CreateEx(dwStyleEx, lpszClassName, nullptr,
                                        dwStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd, nID,

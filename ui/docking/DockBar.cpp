@@ -8,6 +8,7 @@
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
@@ -41,30 +42,6 @@ UINT DockBarIDOf(DWORD dwAlignment) {
     }
 }
 
-// The dock bars' window class, registered on first use.
-CString RegisterDockBarClass() {
-    HINSTANCE hInstance = AfxGetInstanceHandle();
-    HCURSOR hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    const auto hBrush = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    CString strClass;
-    strClass.Format(L"QXVDockBar:%x:%x:%x:%x", static_cast<UINT>(reinterpret_cast<UINT_PTR>(hInstance)),
-                    CS_DBLCLKS, static_cast<UINT>(reinterpret_cast<UINT_PTR>(hCursor)),
-                    static_cast<UINT>(reinterpret_cast<UINT_PTR>(hBrush)));
-    WNDCLASSW wc{};
-    if (!::GetClassInfoW(hInstance, strClass, &wc)) {
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = ::DefWindowProcW;
-        wc.hInstance = hInstance;
-        wc.hCursor = hCursor;
-        wc.hbrBackground = hBrush;
-        wc.lpszClassName = strClass;
-        if (!::RegisterClassW(&wc)) {
-            AfxThrowResourceException();
-        }
-    }
-    return strClass;
-}
-
 } // namespace
 
 CQXVPDockBar::~CQXVPDockBar() {
@@ -84,7 +61,7 @@ BOOL CQXVPDockBar::CreateEx(DWORD, DWORD dwStyle, const RECT&, CWnd* pParentWnd,
                             CCreateContext* pContext) {
     EnableDocking(GetEnabledAlignment() | dwStyle);
     SetCurrentAlignment(dwStyle);
-    const CString strClass = RegisterDockBarClass();
+    const CString strClass = RegisterDockingWindowClass(L"QXVDockBar");
     CRect rectParent;
     pParentWnd->GetClientRect(&rectParent);
     const CRect rect = docking::CollapseRectToEdge(rectParent, GetCurrentAlignment());

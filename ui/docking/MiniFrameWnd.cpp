@@ -9,6 +9,7 @@
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
+#include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
@@ -86,28 +87,8 @@ BOOL CQXVPMiniFrameWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT
 
 BOOL CQXVPMiniFrameWnd::CreateEx(DWORD dwStyleEx, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                  CWnd* pParentWnd, CCreateContext* pContext) {
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    const UINT nClassStyle = CS_DBLCLKS | (s_bUseSaveBits ? CS_SAVEBITS : 0);
-    const HCURSOR hCursor = LoadCursor(nullptr, IDC_ARROW);
-    const auto hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    CString strClassName;
-    strClassName.Format(L"QXVMiniFrame:%llx:%x:%llx:%x",
-                        static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hInstance)), nClassStyle,
-                        static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hCursor)),
-                        static_cast<UINT>(COLOR_BTNFACE + 1));
-    WNDCLASSW wndClass{};
-    if (!GetClassInfoW(hInstance, strClassName, &wndClass)) {
-        wndClass.style = nClassStyle;
-        // The framework's procedure claims the window from its first message on, so that the
-        // frame answers WM_NCCREATE, WM_NCCALCSIZE and WM_CREATE itself.
-        wndClass.lpfnWndProc = AfxWndProc;
-        wndClass.hInstance = hInstance;
-        wndClass.hCursor = hCursor;
-        wndClass.hbrBackground = hbrBackground;
-        wndClass.lpszClassName = strClassName;
-        if (!RegisterClassW(&wndClass))
-            AfxThrowResourceException();
-    }
+    const CString strClassName =
+        RegisterDockingWindowClass(L"QXVMiniFrame", CS_DBLCLKS | (s_bUseSaveBits ? CS_SAVEBITS : 0));
 
     dwStyle |= WS_POPUP;
     if (pParentWnd != nullptr) {

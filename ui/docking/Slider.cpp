@@ -6,6 +6,7 @@
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BarContainerMath.h"
 #include "ui/docking/DockingControlBar.h"
+#include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/RecentDockInfo.h"
 #include "ui/foundation/VisualManager.h"
@@ -18,29 +19,6 @@ int CQXVPSlider::s_nextSliderID = 1;
 int CQXVPSlider::s_minClientMargin = 4;
 
 namespace {
-
-LPCTSTR SliderClassName() {
-    static const CString strClassName = [] {
-        CString strName;
-        strName.Format(L"QXVSlider:%x:%x:%x:%x", reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle()),
-                       CS_DBLCLKS, reinterpret_cast<UINT_PTR>(::LoadCursorW(nullptr, IDC_ARROW)),
-                       static_cast<UINT>(COLOR_BTNFACE + 1));
-        return strName;
-    }();
-    WNDCLASSW wc{};
-    if (!::GetClassInfoW(AfxGetInstanceHandle(), strClassName, &wc)) {
-        wc.style = CS_DBLCLKS;
-        // The framework's procedure, so that WM_CREATE already reaches the bar's message map.
-        wc.lpfnWndProc = &AfxWndProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-        wc.lpszClassName = strClassName;
-        if (::RegisterClassW(&wc) == 0)
-            AfxThrowResourceException();
-    }
-    return strClassName;
-}
 
 // The splitter cursors, loaded once for every slider: left-right for vertical splitters, up-down
 // for horizontal ones.
@@ -75,7 +53,7 @@ BOOL CQXVPSlider::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
 
 BOOL CQXVPSlider::CreateEx(DWORD dwStyleEx, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                            CCreateContext* pContext) {
-    LPCTSTR lpszClassName = SliderClassName();
+    const CString strClassName = RegisterDockingWindowClass(L"QXVSlider");
     m_nID = static_cast<int>(nID);
     m_dwSliderStyle = dwStyle & (QXVP_SS_HORZ | QXVP_SS_VERT);
     const CRect rectSlider(rect);
@@ -95,7 +73,7 @@ BOOL CQXVPSlider::CreateEx(DWORD dwStyleEx, DWORD dwStyle, const RECT& rect, CWn
     auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd);
     SetDockSite(pFrame != nullptr ? pFrame
                                   : (pParentWnd != nullptr ? pParentWnd->GetParentFrame() : nullptr));
-    return CQXVPBaseControlBar::CreateEx(dwStyleEx, lpszClassName, nullptr,
+    return CQXVPBaseControlBar::CreateEx(dwStyleEx, strClassName, nullptr,
                                          (dwStyle & ~(QXVP_SS_HORZ | QXVP_SS_VERT)) | WS_CHILD |
                                              WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          rect, pParentWnd, nID, 0, pContext);
