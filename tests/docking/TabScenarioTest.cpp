@@ -6,6 +6,7 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/BaseTabbedBar.h"
@@ -20,13 +21,14 @@ using dockingtest::CPaneTestFrame;
 using dockingtest::ScreenRectOf;
 using platform::kernel::Clock;
 
-class TabScenarioTest : public ::testing::Test {
+class TabScenarioTest : public dockingtest::FrameTest<CPaneTestFrame> {
 protected:
+    TabScenarioTest() : FrameTest(13'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(13'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        FrameTest::SetUp();
         CQXVPDockManager::s_dockMode = 1;
-        m_pFrame = CPaneTestFrame::Make();
+        Adopt(CPaneTestFrame::Make());
         ASSERT_NE(m_pFrame, nullptr);
         CQXVPDockingControlBar* pTabbed = nullptr;
         ASSERT_NE(m_pFrame->m_paneList.AttachToTabWnd(&m_pFrame->m_paneTree, QXVP_DM_UNKNOWN, TRUE, &pTabbed),
@@ -37,12 +39,6 @@ protected:
         ASSERT_NE(m_pTabbed, nullptr);
         m_pFrame->RecalcLayout();
         platform::user::input::PumpUntilIdle();
-    }
-    void TearDown() override {
-        m_pFrame->DestroyWindow();
-        platform::user::input::PumpUntilIdle();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        Clock::SetAutomatic();
     }
 
     CQXVPBaseTabWnd& Tabs() { return *m_pTabbed->GetTabWnd(); }
@@ -69,9 +65,7 @@ protected:
     // A pause between gestures, so that two clicks are not taken for a double click.
     static void Pause() { Clock::Advance(1000); }
 
-    CPaneTestFrame* m_pFrame = nullptr;
     CQXVPBaseTabbedBar* m_pTabbed = nullptr;
-    int m_nSavedMode = 0;
 };
 
 TEST_F(TabScenarioTest, TabsAreReorderedByDraggingTornOffAndClosed) {

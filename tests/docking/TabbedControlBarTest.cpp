@@ -9,6 +9,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
+#include "tests/docking/FrameTest.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -28,23 +29,19 @@ void Pump() {
     platform::afx::ScriptedUser().WaitForIdle();
 }
 
-class TabbedControlBarTest : public ::testing::Test {
+class TabbedControlBarTest : public dockingtest::FrameTest<CPaneTestFrame> {
 protected:
+    TabbedControlBarTest() : FrameTest(9'000'000) {}
+
     void SetUp() override {
-        Clock::SetManual(9'000'000);
-        m_nSavedMode = CQXVPDockManager::s_dockMode;
+        FrameTest::SetUp();
         // A torn-off pane follows the mouse itself rather than an outline.
         CQXVPDockManager::s_dockMode = 1;
-        m_pFrame = CPaneTestFrame::Make();
+        Adopt(CPaneTestFrame::Make());
         ASSERT_NE(m_pFrame, nullptr);
         m_pFrame->m_wndView.ShowWindow(SW_HIDE);
         m_pTabbed = MakeTabbed(CRect(250, 150, 650, 450), 500);
         ASSERT_NE(m_pTabbed, nullptr);
-    }
-    void TearDown() override {
-        m_pFrame->DestroyWindow();
-        CQXVPDockManager::s_dockMode = m_nSavedMode;
-        Clock::SetAutomatic();
     }
 
     // A tabbed pane over the frame's client area (frame client coordinates), deleted with its window.
@@ -68,9 +65,7 @@ protected:
         return rect.CenterPoint();
     }
 
-    CPaneTestFrame* m_pFrame = nullptr;
     CQXVPTabbedControlBar* m_pTabbed = nullptr;
-    int m_nSavedMode = 0;
 };
 
 TEST_F(TabbedControlBarTest, OneTabHidesTheStripAndCannotFloat) {
