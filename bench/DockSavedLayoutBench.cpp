@@ -6,6 +6,7 @@
 // waits for when the program starts. Goal: under 10 ms a load.
 
 #include "RatioReporter.h"
+#include "TemporaryStore.h"
 
 #include "platform/registry/Registry.h"
 #include "tests/docking/DockSiteFixture.h"
@@ -25,29 +26,6 @@ using namespace docking::layout;
 
 constexpr int kPanesPerGroup = 5;
 constexpr wchar_t kProfile[] = L"Bench";
-
-// A registry of the benchmark's own in a fresh temporary folder, removed afterwards.
-class TemporaryStore {
-public:
-    TemporaryStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        setenv("ORVANE_REGISTRY_DIR", m_folder.c_str(), 1);
-        platform::registry::ReopenStore();
-    }
-    ~TemporaryStore() {
-        platform::registry::ReopenStore();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    TemporaryStore(const TemporaryStore&) = delete;
-    TemporaryStore& operator=(const TemporaryStore&) = delete;
-
-private:
-    std::filesystem::path m_folder;
-};
 
 // The frame with its 30 panes, saved once.
 class SavedFrame {
@@ -107,7 +85,7 @@ private:
         return m_panes.back().get();
     }
 
-    TemporaryStore m_store;
+    bench::TemporaryStore m_store;
     dockingtest::CTestDockFrame* m_pFrame = nullptr;
     std::vector<std::unique_ptr<CQXVPDockingControlBar>> m_panes;
     std::vector<BYTE> m_bytes;

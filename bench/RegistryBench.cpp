@@ -3,6 +3,8 @@
 // Start-up while another instance is in the middle of a write: opening the store and reading the
 // settings never waits for it (goal: under 10 ms), and a write gives up within 200 ms.
 
+#include "TemporaryStore.h"
+
 #include "platform/registry/Registry.h"
 
 #include <benchmark/benchmark.h>
@@ -20,31 +22,6 @@
 namespace {
 
 constexpr int kValues = 10000;
-
-// A store of the benchmark's own in a fresh temporary folder, removed afterwards.
-class TemporaryStore {
-public:
-    TemporaryStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        setenv("ORVANE_REGISTRY_DIR", m_folder.c_str(), 1);
-        platform::registry::ReopenStore();
-    }
-    ~TemporaryStore() {
-        platform::registry::ReopenStore();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    TemporaryStore(const TemporaryStore&) = delete;
-    TemporaryStore& operator=(const TemporaryStore&) = delete;
-
-    const std::filesystem::path& Folder() const { return m_folder; }
-
-private:
-    std::filesystem::path m_folder;
-};
 
 // Another instance of the program holding the store's write lock until it is killed.
 class LockHolder {
@@ -95,7 +72,7 @@ std::vector<std::wstring> ValueNames() {
 }
 
 void SetThenQuery(benchmark::State& state) {
-    const TemporaryStore store;
+    const bench::TemporaryStore store;
     const std::vector<std::wstring> names = ValueNames();
     const std::wstring text = L"C:\\share\\folder";
     int round = 0;
@@ -143,7 +120,7 @@ void SetThenQuery(benchmark::State& state) {
 BENCHMARK(SetThenQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void StartUpWhileAnotherInstanceWrites(benchmark::State& state) {
-    const TemporaryStore store;
+    const bench::TemporaryStore store;
     const std::vector<std::wstring> names = ValueNames();
     constexpr int kSettings = 6;
     HKEY key = nullptr;
