@@ -508,6 +508,36 @@ TEST_F(PaneDockingTest, APaneDroppedNearAnotherPanesBottomEdgeDocksBelowIt) {
     EXPECT_GT(ScreenRectOf(edit).top, ScreenRectOf(tree).bottom);
 }
 
+TEST_F(PaneDockingTest, WithCtrlHeldAPaneDroppedOnAnotherNeitherJoinsItNorDocksBesideIt) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const CRect rectTree = ScreenRectOf(tree);
+    const CPoint drops[] = {CaptionOf(tree) + CPoint(20, 0),
+                            CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5)};
+    for (const CPoint& ptDrop : drops) {
+        if (edit.IsFloating()) {
+            m_pFrame->m_dockManager.DockControlBar(&edit, AFX_IDW_DOCKBAR_RIGHT);
+            input::PumpUntilIdle();
+        }
+        ASSERT_FALSE(edit.IsFloating());
+        Clock::Advance(1000);
+        const CPoint ptCaption = CaptionOf(edit);
+        dockingtest::Press(ptCaption);
+        dockingtest::MoveAlong(ptCaption, ptDrop, 8);
+        input::PressKey(VK_CONTROL);
+        input::PumpUntilIdle();
+        dockingtest::Release();
+        input::ReleaseKey(VK_CONTROL);
+        input::PumpUntilIdle();
+        // It floats where it was let go, as a pane dropped on no pane does.
+        EXPECT_TRUE(edit.IsFloating()) << ptDrop.y;
+        EXPECT_FALSE(edit.IsTabbed()) << ptDrop.y;
+        EXPECT_FALSE(tree.IsTabbed()) << ptDrop.y;
+        EXPECT_NE(edit.GetDefaultSlider(), tree.GetDefaultSlider()) << ptDrop.y;
+        EXPECT_EQ(ScreenRectOf(tree), rectTree) << ptDrop.y;
+    }
+}
+
 TEST_F(PaneDockingTest, APaneDroppedOnTheMiddleOfAnotherStaysWhereItWasDropped) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
@@ -789,6 +819,30 @@ TEST_F(PaneGroupTest, WhenTheLastPaneOfANodeGoesThePaneAboveTakesTheWholeGroup) 
     CQXVPBarContainerManager* pManager = tree.GetDefaultSlider()->GetContainerManager();
     for (POSITION pos = pManager->GetSliders().GetHeadPosition(); pos != nullptr;)
         EXPECT_FALSE(static_cast<CQXVPSlider*>(pManager->GetSliders().GetNext(pos))->IsWindowVisible());
+}
+
+TEST_F(PaneGroupTest, APaneShownAgainTakesHalfTheNodeAtMostAndOnePercentMoreThanItsShareBelowThat) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const int nGroup = ScreenRectOf(edit).bottom - ScreenRectOf(tree).top;
+    const int w = CQXVPSlider::s_defaultWidth;
+    const struct {
+        int share;
+        int shown;
+    } cases[] = {{100, 50}, {50, 50}, {30, 31}};
+    for (const auto& c : cases) {
+        edit.ShowControlBar(FALSE, FALSE, FALSE);
+        input::PumpUntilIdle();
+        ASSERT_EQ(ScreenRectOf(tree).bottom - ScreenRectOf(tree).top, nGroup) << c.share;
+        edit.SetSizeShare(c.share);
+        edit.ShowControlBar(TRUE, FALSE, FALSE);
+        input::PumpUntilIdle();
+        // The tree gives up the edit's share of the group; the slider stands between them.
+        const int nTree = nGroup - nGroup * c.shown / 100;
+        EXPECT_EQ(ScreenRectOf(tree).Height(), nTree) << c.share;
+        EXPECT_EQ(ScreenRectOf(edit).top, ScreenRectOf(tree).bottom + w) << c.share;
+        EXPECT_EQ(ScreenRectOf(edit).bottom, ScreenRectOf(tree).top + nGroup) << c.share;
+    }
 }
 
 TEST_F(PaneDockingTest, RenamingATabbedPaneRenamesItsTab) {
