@@ -591,6 +591,29 @@ TEST_F(FloatingPaneTest, AFloatingPaneDroppedNearAPanesEdgeDocksBesideIt) {
     EXPECT_EQ(ScreenRectOf(edit).bottom, rectTree.bottom);
 }
 
+TEST_F(FloatingPaneTest, ADockedPaneDroppedNearAFloatingPanesEdgeJoinsItsFrameOnlyWhenItMayShareOne) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    const DWORD dwStyle = tree.GetBarStyle();
+    for (BOOL bMayShare : {FALSE, TRUE}) {
+        if (tree.IsFloating()) {
+            m_pFrame->m_dockManager.DockControlBar(&tree, AFX_IDW_DOCKBAR_LEFT);
+            input::PumpUntilIdle();
+        }
+        ASSERT_FALSE(tree.IsFloating());
+        tree.SetBarStyle(bMayShare ? dwStyle : dwStyle & ~CBRS_FLOAT_MULTI);
+        Clock::Advance(1000);
+        const CRect rectEdit = ScreenRectOf(edit);
+        dockingtest::DragBy(CaptionOf(tree), CPoint(rectEdit.CenterPoint().x, rectEdit.bottom - 5), 8);
+        EXPECT_EQ(tree.GetParentMiniFrame() == m_pMiniFrame, bMayShare);
+        if (!bMayShare) {
+            EXPECT_TRUE(tree.IsFloating()) << "it floats alone where it was let go";
+        }
+        EXPECT_EQ(edit.GetParentMiniFrame(), m_pMiniFrame);
+    }
+    EXPECT_GT(ScreenRectOf(tree).top, ScreenRectOf(edit).bottom) << "it joins below the edit";
+}
+
 TEST_F(FloatingPaneTest, DoubleClickingTheFloatingCaptionPutsThePaneBackWhereItWas) {
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
     input::DoubleClick(FrameCaption());
