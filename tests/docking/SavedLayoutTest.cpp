@@ -6,10 +6,12 @@
 #include "platform/kernel/Clock.h"
 #include "platform/registry/Registry.h"
 #include "platform/user/InputDriver.h"
+#include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/TempDir.h"
 #include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/SavedLayoutStream.h"
 #include "ui/docking/Slider.h"
 #include "ui/foundation/RegistryHolder.h"
@@ -285,6 +287,48 @@ TEST_F(SavedLayoutTest, AnAutoHiddenPaneGoesBackToItsStrip) {
     const std::vector<PaneState> loaded = States();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
+}
+
+TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
+    const int nSavedMode = CQXVPDockManager::s_dockMode;
+    CQXVPDockManager::s_dockMode = 2;
+    // Two panes floated by their captions, then the edit's frame dropped beside the tree: one frame.
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    dockingtest::FloatByCaption(*m_pFrame->Pane(2), rectView.CenterPoint() + CPoint(-150, -90));
+    dockingtest::FloatByCaption(*m_pFrame->Pane(0), rectView.CenterPoint() + CPoint(120, 40));
+    CQXVPMiniFrameWnd* pEditFrame = m_pFrame->Pane(2)->GetParentMiniFrame();
+    ASSERT_NE(pEditFrame, nullptr);
+    dockingtest::DropBesideOnTheRight(*pEditFrame, *m_pFrame->Pane(0));
+    CQXVPDockManager::s_dockMode = nSavedMode;
+    auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_EQ(m_pFrame->Pane(2)->GetParentMiniFrame(), pGroup);
+    ASSERT_EQ(pGroup->GetControlBarCount(), 2);
+    // The slider moved off the middle, so that the split is the user's, not one made anew.
+    auto* pSlider = static_cast<CQXVPSlider*>(pGroup->GetContainerManager().GetSliders().GetHead());
+    pSlider->MoveSlider(CSize(-20, -20));
+    platform::user::input::PumpUntilIdle();
+    const CRect rectGroup = ScreenRectOf(*pGroup);
+    const std::vector<PaneState> saved = States();
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    ASSERT_FALSE(m_pFrame->Pane(0)->IsFloating()) << "the built-in layout docks every pane";
+    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+    m_pFrame->m_dockManager.ApplyLoadedLayout();
+    platform::user::input::PumpUntilIdle();
+    pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+    ASSERT_NE(pGroup, nullptr) << "the group floats again";
+    EXPECT_EQ(m_pFrame->Pane(2)->GetParentMiniFrame(), pGroup) << "in one frame";
+    EXPECT_EQ(pGroup->GetControlBarCount(), 2);
+    EXPECT_EQ(pGroup->GetContainerManager().GetSliders().GetCount(), 1);
+    EXPECT_EQ(ScreenRectOf(*pGroup), rectGroup);
+    const std::vector<PaneState> loaded = States();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
+        EXPECT_EQ(loaded[i].floating, saved[i].floating) << "pane " << i;
+        EXPECT_EQ(loaded[i].visible, saved[i].visible) << "pane " << i;
+    }
 }
 
 TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {

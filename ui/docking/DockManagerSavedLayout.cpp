@@ -9,6 +9,7 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryHolder.h"
@@ -175,6 +176,41 @@ BOOL IsTabWndSane(const TabWndRecord& record) {
            (record.location == 0 || record.location == 1);
 }
 
+// The sliders of a container tree, its own before those of its sides.
+void CollectSliders(const ContainerRecord& container, std::vector<const SliderRecord*>& sliders) {
+    if (container.slider)
+        sliders.push_back(container.slider.get());
+    for (const auto* pSub : {container.leftSub.get(), container.rightSub.get()})
+        if (pSub != nullptr)
+            CollectSliders(*pSub, sliders);
+}
+
+void CollectSliders(const CQXVPBarContainer& container, std::vector<CQXVPSlider*>& sliders) {
+    if (CQXVPSlider* pSlider = container.GetSlider())
+        sliders.push_back(pSlider);
+    for (const CQXVPBarContainer* pSub : {container.GetLeftContainer(), container.GetRightContainer()})
+        if (pSub != nullptr)
+            CollectSliders(*pSub, sliders);
+}
+
+// A floating group goes into a shared frame: it needs panes, every one a docking pane that floats
+// in a shared frame, and sliders inside the frame.
+BOOL IsFloatingGroupApplicable(CQXVPDockManager& manager, const ContainerManagerRecord& group) {
+    std::vector<int> ids;
+    CollectContainerIds(group.root, ids);
+    if (ids.empty())
+        return FALSE;
+    for (int id : ids) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindLayoutBar(manager, id));
+        if (pPane == nullptr || !pPane->CanFloat() || (pPane->GetBarStyle() & CBRS_FLOAT_MULTI) == 0)
+            return FALSE;
+    }
+    std::vector<const SliderRecord*> sliders;
+    CollectSliders(group.root, sliders);
+    return std::all_of(sliders.begin(), sliders.end(),
+                       [](const SliderRecord* pSlider) { return IsSaneRect(pSlider->rect); });
+}
+
 } // namespace
 
 // ---- Capture ----
@@ -206,11 +242,19 @@ SavedLayout CQXVPDockManager::CaptureLayout() const {
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;) {
         auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, m_lstMiniFrames.GetNext(pos));
-        // A floating frame is written with its one bar (a shared frame that holds a single pane
-        // too); a group of several floating panes is not written yet.
-        if (pFrame == nullptr || pFrame->GetControlBarCount() != 1)
+        // A floating frame with one bar is written with that bar (a shared frame that holds a
+        // single pane too); a shared frame with several panes with its group of panes.
+        if (pFrame == nullptr || pFrame->GetControlBarCount() == 0)
+            continue;
+        auto* pMulti = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pFrame);
+        if (pMulti == nullptr && pFrame->GetControlBarCount() != 1)
             continue;
         FrameRecord frame;
+        if (pMulti != nullptr && pMulti->GetControlBarCount() > 1) {
+            frame.multi = TRUE;
+            frame.manager =
+                std::make_unique<ContainerManagerRecord>(CaptureManager(pMulti->GetContainerManager()));
+        }
         frame.style = pFrame->GetStyle();
         pFrame->GetWindowRect(frame.rect);
         if (pFrame->IsRolledUp())
@@ -259,9 +303,12 @@ BOOL CQXVPDockManager::IsLayoutApplicable(const SavedLayout& layout) {
             (m_dwEnabledDockAlign & slider.base.alignment) == 0 || !IsSaneRect(slider.rect))
             return FALSE;
     }
-    for (const FrameRecord& frame : layout.frames)
-        if (frame.multi || !IsSaneRect(frame.rect) || frame.rect.IsRectEmpty())
+    for (const FrameRecord& frame : layout.frames) {
+        if (!IsSaneRect(frame.rect) || frame.rect.IsRectEmpty())
             return FALSE;
+        if (frame.multi && !IsFloatingGroupApplicable(*this, *frame.manager))
+            return FALSE;
+    }
     // An auto-hidden pane needs a strip at its side.
     for (const AutoHideRecord& record : layout.autoHide)
         if (!IsOneSide(record.alignment) || (m_dwEnabledAutoHideAlign & record.alignment) == 0 ||
@@ -326,14 +373,24 @@ BOOL CQXVPDockManager::LoadState(LPCTSTR lpszProfileName, int nStateId) {
 
 namespace {
 
-// Puts the records of one frame-edge group back, pane by pane, with the frame's own docking: the
-// first pane of a split's left side docks first, its right side beside it.
+// Puts the records of one group back, pane by pane: the first pane of a split's left side goes
+// first, its right side beside it. A group at a frame edge docks there with the frame's own docking;
+// a floating group's first pane floats in a shared frame at the recorded rectangle and the others
+// go in beside it, after which the frame's sliders go back where they were.
 class GroupPlacer {
 public:
+    // A group at the frame edge of the alignment.
     GroupPlacer(CQXVPDockManager& manager, DWORD dwAlignment)
         : m_manager(manager), m_dwAlignment(dwAlignment) {}
+    // A floating group at the rectangle (screen coordinates).
+    GroupPlacer(CQXVPDockManager& manager, const CRect& rectFloating)
+        : m_manager(manager), m_dwAlignment(0), m_bFloating(TRUE), m_rectFloating(rectFloating) {}
 
-    void Place(const ContainerRecord& root) { PlaceContainer(root, nullptr, 0); }
+    void Place(const ContainerRecord& root) {
+        PlaceContainer(root, nullptr, 0);
+        if (m_pFrame != nullptr)
+            PlaceSliders(root);
+    }
 
 private:
     CQXVPDockingControlBar* Pane(int id) {
@@ -368,13 +425,57 @@ private:
                                      ? slot.nested->bar.docked
                                      : pPane->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect;
         const CRect* pRect = rectDocked.IsRectEmpty() ? nullptr : &rectDocked;
-        if (pTarget == nullptr)
+        if (m_bFloating) {
+            if (pTarget == nullptr)
+                FloatFirst(pPane);
+            else if (m_pFrame != nullptr && pPane != pTarget)
+                m_pFrame->InsertBarBeside(pPane, pTarget, dwSide);
+        } else if (pTarget == nullptr) {
             pPane->DockToFrameWindow(m_dwAlignment, pRect);
-        else
+        } else {
             pPane->DockNextToBar(pTarget, dwSide, pRect);
+        }
         if (slot.nested)
             GatherTabs(*pPane, *slot.nested);
         return pPane;
+    }
+
+    // The group's first pane floats in a shared frame of its own (one it floats in alone already is
+    // kept; from one it shares it docks first, so that it floats alone), moved to the recorded
+    // rectangle.
+    void FloatFirst(CQXVPDockingControlBar* pPane) {
+        if (pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, nullptr, TRUE);
+        CQXVPMiniFrameWnd* pOld = pPane->GetParentMiniFrame();
+        if (pOld != nullptr && pOld->GetControlBarCount() > 1) {
+            const DWORD dwRecent = pPane->m_recentDockInfo.m_dwRecentAlignmentToFrame & CBRS_ALIGN_ANY;
+            pPane->DockToFrameWindow(IsOneSide(dwRecent) ? dwRecent : CBRS_ALIGN_LEFT, nullptr);
+        }
+        if (pPane->GetParentMiniFrame() == nullptr)
+            pPane->FloatControlBar(m_rectFloating, QXVP_DM_SHOW, TRUE);
+        m_pFrame = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, pPane->GetParentMiniFrame());
+        if (m_pFrame != nullptr)
+            m_pFrame->SetWindowPos(nullptr, m_rectFloating.left, m_rectFloating.top, m_rectFloating.Width(),
+                                   m_rectFloating.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    // Each slider of the frame moves to the place its record has, when the frame's tree has as
+    // many sliders as the record's.
+    void PlaceSliders(const ContainerRecord& root) {
+        std::vector<const SliderRecord*> saved;
+        CollectSliders(root, saved);
+        std::vector<CQXVPSlider*> live;
+        if (const CQXVPBarContainer* pRoot = m_pFrame->GetContainerManager().GetRootContainer())
+            CollectSliders(*pRoot, live);
+        if (saved.size() != live.size())
+            return;
+        m_pFrame->AdjustLayout();
+        for (size_t i = 0; i < live.size(); ++i) {
+            CRect rect;
+            live[i]->GetWindowRect(rect);
+            m_pFrame->ScreenToClient(rect);
+            live[i]->MoveSlider(saved[i]->rect.TopLeft() - rect.TopLeft());
+        }
     }
 
     void LeaveTabs(CQXVPDockingControlBar* pPane) {
@@ -405,6 +506,9 @@ private:
 
     CQXVPDockManager& m_manager;
     DWORD m_dwAlignment;
+    BOOL m_bFloating = FALSE;
+    CRect m_rectFloating;
+    CQXVPMultiMiniFrameWnd* m_pFrame = nullptr;
 };
 
 } // namespace
@@ -433,6 +537,10 @@ void CQXVPDockManager::ApplyLoadedLayout() {
     }
     MovePanesAfter(m_lstBars, pAnchor);
     for (const FrameRecord& frame : pLayout->frames) {
+        if (frame.multi) {
+            GroupPlacer(*this, frame.rect).Place(frame.manager->root);
+            continue;
+        }
         auto* pPane = DYNAMIC_DOWNCAST(CQXVPControlBar, FindLayoutBar(*this, frame.barId));
         if (pPane == nullptr)
             continue;

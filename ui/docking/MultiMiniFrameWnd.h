@@ -31,6 +31,9 @@ public:
     virtual BOOL DockBarToRecentContainer(CQXVPDockingControlBar* pBar);
     virtual void DockBarToRecentPos(CQXVPDockingControlBar* pBar);
     virtual BOOL InsertControlBar(CQXVPBaseControlBar* pBar, void* pUnused1 = nullptr, BOOL bUnused2 = FALSE);
+    // The pane taken out of wherever it is and put beside a pane of this frame on the side given (a
+    // pane dropped there, a saved group put back); TRUE when it went in.
+    BOOL InsertBarBeside(CQXVPDockingControlBar* pBar, CQXVPDockingControlBar* pTarget, DWORD dwAlign);
 
     BOOL CanBeAttached(CQXVPDockingControlBar* pTarget) const override;
     BOOL QueryBarState() const override;

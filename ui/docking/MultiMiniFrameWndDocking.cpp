@@ -47,6 +47,14 @@ BOOL CQXVPMultiMiniFrameWnd::DockBarAtCursor(CQXVPDockingControlBar* pBar) {
     // A caption or tab area gives no side to dock at.
     if (pTarget == nullptr || dwAlign == 0)
         return TRUE;
+    const BOOL bInserted = InsertBarBeside(pBar, pTarget, dwAlign);
+    if (pBar->CanFocus())
+        ::SetFocus(pBar->GetSafeHwnd());
+    return !bInserted;
+}
+
+BOOL CQXVPMultiMiniFrameWnd::InsertBarBeside(CQXVPDockingControlBar* pBar, CQXVPDockingControlBar* pTarget,
+                                             DWORD dwAlign) {
     pBar->UndockControlBar(FALSE);
     ::SetParent(pBar->GetSafeHwnd(), m_hWnd);
     const BOOL bInserted = m_barContainerManager.InsertControlBar(pBar, pTarget, dwAlign);
@@ -57,9 +65,7 @@ BOOL CQXVPMultiMiniFrameWnd::DockBarAtCursor(CQXVPDockingControlBar* pBar) {
         SendMessage(WM_NCPAINT);
     }
     StartRollUp();
-    if (pBar->CanFocus())
-        ::SetFocus(pBar->GetSafeHwnd());
-    return !bInserted;
+    return bInserted;
 }
 
 BOOL CQXVPMultiMiniFrameWnd::MergeMiniFrame(CQXVPMiniFrameWnd* pOther, int nDockMethod) {

@@ -34,7 +34,11 @@
 //   auto-hide     = pane-id alignment visible sibling-count { sibling-id } rect first last active
 //
 // A default slider's container-manager record is its group of panes; a slider inside a container is
-// never a default slider. Reading checks every count against the bytes left before it trusts it.
+// never a default slider. A floating frame that holds one pane is written as the single frame with
+// that pane's id; a shared frame that holds several is written as the multi frame, its bar-id that of
+// its first pane, followed by its group: its split tree with the sliders' rectangles in the frame's
+// client coordinates, and its pane list. Reading checks every count against the bytes left before it trusts
+// it.
 
 namespace docking::layout {
 
@@ -367,9 +371,15 @@ private:
     std::deque<IndexMarker> m_markers;
 };
 
-void CollectIds(const ContainerManagerRecord& manager, std::vector<int>& ids);
+void CollectIds(const ContainerManagerRecord& manager, std::vector<int>& ids) {
+    CollectContainerIds(manager.root, ids);
+    for (const ManagerBar& bar : manager.bars)
+        ids.push_back(bar.id == -1 ? bar.paneId : bar.id);
+}
 
-void CollectIds(const ContainerRecord& container, std::vector<int>& ids) {
+} // namespace
+
+void CollectContainerIds(const ContainerRecord& container, std::vector<int>& ids) {
     for (const BarSlot* pSlot : {&container.left, &container.right}) {
         if (pSlot->nested)
             ids.insert(ids.end(), pSlot->nested->tabIds.begin(), pSlot->nested->tabIds.end());
@@ -378,16 +388,8 @@ void CollectIds(const ContainerRecord& container, std::vector<int>& ids) {
     }
     for (const auto* pSub : {container.leftSub.get(), container.rightSub.get()})
         if (pSub != nullptr)
-            CollectIds(*pSub, ids);
+            CollectContainerIds(*pSub, ids);
 }
-
-void CollectIds(const ContainerManagerRecord& manager, std::vector<int>& ids) {
-    CollectIds(manager.root, ids);
-    for (const ManagerBar& bar : manager.bars)
-        ids.push_back(bar.id == -1 ? bar.paneId : bar.id);
-}
-
-} // namespace
 
 void WriteTabWnd(CArchive& ar, const TabWndRecord& record) {
     ar << static_cast<int>(record.tabs.size());

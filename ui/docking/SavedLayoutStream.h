@@ -145,6 +145,9 @@ bool LoadLayout(std::span<const BYTE> bytes, SavedLayout& layout);
 void WriteTabWnd(CArchive& ar, const TabWndRecord& record);
 TabWndRecord ReadTabWnd(CArchive& ar);
 
+// The panes a container tree holds, in its order: each place's id, or a tabbed place's tabs.
+void CollectContainerIds(const ContainerRecord& container, std::vector<int>& ids);
+
 // Every control id the layout names, each once, in the order met.
 std::vector<int> ReferencedBarIds(const SavedLayout& layout);
 
