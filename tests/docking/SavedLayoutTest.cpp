@@ -353,7 +353,32 @@ TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays
     DockedEntry stranger;
     stranger.id = 999;
     foreign.docked.push_back(std::move(stranger));
-    for (const std::vector<BYTE>& bytes : {cut, BytesOf(foreign)}) {
+    // Floating groups the frame cannot make: a pane it lacks, no pane at all, a slider far outside.
+    const int idTree = m_pFrame->Pane(0)->GetDlgCtrlID();
+    const int idEdit = m_pFrame->Pane(2)->GetDlgCtrlID();
+    const struct {
+        int left;
+        int right;
+        CRect slider;
+    } groups[] = {{idTree, 999, CRect(100, 0, 104, 200)},
+                  {0, 0, CRect(100, 0, 104, 200)},
+                  {idTree, idEdit, CRect(100, 0, 104, 1 << 24)}};
+    std::vector<std::vector<BYTE>> refused = {cut, BytesOf(foreign)};
+    for (const auto& g : groups) {
+        SavedLayout layout;
+        FrameRecord& frame = layout.frames.emplace_back();
+        frame.multi = TRUE;
+        frame.rect = CRect(300, 200, 700, 500);
+        frame.barId = g.left;
+        frame.manager = std::make_unique<ContainerManagerRecord>();
+        frame.manager->root.left.id = g.left;
+        frame.manager->root.right.id = g.right;
+        frame.manager->root.slider = std::make_unique<SliderRecord>();
+        frame.manager->root.slider->id = 1;
+        frame.manager->root.slider->rect = g.slider;
+        refused.push_back(BytesOf(layout));
+    }
+    for (const std::vector<BYTE>& bytes : refused) {
         WriteValue(bytes);
         EXPECT_FALSE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
         EXPECT_TRUE(m_pFrame->m_dockManager.IsLoadFailed());
