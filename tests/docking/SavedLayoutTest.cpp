@@ -329,6 +329,23 @@ TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
         EXPECT_EQ(loaded[i].floating, saved[i].floating) << "pane " << i;
         EXPECT_EQ(loaded[i].visible, saved[i].visible) << "pane " << i;
     }
+
+    // Loaded again over the group where it floats: the same group, once.
+    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+    m_pFrame->m_dockManager.ApplyLoadedLayout();
+    platform::user::input::PumpUntilIdle();
+    pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(m_pFrame->Pane(2)->GetParentMiniFrame(), pGroup);
+    EXPECT_EQ(pGroup->GetControlBarCount(), 2);
+    int nShown = 0;
+    const CObList& frames = m_pFrame->m_dockManager.GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != nullptr;)
+        nShown += static_cast<CWnd*>(frames.GetNext(pos))->IsWindowVisible() ? 1 : 0;
+    EXPECT_EQ(nShown, 1) << "no frame of the group before stays in sight";
+    const std::vector<PaneState> again = States();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(again[i].rect, saved[i].rect) << "pane " << i;
 }
 
 TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {
