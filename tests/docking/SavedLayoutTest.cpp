@@ -348,6 +348,42 @@ TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
         EXPECT_EQ(again[i].rect, saved[i].rect) << "pane " << i;
 }
 
+TEST_F(SavedLayoutTest, ATabbedPlaceOfAFloatingGroupComesBackWithThePaneBesideIt) {
+    const int nSavedMode = CQXVPDockManager::s_dockMode;
+    CQXVPDockManager::s_dockMode = 2;
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    dockingtest::FloatByCaption(*m_pFrame->Pane(2), rectView.CenterPoint() + CPoint(-150, -90));
+    dockingtest::FloatByCaption(*m_pFrame->Pane(0), rectView.CenterPoint() + CPoint(120, 40));
+    CQXVPMiniFrameWnd* pEditFrame = m_pFrame->Pane(2)->GetParentMiniFrame();
+    ASSERT_NE(pEditFrame, nullptr);
+    dockingtest::DropBesideOnTheRight(*pEditFrame, *m_pFrame->Pane(0));
+    CQXVPDockManager::s_dockMode = nSavedMode;
+    // The list joins the tree as its tab inside the shared frame.
+    CQXVPDockingControlBar* pTabbed = nullptr;
+    ASSERT_NE(m_pFrame->Pane(1)->AttachToTabWnd(m_pFrame->Pane(0), QXVP_DM_UNKNOWN, TRUE, &pTabbed), nullptr);
+    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->Pane(1)->IsTabbed());
+    const std::vector<PaneState> saved = States();
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+    m_pFrame->m_dockManager.ApplyLoadedLayout();
+    platform::user::input::PumpUntilIdle();
+    // The edit goes in beside the tabbed bar that now holds the tree's place, not beside the tree.
+    auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(2)->GetParentMiniFrame());
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(pGroup->GetControlBarCount(), 2);
+    EXPECT_EQ(m_pFrame->Pane(0)->GetParentMiniFrame(), pGroup);
+    const std::vector<PaneState> loaded = States();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(loaded[i].tabbed, saved[i].tabbed) << "pane " << i;
+        EXPECT_EQ(loaded[i].tab, saved[i].tab) << "pane " << i;
+    }
+    EXPECT_EQ(loaded[2].rect, saved[2].rect);
+    EXPECT_EQ(loaded[0].rect, saved[0].rect);
+}
+
 TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {
     ASSERT_TRUE(m_pFrame->Pane(2)->FloatControlBar(CRect(420, 300, 620, 520), QXVP_DM_UNKNOWN));
     ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));

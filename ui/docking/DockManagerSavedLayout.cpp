@@ -436,7 +436,7 @@ private:
             pPane->DockNextToBar(pTarget, dwSide, pRect);
         }
         if (slot.nested)
-            GatherTabs(*pPane, *slot.nested);
+            return GatherTabs(*pPane, *slot.nested);
         return pPane;
     }
 
@@ -488,8 +488,9 @@ private:
     }
 
     // A tabbed place: the panes of its tabs join the first one's tabs, then take the recorded order,
-    // labels, colours and active tab.
-    void GatherTabs(CQXVPDockingControlBar& host, const NestedTabbedRecord& nested) {
+    // labels, colours and active tab. The bar that now holds the place: the tabbed bar, what panes
+    // placed beside it go next to.
+    CQXVPDockingControlBar* GatherTabs(CQXVPDockingControlBar& host, const NestedTabbedRecord& nested) {
         CQXVPDockingControlBar* pTabbedBar = nullptr;
         for (size_t i = 1; i < nested.tabIds.size(); ++i)
             if (CQXVPDockingControlBar* pPane = Pane(nested.tabIds[i]); pPane != nullptr && pPane != &host) {
@@ -498,10 +499,11 @@ private:
             }
         auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pTabbedBar);
         if (pBar == nullptr || pBar->GetTabWnd() == nullptr)
-            return;
+            return &host;
         pBar->GetTabWnd()->SetRestoredTabs(nested.tabWnd.tabs, nested.tabWnd.activeTab,
                                            nested.tabWnd.location);
         pBar->ApplyRestoredTabInfo(TRUE);
+        return pBar;
     }
 
     CQXVPDockManager& m_manager;
