@@ -25,9 +25,7 @@
 
 #include <gtest/gtest.h>
 // After the test library, whose names the X headers would clash with.
-#include <X11/Xlib.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -412,19 +410,8 @@ TEST(DockingScenarioX11Test, ABarDraggedOffTheFrameFloatsOnAnXServer) {
     floating.FloatControlBar(CRect(CPoint(380, 250), floating.m_size), 0, TRUE);
     pFrame->RecalcLayout();
 
-    // The server draws what it is sent in its own time; patience is bounded, and each round waits on
-    // the server itself rather than on a clock.
     const auto waitForColor = [&](CPoint probe, COLORREF wanted) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        COLORREF seen = CLR_INVALID;
-        while (std::chrono::steady_clock::now() < deadline) {
-            input::PumpUntilIdle();
-            XSync(x->Probe(), False);
-            seen = displaytest::ScreenPixel(x->Probe(), probe);
-            if (seen == wanted)
-                break;
-        }
-        return seen;
+        return displaytest::WaitForScreenPixel(x->Probe(), probe, wanted);
     };
     EXPECT_EQ(waitForColor(ScreenRectOf(top).CenterPoint() + CPoint(0, 8), top.m_color), top.m_color)
         << "the docked bar reached the server";

@@ -29,9 +29,7 @@
 
 #include <gtest/gtest.h>
 // After the test library, whose names the X headers would clash with.
-#include <X11/Xlib.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -193,19 +191,8 @@ TEST(PaneGalleryX11Test, AFloatingFrameSharedByTwoPanesOnAnXServer) {
     CQXVPDockManager::s_dockMode = 2;
     CPaneTestFrame* pFrame = CPaneTestFrame::Make(CSize(700, 500));
     ASSERT_NE(pFrame, nullptr);
-    // The server draws what it is sent in its own time; patience is bounded, and each round waits on
-    // the server itself rather than on a clock.
     const auto waitForColor = [&](CPoint probe, COLORREF wanted) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        COLORREF seen = CLR_INVALID;
-        while (std::chrono::steady_clock::now() < deadline) {
-            input::PumpUntilIdle();
-            XSync(x->Probe(), False);
-            seen = displaytest::ScreenPixel(x->Probe(), probe);
-            if (seen == wanted)
-                break;
-        }
-        return seen;
+        return displaytest::WaitForScreenPixel(x->Probe(), probe, wanted);
     };
     const COLORREF plain = RGB(250, 236, 190);
     EXPECT_EQ(waitForColor(ScreenRectOf(pFrame->m_wndPlain).CenterPoint(), plain), plain)

@@ -18,9 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -132,19 +129,8 @@ TEST(LooksGalleryX11Test, TheServerShowsThe2003Look) {
     const POINT at{20 + places.hotButton.left, 20 + places.hotButton.top};
     const COLORREF wanted = look.colorHighlightBorder;
 
-    // The server draws what it is sent in its own time; patience is bounded, and each round waits
-    // on the server itself rather than on a clock.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    COLORREF seen = CLR_INVALID;
-    while (std::chrono::steady_clock::now() < deadline) {
-        platform::user::input::PumpUntilIdle();
-        XSync(x->Probe(), False);
-        seen = displaytest::ScreenPixel(x->Probe(), at);
-        if (seen == wanted) {
-            break;
-        }
-    }
-    EXPECT_EQ(seen, wanted) << "the hot button reached the server";
+    EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), at, wanted), wanted)
+        << "the hot button reached the server";
     const RECT area{20, 20, 20 + kGalleryWidth, 20 + kGalleryHeight};
     std::string error;
     EXPECT_TRUE(

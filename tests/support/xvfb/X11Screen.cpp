@@ -1,5 +1,8 @@
 #include "tests/support/xvfb/X11Screen.h"
 
+#include "platform/user/InputDriver.h"
+
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -29,6 +32,17 @@ COLORREF ScreenPixel(_XDisplay* display, POINT at) {
     }
     const unsigned long pixel = XGetPixel(image.get(), at.x, at.y);
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+COLORREF WaitForScreenPixel(_XDisplay* display, POINT at, COLORREF wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    COLORREF seen = CLR_INVALID;
+    while (seen != wanted && std::chrono::steady_clock::now() < deadline) {
+        platform::user::input::PumpUntilIdle();
+        XSync(display, False);
+        seen = ScreenPixel(display, at);
+    }
+    return seen;
 }
 
 bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error, const RECT* area) {

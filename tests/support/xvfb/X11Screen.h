@@ -11,6 +11,10 @@ namespace displaytest {
 
 // The colour of the root window's pixel; CLR_INVALID when it cannot be read.
 COLORREF ScreenPixel(_XDisplay* display, POINT at);
+// The colour of the pixel once it is the wanted one, or the last one seen after 10 s. The server
+// draws what it is sent in its own time: each round handles this thread's queued window work,
+// then waits on the server itself (XSync) rather than on a clock.
+COLORREF WaitForScreenPixel(_XDisplay* display, POINT at, COLORREF wanted);
 // The screen, or the part of it in `area`, as a PNG file, a look for people; false with the reason
 // in *error.
 bool SaveScreenPng(_XDisplay* display, const std::string& path, std::string* error,
