@@ -15,6 +15,7 @@
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
+#include "ui/docking/NcPaintBuffer.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/TabbedControlBar.h"
 #include "ui/docking/ToolTipRelay.h"
@@ -335,29 +336,15 @@ void CQXVPDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAM
 }
 
 void CQXVPDockingControlBar::OnNcPaint() {
-    CWindowDC dcWindow(this);
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    FollowWindowWidth(rectWindow.Width());
-    const CRect rectFrame(CPoint(0, 0), rectWindow.Size());
-    CRect rectClient;
-    GetClientRect(rectClient);
-    ClientToScreen(rectClient);
-    rectClient.OffsetRect(-rectWindow.TopLeft());
-
-    CDC dcMem;
-    CBitmap bmpMem;
-    const BOOL bMemory = dcMem.CreateCompatibleDC(&dcWindow) &&
-                         bmpMem.CreateCompatibleBitmap(&dcWindow, rectFrame.Width(), rectFrame.Height());
-    CDC* pDC = bMemory ? &dcMem : &dcWindow;
-    CBitmap* pOldBitmap = bMemory ? dcMem.SelectObject(&bmpMem) : nullptr;
-
-    dcWindow.ExcludeClipRect(rectClient);
+    CQXVPNcPaintBuffer buffer(this);
+    const CRect& rectFrame = buffer.GetFrameRect();
+    FollowWindowWidth(rectFrame.Width());
+    CDC* pDC = buffer.GetDC();
     CRgn rgnRedraw;
     if (!m_rectRedraw.IsRectEmpty()) {
         rgnRedraw.CreateRectRgnIndirect(m_rectRedraw);
-        dcWindow.SelectClipRgn(&rgnRedraw);
-        dcWindow.ExcludeClipRect(rectClient);
+        buffer.GetWindowDC().SelectClipRgn(&rgnRedraw);
+        buffer.GetWindowDC().ExcludeClipRect(buffer.GetClientRect());
     }
 
     VisualManagerInstance()->OnFillBarBackground(pDC, this, rectFrame, rectFrame, TRUE);
@@ -372,11 +359,6 @@ void CQXVPDockingControlBar::OnNcPaint() {
             pButton->OnDraw(pDC, m_bActive, IsHorizontal(), bState, FALSE);
             pButton->m_clrForeground = static_cast<COLORREF>(-1);
         }
-    }
-
-    if (bMemory) {
-        dcWindow.BitBlt(0, 0, rectFrame.Width(), rectFrame.Height(), &dcMem, 0, 0, SRCCOPY);
-        dcMem.SelectObject(pOldBitmap);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/NcPaintBuffer.h"
 #include "ui/docking/ToolTipRelay.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
@@ -137,23 +138,9 @@ BOOL CQXVPMiniFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 void CQXVPMiniFrameWnd::OnNcPaint() {
     if (GetDockManager() == nullptr)
         return;
-    CWindowDC dcWindow(this);
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    const CRect rectFrame(CPoint(0, 0), rectWindow.Size());
-    CRect rectClient;
-    GetClientRect(rectClient);
-    ClientToScreen(rectClient);
-    rectClient.OffsetRect(-rectWindow.TopLeft());
-
-    CDC dcMem;
-    CBitmap bmpMem;
-    const BOOL bMemory = dcMem.CreateCompatibleDC(&dcWindow) &&
-                         bmpMem.CreateCompatibleBitmap(&dcWindow, rectFrame.Width(), rectFrame.Height());
-    CDC* pDC = bMemory ? &dcMem : &dcWindow;
-    CBitmap* pOldBitmap = bMemory ? dcMem.SelectObject(&bmpMem) : nullptr;
-
-    dcWindow.ExcludeClipRect(rectClient);
+    CQXVPNcPaintBuffer buffer(this);
+    const CRect& rectClient = buffer.GetClientRect();
+    CDC* pDC = buffer.GetDC();
     pDC->ExcludeClipRect(rectClient);
     CRgn rgnRedraw;
     if (!m_rectRedraw.IsRectEmpty()) {
@@ -173,11 +160,6 @@ void CQXVPMiniFrameWnd::OnNcPaint() {
     pDC->SelectClipRgn(nullptr);
     pDC->ExcludeClipRect(rectClient);
     OnDrawCaptionButtons(pDC);
-
-    if (bMemory) {
-        dcWindow.BitBlt(0, 0, rectFrame.Width(), rectFrame.Height(), &dcMem, 0, 0, SRCCOPY);
-        dcMem.SelectObject(pOldBitmap);
-    }
 }
 
 void CQXVPMiniFrameWnd::OnDrawBorder(CDC* pDC) {
