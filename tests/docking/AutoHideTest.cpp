@@ -9,6 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
+#include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
@@ -55,14 +56,6 @@ protected:
     CQXVPDockManager& Dock() { return m_pFrame->m_dockManager; }
     CQXVPDockingControlBar& Tree() { return m_pFrame->m_paneTree; }
 
-    // Lets the clock run in steps of 1 ms, handling what each step brings, for at most ms.
-    static void RunClock(int ms) {
-        for (int i = 0; i < ms; ++i) {
-            Clock::Advance(1);
-            input::PumpUntilIdle();
-        }
-    }
-
     // The centre of the pane's caption button with the hit code, on the screen.
     static CPoint CaptionButtonPoint(CQXVPDockingControlBar& pane, UINT nHit) {
         CQXVPCaptionButton* pButton = pane.FindCaptionButton(nHit);
@@ -78,7 +71,7 @@ protected:
         dockingtest::MoveTo(pt);
         dockingtest::Press(pt);
         dockingtest::Release();
-        RunClock(kSlideTime);
+        dockingtest::RunClock(kSlideTime);
         // Away from the pin, so that no hover is left pending on a button.
         Clock::Advance(1000);
         input::PumpUntilIdle();
@@ -157,7 +150,7 @@ TEST_F(AutoHideTest, APinnedPaneGoesToItsStripSlidesOutOnHoverBackAfterTheCursor
     Clock::Advance(399);
     input::PumpUntilIdle();
     EXPECT_FALSE(Tree().IsWindowVisible());
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     EXPECT_TRUE(Tree().IsWindowVisible());
     const CRect rectOut = ScreenRectOf(Tree());
     EXPECT_EQ(rectOut.left, ScreenRectOf(*pLeft).right);
@@ -175,14 +168,14 @@ TEST_F(AutoHideTest, APinnedPaneGoesToItsStripSlidesOutOnHoverBackAfterTheCursor
     dockingtest::MoveTo(ptView);
     Clock::Advance(700);
     input::PumpUntilIdle();
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     EXPECT_FALSE(Tree().IsWindowVisible());
 
     // Out again, and unpinned: the pane docks at its old place and the strip goes.
     dockingtest::MoveTo(ptButton);
     Clock::Advance(400);
     input::PumpUntilIdle();
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     ASSERT_TRUE(Tree().IsWindowVisible());
     const HWND hStrip = pStrip->GetSafeHwnd();
     ClickPin(Tree());
@@ -206,7 +199,7 @@ TEST_F(AutoHideTest, APaneSlidesInTwelfthsOfItsWidthAndStaysOutWhileItHoldsTheFo
     // Tick by tick: each step moves the pane by a twelfth of its width until its edge meets the strip.
     std::vector<int> lefts{ScreenRectOf(Tree()).left};
     for (int ms = 0; ms < kSlideTime && Tree().IsSliding(); ++ms) {
-        RunClock(1);
+        dockingtest::RunClock(1);
         if (ScreenRectOf(Tree()).left != lefts.back())
             lefts.push_back(ScreenRectOf(Tree()).left);
     }
@@ -229,7 +222,7 @@ TEST_F(AutoHideTest, APaneSlidesInTwelfthsOfItsWidthAndStaysOutWhileItHoldsTheFo
     dockingtest::Release();
     Clock::Advance(700);
     input::PumpUntilIdle();
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     EXPECT_FALSE(Tree().IsWindowVisible());
 }
 
@@ -246,7 +239,7 @@ TEST_F(AutoHideTest, OnARemoteDesktopAPaneJumpsOutAndInAtOnce) {
     int nTicks = 0;
     int nLeft = ScreenRectOf(Tree()).left;
     for (int ms = 0; ms < kSlideTime && Tree().IsSliding(); ++ms) {
-        RunClock(1);
+        dockingtest::RunClock(1);
         if (ScreenRectOf(Tree()).left != nLeft) {
             nLeft = ScreenRectOf(Tree()).left;
             ++nTicks;
@@ -261,7 +254,7 @@ TEST_F(AutoHideTest, OnARemoteDesktopAPaneJumpsOutAndInAtOnce) {
     ASSERT_TRUE(Tree().IsSliding());
     nTicks = 0;
     for (int ms = 0; ms < kSlideTime && Tree().IsSliding(); ++ms) {
-        RunClock(1);
+        dockingtest::RunClock(1);
         if (ScreenRectOf(Tree()).left != nLeft) {
             nLeft = ScreenRectOf(Tree()).left;
             ++nTicks;
@@ -292,7 +285,7 @@ TEST_F(AutoHideTest, CtrlOnThePinSendsEveryPaneOfTheGroupToItsStripsAndBackAgain
     dockingtest::MoveTo(ButtonPoint(Tree()));
     Clock::Advance(400);
     input::PumpUntilIdle();
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     ASSERT_TRUE(Tree().IsWindowVisible());
     input::PressKey(VK_CONTROL);
     ClickPin(Tree());
@@ -312,7 +305,7 @@ TEST_F(AutoHideTest, ASliderGoneWhileTheBarsWereHiddenIsNotShownAgain) {
     dockingtest::MoveTo(ButtonPoint(Tree()));
     Clock::Advance(400);
     input::PumpUntilIdle();
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     ASSERT_TRUE(::IsWindowVisible(hSlider));
     // Hiding the bars remembers the slid-out pane's slider among what it hid.
     ASSERT_TRUE(Dock().ShowControlBars(FALSE));
@@ -368,7 +361,7 @@ TEST_F(AutoHideTest, TwoStripsOnOneSideStandApartAndTheFirstGoneTheOtherClosesTh
     dockingtest::MoveTo(ButtonPoint(Tree()));
     Clock::Advance(400);
     input::PumpUntilIdle();
-    RunClock(kSlideTime);
+    dockingtest::RunClock(kSlideTime);
     ASSERT_TRUE(Tree().IsWindowVisible());
     ClickPin(Tree());
     EXPECT_FALSE(Tree().IsAutoHideMode());
@@ -392,25 +385,16 @@ TEST_F(AutoHideTest, AFailedSwitchLeavesThePaneAsItWas) {
 }
 
 TEST_F(AutoHideTest, PicturesOfTheTreePaneSlidOutInEachLook) {
-    struct Look {
-        const char* name;
-        CRuntimeClass* pClass;
-    };
-    const Look looks[] = {{"base", RUNTIME_CLASS(CQXVPVisualManager)},
-                          {"xp", RUNTIME_CLASS(CQXVPVisualManagerXP)},
-                          {"2003", RUNTIME_CLASS(CQXVPVisualManager2003)}};
     ClickPin(m_pFrame->m_paneList);
     ClickPin(Tree());
     ASSERT_TRUE(m_pFrame->m_paneList.IsAutoHideMode());
     ASSERT_TRUE(Tree().IsAutoHideMode());
-    for (const Look& look : looks) {
-        CQXVPVisualManager::SetDefaultManager(look.pClass);
-        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        input::PumpUntilIdle();
+    for (const dockingtest::DockingLook& look : dockingtest::DockingLooks()) {
+        dockingtest::UseLook(look, m_hFrame);
         dockingtest::MoveTo(ButtonPoint(Tree()));
         Clock::Advance(400);
         input::PumpUntilIdle();
-        RunClock(kSlideTime);
+        dockingtest::RunClock(kSlideTime);
         ASSERT_TRUE(Tree().IsWindowVisible()) << look.name;
         std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
@@ -421,7 +405,7 @@ TEST_F(AutoHideTest, PicturesOfTheTreePaneSlidOutInEachLook) {
         dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint() + CPoint(200, 0));
         Clock::Advance(700);
         input::PumpUntilIdle();
-        RunClock(kSlideTime);
+        dockingtest::RunClock(kSlideTime);
     }
     CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager));
 }

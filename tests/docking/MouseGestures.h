@@ -4,6 +4,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 
 #include <filesystem>
@@ -41,6 +42,14 @@ inline void DragBy(CPoint from, CPoint to, int steps = 6) {
     Press(from);
     MoveAlong(from, to, steps);
     Release();
+}
+
+// Lets the test clock run in steps of 1 ms, handling what each step brings (timers, slides).
+inline void RunClock(int ms) {
+    for (int i = 0; i < ms; ++i) {
+        platform::kernel::Clock::Advance(1);
+        platform::user::input::PumpUntilIdle();
+    }
 }
 
 // The colour the headless screen shows at a point.

@@ -10,6 +10,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
+#include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
@@ -49,32 +50,9 @@ using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
 
-struct Look {
-    const char* name;
-    CRuntimeClass* (*runtimeClass)();
-};
+using dockingtest::DockingLook;
 
-CRuntimeClass* BaseLook() {
-    return nullptr;
-}
-CRuntimeClass* XPLook() {
-    return RUNTIME_CLASS(CQXVPVisualManagerXP);
-}
-CRuntimeClass* Look2003() {
-    return RUNTIME_CLASS(CQXVPVisualManager2003);
-}
-
-const Look kLooks[] = {{"base", &BaseLook}, {"xp", &XPLook}, {"2003", &Look2003}};
-
-// Lets the clock run in steps of 1 ms, handling what each step brings.
-void RunClock(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        Clock::Advance(1);
-        input::PumpUntilIdle();
-    }
-}
-
-class PaneGalleryTest : public dockingtest::FrameTest<CPaneTestFrame, ::testing::TestWithParam<Look>> {
+class PaneGalleryTest : public dockingtest::FrameTest<CPaneTestFrame, ::testing::TestWithParam<DockingLook>> {
 protected:
     PaneGalleryTest() : FrameTest(11'000'000) {}
 
@@ -164,7 +142,7 @@ TEST_P(PaneGalleryTest, AnAutoHiddenPaneSlidOutOfItsStrip) {
     MoveTo(ptPin);
     Press(ptPin);
     Release();
-    RunClock(250);
+    dockingtest::RunClock(250);
     Clock::Advance(1000);
     input::PumpUntilIdle();
     ASSERT_TRUE(Tree().IsAutoHideMode());
@@ -175,7 +153,7 @@ TEST_P(PaneGalleryTest, AnAutoHiddenPaneSlidOutOfItsStrip) {
     MoveTo(rectButton.CenterPoint());
     Clock::Advance(399);
     input::PumpUntilIdle();
-    RunClock(250);
+    dockingtest::RunClock(250);
     EXPECT_TRUE(Tree().IsWindowVisible()) << "the pane slid out";
     Save("autohide");
 }
@@ -221,8 +199,8 @@ TEST(PaneGalleryX11Test, AFloatingFrameSharedByTwoPanesOnAnXServer) {
     Clock::SetAutomatic();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, PaneGalleryTest, ::testing::ValuesIn(kLooks),
-                         [](const ::testing::TestParamInfo<Look>& info) {
+INSTANTIATE_TEST_SUITE_P(Looks, PaneGalleryTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const ::testing::TestParamInfo<DockingLook>& info) {
                              return std::string(info.param.name);
                          });
 

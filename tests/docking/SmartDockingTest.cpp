@@ -12,6 +12,7 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
+#include "tests/docking/DockingLooks.h"
 #include "tests/docking/DockingTestFrame.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
@@ -456,18 +457,9 @@ TEST_F(SmartDockingDragTest, CtrlHidesTheMarkersAndEscapeTakesThemAway) {
 }
 
 TEST_F(SmartDockingDragTest, PicturesOfThePaneOverTheLeftMarkerInEachLook) {
-    struct Look {
-        const char* name;
-        CRuntimeClass* pClass;
-    };
-    const Look looks[] = {{"base", RUNTIME_CLASS(CQXVPVisualManager)},
-                          {"xp", RUNTIME_CLASS(CQXVPVisualManagerXP)},
-                          {"2003", RUNTIME_CLASS(CQXVPVisualManager2003)}};
-    for (const Look& look : looks) {
-        CQXVPVisualManager::SetDefaultManager(look.pClass);
+    for (const dockingtest::DockingLook& look : dockingtest::DockingLooks()) {
         CQXVPDockManager::SetDockMode(0x80);
-        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        input::PumpUntilIdle();
+        dockingtest::UseLook(look, m_hFrame);
         DragTo(LeftMarkerPoint() + CPoint(0, 40));
         MoveTo(LeftMarkerPoint());
         CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
@@ -569,18 +561,9 @@ TEST_F(SmartDockingPaneTest, TheCentreOfTheGroupMakesTheDroppedPaneATabOfThePane
 }
 
 TEST_F(SmartDockingPaneTest, PicturesOfTheNotesOverTheTreeInEachLook) {
-    struct Look {
-        const char* name;
-        CRuntimeClass* pClass;
-    };
-    const Look looks[] = {{"base", RUNTIME_CLASS(CQXVPVisualManager)},
-                          {"xp", RUNTIME_CLASS(CQXVPVisualManagerXP)},
-                          {"2003", RUNTIME_CLASS(CQXVPVisualManager2003)}};
-    for (const Look& look : looks) {
-        CQXVPVisualManager::SetDefaultManager(look.pClass);
+    for (const dockingtest::DockingLook& look : dockingtest::DockingLooks()) {
         CQXVPDockManager::SetDockMode(0x80);
-        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        input::PumpUntilIdle();
+        dockingtest::UseLook(look, m_hFrame);
         DragNotesTo(ScreenRectOf(m_pFrame->m_paneTree).CenterPoint() + CPoint(0, 40));
         dockingtest::MoveTo(ArmPoint(5));
         CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
