@@ -221,6 +221,29 @@ protected:
         platform::user::input::PumpUntilIdle();
         MakeFrame();
     }
+    // Loads the saved layout and puts every pane in place; false when the layout was refused.
+    bool LoadAndApply() {
+        if (!m_pFrame->m_dockManager.LoadState(L"Layout", 0))
+            return false;
+        m_pFrame->m_dockManager.ApplyLoadedLayout();
+        platform::user::input::PumpUntilIdle();
+        return true;
+    }
+    // The notes (pane 2) and the tree (pane 0) floated by their captions, then the notes' frame
+    // dropped beside the tree: one shared frame, which is answered (null when it did not come).
+    CQXVPMultiMiniFrameWnd* FloatTreeAndNotesAsOneGroup() {
+        const int nSavedMode = CQXVPDockManager::s_dockMode;
+        CQXVPDockManager::s_dockMode = 2;
+        const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+        dockingtest::FloatByCaption(*m_pFrame->Pane(2), rectView.CenterPoint() + CPoint(-150, -90));
+        dockingtest::FloatByCaption(*m_pFrame->Pane(0), rectView.CenterPoint() + CPoint(120, 40));
+        CQXVPMiniFrameWnd* pEditFrame = m_pFrame->Pane(2)->GetParentMiniFrame();
+        if (pEditFrame != nullptr)
+            dockingtest::DropBesideOnTheRight(*pEditFrame, *m_pFrame->Pane(0));
+        CQXVPDockManager::s_dockMode = nSavedMode;
+        auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+        return pGroup != nullptr && m_pFrame->Pane(2)->GetParentMiniFrame() == pGroup ? pGroup : nullptr;
+    }
     void WriteValue(const std::vector<BYTE>& bytes) {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
@@ -253,9 +276,7 @@ TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
 
     Remake();
     EXPECT_FALSE(m_pFrame->Pane(2)->IsFloating()) << "the built-in layout docks every pane";
-    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
-    m_pFrame->m_dockManager.ApplyLoadedLayout();
-    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(LoadAndApply());
     const std::vector<PaneState> loaded = States();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
@@ -279,9 +300,7 @@ TEST_F(SavedLayoutTest, AnAutoHiddenPaneGoesBackToItsStrip) {
 
     Remake();
     ASSERT_FALSE(m_pFrame->Pane(3)->IsAutoHideMode());
-    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
-    m_pFrame->m_dockManager.ApplyLoadedLayout();
-    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(LoadAndApply());
     EXPECT_TRUE(m_pFrame->Pane(3)->IsAutoHideMode());
     EXPECT_EQ(m_pFrame->Pane(3)->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_TOP));
     const std::vector<PaneState> loaded = States();
@@ -290,19 +309,8 @@ TEST_F(SavedLayoutTest, AnAutoHiddenPaneGoesBackToItsStrip) {
 }
 
 TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
-    const int nSavedMode = CQXVPDockManager::s_dockMode;
-    CQXVPDockManager::s_dockMode = 2;
-    // Two panes floated by their captions, then the edit's frame dropped beside the tree: one frame.
-    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
-    dockingtest::FloatByCaption(*m_pFrame->Pane(2), rectView.CenterPoint() + CPoint(-150, -90));
-    dockingtest::FloatByCaption(*m_pFrame->Pane(0), rectView.CenterPoint() + CPoint(120, 40));
-    CQXVPMiniFrameWnd* pEditFrame = m_pFrame->Pane(2)->GetParentMiniFrame();
-    ASSERT_NE(pEditFrame, nullptr);
-    dockingtest::DropBesideOnTheRight(*pEditFrame, *m_pFrame->Pane(0));
-    CQXVPDockManager::s_dockMode = nSavedMode;
-    auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+    CQXVPMultiMiniFrameWnd* pGroup = FloatTreeAndNotesAsOneGroup();
     ASSERT_NE(pGroup, nullptr);
-    ASSERT_EQ(m_pFrame->Pane(2)->GetParentMiniFrame(), pGroup);
     ASSERT_EQ(pGroup->GetControlBarCount(), 2);
     // The slider moved off the middle, so that the split is the user's, not one made anew.
     auto* pSlider = static_cast<CQXVPSlider*>(pGroup->GetContainerManager().GetSliders().GetHead());
@@ -314,9 +322,7 @@ TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
 
     Remake();
     ASSERT_FALSE(m_pFrame->Pane(0)->IsFloating()) << "the built-in layout docks every pane";
-    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
-    m_pFrame->m_dockManager.ApplyLoadedLayout();
-    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(LoadAndApply());
     pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
     ASSERT_NE(pGroup, nullptr) << "the group floats again";
     EXPECT_EQ(m_pFrame->Pane(2)->GetParentMiniFrame(), pGroup) << "in one frame";
@@ -331,9 +337,7 @@ TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
     }
 
     // Loaded again over the group where it floats: the same group, once.
-    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
-    m_pFrame->m_dockManager.ApplyLoadedLayout();
-    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(LoadAndApply());
     pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
     ASSERT_NE(pGroup, nullptr);
     EXPECT_EQ(m_pFrame->Pane(2)->GetParentMiniFrame(), pGroup);
@@ -349,15 +353,7 @@ TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
 }
 
 TEST_F(SavedLayoutTest, ATabbedPlaceOfAFloatingGroupComesBackWithThePaneBesideIt) {
-    const int nSavedMode = CQXVPDockManager::s_dockMode;
-    CQXVPDockManager::s_dockMode = 2;
-    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
-    dockingtest::FloatByCaption(*m_pFrame->Pane(2), rectView.CenterPoint() + CPoint(-150, -90));
-    dockingtest::FloatByCaption(*m_pFrame->Pane(0), rectView.CenterPoint() + CPoint(120, 40));
-    CQXVPMiniFrameWnd* pEditFrame = m_pFrame->Pane(2)->GetParentMiniFrame();
-    ASSERT_NE(pEditFrame, nullptr);
-    dockingtest::DropBesideOnTheRight(*pEditFrame, *m_pFrame->Pane(0));
-    CQXVPDockManager::s_dockMode = nSavedMode;
+    ASSERT_NE(FloatTreeAndNotesAsOneGroup(), nullptr);
     // The list joins the tree as its tab inside the shared frame.
     CQXVPDockingControlBar* pTabbed = nullptr;
     ASSERT_NE(m_pFrame->Pane(1)->AttachToTabWnd(m_pFrame->Pane(0), QXVP_DM_UNKNOWN, TRUE, &pTabbed), nullptr);
@@ -367,9 +363,7 @@ TEST_F(SavedLayoutTest, ATabbedPlaceOfAFloatingGroupComesBackWithThePaneBesideIt
     ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
 
     Remake();
-    ASSERT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
-    m_pFrame->m_dockManager.ApplyLoadedLayout();
-    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(LoadAndApply());
     // The edit goes in beside the tabbed bar that now holds the tree's place, not beside the tree.
     auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(2)->GetParentMiniFrame());
     ASSERT_NE(pGroup, nullptr);
