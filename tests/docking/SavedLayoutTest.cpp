@@ -357,8 +357,14 @@ TEST_F(SavedLayoutTest, ATabbedPlaceOfAFloatingGroupComesBackWithThePaneBesideIt
     // The list joins the tree as its tab inside the shared frame.
     CQXVPDockingControlBar* pTabbed = nullptr;
     ASSERT_NE(m_pFrame->Pane(1)->AttachToTabWnd(m_pFrame->Pane(0), QXVP_DM_UNKNOWN, TRUE, &pTabbed), nullptr);
+    m_pFrame->RecalcLayout();
     platform::user::input::PumpUntilIdle();
     ASSERT_TRUE(m_pFrame->Pane(1)->IsTabbed());
+    // The list left its place at the frame's edge for good: the frame's layout leaves it in its tab.
+    CRect rectInTabs;
+    EXPECT_TRUE(rectInTabs.IntersectRect(ScreenRectOf(*m_pFrame->Pane(1)), ScreenRectOf(*pTabbed)) &&
+                rectInTabs == ScreenRectOf(*m_pFrame->Pane(1)));
+    EXPECT_EQ(m_pFrame->Pane(1)->GetDefaultSlider(), nullptr);
     const std::vector<PaneState> saved = States();
     ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
 
@@ -374,8 +380,8 @@ TEST_F(SavedLayoutTest, ATabbedPlaceOfAFloatingGroupComesBackWithThePaneBesideIt
         EXPECT_EQ(loaded[i].tabbed, saved[i].tabbed) << "pane " << i;
         EXPECT_EQ(loaded[i].tab, saved[i].tab) << "pane " << i;
     }
-    EXPECT_EQ(loaded[2].rect, saved[2].rect);
-    EXPECT_EQ(loaded[0].rect, saved[0].rect);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
 }
 
 TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays) {

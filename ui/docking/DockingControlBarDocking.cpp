@@ -329,7 +329,10 @@ BOOL CQXVPDockingControlBar::ReplaceControlBar(CQXVPDockingControlBar* pBarToRep
 // ---- Leaving, showing, hiding ----
 
 void CQXVPDockingControlBar::UndockControlBar(BOOL bDelay) {
-    if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+    // Only the frame the pane is a child of holds it: a pane already handed to a tabbed bar that
+    // floats is still held by its slider and the dock site.
+    if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+        pMiniFrame != nullptr && GetParent() == pMiniFrame) {
         pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
         return;
     }
