@@ -9,7 +9,13 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
 
+#include <ostream>
 #include <string>
+
+// Rectangles in failed expectations show their edges.
+inline void PrintTo(const CRect& rect, std::ostream* os) {
+    *os << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
+}
 
 namespace dockingtest {
 

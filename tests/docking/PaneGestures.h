@@ -22,11 +22,18 @@ inline CQXVPMiniFrameWnd* FloatByCaption(CQXVPDockingControlBar& pane, CPoint pt
     return pane.GetParentMiniFrame();
 }
 
-// The floating frame dragged by its caption and dropped just inside the right edge of a floating
-// pane, beside which it docks.
-inline void DropBesideOnTheRight(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target) {
+// The floating frame dragged by its caption and dropped just inside the right or bottom edge of a
+// floating pane, beside which it docks on that side.
+inline void DropBeside(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target, DWORD dwSide) {
     const CRect rectTarget = ScreenRectOf(target);
-    DragBy(CaptionOf(frame), CPoint(rectTarget.right - 5, rectTarget.CenterPoint().y), 10);
+    const CPoint ptDrop = dwSide == CBRS_ALIGN_BOTTOM
+                              ? CPoint(rectTarget.CenterPoint().x, rectTarget.bottom - 5)
+                              : CPoint(rectTarget.right - 5, rectTarget.CenterPoint().y);
+    DragBy(CaptionOf(frame), ptDrop, 10);
+}
+
+inline void DropBesideOnTheRight(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target) {
+    DropBeside(frame, target, CBRS_ALIGN_RIGHT);
 }
 
 } // namespace dockingtest

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -350,6 +351,52 @@ TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
     const std::vector<PaneState> again = States();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(again[i].rect, saved[i].rect) << "pane " << i;
+}
+
+TEST_F(SavedLayoutTest, AFloatingGroupSplitInsideASideComesBackWithEverySliderWhereItWas) {
+    ASSERT_NE(FloatTreeAndNotesAsOneGroup(), nullptr);
+    // The list dropped at the tree's bottom edge splits the tree's side only: (tree / list) | notes.
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    CQXVPMiniFrameWnd* pListFrame =
+        dockingtest::FloatByCaption(*m_pFrame->Pane(1), rectView.CenterPoint() + CPoint(-250, 120));
+    ASSERT_NE(pListFrame, nullptr);
+    dockingtest::DropBeside(*pListFrame, *m_pFrame->Pane(0), CBRS_ALIGN_BOTTOM);
+    platform::user::input::PumpUntilIdle();
+    auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_EQ(pGroup->GetControlBarCount(), 3);
+    ASSERT_EQ(m_pFrame->Pane(1)->GetParentMiniFrame(), pGroup);
+    // Both splits moved off where a new one would stand.
+    std::map<int, CRect> sliders;
+    for (POSITION pos = pGroup->GetContainerManager().GetSliders().GetHeadPosition(); pos != nullptr;) {
+        auto* pSlider = static_cast<CQXVPSlider*>(pGroup->GetContainerManager().GetSliders().GetNext(pos));
+        pSlider->MoveSlider(CSize(-15, -15));
+    }
+    platform::user::input::PumpUntilIdle();
+    for (POSITION pos = pGroup->GetContainerManager().GetSliders().GetHeadPosition(); pos != nullptr;) {
+        auto* pSlider = static_cast<CQXVPSlider*>(pGroup->GetContainerManager().GetSliders().GetNext(pos));
+        sliders[pSlider->GetSliderID()] = ScreenRectOf(*pSlider);
+    }
+    ASSERT_EQ(sliders.size(), 2u);
+    const CRect rectGroup = ScreenRectOf(*pGroup);
+    const std::vector<PaneState> saved = States();
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    ASSERT_TRUE(LoadAndApply());
+    pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_EQ(pGroup->GetControlBarCount(), 3);
+    EXPECT_EQ(ScreenRectOf(*pGroup), rectGroup);
+    std::map<int, CRect> loadedSliders;
+    for (POSITION pos = pGroup->GetContainerManager().GetSliders().GetHeadPosition(); pos != nullptr;) {
+        auto* pSlider = static_cast<CQXVPSlider*>(pGroup->GetContainerManager().GetSliders().GetNext(pos));
+        loadedSliders[pSlider->GetSliderID()] = ScreenRectOf(*pSlider);
+    }
+    EXPECT_EQ(loadedSliders, sliders) << "each slider by its id";
+    const std::vector<PaneState> loaded = States();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
 }
 
 TEST_F(SavedLayoutTest, ATabbedPlaceOfAFloatingGroupComesBackWithThePaneBesideIt) {

@@ -13,6 +13,7 @@
 #include "ui/docking/SmartDockingMath.h"
 
 #include <algorithm>
+#include <limits>
 
 IMPLEMENT_DYNCREATE(CQXVPBarContainerManager, CObject)
 
@@ -242,7 +243,8 @@ void CQXVPBarContainerManager::StoreRecentDockInfo(CQXVPDockingControlBar* pBar)
 
 CQXVPSlider* CQXVPBarContainerManager::CreateSlider(CRect rectSlider, DWORD dwSliderStyle, int nSliderID) {
     auto* pSlider = new CQXVPSlider(FALSE);
-    if (nSliderID == -1)
+    // An id that is no id (a saved layout may carry any number) takes the next free one too.
+    if (nSliderID < 1 || nSliderID == std::numeric_limits<int>::max())
         nSliderID = CQXVPSlider::s_nextSliderID++;
     else if (nSliderID >= CQXVPSlider::s_nextSliderID)
         CQXVPSlider::s_nextSliderID = nSliderID + 1;
@@ -266,18 +268,19 @@ CQXVPSlider* CQXVPBarContainerManager::CreateSlider(CRect rectSlider, DWORD dwSl
 // ---- Docking beside ----
 
 BOOL CQXVPBarContainerManager::InsertControlBar(CQXVPDockingControlBar* pBarToInsert,
-                                                CQXVPDockingControlBar* pTargetBar, DWORD dwAlignment) {
+                                                CQXVPDockingControlBar* pTargetBar, DWORD dwAlignment,
+                                                int nSliderID) {
     if (pTargetBar == nullptr)
         return FALSE;
     POSITION pos = m_lstControlBars.Find(pTargetBar);
     if (pos == nullptr)
         return FALSE;
-    return BuildContainers(pTargetBar, pBarToInsert, pos, dwAlignment);
+    return BuildContainers(pTargetBar, pBarToInsert, pos, dwAlignment, nSliderID);
 }
 
 BOOL CQXVPBarContainerManager::BuildContainers(CQXVPDockingControlBar* pTargetBar,
                                                CQXVPDockingControlBar* pBarToInsert, POSITION posTarget,
-                                               DWORD dwAlignment) {
+                                               DWORD dwAlignment, int nSliderID) {
     const DWORD dwSide = dwAlignment & CBRS_ALIGN_ANY;
     if (dwSide != CBRS_ALIGN_LEFT && dwSide != CBRS_ALIGN_RIGHT && dwSide != CBRS_ALIGN_TOP &&
         dwSide != CBRS_ALIGN_BOTTOM)
@@ -307,8 +310,8 @@ BOOL CQXVPBarContainerManager::BuildContainers(CQXVPDockingControlBar* pTargetBa
                              placement.rectTarget.Width(), placement.rectTarget.Height(), kMove);
     pBarToInsert->SetWindowPos(nullptr, placement.rectNew.left, placement.rectNew.top,
                                placement.rectNew.Width(), placement.rectNew.Height(), kMove);
-    CQXVPSlider* pSlider =
-        CreateSlider(placement.rectSlider, placement.horizontalSlider ? QXVP_SS_HORZ : QXVP_SS_VERT);
+    CQXVPSlider* pSlider = CreateSlider(placement.rectSlider,
+                                        placement.horizontalSlider ? QXVP_SS_HORZ : QXVP_SS_VERT, nSliderID);
     if (pSlider == nullptr) {
         if (POSITION pos = m_lstControlBars.Find(pBarToInsert))
             m_lstControlBars.RemoveAt(pos);

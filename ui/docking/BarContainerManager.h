@@ -34,8 +34,9 @@ public:
     virtual void AddControlBar(CQXVPDockingControlBar* pBar);
     virtual CQXVPDockingControlBar* AddControlBarAndSlider(CQXVPDockingControlBar* pBar,
                                                            CQXVPBarContainer* pContainer);
+    // The new slider between them takes the id asked, or the next free one (-1).
     virtual BOOL InsertControlBar(CQXVPDockingControlBar* pBarToInsert, CQXVPDockingControlBar* pTargetBar,
-                                  DWORD dwAlignment);
+                                  DWORD dwAlignment, int nSliderID = -1);
     virtual int OnSliderMove(CQXVPSlider* pSlider, int nDelta, HDWP& hdwp);
     virtual void GetWindowRect(CRect& rect) const;
     // The part of the group's rectangle that no pane or slider covers (screen coordinates); the
@@ -94,7 +95,7 @@ public:
 protected:
     // Docks the new pane beside the target in the target's list position.
     BOOL BuildContainers(CQXVPDockingControlBar* pTargetBar, CQXVPDockingControlBar* pBarToInsert,
-                         POSITION posTarget, DWORD dwAlignment);
+                         POSITION posTarget, DWORD dwAlignment, int nSliderID);
     // Places another group's tree beside the target with a new slider between them.
     BOOL InsertTreeBeside(CQXVPDockingControlBar* pTargetBar, CQXVPBarContainer* pTree, DWORD dwAlignment);
     // Puts the pane back into the list after the nearest recorded neighbour still listed.

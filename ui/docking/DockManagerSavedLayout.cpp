@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -397,28 +398,50 @@ private:
         return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, FindLayoutBar(m_manager, id));
     }
 
-    // Places a container beside the target (at the frame edge without one); its first pane.
+    // Places a container beside the target (at the frame edge without one), or around its first
+    // pane when that stands already; the bar that holds its first place. A pane put in beside
+    // another splits only that pane's place, so a container's own split is made before the splits
+    // inside its sides: the first panes of both sides go in, then each side's inner splits.
     CQXVPDockingControlBar* PlaceContainer(const ContainerRecord& container, CQXVPDockingControlBar* pTarget,
-                                           DWORD dwSide) {
-        CQXVPDockingControlBar* pFirst = PlaceSide(container.left, container.leftSub.get(), pTarget, dwSide);
+                                           DWORD dwSide, CQXVPDockingControlBar* pFirst = nullptr) {
+        CQXVPDockingControlBar* pLeft =
+            pFirst != nullptr ? pFirst : PlaceFirst(container.left, container.leftSub.get(), pTarget, dwSide);
+        if (pLeft == nullptr)
+            return PlaceSide(container.right, container.rightSub.get(), pTarget, dwSide);
         const BOOL bHorz = container.slider != nullptr && (container.slider->style & QXVP_SS_HORZ) != 0;
-        if (pFirst != nullptr)
-            PlaceSide(container.right, container.rightSub.get(), pFirst,
-                      bHorz ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
-        else
-            pFirst = PlaceSide(container.right, container.rightSub.get(), pTarget, dwSide);
-        return pFirst;
+        // The slider made between the two sides is this container's, and takes its saved id.
+        m_nSliderID = container.slider != nullptr ? container.slider->id : -1;
+        PlaceSide(container.right, container.rightSub.get(), pLeft,
+                  bHorz ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT);
+        m_nSliderID = -1;
+        if (container.leftSub)
+            PlaceContainer(*container.leftSub, nullptr, 0, pLeft);
+        return pLeft;
     }
 
+    // Places a whole side beside the target; the bar that holds its first place.
     CQXVPDockingControlBar* PlaceSide(const BarSlot& slot, const ContainerRecord* pSub,
                                       CQXVPDockingControlBar* pTarget, DWORD dwSide) {
-        if (pSub != nullptr)
-            return PlaceContainer(*pSub, pTarget, dwSide);
+        return pSub != nullptr ? PlaceContainer(*pSub, pTarget, dwSide) : PlacePane(slot, pTarget, dwSide);
+    }
+
+    // Places only the first pane of a side beside the target.
+    CQXVPDockingControlBar* PlaceFirst(const BarSlot& slot, const ContainerRecord* pSub,
+                                       CQXVPDockingControlBar* pTarget, DWORD dwSide) {
+        if (pSub == nullptr)
+            return PlacePane(slot, pTarget, dwSide);
+        if (CQXVPDockingControlBar* pFirst = PlaceFirst(pSub->left, pSub->leftSub.get(), pTarget, dwSide))
+            return pFirst;
+        return PlaceFirst(pSub->right, pSub->rightSub.get(), pTarget, dwSide);
+    }
+
+    // Places the pane (or the tabbed place) of a slot beside the target.
+    CQXVPDockingControlBar* PlacePane(const BarSlot& slot, CQXVPDockingControlBar* pTarget, DWORD dwSide) {
         const int id =
             slot.nested ? (slot.nested->tabIds.empty() ? 0 : slot.nested->tabIds.front()) : slot.id;
         CQXVPDockingControlBar* pPane = id != 0 ? Pane(id) : nullptr;
-        if (pPane == nullptr)
-            return nullptr;
+        if (pPane == nullptr || pPane == pTarget)
+            return pPane;
         LeaveTabs(pPane);
         // A tabbed place keeps the size its tabbed bar had; a pane its own.
         const CRect rectDocked = slot.nested && !slot.nested->bar.docked.IsRectEmpty()
@@ -428,8 +451,8 @@ private:
         if (m_bFloating) {
             if (pTarget == nullptr)
                 FloatFirst(pPane);
-            else if (m_pFrame != nullptr && pPane != pTarget)
-                m_pFrame->InsertBarBeside(pPane, pTarget, dwSide);
+            else if (m_pFrame != nullptr)
+                m_pFrame->InsertBarBeside(pPane, pTarget, dwSide, std::exchange(m_nSliderID, -1));
         } else if (pTarget == nullptr) {
             pPane->DockToFrameWindow(m_dwAlignment, pRect);
         } else {
@@ -459,22 +482,25 @@ private:
                                    m_rectFloating.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    // Each slider of the frame moves to the place its record has, when the frame's tree has as
-    // many sliders as the record's.
+    // Each slider of the frame moves to the place the record of its id has: the tree built again
+    // need not list its sliders in the saved order.
     void PlaceSliders(const ContainerRecord& root) {
         std::vector<const SliderRecord*> saved;
         CollectSliders(root, saved);
         std::vector<CQXVPSlider*> live;
         if (const CQXVPBarContainer* pRoot = m_pFrame->GetContainerManager().GetRootContainer())
             CollectSliders(*pRoot, live);
-        if (saved.size() != live.size())
-            return;
         m_pFrame->AdjustLayout();
-        for (size_t i = 0; i < live.size(); ++i) {
+        for (CQXVPSlider* pSlider : live) {
+            const auto it = std::find_if(saved.begin(), saved.end(), [pSlider](const SliderRecord* pRecord) {
+                return pRecord->id == pSlider->GetSliderID();
+            });
+            if (it == saved.end())
+                continue;
             CRect rect;
-            live[i]->GetWindowRect(rect);
+            pSlider->GetWindowRect(rect);
             m_pFrame->ScreenToClient(rect);
-            live[i]->MoveSlider(saved[i]->rect.TopLeft() - rect.TopLeft());
+            pSlider->MoveSlider((*it)->rect.TopLeft() - rect.TopLeft());
         }
     }
 
@@ -511,6 +537,8 @@ private:
     BOOL m_bFloating = FALSE;
     CRect m_rectFloating;
     CQXVPMultiMiniFrameWnd* m_pFrame = nullptr;
+    // The saved id of the slider that the next pane put in beside another makes.
+    int m_nSliderID = -1;
 };
 
 } // namespace

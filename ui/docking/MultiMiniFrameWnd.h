@@ -32,8 +32,9 @@ public:
     virtual void DockBarToRecentPos(CQXVPDockingControlBar* pBar);
     virtual BOOL InsertControlBar(CQXVPBaseControlBar* pBar, void* pUnused1 = nullptr, BOOL bUnused2 = FALSE);
     // The pane taken out of wherever it is and put beside a pane of this frame on the side given (a
-    // pane dropped there, a saved group put back); TRUE when it went in.
-    BOOL InsertBarBeside(CQXVPDockingControlBar* pBar, CQXVPDockingControlBar* pTarget, DWORD dwAlign);
+    // pane dropped there, a saved group put back with its sliders' ids); TRUE when it went in.
+    BOOL InsertBarBeside(CQXVPDockingControlBar* pBar, CQXVPDockingControlBar* pTarget, DWORD dwAlign,
+                         int nSliderID = -1);
 
     BOOL CanBeAttached(CQXVPDockingControlBar* pTarget) const override;
     BOOL QueryBarState() const override;

@@ -54,10 +54,10 @@ BOOL CQXVPMultiMiniFrameWnd::DockBarAtCursor(CQXVPDockingControlBar* pBar) {
 }
 
 BOOL CQXVPMultiMiniFrameWnd::InsertBarBeside(CQXVPDockingControlBar* pBar, CQXVPDockingControlBar* pTarget,
-                                             DWORD dwAlign) {
+                                             DWORD dwAlign, int nSliderID) {
     pBar->UndockControlBar(FALSE);
     ::SetParent(pBar->GetSafeHwnd(), m_hWnd);
-    const BOOL bInserted = m_barContainerManager.InsertControlBar(pBar, pTarget, dwAlign);
+    const BOOL bInserted = m_barContainerManager.InsertControlBar(pBar, pTarget, dwAlign, nSliderID);
     if (bInserted) {
         RegisterFloatingBar(pBar, TRUE);
         UpdateGrippers();
