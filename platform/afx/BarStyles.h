@@ -16,6 +16,9 @@ constexpr DWORD CBRS_GRIPPER = 0x00400000;
 // Every bit of a control bar's own style; the rest of a style word belongs to the window.
 constexpr DWORD CBRS_ALL = 0x0040FFFF;
 
+constexpr UINT TBBS_BUTTON = 0x0000;
+constexpr UINT TBBS_SEPARATOR = 0x0001;
+constexpr UINT TBBS_CHECKBOX = 0x0002;
 constexpr UINT TBBS_CHECKED = 0x00010000;
 constexpr UINT TBBS_PRESSED = 0x00020000;
 constexpr UINT TBBS_DISABLED = 0x00040000;

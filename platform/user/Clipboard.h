@@ -16,6 +16,9 @@ constexpr UINT CF_DIB = 8;
 constexpr UINT CF_UNICODETEXT = 13;
 constexpr UINT CF_HDROP = 15;
 
+// A clipboard format id as data objects carry it: registered ids run from 0xC000 to 0xFFFF.
+using CLIPFORMAT = WORD;
+
 // The header of CF_HDROP data: pFiles is the byte offset of the file names, each terminated,
 // with one more terminator after the last; fWide says they are wide characters.
 struct DROPFILES {

@@ -2,9 +2,12 @@
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/CommandManager.h"
 
 void QXVCleanUp() {
     GlobalDataInstance().CleanUp();
+    if (CQXVPCommandManager* pCommandManager = GetCommandManager(); pCommandManager != nullptr)
+        pCommandManager->ClearAllCmdImages();
     CQXVPGlyphImages::CleanUp();
     // Last of the image work: the glyph set's clean-up may make its stores, which share these.
     CQXVPToolBarImages::CleanUpShared();

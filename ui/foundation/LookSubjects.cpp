@@ -6,6 +6,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/toolbars/ToolbarButton.h"
 
 // A described class that does not answer for itself yet reads as the defaults.
 
@@ -25,8 +26,16 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
     pBar->GetWindowRect(facts.screenRect);
     return facts;
 }
-QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton*) {
-    return {};
+QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton) {
+    QXVButtonFacts facts;
+    if (pButton == nullptr)
+        return facts;
+    facts.style = pButton->m_nStyle;
+    facts.isDroppedDown = pButton->IsDroppedDown();
+    facts.canBeStored = pButton->CanBeStored();
+    facts.keepsCustomizeHighlight = pButton->m_bKeepCustomizeHighlight;
+    facts.isHorizontal = pButton->IsHorizontal();
+    return facts;
 }
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton*) {
     QXVButtonFacts facts;
