@@ -65,6 +65,12 @@ public:
     virtual void OverlayChanged(const RECT& area) = 0;
     // The user's attention is wanted (a refused key, a warning).
     virtual void Beep() = 0;
+    // One sound of the desktop's sound theme by its event name ("menu-popup"), started and left to
+    // play on its own; the caller never waits for it. With dropWhenBusy nothing starts while an
+    // earlier sound still plays. False when nothing started.
+    virtual bool PlayThemeSound(const std::string& eventName, bool dropWhenBusy) = 0;
+    // Stops the theme sounds still playing.
+    virtual void StopThemeSounds() = 0;
     // The program's clipboard changed: the window server's clipboard offers the content to other
     // programs from now on; an empty content gives the server's clipboard up.
     virtual void ClipboardOffered(const ClipboardContent& content) = 0;

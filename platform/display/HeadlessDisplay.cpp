@@ -167,6 +167,29 @@ int HeadlessDisplay::Beeps() const {
     return m_beeps;
 }
 
+bool HeadlessDisplay::PlayThemeSound(const std::string& eventName, bool) {
+    SoundListener listener;
+    {
+        std::lock_guard lock(m_soundMutex);
+        listener = m_soundListener;
+    }
+    if (listener)
+        listener(eventName);
+    std::lock_guard lock(m_soundMutex);
+    m_sounds.push_back(eventName);
+    return true;
+}
+
+std::vector<std::string> HeadlessDisplay::ThemeSounds() const {
+    std::lock_guard lock(m_soundMutex);
+    return m_sounds;
+}
+
+void HeadlessDisplay::SetThemeSoundListener(SoundListener listener) {
+    std::lock_guard lock(m_soundMutex);
+    m_soundListener = std::move(listener);
+}
+
 void HeadlessDisplay::ComposeWindows(gdi::Surface& image, POINT origin) const {
     Fill(image, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {

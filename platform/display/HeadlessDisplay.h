@@ -7,6 +7,7 @@
 #include "platform/display/Display.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     std::shared_ptr<gdi::Surface> Overlay() override;
     void OverlayChanged(const RECT& area) override;
     void Beep() override;
+    // A screen in memory has no sound either: the theme sounds asked for are only noted.
+    bool PlayThemeSound(const std::string& eventName, bool dropWhenBusy) override;
+    void StopThemeSounds() override {}
     // A screen in memory has no other programs to share a clipboard with.
     void ClipboardOffered(const ClipboardContent&) override {}
     std::optional<ClipboardContent> ForeignClipboard() override { return std::nullopt; }
@@ -38,6 +42,12 @@ public:
     RECT ScreenRect() const;
     // How many beeps were asked for: a headless screen has no sound, so tests count them.
     int Beeps() const;
+    // The theme sounds asked for so far, in order.
+    std::vector<std::string> ThemeSounds() const;
+    // Hears each theme sound as it is asked for, on the asking thread and before it is noted; a
+    // listener may hold that thread to make it look busy. Null stops listening.
+    using SoundListener = std::function<void(const std::string& eventName)>;
+    void SetThemeSoundListener(SoundListener listener);
 
 private:
     struct TopLevel {
@@ -60,6 +70,9 @@ private:
     std::unique_ptr<gdi::Surface> m_overlayBase;
     std::shared_ptr<gdi::Surface> m_overlay;
     std::atomic<int> m_beeps{0};
+    mutable std::mutex m_soundMutex;
+    std::vector<std::string> m_sounds;
+    SoundListener m_soundListener;
 };
 
 // The composed screen; null when another display is installed.

@@ -398,6 +398,14 @@ std::shared_ptr<gdi::Surface> X11Display::Overlay() {
     return m_state->overlay;
 }
 
+bool X11Display::PlayThemeSound(const std::string& eventName, bool dropWhenBusy) {
+    return m_sounds.Play(eventName, dropWhenBusy);
+}
+
+void X11Display::StopThemeSounds() {
+    m_sounds.Stop();
+}
+
 void X11Display::Beep() {
     State& state = *m_state;
     std::lock_guard lock(state.mutex);

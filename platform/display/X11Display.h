@@ -7,6 +7,7 @@
 // is the server's CLIPBOARD selection (X11Clipboard.h). A thread of the display reads the
 // server's events and hands input to the sink.
 
+#include "platform/display/DesktopSound.h"
 #include "platform/display/Display.h"
 #include "platform/display/InputSink.h"
 
@@ -32,6 +33,9 @@ public:
     std::shared_ptr<gdi::Surface> Overlay() override;
     void OverlayChanged(const RECT& area) override;
     void Beep() override;
+    // The desktop's theme sounds, where this machine runs a sound service (DesktopSound.h).
+    bool PlayThemeSound(const std::string& eventName, bool dropWhenBusy) override;
+    void StopThemeSounds() override;
     void ClipboardOffered(const ClipboardContent& content) override;
     std::optional<ClipboardContent> ForeignClipboard() override;
 
@@ -47,6 +51,7 @@ private:
 
     std::unique_ptr<State> m_state;
     std::thread m_events;
+    DesktopSoundPlayer m_sounds;
 };
 
 } // namespace platform::display

@@ -2,7 +2,47 @@
 
 #include "platform/display/Display.h"
 
+#include <cwchar>
+
+namespace {
+
+struct ThemeSound {
+    const wchar_t* alias;
+    const char* eventName;
+};
+
+// The system aliases the program plays, with the freedesktop sound-theme events of the same
+// meaning.
+constexpr ThemeSound kThemeSounds[] = {
+    {L"MenuCommand", "menu-click"},
+    {L"MenuPopup", "menu-popup"},
+};
+
+const char* ThemeEventOf(LPCWSTR pszAlias) {
+    for (const ThemeSound& sound : kThemeSounds) {
+        if (std::wcscmp(sound.alias, pszAlias) == 0)
+            return sound.eventName;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 BOOL MessageBeep(UINT) {
     platform::display::Current().Beep();
     return TRUE;
+}
+
+BOOL PlaySoundW(LPCWSTR pszSound, HMODULE, DWORD fdwSound) {
+    platform::display::Display& display = platform::display::Current();
+    if (pszSound == nullptr || (fdwSound & SND_PURGE) != 0) {
+        display.StopThemeSounds();
+        return TRUE;
+    }
+    if ((fdwSound & SND_ALIAS) == 0)
+        return FALSE;
+    const char* eventName = ThemeEventOf(pszSound);
+    if (eventName == nullptr)
+        return FALSE;
+    return display.PlayThemeSound(eventName, (fdwSound & SND_NOWAIT) != 0) ? TRUE : FALSE;
 }

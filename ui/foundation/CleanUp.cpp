@@ -3,8 +3,11 @@
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/MenuSounds.h"
 
 void QXVCleanUp() {
+    // No thread of the framework may outlive its clean-up.
+    EndMenuSoundThread();
     GlobalDataInstance().CleanUp();
     if (CQXVPCommandManager* pCommandManager = GetCommandManager(); pCommandManager != nullptr)
         pCommandManager->ClearAllCmdImages();
