@@ -8,11 +8,13 @@
 #include "platform/kernel/Clock.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/BaseTabbedBar.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +118,81 @@ TEST_F(TabScenarioTest, PinningATabGroupSendsEachPaneToTheStripOnItsOwn) {
     }
     EXPECT_EQ(Tabs().GetTabsNum(), 0);
     EXPECT_FALSE(m_pTabbed->IsWindowVisible());
+}
+
+// Tabs gathered while floating from panes that each had a docked place: the tree and the list
+// floated by their captions, then the list's frame dropped on the tree's caption, so that the list
+// became a tab of the tree in the tree's shared floating frame.
+class FloatingTabsTest : public dockingtest::FrameTest<CPaneTestFrame> {
+protected:
+    FloatingTabsTest() : FrameTest(13'500'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        CQXVPDockManager::s_dockMode = 2;
+        Adopt(CPaneTestFrame::Make());
+        ASSERT_NE(m_pFrame, nullptr);
+        m_rectTree = ScreenRectOf(m_pFrame->m_paneTree);
+        m_rectList = ScreenRectOf(m_pFrame->m_paneList);
+        const CPoint ptView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
+        CQXVPMiniFrameWnd* pTreeFrame =
+            dockingtest::FloatByCaption(m_pFrame->m_paneTree, ptView + CPoint(-60, -40));
+        Clock::Advance(1000);
+        CQXVPMiniFrameWnd* pListFrame =
+            dockingtest::FloatByCaption(m_pFrame->m_paneList, ptView + CPoint(120, 80));
+        Clock::Advance(1000);
+        ASSERT_NE(pTreeFrame, nullptr);
+        ASSERT_NE(pListFrame, nullptr);
+        dockingtest::DragBy(dockingtest::CaptionOf(*pListFrame), dockingtest::CaptionOf(*pTreeFrame), 10);
+        Clock::Advance(1000);
+        platform::user::input::PumpUntilIdle();
+        m_pTabbed = m_pFrame->m_paneList.GetParentTabbedBar();
+        ASSERT_NE(m_pTabbed, nullptr) << "the list joined the tree as a tab";
+        ASSERT_EQ(m_pFrame->m_paneTree.GetParentTabbedBar(), m_pTabbed);
+        m_hTabbed = m_pTabbed->GetSafeHwnd();
+    }
+
+    // Where a hand double-clicks a pane's tab.
+    CPoint TabOf(CQXVPDockingControlBar& pane) {
+        CQXVPBaseTabWnd& tabs = *m_pTabbed->GetTabWnd();
+        CRect rect;
+        tabs.GetTabRect(tabs.GetTabFromHwnd(pane.GetSafeHwnd()), rect);
+        tabs.ClientToScreen(rect);
+        return rect.CenterPoint();
+    }
+
+    CRect m_rectTree;
+    CRect m_rectList;
+    CQXVPBaseTabbedBar* m_pTabbed = nullptr;
+    HWND m_hTabbed = nullptr;
+};
+
+TEST_F(FloatingTabsTest, ADoubleClickOnTheCaptionSendsEveryTabBackToItsDockedPlace) {
+    CQXVPMiniFrameWnd* pFrame = m_pTabbed->GetParentMiniFrame();
+    ASSERT_NE(pFrame, nullptr);
+    platform::user::input::DoubleClick(dockingtest::CaptionOf(*pFrame));
+    platform::user::input::PumpUntilIdle();
+    for (auto [pPane, rect] :
+         {std::pair{&m_pFrame->m_paneTree, m_rectTree}, std::pair{&m_pFrame->m_paneList, m_rectList}}) {
+        EXPECT_FALSE(pPane->IsTabbed());
+        EXPECT_EQ(pPane->GetParentMiniFrame(), nullptr) << "docked again";
+        EXPECT_TRUE(pPane->IsWindowVisible());
+        EXPECT_EQ(ScreenRectOf(*pPane), rect);
+    }
+    EXPECT_FALSE(::IsWindow(m_hTabbed)) << "the emptied tabbed pane goes";
+}
+
+TEST_F(FloatingTabsTest, ADoubleClickOnATabSendsThatPaneBackAndTheOtherStaysFloating) {
+    platform::user::input::DoubleClick(TabOf(m_pFrame->m_paneList));
+    platform::user::input::PumpUntilIdle();
+    EXPECT_FALSE(m_pFrame->m_paneList.IsTabbed());
+    EXPECT_EQ(m_pFrame->m_paneList.GetParentMiniFrame(), nullptr);
+    // Back in its row along the bottom, which now runs where the tree stood too.
+    const CRect rectList = ScreenRectOf(m_pFrame->m_paneList);
+    EXPECT_TRUE(rectList.top == m_rectList.top && rectList.bottom == m_rectList.bottom &&
+                rectList.right == m_rectList.right);
+    EXPECT_NE(m_pFrame->m_paneTree.GetParentMiniFrame(), nullptr) << "the tree floats on";
+    EXPECT_TRUE(m_pFrame->m_paneTree.IsWindowVisible());
 }
 
 } // namespace

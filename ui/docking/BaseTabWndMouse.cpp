@@ -356,7 +356,9 @@ void CQXVPBaseTabWnd::ReplaceTabbedBarByLastTab(CQXVPBaseTabbedBar* pTabbedBar,
     pLast->SetWindowPos(nullptr, rectTabbed.left, rectTabbed.top, rectTabbed.Width(), rectTabbed.Height(),
                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     pLast->ShowControlBar(TRUE, FALSE, FALSE);
-    pTabbedBar->ShowControlBar(FALSE, FALSE, FALSE);
+    // Only its window: the floating frame or the slider's place it had is the last tab's now, and
+    // hiding it as a bar would hide that frame with it.
+    pTabbedBar->ShowWindow(SW_HIDE);
     if (pNewParent != nullptr) {
         ::InvalidateRect(pNewParent->GetSafeHwnd(), nullptr, TRUE);
         pNewParent->UpdateWindow();

@@ -4,6 +4,7 @@
 #include "platform/base/Archive.h"
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/foundation/RegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQXVPBaseTabbedBar, CQXVPDockingControlBar)
@@ -81,6 +82,9 @@ BOOL CQXVPBaseTabbedBar::FloatTab(CWnd* pBar, int nTabID, int nDockMethod, BOOL 
     m_pTabWnd->RemoveTab(nTabID, TRUE);
     if (nDockMethod == QXVP_DM_MOUSE)
         m_pTabWnd->SendMessage(WM_LBUTTONUP, 0, 0);
+    if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar);
+        pPane != nullptr && nDockMethod == QXVP_DM_DBL_CLICK && SendTabBack(*pPane))
+        return TRUE;
     auto* pControlBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pBar);
     if (pControlBar == nullptr)
         return FALSE;
@@ -113,6 +117,63 @@ BOOL CQXVPBaseTabbedBar::RemoveTab(CWnd* pBar) {
     }
     m_pTabWnd->ShowWindow(SW_HIDE);
     return TRUE;
+}
+
+BOOL CQXVPBaseTabbedBar::SendTabBack(CQXVPDockingControlBar& pane) {
+    if (auto* pMulti = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, GetParentMiniFrame())) {
+        pMulti->DockBarToRecentPos(&pane);
+        return TRUE;
+    }
+    if (GetDefaultSlider() == nullptr)
+        return FALSE;
+    const HWND hRecent = pane.m_recentDockInfo.m_hRecentMiniFrame;
+    auto* pRecentMulti = hRecent != nullptr && ::IsWindow(hRecent)
+                             ? DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, CWnd::FromHandlePermanent(hRecent))
+                             : nullptr;
+    return pRecentMulti != nullptr && pRecentMulti->DockBarToRecentContainer(&pane);
+}
+
+BOOL CQXVPBaseTabbedBar::CanSendTabsBack() const {
+    if (m_pTabWnd == nullptr)
+        return FALSE;
+    if (!IsFloating())
+        return m_recentDockInfo.GetRecentContainer(FALSE) == nullptr;
+    for (int i = 0; i < m_pTabWnd->GetTabsNum(); ++i) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_pTabWnd->GetTabWnd(i));
+        if (pPane != nullptr && m_pTabWnd->IsTabDetachable(i) &&
+            pPane->m_recentDockInfo.GetRecentContainer(TRUE) == nullptr &&
+            pPane->m_recentDockInfo.GetRecentTabContainer(TRUE) == nullptr)
+            return FALSE;
+    }
+    return m_recentDockInfo.GetRecentContainer(TRUE) == nullptr;
+}
+
+BOOL CQXVPBaseTabbedBar::DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod) {
+    if (nDockMethod != QXVP_DM_DBL_CLICK || !CanSendTabsBack())
+        return CQXVPDockingControlBar::DockIntoPlace(pTargetBar, lpRect, nDockMethod);
+    ShowControlBar(FALSE, TRUE, FALSE);
+    for (int i = m_pTabWnd->GetTabsNum() - 1; i >= 0; --i) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_pTabWnd->GetTabWnd(i));
+        if (pPane == nullptr || !m_pTabWnd->IsTabVisible(i) || !m_pTabWnd->IsTabDetachable(i))
+            continue;
+        m_pTabWnd->RemoveTab(i, FALSE);
+        pPane->EnableGripper(TRUE);
+        pPane->Dock(pPane, lpRect, QXVP_DM_DBL_CLICK);
+    }
+    if (m_pTabWnd->GetTabsNum() == 0) {
+        DestroyEmptied();
+        return FALSE;
+    }
+    if (m_pTabWnd->GetVisibleTabsNum() == 0)
+        return TRUE;
+    if (m_pTabWnd->GetActiveTab() == -1) {
+        int iFirst = -1;
+        m_pTabWnd->GetFirstVisibleTab(iFirst);
+        m_pTabWnd->SetActiveTab(iFirst);
+    }
+    m_pTabWnd->RecalcLayout();
+    ShowControlBar(TRUE, FALSE, FALSE);
+    return CQXVPDockingControlBar::DockIntoPlace(pTargetBar, lpRect, nDockMethod);
 }
 
 void CQXVPBaseTabbedBar::DestroyEmptied() {

@@ -74,6 +74,16 @@ protected:
     // Leaves the dock row or the floating frame and destroys the window: the end of an emptied bar.
     void DestroyEmptied();
 
+    // Sent back to its recent place by a double click, the bar sends each of its tabs back to its
+    // own instead, when every one has a docked place to go to; the bar itself goes only with the
+    // tabs that stay. FALSE once it is gone with none left.
+    BOOL DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod) override;
+    BOOL CanSendTabsBack() const;
+    // A tab's pane double-clicked out of the bar goes back where it was before it joined: from a bar
+    // in a shared floating frame to its docked place, from a docked bar into the shared frame it
+    // last floated in. FALSE when it has no such place.
+    BOOL SendTabBack(CQXVPDockingControlBar& pane);
+
     BOOL m_bAutoDestroy;
     std::unique_ptr<CQXVPBaseTabWnd> m_pTabWnd;
     BOOL m_bSetCaptionTextToTabName = TRUE;

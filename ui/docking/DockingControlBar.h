@@ -218,8 +218,8 @@ protected:
     // The close button released: the frame's veto, then OnPressCloseButton.
     void OnCloseButtonReleased();
     // Docks beside the target pane (or at a frame edge without one) by the dock method; TRUE when
-    // the pane docked.
-    BOOL DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod);
+    // the pane docked. A tabbed bar sends its tabs back one by one instead where it can.
+    virtual BOOL DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT lpRect, int nDockMethod);
     // Dock methods 2 and 3: back into the recorded container, tab group or frame edge.
     BOOL DockAtRecentPlace(LPCRECT lpRect, int nDockMethod);
     // ShowControlBar of a pane in auto-hide mode: it slides out through its button.
