@@ -1,0 +1,175 @@
+// Toolbars the way a user meets them: three toolbars docked along the top of a frame, worked with
+// the mouse through the input queue on the test clock. Clicking sends a command once; the command-UI
+// pass disables and checks buttons; hot tracking follows the pointer and ends when it leaves; a
+// tooltip shows the command's text after its delay.
+
+#include "platform/afx/AfxMsg.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/WindowApi.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/docking/DockBar.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using dockingtest::MoveTo;
+using dockingtest::Press;
+using dockingtest::Release;
+using dockingtest::RunClock;
+using toolbartest::ButtonCentre;
+using toolbartest::CToolbarTestFrame;
+using toolbartest::ScreenRectOf;
+
+// Indexes of buttons of the Standard toolbar.
+constexpr int kNew = 0;
+constexpr int kOpen = 1;
+constexpr int kSave = 2;
+constexpr int kCut = 4;
+
+class ToolBarScenarioTest : public dockingtest::FrameTest<CToolbarTestFrame> {
+protected:
+    ToolBarScenarioTest() : FrameTest(7'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        Adopt(CToolbarTestFrame::Make(CRect(100, 80, 900, 600)));
+        ASSERT_NE(m_pFrame, nullptr);
+        platform::user::input::PumpUntilIdle();
+    }
+
+    // A click of a button: down and up over its middle.
+    void Click(const CQXVPToolBar& toolBar, int iButton) {
+        Press(ButtonCentre(toolBar, iButton));
+        Release();
+    }
+
+    // The idle time of the thread, when the bars ask the update handlers about their buttons.
+    void Idle() {
+        m_pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        platform::user::input::PumpUntilIdle();
+    }
+
+    // The text of the tooltip shown, empty while none is.
+    std::wstring ShownTip() const {
+        for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != nullptr;
+             hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+            wchar_t className[64] = {};
+            ::GetClassNameW(hWnd, className, 64);
+            if (std::wstring(className) != L"tooltips_class32" || !::IsWindowVisible(hWnd))
+                continue;
+            wchar_t text[256] = {};
+            ::GetWindowTextW(hWnd, text, 256);
+            return text;
+        }
+        return L"";
+    }
+};
+
+TEST_F(ToolBarScenarioTest, ToolbarsShareTheTopRowWithTheirButtonsInOneRow) {
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    ASSERT_NE(standard.GetParentDockBar(), nullptr);
+    EXPECT_EQ(standard.GetParentDockBar(), m_pFrame->m_wndFormat.GetParentDockBar());
+    EXPECT_EQ(ScreenRectOf(standard).top, ScreenRectOf(m_pFrame->m_wndSearch).top) << "one row";
+    EXPECT_LT(ScreenRectOf(standard).right, ScreenRectOf(m_pFrame->m_wndFormat).left + 1);
+
+    // Buttons of 23 x 22 side by side one pixel in from the left; separators 8 wide.
+    CRect rectNew, rectOpen, rectSeparator, rectCut;
+    standard.GetItemRect(kNew, rectNew);
+    standard.GetItemRect(kOpen, rectOpen);
+    standard.GetItemRect(3, rectSeparator);
+    standard.GetItemRect(kCut, rectCut);
+    EXPECT_EQ(CRect(1, 0, 24, 22), rectNew);
+    EXPECT_EQ(CRect(24, 0, 47, 22), rectOpen);
+    EXPECT_EQ(8, rectSeparator.Width());
+    EXPECT_EQ(rectSeparator.right, rectCut.left);
+    // The client area holds every button: the bar is as wide as its buttons and its borders.
+    CRect rectClient;
+    standard.GetClientRect(rectClient);
+    CRect rectLast;
+    standard.GetItemRect(standard.GetCount() - 1, rectLast);
+    EXPECT_GE(rectClient.right, rectLast.right);
+    EXPECT_LE(rectClient.right - rectLast.right, 2);
+}
+
+TEST_F(ToolBarScenarioTest, AClickSendsItsCommandOnce) {
+    Click(m_pFrame->m_wndStandard, kSave);
+    EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_SAVE));
+    EXPECT_EQ(0, m_pFrame->CommandCount(ID_TEST_OPEN));
+
+    // Pressed on a button and let go elsewhere: nothing.
+    Press(ButtonCentre(m_pFrame->m_wndStandard, kOpen));
+    EXPECT_EQ(kOpen, m_pFrame->m_wndStandard.GetPressedButton());
+    MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    EXPECT_EQ(0u, m_pFrame->m_wndStandard.GetButtonStyle(kOpen) & TBBS_PRESSED)
+        << "the pressed look follows the pointer";
+    Release();
+    EXPECT_EQ(0, m_pFrame->CommandCount(ID_TEST_OPEN));
+    EXPECT_EQ(nullptr, ::GetCapture()) << "the capture is given back";
+
+    // A text button works the same way.
+    Click(m_pFrame->m_wndSearch, 0);
+    EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_START));
+}
+
+TEST_F(ToolBarScenarioTest, UpdateHandlersDisableAndCheckButtons) {
+    m_pFrame->m_setDisabled = {ID_TEST_CUT};
+    m_pFrame->m_setChecked = {ID_TEST_ITALIC};
+    Idle();
+    EXPECT_NE(0u, m_pFrame->m_wndStandard.GetButtonStyle(kCut) & TBBS_DISABLED);
+    EXPECT_EQ(0u, m_pFrame->m_wndStandard.GetButtonStyle(kNew) & TBBS_DISABLED);
+    EXPECT_NE(0u, m_pFrame->m_wndFormat.GetButtonStyle(1) & TBBS_CHECKED);
+    EXPECT_EQ(0u, m_pFrame->m_wndFormat.GetButtonStyle(0) & TBBS_CHECKED);
+
+    Click(m_pFrame->m_wndStandard, kCut);
+    EXPECT_EQ(0, m_pFrame->CommandCount(ID_TEST_CUT)) << "a disabled button sends nothing";
+
+    m_pFrame->m_setDisabled.clear();
+    m_pFrame->m_setChecked.clear();
+    Idle();
+    EXPECT_EQ(0u, m_pFrame->m_wndStandard.GetButtonStyle(kCut) & TBBS_DISABLED);
+    EXPECT_EQ(0u, m_pFrame->m_wndFormat.GetButtonStyle(1) & TBBS_CHECKED);
+    Click(m_pFrame->m_wndStandard, kCut);
+    EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_CUT));
+}
+
+TEST_F(ToolBarScenarioTest, HotTrackingFollowsThePointerAndEndsWhenItLeaves) {
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    MoveTo(ButtonCentre(standard, kNew));
+    EXPECT_EQ(kNew, standard.GetHighlightedButton());
+    EXPECT_EQ(UINT{ID_TEST_NEW}, m_pFrame->LastPrompt()) << "the hot command's prompt";
+    MoveTo(ButtonCentre(standard, kOpen));
+    EXPECT_EQ(kOpen, standard.GetHighlightedButton());
+
+    // Off the bar: the leave is noticed by a poll of the pointer, on the test clock.
+    MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    RunClock(150);
+    EXPECT_EQ(-1, standard.GetHighlightedButton());
+    EXPECT_EQ(UINT{AFX_IDS_IDLEMESSAGE}, m_pFrame->LastPrompt());
+}
+
+TEST_F(ToolBarScenarioTest, ATooltipShowsTheCommandsTextAfterItsDelay) {
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    MoveTo(ButtonCentre(standard, kSave));
+    RunClock(100);
+    EXPECT_EQ(L"", ShownTip()) << "not before the delay";
+    RunClock(500);
+    EXPECT_EQ(L"Save", ShownTip());
+
+    // A long command text is cut to what the request can hold.
+    MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    RunClock(600);
+    MoveTo(ButtonCentre(m_pFrame->m_wndSearch, 0));
+    RunClock(600);
+    const std::wstring tip = ShownTip();
+    EXPECT_EQ(79u, tip.size());
+    EXPECT_EQ(0u, tip.find(L"Start the search now"));
+}
+
+} // namespace

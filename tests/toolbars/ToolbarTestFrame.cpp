@@ -1,0 +1,167 @@
+#include "tests/toolbars/ToolbarTestFrame.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/CmdUI.h"
+#include "platform/afx/PaintDC.h"
+#include "platform/gdi/DC.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+namespace toolbartest {
+
+const std::initializer_list<TestButton> kStandardButtons = {{ID_TEST_NEW, 0},
+                                                            {ID_TEST_OPEN, 1},
+                                                            {ID_TEST_SAVE, 2},
+                                                            {},
+                                                            {ID_TEST_CUT, 3},
+                                                            {ID_TEST_COPY, 4},
+                                                            {ID_TEST_PASTE, 5},
+                                                            {},
+                                                            {ID_TEST_PRINT, 7},
+                                                            {ID_TEST_FIND, 6},
+                                                            {},
+                                                            {ID_TEST_HELP, 11}};
+const std::initializer_list<TestButton> kFormatButtons = {
+    {ID_TEST_BOLD, 8}, {ID_TEST_ITALIC, 9}, {ID_TEST_UNDERLINE, 10}};
+const std::initializer_list<TestButton> kSearchButtons = {
+    {ID_TEST_START, -1, L"&Start"}, {}, {ID_TEST_STOP, -1, L"S&top"}};
+
+BEGIN_MESSAGE_MAP(CToolbarTestView, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+void CToolbarTestView::OnPaint() {
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(rect);
+    dc.FillSolidRect(rect, RGB(255, 255, 255));
+}
+
+BEGIN_MESSAGE_MAP(CToolbarTestFrame, CFrameWnd)
+ON_COMMAND_RANGE(ID_TEST_FIRST, ID_TEST_LAST, &CToolbarTestFrame::OnTestCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TEST_FIRST, ID_TEST_LAST, &CToolbarTestFrame::OnUpdateTestCommand)
+END_MESSAGE_MAP()
+
+void CToolbarTestFrame::LoadToolbarImages() {
+    CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
+    if (!pImages->IsValid())
+        pImages->Load(IDB_TEST_TOOLBAR);
+}
+
+CToolbarTestFrame* CToolbarTestFrame::Make(const RECT& rect) {
+    auto* pFrame = new CToolbarTestFrame;
+    return CreateFrame(pFrame, rect) ? pFrame : nullptr;
+}
+
+BOOL CToolbarTestFrame::CreateFrame(CToolbarTestFrame* pFrame, const RECT& rect) {
+    LoadToolbarImages();
+    pFrame->m_dockManager.Create(pFrame);
+    if (!pFrame->Create(nullptr, L"Toolbars", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
+        delete pFrame;
+        return FALSE;
+    }
+    pFrame->m_wndView.CreateEx(
+        WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 10, 10), pFrame, AFX_IDW_PANE_FIRST);
+    pFrame->m_dockManager.EnableDocking(CBRS_ALIGN_ANY);
+    if (!pFrame->CreateToolBar(pFrame->m_wndStandard, 401, L"Standard", kStandardButtons) ||
+        !pFrame->CreateToolBar(pFrame->m_wndFormat, 402, L"Format", kFormatButtons) ||
+        !pFrame->CreateToolBar(pFrame->m_wndSearch, 403, L"Search", kSearchButtons)) {
+        pFrame->DestroyWindow();
+        return FALSE;
+    }
+    pFrame->m_dockManager.DockControlBar(&pFrame->m_wndStandard, kDockBarTop);
+    // The other two follow in the same row, each after the one before (in the dock bar's
+    // coordinates, where docked places are kept).
+    CQXVPToolBar* pPrevious = &pFrame->m_wndStandard;
+    for (CQXVPToolBar* pBar : {&pFrame->m_wndFormat, &pFrame->m_wndSearch}) {
+        CRect rectBeside = ScreenRectOf(*pPrevious);
+        rectBeside.OffsetRect(rectBeside.Width() + 2, 0);
+        pPrevious->GetParent()->ScreenToClient(rectBeside);
+        pFrame->m_dockManager.DockControlBar(pBar, kDockBarTop, rectBeside);
+        pPrevious = pBar;
+    }
+    pFrame->RecalcLayout();
+    return TRUE;
+}
+
+void CToolbarTestFrame::AddButtons(CQXVPToolBar& toolBar, std::initializer_list<TestButton> buttons) {
+    for (const TestButton& button : buttons) {
+        if (button.nID == 0) {
+            toolBar.InsertSeparator();
+            continue;
+        }
+        auto* pButton = new CQXVPToolbarButton(button.nID, button.iImage, button.text);
+        pButton->m_bText = button.text != nullptr;
+        pButton->m_bImage = button.iImage >= 0;
+        toolBar.InsertButton(pButton);
+    }
+}
+
+BOOL CToolbarTestFrame::CreateToolBar(CQXVPToolBar& toolBar, UINT nID, LPCWSTR lpszName,
+                                      std::initializer_list<TestButton> buttons) {
+    if (!toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC,
+                          CRect(1, 1, 1, 1), nID))
+        return FALSE;
+    toolBar.SetWindowText(lpszName);
+    AddButtons(toolBar, buttons);
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    toolBar.RecalcLayout();
+    return TRUE;
+}
+
+void CToolbarTestFrame::AdjustDockingLayout(HDWP hdwp) {
+    m_dockManager.AdjustDockingLayout(hdwp);
+    if (m_wndView.GetSafeHwnd() != nullptr) {
+        const CRect rectView = m_dockManager.GetClientAreaBounds();
+        m_wndView.SetWindowPos(nullptr, rectView.left, rectView.top, rectView.Width(), rectView.Height(),
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+BOOL CToolbarTestFrame::OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
+    return m_dockManager.OnMoveMiniFrame(pMiniFrame);
+}
+
+void CToolbarTestFrame::RecalcLayout(BOOL) {
+    if (m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
+    AdjustDockingLayout();
+    m_bInRecalcLayout = FALSE;
+}
+
+LRESULT CToolbarTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETMESSAGESTRING)
+        m_nLastPrompt = static_cast<UINT>(wParam);
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+int CToolbarTestFrame::CommandCount(UINT nID) const {
+    const auto it = m_mapCommands.find(nID);
+    return it != m_mapCommands.end() ? it->second : 0;
+}
+
+void CToolbarTestFrame::OnTestCommand(UINT nID) {
+    ++m_mapCommands[nID];
+}
+
+void CToolbarTestFrame::OnUpdateTestCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_setDisabled.count(pCmdUI->m_nID) == 0);
+    if (pCmdUI->m_nID >= ID_TEST_BOLD && pCmdUI->m_nID <= ID_TEST_UNDERLINE)
+        pCmdUI->SetCheck(m_setChecked.count(pCmdUI->m_nID) != 0 ? 1 : 0);
+}
+
+CRect ScreenRectOf(const CWnd& wnd) {
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return rect;
+}
+
+CPoint ButtonCentre(const CQXVPToolBar& toolBar, int iButton) {
+    CRect rect;
+    toolBar.GetItemRect(iButton, rect);
+    toolBar.ClientToScreen(rect);
+    return rect.CenterPoint();
+}
+
+} // namespace toolbartest

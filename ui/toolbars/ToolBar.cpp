@@ -1,0 +1,521 @@
+// The toolbar's class-wide data, its creation and destruction, and its list of buttons.
+
+#include "ui/toolbars/ToolBar.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/FrameWnd.h"
+#include "ui/docking/DockingWindowClass.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+#include <cwctype>
+
+namespace {
+
+// The framework's question which help topic lies under a point.
+constexpr UINT WM_HELPHITTEST = 0x0366;
+
+} // namespace
+
+IMPLEMENT_SERIAL(CQXVPToolBar, CQXVPBaseToolBar, QXVSerialSchemaOf("CQXVPToolBar"))
+
+BEGIN_MESSAGE_MAP(CQXVPToolBar, CQXVPBaseToolBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SETTINGCHANGE()
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CANCELMODE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_MESSAGE(WM_HELPHITTEST, &CQXVPToolBar::OnHelpHitTest)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQXVPToolBar::OnNeedTipText)
+ON_MESSAGE(TB_BUTTONCOUNT, &CQXVPToolBar::OnButtonCount)
+ON_MESSAGE(TB_GETITEMRECT, &CQXVPToolBar::OnGetItemRect)
+ON_MESSAGE(TB_GETBUTTON, &CQXVPToolBar::OnGetButton)
+ON_MESSAGE(TB_GETBUTTONTEXTW, &CQXVPToolBar::OnGetButtonText)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The platform framework's default toolbar id marks a bar that hides while a document is edited in
+// place.
+constexpr DWORD kHideInPlace = 0x0008;
+// The window style every toolbar window carries: no parent alignment, no resizing, no divider.
+constexpr DWORD kToolbarWindowBits = 0x4C;
+constexpr UINT kDisabledIsNotPressed = TBBS_DISABLED;
+
+} // namespace
+
+CSize CQXVPToolBar::s_sizeButton{23, 22};
+CSize CQXVPToolBar::s_sizeImage{16, 15};
+CSize CQXVPToolBar::s_sizeCurButton{23, 22};
+CSize CQXVPToolBar::s_sizeCurImage{16, 15};
+BOOL CQXVPToolBar::s_bShowTooltips = TRUE;
+BOOL CQXVPToolBar::s_bShowShortcutKeys = TRUE;
+BOOL CQXVPToolBar::s_bLargeIcons = FALSE;
+BOOL CQXVPToolBar::s_bCustomizeMode = FALSE;
+BOOL CQXVPToolBar::s_bAltCustomization = FALSE;
+COLORREF CQXVPToolBar::s_clrTextHot = static_cast<COLORREF>(-1);
+CObList CQXVPToolBar::s_lstAllToolbars;
+CMap<UINT, UINT, int, int> CQXVPToolBar::s_DefaultImages;
+CList<UINT, UINT> CQXVPToolBar::s_lstBasicCommands;
+
+namespace {
+
+constexpr double kLargeImageRatio = 2.0;
+
+CSize Scaled(CSize size) {
+    return CSize(static_cast<int>(size.cx * kLargeImageRatio + 0.5),
+                 static_cast<int>(size.cy * kLargeImageRatio + 0.5));
+}
+
+} // namespace
+
+CQXVPToolBar::SharedStrips& CQXVPToolBar::Strips() {
+    // Made once and never destroyed: the strips' memory DCs must not outlive the window system at
+    // exit, so CleanUpImages empties them instead.
+    static auto* pStrips = new SharedStrips;
+    return *pStrips;
+}
+
+CQXVPToolBar::CQXVPToolBar() : m_BarImpl(this) {
+    m_cxLeftBorder = m_cxRightBorder = 1;
+    m_cyTopBorder = m_cyBottomBorder = 1;
+}
+
+CQXVPToolBar::~CQXVPToolBar() {
+    RemoveAllButtons();
+}
+
+// ---- Creation ----
+
+BOOL CQXVPToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    return CreateEx(pParentWnd, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), nID);
+}
+
+BOOL CQXVPToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID) {
+    dwStyle |= CBRS_GRIPPER;
+    rcBorders.left = std::max<LONG>(rcBorders.left, 1);
+    rcBorders.top = std::max<LONG>(rcBorders.top, 1);
+    SetBordersFromRect(rcBorders);
+    DWORD dwBarStyle = dwStyle & CBRS_ALL;
+    if (nID == AFX_IDW_TOOLBAR)
+        dwBarStyle |= kHideInPlace;
+    SetBarStyle(dwBarStyle);
+    const DWORD dwWindowStyle = (dwStyle & ~CBRS_ALL) | (dwCtrlStyle & ~0x2u) | kToolbarWindowBits;
+    const CString strClassName = RegisterDockingWindowClass(L"QXVToolBar");
+    return CQXVPControlBar::CreateEx(0, strClassName, dwWindowStyle, CRect(), pParentWnd, nID,
+                                     QXVP_CBRS_FLOAT);
+}
+
+int CQXVPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CQXVPBaseToolBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // Image strips are mirrored when the program is laid out right to left.
+    CQXVPToolBarImages::EnableRTL(GlobalDataInstance().IsMainWindowRTL());
+    m_ToolTip.Create(this, TTS_ALWAYSTIP);
+    m_ToolTip.Activate(TRUE);
+    s_lstAllToolbars.AddTail(this);
+    return 0;
+}
+
+void CQXVPToolBar::OnDestroy() {
+    m_ToolTip.DestroyWindow();
+    m_nTooltipsCount = 0;
+    if (POSITION pos = s_lstAllToolbars.Find(this))
+        s_lstAllToolbars.RemoveAt(pos);
+    if (s_pLastHookedToolbar == this)
+        s_pLastHookedToolbar = nullptr;
+    CQXVPBaseToolBar::OnDestroy();
+}
+
+// ---- Class-wide settings ----
+
+void CQXVPToolBar::SetDefaultSizes(SIZE sizeButton, SIZE sizeImage) {
+    s_sizeButton = sizeButton;
+    s_sizeImage = sizeImage;
+    SharedStrips& strips = Strips();
+    for (CQXVPToolBarImages* pImages : {&strips.images, &strips.cold, &strips.disabled})
+        pImages->SetImageSize(sizeImage);
+    for (CQXVPToolBarImages* pImages : {&strips.large, &strips.largeCold, &strips.largeDisabled})
+        pImages->SetImageSize(Scaled(sizeImage));
+    s_sizeCurButton = s_bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
+    s_sizeCurImage = s_bLargeIcons ? Scaled(sizeImage) : CSize(sizeImage);
+}
+
+void CQXVPToolBar::SetLockedSizes(SIZE sizeButton, SIZE sizeImage) {
+    m_sizeButtonLocked = sizeButton;
+    m_sizeImageLocked = sizeImage;
+    for (CQXVPToolBarImages* pImages : {&m_ImagesLocked, &m_ColdImagesLocked, &m_DisabledImagesLocked})
+        pImages->SetImageSize(sizeImage);
+    for (CQXVPToolBarImages* pImages :
+         {&m_LargeImagesLocked, &m_LargeColdImagesLocked, &m_LargeDisabledImagesLocked})
+        pImages->SetImageSize(Scaled(sizeImage));
+    m_sizeCurButtonLocked = s_bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
+    m_sizeCurImageLocked = s_bLargeIcons ? Scaled(sizeImage) : CSize(sizeImage);
+}
+
+void CQXVPToolBar::SetLargeIcons(BOOL bLargeIcons) {
+    s_bLargeIcons = bLargeIcons;
+    s_sizeCurButton = bLargeIcons ? Scaled(s_sizeButton) : s_sizeButton;
+    s_sizeCurImage = bLargeIcons ? Scaled(s_sizeImage) : s_sizeImage;
+    for (POSITION pos = s_lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, s_lstAllToolbars.GetNext(pos));
+        if (pToolBar == nullptr || pToolBar->GetSafeHwnd() == nullptr)
+            continue;
+        if (!pToolBar->m_bLocked) {
+            pToolBar->RecalcLayout();
+            continue;
+        }
+        // A locked bar scales its own sizes, and only a bar whose sizes changed lays itself out again.
+        const CSize sizeButton =
+            bLargeIcons ? Scaled(pToolBar->m_sizeButtonLocked) : pToolBar->m_sizeButtonLocked;
+        const CSize sizeImage =
+            bLargeIcons ? Scaled(pToolBar->m_sizeImageLocked) : pToolBar->m_sizeImageLocked;
+        if (sizeButton == pToolBar->m_sizeCurButtonLocked && sizeImage == pToolBar->m_sizeCurImageLocked)
+            continue;
+        pToolBar->m_sizeCurButtonLocked = sizeButton;
+        pToolBar->m_sizeCurImageLocked = sizeImage;
+        pToolBar->RecalcLayout();
+    }
+}
+
+void CQXVPToolBar::EnableTextLabels(BOOL bEnable) {
+    m_bShowTextLabels = bEnable;
+    if (!m_bMenuMode)
+        RecalcLayout();
+}
+
+COLORREF CQXVPToolBar::GetHotTextColor() {
+    return s_clrTextHot == static_cast<COLORREF>(-1) ? GlobalDataInstance().colorBtnText : s_clrTextHot;
+}
+
+int CQXVPToolBar::GetCommandButtons(UINT uiCmd, CObList& listButtons) {
+    if (uiCmd == 0)
+        return 0;
+    int nCount = 0;
+    for (POSITION pos = s_lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, s_lstAllToolbars.GetNext(pos));
+        if (pToolBar == nullptr || !::IsWindow(pToolBar->GetSafeHwnd()))
+            continue;
+        for (CQXVPToolbarButton* pButton : pToolBar->m_Buttons) {
+            if (pButton->m_nID == uiCmd) {
+                listButtons.AddTail(pButton);
+                ++nCount;
+            }
+        }
+    }
+    return nCount;
+}
+
+BOOL CQXVPToolBar::IsCommandPermitted(UINT) {
+    // No command is ever barred from the toolbars.
+    return TRUE;
+}
+
+BOOL CQXVPToolBar::IsBasicCommand(UINT uiCmd) {
+    return s_lstBasicCommands.Find(uiCmd) != nullptr;
+}
+
+void CQXVPToolBar::AddBasicCommand(UINT uiCmd) {
+    if (!IsBasicCommand(uiCmd))
+        s_lstBasicCommands.AddTail(uiCmd);
+}
+
+BOOL CQXVPToolBar::IsCommandRarelyUsed(UINT) {
+    // Usage counts would only matter beside a list of basic commands, and nothing names one.
+    return FALSE;
+}
+
+int CQXVPToolBar::GetDefaultImage(UINT uiID) {
+    int iImage = -1;
+    return s_DefaultImages.Lookup(uiID, iImage) ? iImage : -1;
+}
+
+void CQXVPToolBar::SetDefaultImage(UINT uiID, int iImage) {
+    s_DefaultImages.SetAt(uiID, iImage);
+}
+
+void CQXVPToolBar::CleanUpImages() {
+    SharedStrips& strips = Strips();
+    for (CQXVPToolBarImages* pImages :
+         {&strips.images, &strips.cold, &strips.menu, &strips.disabled, &strips.disabledMenu, &strips.large,
+          &strips.largeCold, &strips.largeDisabled})
+        pImages->Clear();
+    s_DefaultImages.RemoveAll();
+    s_lstBasicCommands.RemoveAll();
+}
+
+// ---- The button list ----
+
+CQXVPToolbarButton* CQXVPToolBar::ButtonAt(int iIndex) const {
+    return iIndex >= 0 && iIndex < GetCount() ? m_Buttons[static_cast<size_t>(iIndex)] : nullptr;
+}
+
+CQXVPToolbarButton* CQXVPToolBar::GetButton(int iIndex) const {
+    return ButtonAt(iIndex);
+}
+
+int CQXVPToolBar::InsertButton(CQXVPToolbarButton* pButton, int iInsertAt) {
+    if (pButton == nullptr || !IsCommandPermitted(pButton->m_nID))
+        return -1;
+    if (iInsertAt == -1)
+        iInsertAt = GetCount();
+    if (iInsertAt < 0 || iInsertAt > GetCount())
+        return -1;
+    m_Buttons.insert(m_Buttons.begin() + iInsertAt, pButton);
+    pButton->OnChangeParentWnd(this);
+    return iInsertAt;
+}
+
+int CQXVPToolBar::InsertButtonCopy(const CQXVPToolbarButton& button, int iInsertAt) {
+    auto* pCopy = static_cast<CQXVPToolbarButton*>(button.GetRuntimeClass()->CreateObject());
+    if (pCopy == nullptr)
+        return -1;
+    pCopy->CopyFrom(button);
+    const int iIndex = InsertButton(pCopy, iInsertAt);
+    if (iIndex < 0)
+        delete pCopy;
+    return iIndex;
+}
+
+int CQXVPToolBar::InsertSeparator(int iInsertAt) {
+    auto* pSeparator = new CQXVPToolbarButton;
+    pSeparator->m_nStyle = TBBS_SEPARATOR;
+    const int iIndex = InsertButton(pSeparator, iInsertAt);
+    if (iIndex < 0)
+        delete pSeparator;
+    return iIndex;
+}
+
+BOOL CQXVPToolBar::RemoveButton(int iIndex) {
+    CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    m_Buttons.erase(m_Buttons.begin() + iIndex);
+    pButton->OnCancelMode();
+    delete pButton;
+
+    // Indices past the removed button move down by one; those on it are gone.
+    const auto follow = [iIndex](int& iState) {
+        if (iState == iIndex)
+            iState = -1;
+        else if (iState > iIndex)
+            --iState;
+    };
+    follow(m_iSelected);
+    follow(m_iButtonCapture);
+    const int iHot = m_iHighlighted;
+    follow(m_iHighlighted);
+    if (m_iHighlighted != iHot)
+        OnChangeHot(m_iHighlighted);
+
+    // A bar does not end in gaps, nor show two gaps side by side.
+    while (GetCount() > 1 && (m_Buttons.back()->m_nStyle & TBBS_SEPARATOR) != 0)
+        RemoveButton(GetCount() - 1);
+    CQXVPToolbarButton* pBefore = ButtonAt(iIndex - 1);
+    CQXVPToolbarButton* pAt = ButtonAt(iIndex);
+    if (pBefore != nullptr && pAt != nullptr && (pBefore->m_nStyle & TBBS_SEPARATOR) != 0 &&
+        (pAt->m_nStyle & TBBS_SEPARATOR) != 0)
+        RemoveButton(iIndex);
+    RebuildAccelerationKeys();
+    return TRUE;
+}
+
+void CQXVPToolBar::RemoveAllButtons() {
+    m_iButtonCapture = m_iHighlighted = m_iSelected = -1;
+    std::vector<CQXVPToolbarButton*> buttons;
+    buttons.swap(m_Buttons);
+    for (CQXVPToolbarButton* pButton : buttons) {
+        pButton->OnCancelMode();
+        delete pButton;
+    }
+    m_AccelKeys.RemoveAll();
+}
+
+int CQXVPToolBar::ReplaceButton(UINT uiCmd, const CQXVPToolbarButton& button, BOOL bAll) {
+    int nReplaced = 0;
+    for (int iIndex = CommandToIndex(uiCmd); iIndex >= 0; iIndex = CommandToIndex(uiCmd, iIndex + 1)) {
+        CQXVPToolbarButton* pOld = m_Buttons[static_cast<size_t>(iIndex)];
+        m_Buttons.erase(m_Buttons.begin() + iIndex);
+        delete pOld;
+        if (InsertButtonCopy(button, iIndex) < 0)
+            return 0;
+        ++nReplaced;
+        if (!bAll)
+            break;
+    }
+    return nReplaced;
+}
+
+int CQXVPToolBar::CommandToIndex(UINT uiCmd, int iIndexFirst) const {
+    for (int i = std::max(iIndexFirst, 0); i < GetCount(); ++i) {
+        if (m_Buttons[static_cast<size_t>(i)]->m_nID == uiCmd)
+            return i;
+    }
+    return -1;
+}
+
+int CQXVPToolBar::ButtonToIndex(const CQXVPToolbarButton* pButton) const {
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_Buttons[static_cast<size_t>(i)] == pButton)
+            return i;
+    }
+    return -1;
+}
+
+UINT CQXVPToolBar::GetItemID(int iIndex) const {
+    const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    return pButton != nullptr ? pButton->m_nID : 0;
+}
+
+void CQXVPToolBar::GetItemRect(int iIndex, LPRECT lpRect) const {
+    const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    *lpRect = pButton != nullptr ? pButton->Rect() : CRect();
+}
+
+void CQXVPToolBar::GetInvalidateItemRect(int iIndex, LPRECT lpRect, BOOL bHorz) const {
+    const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    if (pButton == nullptr) {
+        ::SetRectEmpty(lpRect);
+        return;
+    }
+    *lpRect = pButton->Rect();
+    if (pButton->m_bWrap && bHorz) {
+        // The row break of a wrapped separator is drawn across the whole bar below the button.
+        CRect rectClient;
+        GetClientRect(rectClient);
+        *lpRect =
+            CRect(rectClient.left, pButton->Rect().bottom, rectClient.right, pButton->Rect().bottom + 5);
+    }
+}
+
+void CQXVPToolBar::GetButtonInfo(int iIndex, UINT& nID, UINT& nStyle, int& iImage) const {
+    const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    nID = pButton != nullptr ? pButton->m_nID : 0;
+    nStyle = pButton != nullptr ? pButton->m_nStyle : 0;
+    iImage = pButton != nullptr ? pButton->GetImage() : -1;
+}
+
+UINT CQXVPToolBar::GetButtonStyle(int iIndex) const {
+    const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    return pButton != nullptr ? pButton->m_nStyle : 0;
+}
+
+void CQXVPToolBar::SetButtonStyle(int iIndex, UINT nStyle) {
+    CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    if (pButton == nullptr || pButton->m_nStyle == nStyle)
+        return;
+    const UINT nOldStyle = pButton->m_nStyle;
+    // A disabled button cannot stay pressed.
+    if ((nStyle & kDisabledIsNotPressed) != 0)
+        nStyle &= ~TBBS_PRESSED;
+    pButton->SetStyle(nStyle);
+    if ((nOldStyle & TBBS_PRESSED) == 0 || (nStyle & TBBS_PRESSED) == 0)
+        InvalidateButton(iIndex);
+}
+
+BOOL CQXVPToolBar::SetButtonText(int iIndex, LPCTSTR lpszText) {
+    CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    pButton->m_strText = lpszText;
+    return TRUE;
+}
+
+CString CQXVPToolBar::GetButtonText(int iIndex) const {
+    const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    return pButton != nullptr ? pButton->m_strText : CString();
+}
+
+BOOL CQXVPToolBar::SetButtonDisplay(int iIndex, LPCTSTR lpszText, BOOL bText, BOOL bImage) {
+    CQXVPToolbarButton* pButton = ButtonAt(iIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    pButton->m_bText = bText;
+    pButton->m_bImage = bImage;
+    if (lpszText != nullptr)
+        pButton->m_strText = lpszText;
+    if (bText && pButton->m_strText.IsEmpty())
+        OnSetDefaultButtonText(pButton);
+    return TRUE;
+}
+
+void CQXVPToolBar::EnableCustomizeButton(BOOL, UINT, const CString&, BOOL bQuickCustomize) {
+    m_bQuickMenu = bQuickCustomize;
+    AdjustDockingLayout();
+}
+
+void CQXVPToolBar::OnSetDefaultButtonText(CQXVPToolbarButton* pButton) {
+    CString strCommand;
+    if (pButton == nullptr || pButton->m_nID == 0 || !strCommand.LoadString(pButton->m_nID))
+        return;
+    const int iNewLine = strCommand.Find(L'\n');
+    if (iNewLine >= 0)
+        pButton->m_strText = strCommand.Mid(iNewLine + 1);
+}
+
+void CQXVPToolBar::OnGlobalFontsChanged() {
+    for (CQXVPToolbarButton* pButton : m_Buttons)
+        pButton->OnGlobalFontsChanged();
+}
+
+void CQXVPToolBar::RebuildAccelerationKeys() {
+    m_AccelKeys.RemoveAll();
+    for (CQXVPToolbarButton* pButton : m_Buttons) {
+        if ((pButton->m_nStyle & TBBS_SEPARATOR) != 0 || !pButton->m_bText)
+            continue;
+        const int iAmp = pButton->m_strText.Find(L'&');
+        if (iAmp < 0 || iAmp + 1 >= pButton->m_strText.GetLength())
+            continue;
+        const wchar_t ch = static_cast<wchar_t>(std::towupper(pButton->m_strText[iAmp + 1]));
+        m_AccelKeys.SetAt(ch, pButton);
+    }
+}
+
+CQXVPToolbarButton* CQXVPToolBar::FindMnemonic(wchar_t ch) const {
+    CQXVPToolbarButton* pButton = nullptr;
+    return m_AccelKeys.Lookup(static_cast<UINT>(std::towupper(ch)), pButton) ? pButton : nullptr;
+}
+
+// ---- Toolbar-control queries ----
+
+LRESULT CQXVPToolBar::OnButtonCount(WPARAM, LPARAM) {
+    return GetCount();
+}
+
+LRESULT CQXVPToolBar::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    GetItemRect(static_cast<int>(wParam), reinterpret_cast<LPRECT>(lParam));
+    return TRUE;
+}
+
+LRESULT CQXVPToolBar::OnGetButton(WPARAM wParam, LPARAM lParam) {
+    auto* pInfo = reinterpret_cast<TBBUTTON*>(lParam);
+    const CQXVPToolbarButton* pButton = ButtonAt(static_cast<int>(wParam));
+    if (pButton == nullptr || pInfo == nullptr)
+        return FALSE;
+    *pInfo = TBBUTTON{};
+    pInfo->iBitmap = pButton->GetImage();
+    pInfo->idCommand = static_cast<int>(pButton->m_nID);
+    pInfo->fsStyle = static_cast<BYTE>(pButton->m_nStyle);
+    pInfo->fsState = static_cast<BYTE>(pButton->m_nStyle >> 16);
+    return TRUE;
+}
+
+LRESULT CQXVPToolBar::OnGetButtonText(WPARAM wParam, LPARAM lParam) {
+    const int iIndex = CommandToIndex(static_cast<UINT>(wParam));
+    const CString strText = GetButtonText(iIndex);
+    if (lParam != 0)
+        std::wcscpy(reinterpret_cast<wchar_t*>(lParam), strText);
+    return strText.GetLength();
+}

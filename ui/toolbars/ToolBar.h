@@ -1,0 +1,345 @@
+#pragma once
+// CQXVPToolBar: the dockable toolbar of the framework, and the base of every bar that shows buttons
+// (the menu bar and the popup menus' bars among them). It owns an ordered list of toolbar buttons,
+// wraps them into rows for the room it is given, places and paints them through the current look,
+// draws its borders and gripper in its non-client area, and reacts to the mouse and the keyboard:
+// pressing and clicking buttons, hot tracking, tooltips and the command-UI update of its buttons.
+//
+// A toolbar is a control bar: it docks into the rows of the frame's dock bars and floats in a
+// floating frame through the docking framework, which asks it for its size (CalcFixedLayout,
+// CalcSize, StretchBar) and tells it to lay itself out (RecalcLayout).
+//
+// Class-wide state, held once for the process and shared by every toolbar without locks (all of it
+// belongs to the user-interface thread): the default and large button and image sizes, the
+// large-icons and customize-mode switches, the list of all toolbar windows, the shared image strips
+// and the default image of each command. CleanUpImages releases what the class holds at exit.
+//
+// Sources: ToolBar.cpp (class-wide data, creation, the button list), ToolBarLayout.cpp (sizes and
+// layout), ToolBarPaint.cpp (painting and system changes), ToolBarInput.cpp (mouse, keyboard, hot
+// tracking and focus), ToolBarTips.cpp (tooltips and command-UI updates).
+
+#include "platform/afx/AfxMsg.h"
+#include "platform/afx/ToolTipCtrl.h"
+#include "platform/base/List.h"
+#include "platform/base/Map.h"
+#include "platform/base/ObList.h"
+#include "ui/foundation/ToolBarImages.h"
+#include "ui/toolbars/BaseToolBar.h"
+#include "ui/toolbars/ControlBarImpl.h"
+
+#include <vector>
+
+class CFont;
+class CQXVPToolbarButton;
+
+// The toolbar control styles a toolbar takes at creation.
+constexpr DWORD TBSTYLE_FLAT = 0x0800;
+constexpr DWORD TBSTYLE_TRANSPARENT = 0x8000;
+
+// The layout modes the docking framework asks a bar's size in.
+constexpr DWORD LM_STRETCH = 0x01;
+constexpr DWORD LM_HORZ = 0x02;
+constexpr DWORD LM_MRUWIDTH = 0x04;
+constexpr DWORD LM_HORZDOCK = 0x08;
+constexpr DWORD LM_VERTDOCK = 0x10;
+constexpr DWORD LM_LENGTHY = 0x20;
+constexpr DWORD LM_COMMIT = 0x40;
+
+// The toolbar-control queries a toolbar answers.
+constexpr UINT TB_GETBUTTON = WM_USER + 23;
+constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
+constexpr UINT TB_GETITEMRECT = WM_USER + 29;
+constexpr UINT TB_GETBUTTONTEXTW = WM_USER + 75;
+
+// A button as TB_GETBUTTON describes it.
+struct TBBUTTON {
+    int iBitmap;
+    int idCommand;
+    BYTE fsState;
+    BYTE fsStyle;
+    BYTE bReserved[6];
+    DWORD_PTR dwData;
+    INT_PTR iString;
+};
+
+class CQXVPToolBar : public CQXVPBaseToolBar {
+    DECLARE_SERIAL(CQXVPToolBar)
+public:
+    CQXVPToolBar();
+    ~CQXVPToolBar() override;
+
+    // ---- Creation (ToolBar.cpp) ----
+    // CreateEx with the flat control style and borders of one pixel.
+    virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                        UINT nID = AFX_IDW_TOOLBAR);
+    // The window of the bar: the gripper bit always on, borders of at least one pixel on the left and
+    // top, the bar style the style's control-bar bits; throws the framework's resource exception when
+    // the window class cannot be registered, FALSE when the window cannot be made.
+    virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
+                          DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                          CRect rcBorders = CRect(1, 1, 1, 1), UINT nID = AFX_IDW_TOOLBAR);
+
+    // ---- Class-wide settings (ToolBar.cpp) ----
+    static void SetDefaultSizes(SIZE sizeButton, SIZE sizeImage);
+    void SetLockedSizes(SIZE sizeButton, SIZE sizeImage);
+    static void SetLargeIcons(BOOL bLargeIcons = TRUE);
+    static BOOL IsLargeIcons() { return s_bLargeIcons; }
+    void EnableLargeIcons(BOOL bEnable) { m_bLargeIconsAllowed = bEnable; }
+    void EnableTextLabels(BOOL bEnable = TRUE);
+    BOOL AreTextLabels() const { return m_bShowTextLabels; }
+    // The switch the customization dialog turns on while it is open; only the flag is kept here.
+    static void SetCustomizeMode(BOOL bSet = TRUE) { s_bCustomizeMode = bSet; }
+    static BOOL IsCustomizeMode() { return s_bCustomizeMode; }
+    // Set while a button is dragged with Alt held.
+    static BOOL IsAltCustomizeMode() { return s_bAltCustomization; }
+    static void SetHotTextColor(COLORREF clrText) { s_clrTextHot = clrText; }
+    // The colour set for hot button text, or the global button-text colour while none is set.
+    static COLORREF GetHotTextColor();
+    static void SetShowTooltips(BOOL bShow) { s_bShowTooltips = bShow; }
+    static BOOL GetShowTooltips() { return s_bShowTooltips; }
+    static void SetShowShortcutKeys(BOOL bShow) { s_bShowShortcutKeys = bShow; }
+    // Every toolbar window, in the order they were created.
+    static const CObList& GetAllToolbars() { return s_lstAllToolbars; }
+    // Every button of every live toolbar window with the command (none for 0), appended to the list;
+    // answers how many.
+    static int GetCommandButtons(UINT uiCmd, CObList& listButtons);
+    static BOOL IsCommandPermitted(UINT uiCmd);
+    static BOOL IsBasicCommand(UINT uiCmd);
+    static void AddBasicCommand(UINT uiCmd);
+    // No command counts as rarely used while no basic command is named, and none is.
+    static BOOL IsCommandRarelyUsed(UINT uiCmd);
+    // The command's image in the shared strips, -1 when it has none.
+    static int GetDefaultImage(UINT uiID);
+    static void SetDefaultImage(UINT uiID, int iImage);
+    // The shared strips of the toolbars that are not locked.
+    static CQXVPToolBarImages* GetImages() { return &Strips().images; }
+    static CQXVPToolBarImages* GetColdImages() { return &Strips().cold; }
+    static CQXVPToolBarImages* GetDisabledImages() { return &Strips().disabled; }
+    static CQXVPToolBarImages* GetMenuImages() { return &Strips().menu; }
+    static CQXVPToolBarImages* GetDisabledMenuImages() { return &Strips().disabledMenu; }
+    static CQXVPToolBarImages* GetLargeImages() { return &Strips().large; }
+    static CQXVPToolBarImages* GetLargeColdImages() { return &Strips().largeCold; }
+    static CQXVPToolBarImages* GetLargeDisabledImages() { return &Strips().largeDisabled; }
+    // The strip of user-drawn images; nothing sets it, so it stays null.
+    static CQXVPToolBarImages* GetUserImages() { return nullptr; }
+    // Frees the shared strips, the default images and the basic commands at exit.
+    static void CleanUpImages();
+
+    // ---- Sizes (ToolBarLayout.cpp) ----
+    CSize GetButtonSize() const;
+    CSize GetImageSize() const;
+    static CSize GetMenuButtonSize() { return s_sizeButton; }
+    static CSize GetMenuImageSize() { return s_sizeImage; }
+    virtual int GetRowHeight() const;
+    virtual int GetColumnWidth() const;
+    virtual BOOL IsButtonExtraSizeAvailable() const { return TRUE; }
+    // The tallest button of a horizontal bar with text labels (0 for other bars).
+    virtual int CalcMaxButtonHeight();
+    BOOL IsLocked() const { return m_bLocked; }
+    virtual BOOL IsMenuMode() const { return m_bMenuMode; }
+    void SetMaxLength(int nLength) { m_nMaxLength = nLength; }
+
+    // ---- The button list (ToolBar.cpp) ----
+    // The index the button went to, or -1 (the caller keeps the button then).
+    virtual int InsertButton(CQXVPToolbarButton* pButton, int iInsertAt = -1);
+    virtual int InsertButtonCopy(const CQXVPToolbarButton& button, int iInsertAt = -1);
+    int InsertSeparator(int iInsertAt = -1);
+    virtual BOOL RemoveButton(int iIndex);
+    virtual void RemoveAllButtons();
+    int ReplaceButton(UINT uiCmd, const CQXVPToolbarButton& button, BOOL bAll = FALSE);
+    int CommandToIndex(UINT uiCmd, int iIndexFirst = 0) const;
+    int ButtonToIndex(const CQXVPToolbarButton* pButton) const;
+    CQXVPToolbarButton* GetButton(int iIndex) const;
+    int GetCount() const { return static_cast<int>(m_Buttons.size()); }
+    UINT GetItemID(int iIndex) const;
+    virtual void GetItemRect(int iIndex, LPRECT lpRect) const;
+    virtual void GetInvalidateItemRect(int iIndex, LPRECT lpRect, BOOL bHorz) const;
+    virtual void GetButtonInfo(int iIndex, UINT& nID, UINT& nStyle, int& iImage) const;
+    UINT GetButtonStyle(int iIndex) const;
+    virtual void SetButtonStyle(int iIndex, UINT nStyle);
+    BOOL SetButtonText(int iIndex, LPCTSTR lpszText);
+    CString GetButtonText(int iIndex) const;
+    BOOL SetButtonDisplay(int iIndex, LPCTSTR lpszText, BOOL bText, BOOL bImage);
+    int GetHighlightedButton() const { return m_iHighlighted; }
+    int GetPressedButton() const { return m_iButtonCapture; }
+    // Keeps the argument that lets a floating frame offer the toolbar's options menu; the chevron
+    // that would carry the customize command comes with the customize button.
+    void EnableCustomizeButton(BOOL bEnable, UINT uiCustomizeCmd, const CString& strCustomizeText,
+                               BOOL bQuickCustomize = TRUE);
+    BOOL IsQuickCustomize() const { return m_bQuickMenu; }
+    virtual void OnSetDefaultButtonText(CQXVPToolbarButton* pButton);
+    virtual void OnGlobalFontsChanged();
+    void RebuildAccelerationKeys();
+    // The button of a mnemonic character, upper-cased; null when none.
+    CQXVPToolbarButton* FindMnemonic(wchar_t ch) const;
+
+    // ---- Layout (ToolBarLayout.cpp) ----
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    virtual CSize CalcLayout(DWORD dwMode, int nLength = -1);
+    using CQXVPControlBar::StretchBar;
+    CSize StretchBar(int nLength, BOOL bVert) override;
+    CSize CalcSize(BOOL bVertDock) override;
+    void SizeToolBar(int nLength, BOOL bVert = FALSE);
+    // Marks the buttons after which a new row starts; answers the number of rows. A null DC and a
+    // negative column width or row height stand for the bar's own.
+    int WrapToolBar(int nWidth, int nHeight = 32767, CDC* pDC = nullptr, int nColumnWidth = -1,
+                    int nRowHeight = -1);
+    virtual void AdjustLocations();
+    void RecalcLayout() override;
+    virtual void RefreshLayout();
+    void OnAfterFloat() override;
+    BOOL CanBeClosed() const override { return TRUE; }
+
+    // ---- Painting (ToolBarPaint.cpp) ----
+    void DoPaint(CDC* pDC) override;
+    virtual BOOL DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages,
+                            BOOL bHighlighted, BOOL bDrawDisabledImages);
+    virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
+    virtual void OnAfterBackground(CDC*) {}
+    void InvalidateButton(int iIndex);
+    BOOL IsButtonHighlighted(int iIndex) const;
+    // The font measuring and painting use: the vertical font for bars at the sides, else the regular
+    // font (the stock GUI font in a dialog).
+    CFont* GetBarFont() const;
+    const CQXVPControlBarImpl& GetBarImpl() const { return m_BarImpl; }
+
+    // ---- Input (ToolBarInput.cpp) ----
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The first shown button under the point, -1 over none or over a separator.
+    virtual int HitTest(CPoint point);
+    virtual BOOL OnChangeHot(int iHot);
+    virtual BOOL OnSendCommand(const CQXVPToolbarButton*) { return FALSE; }
+    virtual BOOL CanHighlightDisabled() const { return FALSE; }
+    virtual BOOL OnClickButton(CQXVPToolbarButton* pButton);
+    virtual void Deactivate();
+    virtual BOOL RestoreFocus();
+    virtual void ShowCommandMessageString(UINT uiCmdId);
+    virtual CWnd* GetCommandTarget() const;
+    void SetRouteCommandsViaFrame(BOOL bValue) { m_bRouteToFrame = bValue; }
+    // While a menu loop holds the mouse, a thread mouse hook lets every toolbar go on tracking the
+    // pointer; removing it resets the hot state of every toolbar.
+    static void SetMouseHook(BOOL bSet = TRUE);
+
+    // ---- Tooltips and command-UI (ToolBarTips.cpp) ----
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The frame's own tooltip text for the button; FALSE when no frame gives one.
+    virtual BOOL OnUserToolTip(CQXVPToolbarButton* pButton, CString& strTTText) const;
+    void UpdateTooltips();
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void UpdateButtonCmdUI(int iIndex);
+
+protected:
+    // The shared strips, made on first use and kept for the run.
+    struct SharedStrips {
+        CQXVPToolBarImages images, cold, menu, disabled, disabledMenu, large, largeCold, largeDisabled;
+    };
+    static SharedStrips& Strips();
+
+    // The button at an index; null for a bad one.
+    CQXVPToolbarButton* ButtonAt(int iIndex) const;
+    // The strip of a kind for this bar: its own while locked, else the shared one; the large one
+    // only while large icons are on, outside menu mode, and the large strip holds images.
+    CQXVPToolBarImages* ChooseImages(CQXVPToolBarImages& normal, CQXVPToolBarImages& large,
+                                     CQXVPToolBarImages& lockedNormal, CQXVPToolBarImages& lockedLarge) const;
+    CSize CalcSizeWith(CDC* pDC, BOOL bVertical);
+    int WrapWith(CDC* pDC, int nWidth, int nHeight, int nColumnWidth, int nRowHeight);
+    void ResizeToLayout();
+    BOOL IsFloatingBar() const;
+    // The owner, or the parent when there is none.
+    CWnd* GetOwnerOrParent() const;
+    void ShowIdlePrompt() const;
+    // The mouse capture given back to the window that had it before a press.
+    void ReturnCapture();
+    // Hot tracking for a move to the point (client coordinates).
+    void TrackHot(CPoint point);
+    // Posts WM_COMMAND with the id to the owner (or the parent).
+    void PostCommand(UINT uiCmd) const;
+
+    // Message handlers.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSysColorChange();
+    void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void OnNcPaint();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    void OnCancelMode();
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    BOOL OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    LRESULT OnButtonCount(WPARAM, LPARAM);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
+    static LRESULT MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+
+    // The toolbar's own strips, used while it is locked.
+    CQXVPToolBarImages m_ImagesLocked;
+    CQXVPToolBarImages m_ColdImagesLocked;
+    CQXVPToolBarImages m_DisabledImagesLocked;
+    CQXVPToolBarImages m_LargeImagesLocked;
+    CQXVPToolBarImages m_LargeColdImagesLocked;
+    CQXVPToolBarImages m_LargeDisabledImagesLocked;
+    CQXVPToolBarImages m_MenuImagesLocked;
+    CQXVPToolBarImages m_DisabledMenuImagesLocked;
+
+    BOOL m_bLocked = FALSE;
+    BOOL m_bLargeIconsAllowed = TRUE;
+    CQXVPControlBarImpl m_BarImpl;
+    BOOL m_bShowTextLabels = FALSE;
+    BOOL m_bTallerButtons = FALSE;
+    int m_nTallestButton = 0;
+    CSize m_sizeButtonLocked{23, 22};
+    CSize m_sizeImageLocked{16, 15};
+    CSize m_sizeCurButtonLocked{23, 22};
+    CSize m_sizeCurImageLocked{16, 15};
+    // The pressed button while the left mouse button is down, the hot one, the one selected while
+    // customizing and the hot index last asked for through OnChangeHot.
+    int m_iButtonCapture = -1;
+    int m_iHighlighted = -1;
+    int m_iSelected = -1;
+    int m_iHotRequest = -1;
+    // The buttons in display order; the toolbar owns them.
+    std::vector<CQXVPToolbarButton*> m_Buttons;
+    CToolTipCtrl m_ToolTip;
+    int m_nTooltipsCount = 0;
+    BOOL m_bLeaveRequested = FALSE;
+    CPoint m_ptLastMouse{-1, -1};
+    BOOL m_bMenuMode = FALSE;
+    HWND m_hwndLastCapture = nullptr;
+    HWND m_hwndLastFocus = nullptr;
+    BOOL m_bRememberFocus = TRUE;
+    BOOL m_bRouteToFrame = TRUE;
+    BOOL m_bDisableControlsIfNoHandler = TRUE;
+    CSize m_sizeLast{0, 0};
+    CMap<UINT, UINT, CQXVPToolbarButton*, CQXVPToolbarButton*> m_AccelKeys;
+    int m_nMaxLength = 0;
+    BOOL m_bQuickMenu = FALSE;
+
+    // The class-wide data.
+    static CSize s_sizeButton;
+    static CSize s_sizeImage;
+    static CSize s_sizeCurButton;
+    static CSize s_sizeCurImage;
+    static BOOL s_bShowTooltips;
+    static BOOL s_bShowShortcutKeys;
+    static BOOL s_bLargeIcons;
+    static BOOL s_bCustomizeMode;
+    static BOOL s_bAltCustomization;
+    static COLORREF s_clrTextHot;
+    static CObList s_lstAllToolbars;
+    static CMap<UINT, UINT, int, int> s_DefaultImages;
+    static CList<UINT, UINT> s_lstBasicCommands;
+    static HHOOK s_hookMouse;
+    // The toolbar last under the pointer while the mouse hook runs.
+    static CQXVPToolBar* s_pLastHookedToolbar;
+
+    DECLARE_MESSAGE_MAP()
+};

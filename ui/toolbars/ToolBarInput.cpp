@@ -1,0 +1,443 @@
+// The toolbar's mouse and keyboard outside customize mode: pressing and clicking buttons, hot
+// tracking while the pointer moves and after it leaves, the status-bar prompt of the hot command,
+// the focus it keeps and gives back, and the thread mouse hook that lets toolbars track the pointer
+// while a menu loop holds the mouse.
+
+#include "ui/toolbars/ToolBar.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/FrameWnd.h"
+#include "platform/kernel/Thread.h"
+#include "platform/user/Hook.h"
+#include "platform/user/MouseApi.h"
+#include "ui/docking/BaseTabWnd.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+HHOOK CQXVPToolBar::s_hookMouse = nullptr;
+CQXVPToolBar* CQXVPToolBar::s_pLastHookedToolbar = nullptr;
+
+namespace {
+
+// The prompts of the status bar for system commands and for ids beyond the commands.
+constexpr UINT kFirstSystemCommand = 0xF000;
+constexpr UINT kLastSystemCommand = 0xF1EF;
+constexpr UINT kFirstSystemPrompt = 0xEF00;
+constexpr UINT kLastCommandId = 0xFEFF;
+constexpr UINT kNoCommandPrompt = 0xEF1F;
+
+BOOL IsSystemCommand(UINT uiCmd) {
+    return uiCmd >= kFirstSystemCommand && uiCmd <= kLastSystemCommand;
+}
+
+BOOL IsRealCommand(UINT uiCmd) {
+    return uiCmd != 0 && uiCmd != static_cast<UINT>(-1);
+}
+
+} // namespace
+
+// ---- Where commands and prompts go ----
+
+CWnd* CQXVPToolBar::GetOwnerOrParent() const {
+    CWnd* pOwner = GetOwner();
+    return pOwner != nullptr ? pOwner : GetParent();
+}
+
+CWnd* CQXVPToolBar::GetCommandTarget() const {
+    CWnd* pTarget = GetOwnerOrParent();
+    if (pTarget == nullptr || (m_bRouteToFrame && !pTarget->IsFrameWnd()))
+        pTarget = GlobalDataInstance().GetTopLevelFrame(this);
+    return pTarget;
+}
+
+void CQXVPToolBar::ShowCommandMessageString(UINT uiCmdId) {
+    if (s_hookMouse != nullptr)
+        return;
+    UINT uiPrompt = uiCmdId;
+    if (uiCmdId == static_cast<UINT>(-1) || uiCmdId == static_cast<UINT>(-20))
+        uiPrompt = AFX_IDS_IDLEMESSAGE;
+    else if (IsSystemCommand(uiCmdId))
+        uiPrompt = kFirstSystemPrompt + (uiCmdId - kFirstSystemCommand) / 16;
+    else if (uiCmdId > kLastCommandId)
+        uiPrompt = kNoCommandPrompt;
+    if (CWnd* pOwner = GetOwnerOrParent())
+        pOwner->SendMessage(WM_SETMESSAGESTRING, uiPrompt);
+}
+
+void CQXVPToolBar::ShowIdlePrompt() const {
+    if (CWnd* pOwner = GetOwnerOrParent())
+        pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+}
+
+void CQXVPToolBar::PostCommand(UINT uiCmd) const {
+    if (CWnd* pOwner = GetOwnerOrParent())
+        pOwner->PostMessage(WM_COMMAND, uiCmd);
+}
+
+BOOL CQXVPToolBar::OnClickButton(CQXVPToolbarButton* pButton) {
+    if (pButton == nullptr || !IsRealCommand(pButton->m_nID))
+        return FALSE;
+    PostCommand(pButton->m_nID);
+    return TRUE;
+}
+
+// ---- Hit testing ----
+
+int CQXVPToolBar::HitTest(CPoint point) {
+    for (int i = 0; i < GetCount(); ++i) {
+        const CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
+        if (pButton->Rect().PtInRect(point) && !pButton->IsHidden())
+            return (pButton->m_nStyle & TBBS_SEPARATOR) != 0 ? -1 : i;
+    }
+    return -1;
+}
+
+// ---- Pressing and releasing ----
+
+void CQXVPToolBar::ReturnCapture() {
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    const HWND hwndLast = m_hwndLastCapture;
+    m_hwndLastCapture = nullptr;
+    if (hwndLast != nullptr && ::IsWindow(hwndLast))
+        ::SetCapture(hwndLast);
+}
+
+void CQXVPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    const int iButton = HitTest(point);
+    if (iButton < 0) {
+        m_iButtonCapture = -1;
+        // The bar itself is grabbed: the control bar drags it, with the move cursor when it may float.
+        if (CanFloat())
+            ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+        CQXVPBaseToolBar::OnLButtonDown(nFlags, point);
+        return;
+    }
+    m_iButtonCapture = iButton;
+    UpdateButtonCmdUI(iButton);
+    CQXVPToolbarButton* pButton = ButtonAt(iButton);
+    if (pButton == nullptr || (pButton->m_nStyle & TBBS_DISABLED) != 0) {
+        m_iButtonCapture = -1;
+        return;
+    }
+    pButton->m_nStyle |= TBBS_PRESSED;
+    InvalidateButton(iButton);
+    UpdateWindow();
+    ShowCommandMessageString(pButton->m_nID);
+
+    if (!pButton->OnClick(this, FALSE)) {
+        m_hwndLastCapture = ::GetCapture();
+        ::SetCapture(m_hWnd);
+        return;
+    }
+    // The button did its own work (a menu button opened its popup): it is no longer held.
+    const int iNow = ButtonToIndex(pButton);
+    if (iNow >= 0)
+        pButton->m_nStyle &= ~TBBS_PRESSED;
+    m_iButtonCapture = m_iHighlighted = -1;
+    OnChangeHot(-1);
+    InvalidateButton(iNow);
+    UpdateWindow();
+}
+
+void CQXVPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (IsDragMode()) {
+        CQXVPBaseToolBar::OnLButtonUp(nFlags, point);
+        return;
+    }
+    const int iPressed = m_iButtonCapture;
+    CQXVPToolbarButton* pButton = ButtonAt(iPressed);
+    if (pButton == nullptr) {
+        m_iButtonCapture = -1;
+        if (HitTest(point) < 0)
+            CQXVPBaseToolBar::OnLButtonUp(nFlags, point);
+        return;
+    }
+    ReturnCapture();
+    const BOOL bOver = HitTest(point) == iPressed;
+    if (bOver)
+        UpdateButtonCmdUI(iPressed);
+    UINT nNewStyle = pButton->m_nStyle & ~TBBS_PRESSED;
+    if (bOver && (nNewStyle & TBBS_CHECKBOX) != 0 && (nNewStyle & TBBS_DISABLED) == 0) {
+        nNewStyle &= ~TBBS_INDETERMINATE;
+        nNewStyle ^= TBBS_CHECKED;
+    }
+    if (s_hookMouse == nullptr)
+        ShowIdlePrompt();
+    m_iButtonCapture = m_iHighlighted = -1;
+    RestoreFocus();
+
+    const HWND hWnd = m_hWnd;
+    const UINT uiCmd = pButton->m_nID;
+    if (bOver && !OnSendCommand(pButton) && IsRealCommand(uiCmd)) {
+        InvalidateButton(iPressed);
+        UpdateWindow();
+        // The command may close the bar's frame: nothing of the bar is touched before it is checked.
+        if (!pButton->OnClickUp()) {
+            if (CWnd* pOwner = GetOwnerOrParent())
+                pOwner->SendMessage(WM_COMMAND, uiCmd);
+        }
+    }
+    if (!::IsWindow(hWnd))
+        return;
+    if (ButtonAt(iPressed) == pButton) {
+        SetButtonStyle(iPressed, nNewStyle);
+        UpdateButtonCmdUI(iPressed);
+        InvalidateButton(iPressed);
+        UpdateWindow();
+    }
+    m_ptLastMouse = CPoint(-1, -1);
+    TrackHot(point);
+}
+
+void CQXVPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    const int iButton = HitTest(point);
+    if (iButton < 0) {
+        CQXVPBaseToolBar::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    ButtonAt(iButton)->OnDblClk(this);
+    OnLButtonDown(nFlags, point);
+}
+
+// ---- Hot tracking ----
+
+void CQXVPToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (!s_bCustomizeMode && !IsDragMode())
+        TrackHot(point);
+    CQXVPBaseToolBar::OnMouseMove(nFlags, point);
+}
+
+void CQXVPToolBar::TrackHot(CPoint point) {
+    if (point == m_ptLastMouse)
+        return;
+    m_ptLastMouse = point;
+    int iHot = HitTest(point);
+    if (m_bRememberFocus && iHot < 0 && ::GetFocus() == m_hWnd)
+        return;
+    if (const CQXVPToolbarButton* pButton = ButtonAt(iHot)) {
+        if ((pButton->m_nStyle & TBBS_DISABLED) != 0 && !CanHighlightDisabled())
+            iHot = -1;
+    }
+    if (!m_bLeaveRequested) {
+        TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+        m_bLeaveRequested = ::TrackMouseEvent(&tme);
+    }
+    if (iHot == m_iHighlighted)
+        return;
+
+    const BOOL bPressed = m_iButtonCapture >= 0;
+    if (iHot < 0) {
+        if (!(bPressed && !m_bMenuMode) && s_hookMouse == nullptr)
+            ShowIdlePrompt();
+    } else if (m_bMenuMode || !bPressed) {
+        ShowCommandMessageString(ButtonAt(iHot)->m_nID);
+    }
+    // A held button looks pressed exactly while the pointer is over it.
+    if (CQXVPToolbarButton* pPressed = ButtonAt(m_iButtonCapture)) {
+        if (iHot == m_iButtonCapture)
+            pPressed->m_nStyle |= TBBS_PRESSED;
+        else
+            pPressed->m_nStyle &= ~TBBS_PRESSED;
+    }
+    const int iOld = m_iHighlighted;
+    if (m_bMenuMode || !bPressed || iOld == m_iButtonCapture)
+        InvalidateButton(iOld);
+    m_iHighlighted = iHot;
+    if (m_bMenuMode || !bPressed || iHot == m_iButtonCapture)
+        InvalidateButton(iHot);
+    OnChangeHot(m_iHighlighted);
+    UpdateWindow();
+}
+
+void CQXVPToolBar::OnMouseLeave() {
+    if (s_hookMouse != nullptr)
+        return;
+    m_bLeaveRequested = FALSE;
+    m_ptLastMouse = CPoint(-1, -1);
+    if (m_iHighlighted < 0) {
+        OnChangeHot(-1);
+        return;
+    }
+    if (::GetFocus() == m_hWnd)
+        return;
+    const int iOld = m_iHighlighted;
+    m_iHighlighted = -1;
+    OnChangeHot(-1);
+    InvalidateButton(iOld);
+    UpdateWindow();
+    const CQXVPToolbarButton* pButton = ButtonAt(iOld);
+    if (pButton == nullptr || !pButton->IsDroppedDown())
+        ShowIdlePrompt();
+}
+
+BOOL CQXVPToolBar::OnChangeHot(int iHot) {
+    // Asking again for the button already asked for lets it go.
+    if (iHot >= 0 && iHot == m_iHotRequest)
+        iHot = -1;
+    m_iHotRequest = iHot < GetCount() ? iHot : -1;
+    // Only an open popup of the bar follows the hot button further, and the bars whose buttons open
+    // popups (the menu bars) take it from here.
+    return TRUE;
+}
+
+void CQXVPToolBar::OnCancelMode() {
+    CQXVPBaseToolBar::OnCancelMode();
+    if (CQXVPToolbarButton* pPressed = ButtonAt(m_iButtonCapture))
+        pPressed->m_nStyle &= ~TBBS_PRESSED;
+    if (m_iButtonCapture >= 0 || m_iHighlighted >= 0)
+        ReturnCapture();
+    m_iButtonCapture = m_iHighlighted = -1;
+    OnChangeHot(-1);
+    for (CQXVPToolbarButton* pButton : m_Buttons)
+        pButton->OnCancelMode();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    UpdateWindow();
+}
+
+// ---- Focus and keys ----
+
+void CQXVPToolBar::Deactivate() {
+    if (m_iHighlighted >= 0) {
+        const int iOld = m_iHighlighted;
+        m_iHotRequest = m_iHighlighted = -1;
+        InvalidateButton(iOld);
+        UpdateWindow();
+        ShowIdlePrompt();
+    }
+    RestoreFocus();
+}
+
+BOOL CQXVPToolBar::RestoreFocus() {
+    const HWND hwndLast = m_hwndLastFocus;
+    m_hwndLastFocus = nullptr;
+    if (hwndLast == nullptr || !::IsWindow(hwndLast))
+        return FALSE;
+    ::SetFocus(hwndLast);
+    return TRUE;
+}
+
+void CQXVPToolBar::OnSetFocus(CWnd* pOldWnd) {
+    CQXVPBaseToolBar::OnSetFocus(pOldWnd);
+    if (!m_bRememberFocus || pOldWnd == nullptr || pOldWnd->IsKindOf(RUNTIME_CLASS(CQXVPToolBar)))
+        return;
+    CWnd* pOldParent = pOldWnd->GetParent();
+    if (pOldParent != nullptr && pOldParent->IsKindOf(RUNTIME_CLASS(CQXVPToolBar)))
+        return;
+    CWnd* pParent = GetParent();
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CQXVPBaseTabWnd)))
+        return;
+    m_hwndLastFocus = pOldWnd->GetSafeHwnd();
+}
+
+void CQXVPToolBar::OnKillFocus(CWnd* pNewWnd) {
+    CQXVPBaseToolBar::OnKillFocus(pNewWnd);
+    if (!s_bCustomizeMode)
+        Deactivate();
+}
+
+BOOL CQXVPToolBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        int iDropped = -1;
+        for (int i = 0; i < GetCount() && iDropped < 0; ++i) {
+            if (m_Buttons[static_cast<size_t>(i)]->IsDroppedDown())
+                iDropped = i;
+        }
+        if (iDropped < 0) {
+            Deactivate();
+            RestoreFocus();
+            return TRUE;
+        }
+    }
+    switch (pMsg->message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+        if (m_ToolTip.GetSafeHwnd() != nullptr)
+            m_ToolTip.RelayEvent(pMsg);
+        break;
+    default:
+        break;
+    }
+    return CQXVPBaseToolBar::PreTranslateMessage(pMsg);
+}
+
+LRESULT CQXVPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
+    SendMessage(WM_CANCELMODE);
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    CQXVPToolbarButton* pButton = ButtonAt(HitTest(point));
+    if (pButton == nullptr) {
+        ::MessageBeep(0);
+        return -1;
+    }
+    if (pButton->OnContextHelp(this))
+        return -1;
+    const LRESULT nHelpId = IsSystemCommand(pButton->m_nID)
+                                ? 0x1EF00 + (pButton->m_nID - kFirstSystemCommand) / 16
+                                : CQXVPBaseToolBar::OnHelpHitTest(wParam, lParam);
+    if (nHelpId > 0)
+        SetMouseHook(FALSE);
+    return nHelpId;
+}
+
+// ---- The thread mouse hook ----
+
+void CQXVPToolBar::SetMouseHook(BOOL bSet) {
+    if (bSet) {
+        if (s_hookMouse == nullptr)
+            s_hookMouse =
+                ::SetWindowsHookExW(WH_MOUSE, &CQXVPToolBar::MouseHookProc, nullptr, ::GetCurrentThreadId());
+        return;
+    }
+    if (s_hookMouse != nullptr) {
+        ::UnhookWindowsHookEx(s_hookMouse);
+        s_hookMouse = nullptr;
+    }
+    s_pLastHookedToolbar = nullptr;
+    for (POSITION pos = s_lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = static_cast<CQXVPToolBar*>(s_lstAllToolbars.GetNext(pos));
+        if (::IsWindow(pToolBar->GetSafeHwnd()))
+            pToolBar->SendMessage(WM_CANCELMODE);
+    }
+}
+
+LRESULT CQXVPToolBar::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode != HC_ACTION)
+        return ::CallNextHookEx(s_hookMouse, nCode, wParam, lParam);
+    if (wParam != WM_MOUSEMOVE)
+        return 0;
+    const auto* pHook = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+    CQXVPToolBar* pToolBar =
+        DYNAMIC_DOWNCAST(CQXVPToolBar, CWnd::FromHandlePermanent(::WindowFromPoint(pHook->pt)));
+    if (pToolBar != nullptr) {
+        CPoint point(pHook->pt);
+        pToolBar->ScreenToClient(&point);
+        pToolBar->OnMouseMove(0, point);
+    }
+    CQXVPToolBar* pPrevious = s_pLastHookedToolbar;
+    if (pPrevious != nullptr && pPrevious != pToolBar && ::IsWindow(pPrevious->GetSafeHwnd())) {
+        pPrevious->m_bLeaveRequested = FALSE;
+        pPrevious->m_ptLastMouse = CPoint(-1, -1);
+        if (pPrevious->m_iHighlighted >= 0) {
+            const int iOld = pPrevious->m_iHighlighted;
+            pPrevious->m_iHighlighted = -1;
+            pPrevious->OnChangeHot(-1);
+            pPrevious->InvalidateButton(iOld);
+            pPrevious->UpdateWindow();
+        }
+    }
+    s_pLastHookedToolbar = pToolBar;
+    return 0;
+}

@@ -1,0 +1,257 @@
+// The toolbar's painting: its non-client area through its bar helper, the client area off screen
+// through the current look and the buttons' own drawing, and the answers to changed system colours,
+// fonts and window positions.
+
+#include "ui/toolbars/ToolBar.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Font.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/SystemApi.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+namespace {
+
+// Where the client area is drawn before it reaches the window in one copy: a bitmap of the client's
+// size, clipped like the window's DC; the window's DC itself when no bitmap can be made.
+class OffscreenDC {
+public:
+    OffscreenDC(CDC* pDC, const CRect& rectClient, const CRect& rectClip)
+        : m_pTarget(pDC), m_rectClip(rectClip) {
+        if (m_dcMem.CreateCompatibleDC(pDC) &&
+            m_bitmap.CreateCompatibleBitmap(pDC, rectClient.Width(), rectClient.Height())) {
+            m_pOldBitmap = m_dcMem.SelectObject(&m_bitmap);
+            m_dcMem.IntersectClipRect(rectClip);
+            m_bMemory = TRUE;
+        }
+    }
+    ~OffscreenDC() {
+        if (!m_bMemory)
+            return;
+        m_pTarget->BitBlt(m_rectClip.left, m_rectClip.top, m_rectClip.Width(), m_rectClip.Height(), &m_dcMem,
+                          m_rectClip.left, m_rectClip.top, SRCCOPY);
+        m_dcMem.SelectObject(m_pOldBitmap);
+    }
+    OffscreenDC(const OffscreenDC&) = delete;
+    OffscreenDC& operator=(const OffscreenDC&) = delete;
+    CDC* Get() { return m_bMemory ? &m_dcMem : m_pTarget; }
+
+private:
+    CDC* m_pTarget;
+    CRect m_rectClip;
+    CDC m_dcMem;
+    CBitmap m_bitmap;
+    CBitmap* m_pOldBitmap = nullptr;
+    BOOL m_bMemory = FALSE;
+};
+
+BOOL HoldsImages(const CQXVPToolBarImages& images) {
+    return images.GetCount() > 0;
+}
+
+} // namespace
+
+CFont* CQXVPToolBar::GetBarFont() const {
+    QXVGlobalData& data = GlobalDataInstance();
+    if ((GetBarStyle() & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0)
+        return &data.fontVert;
+    if (IsDialogControl())
+        return CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    return &data.fontRegular;
+}
+
+CQXVPToolBarImages* CQXVPToolBar::ChooseImages(CQXVPToolBarImages& normal, CQXVPToolBarImages& large,
+                                               CQXVPToolBarImages& lockedNormal,
+                                               CQXVPToolBarImages& lockedLarge) const {
+    CQXVPToolBarImages& ownNormal = m_bLocked ? lockedNormal : normal;
+    CQXVPToolBarImages& ownLarge = m_bLocked ? lockedLarge : large;
+    if (m_bMenuMode || !s_bLargeIcons || !HoldsImages(ownLarge))
+        return &ownNormal;
+    return &ownLarge;
+}
+
+BOOL CQXVPToolBar::IsButtonHighlighted(int iIndex) const {
+    if (s_bCustomizeMode && !m_bLocked)
+        return FALSE;
+    if (m_bMenuMode)
+        return iIndex == m_iHighlighted;
+    // A pressed button alone looks hot, wherever the pointer is.
+    if (m_iButtonCapture >= 0)
+        return iIndex == m_iButtonCapture;
+    return iIndex == m_iHighlighted;
+}
+
+void CQXVPToolBar::InvalidateButton(int iIndex) {
+    if (ButtonAt(iIndex) == nullptr || GetSafeHwnd() == nullptr)
+        return;
+    CRect rect;
+    GetItemRect(iIndex, rect);
+    ::InvalidateRect(m_hWnd, rect, TRUE);
+}
+
+void CQXVPToolBar::DoPaint(CDC* pDCPaint) {
+    CRect rectClip;
+    pDCPaint->GetClipBox(rectClip);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    OffscreenDC buffer(pDCPaint, rectClient, rectClip);
+    CDC* pDC = buffer.Get();
+    CQXVPVisualManager* pLook = VisualManagerInstance();
+    const QXVGlobalData& data = GlobalDataInstance();
+
+    if ((GetStyle() & TBSTYLE_TRANSPARENT) != 0)
+        m_BarImpl.DrawParentBackground(pDC);
+    else
+        pLook->OnFillBarBackground(pDC, this, rectClient, rectClip);
+    OnAfterBackground(pDC);
+    pDC->SetTextColor(data.colorBtnText);
+    pDC->SetBkMode(TRANSPARENT);
+
+    SharedStrips& shared = Strips();
+    CQXVPToolBarImages* pImages =
+        ChooseImages(shared.images, shared.large, m_ImagesLocked, m_LargeImagesLocked);
+    CQXVPToolBarImages* pCold =
+        ChooseImages(shared.cold, shared.largeCold, m_ColdImagesLocked, m_LargeColdImagesLocked);
+    CQXVPToolBarImages* pDisabled = ChooseImages(shared.disabled, shared.largeDisabled,
+                                                 m_DisabledImagesLocked, m_LargeDisabledImagesLocked);
+    CQXVPToolBarImages* pMenuImages = m_bLocked ? &m_MenuImagesLocked : &shared.menu;
+    CQXVPToolBarImages* pDisabledMenu = m_bLocked ? &m_DisabledMenuImagesLocked : &shared.disabledMenu;
+
+    // Menus draw images at the strip's own size.
+    const CSize sizeImage = m_bMenuMode ? CSize(-1, -1) : GetImageSize();
+    const BOOL bFadeInactive = pLook->fadeInactiveImages;
+    CQXVPDrawState ds;
+    CQXVPToolBarImages* pPrepared = nullptr;
+    if (pImages->IsValid()) {
+        pImages->SetTransparentColor(data.colorBtnFace);
+        if (!pImages->PrepareDrawImage(ds, sizeImage, bFadeInactive))
+            return;
+        pPrepared = pImages;
+    }
+    // Cold images already show the buttons that are not hot; fading them again would wash them out.
+    if (HoldsImages(*pCold))
+        pLook->fadeInactiveImages = FALSE;
+
+    CFont* pOldFont = pDC->SelectObject(GetBarFont());
+    const BOOL bHorz = IsHorizontal();
+    for (int i = 0; i < GetCount(); ++i) {
+        CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
+        CRect rectIntersect;
+        if ((pButton->m_nStyle & TBBS_SEPARATOR) != 0) {
+            CRect rectSeparator;
+            GetInvalidateItemRect(i, rectSeparator, bHorz);
+            if (rectIntersect.IntersectRect(rectSeparator, rectClip) && !pButton->IsHidden())
+                DrawSeparator(pDC, rectSeparator, pButton->m_bWrap ? FALSE : bHorz);
+            continue;
+        }
+        if (!rectIntersect.IntersectRect(pButton->Rect(), rectClip) || !pDC->RectVisible(pButton->Rect()))
+            continue;
+
+        const BOOL bHighlighted = IsButtonHighlighted(i);
+        CQXVPToolBarImages* pStrip = nullptr;
+        BOOL bDrawDisabledImages = FALSE;
+        if (pImages->IsValid() && !pButton->m_bUserButton) {
+            const BOOL bDisabled = (pButton->m_nStyle & TBBS_DISABLED) != 0 && !s_bCustomizeMode;
+            if (m_bMenuMode) {
+                if (bDisabled && HoldsImages(*pDisabledMenu)) {
+                    pStrip = pDisabledMenu;
+                    bDrawDisabledImages = TRUE;
+                } else if (HoldsImages(*pMenuImages)) {
+                    pStrip = pMenuImages;
+                } else if (bDisabled && HoldsImages(*pDisabled)) {
+                    pStrip = pDisabled;
+                    bDrawDisabledImages = TRUE;
+                } else {
+                    pStrip = pImages;
+                }
+            } else if (bDisabled && HoldsImages(*pDisabled)) {
+                pStrip = pDisabled;
+                bDrawDisabledImages = TRUE;
+            } else {
+                pStrip = pImages;
+                if (!bHighlighted && (pButton->m_nStyle & TBBS_PRESSED) == 0 && !pButton->IsDroppedDown() &&
+                    HoldsImages(*pCold))
+                    pStrip = pCold;
+            }
+            if (pStrip != pPrepared) {
+                if (pPrepared != nullptr)
+                    pPrepared->EndDrawImage(ds);
+                pStrip->SetTransparentColor(data.colorBtnFace);
+                pStrip->PrepareDrawImage(ds, sizeImage, bFadeInactive);
+                pPrepared = pStrip;
+            }
+        }
+        DrawButton(pDC, pButton, pStrip, bHighlighted, bDrawDisabledImages);
+    }
+    if (m_iSelected >= GetCount())
+        m_iSelected = -1;
+
+    pDC->SelectObject(pOldFont);
+    if (pPrepared != nullptr)
+        pPrepared->EndDrawImage(ds);
+    pLook->fadeInactiveImages = bFadeInactive;
+}
+
+BOOL CQXVPToolBar::DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages,
+                              BOOL bHighlighted, BOOL bDrawDisabledImages) {
+    if (!pButton->IsVisible() || pButton->IsHidden() || !pDC->RectVisible(pButton->Rect()))
+        return TRUE;
+    const BOOL bCustomizeMode = s_bCustomizeMode && !m_bLocked;
+    pButton->OnDraw(pDC, pButton->Rect(), pImages, IsHorizontal(), bCustomizeMode, bHighlighted, TRUE,
+                    !bDrawDisabledImages);
+    return TRUE;
+}
+
+void CQXVPToolBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) {
+    VisualManagerInstance()->OnDrawSeparator(pDC, this, rect, bHorz);
+}
+
+// ---- The non-client area ----
+
+void CQXVPToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
+    m_BarImpl.CalcNcSize(lpncsp->rgrc[0]);
+}
+
+void CQXVPToolBar::OnNcPaint() {
+    m_BarImpl.DrawNcArea();
+}
+
+// ---- System changes ----
+
+void CQXVPToolBar::OnSysColorChange() {
+    CQXVPBaseToolBar::OnSysColorChange();
+    GlobalDataInstance().UpdateSysColors();
+    VisualManagerInstance()->OnUpdateSystemColors();
+    SharedStrips& shared = Strips();
+    for (CQXVPToolBarImages* pImages :
+         {&shared.images, &shared.cold, &shared.menu, &shared.disabled, &shared.disabledMenu, &shared.large,
+          &shared.largeCold, &shared.largeDisabled, &m_ImagesLocked, &m_ColdImagesLocked,
+          &m_DisabledImagesLocked, &m_LargeImagesLocked, &m_LargeColdImagesLocked,
+          &m_LargeDisabledImagesLocked, &m_MenuImagesLocked, &m_DisabledMenuImagesLocked})
+        pImages->Reload();
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void CQXVPToolBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) {
+    CQXVPBaseToolBar::OnSettingChange(uFlags, lpszSection);
+    if (uFlags != SPI_SETNONCLIENTMETRICS)
+        return;
+    GlobalDataInstance().UpdateFonts();
+    RecalcLayout();
+}
+
+void CQXVPToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    CQXVPBaseToolBar::OnWindowPosChanged(lpwndpos);
+    const CSize sizeNew(lpwndpos->cx, lpwndpos->cy);
+    const BOOL bGrew =
+        (lpwndpos->flags & SWP_NOSIZE) == 0 && (sizeNew.cx > m_sizeLast.cx || sizeNew.cy > m_sizeLast.cy);
+    if ((lpwndpos->flags & SWP_NOSIZE) == 0)
+        m_sizeLast = sizeNew;
+    // The look's gradients run across the whole bar, so a bar that grew shows anew, frame and all.
+    if (bGrew)
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
