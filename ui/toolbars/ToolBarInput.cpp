@@ -12,6 +12,8 @@
 #include "platform/user/MouseApi.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/MenuSounds.h"
+#include "ui/toolbars/MouseLeaveTracking.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 HHOOK CQXVPToolBar::s_hookMouse = nullptr;
@@ -77,6 +79,7 @@ void CQXVPToolBar::PostCommand(UINT uiCmd) const {
 BOOL CQXVPToolBar::OnClickButton(CQXVPToolbarButton* pButton) {
     if (pButton == nullptr || !IsRealCommand(pButton->m_nID))
         return FALSE;
+    PlayMenuSound(QXV_MENUSOUND_COMMAND);
     PostCommand(pButton->m_nID);
     return TRUE;
 }
@@ -221,7 +224,7 @@ void CQXVPToolBar::TrackHot(CPoint point) {
     }
     if (!m_bLeaveRequested) {
         TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-        m_bLeaveRequested = ::TrackMouseEvent(&tme);
+        m_bLeaveRequested = TrackMouseLeave(&tme) != 0;
     }
     if (iHot == m_iHighlighted)
         return;
