@@ -6,7 +6,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
-#include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
 
 // A described class that does not answer for itself yet reads as the defaults.
 
@@ -26,21 +26,37 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
     pBar->GetWindowRect(facts.screenRect);
     return facts;
 }
-QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton) {
+namespace {
+
+QXVButtonFacts ToolbarButtonFacts(const CQXVPToolbarButton& button, QXVButtonFacts::Kind kind) {
     QXVButtonFacts facts;
-    if (pButton == nullptr)
-        return facts;
-    facts.style = pButton->m_nStyle;
-    facts.isDroppedDown = pButton->IsDroppedDown();
-    facts.canBeStored = pButton->CanBeStored();
-    facts.keepsCustomizeHighlight = pButton->m_bKeepCustomizeHighlight;
-    facts.isHorizontal = pButton->IsHorizontal();
+    facts.kind = kind;
+    facts.style = button.m_nStyle;
+    facts.isDroppedDown = button.IsDroppedDown();
+    facts.canBeStored = button.CanBeStored();
+    facts.keepsCustomizeHighlight = button.m_bKeepCustomizeHighlight;
+    facts.isHorizontal = button.IsHorizontal();
     return facts;
 }
-QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton*) {
-    QXVButtonFacts facts;
-    facts.kind = QXVButtonFacts::Kind::MenuButton;
-    return facts;
+
+} // namespace
+
+QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton) {
+    if (pButton == nullptr)
+        return {};
+    // The looks hand every toolbar button in here, menu buttons too.
+    if (pButton->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButton)))
+        return ButtonFactsOf(static_cast<const CQXVPToolbarMenuButton*>(pButton));
+    return ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::Plain);
+}
+QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton) {
+    // The popup menu and the bars that hold menu items come later: no popup is ever open yet.
+    if (pButton == nullptr) {
+        QXVButtonFacts facts;
+        facts.kind = QXVButtonFacts::Kind::MenuButton;
+        return facts;
+    }
+    return ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::MenuButton);
 }
 QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton, BOOL bHorz, BOOL bMaximized) {
     QXVCaptionButtonFacts facts;

@@ -1,0 +1,230 @@
+// The menu button's sub-items: built from a menu handle and back, copied, compared and stored.
+
+#include "ui/toolbars/ToolbarMenuButton.h"
+
+#include "platform/base/ArchiveException.h"
+#include "platform/user/MenuApi.h"
+#include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/DataVersion.h"
+
+#include <memory>
+#include <vector>
+
+IMPLEMENT_SERIAL(CQXVPToolbarMenuButton, CQXVPToolbarButton, QXVSerialSchemaOf("CQXVPToolbarMenuButton"))
+
+namespace {
+
+// The palette fields joined the stored form in version 1.52; version 2.0 wrote none.
+constexpr int kPaletteVersion = QXVDataVersionOf(1, 52);
+constexpr int kVersionWithoutPalette = QXVDataVersionOf(2, 0);
+
+CString MenuText(HMENU hMenu, int iPosition) {
+    const int nLength = GetMenuStringW(hMenu, static_cast<UINT>(iPosition), nullptr, 0, MF_BYPOSITION);
+    if (nLength <= 0)
+        return CString();
+    std::vector<wchar_t> text(static_cast<size_t>(nLength) + 1);
+    GetMenuStringW(hMenu, static_cast<UINT>(iPosition), text.data(), nLength + 1, MF_BYPOSITION);
+    return CString(text.data());
+}
+
+// Each element as a menu button; stored lists hold nothing else.
+template <class Visit> void ForEachSubItem(const CObList& list, Visit&& visit) {
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        visit(static_cast<CQXVPToolbarMenuButton*>(list.GetNext(pos)));
+}
+
+} // namespace
+
+CQXVPToolbarMenuButton::CQXVPToolbarMenuButton() = default;
+
+CQXVPToolbarMenuButton::CQXVPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText,
+                                               BOOL bUserButton) {
+    m_nID = uiID;
+    m_bUserButton = bUserButton;
+    SetImage(iImage);
+    m_strText = lpszText == nullptr ? L"" : lpszText;
+    CreateFromMenu(hMenu);
+}
+
+CQXVPToolbarMenuButton::~CQXVPToolbarMenuButton() {
+    DeleteSubItems();
+}
+
+void CQXVPToolbarMenuButton::DeleteSubItems() {
+    ForEachSubItem(m_listCommands, [](CQXVPToolbarMenuButton* pItem) { delete pItem; });
+    m_listCommands.RemoveAll();
+}
+
+void CQXVPToolbarMenuButton::CreateFromMenu(HMENU hMenu) {
+    DeleteSubItems();
+    if (hMenu == nullptr)
+        return;
+    const UINT uiDefault = GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    const int nCount = GetMenuItemCount(hMenu);
+    for (int i = 0; i < nCount; ++i) {
+        std::unique_ptr<CQXVPToolbarMenuButton> pItem(
+            DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, GetRuntimeClass()->CreateObject()));
+        if (pItem == nullptr)
+            return;
+        pItem->m_nID = GetMenuItemID(hMenu, i);
+        pItem->m_strText = MenuText(hMenu, i);
+        if (pItem->m_nID == static_cast<UINT>(-1))
+            pItem->CreateFromMenu(GetSubMenu(hMenu, i));
+        else if (pItem->m_nID == uiDefault)
+            pItem->m_bDefault = TRUE;
+        if (GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_MENUBREAK)
+            pItem->m_nStyle |= kColumnBreak;
+        m_listCommands.AddTail(pItem.release());
+    }
+}
+
+HMENU CQXVPToolbarMenuButton::CreateMenu() const {
+    const BOOL bCommand = m_nID != 0 && m_nID != static_cast<UINT>(-1);
+    if (m_listCommands.IsEmpty() && bCommand && !m_bMenuOnly)
+        return nullptr;
+    HMENU hMenu = ::CreatePopupMenu();
+    if (hMenu == nullptr)
+        return nullptr;
+    BOOL bBuilt = TRUE;
+    UINT uiDefault = static_cast<UINT>(-1);
+    ForEachSubItem(m_listCommands, [&](const CQXVPToolbarMenuButton* pItem) {
+        if (!bBuilt)
+            return;
+        UINT uiFlags = MF_STRING;
+        UINT_PTR uiItem = pItem->m_nID;
+        HMENU hSubMenu = nullptr;
+        if (pItem->m_nID == 0) {
+            uiFlags = MF_SEPARATOR;
+        } else if (pItem->m_nID == static_cast<UINT>(-1)) {
+            hSubMenu = pItem->CreateMenu();
+            uiFlags = MF_POPUP;
+            uiItem = reinterpret_cast<UINT_PTR>(hSubMenu);
+        }
+        if (pItem->m_nStyle & kColumnBreak)
+            uiFlags |= MF_MENUBREAK;
+        if (pItem->IsTearOffMenu())
+            uiFlags |= MF_MENUBARBREAK;
+        if (!AppendMenuW(hMenu, uiFlags, uiItem, pItem->m_strText)) {
+            if (hSubMenu != nullptr)
+                DestroyMenu(hSubMenu);
+            bBuilt = FALSE;
+            return;
+        }
+        if (pItem->m_bDefault)
+            uiDefault = pItem->m_nID;
+    });
+    if (!bBuilt) {
+        DestroyMenu(hMenu);
+        return nullptr;
+    }
+    if (uiDefault != static_cast<UINT>(-1))
+        SetMenuDefaultItem(hMenu, uiDefault, FALSE);
+    return hMenu;
+}
+
+void CQXVPToolbarMenuButton::CopySubItems(const CObList& source) {
+    DeleteSubItems();
+    ForEachSubItem(source, [this](const CQXVPToolbarMenuButton* pItem) {
+        std::unique_ptr<CQXVPToolbarMenuButton> pCopy(
+            DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pItem->GetRuntimeClass()->CreateObject()));
+        if (pCopy == nullptr)
+            return;
+        pCopy->CopyFrom(*pItem);
+        m_listCommands.AddTail(pCopy.release());
+    });
+}
+
+void CQXVPToolbarMenuButton::CopyFrom(const CQXVPToolbarButton& src) {
+    CQXVPToolbarButton::CopyFrom(src);
+    const auto* pSource = DYNAMIC_DOWNCAST(const CQXVPToolbarMenuButton, &src);
+    if (pSource == nullptr)
+        return;
+    m_bDefault = pSource->m_bDefault;
+    m_bMenuOnly = pSource->m_bMenuOnly;
+    m_bIsRadio = pSource->m_bIsRadio;
+    m_pWndMessage = pSource->m_pWndMessage;
+    m_bMenuPaletteMode = pSource->m_bMenuPaletteMode;
+    m_nPaletteRows = pSource->m_nPaletteRows;
+    m_bDropDownArrowInMenu = pSource->m_bDropDownArrowInMenu;
+    m_bShowAtRightSide = pSource->m_bShowAtRightSide;
+    SetTearOff(pSource->m_uiTearOffBarID);
+    CopySubItems(pSource->m_listCommands);
+}
+
+BOOL CQXVPToolbarMenuButton::CompareWith(const CQXVPToolbarButton& other) const {
+    if (!CQXVPToolbarButton::CompareWith(other))
+        return FALSE;
+    const auto* pOther = DYNAMIC_DOWNCAST(const CQXVPToolbarMenuButton, &other);
+    if (pOther == nullptr || pOther->m_listCommands.GetCount() != m_listCommands.GetCount())
+        return FALSE;
+    POSITION posOther = pOther->m_listCommands.GetHeadPosition();
+    for (POSITION pos = m_listCommands.GetHeadPosition(); pos != nullptr;) {
+        const auto* pItem = static_cast<const CQXVPToolbarMenuButton*>(m_listCommands.GetNext(pos));
+        const auto* pOtherItem =
+            static_cast<const CQXVPToolbarMenuButton*>(pOther->m_listCommands.GetNext(posOther));
+        if (!pItem->CompareWith(*pOtherItem))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CQXVPToolbarMenuButton::Serialize(CArchive& ar) {
+    CQXVPToolbarButton::Serialize(ar);
+    const int nVersion = QXVGetDataVersion();
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(m_uiTearOffBarID);
+        if (nVersion >= kPaletteVersion)
+            ar << m_bMenuPaletteMode << m_nPaletteRows;
+        m_listCommands.Serialize(ar);
+        return;
+    }
+    DeleteSubItems();
+    UINT uiTearOffBarID = 0;
+    ar >> uiTearOffBarID;
+    SetTearOff(uiTearOffBarID);
+    if (nVersion >= kPaletteVersion && nVersion != kVersionWithoutPalette)
+        ar >> m_bMenuPaletteMode >> m_nPaletteRows;
+    CObList loaded;
+    try {
+        loaded.Serialize(ar);
+        // A stored submenu holds menu buttons only; anything else would be used as one.
+        for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
+            if (!loaded.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButton)))
+                throw CArchiveException(CArchiveException::badClass);
+    } catch (...) {
+        for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
+            delete loaded.GetNext(pos);
+        throw;
+    }
+    m_listCommands.AddTail(&loaded);
+}
+
+BOOL CQXVPToolbarMenuButton::IsDroppedDown() const {
+    return m_pPopupMenu != nullptr;
+}
+
+BOOL CQXVPToolbarMenuButton::IsEmptyMenuAllowed() const {
+    return FALSE;
+}
+
+BOOL CQXVPToolbarMenuButton::IsPopupBorderJoined() const {
+    return TRUE;
+}
+
+BOOL CQXVPToolbarMenuButton::OnClickMenuItem() {
+    return FALSE;
+}
+
+BOOL CQXVPToolbarMenuButton::IsExclusive() const {
+    return FALSE;
+}
+
+BOOL CQXVPToolbarMenuButton::IsTearOffMenu() const {
+    return m_uiTearOffBarID != 0;
+}
+
+void CQXVPToolbarMenuButton::SetTearOff(UINT uiBarID) {
+    // The tear-off id manager, which would hand out and take back these ids, is one the application
+    // makes; without it the id is only kept.
+    m_uiTearOffBarID = uiBarID;
+}
