@@ -21,4 +21,10 @@ public:
     HICON GetIcon() const;
     HICON SetIcon(HICON hIcon);
     void Click();
+
+    // Owner drawing, reached through the parent's reflection of WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

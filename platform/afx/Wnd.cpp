@@ -130,6 +130,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!Attach(hWnd)) {
         return FALSE;
     }
+    PreSubclassWindow();
     auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     if (previous == nullptr) {
@@ -236,6 +237,8 @@ BOOL CWnd::DestroyWindow() {
 
 void CWnd::PostNcDestroy() {}
 
+void CWnd::PreSubclassWindow() {}
+
 LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == nullptr) {
@@ -246,6 +249,7 @@ LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
         pWnd = state.pWndInit;
         state.pWndInit = nullptr;
         pWnd->Attach(hWnd);
+        pWnd->PreSubclassWindow();
     }
     return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
 }

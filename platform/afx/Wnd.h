@@ -79,6 +79,9 @@ public:
     virtual BOOL DestroyWindow();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Called once the object is attached to its window, before the map sees a message of it:
+    // during creation for the framework's own classes (before WM_CREATE), after it for others.
+    virtual void PreSubclassWindow();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Offers the message to every framework window from its target up to hWndStop.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);

@@ -160,6 +160,9 @@ public:
     Log log;
 
 protected:
+    void PreSubclassWindow() override {
+        log.push_back(::IsWindow(m_hWnd) ? "presubclass" : "presubclass without a window");
+    }
     LRESULT OnApp(WPARAM wParam, LPARAM lParam) {
         log.push_back("app " + std::to_string(wParam));
         // Half the cases go on to the window's own procedure.
@@ -204,12 +207,12 @@ TEST_F(ForeignClassTest, SubclassingRoutesThroughTheMapAndKeepsTheOriginalProced
     EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &wnd);
     EXPECT_EQ(SendMessageW(hWnd, WM_APP, 1, 0), 1);
     EXPECT_EQ(SendMessageW(hWnd, WM_APP, 2, 5), 1007);
-    EXPECT_EQ(wnd.log, (Log{"app 1", "app 2"}));
+    EXPECT_EQ(wnd.log, (Log{"presubclass", "app 1", "app 2"}));
 
     EXPECT_EQ(wnd.UnsubclassWindow(), hWnd);
     EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
     EXPECT_EQ(SendMessageW(hWnd, WM_APP, 1, 0), 1001);
-    EXPECT_EQ(wnd.log.size(), 2u);
+    EXPECT_EQ(wnd.log.size(), 3u);
     DestroyWindow(hWnd);
 }
 
@@ -225,7 +228,7 @@ TEST_F(ForeignClassTest, SubclassDlgItemFindsTheControlByIdAndTheObjectSeesItsEn
     EXPECT_EQ(parent.GetDlgItem(77), &wnd);
     EXPECT_EQ(wnd.GetDlgCtrlID(), 77);
     parent.DestroyWindow();
-    EXPECT_EQ(wnd.log, (Log{"destroy"}));
+    EXPECT_EQ(wnd.log, (Log{"presubclass", "destroy"}));
     EXPECT_EQ(wnd.m_hWnd, nullptr);
 }
 
@@ -233,6 +236,35 @@ TEST_F(ForeignClassTest, CreatingAWindowOfAnotherClassSubclassesItOnceItExists) 
     CSubclassed wnd;
     ASSERT_TRUE(wnd.CreateEx(0, L"AfxTestForeign", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
     EXPECT_EQ(wnd.SendMessage(WM_APP, 4, 1), 1005);
+    EXPECT_EQ(wnd.log, (Log{"presubclass", "app 4"}));
+}
+
+class CCreated : public CWnd {
+public:
+    Log log;
+
+protected:
+    void PreSubclassWindow() override { log.push_back("presubclass"); }
+    int OnCreate(LPCREATESTRUCT) {
+        log.push_back("create");
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CCreated, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+// clang-format on
+
+// A window of the framework's own class is claimed at its first message: the object hears of it
+// before its map sees WM_CREATE.
+TEST(WndTest, AFrameworkWindowIsToldOfItsSubclassingBeforeItsCreation) {
+    CCreated wnd;
+    ASSERT_TRUE(afxtest::CreateTopLevel(wnd));
+    EXPECT_EQ(wnd.log, (Log{"presubclass", "create"}));
+    wnd.DestroyWindow();
 }
 
 TEST(WndTest, RegisteredClassNamesFollowTheAttributesAndAreMadeOnce) {
