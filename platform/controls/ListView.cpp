@@ -61,10 +61,10 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(m_font);
     case WM_ERASEBKGND:
         if (m_bkColor != CLR_NONE) {
-            RECT client;
-            GetClientRect(m_hwnd, &client);
+            // Around the header, which paints itself and may have done so already.
+            const RECT area = ListArea();
             const HBRUSH brush = CreateSolidBrush(m_bkColor);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
             DeleteObject(brush);
         }
         return 1;
