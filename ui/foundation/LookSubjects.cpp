@@ -1,5 +1,6 @@
 #include "ui/foundation/LookSubjects.h"
 
+#include "ui/controls/HeaderCtrl.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
@@ -128,6 +129,6 @@ QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButton* pButton)
 DWORD SliderAlignmentOf(const CQXVPSlider*) {
     return 0;
 }
-BOOL HeaderUsesButtonColors(const CQXVPHeaderCtrl*) {
-    return FALSE;
+BOOL HeaderUsesButtonColors(const CQXVPHeaderCtrl* pCtrl) {
+    return pCtrl != nullptr && pCtrl->IsDialogControl();
 }
