@@ -1,10 +1,11 @@
+#include "ui/controls/Button.h"
 #include "ui/foundation/LookSubjects.h"
 
-// The controls' answers: the owner-drawn push button and the toolbox button do not answer for
-// themselves yet, so they read as buttons without a window.
+// The controls' answers: the toolbox button does not answer for itself yet, so it reads as a
+// button in no special state.
 
-CWnd* ButtonWindowOf(CQXVPButton*) {
-    return nullptr;
+CWnd* ButtonWindowOf(CQXVPButton* pButton) {
+    return pButton;
 }
 
 QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton*) {
