@@ -3,11 +3,13 @@
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/MenuSounds.h"
 
 void QXVCleanUp() {
     // No thread of the framework may outlive its clean-up.
     EndMenuSoundThread();
+    MenuHashInstance().CleanUp();
     GlobalDataInstance().CleanUp();
     if (CQXVPCommandManager* pCommandManager = GetCommandManager(); pCommandManager != nullptr)
         pCommandManager->ClearAllCmdImages();
