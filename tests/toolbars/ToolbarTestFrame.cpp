@@ -4,6 +4,7 @@
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/PaintDC.h"
 #include "platform/gdi/DC.h"
+#include "ui/foundation/RegisteredMessages.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 namespace toolbartest {
@@ -133,6 +134,10 @@ void CToolbarTestFrame::RecalcLayout(BOOL) {
 LRESULT CToolbarTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETMESSAGESTRING)
         m_nLastPrompt = static_cast<UINT>(wParam);
+    if (message == QXVTOOLBAR_RESETTOOLBAR && m_onResetToolbar) {
+        m_onResetToolbar(static_cast<UINT>(wParam));
+        return 0;
+    }
     return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/toolbars/ToolBar.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -72,6 +73,9 @@ public:
     CQXVPToolBar m_wndStandard;
     CQXVPToolBar m_wndFormat;
     CQXVPToolBar m_wndSearch;
+    // Called with the resource id when a toolbar rebuilt from its resource tells its owner, the way
+    // the program's frame then puts buttons of its own kinds in.
+    std::function<void(UINT)> m_onResetToolbar;
     // Commands the update handlers disable, and the check buttons they show checked.
     std::set<UINT> m_setDisabled;
     std::set<UINT> m_setChecked;

@@ -94,6 +94,8 @@ CQXVPToolBar::CQXVPToolBar() : m_BarImpl(this) {
 }
 
 CQXVPToolBar::~CQXVPToolBar() {
+    DeleteButtonList(m_OrigButtons);
+    DeleteButtonList(m_OrigResetButtons);
     RemoveAllButtons();
 }
 

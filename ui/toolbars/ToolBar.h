@@ -16,7 +16,9 @@
 //
 // Sources: ToolBar.cpp (class-wide data, creation, the button list), ToolBarLayout.cpp (sizes and
 // layout), ToolBarPaint.cpp (painting and system changes), ToolBarInput.cpp (mouse, keyboard, hot
-// tracking and focus), ToolBarTips.cpp (tooltips and command-UI updates).
+// tracking and focus), ToolBarTips.cpp (tooltips and command-UI updates), ToolBarResources.cpp (building
+// the bar from its toolbar and bitmap resources, and the reset to them), ToolBarState.cpp (the bar's
+// buttons and the class-wide parameters in the registry).
 
 #include "platform/afx/AfxMsg.h"
 #include "platform/afx/ToolTipCtrl.h"
@@ -26,10 +28,12 @@
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/toolbars/BaseToolBar.h"
 #include "ui/toolbars/ControlBarImpl.h"
+#include "ui/toolbars/ToolBarParams.h"
 
 #include <vector>
 
 class CFont;
+class CQXVPRegistry;
 class CQXVPToolbarButton;
 
 // The toolbar control styles a toolbar takes at creation.
@@ -228,6 +232,54 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     void UpdateButtonCmdUI(int iIndex);
 
+    // ---- Resources and reset (ToolBarResources.cpp) ----
+    virtual BOOL LoadBitmap(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                            UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0);
+    virtual BOOL LoadToolBar(UINT uiResID, UINT uiColdResID = 0, UINT uiMenuResID = 0, BOOL bLocked = FALSE,
+                             UINT uiDisabledResID = 0, UINT uiMenuDisabledResID = 0, UINT uiHotResID = 0);
+    // Adds the bitmaps to the bar's own strips (locked) or the shared ones; FALSE when the images
+    // bitmap, or any other bitmap named, cannot be loaded.
+    virtual BOOL LoadBitmapEx(const CQXVPToolBarParams& params, BOOL bLocked = FALSE);
+    // Builds the bar from the toolbar resource: sizes, images (only for the first resource of the
+    // bar) and buttons. FALSE when the resource or a bitmap cannot be loaded.
+    virtual BOOL LoadToolBarEx(UINT uiToolbarResID, CQXVPToolBarParams& params, BOOL bLocked = FALSE);
+    // Replaces every button with the commands (0 a separator; without an array nIDCount
+    // separators), keeps them as the resource items and, once the window exists, tells the owner
+    // with the reset-toolbar message and keeps copies of the result for a later reset.
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages = TRUE);
+    UINT GetResourceID() const { return m_uiOriginalResID; }
+    virtual BOOL CanBeRestored() const { return m_uiOriginalResID != 0; }
+    // Rebuilds the bar from its toolbar resource and fits its dock row or floating frame to it.
+    virtual BOOL RestoreOriginalState();
+    // The bar's buttons were rebuilt from its resource.
+    virtual void OnButtonsRebuilt() {}
+
+    // ---- Saved state (ToolBarState.cpp) ----
+    void Serialize(CArchive& ar) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // FALSE, with nothing changed, when the bar's section or its "Buttons" value cannot be read.
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    virtual BOOL RemoveStateFromRegistry(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
+                                         UINT uiID = (UINT)-1);
+    static BOOL SaveParameters(LPCTSTR lpszProfileName);
+    static BOOL LoadParameters(LPCTSTR lpszProfileName);
+    static BOOL LoadLargeIconsState(LPCTSTR lpszProfileName);
+    virtual BOOL SaveOriginalItems(CQXVPRegistry& reg);
+    virtual BOOL LoadOriginalItems(CQXVPRegistry& reg);
+    virtual BOOL SaveOrigResetItems(CQXVPRegistry& reg);
+    virtual BOOL LoadOrigResetItems(CQXVPRegistry& reg);
+    // Brings a saved bar in line with a changed resource: commands the resource lost go, commands it
+    // gained come in at their resource places. TRUE when the resource items changed.
+    BOOL MergeOriginalItems(CObList& lstOrgItems);
+    BOOL IsOriginalItemsChanged() const { return m_bResourceChanged; }
+    // Whether a loaded state's text-labels flag is taken.
+    virtual BOOL TakesArchivedTextLabels() const { return TRUE; }
+    // The workspace keeps the resource items beside each bar's buttons while it exists (the program's
+    // does), so that a changed resource is merged into a saved bar.
+    static void SetKeepResourceItems(BOOL bKeep) { s_bKeepResourceItems = bKeep; }
+    // Asks before the reset to the resource; answers 0.
+    LRESULT OnResetPrompt(WPARAM, LPARAM);
+
 protected:
     // The shared strips, made on first use and kept for the run.
     struct SharedStrips {
@@ -237,6 +289,10 @@ protected:
 
     // The button at an index; null for a bad one.
     CQXVPToolbarButton* ButtonAt(int iIndex) const;
+    // Deletes the buttons of a list the bar keeps aside and empties it.
+    static void DeleteButtonList(CObList& list);
+    // The bar's buttons replaced by the saved ones of a loading archive (ToolBarState.cpp).
+    void LoadButtons(CArchive& ar);
     // The strip of a kind for this bar: its own while locked, else the shared one; the large one
     // only while large icons are on, outside menu mode, and the large strip holds images.
     CQXVPToolBarImages* ChooseImages(CQXVPToolBarImages& normal, CQXVPToolBarImages& large,
@@ -322,6 +378,14 @@ protected:
     CMap<UINT, UINT, CQXVPToolbarButton*, CQXVPToolbarButton*> m_AccelKeys;
     int m_nMaxLength = 0;
     BOOL m_bQuickMenu = FALSE;
+    // The toolbar resource the bar was built from (0 none), the index of its first image in the
+    // shared strip, the buttons of that resource, copies of the buttons of the last rebuild, and
+    // whether a loaded state met a changed resource.
+    UINT m_uiOriginalResID = 0;
+    int m_iFirstImage = -1;
+    CObList m_OrigButtons;
+    CObList m_OrigResetButtons;
+    BOOL m_bResourceChanged = FALSE;
 
     // The class-wide data.
     static CSize s_sizeButton;
@@ -340,6 +404,7 @@ protected:
     static HHOOK s_hookMouse;
     // The toolbar last under the pointer while the mouse hook runs.
     static CQXVPToolBar* s_pLastHookedToolbar;
+    static BOOL s_bKeepResourceItems;
 
     DECLARE_MESSAGE_MAP()
 };

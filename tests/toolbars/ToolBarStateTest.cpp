@@ -1,0 +1,240 @@
+// A toolbar built from its toolbar resource, its buttons kept in the registry between runs, reset to
+// the resource and restored; damaged stored forms and changed resources.
+
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "tests/toolbars/ToolbarStateIds.h"
+#include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/foundation/Registry.h"
+#include "ui/foundation/RegistryForm.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using toolbartest::CToolbarTestFrame;
+using toolbartest::ScreenRectOf;
+
+constexpr wchar_t kProfile[] = L"Software\\Orvane\\ToolbarStateTest\\";
+constexpr UINT kStateBarId = 404;
+constexpr UINT kNextRunBarId = 405;
+
+// The bar's commands in order, 0 for a separator.
+std::vector<UINT> Commands(const CQXVPToolBar& bar) {
+    std::vector<UINT> commands;
+    for (int i = 0; i < bar.GetCount(); ++i)
+        commands.push_back(bar.GetItemID(i));
+    return commands;
+}
+
+const std::vector<UINT> kBuiltIn = {ID_TEST_NEW,  ID_TEST_OPEN, ID_TEST_SAVE,  0,
+                                    ID_TEST_CUT,  ID_TEST_COPY, ID_TEST_PASTE, 0,
+                                    ID_TEST_FIND, ID_TEST_PRINT};
+
+// The registry section of a bar's buttons.
+CString SectionOf(UINT nBarId) {
+    CString strSection;
+    strSection.Format(L"%sQXVToolBar-%u", kProfile, nBarId);
+    return strSection;
+}
+
+class ToolBarStateTest : public dockingtest::FrameTest<CToolbarTestFrame> {
+protected:
+    ToolBarStateTest() : FrameTest(9'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        Adopt(CToolbarTestFrame::Make(CRect(100, 80, 900, 600)));
+        ASSERT_NE(m_pFrame, nullptr);
+        // The frame answers a rebuilt bar the way the program's frame does: Find becomes a button
+        // of its own, with its text shown.
+        m_pFrame->m_onResetToolbar = [this](UINT uiResID) {
+            m_resets.push_back(uiResID);
+            CQXVPToolbarButton find(ID_TEST_FIND, -1, L"Find");
+            find.m_bText = TRUE;
+            find.m_bImage = FALSE;
+            for (CQXVPToolBar* pBar : m_bars)
+                pBar->ReplaceButton(ID_TEST_FIND, find);
+        };
+        ASSERT_TRUE(MakeBar(m_bar, kStateBarId, IDR_TEST_STATE));
+        m_pFrame->m_dockManager.DockControlBar(&m_bar, toolbartest::kDockBarTop);
+        m_pFrame->RecalcLayout();
+        platform::user::input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        FrameTest::TearDown();
+        CQXVPToolBar::SetDefaultSizes(CSize(23, 22), CSize(16, 15));
+        CQXVPToolBar::SetKeepResourceItems(FALSE);
+    }
+
+    // A bar of the frame built from the toolbar resource.
+    BOOL MakeBar(CQXVPToolBar& bar, UINT nID, UINT uiResID) {
+        m_bars.push_back(&bar);
+        if (!bar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC,
+                          CRect(1, 1, 1, 1), nID))
+            return FALSE;
+        bar.SetWindowText(L"State");
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        return bar.LoadToolBar(uiResID);
+    }
+
+    // The stored form of the bar's buttons as the registry holds it.
+    std::vector<BYTE> StoredButtons(UINT nBarId) {
+        CQXVPRegistry reg;
+        BYTE* pData = nullptr;
+        UINT nBytes = 0;
+        if (!reg.Open(SectionOf(nBarId)) || !reg.Read(L"Buttons", &pData, &nBytes))
+            return {};
+        const std::unique_ptr<BYTE[]> data(pData);
+        return std::vector<BYTE>(pData, pData + nBytes);
+    }
+
+    void StoreButtons(UINT nBarId, std::vector<BYTE> bytes) {
+        CQXVPRegistry reg;
+        ASSERT_TRUE(reg.CreateKey(SectionOf(nBarId)));
+        ASSERT_TRUE(reg.Write(L"Buttons", bytes.data(), static_cast<UINT>(bytes.size())));
+    }
+
+    toolbarstest::RegistryScope m_registry;
+    CQXVPToolBar m_bar;
+    std::vector<CQXVPToolBar*> m_bars;
+    std::vector<UINT> m_resets;
+};
+
+TEST_F(ToolBarStateTest, SavedChangedResetToItsResourceAndRestored) {
+    // Built from the resource: its commands, images from where its bitmap entered the shared strip,
+    // buttons sized by its 16 x 15 images, and the frame told once.
+    EXPECT_EQ(kBuiltIn, Commands(m_bar));
+    EXPECT_EQ(CSize(22, 21), m_bar.GetButtonSize());
+    const int iFirstImage = CQXVPToolBar::GetImages()->GetResourceOffset(IDR_TEST_STATE);
+    ASSERT_GE(iFirstImage, 0);
+    EXPECT_EQ(iFirstImage, m_bar.GetButton(0)->GetImage());
+    EXPECT_EQ(iFirstImage + 3, m_bar.GetButton(4)->GetImage()) << "Cut, the fourth image";
+    EXPECT_EQ(std::vector<UINT>{IDR_TEST_STATE}, m_resets);
+    const int iFind = m_bar.CommandToIndex(ID_TEST_FIND);
+    EXPECT_EQ(CString(L"Find"), m_bar.GetButtonText(iFind)) << "the frame's own button";
+    const int nBuiltInWidth = ScreenRectOf(m_bar).Width();
+
+    // The user's bar: Open and Cut gone, then saved.
+    ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_OPEN)));
+    ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_CUT)));
+    m_bar.RecalcLayout();
+    const std::vector<UINT> changed = Commands(m_bar);
+    const int nChangedWidth = ScreenRectOf(m_bar).Width();
+    EXPECT_LT(nChangedWidth, nBuiltInWidth);
+    ASSERT_TRUE(m_bar.SaveState(kProfile));
+
+    // Reset: the resource's buttons again, the frame told again, the dock row gives the room back.
+    m_resets.clear();
+    ASSERT_TRUE(m_bar.CanBeRestored());
+    ASSERT_TRUE(m_bar.RestoreOriginalState());
+    EXPECT_EQ(kBuiltIn, Commands(m_bar));
+    EXPECT_EQ(std::vector<UINT>{IDR_TEST_STATE}, m_resets);
+    EXPECT_EQ(iFirstImage, m_bar.GetButton(0)->GetImage());
+    EXPECT_EQ(nBuiltInWidth, ScreenRectOf(m_bar).Width());
+
+    // Restored: the saved bar, its own button kept with its text, in its saved width.
+    ASSERT_TRUE(m_bar.LoadState(kProfile));
+    EXPECT_EQ(changed, Commands(m_bar));
+    EXPECT_EQ(CString(L"Find"), m_bar.GetButtonText(m_bar.CommandToIndex(ID_TEST_FIND)));
+    EXPECT_EQ(nChangedWidth, ScreenRectOf(m_bar).Width());
+    EXPECT_NE(nullptr, m_bar.GetParentDockBar()) << "still docked";
+
+    // Gone from the registry, a load finds nothing and keeps the bar.
+    ASSERT_TRUE(m_bar.RemoveStateFromRegistry(kProfile));
+    EXPECT_FALSE(m_bar.LoadState(kProfile));
+    EXPECT_EQ(changed, Commands(m_bar));
+}
+
+// A stored form written through an archive.
+std::vector<BYTE> Archived(const std::function<void(CArchive&)>& write) {
+    registryform::Bytes bytes;
+    registryform::Store(write, bytes);
+    return bytes;
+}
+
+TEST_F(ToolBarStateTest, ADamagedOrShortStoredFormLeavesTheBuiltInBar) {
+    ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_OPEN)));
+    ASSERT_TRUE(m_bar.SaveState(kProfile));
+    const std::vector<BYTE> good = StoredButtons(kStateBarId);
+    ASSERT_GT(good.size(), 40u);
+    const DWORD dwAlignment = m_bar.GetBarStyle() & CBRS_ALIGN_ANY;
+
+    struct Case {
+        const char* what;
+        std::vector<BYTE> bytes;
+    };
+    const Case cases[] = {
+        {"cut in half", std::vector<BYTE>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+        {"one byte short", std::vector<BYTE>(good.begin(), good.end() - 1)},
+        {"a word only", {0x01, 0xF0}},
+        {"noise", std::vector<BYTE>(64, 0xFF)},
+        {"a count far beyond the data", Archived([](CArchive& ar) {
+             ar << DWORD{CBRS_ALIGN_TOP} << DWORD{1};
+             ar.WriteCount(1'000'000);
+         })},
+        {"a missing button", Archived([](CArchive& ar) {
+             ar << DWORD{CBRS_ALIGN_TOP} << DWORD{1};
+             ar.WriteCount(1);
+             ar << static_cast<const CObject*>(nullptr);
+         })},
+        {"empty", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(m_bar.RestoreOriginalState());
+        StoreButtons(kStateBarId, c.bytes);
+        m_bar.LoadState(kProfile);
+        EXPECT_EQ(kBuiltIn, Commands(m_bar));
+        EXPECT_EQ(dwAlignment, m_bar.GetBarStyle() & CBRS_ALIGN_ANY);
+        EXPECT_NE(nullptr, m_bar.GetParentDockBar());
+    }
+}
+
+TEST_F(ToolBarStateTest, ASavedBarFollowsItsChangedResource) {
+    CQXVPToolBar::SetKeepResourceItems(TRUE);
+    // The user's bar of the resource as built in, Open removed, saved.
+    ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_OPEN)));
+    const std::vector<UINT> saved = Commands(m_bar);
+    ASSERT_TRUE(m_bar.SaveState(kProfile, kNextRunBarId));
+
+    struct Case {
+        const char* what;
+        UINT uiResID;
+        std::vector<UINT> expected;
+        BOOL bChanged;
+    };
+    const Case cases[] = {
+        {"the same resource", IDR_TEST_STATE, saved, FALSE},
+        {"a command gained at the end",
+         IDR_TEST_STATE_GROWN,
+         {ID_TEST_NEW, ID_TEST_SAVE, 0, ID_TEST_CUT, ID_TEST_COPY, ID_TEST_PASTE, 0, ID_TEST_FIND,
+          ID_TEST_PRINT, ID_TEST_BOLD},
+         TRUE},
+        {"a command lost",
+         IDR_TEST_STATE_SHRUNK,
+         {ID_TEST_NEW, ID_TEST_SAVE, 0, ID_TEST_CUT, ID_TEST_COPY, 0, ID_TEST_FIND, ID_TEST_PRINT},
+         TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The next run: a new bar built from the resource it has now, then its saved state.
+        CQXVPToolBar nextRun;
+        ASSERT_TRUE(MakeBar(nextRun, kNextRunBarId, c.uiResID));
+        ASSERT_TRUE(nextRun.LoadState(kProfile));
+        EXPECT_EQ(c.expected, Commands(nextRun));
+        EXPECT_EQ(c.bChanged, nextRun.IsOriginalItemsChanged());
+        nextRun.DestroyWindow();
+        m_bars.pop_back();
+    }
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// A toolbar's buttons in the registry between runs, and the merge of a changed toolbar resource into
+// a saved bar.
+
+#include "ui/toolbars/ToolBar.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/MemFile.h"
+#include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/RegistryForm.h"
+#include "ui/foundation/RegistryHolder.h"
+#include "ui/toolbars/DataVersion.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+#include <memory>
+#include <new>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kSectionPrefix[] = L"QXVToolBar";
+constexpr wchar_t kName[] = L"Name";
+constexpr wchar_t kButtons[] = L"Buttons";
+constexpr wchar_t kOriginalItems[] = L"OriginalItems";
+constexpr wchar_t kOrigResetItems[] = L"OrigResetItems";
+
+constexpr int kArchiveBufferSize = 4096;
+// The width the bar had last while floating joined the stored form in version 1.2.
+constexpr int kMRUWidthVersion = QXVDataVersionOf(1, 2);
+// An object record takes at least its tag word.
+constexpr ULONGLONG kMinObjectSize = 2;
+
+std::vector<CObject*> Elements(const CObList& list) {
+    std::vector<CObject*> elements;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        elements.push_back(list.GetNext(pos));
+    return elements;
+}
+
+// Deletes each object once, whatever the list repeats.
+void DeleteEach(const std::vector<CObject*>& objects) {
+    std::unordered_set<CObject*> deleted;
+    for (CObject* p : objects) {
+        if (p != nullptr && deleted.insert(p).second)
+            delete p;
+    }
+}
+
+// Keeps the list's toolbar buttons and deletes the rest.
+std::vector<CQXVPToolbarButton*> TakeButtons(CObList& list) {
+    std::vector<CQXVPToolbarButton*> buttons;
+    for (CObject* p : Elements(list)) {
+        if (auto* pButton = DYNAMIC_DOWNCAST(CQXVPToolbarButton, p))
+            buttons.push_back(pButton);
+        else
+            delete p;
+    }
+    list.RemoveAll();
+    return buttons;
+}
+
+} // namespace
+
+BOOL CQXVPToolBar::s_bKeepResourceItems = FALSE;
+
+void CQXVPToolBar::Serialize(CArchive& ar) {
+    if (!ar.IsStoring()) {
+        LoadButtons(ar);
+        return;
+    }
+    CQXVPBaseToolBar::Serialize(ar);
+    if (m_bLocked)
+        return;
+    CObList editable;
+    for (CQXVPToolbarButton* pButton : m_Buttons) {
+        if (pButton->IsEditable())
+            editable.AddTail(pButton);
+    }
+    editable.Serialize(ar);
+    ar << m_bShowTextLabels;
+    CString strName;
+    if (GetSafeHwnd() != nullptr)
+        GetWindowText(strName);
+    ar << strName;
+    if (QXVGetDataVersion() >= kMRUWidthVersion)
+        ar << m_nMRUWidth;
+}
+
+void CQXVPToolBar::LoadButtons(CArchive& ar) {
+    // Everything is read before anything of the bar changes: a damaged or short form leaves the bar
+    // as it was, rather than with the buttons read up to the damage.
+    const DWORD dwStyle = m_dwStyle;
+    const BOOL bRecentVisible = m_bRecentVisibleState;
+    CObList loaded;
+    BOOL bMissingButton = FALSE;
+    BOOL bTextLabels = m_bShowTextLabels;
+    CString strName;
+    int nMRUWidth = m_nMRUWidth;
+    try {
+        CQXVPBaseToolBar::Serialize(ar);
+        if (m_bLocked)
+            return;
+        const DWORD_PTR nCount = ar.ReadCount();
+        ar.EnsureAvailable(nCount, kMinObjectSize);
+        for (DWORD_PTR i = 0; i < nCount && !bMissingButton; ++i) {
+            CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CQXVPToolbarButton));
+            bMissingButton = pObject == nullptr;
+            if (pObject != nullptr)
+                loaded.AddTail(pObject);
+        }
+        if (!bMissingButton) {
+            ar >> bTextLabels >> strName;
+            if (QXVGetDataVersion() >= kMRUWidthVersion)
+                ar >> nMRUWidth;
+        }
+    } catch (const CException&) {
+        m_dwStyle = dwStyle;
+        m_bRecentVisibleState = bRecentVisible;
+        std::vector<CObject*> unheld = Elements(loaded);
+        const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
+        unheld.insert(unheld.end(), unfinished.begin(), unfinished.end());
+        DeleteEach(unheld);
+        return;
+    }
+
+    if (bMissingButton) {
+        // A list with a hole cannot stand for the bar: it goes back to its resource, when it has one.
+        DeleteEach(Elements(loaded));
+        if (CanBeRestored())
+            RestoreOriginalState();
+        return;
+    }
+    RemoveAllButtons();
+    for (CObject* pObject : Elements(loaded)) {
+        auto* pButton = static_cast<CQXVPToolbarButton*>(pObject);
+        pButton->m_nStyle &= ~(TBBS_CHECKED | TBBS_PRESSED);
+        if (InsertButton(pButton) < 0)
+            delete pButton;
+    }
+    if (TakesArchivedTextLabels())
+        m_bShowTextLabels = bTextLabels;
+    AdjustLocations();
+    if (GetSafeHwnd() != nullptr)
+        SetWindowText(strName);
+    m_nMRUWidth = nMRUWidth;
+    RebuildAccelerationKeys();
+}
+
+BOOL CQXVPToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    const CString strSection =
+        BuildSectionName(QXVRegToolBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+    // A form whose storing failed is not written, so it cannot replace a good one.
+    registryform::Bytes bytes;
+    if (registryform::Store([this](CArchive& ar) { Serialize(ar); }, bytes) && !bytes.empty()) {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
+        if (reg.CreateKey(strSection)) {
+            if (GetSafeHwnd() != nullptr) {
+                CString strName;
+                GetWindowText(strName);
+                reg.Write(kName, strName.GetString());
+            }
+            reg.Write(kButtons, bytes.data(), static_cast<UINT>(bytes.size()));
+            if (s_bKeepResourceItems)
+                SaveOriginalItems(reg);
+            SaveOrigResetItems(reg);
+        }
+    }
+    return CQXVPBaseToolBar::SaveState(lpszProfileName, nIndex, uiID);
+}
+
+BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    const CString strSection =
+        BuildSectionName(QXVRegToolBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+    {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
+        if (!reg.Open(strSection))
+            return FALSE;
+        BYTE* pData = nullptr;
+        UINT nBytes = 0;
+        if (!reg.Read(kButtons, &pData, &nBytes))
+            return FALSE;
+        const std::unique_ptr<BYTE[]> data(pData);
+        if (nBytes > 0) {
+            CMemFile file(data.get(), nBytes);
+            CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+            Serialize(ar);
+        }
+        if (s_bKeepResourceItems)
+            LoadOriginalItems(reg);
+        LoadOrigResetItems(reg);
+    }
+    const BOOL bLoaded = CQXVPBaseToolBar::LoadState(lpszProfileName, nIndex, uiID);
+    // The layout also tells a dock row the bar's new extent.
+    RecalcLayout();
+    return bLoaded;
+}
+
+BOOL CQXVPToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+    const CString strSection =
+        BuildSectionName(QXVRegToolBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+    CQXVPRegistryHolder holder;
+    return holder.Create(FALSE, FALSE).DeleteKey(strSection);
+}
+
+BOOL CQXVPToolBar::SaveOriginalItems(CQXVPRegistry& reg) {
+    return m_OrigButtons.IsEmpty() || reg.Write(kOriginalItems, m_OrigButtons);
+}
+
+BOOL CQXVPToolBar::LoadOriginalItems(CQXVPRegistry& reg) {
+    CObList saved;
+    if (!reg.Read(kOriginalItems, saved))
+        return FALSE;
+    MergeOriginalItems(saved);
+    DeleteEach(Elements(saved));
+    return TRUE;
+}
+
+BOOL CQXVPToolBar::SaveOrigResetItems(CQXVPRegistry& reg) {
+    return m_OrigResetButtons.IsEmpty() || reg.Write(kOrigResetItems, m_OrigResetButtons);
+}
+
+BOOL CQXVPToolBar::LoadOrigResetItems(CQXVPRegistry& reg) {
+    CObList saved;
+    if (!reg.Read(kOrigResetItems, saved) || saved.IsEmpty())
+        return FALSE;
+    DeleteButtonList(m_OrigResetButtons);
+    for (CQXVPToolbarButton* pButton : TakeButtons(saved))
+        m_OrigResetButtons.AddTail(pButton);
+    return TRUE;
+}
+
+BOOL CQXVPToolBar::MergeOriginalItems(CObList& lstOrgItems) {
+    m_bResourceChanged = FALSE;
+    const auto contains = [](const CObList& list, const CQXVPToolbarButton& item) {
+        for (CObject* p : Elements(list)) {
+            const auto* pOther = DYNAMIC_DOWNCAST(CQXVPToolbarButton, p);
+            if (pOther != nullptr && pOther->CompareWith(item))
+                return TRUE;
+        }
+        return FALSE;
+    };
+    // Commands the resource no longer has leave the bar.
+    for (CObject* p : Elements(lstOrgItems)) {
+        const auto* pSaved = DYNAMIC_DOWNCAST(CQXVPToolbarButton, p);
+        if (pSaved == nullptr || contains(m_OrigButtons, *pSaved))
+            continue;
+        m_bResourceChanged = TRUE;
+        if (const int iIndex = CommandToIndex(pSaved->m_nID); iIndex >= 0)
+            RemoveButton(iIndex);
+    }
+    // Commands the resource gained come in at their resource places, or at the end of the bar.
+    int iPosition = 0;
+    for (CObject* p : Elements(m_OrigButtons)) {
+        const auto* pItem = static_cast<const CQXVPToolbarButton*>(p);
+        if (!contains(lstOrgItems, *pItem)) {
+            m_bResourceChanged = TRUE;
+            const int iInsertAt = std::min(iPosition, GetCount());
+            if ((pItem->m_nStyle & TBBS_SEPARATOR) != 0)
+                InsertSeparator(iInsertAt);
+            else
+                InsertButtonCopy(CQXVPToolbarButton(pItem->m_nID, GetDefaultImage(pItem->m_nID), nullptr,
+                                                    FALSE, m_bLocked),
+                                 iInsertAt);
+        }
+        ++iPosition;
+    }
+    // A change of order alone is a change too.
+    const std::vector<CObject*> saved = Elements(lstOrgItems);
+    const std::vector<CObject*> current = Elements(m_OrigButtons);
+    BOOL bSameOrder = saved.size() == current.size();
+    for (size_t i = 0; bSameOrder && i < saved.size(); ++i) {
+        const auto* pSaved = DYNAMIC_DOWNCAST(CQXVPToolbarButton, saved[i]);
+        bSameOrder =
+            pSaved != nullptr && static_cast<const CQXVPToolbarButton*>(current[i])->CompareWith(*pSaved);
+    }
+    if (!bSameOrder)
+        m_bResourceChanged = TRUE;
+    return m_bResourceChanged;
+}
