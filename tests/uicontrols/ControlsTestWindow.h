@@ -25,8 +25,8 @@ struct Command {
 class CCommandRecorder : public CWnd {
 public:
     BOOL Make(const CRect& rect) {
-        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), L"controls",
-                        WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, nullptr, 0);
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS, nullptr, ::GetSysColorBrush(COLOR_BTNFACE)),
+                        L"controls", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, nullptr, 0);
     }
     std::vector<Command> commands;
 
