@@ -61,7 +61,13 @@ protected:
 TEST_F(MultiMiniFrameWndTest, TheCaptionNamesALonePaneAndNoneOfTwoWhichShowTheirOwnCaptions) {
     EXPECT_EQ(m_pTreeFrame->GetCaptionText(), CString(L"Folders"));
     EXPECT_EQ(Tree().GetCaptionHeight(), 0) << "a lone pane shows no caption of its own";
+    EXPECT_TRUE(Tree().IsFloating());
     Merge();
+    // Two panes of a frame are docked in the frame's own group, each under a caption of its own.
+    for (CQXVPDockingControlBar* pPane : {&Tree(), &Edit()}) {
+        EXPECT_FALSE(pPane->IsFloating());
+        EXPECT_TRUE(pPane->IsDocked());
+    }
     EXPECT_TRUE(m_pTreeFrame->GetCaptionText().IsEmpty());
     EXPECT_GT(Tree().GetCaptionHeight(), 0);
     EXPECT_GT(Edit().GetCaptionHeight(), 0);

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using dockingtest::CPaneTestFrame;
@@ -169,6 +172,55 @@ TEST_F(TabbedControlBarTest, AMergedTabbedPaneGivesUpItsTabsKeepingHiddenOnesHid
     EXPECT_EQ(m_pTabbed->GetTabWnd()->GetTabWnd(2), m_pFrame->Pane(2));
     EXPECT_FALSE(m_pTabbed->GetTabWnd()->IsTabVisible(2));
     EXPECT_TRUE(m_pTabbed->GetTabWnd()->IsTabVisible(3));
+}
+
+TEST_F(TabbedControlBarTest, RestoredTabsBringInTheirPaneFromWhereverItIsInTheSavedOrder) {
+    // Where the edit is when the saved tabs are applied.
+    enum Where { kDocked, kFloating, kAutoHidden, kInOtherTabs };
+    const std::pair<Where, const char*> cases[] = {{kDocked, "docked in a place of its own"},
+                                                   {kFloating, "floating"},
+                                                   {kAutoHidden, "auto-hidden"},
+                                                   {kInOtherTabs, "a tab of another tabbed pane"}};
+    for (const auto& [where, name] : cases) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(m_pFrame->m_dockManager.EnableAutoHideBars(CBRS_ALIGN_ANY));
+        AddPanes(m_pTabbed, {0, 1});
+        if (where == kFloating) {
+            ASSERT_TRUE(m_pFrame->Pane(2)->FloatControlBar(CRect(700, 500, 900, 700), QXVP_DM_UNKNOWN));
+        } else if (where == kAutoHidden) {
+            ASSERT_NE(m_pFrame->Pane(2)->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, nullptr, FALSE), nullptr);
+        } else if (where == kInOtherTabs) {
+            CQXVPDockingControlBar* pOther = nullptr;
+            ASSERT_NE(m_pFrame->Pane(3)->AttachToTabWnd(m_pFrame->Pane(2), QXVP_DM_UNKNOWN, TRUE, &pOther),
+                      nullptr);
+        }
+        Pump();
+        std::vector<CQXVPRestoredTabInfo> tabs(3);
+        const int order[] = {2, 0, 1};
+        for (int i = 0; i < 3; ++i) {
+            tabs[i].m_nControlBarID = m_pFrame->Pane(order[i])->GetDlgCtrlID();
+            m_pFrame->Pane(order[i])->GetWindowText(tabs[i].m_strText);
+        }
+        m_pTabbed->GetTabWnd()->SetRestoredTabs(tabs, 0, 0);
+        m_pTabbed->ApplyRestoredTabInfo(TRUE);
+        m_pFrame->RecalcLayout();
+        Pump();
+
+        CQXVPDockingControlBar* pEdit = m_pFrame->Pane(2);
+        ASSERT_EQ(m_pTabbed->GetTabsNum(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m_pTabbed->GetTabWnd()->GetTabWnd(i), m_pFrame->Pane(order[i])) << "tab " << i;
+        EXPECT_EQ(m_pTabbed->GetTabWnd()->GetActiveTab(), 0);
+        EXPECT_FALSE(pEdit->IsAutoHideMode());
+        EXPECT_EQ(pEdit->GetParentTabbedBar(), m_pTabbed);
+        EXPECT_TRUE(pEdit->IsWindowVisible());
+        CRect rectInside;
+        EXPECT_TRUE(rectInside.IntersectRect(ScreenRectOf(*pEdit), ScreenRectOf(*m_pTabbed)) &&
+                    rectInside == ScreenRectOf(*pEdit))
+            << "the frame's layout leaves it in its tab";
+    }
 }
 
 TEST_F(TabbedControlBarTest, APlainDetachableWindowIsWrappedAndFillsItsWrapper) {

@@ -4,7 +4,11 @@
 #include "platform/base/Archive.h"
 #include "platform/user/SystemApi.h"
 #include "ui/docking/BaseControlBar.h"
+#include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/DockManager.h"
 #include "ui/docking/DockingCBWrapper.h"
+#include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
@@ -725,7 +729,39 @@ void CQXVPBaseTabWnd::SetRestoredTabs(std::vector<CQXVPRestoredTabInfo> tabs, in
     m_nRestoredLocation = nLocation;
 }
 
+void CQXVPBaseTabWnd::GatherRestoredPanes() {
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, GetParent());
+    CQXVPDockManager* pDockManager =
+        pTabbedBar != nullptr ? GlobalUtilsInstance().GetDockManager(pTabbedBar->GetDockSiteFrameWnd())
+                              : nullptr;
+    if (pDockManager == nullptr)
+        return;
+    for (const CQXVPRestoredTabInfo& info : m_lstRestoredTabInfo) {
+        CQXVPTabInfo* pTab = nullptr;
+        FindTabByCtrlID(static_cast<UINT>(info.m_nControlBarID), pTab);
+        if (pTab != nullptr)
+            continue;
+        auto* pPane = DYNAMIC_DOWNCAST(
+            CQXVPDockingControlBar, pDockManager->FindBarAnywhere(static_cast<UINT>(info.m_nControlBarID)));
+        if (pPane == nullptr || pPane == pTabbedBar)
+            continue;
+        if (CQXVPBaseTabbedBar* pOtherTabs = pPane->IsTabbed() ? pPane->GetParentTabbedBar() : nullptr) {
+            ::SetParent(pPane->GetSafeHwnd(), pTabbedBar->GetParent()->GetSafeHwnd());
+            pOtherTabs->RemoveTab(pPane);
+            pPane->EnableGripper(TRUE);
+            pPane->ShowWindow(SW_SHOWNOACTIVATE);
+        }
+        if (pPane->IsAutoHideMode())
+            pPane->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, nullptr, TRUE);
+        if (CQXVPMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame())
+            pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
+        ::SetParent(pPane->GetSafeHwnd(), pTabbedBar->GetParent()->GetSafeHwnd());
+        pPane->AttachToTabWnd(pTabbedBar, QXVP_DM_SHOW, FALSE, nullptr);
+    }
+}
+
 void CQXVPBaseTabWnd::ApplyRestoredTabInfo(BOOL bUseTabIndexes) {
+    GatherRestoredPanes();
     int nPosition = 0;
     int nVisible = 0;
     for (const CQXVPRestoredTabInfo& info : m_lstRestoredTabInfo) {

@@ -165,6 +165,10 @@ public:
     int GetRestoredActiveTab() const { return m_nRestoredActiveTabID; }
     // The restored tabs of a layout that was read whole, handed over in one piece.
     void SetRestoredTabs(std::vector<CQXVPRestoredTabInfo> tabs, int nActiveTab, int nLocation);
+    // The panes the restored tabs name that are not pages here yet come from wherever they are now
+    // (another tab window, an auto-hide strip, a floating frame, a place of their own) and join
+    // this window's tabbed bar as tabs.
+    void GatherRestoredPanes();
 
     // Settings the owners make.
     BOOL m_bEnableWrapping = FALSE;

@@ -1,5 +1,6 @@
 #include "ui/docking/DockManager.h"
 
+#include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/Slider.h"
 
@@ -199,6 +200,30 @@ CQXVPBaseControlBar* CQXVPDockManager::FindBarByID(UINT nID, BOOL bSearchFloatin
         }
     }
     return CQXVPMiniFrameWnd::FindFloatingBarByID(nID);
+}
+
+CQXVPBaseControlBar* CQXVPDockManager::FindBarAnywhere(UINT nID) {
+    if (CQXVPBaseControlBar* pBar = FindBarByID(nID, TRUE))
+        return pBar;
+    auto findInTabs = [nID](CObject* pObject) -> CQXVPBaseControlBar* {
+        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pObject);
+        return pTabbed != nullptr ? DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pTabbed->FindBarByID(nID))
+                                  : nullptr;
+    };
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;)
+        if (CQXVPBaseControlBar* pBar = findInTabs(m_lstBars.GetNext(pos)))
+            return pBar;
+    // An auto-hidden pane is listed through the slider that holds it.
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != nullptr;)
+        if (auto* pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, m_lstAutoHideBars.GetNext(pos)))
+            if (CQXVPDockingControlBar* pPane = pSlider->GetFirstBar();
+                pPane != nullptr && static_cast<UINT>(pPane->GetDlgCtrlID()) == nID)
+                return pPane;
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
+        if (auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, m_lstMiniFrames.GetNext(pos)))
+            if (CQXVPBaseControlBar* pBar = findInTabs(pFrame->GetControlBar()))
+                return pBar;
+    return nullptr;
 }
 
 CQXVPDockBar* CQXVPDockManager::FindDockBar(DWORD dwAlign, BOOL bForward) {

@@ -47,6 +47,9 @@ public:
     virtual BOOL AddMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
     virtual BOOL RemoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame);
     virtual CQXVPBaseControlBar* FindBarByID(UINT nID, BOOL bSearchFloating = FALSE);
+    // A bar by its control id wherever it is: in the bar list, in a floating frame, on an auto-hide
+    // strip, or in a tab.
+    CQXVPBaseControlBar* FindBarAnywhere(UINT nID);
     virtual CQXVPDockBar* FindDockBar(DWORD dwAlign, BOOL bForward);
     virtual CQXVPDockBar* FindDockBarOfBar(CQXVPBaseControlBar* pBar);
     virtual void RecalcAllDockBars();

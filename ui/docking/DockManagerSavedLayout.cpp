@@ -114,25 +114,8 @@ std::unique_ptr<SliderRecord> CaptureSlider(CQXVPSlider& slider) {
     return record;
 }
 
-// A bar by its control id wherever it is: in the bar list, in a floating frame, or in a tab.
 CQXVPBaseControlBar* FindLayoutBar(CQXVPDockManager& manager, int id) {
-    if (CQXVPBaseControlBar* pBar = manager.FindBarByID(static_cast<UINT>(id), TRUE))
-        return pBar;
-    auto findInTabs = [id](CWnd* pWnd) -> CQXVPBaseControlBar* {
-        auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pWnd);
-        return pTabbed != nullptr
-                   ? DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pTabbed->FindBarByID(static_cast<UINT>(id)))
-                   : nullptr;
-    };
-    for (POSITION pos = manager.GetControlBars().GetHeadPosition(); pos != nullptr;)
-        if (CQXVPBaseControlBar* pBar =
-                findInTabs(DYNAMIC_DOWNCAST(CWnd, manager.GetControlBars().GetNext(pos))))
-            return pBar;
-    for (POSITION pos = manager.GetMiniFrames().GetHeadPosition(); pos != nullptr;)
-        if (auto* pFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, manager.GetMiniFrames().GetNext(pos)))
-            if (CQXVPBaseControlBar* pBar = findInTabs(pFrame->GetControlBar()))
-                return pBar;
-    return nullptr;
+    return manager.FindBarAnywhere(static_cast<UINT>(id));
 }
 
 BOOL IsPaneOrSlider(CObject* pObject) {
