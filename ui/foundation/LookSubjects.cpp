@@ -7,6 +7,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 // A described class that does not answer for itself yet reads as the defaults.
@@ -35,6 +36,8 @@ QXVButtonFacts ToolbarButtonFacts(const CQXVPToolbarButton& button, QXVButtonFac
     facts.style = button.m_nStyle;
     facts.isDroppedDown = button.IsDroppedDown();
     facts.canBeStored = button.CanBeStored();
+    facts.customizeMode = CQXVPToolBar::IsCustomizeMode();
+    facts.hotTextColor = CQXVPToolBar::GetHotTextColor();
     facts.keepsCustomizeHighlight = button.m_bKeepCustomizeHighlight;
     facts.isHorizontal = button.IsHorizontal();
     return facts;

@@ -7,6 +7,8 @@
 #include "platform/user/WindowApi.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
 
 IMPLEMENT_SERIAL(CQXVPToolbarButton, CObject, QXVSerialSchemaOf("CQXVPToolbarButton"))
 
@@ -115,8 +117,47 @@ void CQXVPToolbarButton::SetRect(const CRect& rect) {
     OnMove();
 }
 
-void CQXVPToolbarButton::OnChangeParentWnd(CWnd*) {
-    m_bExtraSize = FALSE;
+void CQXVPToolbarButton::OnChangeParentWnd(CWnd* pWndParent) {
+    const CQXVPToolBar* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, pWndParent);
+    m_bExtraSize = pToolBar != nullptr && pToolBar->IsButtonExtraSizeAvailable();
+}
+
+BOOL CQXVPToolbarButton::LoadCommandMenuText(UINT uiCmd, CString& strText) {
+    CString strMessage;
+    if (uiCmd == 0 || !strMessage.LoadString(uiCmd))
+        return FALSE;
+    const int iNewLine = strMessage.Find(L'\n');
+    if (iNewLine < 0)
+        return FALSE;
+    strText = strMessage.Mid(iNewLine + 1);
+    return TRUE;
+}
+
+BOOL CQXVPToolbarButton::ExportToMenuButton(CQXVPToolbarMenuButton& menuButton) const {
+    if (m_strText.IsEmpty() && m_nID != 0)
+        LoadCommandMenuText(m_nID, menuButton.m_strText);
+    return TRUE;
+}
+
+void CQXVPToolbarButton::ResetImageToDefault() {
+    if (m_bUserButton || static_cast<int>(m_nID) <= 0)
+        return;
+    if (const int iImage = CQXVPToolBar::GetDefaultImage(m_nID); iImage >= 0) {
+        SetImage(iImage);
+        return;
+    }
+    if (!m_bImage)
+        return;
+    m_bImage = FALSE;
+    m_bText = TRUE;
+    if (m_strText.IsEmpty())
+        LoadCommandMenuText(m_nID, m_strText);
+}
+
+int CQXVPToolbarButton::OnToolHitTest(const CWnd*, TTTOOLINFOW*) {
+    // The frame's menu-button tooltip hook answers FALSE unless a program gives it one, and this
+    // program gives none; the frames take the question over when they come.
+    return FALSE;
 }
 
 BOOL CQXVPToolbarButton::CanBeDropped(CQXVPToolBar*) {

@@ -18,6 +18,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "platform/user/Clipboard.h"
+#include "ui/foundation/VisualManager.h"
 
 class CDC;
 class CMenu;
@@ -26,7 +27,9 @@ class COleDataObject;
 class COleDataSource;
 class CQXVPToolBar;
 class CQXVPToolBarImages;
+class CQXVPToolbarMenuButton;
 class CToolTipCtrl;
+struct TTTOOLINFOW;
 
 class CQXVPToolbarButton : public CObject {
     DECLARE_SERIAL(CQXVPToolbarButton)
@@ -60,6 +63,9 @@ public:
     virtual BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE);
     virtual BOOL OnClickUp();
     virtual void OnChangeParentWnd(CWnd* pWndParent);
+    // Gives the menu button the command's menu text (its string resource after the newline) when
+    // this button has no text of its own.
+    virtual BOOL ExportToMenuButton(CQXVPToolbarMenuButton& menuButton) const;
     virtual void OnMove();
     virtual void OnSize(int iSize);
     // The window the button hosts (a combo box, an edit box), or null.
@@ -78,15 +84,22 @@ public:
     virtual BOOL CanBeStored() const;
     virtual BOOL OnContextHelp(CWnd* pWnd);
     virtual BOOL OnCustomizeMenu(CMenu* pMenu);
+    // Draws a row of a customization command list; answers the width the row needs.
+    virtual int OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected);
     // Whether the button's popup menu is open.
     virtual BOOL IsDroppedDown() const;
     virtual BOOL OnBeforeDrag() const;
     // A toolbar deletes a dropped button that answers FALSE.
     virtual BOOL OnBeforeDrop(CQXVPToolBar* pTarget);
+    // The frame's menu-button tooltip hook decides.
+    virtual int OnToolHitTest(const CWnd* pWnd, TTTOOLINFOW* pTI);
     virtual void CloseParentPopups();
     virtual void OnShow(BOOL bShow);
     virtual const CRect GetInvalidateRect() const;
     virtual void SetStyle(UINT nStyle);
+    // A standard button takes its toolbar's default image for the command again, or shows its text
+    // when there is none.
+    virtual void ResetImageToDefault();
     virtual BOOL CompareWith(const CQXVPToolbarButton& other) const;
     virtual void EnableWindow(BOOL bEnable = TRUE);
     virtual BOOL IsWindowVisible();
@@ -153,6 +166,9 @@ public:
 protected:
     // The text with its mnemonic markers removed, "&&" becoming one "&".
     static CString TextWithoutMnemonics(const CString& strText);
+    // The command's menu text: its string resource after the first newline; FALSE when the command
+    // has no string or the string no newline.
+    static BOOL LoadCommandMenuText(UINT uiCmd, CString& strText);
 
     CRect m_rect;
     int m_iImage = -1;
@@ -165,6 +181,8 @@ protected:
 
 private:
     void Construct();
+    // The state the look draws the button in: highlighted, else pressed for a checked or pressed one.
+    CQXVPVisualManager::QXVButtonState StateOf(BOOL bHighlight) const;
     // The text in the look's colour for the state: under the image, beside it, or down a vertical bar.
     void DrawButtonText(CDC* pDC, const CRect& rectInternal, const CRect& rectImage, CPoint ptTextOffset,
                         BOOL bHighlight);

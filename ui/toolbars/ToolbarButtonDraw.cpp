@@ -1,13 +1,13 @@
 // How a button paints itself: face, image, text and border, through the current look.
 
 #include "platform/gdi/DC.h"
+#include "ui/foundation/DrawState.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 namespace {
-
-using ButtonState = CQXVPVisualManager::QXVButtonState;
 
 // The index of the mnemonic character in a text shown without its markers: the character after the
 // first single "&", counted with each "&&" as one character; -1 when there is none.
@@ -27,14 +27,21 @@ int MnemonicIndex(const CString& strText) {
 
 } // namespace
 
+CQXVPVisualManager::QXVButtonState CQXVPToolbarButton::StateOf(BOOL bHighlight) const {
+    if (bHighlight)
+        return CQXVPVisualManager::ButtonsIsHighlighted;
+    if (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED))
+        return CQXVPVisualManager::ButtonsIsPressed;
+    return CQXVPVisualManager::ButtonsIsRegular;
+}
+
 void CQXVPToolbarButton::FillInterior(CDC* pDC, const CRect& rect, BOOL bHighlight) {
     if (m_bDisableFill)
         return;
-    ButtonState state = CQXVPVisualManager::ButtonsIsRegular;
-    if (bHighlight)
-        state = CQXVPVisualManager::ButtonsIsHighlighted;
-    else if (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED))
-        state = CQXVPVisualManager::ButtonsIsPressed;
+    CQXVPVisualManager::QXVButtonState state = StateOf(bHighlight);
+    // While the toolbars are customized a button shows no state of its command.
+    if (CQXVPToolBar::IsCustomizeMode() && !CQXVPToolBar::IsAltCustomizeMode() && !m_bLocked)
+        state = CQXVPVisualManager::ButtonsIsRegular;
     VisualManagerInstance()->OnFillButtonInterior(pDC, this, rect, state);
 }
 
@@ -112,13 +119,9 @@ void CQXVPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages*
 
 void CQXVPToolbarButton::DrawButtonText(CDC* pDC, const CRect& rectInternal, const CRect& rectImage,
                                         CPoint ptTextOffset, BOOL bHighlight) {
-    ButtonState state = CQXVPVisualManager::ButtonsIsRegular;
-    if (bHighlight)
-        state = CQXVPVisualManager::ButtonsIsHighlighted;
-    else if (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED))
-        state = CQXVPVisualManager::ButtonsIsPressed;
     CQXVPVisualManager* pLook = VisualManagerInstance();
-    const COLORREF clrTextOld = pDC->SetTextColor(pLook->GetToolbarButtonTextColor(this, state));
+    const COLORREF clrTextOld =
+        pDC->SetTextColor(pLook->GetToolbarButtonTextColor(this, StateOf(bHighlight)));
     const int iBkModeOld = pDC->SetBkMode(TRANSPARENT);
 
     if (m_bTextBelow && m_bHorz) {
@@ -153,4 +156,47 @@ void CQXVPToolbarButton::DrawButtonText(CDC* pDC, const CRect& rectInternal, con
     }
     pDC->SetBkMode(iBkModeOld);
     pDC->SetTextColor(clrTextOld);
+}
+
+int CQXVPToolbarButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) {
+    const BOOL bTextModeOld = m_bText;
+    m_bText = FALSE;
+
+    CQXVPToolBarImages* pImages = CQXVPToolBar::GetUserImages();
+    if (!m_bUserButton) {
+        pImages = CQXVPToolBar::GetImages();
+        if (CQXVPToolBar::GetMenuImages()->GetCount() == pImages->GetCount())
+            pImages = CQXVPToolBar::GetMenuImages();
+    }
+    const BOOL bImage = GetImage() >= 0 && pImages != nullptr;
+    const CSize sizeMenuImage = CQXVPToolBar::GetMenuImageSize();
+    const int iImageColumn = sizeMenuImage.cx + 6;
+
+    CQXVPVisualManager* pLook = VisualManagerInstance();
+    CRect rectFill = rect;
+    if (bSelected && bImage)
+        rectFill.left += iImageColumn;
+    const COLORREF clrText = pLook->OnFillCommandsListBackground(pDC, rectFill, bSelected);
+
+    if (bImage) {
+        CRect rectImage = rect;
+        rectImage.right = rectImage.left + iImageColumn;
+        CQXVPDrawState ds;
+        if (pImages->PrepareDrawImage(ds, sizeMenuImage, pLook->fadeInactiveImages)) {
+            OnDraw(pDC, rectImage, pImages, TRUE, TRUE, bSelected, TRUE, TRUE);
+            pImages->EndDrawImage(ds);
+        }
+    }
+
+    CRect rectText = rect;
+    rectText.left += sizeMenuImage.cx + 10;
+    const int iBkModeOld = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrTextOld = pDC->SetTextColor(clrText);
+    pDC->DrawText(m_strText, rectText, DT_SINGLELINE | DT_VCENTER);
+    pDC->SetTextColor(clrTextOld);
+    pDC->SetBkMode(iBkModeOld);
+
+    m_bText = bTextModeOld;
+    const int iTextWidth = std::min<int>(pDC->GetTextExtent(m_strText).cx, rect.Width() - iImageColumn);
+    return iImageColumn + std::max(iTextWidth, 0);
 }
