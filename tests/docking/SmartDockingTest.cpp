@@ -536,6 +536,13 @@ TEST_F(SmartDockingPaneTest, OverADockedPaneTheCentralGroupStandsOnItAndItsRight
     dockingtest::MoveTo(ArmPoint(5));
     EXPECT_EQ(pSmart->GetHighlightedCode(), 5);
     ASSERT_TRUE(pSmart->GetPlaceMarker().IsShown());
+    // The dragged notes stay in sight over the highlighted place: where both lie, the notes' own
+    // background shows untinted.
+    CRect rectBoth;
+    ASSERT_TRUE(
+        rectBoth.IntersectRect(ScreenRectOf(m_pFrame->m_paneEdit), ScreenRectOf(pSmart->GetPlaceMarker())));
+    EXPECT_EQ(dockingtest::ScreenPixel(CPoint(rectBoth.CenterPoint().x, rectBoth.bottom - 3)),
+              ::GetSysColor(COLOR_WINDOW));
     dockingtest::Release();
     CQXVPDockingControlBar& notes = m_pFrame->m_paneEdit;
     EXPECT_FALSE(notes.IsFloating());

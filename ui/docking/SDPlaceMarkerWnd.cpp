@@ -36,7 +36,9 @@ BOOL CQXVPSDPlaceMarkerWnd::Create(CWnd* pDockSite) {
 }
 
 void CQXVPSDPlaceMarkerWnd::ShowWindowAt(const CRect& rect) {
-    ::SetWindowPos(m_hWnd, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(),
+    // Right under the dragged frame: the user keeps seeing what is being dragged over the place.
+    const HWND hDragged = m_pDraggedWnd != nullptr ? m_pDraggedWnd->GetSafeHwnd() : nullptr;
+    ::SetWindowPos(m_hWnd, hDragged != nullptr ? hDragged : HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(),
                    SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
     m_bShown = TRUE;
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

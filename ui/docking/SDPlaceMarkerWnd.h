@@ -26,7 +26,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Places the window at the rectangle above every other and shows it, painted at once.
+    // Places the window at the rectangle just below the dragged frame (above every other window
+    // without one) and shows it, painted at once.
     void ShowWindowAt(const CRect& rect);
 
     CWnd* m_pDockSite = nullptr;
