@@ -1,0 +1,170 @@
+// A tabbed toolbar docked along the top of the toolbar test frame, holding toolbars on its tabs,
+// switched with the mouse; and pictures of it in each look, build/toolbars-tabbed-<look>.png.
+
+#include "ui/toolbars/TabbedToolbar.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/user/InputDriver.h"
+#include "tests/docking/DockingLooks.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/docking/TabWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using dockingtest::BuildDir;
+using dockingtest::DockingLook;
+using dockingtest::Press;
+using dockingtest::Release;
+using toolbartest::ButtonCentre;
+using toolbartest::CToolbarTestFrame;
+using toolbartest::ScreenRectOf;
+using toolbartest::TestButton;
+namespace input = platform::user::input;
+
+constexpr UINT kTabbedId = 410;
+
+// A frame with a tabbed toolbar docked in its top row and three toolbars to put on its tabs.
+template <class Base> class TabbedToolbarFixture : public dockingtest::FrameTest<CToolbarTestFrame, Base> {
+protected:
+    TabbedToolbarFixture() : dockingtest::FrameTest<CToolbarTestFrame, Base>(9'000'000) {}
+
+    void SetUp() override {
+        dockingtest::FrameTest<CToolbarTestFrame, Base>::SetUp();
+        this->Adopt(CToolbarTestFrame::Make(CRect(100, 80, 700, 400)));
+        ASSERT_NE(this->m_pFrame, nullptr);
+        CToolbarTestFrame& frame = *this->m_pFrame;
+        const std::array<std::pair<LPCWSTR, std::initializer_list<TestButton>>, 3> contents = {
+            {{L"Edit", toolbartest::kStandardButtons},
+             {L"Format", toolbartest::kFormatButtons},
+             {L"Search", toolbartest::kSearchButtons}}};
+        for (size_t i = 0; i < m_tabs.size(); ++i) {
+            ASSERT_TRUE(m_tabs[i].CreateEx(&frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                                           CRect(1, 1, 1, 1), static_cast<UINT>(420 + i)));
+            m_tabs[i].SetWindowText(contents[i].first);
+            CToolbarTestFrame::AddButtons(m_tabs[i], contents[i].second);
+        }
+        ASSERT_TRUE(
+            m_tabbed.CreateEx(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kTabbedId, QXVP_CBRS_FLOAT));
+        m_tabbed.SetWindowText(L"Tabbed");
+        m_tabbed.EnableDocking(CBRS_ALIGN_ANY);
+    }
+
+    void Dock() {
+        this->m_pFrame->m_dockManager.DockControlBar(&m_tabbed, toolbartest::kDockBarTop);
+        this->m_pFrame->RecalcLayout();
+        input::PumpUntilIdle();
+    }
+
+    // A click in the middle of the tab.
+    void ClickTab(int iTab) {
+        CRect rectTab;
+        ASSERT_TRUE(m_tabbed.GetTabWnd()->GetTabRect(iTab, rectTab));
+        m_tabbed.GetTabWnd()->ClientToScreen(rectTab);
+        Press(rectTab.CenterPoint());
+        Release();
+    }
+
+    CQXVPTabbedToolbar m_tabbed;
+    std::array<CQXVPToolBar, 3> m_tabs;
+};
+
+using TabbedToolbarTest = TabbedToolbarFixture<::testing::Test>;
+
+TEST_F(TabbedToolbarTest, ThreeToolbarsOnTabsSwitchedByAClick) {
+    for (CQXVPToolBar& toolBar : m_tabs)
+        ASSERT_TRUE(m_tabbed.AddTab(&toolBar));
+    Dock();
+    CQXVPTabWnd* pTabWnd = m_tabbed.GetTabWnd();
+    ASSERT_NE(pTabWnd, nullptr);
+    EXPECT_EQ(101, pTabWnd->GetDlgCtrlID());
+    EXPECT_EQ(3, pTabWnd->GetTabsNum());
+    ASSERT_NE(nullptr, m_tabbed.GetParentDockBar()) << "docked through the docking framework";
+    // The last added tab is the one shown; each toolbar is a tab of the bar without its gripper.
+    EXPECT_EQ(2, pTabWnd->GetActiveTab());
+    for (CQXVPToolBar& toolBar : m_tabs) {
+        EXPECT_TRUE(toolBar.IsTabbed());
+        EXPECT_EQ(0u, toolBar.GetBarStyle() & CBRS_GRIPPER);
+    }
+    CString strLabel;
+    pTabWnd->GetTabLabel(0, strLabel);
+    EXPECT_EQ(CString(L"Edit"), strLabel);
+
+    // The bar is as large as the widest toolbar, with the strip above it.
+    const CSize sizeEdit = m_tabs[0].CalcFixedLayout(FALSE, TRUE);
+    EXPECT_GE(ScreenRectOf(*pTabWnd).Width(), sizeEdit.cx);
+    EXPECT_GE(ScreenRectOf(m_tabs[0]).Width(), sizeEdit.cx) << "the page holds the whole toolbar";
+    EXPECT_GE(ScreenRectOf(*pTabWnd).Height(), sizeEdit.cy + pTabWnd->GetTabsHeight());
+    EXPECT_TRUE(ScreenRectOf(m_tabbed).PtInRect(ScreenRectOf(*pTabWnd).CenterPoint()));
+
+    // A click on the first tab shows the Edit toolbar, whose buttons then work.
+    ClickTab(0);
+    EXPECT_EQ(0, pTabWnd->GetActiveTab());
+    EXPECT_TRUE(m_tabs[0].IsWindowVisible());
+    EXPECT_FALSE(m_tabs[2].IsWindowVisible());
+    Press(ButtonCentre(m_tabs[0], 2));
+    Release();
+    EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_SAVE));
+
+    ClickTab(1);
+    EXPECT_EQ(1, pTabWnd->GetActiveTab());
+    EXPECT_TRUE(m_tabs[1].IsWindowVisible());
+    EXPECT_FALSE(m_tabs[0].IsWindowVisible());
+}
+
+TEST_F(TabbedToolbarTest, AHiddenTabKeepsTheShownOneAndStillSizesTheBar) {
+    CQXVPTabbedToolbar notCreated;
+    EXPECT_FALSE(notCreated.AddTab(&m_tabs[1])) << "no window, no tab window";
+
+    // A single tab still shows its strip.
+    ASSERT_TRUE(m_tabbed.AddTab(&m_tabs[1]));
+    Dock();
+    CQXVPTabWnd* pTabWnd = m_tabbed.GetTabWnd();
+    EXPECT_GT(pTabWnd->GetTabsHeight(), 0);
+    const int nFormatWidth = ScreenRectOf(m_tabbed).Width();
+
+    // The wide Edit toolbar on a hidden tab: Format stays shown, the bar grows to Edit's width.
+    ASSERT_TRUE(m_tabbed.AddTab(&m_tabs[0], FALSE, FALSE));
+    EXPECT_EQ(0, pTabWnd->GetActiveTab());
+    EXPECT_FALSE(pTabWnd->IsTabVisible(1));
+    EXPECT_TRUE(m_tabs[1].IsWindowVisible());
+    EXPECT_GT(ScreenRectOf(m_tabbed).Width(), nFormatWidth);
+    EXPECT_GE(ScreenRectOf(*pTabWnd).Width(), m_tabs[0].CalcFixedLayout(FALSE, TRUE).cx);
+}
+
+class TabbedToolbarPictureTest : public TabbedToolbarFixture<::testing::TestWithParam<DockingLook>> {
+protected:
+    void SetUp() override {
+        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+        TabbedToolbarFixture::SetUp();
+    }
+
+    void TearDown() override {
+        TabbedToolbarFixture::TearDown();
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+    }
+};
+
+TEST_P(TabbedToolbarPictureTest, TheTabbedToolbarDockedInTheFrame) {
+    for (CQXVPToolBar& toolBar : m_tabs)
+        ASSERT_TRUE(m_tabbed.AddTab(&toolBar));
+    Dock();
+    ClickTab(0);
+    input::PumpUntilIdle();
+    CRect area = ScreenRectOf(*m_pFrame);
+    area.InflateRect(20, 20);
+    const std::string name = std::string("toolbars-tabbed-") + GetParam().name + ".png";
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, TabbedToolbarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
