@@ -1,4 +1,4 @@
-// The framework's own images and the messages of its image strips. The glyphs are drawn by
+// The framework's own images, the messages of its image strips and the toolbar's reset prompt. The glyphs are drawn by
 // tools/glyph-images.py, the cursors and the user-tool icon by tools/cursor-images.py, the
 // smart-docking markers by tools/smart-docking-images.py.
 16129 BITMAP "glyphs.bmp"
@@ -19,4 +19,6 @@
 STRINGTABLE
     16008 "QXV Toolbar internal error. Please contact your application vendor."
     16010 "Can't copy bitmap image into the clipboard!"
+    16104 "<Untitled>"
+    16111 "All your changes will be lost! Do you really want to reset the toolbar '%s'?"
 END

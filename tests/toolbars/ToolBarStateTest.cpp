@@ -1,12 +1,14 @@
 // A toolbar built from its toolbar resource, its buttons kept in the registry between runs, reset to
 // the resource and restored; damaged stored forms and changed resources.
 
+#include "platform/afx/ScriptedUser.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/Registry.h"
 #include "ui/foundation/RegistryForm.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -152,6 +154,44 @@ TEST_F(ToolBarStateTest, SavedChangedResetToItsResourceAndRestored) {
     ASSERT_TRUE(m_bar.RemoveStateFromRegistry(kProfile));
     EXPECT_FALSE(m_bar.LoadState(kProfile));
     EXPECT_EQ(changed, Commands(m_bar));
+}
+
+TEST_F(ToolBarStateTest, TheResetPromptResetsOnlyWhenTheUserAgrees) {
+    struct Case {
+        const wchar_t* caption;
+        int answer;
+        const wchar_t* expectedName;
+        BOOL bReset;
+    };
+    const Case cases[] = {{L"&State ", IDCANCEL, L"'State'", FALSE},
+                          {L"&State ", IDOK, L"'State'", TRUE},
+                          {L"", IDOK, L"'<Untitled>'", TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << " " << CString(c.caption).GetString());
+        ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_OPEN)));
+        m_bar.SetWindowText(c.caption);
+        std::wstring prompt;
+        platform::afx::ScriptedUser user;
+        user.WhenModal([&prompt](HWND hDlg) {
+            wchar_t text[256] = {};
+            for (HWND hChild = ::GetWindow(hDlg, GW_CHILD); hChild != nullptr;
+                 hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+                ::GetWindowTextW(hChild, text, 256);
+                if (std::wstring(text).find(L"reset the toolbar") != std::wstring::npos)
+                    prompt = text;
+            }
+        });
+        user.Answer(c.answer);
+        m_bar.PostMessage(QXVTOOLBAR_RESETPROMPT);
+        user.WaitForIdle();
+        EXPECT_TRUE(user.Problems().empty());
+        EXPECT_NE(std::wstring::npos, prompt.find(c.expectedName))
+            << std::string(prompt.begin(), prompt.end());
+        EXPECT_EQ(c.bReset ? kBuiltIn.size() : kBuiltIn.size() - 1, Commands(m_bar).size());
+        if (!c.bReset) {
+            ASSERT_TRUE(m_bar.RestoreOriginalState());
+        }
+    }
 }
 
 // A stored form written through an archive.

@@ -6,6 +6,7 @@
 #include "platform/afx/FrameWnd.h"
 #include "ui/docking/DockingWindowClass.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -43,6 +44,7 @@ ON_MESSAGE(TB_BUTTONCOUNT, &CQXVPToolBar::OnButtonCount)
 ON_MESSAGE(TB_GETITEMRECT, &CQXVPToolBar::OnGetItemRect)
 ON_MESSAGE(TB_GETBUTTON, &CQXVPToolBar::OnGetButton)
 ON_MESSAGE(TB_GETBUTTONTEXTW, &CQXVPToolBar::OnGetButtonText)
+ON_REGISTERED_MESSAGE(QXVTOOLBAR_RESETPROMPT, &CQXVPToolBar::OnResetPrompt)
 END_MESSAGE_MAP()
 
 namespace {

@@ -17,6 +17,9 @@ namespace {
 constexpr size_t kHeaderWords = 4;
 // What a button is larger than its image.
 constexpr int kButtonMargin = 6;
+// The name of a bar without a caption, and the question before its reset.
+constexpr UINT kIdsUntitledToolbar = 16104;
+constexpr UINT kIdsResetToolbarPrompt = 16111;
 
 struct ToolbarResource {
     CSize sizeImage;
@@ -182,4 +185,20 @@ void CQXVPToolBar::DeleteButtonList(CObList& list) {
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
         delete list.GetNext(pos);
     list.RemoveAll();
+}
+
+LRESULT CQXVPToolBar::OnResetPrompt(WPARAM, LPARAM) {
+    CString strName;
+    GetWindowText(strName);
+    strName.Remove(L'&');
+    strName.Trim();
+    if (strName.IsEmpty())
+        strName.LoadString(kIdsUntitledToolbar);
+    CString strFormat;
+    strFormat.LoadString(kIdsResetToolbarPrompt);
+    CString strPrompt;
+    strPrompt.Format(strFormat.GetString(), strName.GetString());
+    if (AfxMessageBox(strPrompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK)
+        RestoreOriginalState();
+    return 0;
 }
