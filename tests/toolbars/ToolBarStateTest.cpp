@@ -156,6 +156,21 @@ TEST_F(ToolBarStateTest, SavedChangedResetToItsResourceAndRestored) {
     EXPECT_EQ(changed, Commands(m_bar));
 }
 
+TEST_F(ToolBarStateTest, TwoBarsShareTheStripWithoutOverlappingImages) {
+    CQXVPToolBar second;
+    ASSERT_TRUE(MakeBar(second, kNextRunBarId, IDR_TEST_STATE_GROWN));
+    const CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
+    const int iFirst = pImages->GetResourceOffset(IDR_TEST_STATE);
+    const int iSecond = pImages->GetResourceOffset(IDR_TEST_STATE_GROWN);
+    ASSERT_GE(iFirst, 0);
+    EXPECT_GE(iSecond, iFirst + 12) << "after the first bar's twelve images";
+    EXPECT_EQ(iFirst, m_bar.GetButton(0)->GetImage());
+    EXPECT_EQ(iSecond, second.GetButton(0)->GetImage());
+    EXPECT_EQ(iSecond + 8, second.GetButton(second.CommandToIndex(ID_TEST_BOLD))->GetImage());
+    second.DestroyWindow();
+    m_bars.pop_back();
+}
+
 TEST_F(ToolBarStateTest, TheResetPromptResetsOnlyWhenTheUserAgrees) {
     struct Case {
         const wchar_t* caption;
