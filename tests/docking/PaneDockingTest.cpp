@@ -12,6 +12,7 @@
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
 #include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/RegisteredMessages.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -612,6 +614,60 @@ TEST_F(FloatingPaneTest, ADockedPaneDroppedNearAFloatingPanesEdgeJoinsItsFrameOn
         EXPECT_EQ(edit.GetParentMiniFrame(), m_pMiniFrame);
     }
     EXPECT_GT(ScreenRectOf(tree).top, ScreenRectOf(edit).bottom) << "it joins below the edit";
+}
+
+TEST_F(PaneDockingTest, InTheImmediateModeAPaneFloatingAloneDocksWhereItsFrameIsHeldAndGoesOnBeingDragged) {
+    // Where the edit's own floating frame is held still: at the frame's left edge, near the tree's
+    // bottom edge, on the tree's caption.
+    enum Where { kFrameEdge, kBelowTree, kTreeCaption };
+    const std::pair<Where, const char*> cases[] = {{kFrameEdge, "at the frame's left edge"},
+                                                   {kBelowTree, "near the tree's bottom edge"},
+                                                   {kTreeCaption, "on the tree's caption"}};
+    for (const auto& [where, name] : cases) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        CQXVPDockManager::s_dockMode = 1;
+        CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+        CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+        // A pane made without the style that lets it share a floating frame floats in one alone.
+        edit.SetBarStyle(edit.GetBarStyle() & ~CBRS_FLOAT_MULTI);
+        edit.m_pMiniFrameRTC = RUNTIME_CLASS(CQXVPMiniFrameWnd);
+        dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+        CQXVPMiniFrameWnd* pMiniFrame = edit.GetParentMiniFrame();
+        ASSERT_NE(pMiniFrame, nullptr);
+        ASSERT_FALSE(pMiniFrame->IsKindOf(RUNTIME_CLASS(CQXVPMultiMiniFrameWnd)));
+        Clock::Advance(1000);
+
+        const CRect rectTree = ScreenRectOf(tree);
+        const CPoint ptTo = where == kFrameEdge   ? CPoint(ClientRect().left + 3, rectTree.CenterPoint().y)
+                            : where == kBelowTree ? CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5)
+                                                  : CaptionOf(tree) + CPoint(20, 0);
+        const CRect rectFrame = ScreenRectOf(*pMiniFrame);
+        const CPoint ptFrom(rectFrame.left + 30, rectFrame.top + pMiniFrame->GetCaptionHeight() / 2 + 2);
+        dockingtest::Press(ptFrom);
+        dockingtest::MoveAlong(ptFrom, ptTo, 8);
+        // Held still past the docking delay, on the test clock.
+        dockingtest::RunClock(300);
+        EXPECT_EQ(edit.GetParentMiniFrame(), nullptr) << "docked while the button is still down";
+        if (where != kTreeCaption) {
+            EXPECT_TRUE(edit.IsDragMode()) << "the docked pane goes on being dragged";
+        }
+        dockingtest::Release();
+        input::PumpUntilIdle();
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
+        if (where == kFrameEdge) {
+            EXPECT_EQ(edit.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+            EXPECT_EQ(ScreenRectOf(edit).left, ClientRect().left);
+        } else if (where == kBelowTree) {
+            EXPECT_EQ(edit.GetDefaultSlider(), tree.GetDefaultSlider());
+            EXPECT_GT(ScreenRectOf(edit).top, ScreenRectOf(tree).bottom);
+        } else {
+            EXPECT_TRUE(edit.IsTabbed());
+            EXPECT_EQ(edit.GetParentTabbedBar(), tree.GetParentTabbedBar());
+        }
+    }
 }
 
 TEST_F(FloatingPaneTest, DoubleClickingTheFloatingCaptionPutsThePaneBackWhereItWas) {

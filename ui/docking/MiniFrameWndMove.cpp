@@ -296,15 +296,21 @@ BOOL CQXVPMiniFrameWnd::DockFrame(int nStatus, CQXVPBaseControlBar* pTarget, int
     const BOOL bWasMoving = m_bCaptured;
     EndMove();
     m_nDockStatus = nStatus;
-    // Only docking panes are targets one docks beside or into; none exists in this build.
-    m_pDockingTarget = nullptr;
+    m_pDockingTarget = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTarget);
     BOOL bDocked = FALSE;
-    if (CQXVPControlBar* pBar = DockControlBar(bDocked)) {
+    CQXVPControlBar* pBar = DockControlBar(bDocked);
+    m_pDockingTarget = nullptr;
+    if (pBar != nullptr && bDocked) {
         pBar->AdjustDockingLayout(nullptr);
+        // The button is still down: the docked bar goes on being dragged.
         if (bWasMoving)
             pBar->EnterDragMode(FALSE);
+        return FALSE;
     }
-    return FALSE;
+    // Nothing docked: the frame floats on, still following the mouse.
+    if (bWasMoving && ::IsWindow(m_hWnd))
+        EnterDragMode();
+    return TRUE;
 }
 
 CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
@@ -314,10 +320,20 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     const DWORD dwMode = GetDockMode();
     const CQXVPSmartDockingManager* pSmart = (dwMode & kSmartMode) ? FindSmartDocking() : nullptr;
     if ((dwMode & kImmediateMode) && (pSmart == nullptr || !pSmart->IsStarted())) {
-        // Docking beside a pane or into its tabs (statuses 1 and 2) is a docking pane's; a plain bar
-        // docks through the dock manager while the frame moves.
+        // A docking pane docks at the frame edge or beside the pane under the cursor (status 1), or
+        // joins that pane's tabs (status 2); a plain bar docks through the dock manager instead.
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetContainedControlBar());
+        CQXVPControlBar* pResult = pPane;
+        if (pPane != nullptr && m_nDockStatus == 1) {
+            bWasDocked = pPane->Dock(m_pDockingTarget, nullptr, QXVP_DM_MOUSE);
+        } else if (pPane != nullptr && m_nDockStatus == 2 && m_pDockingTarget != nullptr) {
+            StopSmartDocking();
+            pResult = pPane->AttachToTabWnd(m_pDockingTarget, QXVP_DM_MOUSE, TRUE, nullptr);
+            bWasDocked = pResult != nullptr;
+        }
+        StopSmartDocking();
         m_nDockStatus = 0;
-        return nullptr;
+        return pResult;
     }
     if (!(dwMode & (kStandardMode | kSmartMode)))
         return nullptr;
