@@ -12,6 +12,7 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "tests/docking/MouseGestures.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
@@ -350,6 +351,43 @@ TEST_F(TabWndTest, ScrollButtonsScrollTheStripAndCloseClosesTheActivePage) {
     input::Click(ScreenRectOf(m_tabs.GetButton(CQXVPTabWnd::kClose)).CenterPoint());
     Pump();
     EXPECT_EQ(pPage->closes, 1);
+}
+
+TEST_F(TabWndTest, AHeldScrollButtonGoesOnScrollingEveryFiftyMillisecondsExceptInStyleFour) {
+    for (int nStyle : {3, 4}) {
+        SCOPED_TRACE(nStyle);
+        TearDown();
+        m_pages.clear();
+        SetUp();
+        MakeTabs(nStyle);
+        for (int i = 0; i < 10; ++i)
+            AddPage(L"A rather long label");
+        ASSERT_GT(m_tabs.GetMaxScrollOffset(), 100);
+        const CPoint ptRight = ScreenRectOf(m_tabs.GetButton(CQXVPTabWnd::kScrollRight)).CenterPoint();
+        dockingtest::Press(ptRight);
+        dockingtest::RunClock(210);
+        if (nStyle == 3) {
+            EXPECT_EQ(m_tabs.GetScrollOffset(), 4 * 20) << "a scroll at 50, 100, 150 and 200 ms";
+        } else {
+            EXPECT_EQ(m_tabs.GetScrollOffset(), 0) << "nothing before the release";
+            EXPECT_EQ(m_tabs.GetFirstShownTab(), 0);
+        }
+        dockingtest::Release();
+        Pump();
+        if (nStyle == 3) {
+            EXPECT_EQ(m_tabs.GetScrollOffset(), 5 * 20) << "and one more for the click";
+        } else {
+            EXPECT_EQ(m_tabs.GetFirstShownTab(), 1) << "one tab for the click";
+        }
+        // Moved off the button while held, it stops.
+        const int nOffset = m_tabs.GetScrollOffset();
+        dockingtest::Press(ptRight);
+        dockingtest::MoveTo(ptRight + CPoint(0, 40));
+        dockingtest::RunClock(200);
+        dockingtest::Release();
+        Pump();
+        EXPECT_EQ(m_tabs.GetScrollOffset(), nOffset);
+    }
 }
 
 TEST_F(TabWndTest, LabelsAreEditedInPlaceAndAnEmptyNameIsRefused) {

@@ -11,6 +11,7 @@ ON_WM_ERASEBKGND()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CQXVTabButton::Create(CQXVPBaseTabWnd* pTabWnd, UINT nID) {
@@ -42,30 +43,57 @@ void CQXVTabButton::OnPaint() {
     CQXVPGlyphImages::Draw(&dc, bEnabled ? m_nGlyph : m_nDisabledGlyph, rect, m_nState);
 }
 
+namespace {
+constexpr UINT_PTR kAutoRepeatTimer = 1;
+} // namespace
+
 void CQXVTabButton::OnLButtonDown(UINT, CPoint) {
     m_bPushed = TRUE;
     ::SetCapture(m_hWnd);
+    if (m_nAutoRepeatDelay > 0)
+        SetTimer(kAutoRepeatTimer, static_cast<UINT>(m_nAutoRepeatDelay), nullptr);
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 void CQXVTabButton::OnLButtonUp(UINT, CPoint point) {
     if (!m_bPushed)
         return;
-    m_bPushed = FALSE;
-    ::ReleaseCapture();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    EndPress();
     CRect rect;
     GetClientRect(rect);
-    if (rect.PtInRect(point) && GetParent() != nullptr)
+    if (rect.PtInRect(point))
+        SendCommand();
+}
+
+void CQXVTabButton::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kAutoRepeatTimer) {
+        CWnd::OnTimer(nIDEvent);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    CRect rect;
+    GetClientRect(rect);
+    if (m_bPushed && rect.PtInRect(point) && IsWindowEnabled())
+        SendCommand();
+}
+
+void CQXVTabButton::SendCommand() {
+    if (GetParent() != nullptr)
         GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED),
                                  reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
+void CQXVTabButton::EndPress() {
+    m_bPushed = FALSE;
+    KillTimer(kAutoRepeatTimer);
+    ::ReleaseCapture();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
 void CQXVTabButton::OnCancelMode() {
     CWnd::OnCancelMode();
-    if (m_bPushed) {
-        m_bPushed = FALSE;
-        ::ReleaseCapture();
-        ::InvalidateRect(m_hWnd, nullptr, TRUE);
-    }
+    if (m_bPushed)
+        EndPress();
 }

@@ -103,6 +103,10 @@ void CQXVPTabWnd::ConfigureButtons() {
         GetButton(kScrollLast).SetStdImage(CQXVPGlyphImages::Last, CQXVPGlyphImages::Last, nState);
     }
     GetButton(kClose).SetStdImage(CQXVPGlyphImages::Close, CQXVPGlyphImages::Close, nState);
+    // Held down, the scroll buttons go on scrolling; style 4 scrolls by whole tabs, one a click.
+    const int nRepeat = m_bStyle4 ? 0 : kScrollRepeatDelay;
+    GetButton(kScrollLeft).SetAutoRepeatDelay(nRepeat);
+    GetButton(kScrollRight).SetAutoRepeatDelay(nRepeat);
 }
 
 void CQXVPTabWnd::SetHideTabsWhenEmpty(BOOL bHide) {

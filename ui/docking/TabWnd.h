@@ -22,6 +22,8 @@ public:
     static constexpr UINT kScrollFirst = 3;
     static constexpr UINT kScrollLast = 4;
     static constexpr UINT kClose = 5;
+    // Milliseconds between the scrolls of a held scroll button.
+    static constexpr int kScrollRepeatDelay = 50;
 
     CQXVPTabWnd();
     ~CQXVPTabWnd() override;
