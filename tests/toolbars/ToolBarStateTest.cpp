@@ -171,6 +171,24 @@ TEST_F(ToolBarStateTest, TwoBarsShareTheStripWithoutOverlappingImages) {
     m_bars.pop_back();
 }
 
+TEST_F(ToolBarStateTest, ALockedBarKeepsItsOwnImagesAndSizes) {
+    CQXVPToolBar::SetDefaultSizes(CSize(23, 22), CSize(16, 15));
+    CQXVPToolBar locked;
+    m_bars.push_back(&locked);
+    ASSERT_TRUE(locked.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                                CRect(1, 1, 1, 1), kNextRunBarId));
+    ASSERT_TRUE(locked.LoadToolBar(IDR_TEST_STATE, 0, 0, TRUE));
+    EXPECT_TRUE(locked.IsLocked());
+    EXPECT_EQ(CSize(22, 21), locked.GetButtonSize());
+    EXPECT_EQ(CSize(23, 22), CQXVPToolBar::GetMenuButtonSize()) << "the class-wide size stays";
+    // Its images are numbered within its own strip, from its first.
+    EXPECT_EQ(0, locked.GetButton(0)->GetImage());
+    EXPECT_EQ(3, locked.GetButton(locked.CommandToIndex(ID_TEST_CUT))->GetImage());
+    EXPECT_EQ(kBuiltIn, Commands(locked));
+    locked.DestroyWindow();
+    m_bars.pop_back();
+}
+
 TEST_F(ToolBarStateTest, TheResetPromptResetsOnlyWhenTheUserAgrees) {
     struct Case {
         const wchar_t* caption;

@@ -96,8 +96,8 @@ CQXVPToolBar::CQXVPToolBar() : m_BarImpl(this) {
 }
 
 CQXVPToolBar::~CQXVPToolBar() {
-    DeleteButtonList(m_OrigButtons);
-    DeleteButtonList(m_OrigResetButtons);
+    DeleteButtonList(m_ResourceItems);
+    DeleteButtonList(m_ResetItems);
     RemoveAllButtons();
 }
 

@@ -247,8 +247,8 @@ public:
     // separators), keeps them as the resource items and, once the window exists, tells the owner
     // with the reset-toolbar message and keeps copies of the result for a later reset.
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages = TRUE);
-    UINT GetResourceID() const { return m_uiOriginalResID; }
-    virtual BOOL CanBeRestored() const { return m_uiOriginalResID != 0; }
+    UINT GetResourceID() const { return m_uiResourceId; }
+    virtual BOOL CanBeRestored() const { return m_uiResourceId != 0; }
     // Rebuilds the bar from its toolbar resource and fits its dock row or floating frame to it.
     virtual BOOL RestoreOriginalState();
     // The bar's buttons were rebuilt from its resource.
@@ -381,10 +381,10 @@ protected:
     // The toolbar resource the bar was built from (0 none), the index of its first image in the
     // shared strip, the buttons of that resource, copies of the buttons of the last rebuild, and
     // whether a loaded state met a changed resource.
-    UINT m_uiOriginalResID = 0;
+    UINT m_uiResourceId = 0;
     int m_iFirstImage = -1;
-    CObList m_OrigButtons;
-    CObList m_OrigResetButtons;
+    CObList m_ResourceItems;
+    CObList m_ResetItems;
     BOOL m_bResourceChanged = FALSE;
 
     // The class-wide data.

@@ -98,8 +98,8 @@ BOOL CQXVPToolBar::LoadBitmapEx(const CQXVPToolBarParams& params, BOOL bLocked) 
         if (!AddBitmap(*pImages, uiResID))
             return FALSE;
     }
-    if (!bLocked)
-        m_iFirstImage = images.GetResourceOffset(params.m_uiHotResID);
+    // A locked bar numbers its images within its own strip the same way.
+    m_iFirstImage = images.GetResourceOffset(params.m_uiHotResID);
     return TRUE;
 }
 
@@ -115,11 +115,11 @@ BOOL CQXVPToolBar::LoadToolBarEx(UINT uiToolbarResID, CQXVPToolBarParams& params
     if (params.m_uiHotResID == 0)
         params.m_uiHotResID = uiToolbarResID;
     // A bar rebuilt from its resource already has that resource's images.
-    if (m_uiOriginalResID == 0 && !LoadBitmapEx(params, bLocked))
+    if (m_uiResourceId == 0 && !LoadBitmapEx(params, bLocked))
         return FALSE;
-    m_uiOriginalResID = uiToolbarResID;
+    m_uiResourceId = uiToolbarResID;
     if (!SetButtons(resource.items.data(), static_cast<int>(resource.items.size()), TRUE)) {
-        m_uiOriginalResID = 0;
+        m_uiResourceId = 0;
         return FALSE;
     }
     return TRUE;
@@ -127,7 +127,7 @@ BOOL CQXVPToolBar::LoadToolBarEx(UINT uiToolbarResID, CQXVPToolBarParams& params
 
 BOOL CQXVPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapImages) {
     RemoveAllButtons();
-    DeleteButtonList(m_OrigButtons);
+    DeleteButtonList(m_ResourceItems);
     if (lpIDArray == nullptr) {
         for (int i = 0; i < nIDCount; ++i)
             InsertSeparator();
@@ -139,7 +139,7 @@ BOOL CQXVPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapIm
         auto* pItem = new CQXVPToolbarButton(uiID, -1, nullptr, FALSE, TRUE);
         if (uiID == 0)
             pItem->m_nStyle = TBBS_SEPARATOR;
-        m_OrigButtons.AddTail(pItem);
+        m_ResourceItems.AddTail(pItem);
         if (uiID == 0) {
             InsertSeparator();
             continue;
@@ -158,22 +158,22 @@ BOOL CQXVPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapIm
     OnButtonsRebuilt();
     // The owner may put buttons of its own kinds in place of the plain ones it finds.
     if (CWnd* pOwner = GetOwnerOrParent())
-        pOwner->SendMessage(QXVTOOLBAR_RESETTOOLBAR, m_uiOriginalResID, 0);
-    DeleteButtonList(m_OrigResetButtons);
+        pOwner->SendMessage(QXVTOOLBAR_RESETTOOLBAR, m_uiResourceId, 0);
+    DeleteButtonList(m_ResetItems);
     for (CQXVPToolbarButton* pButton : m_Buttons) {
         auto* pCopy = static_cast<CQXVPToolbarButton*>(pButton->GetRuntimeClass()->CreateObject());
         if (pCopy == nullptr)
             continue;
         pCopy->CopyFrom(*pButton);
-        m_OrigResetButtons.AddTail(pCopy);
+        m_ResetItems.AddTail(pCopy);
     }
     return TRUE;
 }
 
 BOOL CQXVPToolBar::RestoreOriginalState() {
-    if (m_uiOriginalResID == 0)
+    if (m_uiResourceId == 0)
         return FALSE;
-    const BOOL bLoaded = LoadToolBar(m_uiOriginalResID);
+    const BOOL bLoaded = LoadToolBar(m_uiResourceId);
     RecalcLayout();
     if (CQXVPMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
         pMiniFrame->AdjustLayout();

@@ -205,7 +205,7 @@ BOOL CQXVPToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfileName, int nIndex, 
 }
 
 BOOL CQXVPToolBar::SaveOriginalItems(CQXVPRegistry& reg) {
-    return m_OrigButtons.IsEmpty() || reg.Write(kOriginalItems, m_OrigButtons);
+    return m_ResourceItems.IsEmpty() || reg.Write(kOriginalItems, m_ResourceItems);
 }
 
 BOOL CQXVPToolBar::LoadOriginalItems(CQXVPRegistry& reg) {
@@ -218,16 +218,16 @@ BOOL CQXVPToolBar::LoadOriginalItems(CQXVPRegistry& reg) {
 }
 
 BOOL CQXVPToolBar::SaveOrigResetItems(CQXVPRegistry& reg) {
-    return m_OrigResetButtons.IsEmpty() || reg.Write(kOrigResetItems, m_OrigResetButtons);
+    return m_ResetItems.IsEmpty() || reg.Write(kOrigResetItems, m_ResetItems);
 }
 
 BOOL CQXVPToolBar::LoadOrigResetItems(CQXVPRegistry& reg) {
     CObList saved;
     if (!reg.Read(kOrigResetItems, saved) || saved.IsEmpty())
         return FALSE;
-    DeleteButtonList(m_OrigResetButtons);
+    DeleteButtonList(m_ResetItems);
     for (CQXVPToolbarButton* pButton : TakeButtons(saved))
-        m_OrigResetButtons.AddTail(pButton);
+        m_ResetItems.AddTail(pButton);
     return TRUE;
 }
 
@@ -244,7 +244,7 @@ BOOL CQXVPToolBar::MergeOriginalItems(CObList& lstOrgItems) {
     // Commands the resource no longer has leave the bar.
     for (CObject* p : Elements(lstOrgItems)) {
         const auto* pSaved = DYNAMIC_DOWNCAST(CQXVPToolbarButton, p);
-        if (pSaved == nullptr || contains(m_OrigButtons, *pSaved))
+        if (pSaved == nullptr || contains(m_ResourceItems, *pSaved))
             continue;
         m_bResourceChanged = TRUE;
         if (const int iIndex = CommandToIndex(pSaved->m_nID); iIndex >= 0)
@@ -252,7 +252,7 @@ BOOL CQXVPToolBar::MergeOriginalItems(CObList& lstOrgItems) {
     }
     // Commands the resource gained come in at their resource places, or at the end of the bar.
     int iPosition = 0;
-    for (CObject* p : Elements(m_OrigButtons)) {
+    for (CObject* p : Elements(m_ResourceItems)) {
         const auto* pItem = static_cast<const CQXVPToolbarButton*>(p);
         if (!contains(lstOrgItems, *pItem)) {
             m_bResourceChanged = TRUE;
@@ -268,7 +268,7 @@ BOOL CQXVPToolBar::MergeOriginalItems(CObList& lstOrgItems) {
     }
     // A change of order alone is a change too.
     const std::vector<CObject*> saved = Elements(lstOrgItems);
-    const std::vector<CObject*> current = Elements(m_OrigButtons);
+    const std::vector<CObject*> current = Elements(m_ResourceItems);
     BOOL bSameOrder = saved.size() == current.size();
     for (size_t i = 0; bSameOrder && i < saved.size(); ++i) {
         const auto* pSaved = DYNAMIC_DOWNCAST(CQXVPToolbarButton, saved[i]);
