@@ -4,8 +4,13 @@
 // the command sent on the press; and the themed look drawing the button from its state.
 
 #include "ui/controls/Button.h"
+#include "platform/afx/ClientDC.h"
 #include "platform/afx/ScriptedUser.h"
+#include "platform/controls/CommCtrl.h"
+#include "platform/gdi/Brush.h"
 #include "platform/kernel/Clock.h"
+#include "platform/user/Cursor.h"
+#include "platform/user/WindowApi.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uifoundation/FakeThemeLibrary.h"
 #include "ui/foundation/GlobalData.h"
@@ -335,6 +340,121 @@ TEST_F(ButtonTest, ASendOnPressButtonTellsTheParentAtThePressAndNotAtTheRelease)
     EXPECT_EQ(m_parent.commands, (Commands{{kId, BN_CLICKED}}));
     Release();
     EXPECT_EQ(m_parent.commands.size(), 1u);
+}
+
+// A 16 x 16 bitmap of one colour.
+HBITMAP SolidBitmap(COLORREF color) {
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    HBITMAP hbmp = ::CreateCompatibleBitmap(screen.GetSafeHdc(), 16, 16);
+    HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hbmp);
+    CBrush brush(color);
+    dc.FillRect(CRect(0, 0, 16, 16), &brush);
+    ::SelectObject(dc.GetSafeHdc(), old);
+    return hbmp;
+}
+
+TEST_F(ButtonTest, AnImageSitsBesideOrAboveTheTextAndIsGreyedWhenDisabled) {
+    const COLORREF red = RGB(220, 0, 0);
+    HBITMAP hbmp = SolidBitmap(red);
+    struct Case {
+        const char* name;
+        int position;
+        // Which parts of the button show the image: its left or right third, its upper half only.
+        bool left;
+        bool right;
+        bool top;
+    };
+    const Case cases[] = {{"left", CQXVPButton::ImageOnLeft, true, false, false},
+                          {"right", CQXVPButton::ImageOnRight, false, true, false},
+                          {"top", CQXVPButton::ImageOnTop, false, false, true}};
+    for (const Case& c : cases) {
+        CQXVPButton button;
+        button.m_nImagePosition = c.position;
+        Make(button, L"Image", BS_PUSHBUTTON, CRect(20, 20, 160, 80));
+        button.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hbmp));
+        input::PumpUntilIdle();
+        const CRect area = ClientOnScreen(button);
+        const CRect leftThird(area.left, area.top, area.left + area.Width() / 3, area.bottom);
+        const CRect rightThird(area.right - area.Width() / 3, area.top, area.right, area.bottom);
+        const CRect topHalf(area.left, area.top, area.right, area.top + area.Height() / 2);
+        const CRect bottomHalf(area.left, area.top + area.Height() / 2, area.right, area.bottom);
+        EXPECT_EQ(CountScreenPixels(leftThird, red) > 0, c.left) << c.name;
+        EXPECT_EQ(CountScreenPixels(rightThird, red) > 0, c.right) << c.name;
+        EXPECT_EQ(CountScreenPixels(bottomHalf, red) == 0, c.top) << c.name;
+        EXPECT_GT(CountScreenPixels(topHalf, red), 0) << c.name;
+        EXPECT_GT(CountScreenPixels(area, IsDark), 0) << c.name << ": the text is there too";
+
+        button.EnableWindow(FALSE);
+        input::PumpUntilIdle();
+        EXPECT_EQ(CountScreenPixels(area, red), 0) << c.name << ": disabled, the image is greyed";
+    }
+    ::DeleteObject(hbmp);
+}
+
+TEST_F(ButtonTest, SizeToContentMakesRoomForTheImageAndTheText) {
+    CQXVPButton button;
+    Make(button, L"Text", BS_PUSHBUTTON, CRect(20, 20, 60, 40));
+    const CSize textOnly = button.SizeToContent(TRUE);
+    CRect rect;
+    button.GetClientRect(rect);
+    EXPECT_EQ(rect.Size(), CSize(40, 20)) << "only calculated, the window keeps its size";
+    HBITMAP hbmp = SolidBitmap(RGB(0, 0, 255));
+    button.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hbmp));
+    const CSize withImage = button.SizeToContent();
+    EXPECT_EQ(withImage.cx, textOnly.cx + 16 + button.GetImageHorzMargin())
+        << "the image and the gap beside it";
+    EXPECT_GE(withImage.cy, 16 + 2 * button.GetVertMargin());
+    button.GetClientRect(rect);
+    EXPECT_EQ(rect.Size(), withImage);
+    button.m_nImagePosition = CQXVPButton::ImageOnTop;
+    const CSize onTop = button.SizeToContent(TRUE);
+    EXPECT_LT(onTop.cx, withImage.cx);
+    EXPECT_GT(onTop.cy, withImage.cy);
+    ::DeleteObject(hbmp);
+}
+
+TEST_F(ButtonTest, TheTooltipShowsAfterThePointerRestsAndNotOnceSwitchedOff) {
+    CQXVPButton button;
+    Make(button, L"Add", BS_PUSHBUTTON, CRect(20, 20, 120, 46));
+    button.SetTooltip(L"Adds a range");
+    const auto tipShown = [&] {
+        if (!m_user)
+            m_user.emplace();
+        const CPoint center = ClientOnScreen(button).CenterPoint();
+        input::MoveMouse(center);
+        m_user->WaitForIdle();
+        input::MoveMouse(center + CPoint(1, 0));
+        m_user->WaitForIdle();
+        for (int ms = 0; ms < 800; ms += 10) {
+            Clock::Advance(10);
+            m_user->WaitForIdle();
+        }
+        HWND tip = ::FindWindowW(TOOLTIPS_CLASSW, nullptr);
+        const bool shown = tip != nullptr && ::IsWindowVisible(tip);
+        input::MoveMouse(Outside(button));
+        m_user->WaitForIdle();
+        Clock::Advance(1000);
+        m_user->WaitForIdle();
+        return shown;
+    };
+    EXPECT_TRUE(tipShown());
+    button.SetTooltip(nullptr);
+    EXPECT_FALSE(tipShown()) << "switched off";
+    button.SetTooltip(L"Adds another range");
+    EXPECT_TRUE(tipShown()) << "on again";
+}
+
+TEST_F(ButtonTest, AButtonWithACursorOfItsOwnShowsItOverItself) {
+    CQXVPButton button;
+    Make(button, L"Link", BS_PUSHBUTTON, CRect(20, 20, 120, 46));
+    const HCURSOR hand = ::LoadCursorW(nullptr, IDC_HAND);
+    button.SetMouseCursor(hand);
+    MoveTo(ClientOnScreen(button).CenterPoint());
+    EXPECT_EQ(::GetCursor(), hand);
+    MoveTo(Outside(button));
+    EXPECT_NE(::GetCursor(), hand);
 }
 
 TEST_F(ButtonTest, TheThemedLookDrawsTheButtonInTheStateTheUserSees) {

@@ -3,7 +3,10 @@
 // divider dragged to a new width, and what a sorted column with a long heading shows.
 
 #include "ui/controls/HeaderCtrl.h"
+#include "platform/afx/ClientDC.h"
 #include "platform/afx/Dialog.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Brush.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/HeaderTestList.h"
@@ -159,6 +162,39 @@ TEST_F(HeaderCtrlTest, ASortedColumnShowsItsArrowAtTheRightAndItsTextEndsBeforeI
     // An ellipsis is three dots on the text's middle line, its last one near the end of the room.
     const CRect tail(textArea.right - 4, textArea.top, textArea.right, textArea.bottom);
     EXPECT_GT(CountScreenPixels(tail, IsDark), 0) << "the cut text ends with its ellipsis at the edge";
+}
+
+TEST_F(HeaderCtrlTest, AnItemsBitmapSitsAtItsLeftOrRightEdgeBesideTheText) {
+    const COLORREF red = RGB(220, 0, 0);
+    CClientDC screen(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 12, 12);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        CBrush brush(red);
+        dc.FillRect(CRect(0, 0, 12, 12), &brush);
+        dc.SelectObject(pOld);
+    }
+    for (const int format : {HDF_BITMAP, HDF_BITMAP_ON_RIGHT}) {
+        HDITEM item{};
+        item.mask = HDI_FORMAT | HDI_BITMAP;
+        item.fmt = HDF_STRING | format;
+        item.hbm = static_cast<HBITMAP>(bitmap.GetSafeHandle());
+        m_list.header.SetItem(1, &item);
+        platform::user::input::PumpUntilIdle();
+        const CRect rectItem = ItemOnScreen(1);
+        const CRect leftEnd(rectItem.left, rectItem.top, rectItem.left + 16, rectItem.bottom);
+        const CRect rightEnd(rectItem.right - 16, rectItem.top, rectItem.right, rectItem.bottom);
+        const bool onRight = format == HDF_BITMAP_ON_RIGHT;
+        EXPECT_EQ(uicontrolstest::CountScreenPixels(leftEnd, red), onRight ? 0 : 144) << "format " << format;
+        EXPECT_EQ(uicontrolstest::CountScreenPixels(rightEnd, red), onRight ? 144 : 0) << "format " << format;
+        const CRect bitmapPlace(rectItem.left, rectItem.top, rectItem.left + 13, rectItem.bottom);
+        const auto isText = [red](COLORREF c) { return uicontrolstest::IsDark(c) && c != red; };
+        EXPECT_EQ(uicontrolstest::CountScreenPixels(bitmapPlace, isText) > 0, onRight)
+            << "the text starts after a bitmap on the left, at the item's margin otherwise";
+    }
 }
 
 TEST_F(HeaderCtrlTest, OutsideADialogTheHeaderUsesTheFrameworkFontAndBarColours) {
