@@ -2,6 +2,7 @@
 // column and direction), Shift adding a mark where the header allows several, the tint of the
 // sorted column, and a cell's own background and font, all as the mouse and the screen show them.
 
+#include "platform/controls/CommCtrl.h"
 #include "platform/gdi/Font.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/HeaderTestList.h"
@@ -140,6 +141,29 @@ TEST_F(ListCtrlTest, TheMarkedColumnIsTintedWhereTheCellsKeepTheListsBackground)
     input::PumpUntilIdle();
     EXPECT_EQ(dockingtest::ScreenPixel(cornerOf(CellOnScreen(0, 0))), RGB(255, 255, 255));
     EXPECT_EQ(dockingtest::ScreenPixel(below.CenterPoint()), RGB(255, 255, 255));
+}
+
+TEST_F(ListCtrlTest, TheTintFollowsTheListsBackgroundWhenTheSystemColoursChange) {
+    m_list.SetBkColor(RGB(200, 100, 0));
+    m_list.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(m_list.GetMarkedColumnColor(), RGB(194, 97, 0)) << "97 % of each channel, truncated";
+}
+
+// A list view made by the platform and taken over afterwards, as a dialog's list is: the header
+// becomes the framework's and the tint is ready at once, with no creation message to do it.
+TEST_F(ListCtrlTest, AListTakenOverAfterItsCreationGetsTheHeaderAndTheTint) {
+    HWND hList = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 260, 300, 50,
+                                   m_parent.GetSafeHwnd(), reinterpret_cast<HMENU>(1002), nullptr, nullptr);
+    ASSERT_NE(hList, nullptr);
+    CQXVPListCtrl list;
+    ASSERT_TRUE(list.SubclassWindow(hList));
+    ASSERT_NE(list.GetHeaderCtrl().GetSafeHwnd(), nullptr);
+    EXPECT_EQ(list.GetHeaderCtrl().GetSafeHwnd(), ::GetDlgItem(hList, 0));
+    EXPECT_EQ(list.GetMarkedColumnColor(), RGB(247, 247, 247));
+    list.InsertColumn(0, L"Name", LVCFMT_LEFT, 100);
+    list.Sort(0, FALSE);
+    EXPECT_EQ(list.GetHeaderCtrl().GetColumnState(0), -1);
+    list.DestroyWindow();
 }
 
 TEST_F(ListCtrlTest, ACellsOwnFontIsUsedForThatCellOnly) {

@@ -232,10 +232,6 @@ void CQXVPButton::CheckRadioInGroup() {
     }
 }
 
-CSize CQXVPButton::ImageSize() const {
-    return m_sizeImage;
-}
-
 CSize CQXVPButton::SizeToContent(BOOL bCalcOnly) {
     CString strText;
     GetWindowText(strText);
@@ -246,7 +242,7 @@ CSize CQXVPButton::SizeToContent(BOOL bCalcOnly) {
         sizeText = dc.GetTextExtent(strText);
         dc.SelectObject(pOldFont);
     }
-    const CSize sizeImage = ImageSize();
+    const CSize sizeImage = m_sizeImage;
     // Room for the border and the pressed content's offset on every side.
     const int nBorder = 2 * (2 + m_sizePushOffset.cx);
     CSize size;

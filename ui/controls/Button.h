@@ -113,16 +113,14 @@ protected:
     // The next (or previous) framework radio button of the dialog group that can take the check.
     CQXVPButton* NextRadioInGroup(BOOL bPrevious);
     BOOL HandleKey(UINT nChar);
-    // The image store and index to draw now, null when the button shows no image of its own.
+    // The image store to draw from now, null when the button shows no image of its own.
     CQXVPToolBarImages* CurrentImages(BOOL bDisabled);
-    CSize ImageSize() const;
     void DrawImage(CDC* pDC, CPoint ptImage, BOOL bDisabled);
 
     BOOL m_bPushed = FALSE;
     BOOL m_bClickiedInside = FALSE;
     BOOL m_bHighlighted = FALSE;
     BOOL m_bCaptured = FALSE;
-    BOOL m_bHover = FALSE;
     BOOL m_bChecked = FALSE;
     BOOL m_bCheckButton = FALSE;
     BOOL m_bRadioButton = FALSE;

@@ -24,7 +24,6 @@ void CQXVPButton::OnMouseMove(UINT nFlags, CPoint point) {
     GetClientRect(rectClient);
     const BOOL bInside = rectClient.PtInRect(point);
     if (m_nFlatStyle == BUTTONSTYLE_FLAT || m_nFlatStyle == BUTTONSTYLE_SEMIFLAT || UsesVisualManagerLook()) {
-        m_bHover = bInside;
         SetHot(bInside);
         if (bInside && !m_bCaptured) {
             ::SetCapture(GetSafeHwnd());
@@ -94,7 +93,6 @@ void CQXVPButton::ResetPress() {
     m_bPushed = FALSE;
     m_bClickiedInside = FALSE;
     m_bHighlighted = FALSE;
-    m_bHover = FALSE;
     KillTimer(kAutoRepeatTimer);
     if (m_bCaptured) {
         m_bCaptured = FALSE;

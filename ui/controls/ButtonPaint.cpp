@@ -123,7 +123,7 @@ void CQXVPButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState) {
     const BOOL bShowText = m_bDrawText && !strText.IsEmpty();
     CRect rectText = rect;
 
-    const CSize sizeImage = ImageSize();
+    const CSize sizeImage = m_sizeImage;
     if (sizeImage.cx > 0 && (m_nStdImageId >= 0 || CurrentImages(bDisabled) != nullptr)) {
         CPoint ptImage(rect.left + (rect.Width() - sizeImage.cx) / 2,
                        rect.top + (rect.Height() - sizeImage.cy) / 2);
