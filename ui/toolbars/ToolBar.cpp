@@ -8,6 +8,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/CmdUsageCount.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <cwctype>
@@ -250,7 +251,17 @@ void CQXVPToolBar::SetDefaultImage(UINT uiID, int iImage) {
     s_DefaultImages.SetAt(uiID, iImage);
 }
 
+CCmdUsageCount& CQXVPToolBar::GetUsageCount() {
+    static CCmdUsageCount counts;
+    return counts;
+}
+
+void CQXVPToolBar::AddCommandUsage(UINT uiCmd) {
+    GetUsageCount().CountUse(uiCmd);
+}
+
 void CQXVPToolBar::CleanUpImages() {
+    GetUsageCount().Reset();
     SharedStrips& strips = Strips();
     for (CQXVPToolBarImages* pImages :
          {&strips.images, &strips.cold, &strips.menu, &strips.disabled, &strips.disabledMenu, &strips.large,

@@ -32,6 +32,7 @@
 
 #include <vector>
 
+class CCmdUsageCount;
 class CFont;
 class CQXVPRegistry;
 class CQXVPToolbarButton;
@@ -126,8 +127,11 @@ public:
     static CQXVPToolBarImages* GetLargeDisabledImages() { return &Strips().largeDisabled; }
     // The strip of user-drawn images; nothing sets it, so it stays null.
     static CQXVPToolBarImages* GetUserImages() { return nullptr; }
-    // Frees the shared strips, the default images and the basic commands at exit.
+    // Frees the shared strips, the default images, the basic commands and the usage counts at exit.
     static void CleanUpImages();
+    // The usage counts of the commands the user ran, one for the process.
+    static CCmdUsageCount& GetUsageCount();
+    static void AddCommandUsage(UINT uiCmd);
 
     // ---- Sizes (ToolBarLayout.cpp) ----
     CSize GetButtonSize() const;

@@ -16,6 +16,8 @@ class CQXVPPopupMenu;
 
 class CQXVPToolbarMenuButton : public CQXVPToolbarButton {
     DECLARE_SERIAL(CQXVPToolbarMenuButton)
+    // The popup forgets itself in its button when its window goes, whatever closed it.
+    friend class CQXVPPopupMenu;
 
 public:
     CQXVPToolbarMenuButton();

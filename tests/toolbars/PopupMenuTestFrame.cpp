@@ -1,0 +1,63 @@
+#include "tests/toolbars/PopupMenuTestFrame.h"
+
+#include "platform/afx/CmdUI.h"
+#include "platform/user/User.h"
+
+namespace popuptest {
+
+CPopupTestFrame* CPopupTestFrame::Make(const RECT& rect) {
+    auto* pFrame = new CPopupTestFrame;
+    if (!pFrame->Create(nullptr, L"Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect)) {
+        if (pFrame->GetSafeHwnd() == nullptr)
+            delete pFrame;
+        return nullptr;
+    }
+    ::SetFocus(pFrame->GetSafeHwnd());
+    return pFrame;
+}
+
+BOOL CPopupTestFrame::ShowPopupMenu(CQXVPPopupMenu* pMenuPopup) {
+    m_pShownPopup = pMenuPopup;
+    return TRUE;
+}
+
+void CPopupTestFrame::OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) {
+    if (m_pShownPopup == pMenuPopup)
+        m_pShownPopup = nullptr;
+}
+
+BOOL CPopupTestFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_setNoHandler.count(nID) != 0)
+        return FALSE;
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && pExtra != nullptr && nID < 0xE000) {
+        static_cast<CCmdUI*>(pExtra)->Enable(m_setDisabled.count(nID) == 0);
+        return TRUE;
+    }
+    // Every other command of the menus has a handler: its WM_COMMAND is counted.
+    if (nCode == static_cast<int>(CN_COMMAND) && nID < 0xE000)
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+int CPopupTestFrame::CommandCount(UINT nID) const {
+    const auto found = m_commands.find(nID);
+    return found == m_commands.end() ? 0 : found->second;
+}
+
+LRESULT CPopupTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && lParam == 0) {
+        ++m_commands[LOWORD(wParam)];
+        return 0;
+    }
+    // The frame hands its keys to the menu that is open.
+    if (message == WM_KEYDOWN) {
+        if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
+            pPopup != nullptr && pPopup->GetSafeHwnd()) {
+            pPopup->SendMessage(WM_KEYDOWN, wParam, lParam);
+            return 0;
+        }
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+} // namespace popuptest
