@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     std::vector<std::pair<int, int>> moves;
     BOOL vetoChanging = FALSE;
     BOOL refuseNames = FALSE;
+    // The tooltip each tab is given when asked; none past the end.
+    std::vector<CString> tips;
 
 protected:
     LRESULT OnChange(WPARAM wParam, LPARAM) {
@@ -48,6 +51,12 @@ protected:
         return 0;
     }
     LRESULT OnRename(WPARAM, LPARAM) { return refuseNames; }
+    LRESULT OnTip(WPARAM, LPARAM lParam) {
+        auto* pInfo = reinterpret_cast<CQXVPTabToolTipInfo*>(lParam);
+        if (pInfo->m_nTabIndex >= 0 && pInfo->m_nTabIndex < static_cast<int>(tips.size()))
+            pInfo->m_strText = tips[static_cast<size_t>(pInfo->m_nTabIndex)];
+        return 0;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -56,6 +65,7 @@ ON_REGISTERED_MESSAGE(QXVM_ONCHANGE_ACTIVE_TAB, &CTabHost::OnChange)
 ON_REGISTERED_MESSAGE(QXVM_ON_CHANGING_ACTIVE_TAB, &CTabHost::OnChanging)
 ON_REGISTERED_MESSAGE(QXVM_ON_MOVE_TAB, &CTabHost::OnMove)
 ON_REGISTERED_MESSAGE(QXVM_ON_RENAME_TAB, &CTabHost::OnRename)
+ON_REGISTERED_MESSAGE(QXVM_ON_GET_TAB_TOOLTIP, &CTabHost::OnTip)
 END_MESSAGE_MAP()
 
 // A white page showing its name, that counts WM_CLOSE instead of closing.
@@ -388,6 +398,61 @@ TEST_F(TabWndTest, AHeldScrollButtonGoesOnScrollingEveryFiftyMillisecondsExceptI
         Pump();
         EXPECT_EQ(m_tabs.GetScrollOffset(), nOffset);
     }
+}
+
+TEST_F(TabWndTest, WithCustomTooltipsEachTabShowsWhatItsParentAnswersAndNothingForAnEmptyAnswer) {
+    MakeTabs(0);
+    AddPage(L"One");
+    AddPage(L"Two");
+    AddPage(L"Three");
+    m_host.tips = {L"The first page", L""};
+    // What shows after the pointer rests on a tab; empty when no tooltip is in sight.
+    auto tipOver = [this](int iTab) {
+        input::MoveMouse(TabCenter(iTab));
+        Pump();
+        for (int i = 0; i < 1500; i += 10) {
+            Clock::Advance(10);
+            Pump();
+        }
+        CToolTipCtrl& tip = m_tabs.GetToolTip();
+        CString strText;
+        if (tip.IsWindowVisible())
+            tip.GetWindowText(strText);
+        // Away from the strip, so that the next tab starts afresh.
+        input::MoveMouse(ScreenRectOf(m_tabs).CenterPoint());
+        Pump();
+        Clock::Advance(1000);
+        Pump();
+        return strText;
+    };
+    EXPECT_TRUE(tipOver(0).IsEmpty()) << "a label shown in full needs no tooltip";
+    m_tabs.EnableCustomToolTips(TRUE);
+    EXPECT_EQ(tipOver(0), CString(L"The first page"));
+    EXPECT_TRUE(tipOver(1).IsEmpty()) << "an empty answer";
+    EXPECT_TRUE(tipOver(2).IsEmpty()) << "no answer";
+    ASSERT_TRUE(m_tabs.SetTabLabel(0, L"Renamed"));
+    EXPECT_EQ(tipOver(0), CString(L"The first page")) << "still asked after a rename";
+    m_tabs.EnableCustomToolTips(FALSE);
+    EXPECT_TRUE(tipOver(0).IsEmpty());
+}
+
+TEST_F(TabWndTest, TabImagesComeFromABitmapCutIntoImagesAndAFlatTabWindowRefusesThem) {
+    MakeTabs(0);
+    AddPage(L"One");
+    const int nTextHeight = m_tabs.GetTabsHeight();
+    // The centre marker of smart docking: one image 33 pixels square.
+    EXPECT_TRUE(m_tabs.LoadImageList(17036, 33, RGB(255, 0, 255)));
+    EXPECT_EQ(m_tabs.GetImageSize(), CSize(33, 33));
+    ASSERT_NE(m_tabs.GetImageList(), nullptr);
+    EXPECT_EQ(m_tabs.GetImageList()->GetImageCount(), 1);
+    EXPECT_EQ(m_tabs.GetTabsHeight(), std::max(nTextHeight, 33 + 7));
+    EXPECT_FALSE(m_tabs.LoadImageList(4242, 16)) << "no such bitmap";
+    EXPECT_EQ(m_tabs.GetImageSize(), CSize(33, 33)) << "the images stay";
+
+    CQXVPTabWnd flat;
+    ASSERT_TRUE(flat.Create(1, CRect(0, 0, 200, 100), &m_host, 102, 0, FALSE));
+    EXPECT_FALSE(flat.LoadImageList(17036, 33));
+    EXPECT_EQ(flat.GetImageSize(), CSize(0, 0));
 }
 
 TEST_F(TabWndTest, LabelsAreEditedInPlaceAndAnEmptyNameIsRefused) {

@@ -2,6 +2,7 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "platform/base/Archive.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/user/SystemApi.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/BaseTabbedBar.h"
@@ -29,6 +30,7 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_CANCELMODE()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQXVPBaseTabWnd::OnNeedTipText)
 END_MESSAGE_MAP()
 
 CQXVPBaseTabWnd::CQXVPBaseTabWnd() {
@@ -73,6 +75,73 @@ BOOL CQXVPBaseTabWnd::SetImageList(HIMAGELIST hImageList) {
     m_Images.DeleteImageList();
     m_hImageList = hImageList;
     m_sizeImage = CSize(cx, cy);
+    CalcTabsHeight();
+    return TRUE;
+}
+
+void CQXVPBaseTabWnd::EnableCustomToolTips(BOOL bEnable) {
+    if (bEnable == m_bCustomToolTips)
+        return;
+    m_bCustomToolTips = bEnable;
+    if (m_ToolTip.GetSafeHwnd() == nullptr)
+        return;
+    for (const auto& pTab : m_arTabs) {
+        const auto nTool = static_cast<UINT_PTR>(pTab->m_iTabID);
+        if (bEnable) {
+            CToolInfo info;
+            m_ToolTip.GetToolInfo(info, this, nTool);
+            const CRect rectTool = info.rect;
+            m_ToolTip.DelTool(this, nTool);
+            m_ToolTip.AddTool(this, LPSTR_TEXTCALLBACK, &rectTool, nTool);
+        } else {
+            m_ToolTip.UpdateTipText(pTab->m_strText, this, nTool);
+        }
+    }
+    RecalcLayout();
+}
+
+BOOL CQXVPBaseTabWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT*) {
+    // One record for every request, as the parents expect.
+    static CQXVPTabToolTipInfo s_info;
+    if (m_ToolTip.GetSafeHwnd() == nullptr || pNMH->hwndFrom != m_ToolTip.GetSafeHwnd())
+        return FALSE;
+    s_info.m_strText.Empty();
+    s_info.m_pTabWnd = this;
+    // Tab ids start at 1.
+    s_info.m_nTabIndex = static_cast<int>(pNMH->idFrom) - 1;
+    const auto lParam = reinterpret_cast<LPARAM>(&s_info);
+    CWnd* pParent = GetParent();
+    if (pParent != nullptr)
+        pParent->SendMessage(QXVM_ON_GET_TAB_TOOLTIP, 0, lParam);
+    if (CFrameWnd* pFrame = GetTopLevelFrame(); pFrame != nullptr && pFrame != pParent)
+        pFrame->SendMessage(QXVM_ON_GET_TAB_TOOLTIP, 0, lParam);
+    if (s_info.m_strText.IsEmpty())
+        return FALSE;
+    reinterpret_cast<NMTTDISPINFOW*>(pNMH)->lpszText =
+        const_cast<LPTSTR>(static_cast<LPCTSTR>(s_info.m_strText));
+    return TRUE;
+}
+
+BOOL CQXVPBaseTabWnd::LoadImageList(UINT uiID, int cx, COLORREF clrTransp) {
+    CBitmap bitmap;
+    BITMAP bmp{};
+    if (!bitmap.LoadBitmap(uiID) || bitmap.GetBitmap(&bmp) == 0 || cx <= 0)
+        return FALSE;
+    const UINT nDepth =
+        bmp.bmBitsPixel == 8 || bmp.bmBitsPixel == 16 || bmp.bmBitsPixel == 24 || bmp.bmBitsPixel == 32
+            ? bmp.bmBitsPixel
+            : ILC_COLOR4;
+    const COLORREF clrNone = static_cast<COLORREF>(-1);
+    CImageList images;
+    if (!images.Create(cx, bmp.bmHeight, nDepth | (clrTransp != clrNone ? ILC_MASK : 0), 0, 0))
+        return FALSE;
+    if (clrTransp != clrNone)
+        images.Add(&bitmap, clrTransp);
+    else
+        images.Add(&bitmap, static_cast<CBitmap*>(nullptr));
+    m_Images.DeleteImageList();
+    m_Images.Attach(images.Detach());
+    m_sizeImage = CSize(cx, bmp.bmHeight);
     CalcTabsHeight();
     return TRUE;
 }
@@ -131,7 +200,8 @@ void CQXVPBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsert
         std::make_unique<CQXVPTabInfo>(CString(lpszTabLabel), uiImageId, pWnd, m_nNextTabID, bDetachable);
     if (m_ToolTip.GetSafeHwnd() != nullptr) {
         const CRect rectEmpty(0, 0, 0, 0);
-        m_ToolTip.AddTool(this, lpszTabLabel, &rectEmpty, static_cast<UINT_PTR>(m_nNextTabID));
+        m_ToolTip.AddTool(this, m_bCustomToolTips ? LPSTR_TEXTCALLBACK : lpszTabLabel, &rectEmpty,
+                          static_cast<UINT_PTR>(m_nNextTabID));
     }
     m_arTabs.insert(m_arTabs.begin() + nInsertAt, std::move(pTab));
     ++m_nNextTabID;
@@ -303,7 +373,8 @@ BOOL CQXVPBaseTabWnd::SetTabLabel(int iTab, const CString& strLabel) {
     if (pTab == nullptr || strLabel.IsEmpty())
         return FALSE;
     pTab->m_strText = strLabel;
-    if (m_ToolTip.GetSafeHwnd() != nullptr)
+    // A tooltip asked of the parent keeps being asked.
+    if (m_ToolTip.GetSafeHwnd() != nullptr && !m_bCustomToolTips)
         m_ToolTip.UpdateTipText(strLabel, this, static_cast<UINT_PTR>(pTab->m_iTabID));
     if (pTab->m_pWnd->GetSafeHwnd() != nullptr)
         pTab->m_pWnd->SetWindowText(strLabel);

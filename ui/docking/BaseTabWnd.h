@@ -26,6 +26,14 @@ class CArchive;
 class CQXVPBaseTabbedBar;
 class CQXVPMiniFrameWnd;
 
+// What a parent answering "QXVM_ON_GET_TAB_TOOLTIP" (lParam) reads and fills: the tab window and
+// the tab asked about, and the text to show, empty for no tooltip.
+struct CQXVPTabToolTipInfo {
+    CString m_strText;
+    class CQXVPBaseTabWnd* m_pTabWnd = nullptr;
+    int m_nTabIndex = -1;
+};
+
 class CQXVPBaseTabWnd : public CWnd {
     DECLARE_DYNAMIC(CQXVPBaseTabWnd)
 public:
@@ -43,6 +51,9 @@ public:
 
     // ---- Images ----
     virtual BOOL SetImageList(HIMAGELIST hImageList);
+    // The tab images from a bitmap resource cut into images cx wide; clrTransp is the transparent
+    // colour, -1 for none. FALSE when the bitmap does not load.
+    virtual BOOL LoadImageList(UINT uiID, int cx, COLORREF clrTransp = static_cast<COLORREF>(-1));
     virtual void ClearImageList();
     virtual void CalcTabsHeight();
     virtual int GetTabsHeight() const { return m_nTabsHeight; }
@@ -152,6 +163,9 @@ public:
     BOOL IsAutoColor() const { return m_bIsAutoColor; }
     void SetAutoColors(const CArray<COLORREF, COLORREF>& arColors);
     void ResetImages();
+    // The tabs' tooltips are asked of the parent (and of the top-level frame) each time one shows.
+    void EnableCustomToolTips(BOOL bEnable = TRUE);
+    BOOL IsCustomToolTips() const { return m_bCustomToolTips; }
     BOOL RestoreTabOrder(const CArray<int, int>& arOrder);
 
     // The tab under the mouse and the tab held down (-1: none), for the looks.
@@ -194,6 +208,7 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnCancelMode();
+    BOOL OnNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
 
     // A click or right click activating a tab: notifies once, whatever SetActiveTab fired.
     BOOL ActivateTabByUser(int iTab);
@@ -233,6 +248,7 @@ protected:
     int m_iEditedTab = -1;
     std::unique_ptr<CEdit> m_pInPlaceEdit;
     BOOL m_bIsInPlaceEdit = FALSE;
+    BOOL m_bCustomToolTips = FALSE;
     BOOL m_bTabDrag = FALSE;
     CPoint m_ptDragStart;
     int m_nOffsetFromTabLeft = 0;

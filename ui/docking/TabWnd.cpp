@@ -131,6 +131,10 @@ BOOL CQXVPTabWnd::SetImageList(HIMAGELIST hImageList) {
     return m_bFlat ? FALSE : CQXVPBaseTabWnd::SetImageList(hImageList);
 }
 
+BOOL CQXVPTabWnd::LoadImageList(UINT uiID, int cx, COLORREF clrTransp) {
+    return m_bFlat ? FALSE : CQXVPBaseTabWnd::LoadImageList(uiID, cx, clrTransp);
+}
+
 void CQXVPTabWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
     rectTabAreaTop.SetRectEmpty();
     rectTabAreaBottom.SetRectEmpty();

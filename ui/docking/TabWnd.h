@@ -55,6 +55,7 @@ public:
     void SwapTabs(int nFisrtTabID, int nSecondTabID) override;
     void MoveTab(int nSource, int nDest) override;
     BOOL SetImageList(HIMAGELIST hImageList) override;
+    BOOL LoadImageList(UINT uiID, int cx, COLORREF clrTransp = static_cast<COLORREF>(-1)) override;
     BOOL IsFlatStyle() const override { return m_bFlat; }
     BOOL IsTabStyle4() const override { return m_bStyle4; }
     BOOL IsTabStyle5() const override { return m_bStyle5; }

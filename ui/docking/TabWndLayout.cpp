@@ -156,7 +156,8 @@ void CQXVPTabWnd::CalcTabsWidth() {
         if (m_bFlat && !pTab->m_rect.IsRectEmpty())
             pTab->m_rect.right += m_nTabsHeight / 2;
         if (m_ToolTip.GetSafeHwnd() != nullptr) {
-            const BOOL bTip = pTab->m_bAlwaysShowToolTip || placed[static_cast<size_t>(i)].clipped;
+            const BOOL bTip =
+                pTab->m_bAlwaysShowToolTip || m_bCustomToolTips || placed[static_cast<size_t>(i)].clipped;
             const CRect rectTool = bTip ? pTab->m_rect : CRect(0, 0, 0, 0);
             m_ToolTip.SetToolRect(this, static_cast<UINT_PTR>(pTab->m_iTabID), &rectTool);
         }
