@@ -120,6 +120,16 @@ TEST_F(ButtonTest, AClickReachesTheParentOnceAndAReleaseOutsideReportsNothing) {
     }
 }
 
+TEST_F(ButtonTest, ADoubleClickIsTwoClicks) {
+    CQXVPButton button;
+    Make(button, L"+", BS_PUSHBUTTON, CRect(20, 20, 60, 46));
+    Clock::Advance(1000);
+    input::DoubleClick(ClientOnScreen(button).CenterPoint());
+    input::PumpUntilIdle();
+    EXPECT_EQ(m_parent.commands, (Commands{{kId, BN_CLICKED}, {kId, BN_CLICKED}}));
+    EXPECT_FALSE(button.IsPushed());
+}
+
 TEST_F(ButtonTest, TheBorderAndTheHotStateFollowTheStyleAndTheLooksSwitch) {
     const QXVGlobalData& data = GlobalDataInstance();
     struct Case {

@@ -105,6 +105,9 @@ protected:
     DWORD TakeButtonStyle(DWORD dwStyle);
     void RedrawNow();
     void SetHot(BOOL bHot);
+    // A press begins: pushed, armed and hot, the mouse held and auto-repeat started; FALSE when the
+    // button told its parent at once instead (send-on-press), which ends the press there.
+    BOOL BeginPress();
     // Pushed, armed and hot cleared, capture and timer let go: the press is over without a click.
     void ResetPress();
     void SendCommand(CWnd* pButton);

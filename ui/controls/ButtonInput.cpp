@@ -39,10 +39,10 @@ void CQXVPButton::OnMouseMove(UINT nFlags, CPoint point) {
     Default();
 }
 
-void CQXVPButton::OnLButtonDown(UINT, CPoint) {
+BOOL CQXVPButton::BeginPress() {
     if (m_bSendOnPress) {
         SendCommand(this);
-        return;
+        return FALSE;
     }
     m_bPushed = TRUE;
     m_bClickiedInside = TRUE;
@@ -53,6 +53,12 @@ void CQXVPButton::OnLButtonDown(UINT, CPoint) {
     }
     if (m_nAutoRepeatTimeDelay > 0)
         SetTimer(kAutoRepeatTimer, static_cast<UINT>(m_nAutoRepeatTimeDelay), nullptr);
+    return TRUE;
+}
+
+void CQXVPButton::OnLButtonDown(UINT, CPoint) {
+    if (!BeginPress())
+        return;
     // The platform button takes the focus and tracks the press, to report the click itself.
     Default();
     RedrawNow();
@@ -60,9 +66,10 @@ void CQXVPButton::OnLButtonDown(UINT, CPoint) {
 
 void CQXVPButton::OnLButtonDblClk(UINT nFlags, CPoint point) {
     // A second press, not the platform's double-click notice: the release reports a click again.
-    OnLButtonDown(nFlags, point);
-    if (!m_bSendOnPress)
-        DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+    if (!BeginPress())
+        return;
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+    RedrawNow();
 }
 
 void CQXVPButton::OnLButtonUp(UINT, CPoint) {
