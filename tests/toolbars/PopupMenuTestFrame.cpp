@@ -1,6 +1,7 @@
 #include "tests/toolbars/PopupMenuTestFrame.h"
 
 #include "platform/afx/CmdUI.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 
 namespace popuptest {
@@ -48,6 +49,13 @@ LRESULT CPopupTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_COMMAND && lParam == 0) {
         ++m_commands[LOWORD(wParam)];
         return 0;
+    }
+    // The frame stands for a document window: white, so that shadows over it show.
+    if (message == WM_ERASEBKGND) {
+        RECT rect{};
+        ::GetClientRect(m_hWnd, &rect);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &rect, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        return 1;
     }
     // The frame hands its keys to the menu that is open.
     if (message == WM_KEYDOWN) {

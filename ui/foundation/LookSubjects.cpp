@@ -7,6 +7,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -20,6 +21,15 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
     facts.barStyle = pBar->GetBarStyle();
     facts.canFloat = pBar->CanFloat();
     facts.inDialog = pBar->IsDialogControl();
+    if (const auto* pMenuBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
+        facts.kind = QXVBarFacts::Kind::PopupMenuBar;
+        facts.hasImageColumn = !pMenuBar->m_bDisableSideBarInXPMode;
+        if (const auto* pPopup = DYNAMIC_DOWNCAST(CQXVPPopupMenu, pMenuBar->GetParent())) {
+            facts.popupMenuKind = pPopup->m_iMenuKind;
+            const CQXVPPopupMenu* pParent = pPopup->GetParentPopupMenu();
+            facts.twoImageColumns = pParent != nullptr && pParent->m_iMenuKind == CQXVPPopupMenu::kButtonList;
+        }
+    }
     if (pBar->GetSafeHwnd() == nullptr)
         return facts;
     facts.isFloating = pBar->IsFloating();
@@ -54,13 +64,27 @@ QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton) {
     return ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::Plain);
 }
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton) {
-    // The popup menu and the bars that hold menu items come later: no popup is ever open yet.
     if (pButton == nullptr) {
         QXVButtonFacts facts;
         facts.kind = QXVButtonFacts::Kind::MenuButton;
         return facts;
     }
-    return ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::MenuButton);
+    QXVButtonFacts facts = ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::MenuButton);
+    facts.onPopupMenuBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, pButton->GetParentWnd()) != nullptr;
+    if (const CQXVPPopupMenu* pPopup = pButton->GetPopupMenu()) {
+        facts.popupHasWindow = pPopup->GetSafeHwnd() != nullptr;
+        facts.dropDirection = pPopup->m_DropDirection;
+        facts.popupSuppressesShadow = pPopup->m_bNoShadowUnderButton;
+        if (facts.popupHasWindow) {
+            facts.popupRTL = (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+            CRect rectPopup;
+            pPopup->GetWindowRect(rectPopup);
+            const BOOL bAlongWidth = facts.dropDirection == 1 || facts.dropDirection == 2;
+            facts.popupNarrower = bAlongWidth ? rectPopup.Width() < pButton->Rect().Width()
+                                              : rectPopup.Height() < pButton->Rect().Height();
+        }
+    }
+    return facts;
 }
 QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton, BOOL bHorz, BOOL bMaximized) {
     QXVCaptionButtonFacts facts;

@@ -1,0 +1,81 @@
+// Pictures of an open popup menu in each look: accelerator texts, a checked and a disabled item and
+// the shadow over the frame beneath. Saved as build/toolbars-popup-<look>.png; the assertions read
+// the shadow's pixels.
+
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/MenuApi.h"
+#include "tests/docking/DockingLooks.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/PopupMenuTestFrame.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dockingtest::DockingLook;
+
+class PopupMenuPictureTest : public ::testing::TestWithParam<DockingLook> {
+protected:
+    void SetUp() override { platform::kernel::Clock::SetManual(5000); }
+    void TearDown() override {
+        if (::IsWindow(m_hFrame))
+            ::DestroyWindow(m_hFrame);
+        platform::user::input::PumpUntilIdle();
+        platform::kernel::Clock::SetAutomatic();
+    }
+    HWND m_hFrame = nullptr;
+};
+
+TEST_P(PopupMenuPictureTest, AnOpenMenuWithCheckedAndDisabledItemsCastsItsShadow) {
+    dockingtest::MoveTo(CPoint(5, 5));
+    auto* pFrame = popuptest::CPopupTestFrame::Make(CRect(40, 40, 440, 340));
+    ASSERT_NE(pFrame, nullptr);
+    m_hFrame = pFrame->GetSafeHwnd();
+    dockingtest::UseLook(GetParam(), m_hFrame);
+    pFrame->m_setDisabled = {103};
+
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 101, L"&New\tCtrl+N");
+    ::AppendMenuW(hMenu, MF_STRING, 102, L"&Open...\tCtrl+O");
+    ::AppendMenuW(hMenu, MF_STRING, 103, L"&Save\tCtrl+S");
+    ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED, 104, L"Status &Bar");
+    ::AppendMenuW(hMenu, MF_STRING, 105, L"E&xit");
+    auto* pPopup = new CQXVPPopupMenu;
+    ASSERT_TRUE(pPopup->Create(pFrame, 120, 100, hMenu, FALSE, TRUE));
+    platform::user::input::PumpUntilIdle();
+    // The second item is hot, as under the mouse.
+    CQXVPPopupMenuBar* pBar = pPopup->GetMenuBar();
+    CRect rectItem = pBar->GetButton(1)->Rect();
+    pBar->ClientToScreen(rectItem);
+    dockingtest::MoveTo(rectItem.CenterPoint() + CPoint(1, 0));
+    dockingtest::MoveTo(rectItem.CenterPoint());
+
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    const int nDepth = VisualManagerInstance()->menuShadowDepth;
+    // The shadow darkens the frame's face beside the menu's bottom-right corner.
+    const COLORREF clrFace = dockingtest::ScreenPixel(CPoint(rectPopup.right + 20, rectPopup.bottom - 20));
+    const COLORREF clrShadow =
+        dockingtest::ScreenPixel(CPoint(rectPopup.right - nDepth + 1, rectPopup.bottom - 20));
+    EXPECT_LT(GetRValue(clrShadow) + GetGValue(clrShadow) + GetBValue(clrShadow),
+              GetRValue(clrFace) + GetGValue(clrFace) + GetBValue(clrFace));
+
+    const std::string name = std::string("toolbars-popup-") + GetParam().name + ".png";
+    std::string error;
+    const RECT area{20, 20, 460, 360};
+    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PopupMenuPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const auto& info) {
+                             return std::string(info.param.name == std::string("2003") ? "Office2003"
+                                                                                       : info.param.name);
+                         });
+
+} // namespace
