@@ -39,6 +39,9 @@ public:
     BOOL refuseNames = FALSE;
     // The tooltip each tab is given when asked; none past the end.
     std::vector<CString> tips;
+    // The bounds a resize drag is given (empty: none), and the rectangles the drags ended with.
+    CRect dragBounds;
+    std::vector<CRect> resized;
 
 protected:
     LRESULT OnChange(WPARAM wParam, LPARAM) {
@@ -51,6 +54,14 @@ protected:
         return 0;
     }
     LRESULT OnRename(WPARAM, LPARAM) { return refuseNames; }
+    LRESULT OnDragBounds(WPARAM, LPARAM lParam) {
+        *reinterpret_cast<CRect*>(lParam) = dragBounds;
+        return !dragBounds.IsRectEmpty();
+    }
+    LRESULT OnDragComplete(WPARAM, LPARAM lParam) {
+        resized.push_back(*reinterpret_cast<CRect*>(lParam));
+        return 0;
+    }
     LRESULT OnTip(WPARAM, LPARAM lParam) {
         auto* pInfo = reinterpret_cast<CQXVPTabToolTipInfo*>(lParam);
         if (pInfo->m_nTabIndex >= 0 && pInfo->m_nTabIndex < static_cast<int>(tips.size()))
@@ -66,6 +77,8 @@ ON_REGISTERED_MESSAGE(QXVM_ON_CHANGING_ACTIVE_TAB, &CTabHost::OnChanging)
 ON_REGISTERED_MESSAGE(QXVM_ON_MOVE_TAB, &CTabHost::OnMove)
 ON_REGISTERED_MESSAGE(QXVM_ON_RENAME_TAB, &CTabHost::OnRename)
 ON_REGISTERED_MESSAGE(QXVM_ON_GET_TAB_TOOLTIP, &CTabHost::OnTip)
+ON_REGISTERED_MESSAGE(QXVM_GETDRAGBOUNDS, &CTabHost::OnDragBounds)
+ON_REGISTERED_MESSAGE(QXVM_ON_DRAGCOMPLETE, &CTabHost::OnDragComplete)
 END_MESSAGE_MAP()
 
 // A white page showing its name, that counts WM_CLOSE instead of closing.
@@ -453,6 +466,63 @@ TEST_F(TabWndTest, TabImagesComeFromABitmapCutIntoImagesAndAFlatTabWindowRefuses
     ASSERT_TRUE(flat.Create(1, CRect(0, 0, 200, 100), &m_host, 102, 0, FALSE));
     EXPECT_FALSE(flat.LoadImageList(17036, 33));
     EXPECT_EQ(flat.GetImageSize(), CSize(0, 0));
+}
+
+TEST_F(TabWndTest, TheResizeBandDragsTheEdgeWithinTheParentsBoundsAndTellsTheParentWhereItEnded) {
+    for (int nMode : {1, 2}) {
+        SCOPED_TRACE(nMode);
+        TearDown();
+        m_pages.clear();
+        m_host.resized.clear();
+        SetUp();
+        MakeTabs(0);
+        AddPage(L"One");
+        AddPage(L"Two");
+        m_tabs.SetResizeMode(nMode);
+        const bool bRight = nMode == 1;
+        const CRect rectWindow = ScreenRectOf(m_tabs);
+        CRect rectBand = m_tabs.GetResizeArea();
+        m_tabs.ClientToScreen(rectBand);
+        EXPECT_EQ(bRight ? rectBand.Width() : rectBand.Height(), CQXVPTabWnd::kResizeBand);
+        EXPECT_EQ(bRight ? rectBand.right : rectBand.bottom, bRight ? rectWindow.right : rectWindow.bottom);
+        CRect rectPage;
+        m_tabs.GetWndArea(rectPage);
+        m_tabs.ClientToScreen(rectPage);
+        EXPECT_LT(bRight ? rectPage.right : rectPage.bottom, bRight ? rectBand.left : rectBand.top)
+            << "the page keeps clear of the band";
+
+        // The edge may go 40 pixels further out at most.
+        const CPoint ptBand = rectBand.CenterPoint();
+        const CPoint ptOut = bRight ? CPoint(40, 0) : CPoint(0, 40);
+        m_host.dragBounds = rectWindow;
+        (bRight ? m_host.dragBounds.right : m_host.dragBounds.bottom) += 40;
+        for (const CPoint& delta : {CPoint(ptOut.x / 2, ptOut.y / 2), CPoint(ptOut.x * 3, ptOut.y * 3)}) {
+            dockingtest::Press(ptBand);
+            EXPECT_TRUE(m_tabs.IsResizeTracking());
+            dockingtest::MoveAlong(ptBand, ptBand + delta, 4);
+            dockingtest::Release();
+            EXPECT_FALSE(m_tabs.IsResizeTracking());
+            EXPECT_EQ(::GetCapture(), nullptr);
+            // Apart in time, so that the next press is no double click.
+            Clock::Advance(1000);
+        }
+        ASSERT_EQ(m_host.resized.size(), 2u);
+        CRect rectHalf = rectWindow;
+        (bRight ? rectHalf.right : rectHalf.bottom) += 20;
+        EXPECT_TRUE(m_host.resized[0] == rectHalf) << "as far as the mouse went";
+        EXPECT_TRUE(m_host.resized[1] == m_host.dragBounds) << "no further than the bounds";
+
+        // A cancelled drag, and one the parent gives no bounds for, tell the parent nothing.
+        dockingtest::Press(ptBand);
+        dockingtest::MoveTo(ptBand + ptOut);
+        m_tabs.SendMessage(WM_CANCELMODE);
+        dockingtest::Release();
+        Clock::Advance(1000);
+        m_host.dragBounds.SetRectEmpty();
+        dockingtest::DragBy(ptBand, ptBand + ptOut, 4);
+        EXPECT_EQ(m_host.resized.size(), 2u);
+        EXPECT_FALSE(m_tabs.IsResizeTracking());
+    }
 }
 
 TEST_F(TabWndTest, LabelsAreEditedInPlaceAndAnEmptyNameIsRefused) {

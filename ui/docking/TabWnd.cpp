@@ -24,6 +24,9 @@ ON_WM_SETFOCUS()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_CANCELMODE()
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CQXVPTabWnd::CQXVPTabWnd() = default;
@@ -286,6 +289,8 @@ void CQXVPTabWnd::ScrollBy(UINT nButton) {
 // ---- Mouse additions ----
 
 void CQXVPTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_rectResize.PtInRect(point) && StartResizeTracking(point))
+        return;
     CQXVPBaseTabWnd::OnLButtonDown(nFlags, point);
     if (m_bTabDrag)
         return;
@@ -307,6 +312,11 @@ void CQXVPTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CQXVPTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bTracking) {
+        ClientToScreen(&point);
+        TrackResize(point);
+        return;
+    }
     if (!m_bFlat) {
         if (VisualManagerInstance()->IsHighlightTabsForced())
             m_bHighLightTabs = TRUE;

@@ -39,6 +39,15 @@ public:
     int GetScrollOffset() const { return m_nTabsHorzOffset; }
     int GetMaxScrollOffset() const { return m_nTabsHorzOffsetMax; }
     CQXVTabButton& GetButton(UINT nID) { return m_buttons[nID - 1]; }
+    // 0 none, 1 the right edge, 2 the bottom edge: a band of kResizeBand pixels there drags the
+    // window's size within the bounds its parent gives ("QXVM_GETDRAGBOUNDS") and hands the new
+    // rectangle to the parent when let go ("QXVM_ON_DRAGCOMPLETE").
+    void SetResizeMode(int nMode);
+    int GetResizeMode() const { return m_nResizeMode; }
+    // The band, client coordinates; empty without a resize mode.
+    const CRect& GetResizeArea() const { return m_rectResize; }
+    BOOL IsResizeTracking() const { return m_bTracking; }
+    static constexpr int kResizeBand = 5;
 
     BOOL IsPtInTabArea(CPoint point) const override { return m_rectTabsArea.PtInRect(point); }
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
@@ -69,6 +78,9 @@ public:
     virtual void CalcTabsWidth();
     virtual void AdjustTabsScroll();
     virtual void DrawTab(CDC* pDC, const CQXVPTabInfo* pTab, BOOL bActive);
+    // The tracker of a resize drag on the screen, drawn reversibly: the new one drawn, the old one
+    // (when given) taken away.
+    virtual void DrawResizeTracker(const CRect* pRectNew, const CRect* pRectOld);
 
     BOOL m_bDrawFrame = TRUE;
     BOOL m_bPlacePages = TRUE;
@@ -84,6 +96,18 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCancelMode();
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+
+    // A press in the resize band starts tracking when the parent gives bounds; TRUE when it did.
+    BOOL StartResizeTracking(CPoint point);
+    void TrackResize(CPoint ptScreen);
+    // Takes the tracker away; unless cancelled, the parent hears of the new rectangle.
+    void StopResizeTracking(BOOL bCancel);
+    // The client rectangle less the resize band and the gap beside it.
+    void CutResizeArea(CRect& rectClient);
+    void PaintResizeArea(CDC* pDC);
 
     void ConfigureButtons();
     void SetStyleFlags(int nStyle);
@@ -114,6 +138,11 @@ protected:
     int m_nFirstVisibleTab = 0;
     CFont m_fntTabs;
     CFont m_fntTabsBold;
+    int m_nResizeMode = 0;
+    CRect m_rectResize;
+    CRect m_rectTracker;
+    CRect m_rectDragBounds;
+    BOOL m_bTracking = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

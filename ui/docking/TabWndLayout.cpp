@@ -79,6 +79,7 @@ void CQXVPTabWnd::RecalcLayout() {
         return;
     docking::TabAreaInput in;
     GetClientRect(in.client);
+    CutResizeArea(in.client);
     in.location = m_location;
     in.tabsHeight = m_nTabsHeight;
     in.areaHidden = GetTabsHeight() == 0;
