@@ -1,4 +1,5 @@
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/toolbars/ToolBar.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/base/Archive.h"
@@ -163,6 +164,10 @@ CQXVPBaseControlBar* CQXVPMiniFrameWnd::GetContainedBar() const {
 
 CQXVPControlBar* CQXVPMiniFrameWnd::GetContainedControlBar() const {
     return DYNAMIC_DOWNCAST(CQXVPControlBar, CWnd::FromHandlePermanent(m_hEmbeddedBar));
+}
+
+CQXVPToolBar* CQXVPMiniFrameWnd::GetContainedToolBar() const {
+    return DYNAMIC_DOWNCAST(CQXVPToolBar, CWnd::FromHandlePermanent(m_hEmbeddedBar));
 }
 
 CQXVPDockManager* CQXVPMiniFrameWnd::GetDockManager() const {
@@ -426,7 +431,9 @@ void CQXVPMiniFrameWnd::CloseMiniFrame() {
 
 void CQXVPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd) {
     CWnd::OnSetFocus(pOldWnd);
-    m_hWndLastFocus = nullptr;
+    // A floating toolbar takes the focus only while its frame is moved or sized, and gives it back.
+    m_hWndLastFocus =
+        GetContainedToolBar() != nullptr && pOldWnd != nullptr ? pOldWnd->GetSafeHwnd() : nullptr;
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, GetFirstVisibleBar());
         pBar != nullptr && pBar->CanFocus())
         ::SetFocus(pBar->GetSafeHwnd());
@@ -442,6 +449,15 @@ LRESULT CQXVPMiniFrameWnd::OnExitSizeMove(WPARAM, LPARAM) {
 }
 
 int CQXVPMiniFrameWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
+    // A click on a floating toolbar's caption or border leaves the frame below it active.
+    if (GetContainedToolBar() != nullptr) {
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        if (HitTest(ptCursor, TRUE) != HTCLIENT) {
+            SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+            return MA_NOACTIVATE;
+        }
+    }
     return CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
 }
 

@@ -23,6 +23,7 @@ class CQXVPControlBar;
 class CQXVPDockManager;
 class CQXVPDockingControlBar;
 class CQXVPPopupMenu;
+class CQXVPToolBar;
 class CQXVPSmartDockingManager;
 struct NMHDR;
 
@@ -170,6 +171,9 @@ protected:
     void DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLORREF clrText);
     CQXVPBaseControlBar* GetContainedBar() const;
     CQXVPControlBar* GetContainedControlBar() const;
+    // The toolbar the frame holds, or null: a floating toolbar's frame has thin borders without
+    // corners, does not take the activation from its frame and snaps to the toolbar while sized.
+    CQXVPToolBar* GetContainedToolBar() const;
     // Ends a move that runs: capture released, moving flag cleared, the bar told.
     void EndMove();
     // Docks the bar at the frame edge where the outline showed it; TRUE when it docked.

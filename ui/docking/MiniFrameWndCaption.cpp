@@ -13,6 +13,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/ToolBar.h"
 
 #include <climits>
 
@@ -29,7 +30,11 @@ CQXVPCaptionButton* ButtonAt(const CObList& buttons, POSITION pos) {
 // ---- Borders and caption ----
 
 void CQXVPMiniFrameWnd::CalcBorderSize(CRect& rectBorderSize) const {
-    // Floating toolbars, which come later, have thin 3-pixel borders; every other frame the system's.
+    // Floating toolbars have thin 3-pixel borders; every other frame the system's.
+    if (GetContainedToolBar() != nullptr) {
+        rectBorderSize.SetRect(3, 3, 3, 3);
+        return;
+    }
     const int cx = GetSystemMetrics(SM_CXFRAME);
     const int cy = GetSystemMetrics(SM_CYFRAME);
     rectBorderSize.SetRect(cx, cy, cx, cy);
@@ -81,9 +86,25 @@ UINT CQXVPMiniFrameWnd::HitTest(CPoint point, BOOL bDetectCaption) {
 
     CRect rectBorder;
     CalcBorderSize(rectBorder);
+    const int l = rectWindow.left, t = rectWindow.top, r = rectWindow.right, b = rectWindow.bottom;
+    // A floating toolbar is sized by its edges alone.
+    if (GetContainedToolBar() != nullptr) {
+        const struct {
+            CRect rect;
+            UINT nHit;
+        } edges[] = {
+            {CRect(l, t, r, t + rectBorder.top), HTTOP},
+            {CRect(l, t, l + rectBorder.left, b), HTLEFT},
+            {CRect(l, b - rectBorder.bottom, r, b), HTBOTTOM},
+            {CRect(r - rectBorder.right, t, r, b), HTRIGHT},
+        };
+        for (const auto& edge : edges)
+            if (edge.rect.PtInRect(point))
+                return edge.nHit;
+        return static_cast<UINT>(DefWindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)));
+    }
     const int cx = GetSystemMetrics(SM_CXCURSOR) / 2;
     const int cy = GetSystemMetrics(SM_CYCURSOR) / 2;
-    const int l = rectWindow.left, t = rectWindow.top, r = rectWindow.right, b = rectWindow.bottom;
     const struct {
         CRect rect;
         UINT nHit;
@@ -169,8 +190,13 @@ void CQXVPMiniFrameWnd::OnDrawBorder(CDC* pDC) {
     GetWindowRect(rectWindow);
     CRect rectBorderSize;
     CalcBorderSize(rectBorderSize);
-    VisualManagerInstance()->OnDrawMiniFrameBorder(pDC, this, CRect(CPoint(0, 0), rectWindow.Size()),
-                                                   rectBorderSize);
+    const CRect rectBorder(CPoint(0, 0), rectWindow.Size());
+    if (CQXVPToolBar* pToolBar = GetContainedToolBar()) {
+        pDC->FillRect(rectBorder, &GlobalDataInstance().brushBtnFace);
+        VisualManagerInstance()->OnDrawFloatingToolbarBorder(pDC, pToolBar, rectBorder, rectBorderSize);
+        return;
+    }
+    VisualManagerInstance()->OnDrawMiniFrameBorder(pDC, this, rectBorder, rectBorderSize);
 }
 
 void CQXVPMiniFrameWnd::DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLORREF clrText) {
@@ -546,6 +572,54 @@ void CQXVPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent) {
 // ---- Sizing ----
 
 void CQXVPMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect) {
-    // Only floating toolbars, which come later, snap the frame to their layout while it is sized.
     CWnd::OnSizing(fwSide, pRect);
+    CQXVPToolBar* pToolBar = GetContainedToolBar();
+    if (m_bRolledUp || pToolBar == nullptr)
+        return;
+    // A floating toolbar re-wraps its buttons for the length the edge offers and the frame follows
+    // the toolbar's new size, not the pointer.
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    const BOOL bAcross = fwSide == WMSZ_LEFT || fwSide == WMSZ_RIGHT;
+    if (bAcross ? pRect->right - pRect->left == rectWindow.Width()
+                : pRect->bottom - pRect->top == rectWindow.Height())
+        return;
+    CRect rectBorder;
+    CalcBorderSize(rectBorder);
+    const int nLength =
+        bAcross ? pRect->right - pRect->left - rectBorder.left - rectBorder.right
+                : pRect->bottom - pRect->top - m_nCaptionHeight - rectBorder.top - rectBorder.bottom;
+    const CSize sizeOld = pToolBar->CalcSize(FALSE);
+    const CSize sizeNew = pToolBar->StretchBar(nLength, !bAcross);
+    const CSize delta = sizeNew - sizeOld;
+    if (delta.cx == 0 && delta.cy == 0) {
+        *pRect = rectWindow;
+        return;
+    }
+    if (delta.cx != 0) {
+        if (fwSide == WMSZ_RIGHT)
+            pRect->right = pRect->left + rectWindow.Width() + delta.cx;
+        else
+            pRect->left = pRect->right - rectWindow.Width() - delta.cx;
+    } else if (fwSide == WMSZ_RIGHT) {
+        pRect->right = rectWindow.right;
+    } else {
+        pRect->left = rectWindow.left;
+    }
+    if (delta.cy != 0) {
+        if (fwSide == WMSZ_BOTTOM || fwSide == WMSZ_RIGHT || fwSide == WMSZ_LEFT)
+            pRect->bottom = pRect->top + rectWindow.Height() + delta.cy;
+        else
+            pRect->top = pRect->bottom - rectWindow.Height() - delta.cy;
+    } else if (fwSide == WMSZ_BOTTOM) {
+        pRect->bottom = rectWindow.bottom;
+    } else {
+        pRect->top = rectWindow.top;
+    }
+    pToolBar->AdjustLayout();
+    BOOL bFullDrag = TRUE;
+    ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &bFullDrag, 0);
+    if (!bFullDrag)
+        SetWindowPos(nullptr, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -47,7 +47,8 @@ void CQXVPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     TransferDragStateToBar();
     if (CQXVPControlBar* pBar = GetContainedControlBar())
         pBar->m_bClickPassed = TRUE;
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    if (GetContainedToolBar() == nullptr)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     CWnd::OnLButtonDown(nFlags, point);
 }
 
