@@ -261,8 +261,15 @@ TEST_F(ButtonTest, TheFocusedButtonShowsItsFocusAndTakesEnterAndSpace) {
     Type(VK_RETURN);
     EXPECT_EQ(m_parent.commands, (Commands{{kId, BN_CLICKED}})) << "Enter, once";
     m_parent.commands.clear();
-    Type(VK_SPACE);
+    input::PressKey(VK_SPACE);
+    m_user->WaitForIdle();
+    EXPECT_EQ(Corner(button), GlobalDataInstance().colorBtnShadow) << "held down by the Space key";
+    EXPECT_NE(button.SendMessage(BM_GETSTATE) & BST_PUSHED, 0u);
+    EXPECT_TRUE(m_parent.commands.empty());
+    input::ReleaseKey(VK_SPACE);
+    m_user->WaitForIdle();
     EXPECT_EQ(m_parent.commands, (Commands{{kId, BN_CLICKED}})) << "Space, once";
+    EXPECT_EQ(Corner(button), GlobalDataInstance().colorBtnHighlight);
 
     m_parent.commands.clear();
     CQXVPButton check;

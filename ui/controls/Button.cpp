@@ -206,9 +206,12 @@ LRESULT CQXVPButton::OnSetCheck(WPARAM wParam, LPARAM) {
     return 0;
 }
 
-// The platform button knows focus and the press it tracks; hot and checked are this button's.
+// The platform button knows focus and a press of the Space key; the mouse's press, hot and checked
+// are this button's.
 LRESULT CQXVPButton::OnGetState(WPARAM, LPARAM) {
-    UINT uiState = static_cast<UINT>(Default()) & ~(BST_PUSHED | BST_CHECKED | BST_HOT);
+    UINT uiState = static_cast<UINT>(Default()) & ~(BST_CHECKED | BST_HOT);
+    if (m_bPushed && !m_bHighlighted)
+        uiState &= ~BST_PUSHED;
     if (IsPressed())
         uiState |= BST_PUSHED;
     if (m_bHighlighted)

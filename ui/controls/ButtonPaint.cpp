@@ -59,7 +59,9 @@ void CQXVPButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState) {
         return;
     }
     const QXVGlobalData& data = GlobalDataInstance();
-    if (!IsPressed() && !m_bChecked) {
+    // Held down by the mouse, or by the Space key, which only the platform button sees.
+    const BOOL bPressed = IsPressed() || (uiState & ODS_SELECTED) != 0;
+    if (!bPressed && !m_bChecked) {
         if (m_nFlatStyle == BUTTONSTYLE_FLAT && !m_bHighlighted)
             return;
         pDC->Draw3dRect(rectClient, data.colorBtnHighlight, data.colorBtnShadow);
