@@ -8,11 +8,15 @@
 #include "platform/afx/WindowDC.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/MouseApi.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/WindowApi.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenuMath.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+
+#include <vector>
 
 namespace {
 
@@ -158,14 +162,40 @@ void CQXVPPopupMenu::CaptureBeneath() {
         return;
     CRect rectWindow;
     GetWindowRect(rectWindow);
-    CWindowDC dcScreen(nullptr);
+    CWindowDC dcPopup(this);
     CDC dcMem;
-    if (!dcMem.CreateCompatibleDC(&dcScreen) ||
-        !m_bmpBeneath.CreateCompatibleBitmap(&dcScreen, rectWindow.Width(), rectWindow.Height()))
+    if (!dcMem.CreateCompatibleDC(&dcPopup) ||
+        !m_bmpBeneath.CreateCompatibleBitmap(&dcPopup, rectWindow.Width(), rectWindow.Height()))
         return;
     CBitmap* pOld = dcMem.SelectObject(&m_bmpBeneath);
-    dcMem.BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dcScreen, rectWindow.left, rectWindow.top,
-                 SRCCOPY);
+    dcMem.FillSolidRect(CRect(CPoint(0, 0), rectWindow.Size()), ::GetSysColor(COLOR_BACKGROUND));
+    // The windows below the popup, from the top down; each one's own pixels, painted bottom first, are
+    // what the screen shows there. Only the popup's rectangle is read, never the whole screen.
+    std::vector<HWND> beneath;
+    BOOL bBelow = FALSE;
+    for (HWND hwnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hwnd != nullptr;
+         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (hwnd == m_hWnd) {
+            bBelow = TRUE;
+            continue;
+        }
+        CRect rectOther;
+        ::GetWindowRect(hwnd, rectOther);
+        CRect rectPart;
+        if (bBelow && ::IsWindowVisible(hwnd) && rectPart.IntersectRect(rectOther, rectWindow))
+            beneath.push_back(hwnd);
+    }
+    for (auto it = beneath.rbegin(); it != beneath.rend(); ++it) {
+        CRect rectOther;
+        ::GetWindowRect(*it, rectOther);
+        CRect rectPart;
+        rectPart.IntersectRect(rectOther, rectWindow);
+        const HDC hdcOther = ::GetWindowDC(*it);
+        ::BitBlt(dcMem.GetSafeHdc(), rectPart.left - rectWindow.left, rectPart.top - rectWindow.top,
+                 rectPart.Width(), rectPart.Height(), hdcOther, rectPart.left - rectOther.left,
+                 rectPart.top - rectOther.top, SRCCOPY);
+        ::ReleaseDC(*it, hdcOther);
+    }
     dcMem.SelectObject(pOld);
 }
 
@@ -190,13 +220,8 @@ void CQXVPPopupMenu::UpdateShadow(LPRECT lprectScreen) {
             !rectMeet.IntersectRect(rectBottom, lprectScreen))
             return;
     }
-    // What lies beneath is read again with the popup out of the way.
-    const HWND hwndPopup = m_hWnd;
-    ::ShowWindow(hwndPopup, SW_HIDE);
     CaptureBeneath();
-    ::SetWindowPos(hwndPopup, HWND_TOPMOST, 0, 0, 0, 0,
-                   SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    ::InvalidateRect(hwndPopup, nullptr, TRUE);
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
     UpdateWindow();
 }
 
