@@ -31,11 +31,31 @@ public:
     void Serialize(CArchive& ar) override;
     // The base's copy, the menu flags, the tear-off id and a deep copy of the sub-items.
     void CopyFrom(const CQXVPToolbarButton& src) override;
+    // A menu line in a popup; on a bar, the button with its arrow part.
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
+                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
+                BOOL bGrayDisabledButtons = TRUE) override;
+    // The base's size with the arrow part, and in a popup the image column and the accelerator text.
+    SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+    // TRUE when the click opens or closes the popup rather than running the command.
+    BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;
+    // The bar decides whether the button is a menu line, a menu-bar item or a toolbar button.
+    void OnChangeParentWnd(CWnd* pWndParent) override;
+    void OnCancelMode() override;
+    virtual BOOL OpenPopupNow(CWnd* pWnd);
+    // A button with a submenu shows the menu arrow at the row's right.
+    int OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected) override;
     BOOL IsDroppedDown() const override;
+    virtual BOOL CloseOpenPopup();
+    void ResetImageToDefault() override;
     // The same command and pairwise equal sub-items.
     BOOL CompareWith(const CQXVPToolbarButton& other) const override;
+    void SetRadio() override;
 
     // The new virtual operations.
+
+    // Opens the popup of the sub-items beside the button (see ToolbarMenuButtonPopup.cpp).
+    virtual BOOL OpenPopupMenu(CWnd* pWnd = nullptr);
 
     // Replaces the sub-items by one per position of the menu, each a new object of this class.
     virtual void CreateFromMenu(HMENU hMenu);
@@ -56,6 +76,23 @@ public:
     CWnd* GetParentWnd() const { return m_pWndParent; }
     BOOL IsMenuMode() const { return m_bMenuMode; }
     BOOL IsDefault() const { return m_bDefault; }
+    BOOL IsClickedOnArrow() const { return m_bClickedOnArrow; }
+    // The item's image column on its parent: after the look's menu padding, one menu image wide.
+    CRect GetImageRect() const;
+    // The arrow part at the right (horizontal) or bottom of a button's rectangle: the glyph's width
+    // (doubled with large icons) and 2 pixels.
+    static CRect ArrowPartOf(const CRect& rectButton, BOOL bHorz);
+
+    // Where a popup opens beside the button, and which way it drops (1 below, 3 right, 4 left).
+    struct PopupPlace {
+        CPoint point;
+        int nDirection;
+    };
+    // rectButton and rectBar are on the screen. A submenu opens right of its popup's bar (left of it
+    // right to left); a vertical menu bar's item at its right; any other below the button, at its
+    // right edge when asked to, or its right-aligned popup ending there.
+    static PopupPlace PopupPlaceOf(const CRect& rectButton, const CRect& rectBar, BOOL bInPopupBar,
+                                   BOOL bVerticalMenuBar, BOOL bOpenAtRight, BOOL bRightAligned, BOOL bRTL);
 
     // The item draws a separate arrow part beside its main part (a command button with a menu); in a
     // popup menu, the item opens a submenu.
@@ -80,6 +117,13 @@ public:
     static constexpr UINT kColumnBreak = 0x20000000;
 
 protected:
+    // The command has a real id (not 0, not -1).
+    BOOL HasCommand() const { return m_nID != 0 && m_nID != static_cast<UINT>(-1); }
+    // The item as a line of a popup menu: image column, check mark, text, accelerator and arrow.
+    void DrawMenuItem(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bCustomizeMode,
+                      BOOL bHighlight, BOOL bGrayDisabledButtons);
+    // The glyph size of the framework's glyph set, doubled with large icons.
+    static CSize GlyphSize();
     // The sub-items of another button, each copied into a new object of its own class.
     void CopySubItems(const CObList& source);
     void DeleteSubItems();
