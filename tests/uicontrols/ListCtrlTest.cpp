@@ -7,6 +7,7 @@
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/HeaderTestList.h"
 #include "ui/foundation/DrawManager.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <string>
 #include <vector>
@@ -63,6 +64,14 @@ protected:
         input::ReleaseKey(VK_SHIFT);
         input::PumpUntilIdle();
     }
+    // How much of a sort arrow the heading shows where its arrow goes.
+    int ArrowInk(int iColumn) {
+        CRect rect;
+        m_list.header.GetItemRect(iColumn, rect);
+        m_list.header.ClientToScreen(rect);
+        return CountScreenPixels(CQXVPHeaderCtrl::SortArrowRect(rect, FALSE),
+                                 GlobalDataInstance().colorBarDarkShadow);
+    }
     CRect CellOnScreen(int nRow, int nColumn) {
         CRect rect;
         m_list.GetSubItemRect(nRow, nColumn, LVIR_BOUNDS, rect);
@@ -81,6 +90,9 @@ TEST_F(ListCtrlTest, ClickingAHeadingSortsItDescendingFirstThenEachClickReverses
     EXPECT_EQ(m_list.GetSortColumn(), 0);
     EXPECT_FALSE(m_list.IsAscending());
     EXPECT_EQ(m_list.header.GetColumnState(0), -1);
+    dockingtest::MoveTo(ClientOnScreen(m_list).CenterPoint());
+    EXPECT_GT(ArrowInk(0), 0) << "the sorted heading shows its arrow";
+    EXPECT_EQ(ArrowInk(1), 0);
 
     ClickAt(HeadingOnScreen(0));
     EXPECT_EQ(m_list.RowTexts(), (Rows{L"alpha", L"beta", L"delta", L"gamma"}));
@@ -101,6 +113,9 @@ TEST_F(ListCtrlTest, ShiftAddsASecondMarkOnlyWhereTheHeaderAllowsSeveralAndSorts
         ShiftClickAt(HeadingOnScreen(1));
         EXPECT_EQ(m_list.header.GetColumnState(0), multiple ? -1 : 0) << "multiple sort " << multiple;
         EXPECT_EQ(m_list.header.GetColumnState(1), -1);
+        dockingtest::MoveTo(ClientOnScreen(m_list).CenterPoint());
+        EXPECT_EQ(ArrowInk(0) > 0, multiple != FALSE) << "the first mark is shown only beside the second";
+        EXPECT_GT(ArrowInk(1), 0);
         EXPECT_EQ(m_list.GetSortColumn(), 1);
         ASSERT_FALSE(m_list.comparedColumns.empty());
         EXPECT_EQ(m_list.comparedColumns, std::vector<int>(m_list.comparedColumns.size(), 1))
