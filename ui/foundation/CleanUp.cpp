@@ -5,6 +5,7 @@
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/MenuSounds.h"
+#include "ui/toolbars/ToolBar.h"
 
 void QXVCleanUp() {
     // No thread of the framework may outlive its clean-up.
@@ -13,6 +14,7 @@ void QXVCleanUp() {
     GlobalDataInstance().CleanUp();
     if (CQXVPCommandManager* pCommandManager = GetCommandManager(); pCommandManager != nullptr)
         pCommandManager->ClearAllCmdImages();
+    CQXVPToolBar::CleanUpImages();
     CQXVPGlyphImages::CleanUp();
     // Last of the image work: the glyph set's clean-up may make its stores, which share these.
     CQXVPToolBarImages::CleanUpShared();

@@ -1,4 +1,5 @@
 #include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/ToolBar.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/gdi/Bitmap.h"
@@ -248,6 +249,12 @@ void QXVGlobalData::UpdateFonts() {
     }
 
     UpdateTextMetrics();
+    // Every toolbar window hands the new fonts to its buttons.
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = static_cast<CQXVPToolBar*>(CQXVPToolBar::GetAllToolbars().GetNext(pos));
+        if (::IsWindow(pToolBar->GetSafeHwnd()))
+            pToolBar->OnGlobalFontsChanged();
+    }
 }
 
 void QXVGlobalData::UpdateTextMetrics() {

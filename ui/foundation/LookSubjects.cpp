@@ -29,6 +29,13 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
             const CQXVPPopupMenu* pParent = pPopup->GetParentPopupMenu();
             facts.twoImageColumns = pParent != nullptr && pParent->m_iMenuKind == CQXVPPopupMenu::kButtonList;
         }
+    } else if (const auto* pToolBar =
+                   DYNAMIC_DOWNCAST(CQXVPToolBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
+        facts.kind = QXVBarFacts::Kind::ToolBar;
+        facts.buttonSize = CQXVPToolBar::IsLargeIcons()
+                               ? CSize(pToolBar->GetColumnWidth(), pToolBar->GetRowHeight())
+                               : pToolBar->GetButtonSize();
+        facts.imageSize = pToolBar->GetImageSize();
     }
     if (pBar->GetSafeHwnd() == nullptr)
         return facts;
@@ -102,7 +109,7 @@ QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame) {
     QXVMiniFrameFacts facts;
     if (pFrame == nullptr)
         return facts;
-    // Toolbars come later; until then no floating frame holds one.
+    facts.holdsToolBar = DYNAMIC_DOWNCAST(CQXVPBaseToolBar, pFrame->GetControlBar()) != nullptr;
     facts.dragState = pFrame->GetDockStatus();
     return facts;
 }

@@ -2,8 +2,10 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/user/PaintApi.h"
+#include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabbedControlBar.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/ToolBar.h"
 
 IMPLEMENT_DYNCREATE(CQXVPVisualManager, CObject)
 
@@ -74,10 +76,24 @@ void CQXVPVisualManager::SetDefaultManager(CRuntimeClass* pRTI) {
 }
 
 void CQXVPVisualManager::RedrawAll() {
-    RedrawFrameWindow(AfxGetMainWnd(), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    constexpr UINT kFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME;
+    RedrawFrameWindow(AfxGetMainWnd(), kFlags);
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;)
+        RedrawFrameWindow(DYNAMIC_DOWNCAST(CQXVPControlBar, CQXVPToolBar::GetAllToolbars().GetNext(pos)),
+                          kFlags);
+    CQXVPMiniFrameWnd::RedrawAll();
 }
 
-void CQXVPVisualManager::AdjustToolbars() {}
+void CQXVPVisualManager::AdjustToolbars() {
+    // A new look may bring a new extra border around buttons; toolbars with sizes of their own and
+    // toolbars on tabs keep theirs.
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, CQXVPToolBar::GetAllToolbars().GetNext(pos));
+        if (pToolBar != nullptr && ::IsWindow(pToolBar->GetSafeHwnd()) && !pToolBar->IsLocked() &&
+            !pToolBar->IsTabbed())
+            pToolBar->AdjustSizeToLayout(TRUE);
+    }
+}
 
 void CQXVPVisualManager::SetLook2000(BOOL bLook2000) {
     look2000 = bLook2000;
