@@ -13,6 +13,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
+#include "ui/toolbars/PopupMenu.h"
 
 namespace {
 
@@ -345,8 +346,8 @@ void CQXVPControlBar::OnDestroy() {
 }
 
 void CQXVPControlBar::OnContextMenu(CWnd*, CPoint point) {
-    // No menu while the bar is dragged.
-    if (GetExtraStateFlag() != 0 || OnShowControlBarMenu(point))
+    // No menu while the bar is dragged or another menu is open.
+    if (GetExtraStateFlag() != 0 || CQXVPPopupMenu::GetActiveMenu() != nullptr || OnShowControlBarMenu(point))
         return;
     CWnd* pTarget = GetDockSiteFrameWnd();
     if (pTarget == nullptr)

@@ -12,6 +12,7 @@
 #include "ui/docking/GlobalUtils.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/PopupMenu.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -92,9 +93,8 @@ void CQXVPDockBar::FillBackground(CDC* pDC) {
 }
 
 void CQXVPDockBar::OnContextMenu(CWnd*, CPoint point) {
-    // Popup menus and toolbar customization do not exist yet, so only a drag in progress keeps the
-    // frame's toolbar menu away.
-    if (IsAnyBarDragged()) {
+    // A drag in progress or an open menu keeps the frame's toolbar menu away.
+    if (IsAnyBarDragged() || CQXVPPopupMenu::GetActiveMenu() != nullptr) {
         return;
     }
     if (CFrameWnd* pFrame = GetTopLevelFrame()) {

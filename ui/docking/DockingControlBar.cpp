@@ -23,6 +23,7 @@
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/PopupMenu.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -449,6 +450,9 @@ void CQXVPDockingControlBar::OnPaint() {
 // ---- Hover tracking ----
 
 void CQXVPDockingControlBar::OnTrackCaptionButtons(CPoint point) {
+    // An open menu has the mouse's attention.
+    if (CQXVPPopupMenu::GetActiveMenu() != nullptr)
+        return;
     CQXVPCaptionButton* pHot = CaptionButtonFromPoint(point);
     const UINT nOldHot = m_nHotHit;
     m_nHotHit = pHot != nullptr ? pHot->GetHit() : 0;
@@ -627,6 +631,8 @@ void CQXVPDockingControlBar::OnPressCloseButton() {
 }
 
 void CQXVPDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point) {
+    // The pane may repaint under an open menu's shadow.
+    CQXVPPopupMenu::UpdateAllShadows(nullptr);
     ::SetFocus(m_hWnd);
     CWnd::OnRButtonDown(nFlags, point);
 }

@@ -13,6 +13,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolBar.h"
 
 #include <climits>
@@ -345,6 +346,9 @@ int CQXVPMiniFrameWnd::GetButtonsWidth() const {
 }
 
 void CQXVPMiniFrameWnd::OnTrackCaptionButtons(CPoint point) {
+    // An open menu has the mouse's attention.
+    if (CQXVPPopupMenu::GetActiveMenu() != nullptr)
+        return;
     const UINT nHotOld = m_nHot;
     CQXVPCaptionButton* pButton = ButtonFromPoint(point);
     m_nHot = pButton != nullptr && pButton->m_bEnabled ? pButton->GetHit() : 0;
@@ -439,7 +443,7 @@ BOOL CQXVPMiniFrameWnd::PreTranslateMessage(MSG* pMsg) {
 
 BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
     static CString s_strTipText;
-    if (pNMH->hwndFrom != m_ToolTip.GetSafeHwnd())
+    if (pNMH->hwndFrom != m_ToolTip.GetSafeHwnd() || CQXVPPopupMenu::GetActiveMenu() != nullptr)
         return FALSE;
     const auto nID = static_cast<INT_PTR>(pNMH->idFrom);
     if (nID < 1 || nID > m_lstCaptionButtons.GetCount())
@@ -467,7 +471,7 @@ BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
 // ---- Context menu ----
 
 void CQXVPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point) {
-    if (m_bCaptured)
+    if (m_bCaptured || CQXVPPopupMenu::GetActiveMenu() != nullptr)
         return;
     StopCaptionButtonsTracking();
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, GetFirstVisibleBar());

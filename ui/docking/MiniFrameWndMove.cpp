@@ -14,6 +14,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/PopupMenu.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ BOOL IsCtrlHeld() {
 // ---- Starting and ending a move ----
 
 void CQXVPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    // A press on the floating frame ends the menu that is open.
+    if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu(); pPopup != nullptr && pPopup->GetSafeHwnd())
+        pPopup->SendMessage(WM_CLOSE);
     m_bMoved = FALSE;
     if (m_nHot != 0) {
         m_nHit = m_nHot;
