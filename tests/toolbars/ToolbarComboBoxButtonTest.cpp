@@ -1,0 +1,204 @@
+// The combo-box button: its items and selection, its stored form, and two buttons of one command on
+// two toolbars of a frame that keep the same text and selection while the user types and chooses.
+
+#include "ui/toolbars/ToolbarComboBoxButton.h"
+
+#include "platform/base/ArchiveException.h"
+#include "platform/base/MemFile.h"
+#include "platform/user/InputDriver.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/DataVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+using toolbartest::CToolbarTestFrame;
+
+std::vector<std::wstring> ItemsOf(const CQXVPToolbarComboBoxButton& combo) {
+    std::vector<std::wstring> items;
+    for (int i = 0; i < combo.GetCount(); ++i)
+        items.push_back(combo.GetItem(i));
+    return items;
+}
+
+class ToolbarComboBoxButtonTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        QXVSetDataVersion(-1);
+        GetCommandManager()->ClearAllCmdImages();
+    }
+};
+
+TEST_F(ToolbarComboBoxButtonTest, ItemsAreAddedOnceWhateverTheirCaseAndKeepTheirValues) {
+    CQXVPToolbarComboBoxButton combo(500, -1, CBS_DROPDOWN, 0);
+    EXPECT_EQ(combo.GetWidth(), 150);
+    EXPECT_EQ(combo.GetComboStyle(), 0x50200002u);
+    EXPECT_EQ(combo.AddItem(L"*.mp3", 3), 0);
+    EXPECT_EQ(combo.AddItem(L"*.avi", 1), 1);
+    EXPECT_EQ(combo.AddItem(L"*.MP3", 9), 1); // there already, but for case
+    // The first item added becomes the edit text.
+    EXPECT_EQ(combo.GetText(), L"*.mp3");
+    // Sorted: before the first item that comes after it; at the end it answers the last index.
+    EXPECT_EQ(combo.AddSortedItem(L"*.doc", 4), 0);
+    EXPECT_EQ(combo.AddSortedItem(L"*.zip", 5), 3);
+    EXPECT_EQ(ItemsOf(combo), (std::vector<std::wstring>{L"*.doc", L"*.mp3", L"*.avi", L"*.zip"}));
+    EXPECT_EQ(combo.GetItemData(0), 4u);
+    EXPECT_EQ(combo.GetItemData(1), 3u);
+    EXPECT_EQ(combo.GetItemData(2), 1u);
+    EXPECT_EQ(combo.FindItem(L"*.AVI"), 2);
+    EXPECT_EQ(combo.FindItem(L"*.txt"), -1);
+}
+
+TEST_F(ToolbarComboBoxButtonTest, ASelectionBeyondTheItemsFailsAndOneBelowNoneClearsIt) {
+    CQXVPToolbarComboBoxButton combo(500, -1);
+    for (const wchar_t* item : {L"a", L"b", L"c"})
+        combo.AddItem(item);
+    EXPECT_TRUE(combo.SelectItem(1));
+    EXPECT_FALSE(combo.SelectItem(5));
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_TRUE(combo.SelectItem(-7));
+    EXPECT_EQ(combo.GetCurSel(), -1);
+}
+
+TEST_F(ToolbarComboBoxButtonTest, TheItemsAreStoredAndTheContextMenuIdFromVersionOnePointFortyOne) {
+    struct Case {
+        const char* what;
+        int nVersion;
+        bool bMenuId;
+    };
+    for (const Case& c :
+         {Case{"no workspace", -1, false}, Case{"version 1.40", QXVDataVersionOf(1, 40), false},
+          Case{"version 2.31", QXVDataVersionOf(2, 31), true}}) {
+        SCOPED_TRACE(c.what);
+        QXVSetDataVersion(c.nVersion);
+        CQXVPToolbarComboBoxButton combo(500, -1, CBS_DROPDOWN, 400);
+        combo.AddItem(L"one", 11);
+        combo.AddItem(L"two", 22);
+        combo.SelectItem(1);
+        combo.m_nDropDownHeight = 200;
+        combo.m_uiMenuResID = 700;
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << static_cast<CObject*>(&combo);
+            ar.Close();
+        }
+        Bytes bytes(static_cast<size_t>(file.GetLength()));
+        file.SeekToBegin();
+        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+
+        CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
+        CArchive ar(&in, CArchive::load);
+        CObject* pObject = nullptr;
+        ar >> pObject;
+        std::unique_ptr<CObject> owner(pObject);
+        const auto* pLoaded = DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, pObject);
+        ASSERT_NE(pLoaded, nullptr);
+        EXPECT_EQ(ItemsOf(*pLoaded), (std::vector<std::wstring>{L"one", L"two"}));
+        EXPECT_EQ(pLoaded->GetItemData(1), 22u);
+        EXPECT_EQ(pLoaded->GetCurSel(), 1);
+        EXPECT_EQ(pLoaded->GetWidth(), 400);
+        EXPECT_EQ(pLoaded->GetComboStyle(), 0x50200002u);
+        EXPECT_EQ(pLoaded->m_nDropDownHeight, 200);
+        EXPECT_EQ(pLoaded->m_uiMenuResID, c.bMenuId ? 700u : 0u);
+    }
+}
+
+TEST_F(ToolbarComboBoxButtonTest, AStoredFormWithMoreItemsThanValuesIsRefused) {
+    CQXVPToolbarComboBoxButton combo(500, -1);
+    combo.AddItem(L"one", 11);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        static_cast<CQXVPToolbarButton&>(combo).CQXVPToolbarButton::Serialize(ar);
+        ar << 150 << combo.GetComboStyle() << -1 << CString(L"one") << 150;
+        ar.WriteCount(3);
+        for (const wchar_t* item : {L"a", L"b", L"c"})
+            ar << CString(item);
+        ar << 1; // one value for three texts
+        ar.Close();
+    }
+    Bytes bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&in, CArchive::load);
+    CQXVPToolbarComboBoxButton loaded;
+    EXPECT_THROW(loaded.Serialize(ar), CArchiveException);
+}
+
+class ToolbarComboBoxFrameTest : public dockingtest::FrameTest<CToolbarTestFrame> {
+protected:
+    ToolbarComboBoxFrameTest() : FrameTest(11'000'000) {}
+    void SetUp() override {
+        FrameTest::SetUp();
+        Adopt(CToolbarTestFrame::Make(CRect(100, 80, 1000, 600)));
+        ASSERT_NE(m_pFrame, nullptr);
+        // One editable combo of the Find command on the Standard and on the Search toolbar.
+        for (CQXVPToolBar* pToolBar : {&m_pFrame->m_wndStandard, &m_pFrame->m_wndSearch}) {
+            auto* pCombo = new CQXVPToolbarComboBoxButton(ID_TEST_FIND, -1, CBS_DROPDOWN, 120);
+            for (const wchar_t* item : {L"*.mp3", L"*.avi", L"*.doc"})
+                pCombo->AddItem(item);
+            ASSERT_GE(pToolBar->InsertButton(pCombo), 0);
+            pToolBar->RecalcLayout();
+            m_combos.push_back(pCombo);
+        }
+        m_pFrame->RecalcLayout();
+        platform::user::input::PumpUntilIdle();
+    }
+    std::wstring EditText(CQXVPToolbarComboBoxButton& combo) {
+        CString strText;
+        combo.GetEditCtrl()->GetWindowText(strText);
+        return strText.GetString();
+    }
+    std::vector<CQXVPToolbarComboBoxButton*> m_combos;
+};
+
+TEST_F(ToolbarComboBoxFrameTest, TwoCombosOfOneCommandKeepTheSameTextAndSelection) {
+    CQXVPToolbarComboBoxButton& first = *m_combos[0];
+    CQXVPToolbarComboBoxButton& second = *m_combos[1];
+    ASSERT_NE(first.GetEditCtrl(), nullptr);
+    ASSERT_NE(second.GetEditCtrl(), nullptr);
+    EXPECT_EQ(EditText(first), L"*.mp3");
+
+    // The user clicks into the first combo's edit, selects what is there and types.
+    CRect rectEdit;
+    first.GetEditCtrl()->GetWindowRect(&rectEdit);
+    dockingtest::Press(rectEdit.CenterPoint());
+    dockingtest::Release();
+    platform::user::input::PressKey(VK_CONTROL);
+    platform::user::input::TypeKey('A');
+    platform::user::input::ReleaseKey(VK_CONTROL);
+    platform::user::input::TypeText(L"*.flac");
+    platform::user::input::PumpUntilIdle();
+    EXPECT_EQ(EditText(first), L"*.flac");
+    EXPECT_EQ(first.GetText(), L"*.flac");
+    EXPECT_EQ(second.GetText(), L"*.flac");
+    EXPECT_EQ(EditText(second), L"*.flac");
+
+    // A choice from the list of one is the other's choice too.
+    EXPECT_TRUE(second.SelectItem(2));
+    EXPECT_EQ(first.GetCurSel(), 2);
+    EXPECT_EQ(EditText(first), L"*.doc");
+    EXPECT_EQ(ItemsOf(first), ItemsOf(second));
+}
+
+TEST_F(ToolbarComboBoxFrameTest, InAVerticalBarTheComboIsAPlainButtonWithoutWindows) {
+    CQXVPToolbarComboBoxButton& combo = *m_combos[0];
+    CClientDC dc(&m_pFrame->m_wndStandard);
+    EXPECT_EQ(CSize(combo.OnCalculateSize(&dc, CSize(23, 22), TRUE)).cx, 120);
+    EXPECT_TRUE(combo.GetEditCtrl()->GetStyle() & WS_VISIBLE);
+    combo.OnCalculateSize(&dc, CSize(23, 22), FALSE);
+    EXPECT_FALSE(combo.GetEditCtrl()->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(combo.GetComboBox()->GetStyle() & WS_VISIBLE);
+}
+
+} // namespace
