@@ -144,4 +144,33 @@ TEST(TabStripMathTest, NoTabsOrAHiddenStripPlaceNothing) {
     EXPECT_EQ(MaxScrollOffset(250, 200), 50);
 }
 
+TEST(TabStripMathTest, TheSharedScrollBarTakesHalfTheRoomAllOfItOrNone) {
+    // Border 2, vertical scroll bars 16, horizontal arrows 16: the room is the width less 68.
+    struct Case {
+        int clientWidth;
+        int expected;
+    } cases[] = {{60, 0},       {68 + 32, 0},  {68 + 33, 33}, {68 + 64, 64},
+                 {68 + 65, 65}, {68 + 66, 33}, {468, 200}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SharedScrollBarWidth(c.clientWidth, 2, 16, 16), c.expected) << c.clientWidth;
+}
+
+TEST(TabStripMathTest, TheSharedScrollBarStandsAtTheStripsRightEndWithItsSplitterBoxBeforeIt) {
+    const CRect strip(40, 100, 400, 120);
+    const SharedScrollPlacement placed = PlaceSharedScrollBar(strip, 120, FALSE, 16);
+    EXPECT_TRUE(placed.scrollBar == CRect(280, 101, 400, 118));
+    EXPECT_TRUE(placed.splitter == CRect(275, 100, 280, 120));
+    EXPECT_TRUE(placed.strip == CRect(40, 100, 275, 120));
+
+    const SharedScrollPlacement narrow = PlaceSharedScrollBar(strip, 31, FALSE, 16);
+    EXPECT_TRUE(narrow.scrollBar.IsRectEmpty()) << "narrower than two arrows: no bar";
+    EXPECT_TRUE(narrow.splitter.IsRectEmpty());
+    EXPECT_TRUE(narrow.strip == strip);
+
+    const SharedScrollPlacement noTabs = PlaceSharedScrollBar(strip, 120, TRUE, 16);
+    EXPECT_TRUE(noTabs.scrollBar == strip) << "no tabs shown: the bar takes the whole strip";
+    EXPECT_TRUE(noTabs.splitter.IsRectEmpty());
+    EXPECT_EQ(noTabs.strip.Width(), 0);
+}
+
 } // namespace

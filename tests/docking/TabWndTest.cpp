@@ -42,6 +42,8 @@ public:
     // The bounds a resize drag is given (empty: none), and the rectangles the drags ended with.
     CRect dragBounds;
     std::vector<CRect> resized;
+    // The codes the shared scroll bar reported.
+    std::vector<UINT> scrolls;
 
 protected:
     LRESULT OnChange(WPARAM wParam, LPARAM) {
@@ -62,6 +64,10 @@ protected:
         resized.push_back(*reinterpret_cast<CRect*>(lParam));
         return 0;
     }
+    LRESULT OnHScrolled(WPARAM wParam, LPARAM) {
+        scrolls.push_back(LOWORD(wParam));
+        return 0;
+    }
     LRESULT OnTip(WPARAM, LPARAM lParam) {
         auto* pInfo = reinterpret_cast<CQXVPTabToolTipInfo*>(lParam);
         if (pInfo->m_nTabIndex >= 0 && pInfo->m_nTabIndex < static_cast<int>(tips.size()))
@@ -79,6 +85,7 @@ ON_REGISTERED_MESSAGE(QXVM_ON_RENAME_TAB, &CTabHost::OnRename)
 ON_REGISTERED_MESSAGE(QXVM_ON_GET_TAB_TOOLTIP, &CTabHost::OnTip)
 ON_REGISTERED_MESSAGE(QXVM_GETDRAGBOUNDS, &CTabHost::OnDragBounds)
 ON_REGISTERED_MESSAGE(QXVM_ON_DRAGCOMPLETE, &CTabHost::OnDragComplete)
+ON_REGISTERED_MESSAGE(QXVM_ON_HSCROLL, &CTabHost::OnHScrolled)
 END_MESSAGE_MAP()
 
 // A white page showing its name, that counts WM_CLOSE instead of closing.
@@ -104,6 +111,33 @@ protected:
 BEGIN_MESSAGE_MAP(CPage, CWnd)
 ON_WM_CLOSE()
 ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// A page wider than it shows: it scrolls 10 pixels a line over 1000, showing 100 at a time.
+class CWidePage : public CPage {
+public:
+    // A page as wide as it shows (nMax below the page) has nothing to scroll.
+    void SetUpScrolling(int nMax = 999) {
+        SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, nMax, 100, 0, 0};
+        ::SetScrollInfo(m_hWnd, SB_HORZ, &info, FALSE);
+    }
+
+protected:
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) {
+        int nNew = ::GetScrollPos(m_hWnd, SB_HORZ);
+        if (nSBCode == SB_LINERIGHT)
+            nNew += 10;
+        else if (nSBCode == SB_LINELEFT)
+            nNew -= 10;
+        else if (nSBCode == SB_THUMBTRACK || nSBCode == SB_THUMBPOSITION)
+            nNew = static_cast<int>(nPos);
+        ::SetScrollPos(m_hWnd, SB_HORZ, nNew, FALSE);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWidePage, CPage)
+ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 // Handles what is queued the way the program's loop does, pre-translation included.
@@ -525,6 +559,64 @@ TEST_F(TabWndTest, TheResizeBandDragsTheEdgeWithinTheParentsBoundsAndTellsThePar
     }
 }
 
+TEST_F(TabWndTest, InStyleTwoTheActivePageScrollsByTheSharedBarAtTheStripsEndWhichTheSplitterBoxSizes) {
+    MakeTabs(2);
+    CWidePage* pages[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto wide = std::make_unique<CWidePage>();
+        ASSERT_TRUE(wide->Create(nullptr, L"Page", WS_CHILD | WS_VISIBLE | WS_HSCROLL, CRect(0, 0, 10, 10),
+                                 &m_tabs, 300 + i));
+        wide->SetUpScrolling(i == 0 ? 999 : 50);
+        pages[i] = wide.get();
+        m_tabs.AddTab(wide.get(), i == 0 ? L"Wide" : L"Narrow", static_cast<UINT>(-1), FALSE);
+        m_pages.push_back(std::move(wide));
+    }
+    CWidePage& page = *pages[0];
+    m_tabs.SetActiveTab(0);
+    Pump();
+
+    CScrollBar& bar = m_tabs.GetSharedScrollBar();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    CRect rectBar = ScreenRectOf(bar);
+    CRect rectStrip;
+    m_tabs.GetTabsRect(rectStrip);
+    m_tabs.ClientToScreen(rectStrip);
+    EXPECT_LE(rectStrip.right, rectBar.left) << "the tabs end before the bar";
+    EXPECT_EQ(page.GetStyle() & WS_HSCROLL, 0u) << "the page shows no bar of its own";
+
+    // The bar's right arrow scrolls the page a line, and the parent hears of it.
+    const int cxArrow = ::GetSystemMetrics(SM_CXHSCROLL);
+    const CPoint ptRightArrow(rectBar.right - cxArrow / 2 - 1, rectBar.CenterPoint().y);
+    input::Click(ptRightArrow);
+    Pump();
+    EXPECT_EQ(::GetScrollPos(page.GetSafeHwnd(), SB_HORZ), 10);
+    EXPECT_EQ(bar.GetScrollPos(), 10);
+    ASSERT_FALSE(m_host.scrolls.empty());
+    EXPECT_EQ(m_host.scrolls.front(), static_cast<UINT>(SB_LINERIGHT));
+
+    // A page that cannot scroll leaves the bar without arrows to press.
+    Clock::Advance(1000);
+    m_tabs.SetActiveTab(1);
+    Pump();
+    m_host.scrolls.clear();
+    input::Click(ptRightArrow);
+    Pump();
+    EXPECT_TRUE(m_host.scrolls.empty());
+
+    // The splitter box dragged to the left widens the bar; the bar keeps at least two arrows.
+    Clock::Advance(1000);
+    CRect rectBox = m_tabs.GetScrollBarSplitter();
+    m_tabs.ClientToScreen(rectBox);
+    ASSERT_FALSE(rectBox.IsRectEmpty());
+    dockingtest::DragBy(rectBox.CenterPoint(), rectBox.CenterPoint() - CPoint(30, 0), 3);
+    EXPECT_EQ(ScreenRectOf(bar).Width(), rectBar.Width() + 30);
+    Clock::Advance(1000);
+    rectBox = m_tabs.GetScrollBarSplitter();
+    m_tabs.ClientToScreen(rectBox);
+    dockingtest::DragBy(rectBox.CenterPoint(), ScreenRectOf(bar).BottomRight(), 3);
+    EXPECT_EQ(ScreenRectOf(bar).Width(), 2 * cxArrow);
+}
+
 TEST_F(TabWndTest, LabelsAreEditedInPlaceAndAnEmptyNameIsRefused) {
     MakeTabs(1);
     AddPage(L"Old");
@@ -554,15 +646,17 @@ TEST_F(TabWndTest, LabelsAreEditedInPlaceAndAnEmptyNameIsRefused) {
 }
 
 // Pictures for looking: build/docking-tabs.png holds, from the top, style 0 with its strip at the
-// bottom, style 3 with scroll and close buttons, and the overlapping style 4 with its strip at the
-// top.
-TEST_F(TabWndTest, PictureOfThreeStyles) {
-    const int styles[] = {0, 3, 4};
+// bottom, style 3 with scroll and close buttons and a resize band at its right edge, the
+// overlapping style 4 with its strip at the top, and the flat style 2 with its shared scroll bar.
+TEST_F(TabWndTest, PictureOfTheStyles) {
+    const int styles[] = {0, 3, 4, 2};
     std::vector<std::unique_ptr<CQXVPTabWnd>> windows;
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < 4; ++n) {
         auto pTabs = std::make_unique<CQXVPTabWnd>();
-        ASSERT_TRUE(pTabs->Create(styles[n], CRect(0, n * 100, 400, n * 100 + 96), &m_host, 110 + n,
+        ASSERT_TRUE(pTabs->Create(styles[n], CRect(0, n * 75, 400, n * 75 + 72), &m_host, 110 + n,
                                   n == 2 ? 1 : 0, n == 1));
+        if (n == 1)
+            pTabs->SetResizeMode(1);
         const wchar_t* labels[] = {L"Folders", L"Results", L"Search log", L"Network"};
         for (int i = 0; i < 4; ++i) {
             auto page = std::make_unique<CPage>();

@@ -187,4 +187,28 @@ int MaxScrollOffset(int nTotalWidth, int nStripWidth) {
     return std::max(nTotalWidth - nStripWidth, 0);
 }
 
+int SharedScrollBarWidth(int nClientWidth, int nBorderSize, int cxVScroll, int cxHScroll) {
+    const int w = nClientWidth - 2 * (nBorderSize + 2 * cxVScroll);
+    if (w <= 2 * cxHScroll)
+        return 0;
+    return w / 2 <= 2 * cxHScroll ? w : w / 2;
+}
+
+SharedScrollPlacement PlaceSharedScrollBar(const CRect& strip, int nWidth, BOOL bTabsHidden, int cxHScroll) {
+    SharedScrollPlacement placement;
+    placement.strip = strip;
+    if (bTabsHidden) {
+        placement.scrollBar = strip;
+        placement.strip.right = placement.strip.left;
+        return placement;
+    }
+    if (nWidth < 2 * cxHScroll)
+        return placement;
+    placement.scrollBar = CRect(strip.right - nWidth, strip.top + 1, strip.right, strip.bottom - 2);
+    placement.splitter =
+        CRect(placement.scrollBar.left - kSplitterWidth, strip.top, placement.scrollBar.left, strip.bottom);
+    placement.strip.right = std::max(placement.strip.left, placement.splitter.left);
+    return placement;
+}
+
 } // namespace docking

@@ -77,4 +77,21 @@ std::vector<PlacedTab> PlaceTabs(const TabPlacementInput& in, const std::vector<
 // The largest scroll offset: what the tabs take beyond the strip, at least 0.
 int MaxScrollOffset(int nTotalWidth, int nStripWidth);
 
+// The width of the horizontal scroll bar that a flat tab window with a shared scroll bar gives its
+// active page, for a window of the client width: half of what the borders and two vertical scroll
+// bars leave, all of it when half would not hold two arrows' worth, none when even that would not.
+int SharedScrollBarWidth(int nClientWidth, int nBorderSize, int cxVScroll, int cxHScroll);
+
+// Where the shared scroll bar and the splitter box that sizes it stand in the strip, and what the
+// tabs keep: at the strip's right end, a pixel in from its top and two from its bottom, the box of
+// kSplitterWidth just left of it and the tabs up to the box, while the strip shows tabs and the bar
+// is at least two arrows wide (narrower, no bar); the whole strip while it shows no tabs.
+struct SharedScrollPlacement {
+    CRect scrollBar;
+    CRect splitter;
+    CRect strip;
+};
+constexpr int kSplitterWidth = 5;
+SharedScrollPlacement PlaceSharedScrollBar(const CRect& strip, int nWidth, BOOL bTabsHidden, int cxHScroll);
+
 } // namespace docking

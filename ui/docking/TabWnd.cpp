@@ -27,6 +27,8 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_CANCELMODE()
 ON_WM_SETCURSOR()
+ON_WM_HSCROLL()
+ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 CQXVPTabWnd::CQXVPTabWnd() = default;
@@ -45,6 +47,7 @@ BOOL CQXVPTabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
                          BOOL bCloseBtn) {
     SetStyleFlags(nStyle);
     m_bScroll = nStyle >= 1 && nStyle <= 5;
+    m_bSharedScroll = nStyle == 2;
     m_bCloseBtn = bCloseBtn;
     m_location = location;
     if (m_bFlat)
@@ -66,6 +69,10 @@ int CQXVPTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
         ConfigureButtons();
     }
+    if (m_bSharedScroll &&
+        !m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, kSharedScrollBarID))
+        return -1;
+    SetScrollBarWidthFor(lpCreateStruct->cx);
     if (!m_bFlat) {
         m_ToolTip.Create(this);
         m_ToolTip.Activate(TRUE);
@@ -176,6 +183,9 @@ BOOL CQXVPTabWnd::SetActiveTab(int iTab) {
     m_iActiveTab = iTab;
 
     CWnd* pPage = pTab->m_pWnd;
+    // The shared bar scrolls the page: it keeps no bar of its own.
+    if (m_bSharedScroll && pPage->GetSafeHwnd() != nullptr)
+        pPage->ModifyStyle(WS_HSCROLL, 0, SWP_FRAMECHANGED);
     if (pPage->GetSafeHwnd() != nullptr) {
         pPage->ShowWindow(SW_SHOWNOACTIVATE);
         if (!m_bHideInactiveWnd)
@@ -189,6 +199,7 @@ BOOL CQXVPTabWnd::SetActiveTab(int iTab) {
         }
     }
     EnsureVisible(iTab);
+    SynchronizeScrollBar();
 
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, GetParent());
         pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CQXVPTabbedControlBar)) &&
@@ -291,6 +302,11 @@ void CQXVPTabWnd::ScrollBy(UINT nButton) {
 void CQXVPTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     if (m_rectResize.PtInRect(point) && StartResizeTracking(point))
         return;
+    if (m_rectSplitter.PtInRect(point)) {
+        m_bResizingScrollBar = TRUE;
+        ::SetCapture(m_hWnd);
+        return;
+    }
     CQXVPBaseTabWnd::OnLButtonDown(nFlags, point);
     if (m_bTabDrag)
         return;
@@ -317,6 +333,10 @@ void CQXVPTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
         TrackResize(point);
         return;
     }
+    if (m_bResizingScrollBar) {
+        ResizeScrollBarTo(point);
+        return;
+    }
     if (!m_bFlat) {
         if (VisualManagerInstance()->IsHighlightTabsForced())
             m_bHighLightTabs = TRUE;
@@ -334,6 +354,7 @@ void CQXVPTabWnd::OnSetFocus(CWnd* pOldWnd) {
 
 void CQXVPTabWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
+    SetScrollBarWidthFor(cx);
     if (IsOverlapping()) {
         m_nTabsHorzOffset = 0;
         m_nFirstVisibleTab = 0;

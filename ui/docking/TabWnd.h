@@ -7,6 +7,7 @@
 //
 // User-interface thread only.
 
+#include "platform/afx/ScrollBar.h"
 #include "platform/gdi/Font.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/TabButton.h"
@@ -48,6 +49,10 @@ public:
     const CRect& GetResizeArea() const { return m_rectResize; }
     BOOL IsResizeTracking() const { return m_bTracking; }
     static constexpr int kResizeBand = 5;
+    // Style 2: the horizontal scroll bar the active page scrolls by, at the strip's right end.
+    CScrollBar& GetSharedScrollBar() { return m_wndScrollBar; }
+    const CRect& GetScrollBarSplitter() const { return m_rectSplitter; }
+    static constexpr UINT kSharedScrollBarID = 6;
 
     BOOL IsPtInTabArea(CPoint point) const override { return m_rectTabsArea.PtInRect(point); }
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
@@ -77,6 +82,8 @@ public:
 
     virtual void CalcTabsWidth();
     virtual void AdjustTabsScroll();
+    // Style 2: places the shared scroll bar and its splitter box in the strip.
+    virtual void CalcTabAreaMetrics();
     virtual void DrawTab(CDC* pDC, const CQXVPTabInfo* pTab, BOOL bActive);
     // The tracker of a resize drag on the screen, drawn reversibly: the new one drawn, the old one
     // (when given) taken away.
@@ -99,6 +106,18 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnCancelMode();
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // Style 2: the shared bar takes the active page's horizontal scroll state, and the page's own
+    // bar goes.
+    void SynchronizeScrollBar();
+    // Style 2: the splitter box dragged to the point (client coordinates) sizes the shared bar.
+    void ResizeScrollBarTo(CPoint point);
+    // Style 2: the shared bar's width for a window this wide.
+    void SetScrollBarWidthFor(int cx);
+    void PaintScrollBarSplitter(CDC* pDC);
 
     // A press in the resize band starts tracking when the parent gives bounds; TRUE when it did.
     BOOL StartResizeTracking(CPoint point);
@@ -143,6 +162,13 @@ protected:
     CRect m_rectTracker;
     CRect m_rectDragBounds;
     BOOL m_bTracking = FALSE;
+    BOOL m_bSharedScroll = FALSE;
+    CScrollBar m_wndScrollBar;
+    int m_nScrollBarWidth = 0;
+    int m_nFullStripWidth = 0;
+    CRect m_rectSplitter;
+    BOOL m_bResizingScrollBar = FALSE;
+    BOOL m_bInHScroll = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -92,6 +92,7 @@ void CQXVPTabWnd::RecalcLayout() {
     const docking::TabAreaLayout layout = docking::LayOutTabArea(in);
     m_rectTabsArea = layout.strip;
     m_rectWndArea = layout.page;
+    CalcTabAreaMetrics();
 
     if (!m_bCloseBtn && GetButton(kClose).GetSafeHwnd() != nullptr)
         GetButton(kClose).ShowWindow(SW_HIDE);
@@ -110,6 +111,7 @@ void CQXVPTabWnd::RecalcLayout() {
     }
     CalcTabsWidth();
     AdjustTabsScroll();
+    SynchronizeScrollBar();
     // Painted when the thread next takes its messages: a pane gathering many tabs paints once.
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }

@@ -75,6 +75,7 @@ void CQXVPTabWnd::OnPaint() {
         dc.SelectObject(pOldFont);
         dc.SelectClipRgn(nullptr);
     }
+    PaintScrollBarSplitter(&dc);
     PaintResizeArea(&dc);
     dcPaint.BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dc, 0, 0, SRCCOPY);
     dc.SelectObject(pOldBitmap);

@@ -119,11 +119,17 @@ void CQXVPTabWnd::OnLButtonUp(UINT nFlags, CPoint point) {
         StopResizeTracking(FALSE);
         return;
     }
+    if (m_bResizingScrollBar) {
+        m_bResizingScrollBar = FALSE;
+        ::ReleaseCapture();
+        return;
+    }
     CQXVPBaseTabWnd::OnLButtonUp(nFlags, point);
 }
 
 void CQXVPTabWnd::OnCancelMode() {
     StopResizeTracking(TRUE);
+    m_bResizingScrollBar = FALSE;
     CQXVPBaseTabWnd::OnCancelMode();
 }
 
@@ -131,9 +137,10 @@ BOOL CQXVPTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    if (nHitTest == HTCLIENT && m_rectResize.PtInRect(point)) {
+    if (nHitTest == HTCLIENT && (m_rectResize.PtInRect(point) || m_rectSplitter.PtInRect(point))) {
         const QXVGlobalData& data = GlobalDataInstance();
-        HCURSOR hCursor = m_nResizeMode == 1 ? data.cursorStretchHorz : data.cursorStretchVert;
+        HCURSOR hCursor = m_nResizeMode == 2 && m_rectResize.PtInRect(point) ? data.cursorStretchVert
+                                                                             : data.cursorStretchHorz;
         if (hCursor != nullptr) {
             ::SetCursor(hCursor);
             return TRUE;
