@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -170,6 +171,45 @@ TEST_F(ToolBarScenarioTest, ATooltipShowsTheCommandsTextAfterItsDelay) {
     const std::wstring tip = ShownTip();
     EXPECT_EQ(79u, tip.size());
     EXPECT_EQ(0u, tip.find(L"Start the search now"));
+}
+
+} // namespace
+
+namespace {
+
+// A toolbar that notes which buttons it paints.
+class CCountingToolBar : public CQXVPToolBar {
+public:
+    BOOL DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages, BOOL bHighlighted,
+                    BOOL bDrawDisabledImages) override {
+        m_painted.insert(ButtonToIndex(pButton));
+        return CQXVPToolBar::DrawButton(pDC, pButton, pImages, bHighlighted, bDrawDisabledImages);
+    }
+    std::set<int> m_painted;
+};
+
+TEST_F(ToolBarScenarioTest, AHotTrackingMoveRepaintsOnlyTheTwoButtonsConcerned) {
+    CCountingToolBar counting;
+    ASSERT_TRUE(counting.CreateEx(m_pFrame, TBSTYLE_FLAT,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC,
+                                  CRect(1, 1, 1, 1), 404));
+    CToolbarTestFrame::AddButtons(counting, toolbartest::kStandardButtons);
+    counting.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->m_dockManager.DockControlBar(&counting, toolbartest::kDockBarBottom);
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+
+    MoveTo(ButtonCentre(counting, kNew));
+    counting.m_painted.clear();
+    MoveTo(ButtonCentre(counting, kOpen));
+    EXPECT_EQ((std::set<int>{kNew, kOpen}), counting.m_painted) << "the old hot button and the new one";
+    counting.m_painted.clear();
+    MoveTo(ButtonCentre(counting, kOpen) + CPoint(2, 1));
+    EXPECT_TRUE(counting.m_painted.empty()) << "a move within the hot button paints nothing";
+    counting.m_painted.clear();
+    MoveTo(ButtonCentre(counting, kSave));
+    EXPECT_EQ((std::set<int>{kOpen, kSave}), counting.m_painted);
+    counting.DestroyWindow();
 }
 
 } // namespace
