@@ -16,6 +16,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/PopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +292,7 @@ TEST_F(ToolbarMenuButtonFrameTest, AMenuLineShowsTheKeyItsCommandHasInTheFramesT
     m_pFrame->m_hAccelTable = nullptr;
 }
 
-TEST_F(ToolbarMenuButtonFrameTest, AClickOnTheMainPartOfACommandButtonWithAMenuRunsTheCommand) {
+TEST_F(ToolbarMenuButtonFrameTest, TheMainPartRunsTheCommandAndTheArrowPartOpensAndClosesTheMenu) {
     CQXVPToolBar& toolBar = m_pFrame->m_wndSearch;
     HMENU hMenu = OneItemMenu();
     auto* pButton = new CQXVPToolbarMenuButton(ID_TEST_FIND, hMenu, -1, L"Find", FALSE);
@@ -305,14 +306,33 @@ TEST_F(ToolbarMenuButtonFrameTest, AClickOnTheMainPartOfACommandButtonWithAMenuR
 
     CRect rectButton;
     toolBar.GetItemRect(iButton, rectButton);
-    CPoint ptMain(rectButton.left + 4, rectButton.CenterPoint().y);
-    toolBar.ClientToScreen(&ptMain);
+    toolBar.ClientToScreen(&rectButton);
+    const CPoint ptMain(rectButton.left + 4, rectButton.CenterPoint().y);
+    const CPoint ptArrow(rectButton.right - 3, rectButton.CenterPoint().y);
     const int nBefore = m_pFrame->CommandCount(ID_TEST_FIND);
     dockingtest::Press(ptMain);
     dockingtest::Release();
     EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_FIND), nBefore + 1);
-    EXPECT_FALSE(pButton->IsClickedOnArrow());
     EXPECT_FALSE(pButton->IsDroppedDown());
+
+    // The arrow part drops the menu below the button and runs nothing.
+    dockingtest::Press(ptArrow);
+    dockingtest::Release();
+    EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_FIND), nBefore + 1);
+    ASSERT_TRUE(pButton->IsDroppedDown());
+    EXPECT_TRUE(pButton->IsClickedOnArrow());
+    CQXVPPopupMenu* pPopup = pButton->GetPopupMenu();
+    EXPECT_EQ(pPopup->m_DropDirection, CQXVPPopupMenu::kDropBelow);
+    EXPECT_EQ(pPopup->GetMenuItemCount(), 1);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.left, rectButton.bottom - 1));
+
+    // A second click on the arrow closes it.
+    dockingtest::Press(ptArrow);
+    dockingtest::Release();
+    EXPECT_FALSE(pButton->IsDroppedDown());
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/user/MenuApi.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/toolbars/DataVersion.h"
+#include "ui/toolbars/PopupMenu.h"
 
 #include <memory>
 #include <vector>
@@ -47,6 +48,9 @@ CQXVPToolbarMenuButton::CQXVPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImag
 }
 
 CQXVPToolbarMenuButton::~CQXVPToolbarMenuButton() {
+    // An open popup outlives its button: it must no longer call it.
+    if (m_pPopupMenu != nullptr)
+        m_pPopupMenu->m_pParentBtn = nullptr;
     DeleteSubItems();
 }
 

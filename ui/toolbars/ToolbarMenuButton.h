@@ -54,7 +54,8 @@ public:
 
     // The new virtual operations.
 
-    // Opens the popup of the sub-items beside the button (see ToolbarMenuButtonPopup.cpp).
+    // Opens the popup of the sub-items beside the button, at PopupPlaceOf; FALSE when one is open
+    // already, when there is nothing to show or when the popup cannot be made.
     virtual BOOL OpenPopupMenu(CWnd* pWnd = nullptr);
 
     // Replaces the sub-items by one per position of the menu, each a new object of this class.
@@ -117,6 +118,11 @@ public:
     static constexpr UINT kColumnBreak = 0x20000000;
 
 protected:
+    // A new popup for the sub-items, the caller's; buttons that show a popup of their own kind or
+    // filled beforehand give that.
+    virtual CQXVPPopupMenu* CreatePopupMenu();
+    // Repaints the button on its bar, with room for the shadow of its popup.
+    void RepaintOnParent();
     // The command has a real id (not 0, not -1).
     BOOL HasCommand() const { return m_nID != 0 && m_nID != static_cast<UINT>(-1); }
     // The item as a line of a popup menu: image column, check mark, text, accelerator and arrow.

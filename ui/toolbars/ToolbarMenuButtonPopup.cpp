@@ -4,13 +4,15 @@
 #include "platform/user/MenuApi.h"
 #include "platform/user/PaintApi.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 namespace {
 
-// The bars that hold menu items are known by name, so that a button can tell them from other
-// toolbars before it needs anything else of them.
+// The menu bar is known by name, so that a button can tell it from other toolbars before it needs
+// anything else of it.
 BOOL IsBarOfClass(const CWnd* pWnd, LPCSTR lpszClassName) {
     const CRuntimeClass* pClass = CRuntimeClass::FromName(lpszClassName);
     return pWnd != nullptr && pClass != nullptr && pWnd->IsKindOf(pClass);
@@ -25,7 +27,7 @@ void CQXVPToolbarMenuButton::OnChangeParentWnd(CWnd* pWndParent) {
         m_bText = TRUE;
         m_bImage = FALSE;
         m_bDrawDownArrow = HasCommand() && !m_listCommands.IsEmpty();
-    } else if (IsBarOfClass(pWndParent, "CQXVPPopupMenuBar")) {
+    } else if (DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, pWndParent) != nullptr) {
         m_bMenuMode = TRUE;
         m_bText = TRUE;
         m_bImage = FALSE;
@@ -75,17 +77,51 @@ CQXVPToolbarMenuButton::PopupPlaceOf(const CRect& rectButton, const CRect& rectB
     return {CPoint(rectButton.left, rectButton.bottom - 1), 1};
 }
 
-BOOL CQXVPToolbarMenuButton::OpenPopupMenu(CWnd*) {
+CQXVPPopupMenu* CQXVPToolbarMenuButton::CreatePopupMenu() {
+    return new CQXVPPopupMenu;
+}
+
+BOOL CQXVPToolbarMenuButton::OpenPopupMenu(CWnd* pWnd) {
     if (m_pPopupMenu != nullptr)
         return FALSE;
+    if (pWnd == nullptr)
+        pWnd = m_pWndParent;
     HMENU hMenu = CreateMenu();
     if (hMenu == nullptr && !IsEmptyMenuAllowed())
         return FALSE;
-    // The popup menu that shows the menu at PopupPlaceOf is the menus' own class, which opens it
-    // here once it exists; until then no popup opens.
-    if (hMenu != nullptr)
+    CQXVPPopupMenu* pPopup = CreatePopupMenu();
+    // A popup that came filled needs no menu.
+    if (pPopup->GetMenuItemCount() > 0 && hMenu != nullptr) {
         DestroyMenu(hMenu);
-    return FALSE;
+        hMenu = nullptr;
+    }
+
+    CRect rectButton = m_rect;
+    CRect rectBar;
+    BOOL bRTL = FALSE;
+    BOOL bVerticalMenuBar = FALSE;
+    if (m_pWndParent != nullptr && m_pWndParent->GetSafeHwnd() != nullptr) {
+        m_pWndParent->ClientToScreen(&rectButton);
+        m_pWndParent->GetWindowRect(&rectBar);
+        bRTL = (m_pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        const auto* pBar = DYNAMIC_DOWNCAST(CQXVPToolBar, m_pWndParent);
+        bVerticalMenuBar =
+            IsBarOfClass(m_pWndParent, "CQXVPMenuBar") && pBar != nullptr && !pBar->IsHorizontal();
+    }
+    const PopupPlace place =
+        PopupPlaceOf(rectButton, rectBar, DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, m_pWndParent) != nullptr,
+                     bVerticalMenuBar, m_bShowAtRightSide, pPopup->m_bRightAlign, bRTL);
+    pPopup->m_pParentBtn = this;
+    pPopup->m_DropDirection = place.nDirection;
+    m_pPopupMenu = pPopup;
+    // A popup that cannot come up is gone with its window; the button forgets it.
+    if (!pPopup->Create(pWnd, place.point.x, place.point.y, hMenu, FALSE, FALSE)) {
+        m_pPopupMenu = nullptr;
+        return FALSE;
+    }
+    if (m_pWndMessage != nullptr)
+        pPopup->SetMessageWnd(m_pWndMessage);
+    return TRUE;
 }
 
 BOOL CQXVPToolbarMenuButton::OpenPopupNow(CWnd* pWnd) {
@@ -106,21 +142,57 @@ BOOL CQXVPToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
     } else if (HasCommand() && !m_bDrawDownArrow && !m_bMenuOnly) {
         return FALSE;
     }
+
     if (m_pPopupMenu != nullptr) {
-        CloseOpenPopup();
-        return TRUE;
-    }
-    if (!OpenPopupMenu(pWnd)) {
+        // A second click closes the menu.
+        CQXVPPopupMenu* pPopup = m_pPopupMenu;
+        m_pPopupMenu = nullptr;
+        pPopup->m_bAutoDestroyParent = FALSE;
+        pPopup->DestroyWindow();
+    } else if (auto* pPopupBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, m_pWndParent);
+               pPopupBar != nullptr && bDelay && !CQXVPToolBar::IsCustomizeMode()) {
+        pPopupBar->SetDelayedSubMenu(this, 1);
+    } else if (!OpenPopupMenu(pWnd)) {
         m_bClickedOnArrow = FALSE;
         return FALSE;
     }
+    RepaintOnParent();
     return TRUE;
 }
 
+void CQXVPToolbarMenuButton::RepaintOnParent() {
+    if (m_pWndParent == nullptr || m_pWndParent->GetSafeHwnd() == nullptr)
+        return;
+    CRect rect = m_rect;
+    const int iShadow = VisualManagerInstance()->menuShadowDepth;
+    rect.InflateRect(iShadow, iShadow);
+    ::RedrawWindow(m_pWndParent->GetSafeHwnd(), &rect, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
 BOOL CQXVPToolbarMenuButton::CloseOpenPopup() {
+    if (m_pPopupMenu == nullptr || m_pPopupMenu->GetSafeHwnd() == nullptr)
+        return TRUE;
+    CQXVPPopupMenuBar* pBar = m_pPopupMenu->GetMenuBar();
+    for (int i = 0; i < pBar->GetCount(); ++i)
+        pBar->GetButton(i)->OnCancelMode();
+    m_pPopupMenu->SendMessage(WM_CLOSE);
     return TRUE;
 }
 
 void CQXVPToolbarMenuButton::OnCancelMode() {
+    if (m_pPopupMenu != nullptr && m_pPopupMenu->GetSafeHwnd() != nullptr) {
+        CQXVPPopupMenuBar* pBar = m_pPopupMenu->GetMenuBar();
+        // A popup that is sending a command stays open until it has.
+        if (pBar->GetPropagatedValue())
+            return;
+        for (int i = 0; i < pBar->GetCount(); ++i)
+            pBar->GetButton(i)->OnCancelMode();
+        CQXVPPopupMenu* pPopup = m_pPopupMenu;
+        m_pPopupMenu = nullptr;
+        pPopup->m_bAutoDestroyParent = FALSE;
+        pPopup->CloseMenu();
+        RepaintOnParent();
+    }
+    m_pPopupMenu = nullptr;
     m_bDelayedClose = FALSE;
 }
