@@ -1,11 +1,15 @@
 // The combo-box button: its items and selection, its stored form, and two buttons of one command on
 // two toolbars of a frame that keep the same text and selection while the user types and chooses.
+// Pictures for looking: build/toolbars-combobox-{base,xp,2003}.png, the frame's toolbars with a combo
+// on two of them, the pointer over one.
 
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
+#include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
@@ -199,6 +203,28 @@ TEST_F(ToolbarComboBoxFrameTest, InAVerticalBarTheComboIsAPlainButtonWithoutWind
     combo.OnCalculateSize(&dc, CSize(23, 22), FALSE);
     EXPECT_FALSE(combo.GetEditCtrl()->GetStyle() & WS_VISIBLE);
     EXPECT_FALSE(combo.GetComboBox()->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(ToolbarComboBoxFrameTest, CombosInEachLookMakeAPicture) {
+    m_combos[1]->SelectItem(1);
+    for (const auto& look : dockingtest::DockingLooks()) {
+        SCOPED_TRACE(look.name);
+        dockingtest::UseLook(look, m_pFrame->GetSafeHwnd());
+        CRect rectEdit;
+        m_combos[0]->GetEditCtrl()->GetWindowRect(&rectEdit);
+        dockingtest::MoveTo(rectEdit.CenterPoint());
+        platform::user::input::PumpUntilIdle();
+        EXPECT_TRUE(m_combos[0]->IsHotEdit());
+        CRect area = toolbartest::ScreenRectOf(*m_pFrame);
+        area.bottom = area.top + 90;
+        const std::string name = std::string("toolbars-combobox-") + look.name + ".png";
+        std::string error;
+        EXPECT_TRUE(
+            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+            << error;
+        dockingtest::MoveTo(CPoint(5, 5));
+    }
+    CQXVPVisualManager::SetDefaultManager(nullptr);
 }
 
 } // namespace
