@@ -12,6 +12,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/ShownTip.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/DataVersion.h"
@@ -193,6 +194,18 @@ TEST_F(ToolbarComboBoxFrameTest, TwoCombosOfOneCommandKeepTheSameTextAndSelectio
     EXPECT_EQ(first.GetCurSel(), 2);
     EXPECT_EQ(EditText(first), L"*.doc");
     EXPECT_EQ(ItemsOf(first), ItemsOf(second));
+}
+
+TEST_F(ToolbarComboBoxFrameTest, TheCommandsTipShowsOverTheEditAfterTheDelay) {
+    CQXVPToolBar& toolBar = m_pFrame->m_wndSearch;
+    toolBar.UpdateTooltips();
+    CRect rectEdit;
+    m_combos[1]->GetEditCtrl()->GetWindowRect(&rectEdit);
+    dockingtest::MoveTo(CPoint(rectEdit.left + 3, rectEdit.CenterPoint().y));
+    dockingtest::MoveTo(rectEdit.CenterPoint());
+    EXPECT_EQ(toolbarstest::ShownTip(), L"");
+    dockingtest::RunClock(600);
+    EXPECT_EQ(toolbarstest::ShownTip(), L"Find in results");
 }
 
 TEST_F(ToolbarComboBoxFrameTest, InAVerticalBarTheComboIsAPlainButtonWithoutWindows) {

@@ -2,6 +2,7 @@
 
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
+#include "platform/afx/ToolTipCtrl.h"
 #include "platform/user/Focus.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/WindowApi.h"
@@ -544,6 +545,16 @@ BOOL CQXVPToolbarComboBoxButton::OnClick(CWnd* pWnd, BOOL) {
     m_pWndCombo->ShowDropDown();
     if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr)
         ::InvalidateRect(pWnd->GetSafeHwnd(), &m_rectCombo, TRUE);
+    return TRUE;
+}
+
+BOOL CQXVPToolbarComboBoxButton::OnUpdateToolTip(CWnd*, int, CToolTipCtrl& wndToolTip, CString& str) {
+    if (!m_bHorz || m_pWndEdit == nullptr || m_pWndEdit->GetSafeHwnd() == nullptr)
+        return FALSE;
+    CString strTip;
+    if (!GetCustomToolTip(strTip))
+        strTip = str;
+    wndToolTip.AddTool(m_pWndEdit.get(), strTip);
     return TRUE;
 }
 

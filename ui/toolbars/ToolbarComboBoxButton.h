@@ -56,6 +56,8 @@ public:
     BOOL IsWindowVisible() override;
     BOOL IsOwnerOf(HWND hwnd) override;
     BOOL HasFocus() override;
+    // In a horizontal bar an editable combo's tooltip belongs to its edit window.
+    BOOL OnUpdateToolTip(CWnd* pWndParent, int iButtonIndex, CToolTipCtrl& wndToolTip, CString& str) override;
 
     // The new virtual operations.
 
