@@ -14,6 +14,7 @@
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
+#include "ui/toolbars/ToolBar.h"
 
 #include <algorithm>
 #include <memory>
@@ -307,7 +308,8 @@ BOOL CQXVPDockManager::SaveState(LPCTSTR lpszProfileName, int nStateId) {
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
         CObject* pObject = m_lstBars.GetNext(pos);
         auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pObject);
-        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+        // Toolbars keep their own sections, written with the toolbars' state.
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPToolBar)))
             pBar->SaveState(lpszProfileName, -1, static_cast<UINT>(-1));
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)
