@@ -70,6 +70,10 @@ BOOL CToolbarTestFrame::CreateFrame(CToolbarTestFrame* pFrame, const RECT& rect)
         pFrame->DestroyWindow();
         return FALSE;
     }
+    if (!pFrame->DockBarsAbove()) {
+        pFrame->DestroyWindow();
+        return FALSE;
+    }
     pFrame->m_dockManager.DockControlBar(&pFrame->m_wndStandard, kDockBarTop);
     // The other two follow in the same row, each after the one before (in the dock bar's
     // coordinates, where docked places are kept).

@@ -86,8 +86,12 @@ protected:
     void OnUpdateTestCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-private:
+    // Makes the frame's window with its view and toolbars; a frame that adds bars of its own builds on it.
     static BOOL CreateFrame(CToolbarTestFrame* pFrame, const RECT& rect);
+    // Docks bars that go above the toolbars' row, before the toolbars dock; FALSE fails the frame.
+    virtual BOOL DockBarsAbove() { return TRUE; }
+
+private:
     BOOL CreateToolBar(CQXVPToolBar& toolBar, UINT nID, LPCWSTR lpszName,
                        std::initializer_list<TestButton> buttons);
 

@@ -7,6 +7,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -31,7 +32,9 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
         }
     } else if (const auto* pToolBar =
                    DYNAMIC_DOWNCAST(CQXVPToolBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
-        facts.kind = QXVBarFacts::Kind::ToolBar;
+        // The menu bar draws as a dock site rather than as a toolbar.
+        facts.kind = pToolBar->IsKindOf(RUNTIME_CLASS(CQXVPMenuBar)) ? QXVBarFacts::Kind::MenuBar
+                                                                     : QXVBarFacts::Kind::ToolBar;
         facts.buttonSize = CQXVPToolBar::IsLargeIcons()
                                ? CSize(pToolBar->GetColumnWidth(), pToolBar->GetRowHeight())
                                : pToolBar->GetButtonSize();

@@ -305,6 +305,8 @@ void CQXVPPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     case VK_LEFT:
         if (GetParentPopupMenu() != nullptr)
             CloseMenu(FALSE);
+        else if (CQXVPToolBar* pBar = GetParentToolBar())
+            pBar->PrevMenu();
         return;
     case VK_RIGHT:
         if (CQXVPToolbarMenuButton* pHot = GetSelItem(); pHot != nullptr &&
@@ -314,6 +316,15 @@ void CQXVPPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             if (CQXVPPopupMenu* pSubMenu = pHot->GetPopupMenu();
                 pSubMenu != nullptr && pSubMenu->GetSafeHwnd())
                 pSubMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+            return;
+        }
+        // Nothing opens here: the bar that dropped the outermost menu moves on to its next one.
+        {
+            const CQXVPPopupMenu* pOuter = this;
+            while (pOuter->GetParentPopupMenu() != nullptr)
+                pOuter = pOuter->GetParentPopupMenu();
+            if (CQXVPToolBar* pBar = pOuter->GetParentToolBar())
+                pBar->NextMenu();
         }
         return;
     default:

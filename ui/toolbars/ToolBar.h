@@ -220,6 +220,10 @@ public:
     virtual BOOL CanHighlightDisabled() const { return FALSE; }
     virtual BOOL OnClickButton(CQXVPToolbarButton* pButton);
     virtual void Deactivate();
+    // Left and Right in a menu dropped from this bar: the bar moves to the menu of its previous or
+    // next item. A plain toolbar has none to move to and answers FALSE.
+    virtual BOOL PrevMenu() { return FALSE; }
+    virtual BOOL NextMenu() { return FALSE; }
     virtual BOOL RestoreFocus();
     virtual void ShowCommandMessageString(UINT uiCmdId);
     virtual CWnd* GetCommandTarget() const;

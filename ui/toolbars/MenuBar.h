@@ -1,0 +1,98 @@
+#pragma once
+// CQXVPMenuBar: the frame's menu shown as a dockable toolbar. One menu button per top-level item of
+// the frame's menu (a plain button for a top-level command); it follows the frame's menu as it
+// changes and keeps the layout of every menu it showed in the saved-menu store, so that switching
+// back shows that menu as it was left. It always takes a dock row of its own.
+//
+// The keys reach it the way the frame routes them: Alt or F10 released alone gives the bar the focus
+// with its first item hot; Left and Right move along the items (wrapping), Down and Enter drop the hot
+// item's menu (Enter runs a top-level command), a mnemonic drops its item, Escape gives the focus
+// back. While a menu is dropped, Left and Right in it move to the neighbouring item's menu, and a
+// mouse moving onto another item switches the open menu to that item's.
+//
+// Sources: MenuBar.cpp (creation, the items from the menu, sizes), MenuBarKeys.cpp (focus, keys,
+// dropping and switching menus). User-interface thread only.
+
+#include "ui/toolbars/MenuHash.h"
+#include "ui/toolbars/ToolBar.h"
+
+class CFrameWnd;
+class CQXVPToolbarMenuButton;
+
+class CQXVPMenuBar : public CQXVPToolBar {
+    DECLARE_SERIAL(CQXVPMenuBar)
+public:
+    CQXVPMenuBar();
+    ~CQXVPMenuBar() override;
+
+    // Remember the frame, then the toolbar's creation.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                UINT nID = AFX_IDW_TOOLBAR) override;
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
+                  DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(1, 1, 1, 1),
+                  UINT nID = AFX_IDW_TOOLBAR) override;
+
+    // Shows the menu: the layout the saved-menu store keeps for it, else items built from it (always
+    // with bForce). The bar owns the menus it is given: the default menu goes with the bar, any other
+    // when another replaces it. A handle that is not a menu leaves the bar as it was,
+    // after the layout of the old menu was kept.
+    virtual void CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu = FALSE, BOOL bForceUpdate = FALSE);
+    HMENU GetMenu() const { return m_hMenu; }
+    HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
+    CFrameWnd* GetFrame() const { return m_pParentFrame; }
+
+    // The font the menu bar's items are written in, across the bar or down it.
+    static CFont& GetMenuFont(BOOL bHorz = TRUE);
+
+    // ---- Sizes ----
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    int GetRowHeight() const override;
+    int GetColumnWidth() const override;
+    BOOL IsButtonExtraSizeAvailable() const override { return FALSE; }
+    BOOL CanBeClosed() const override { return FALSE; }
+    BOOL IsMenuMode() const override { return TRUE; }
+    void OnSetDefaultButtonText(CQXVPToolbarButton* pButton) override;
+
+    // ---- Keys, focus and the dropped menu (MenuBarKeys.cpp) ----
+    // The frame hands the bar the key messages while the bar has the focus and no menu is open.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The item whose mnemonic is the character drops its menu (or runs its command); FALSE when no
+    // item has it.
+    BOOL TranslateChar(UINT nChar);
+    // Closes the open menu and drops the menu of the previous (or next) item, wrapping at the ends,
+    // with its first item selected.
+    BOOL PrevMenu() override;
+    BOOL NextMenu() override;
+    void Deactivate() override;
+    // Drops the item's menu with its first item selected; a top-level command runs instead when
+    // bRunCommand is set. FALSE when the item neither opens a menu nor runs.
+    BOOL DropDownMenu(CQXVPToolbarButton* pButton, BOOL bRunCommand = FALSE);
+    BOOL OnChangeHot(int iHot) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+protected:
+    // The item the keys start from and move through: every button but separators.
+    int NextItem(int iFrom, int iStep) const;
+    // Makes the item hot as the keys do, repainting the old and the new one.
+    void SetHot(int iItem);
+    // The index of the item whose menu is open, -1 when none.
+    int DroppedIndex() const;
+    // Closes the menu of the item at iFrom and drops the one iStep items on that is not disabled.
+    BOOL MoveMenu(int iFrom, int iStep);
+    // Builds the items afresh from the menu.
+    void BuildItems(HMENU hMenu);
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSetFocus(CWnd* pOldWnd);
+
+    CFrameWnd* m_pParentFrame = nullptr;
+    HMENU m_hMenu = nullptr;
+    HMENU m_hDefaultMenu = nullptr;
+    // The class of the items made from submenus.
+    CRuntimeClass* m_pMenuItemRTC = nullptr;
+    // Set while the bar moves from one open menu to the next, so that closing the old one does not
+    // end the bar's menu mode.
+    BOOL m_bSwitchingMenus = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+};
