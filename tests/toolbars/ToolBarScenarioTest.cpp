@@ -213,3 +213,47 @@ TEST_F(ToolBarScenarioTest, AHotTrackingMoveRepaintsOnlyTheTwoButtonsConcerned) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolBarScenarioTest, ACheckBoxButtonTogglesOnEachCompleteClick) {
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    standard.SetButtonStyle(kNew, TBBS_CHECKBOX | TBBS_INDETERMINATE);
+    Click(standard, kNew);
+    EXPECT_EQ(UINT{TBBS_CHECKBOX | TBBS_CHECKED}, standard.GetButtonStyle(kNew))
+        << "the third state goes first";
+    Click(standard, kNew);
+    EXPECT_EQ(UINT{TBBS_CHECKBOX}, standard.GetButtonStyle(kNew));
+    // Pressed and let go elsewhere: no toggle.
+    Press(ButtonCentre(standard, kNew));
+    MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    Release();
+    EXPECT_EQ(UINT{TBBS_CHECKBOX}, standard.GetButtonStyle(kNew));
+    EXPECT_EQ(2, m_pFrame->CommandCount(ID_TEST_NEW));
+}
+
+TEST_F(ToolBarScenarioTest, NewSystemFontsLayTheToolbarOutAgain) {
+    CQXVPToolBar& search = m_pFrame->m_wndSearch;
+    CRect rectBefore;
+    search.GetItemRect(0, rectBefore);
+    // A text button's width follows the font: a wider font makes it wider once the setting changes.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const NONCLIENTMETRICSW saved = metrics;
+    metrics.lfMessageFont.lfHeight *= 2;
+    metrics.lfMenuFont.lfHeight *= 2;
+    ::SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    search.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    CRect rectAfter;
+    search.GetItemRect(0, rectAfter);
+    ::SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof(saved), const_cast<NONCLIENTMETRICSW*>(&saved),
+                            0);
+    search.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    EXPECT_GT(rectAfter.Width(), rectBefore.Width());
+    CRect rectRestored;
+    search.GetItemRect(0, rectRestored);
+    EXPECT_EQ(rectBefore, rectRestored);
+}
+
+} // namespace
