@@ -5,6 +5,9 @@
 
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
+#include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/HelpComboBoxButton.h"
+
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -206,6 +209,51 @@ TEST_F(ToolbarComboBoxFrameTest, TheCommandsTipShowsOverTheEditAfterTheDelay) {
     EXPECT_EQ(toolbarstest::ShownTip(), L"");
     dockingtest::RunClock(600);
     EXPECT_EQ(toolbarstest::ShownTip(), L"Find in results");
+}
+
+TEST_F(ToolbarComboBoxFrameTest, AHelpComboShowsItsPromptWhileEmptyAndUnfocused) {
+    CQXVPToolBar& toolBar = m_pFrame->m_wndSearch;
+    auto* pHelp = new CHelpComboBoxButton(ID_TEST_PRINT, 160, L"Type a mask");
+    ASSERT_GE(toolBar.InsertButton(pHelp), 0);
+    toolBar.RecalcLayout();
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    ASSERT_NE(pHelp->GetEditCtrl(), nullptr);
+    CRect rectEdit;
+    pHelp->GetEditCtrl()->GetWindowRect(&rectEdit);
+    // The grey of the prompt's letters across the edit's middle rows.
+    auto greyPixels = [&rectEdit] {
+        int nGrey = 0;
+        for (int x = rectEdit.left; x < rectEdit.right; ++x)
+            for (int y = rectEdit.CenterPoint().y - 1; y <= rectEdit.CenterPoint().y + 1; ++y)
+                nGrey += dockingtest::ScreenPixel(CPoint(x, y)) == GlobalDataInstance().colorGrayText;
+        return nGrey;
+    };
+    EXPECT_GT(greyPixels(), 5);
+
+    // The user clicks into it: the prompt goes, and what is typed stays.
+    dockingtest::Press(rectEdit.CenterPoint());
+    dockingtest::Release();
+    platform::user::input::TypeText(L"*.iso");
+    platform::user::input::PumpUntilIdle();
+    EXPECT_EQ(pHelp->GetText(), L"*.iso");
+    EXPECT_EQ(greyPixels(), 0);
+
+    // The prompt travels with the button.
+    CHelpComboBoxButton copy;
+    copy.CopyFrom(*pHelp);
+    EXPECT_EQ(copy.GetPrompt(), L"Type a mask");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        copy.Serialize(ar);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    CHelpComboBoxButton loaded;
+    loaded.Serialize(ar);
+    EXPECT_EQ(loaded.GetPrompt(), L"Type a mask");
 }
 
 TEST_F(ToolbarComboBoxFrameTest, InAVerticalBarTheComboIsAPlainButtonWithoutWindows) {

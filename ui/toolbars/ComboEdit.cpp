@@ -2,10 +2,12 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/MessageMap.h"
+#include "platform/afx/PaintDC.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MouseApi.h"
+#include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
 BEGIN_MESSAGE_MAP(CQXVPComboEdit, CEdit)
@@ -14,6 +16,7 @@ ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_MOUSEMOVE()
 ON_MESSAGE(WM_MOUSELEAVE, &CQXVPComboEdit::OnMouseLeave)
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void CQXVPComboEdit::OnChange() {
@@ -49,6 +52,25 @@ LRESULT CQXVPComboEdit::OnMouseLeave(WPARAM, LPARAM) {
     if (::GetFocus() != GetSafeHwnd())
         m_combo.SetHotEdit(FALSE);
     return 0;
+}
+
+void CQXVPComboEdit::OnPaint() {
+    const CString strPrompt = m_combo.GetPrompt();
+    if (GetWindowTextLength() > 0 || ::GetFocus() == GetSafeHwnd() || strPrompt.IsEmpty()) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    QXVGlobalData& data = GlobalDataInstance();
+    CRect rect;
+    GetClientRect(&rect);
+    dc.FillSolidRect(&rect, data.colorWindow);
+    rect.DeflateRect(1, 1);
+    CFont* pFontOld = dc.SelectObject(&data.fontRegular);
+    dc.SetTextColor(data.colorGrayText);
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawText(strPrompt, rect, DT_SINGLELINE | DT_VCENTER);
+    dc.SelectObject(pFontOld);
 }
 
 BOOL CQXVPComboEdit::PreTranslateMessage(MSG* pMsg) {

@@ -1,7 +1,8 @@
 #pragma once
 // CQXVPComboEdit: the edit window an editable toolbar combo box places over its text area. It tells
 // its combo button of typing and of the focus, lights the button while the mouse is over it, and
-// turns Enter into the button's command. User-interface thread only.
+// turns Enter into the button's command; while empty and without the focus it shows the button's
+// prompt. User-interface thread only.
 
 #include "platform/afx/Edit.h"
 
@@ -19,6 +20,8 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
     void OnMouseMove(UINT nFlags, CPoint point);
     LRESULT OnMouseLeave(WPARAM, LPARAM);
+    // An empty edit without the focus shows its combo's prompt in grey.
+    void OnPaint();
 
     CQXVPToolbarComboBoxButton& m_combo;
     BOOL m_bTracked = FALSE;
