@@ -80,6 +80,7 @@ BOOL CQXVPToolBar::OnClickButton(CQXVPToolbarButton* pButton) {
     if (pButton == nullptr || !IsRealCommand(pButton->m_nID))
         return FALSE;
     PlayMenuSound(QXV_MENUSOUND_COMMAND);
+    AddCommandUsage(pButton->m_nID);
     PostCommand(pButton->m_nID);
     return TRUE;
 }
@@ -175,6 +176,7 @@ void CQXVPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (bOver && !OnSendCommand(pButton) && IsRealCommand(uiCmd)) {
         InvalidateButton(iPressed);
         UpdateWindow();
+        AddCommandUsage(uiCmd);
         // The command may close the bar's frame: nothing of the bar is touched before it is checked.
         if (!pButton->OnClickUp()) {
             if (CWnd* pOwner = GetOwnerOrParent())
