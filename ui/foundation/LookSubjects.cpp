@@ -1,5 +1,6 @@
 #include "ui/foundation/LookSubjects.h"
 
+#include "ui/controls/Calculator.h"
 #include "ui/controls/HeaderCtrl.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/BaseControlBar.h"
@@ -22,7 +23,10 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
     facts.barStyle = pBar->GetBarStyle();
     facts.canFloat = pBar->CanFloat();
     facts.inDialog = pBar->IsDialogControl();
-    if (const auto* pMenuBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
+    if (DYNAMIC_DOWNCAST(CQXVPCalculator, const_cast<CQXVPBaseControlBar*>(pBar)) != nullptr) {
+        facts.kind = QXVBarFacts::Kind::Calculator;
+    } else if (const auto* pMenuBar =
+                   DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
         facts.kind = QXVBarFacts::Kind::PopupMenuBar;
         facts.hasImageColumn = !pMenuBar->m_bDisableSideBarInXPMode;
         if (const auto* pPopup = DYNAMIC_DOWNCAST(CQXVPPopupMenu, pMenuBar->GetParent())) {
