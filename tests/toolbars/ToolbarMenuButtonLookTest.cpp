@@ -17,6 +17,7 @@
 #include "ui/foundation/GlyphImages.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,28 @@ TEST_F(ToolbarMenuButtonLookTest, AHighlightedLineIsFilledAndItsKeyIsRightAligne
     const int iKeyWidth = paper.dc.GetTextExtent(L"Ctrl+O").cx;
     EXPECT_GT(paper.Count(CRect(iKeyRight - iKeyWidth, 0, iKeyRight, 22), data.colorHighlightText), 5);
     EXPECT_EQ(paper.Count(CRect(iKeyRight, 0, 200, 22), data.colorHighlightText), 0);
+}
+
+TEST_F(ToolbarMenuButtonLookTest, TheMenusDefaultCommandIsBold) {
+    // A popup's bar whose default command the test names.
+    struct DefaultBar : CQXVPPopupMenuBar {
+        explicit DefaultBar(UINT uiDefault) { m_uiDefaultMenuCmdId = uiDefault; }
+    };
+    DefaultBar bar(300);
+    const QXVGlobalData& data = GlobalDataInstance();
+    auto inkOf = [&](UINT uiID, BOOL bMenuOnly) {
+        Paper paper(160, 22);
+        MenuLine line(uiID, -1, L"Open");
+        line.m_bMenuOnly = bMenuOnly;
+        line.SetParent(&bar);
+        line.SetRect(CRect(0, 0, 160, 22));
+        line.OnDraw(&paper.dc, line.Rect(), nullptr);
+        return 160 * 22 - paper.Count(CRect(0, 0, 160, 22), data.colorBarFace);
+    };
+    const int iPlain = inkOf(301, FALSE);
+    EXPECT_GT(inkOf(300, FALSE), iPlain);
+    // A button that only opens a menu is no command to run by default.
+    EXPECT_EQ(inkOf(300, TRUE), inkOf(301, TRUE));
 }
 
 TEST_F(ToolbarMenuButtonLookTest, MenuButtonsInEachLookMakeAPicture) {

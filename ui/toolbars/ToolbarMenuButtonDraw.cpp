@@ -8,6 +8,7 @@
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -225,6 +226,12 @@ void CQXVPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQXVPTool
         pLook->OnHighlightMenuItem(pDC, this, rectHighlight, clrText);
     }
 
+    // The menu's default command is drawn bold.
+    CFont* pFontOld = nullptr;
+    if (const auto* pBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, m_pWndParent);
+        pBar != nullptr && HasCommand() && m_nID == pBar->GetDefaultMenuId() && !m_bMenuOnly)
+        pFontOld = pDC->SelectObject(&data.fontBold);
+
     CString strLabel = m_strText;
     CString strAccelerator;
     if (const int iTab = m_strText.Find(L'\t'); iTab >= 0) {
@@ -258,6 +265,8 @@ void CQXVPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQXVPTool
         pDC->DrawText(arrow, 1, rectArrow, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
         pDC->SelectObject(pFontOld);
     }
+    if (pFontOld != nullptr)
+        pDC->SelectObject(pFontOld);
     pDC->SetTextColor(clrTextOld);
     pDC->SetBkMode(iBkModeOld);
 }
