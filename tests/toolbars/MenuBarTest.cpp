@@ -5,6 +5,7 @@
 
 #include "ui/toolbars/MenuBar.h"
 #include "platform/user/MenuApi.h"
+#include "platform/user/SystemApi.h"
 #include "platform/user/User.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
@@ -12,6 +13,7 @@
 #include "ui/foundation/LookSubjects.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/ToolbarSystemMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +277,41 @@ TEST_F(MenuBarTest, EachMenuKeepsItsLayoutWhenTheFramesMenuChanges) {
     Tap(VK_MENU);
     AltWith('H');
     EXPECT_EQ(Dropped(), kHelpMenu);
+}
+
+TEST_F(MenuBarTest, TheSystemMenuIconShowsTheWindowsMenuAsItIsNowAndStandsApartFromItsPopup) {
+    HMENU hSysMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hSysMenu, MF_STRING, SC_RESTORE, L"&Restore");
+    ::AppendMenuW(hSysMenu, MF_STRING, SC_MINIMIZE, L"Mi&nimize");
+    ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hSysMenu, MF_STRING, SC_CLOSE, L"&Close");
+    auto* pSysButton = new CQXVPToolbarSystemMenuButton(hSysMenu, nullptr);
+    EXPECT_FALSE(pSysButton->CanBeStored());
+    EXPECT_FALSE(pSysButton->IsEditable());
+    // The window changes its menu after the button was made.
+    ::EnableMenuItem(hSysMenu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    ::CheckMenuItem(hSysMenu, SC_RESTORE, MF_BYCOMMAND | MF_CHECKED);
+    Bar().InsertButton(pSysButton, 0);
+    Bar().RecalcLayout();
+    Pump();
+    EXPECT_EQ(pSysButton->Rect().Width(), ::GetSystemMetrics(SM_CXMENUSIZE));
+
+    Click(ButtonCentre(Bar(), 0));
+    CQXVPPopupMenu* pPopup = pSysButton->GetPopupMenu();
+    ASSERT_NE(pPopup, nullptr);
+    CQXVPPopupMenuBar* pLines = pPopup->GetMenuBar();
+    ASSERT_EQ(pLines->GetCount(), 4);
+    EXPECT_NE(pLines->GetButton(0)->m_nStyle & TBBS_CHECKED, 0u);
+    EXPECT_NE(pLines->GetButton(3)->m_nStyle & TBBS_DISABLED, 0u);
+    EXPECT_EQ(pLines->GetButton(1)->m_nStyle & (TBBS_CHECKED | TBBS_DISABLED), 0u);
+    // The looks join a menu's frame to the title that dropped it, but not to the icon.
+    EXPECT_FALSE(PopupMenuFactsOf(pPopup).buttonCanConnect);
+    MoveTo(ButtonCentre(Bar(), kFileMenu + 1));
+    ASSERT_NE(Popup(kFileMenu + 1), nullptr);
+    EXPECT_TRUE(PopupMenuFactsOf(Popup(kFileMenu + 1)).buttonCanConnect);
+    Type(VK_ESCAPE);
+    Bar().RemoveButton(0);
+    ::DestroyMenu(hSysMenu);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/docking/TabWnd.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/ShowAllButton.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -83,7 +84,10 @@ QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton) {
         facts.kind = QXVButtonFacts::Kind::MenuButton;
         return facts;
     }
-    QXVButtonFacts facts = ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::MenuButton);
+    const QXVButtonFacts::Kind kind = pButton->IsKindOf(RUNTIME_CLASS(CQXVPShowAllButton))
+                                          ? QXVButtonFacts::Kind::ShowAll
+                                          : QXVButtonFacts::Kind::MenuButton;
+    QXVButtonFacts facts = ToolbarButtonFacts(*pButton, kind);
     facts.onPopupMenuBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, pButton->GetParentWnd()) != nullptr;
     if (const CQXVPPopupMenu* pPopup = pButton->GetPopupMenu()) {
         facts.popupHasWindow = pPopup->GetSafeHwnd() != nullptr;

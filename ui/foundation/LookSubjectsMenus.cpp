@@ -23,6 +23,7 @@ QXVPopupMenuFacts PopupMenuFactsOf(const CQXVPPopupMenu* pMenu) {
     if (pButton == nullptr)
         return facts;
     facts.openedByMenuButton = TRUE;
+    facts.buttonCanConnect = pButton->CanConnectMenu();
     facts.openedBySubmenuItem = pButton->m_nID == static_cast<UINT>(-1);
     CQXVPPopupMenuBar* pMenuBar = const_cast<CQXVPPopupMenu*>(pMenu)->GetMenuBar();
     if (const CQXVPToolbarButton* pFirst = pMenuBar->GetButton(0);

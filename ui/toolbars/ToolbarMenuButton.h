@@ -69,6 +69,8 @@ public:
     virtual BOOL IsExclusive() const;
     virtual BOOL IsTearOffMenu() const;
     virtual void SetTearOff(UINT uiBarID);
+    // The looks may join the frame of the button's open popup to the button.
+    virtual BOOL CanConnectMenu() const { return TRUE; }
 
     // The submenu, owned by the button.
     const CObList& GetCommands() const { return m_listCommands; }
