@@ -1,9 +1,10 @@
-// Pictures of an open popup menu in each look: accelerator texts, a checked and a disabled item and
-// the shadow over the frame beneath. Saved as build/toolbars-popup-<look>.png; the assertions read
-// the shadow's pixels.
+// Pictures of an open popup menu in each look with its submenu open: accelerator texts, a checked and
+// a disabled item and the shadow over the frame beneath. Saved as build/toolbars-popup-<look>.png; the
+// assertions read the shadow's pixels.
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
+#include "platform/user/AcceleratorApi.h"
 #include "platform/user/MenuApi.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/MouseGestures.h"
@@ -37,23 +38,33 @@ TEST_P(PopupMenuPictureTest, AnOpenMenuWithCheckedAndDisabledItemsCastsItsShadow
     m_hFrame = pFrame->GetSafeHwnd();
     dockingtest::UseLook(GetParam(), m_hFrame);
     pFrame->m_setDisabled = {103};
+    // The keys the menu lines show come from the frame's accelerators.
+    ACCEL keys[] = {
+        {FCONTROL | FVIRTKEY, 'N', 101}, {FCONTROL | FVIRTKEY, 'O', 102}, {FCONTROL | FVIRTKEY, 'S', 103}};
+    pFrame->m_hAccelTable = ::CreateAcceleratorTableW(keys, 3);
 
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuW(hMenu, MF_STRING, 101, L"&New\tCtrl+N");
     ::AppendMenuW(hMenu, MF_STRING, 102, L"&Open...\tCtrl+O");
     ::AppendMenuW(hMenu, MF_STRING, 103, L"&Save\tCtrl+S");
+    HMENU hRecent = ::CreatePopupMenu();
+    ::AppendMenuW(hRecent, MF_STRING, 201, L"&1 Music.ovp");
+    ::AppendMenuW(hRecent, MF_STRING, 202, L"&2 Photos.ovp");
+    ::AppendMenuW(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hRecent), L"Recent &Files");
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hMenu, MF_STRING | MF_CHECKED, 104, L"Status &Bar");
     ::AppendMenuW(hMenu, MF_STRING, 105, L"E&xit");
     auto* pPopup = new CQXVPPopupMenu;
     ASSERT_TRUE(pPopup->Create(pFrame, 120, 100, hMenu, FALSE, TRUE));
     platform::user::input::PumpUntilIdle();
-    // The second item is hot, as under the mouse.
+    // The mouse rests on "Recent Files" until its submenu opens.
     CQXVPPopupMenuBar* pBar = pPopup->GetMenuBar();
-    CRect rectItem = pBar->GetButton(1)->Rect();
+    CRect rectItem = pBar->GetButton(3)->Rect();
     pBar->ClientToScreen(rectItem);
     dockingtest::MoveTo(rectItem.CenterPoint() + CPoint(1, 0));
     dockingtest::MoveTo(rectItem.CenterPoint());
+    dockingtest::RunClock(CQXVPPopupMenuBar::GetMenuShowDelay());
+    EXPECT_NE(pPopup->GetMenuItem(3)->GetPopupMenu(), nullptr);
 
     CRect rectPopup;
     pPopup->GetWindowRect(rectPopup);

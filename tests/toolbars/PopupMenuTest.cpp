@@ -226,4 +226,54 @@ TEST_F(PopupMenuTest, AMenuWhoseOwnerGoesClearsEveryPointerToIt) {
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
 }
 
+TEST_F(PopupMenuTest, ASubmenuOpensAfterTheDelayAndClosesOnceTheMouseLeftItsItem) {
+    HMENU hRecent = ::CreatePopupMenu();
+    ::AppendMenuW(hRecent, MF_STRING, 301, L"&1 one.ovp");
+    ::AppendMenuW(hRecent, MF_STRING, 302, L"&2 two.ovp");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, kOpen, L"&Open...");
+    ::AppendMenuW(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hRecent), L"&Recent");
+    ::AppendMenuW(hMenu, MF_STRING, kExit, L"E&xit");
+    CQXVPPopupMenu* pPopup = Open(CPoint(300, 200), hMenu);
+    ASSERT_NE(pPopup, nullptr);
+    CQXVPToolbarMenuButton* pRecent = pPopup->GetMenuItem(1);
+    ASSERT_NE(pRecent, nullptr);
+    const int nDelay = CQXVPPopupMenuBar::GetMenuShowDelay();
+
+    MoveTo(ItemCenter(pPopup, 1) + CPoint(1, 0));
+    MoveTo(ItemCenter(pPopup, 1));
+    RunClock(nDelay - 1);
+    EXPECT_EQ(pRecent->GetPopupMenu(), nullptr);
+    RunClock(1);
+    CQXVPPopupMenu* pSubMenu = pRecent->GetPopupMenu();
+    ASSERT_NE(pSubMenu, nullptr);
+    EXPECT_EQ(pSubMenu->GetParentPopupMenu(), pPopup);
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), pSubMenu);
+    CRect rectParent, rectSub;
+    pPopup->GetWindowRect(rectParent);
+    pSubMenu->GetWindowRect(rectSub);
+    EXPECT_GE(rectSub.left, rectParent.right - 10) << "beside its parent";
+
+    // The mouse goes to another item: the submenu stays a little less than the delay, then closes.
+    const HWND hSubMenu = pSubMenu->GetSafeHwnd();
+    MoveTo(ItemCenter(pPopup, 0));
+    RunClock(nDelay - 2);
+    EXPECT_TRUE(::IsWindow(hSubMenu));
+    RunClock(2);
+    EXPECT_FALSE(::IsWindow(hSubMenu));
+    EXPECT_EQ(pRecent->GetPopupMenu(), nullptr);
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), pPopup);
+
+    // Opened again, an item of the submenu chosen sends its command once and closes the chain.
+    MoveTo(ItemCenter(pPopup, 1));
+    RunClock(nDelay);
+    pSubMenu = pRecent->GetPopupMenu();
+    ASSERT_NE(pSubMenu, nullptr);
+    Click(ItemCenter(pSubMenu, 1));
+    RunClock(10);
+    EXPECT_EQ(m_pFrame->CommandCount(302), 1);
+    EXPECT_TRUE(PopupGone());
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
+}
+
 } // namespace

@@ -78,6 +78,9 @@ public:
     static CQXVPPopupMenu* GetActiveMenu() { return s_pActivePopupMenu; }
     static void SetActiveMenu(CQXVPPopupMenu* pMenu) { s_pActivePopupMenu = pMenu; }
 
+    // The frame the popup belongs to and reports to: the program's main frame, else its owner's
+    // top-level frame; null when none.
+    CFrameWnd* GetTopLevelFrame() const;
     CQXVPPopupMenu* GetParentPopupMenu() const;
     CQXVPToolBar* GetParentToolBar() const;
     CQXVPToolbarMenuButton* GetParentButton() const { return m_pParentBtn; }
@@ -157,8 +160,6 @@ protected:
     void StartAutoScroll(int iDirection);
     void StepAutoScroll();
 
-    // The top-level frame the popup reports to; null when none.
-    CFrameWnd* GetTopLevelFrame() const;
     // Clears every pointer to this popup that lives on after it: the active popup, its button.
     void ForgetPopup();
     // Whether the popup was dropped from a toolbar button (no parent popup).

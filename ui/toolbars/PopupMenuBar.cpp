@@ -350,6 +350,14 @@ LRESULT CQXVPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     return 0;
 }
 
+INT_PTR CQXVPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+    const int iHit = const_cast<CQXVPPopupMenuBar*>(this)->HitTest(point);
+    const CQXVPToolbarButton* pButton = GetButton(iHit);
+    if (pButton == nullptr || pButton->m_nID == 0 || pButton->m_nID == static_cast<UINT>(-1))
+        return -1;
+    return CQXVPToolBar::OnToolHitTest(point, pTI);
+}
+
 CWnd* CQXVPPopupMenuBar::GetCommandTarget() const {
     CQXVPPopupMenu* pPopup = GetPopupMenu();
     if (pPopup != nullptr && pPopup->GetMessageWnd() != nullptr)

@@ -54,6 +54,8 @@ public:
     void RefreshLayout() override;
     void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) override;
     BOOL OnUserToolTip(CQXVPToolbarButton*, CString&) const override { return FALSE; }
+    // Only items with a command of their own have a tip; a submenu item's text is on the screen already.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     // The right edge of each column, as the last layout left them.
     const CUIntArray& GetColumnEdges() const { return m_arColumns; }
 

@@ -7,6 +7,7 @@
 #include "platform/user/Keyboard.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -80,6 +81,9 @@ SIZE CQXVPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault,
         CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
         if (pFrame == nullptr && m_pWndParent != nullptr)
             pFrame = m_pWndParent->GetTopLevelFrame();
+        // A popup menu is a frame of its own; the keys are those of the frame it belongs to.
+        if (auto* pPopup = DYNAMIC_DOWNCAST(CQXVPPopupMenu, pFrame))
+            pFrame = pPopup->GetTopLevelFrame();
         if (pFrame != nullptr) {
             const int iTab = m_strText.Find(L'\t');
             if (iTab >= 0)
