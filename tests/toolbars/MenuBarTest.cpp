@@ -9,6 +9,7 @@
 #include "platform/user/User.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
+#include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LookSubjects.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -312,6 +313,35 @@ TEST_F(MenuBarTest, TheSystemMenuIconShowsTheWindowsMenuAsItIsNowAndStandsApartF
     Type(VK_ESCAPE);
     Bar().RemoveButton(0);
     ::DestroyMenu(hSysMenu);
+}
+
+TEST_F(MenuBarTest, TheDefaultMenusLayoutComesBackFromTheRegistryAndAMissingOneRebuildsIt) {
+    toolbarstest::RegistryScope registry;
+    Bar().SetDefaultMenuResId(128);
+    // Nothing stored yet: the menu as built, and the owner hears it.
+    EXPECT_FALSE(Bar().LoadState(L"MenuBarTest"));
+    EXPECT_EQ(Bar().GetCount(), kMenuBarItems);
+    EXPECT_EQ(m_pFrame->m_resetMenus, std::vector<UINT>{128});
+
+    Bar().RemoveButton(kHelpMenu);
+    // Another menu shown while the state is saved stays shown.
+    HMENU hDefault = Bar().GetMenu();
+    HMENU hOther = ::CreateMenu();
+    ::AppendMenuW(hOther, MF_STRING, ID_TEST_NEW, L"&New");
+    Bar().CreateFromMenu(hOther);
+    ASSERT_TRUE(Bar().SaveState(L"MenuBarTest"));
+    EXPECT_EQ(Bar().GetMenu(), hOther);
+    EXPECT_EQ(Bar().GetCount(), 1);
+
+    Bar().CreateFromMenu(hDefault, TRUE, TRUE);
+    ASSERT_EQ(Bar().GetCount(), kMenuBarItems);
+    EXPECT_TRUE(Bar().LoadState(L"MenuBarTest"));
+    ASSERT_EQ(Bar().GetCount(), kMenuBarItems - 1);
+    EXPECT_EQ(Bar().GetButton(kHelpMenu)->m_strText, CString(L"&Run"));
+    EXPECT_EQ(m_pFrame->m_resetMenus.size(), 1u);
+    // The loaded menu works as built: its titles drop their menus.
+    AltWith('V');
+    EXPECT_EQ(Dropped(), kViewMenu);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/user/Keyboard.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
+#include "ui/foundation/RegisteredMessages.h"
 
 #include <iterator>
 
@@ -135,6 +136,14 @@ BOOL CMenuBarTestFrame::ShowPopupMenu(CQXVPPopupMenu* pMenuPopup) {
 }
 
 void CMenuBarTestFrame::OnClosePopupMenu(CQXVPPopupMenu*) {}
+
+LRESULT CMenuBarTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QXVTOOLBAR_RESETMENU) {
+        m_resetMenus.push_back(static_cast<UINT>(wParam));
+        return 0;
+    }
+    return CToolbarTestFrame::WindowProc(message, wParam, lParam);
+}
 
 void Pump(HWND hFrame) {
     MSG msg;

@@ -11,6 +11,8 @@
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 
+#include <vector>
+
 namespace toolbartest {
 
 // The menu bar's items, by index.
@@ -33,6 +35,11 @@ public:
     void OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) override;
 
     CQXVPMenuBar m_wndMenuBar;
+    // The resource ids the menu bar sent with QXVTOOLBAR_RESETMENU, in order.
+    std::vector<UINT> m_resetMenus;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // A key went down since Alt did.

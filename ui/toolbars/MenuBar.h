@@ -11,7 +11,7 @@
 // mouse moving onto another item switches the open menu to that item's.
 //
 // Sources: MenuBar.cpp (creation, the items from the menu, sizes), MenuBarKeys.cpp (focus, keys,
-// dropping and switching menus). User-interface thread only.
+// dropping and switching menus), MenuBarState.cpp (the layout between runs). User-interface thread only.
 
 #include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/ToolBar.h"
@@ -38,11 +38,21 @@ public:
     // after the layout of the old menu was kept.
     virtual void CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu = FALSE, BOOL bForceUpdate = FALSE);
     HMENU GetMenu() const { return m_hMenu; }
+    // The resource the default menu comes from, which the owner hears when its stored layout is
+    // given up.
+    void SetDefaultMenuResId(UINT uiResId) { m_uiDefaultMenuResId = uiResId; }
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
     CFrameWnd* GetFrame() const { return m_pParentFrame; }
 
     // The font the menu bar's items are written in, across the bar or down it.
     static CFont& GetMenuFont(BOOL bHorz = TRUE);
+
+    // ---- State between runs (MenuBarState.cpp) ----
+    // The layout of the default menu, under id 0 whatever id is asked; the menu shown stays shown.
+    BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // The default menu's stored layout, or the menu as built when none can be used (its owner then
+    // hears QXVTOOLBAR_RESETMENU with the default menu's resource id); FALSE when none was loaded.
+    BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
 
     // ---- Sizes ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -81,6 +91,8 @@ protected:
     BOOL MoveMenu(int iFrom, int iStep);
     // Builds the items afresh from the menu.
     void BuildItems(HMENU hMenu);
+    // Shows the layout kept for the menu (built afresh when none is kept) and lays the frame out.
+    void ShowKeptLayout(HMENU hMenu);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
@@ -88,6 +100,7 @@ protected:
     CFrameWnd* m_pParentFrame = nullptr;
     HMENU m_hMenu = nullptr;
     HMENU m_hDefaultMenu = nullptr;
+    UINT m_uiDefaultMenuResId = 0;
     // The class of the items made from submenus.
     CRuntimeClass* m_pMenuItemRTC = nullptr;
     // Set while the bar moves from one open menu to the next, so that closing the old one does not
