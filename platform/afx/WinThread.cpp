@@ -2,6 +2,8 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/ThreadState.h"
+#include "platform/kernel/Thread.h"
+#include "platform/user/WindowApi.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -54,12 +56,41 @@ BOOL CWinThread::PumpMessage() {
     return TRUE;
 }
 
+namespace {
+
+BOOL IsOwnedBy(HWND hWnd, HWND hWndOwner) {
+    for (HWND hOwner = ::GetWindow(hWnd, GW_OWNER); hOwner != nullptr;
+         hOwner = ::GetWindow(hOwner, GW_OWNER)) {
+        if (hOwner == hWndOwner) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+// Floating frames are top-level windows the main window owns; the bars they hold need their idle
+// update as much as the docked ones. Each window passes the message on to what it holds.
+void SendIdleUpdateToOwnedWindows(HWND hWndMain) {
+    ::EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            if (::IsWindowVisible(hWnd) && IsOwnedBy(hWnd, reinterpret_cast<HWND>(lParam))) {
+                ::SendMessageW(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(hWndMain));
+}
+
+} // namespace
+
 BOOL CWinThread::OnIdle(LONG lCount) {
     if (lCount <= 0) {
         CWnd* pMainWnd = m_pMainWnd;
         if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()) {
             AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
             pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            SendIdleUpdateToOwnedWindows(pMainWnd->m_hWnd);
         }
     } else if (platform::afx::CurrentThreadState().tempMapLock == 0) {
         AfxLockTempMaps();

@@ -1,8 +1,10 @@
 // Toolbars moved with the mouse through the docking framework: a toolbar dragged by its gripper to
 // the side of the frame docks there and stands its buttons one under the other; a toolbar floated
 // and made narrow by its frame's edge wraps its buttons into rows; one dragged back to the top row
-// lays its buttons out in one row again.
+// lays its buttons out in one row again. The thread's idle time reaches a floating toolbar as it
+// reaches the docked ones.
 
+#include "platform/afx/WinThread.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/FrameTest.h"
@@ -10,6 +12,7 @@
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@ using dockingtest::DragBy;
 using dockingtest::MoveTo;
 using dockingtest::Press;
 using dockingtest::Release;
+using toolbartest::ButtonCentre;
 using toolbartest::CToolbarTestFrame;
 using toolbartest::ScreenRectOf;
 namespace input = platform::user::input;
@@ -164,6 +168,30 @@ TEST_F(ToolBarDockingTest, FloatedAndMadeNarrowItWrapsIntoRows) {
     const CPoint ptEdgeNow(rectNarrow.right - 1, rectNarrow.bottom - 8);
     DragEdge(ptEdgeNow, ptEdgeNow + CPoint(rectWide.Width(), 0));
     EXPECT_EQ(1u, RowTops(Standard()).size());
+}
+
+TEST_F(ToolBarDockingTest, TheIdleUpdateReachesAFloatingToolbar) {
+    constexpr int kCut = 4;
+    DragBy(GripperOf(Standard()), ViewRect().CenterPoint(), 12);
+    ASSERT_NE(Standard().GetParentMiniFrame(), nullptr);
+    // The thread whose main window is the frame, at its first idle pass after a message.
+    CWinThread thread;
+    thread.m_pMainWnd = m_pFrame;
+
+    m_pFrame->m_setDisabled = {ID_TEST_CUT};
+    thread.OnIdle(0);
+    EXPECT_NE(0u, Standard().GetButtonStyle(kCut) & TBBS_DISABLED);
+    EXPECT_EQ(0u, Standard().GetButtonStyle(0) & TBBS_DISABLED);
+    Press(ButtonCentre(Standard(), kCut));
+    Release();
+    EXPECT_EQ(0, m_pFrame->CommandCount(ID_TEST_CUT)) << "a disabled floating button sends nothing";
+
+    m_pFrame->m_setDisabled.clear();
+    thread.OnIdle(0);
+    EXPECT_EQ(0u, Standard().GetButtonStyle(kCut) & TBBS_DISABLED);
+    Press(ButtonCentre(Standard(), kCut));
+    Release();
+    EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_CUT));
 }
 
 } // namespace
