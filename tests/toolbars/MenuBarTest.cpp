@@ -153,6 +153,20 @@ TEST_F(MenuBarTest, ArrowsInAnOpenMenuMoveToTheNeighbouringMenus) {
     Type(VK_ESCAPE);
     EXPECT_EQ(Hot(), -1);
     EXPECT_FALSE(BarHasFocus());
+
+    // Right at the end of a chain of submenus reaches the next title's menu.
+    AltWith('V');
+    Type('T');
+    ASSERT_NE(CQXVPPopupMenu::GetActiveMenu(), Popup(kViewMenu));
+    Type(VK_RIGHT);
+    EXPECT_EQ(Dropped(), kHelpMenu);
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), Popup(kHelpMenu));
+    // Alt closes the open menu and leaves the bar.
+    Tap(VK_MENU);
+    EXPECT_EQ(Dropped(), -1);
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
+    EXPECT_EQ(Hot(), -1);
+    EXPECT_FALSE(BarHasFocus());
 }
 
 TEST_F(MenuBarTest, MnemonicsEnterAndTheMouseChooseAnItemOnce) {

@@ -83,6 +83,9 @@ BOOL CMenuBarTestFrame::PreTranslateMessage(MSG* pMsg) {
     switch (pMsg->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
+        // Alt going down starts afresh: no key has gone with it yet.
+        if (nKey == VK_MENU)
+            m_bKeyWithAlt = FALSE;
         if (bPopupOpen) {
             if (pMsg->message == WM_SYSKEYDOWN && nKey == VK_MENU)
                 pPopup->SendMessage(WM_CLOSE);
@@ -90,10 +93,8 @@ BOOL CMenuBarTestFrame::PreTranslateMessage(MSG* pMsg) {
                 pPopup->SendMessage(WM_KEYDOWN, nKey);
             return TRUE;
         }
-        if (nKey == VK_MENU || nKey == VK_F10) {
-            m_bKeyWithAlt = FALSE;
+        if (nKey == VK_MENU || nKey == VK_F10)
             break;
-        }
         m_bKeyWithAlt = TRUE;
         // Alt with a letter: the menu whose mnemonic it is drops, as the frame's menu-character
         // handling asks the menu bar first.

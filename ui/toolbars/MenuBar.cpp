@@ -8,6 +8,7 @@
 #include "ui/docking/DockBar.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <algorithm>

@@ -13,11 +13,9 @@
 // Sources: MenuBar.cpp (creation, the items from the menu, sizes), MenuBarKeys.cpp (focus, keys,
 // dropping and switching menus), MenuBarState.cpp (the layout between runs). User-interface thread only.
 
-#include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/ToolBar.h"
 
 class CFrameWnd;
-class CQXVPToolbarMenuButton;
 
 class CQXVPMenuBar : public CQXVPToolBar {
     DECLARE_SERIAL(CQXVPMenuBar)
@@ -41,8 +39,6 @@ public:
     // The resource the default menu comes from, which the owner hears when its stored layout is
     // given up.
     void SetDefaultMenuResId(UINT uiResId) { m_uiDefaultMenuResId = uiResId; }
-    HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
-    CFrameWnd* GetFrame() const { return m_pParentFrame; }
 
     // The font the menu bar's items are written in, across the bar or down it.
     static CFont& GetMenuFont(BOOL bHorz = TRUE);

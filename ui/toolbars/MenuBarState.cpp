@@ -5,6 +5,7 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "ui/foundation/RegisteredMessages.h"
+#include "ui/toolbars/MenuHash.h"
 
 namespace {
 
