@@ -24,7 +24,6 @@ using MsgThunk = BOOL (*)(CCmdTarget* pTarget, MsgCall& call);
 // Messages the window layer does not name yet.
 constexpr UINT kCtlColor = 0x0019; // the one entry every WM_CTLCOLORxxx reaches
 constexpr UINT kCtlColorMsgBox = 0x0132;
-constexpr UINT kCtlColorScrollBar = 0x0137;
 constexpr UINT kNcMouseMove = 0x00A0;
 constexpr UINT kNcLButtonDown = 0x00A1;
 constexpr UINT kSysTimer = 0x0118;

@@ -35,7 +35,8 @@ public:
 };
 
 bool IsCtlColor(UINT message) {
-    return message >= platform::afx::kCtlColorMsgBox && message <= platform::afx::kCtlColorScrollBar;
+    // WM_CTLCOLORSTATIC comes last, after the scroll bar's.
+    return message >= platform::afx::kCtlColorMsgBox && message <= WM_CTLCOLORSTATIC;
 }
 
 } // namespace

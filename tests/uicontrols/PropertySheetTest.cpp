@@ -1,0 +1,191 @@
+// The framework's property sheet with its pages behind the framework's tab window: pages switched
+// by clicks on the tabs and by the sheet's keys, the tabs following a page chosen from code, a page
+// that refuses to be left, and a page added while the sheet is shown. Pictures of the sheet in
+// each look, build/uicontrols-sheet-<look>.png.
+
+#include "ui/controls/PropertySheet.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/docking/DockingLooks.h"
+#include "tests/uicontrols/ControlsTestWindow.h"
+#include "tests/uicontrols/SheetTestPages.h"
+#include "ui/foundation/GlobalData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using dockingtest::BuildDir;
+using dockingtest::DockingLook;
+using uicontrolstest::ClientOnScreen;
+using uicontrolstest::CTestPage;
+namespace input = platform::user::input;
+
+class PropertySheetTest : public uicontrolstest::ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        uicontrolstest::AddSheetPageResources();
+        m_sheet.SetLook(CQXVPPropertySheet::PropSheetLook_OneNoteTabs);
+        m_sheet.AddPage(&m_general);
+        m_sheet.AddPage(&m_folders);
+    }
+
+    void TearDown() override {
+        if (m_sheet.GetSafeHwnd() != nullptr)
+            m_sheet.DestroyWindow();
+        ControlsTest::TearDown();
+    }
+
+    void Show() {
+        ASSERT_TRUE(m_sheet.Create(&m_parent, WS_POPUP | WS_CAPTION | WS_VISIBLE | WS_SYSMENU));
+        m_sheet.SetWindowPos(nullptr, kLeft + 40, kTop + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        input::PumpUntilIdle();
+    }
+
+    CPoint TabCenter(int iTab) const {
+        CRect rect;
+        m_sheet.GetTab().GetTabRect(iTab, rect);
+        m_sheet.GetTab().ClientToScreen(rect);
+        return rect.CenterPoint();
+    }
+
+    // Which page shows, as the user sees it: the visible page window.
+    int ShownPage() const {
+        int shown = -1;
+        for (int i = 0; i < m_sheet.GetPageCount(); ++i)
+            if (const CPropertyPage* pPage = m_sheet.GetPage(i);
+                pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible())
+                shown = shown == -1 ? i : -2;
+        return shown;
+    }
+
+    // The shown page lies inside the tab window's page area.
+    void ExpectPageInTabArea(int iPage) const {
+        CRect area;
+        m_sheet.GetTab().GetWndArea(area);
+        m_sheet.GetTab().ClientToScreen(area);
+        CRect page;
+        m_sheet.GetPage(iPage)->GetWindowRect(page);
+        EXPECT_EQ(page, area) << "page " << iPage << " fills the tab window's page area";
+    }
+
+    CTestPage m_general{uicontrolstest::kGeneralPageId};
+    CTestPage m_folders{uicontrolstest::kFoldersPageId};
+    CTestPage m_network{uicontrolstest::kNetworkPageId};
+    CQXVPPropertySheet m_sheet{L"Options", &m_parent};
+};
+
+TEST_F(PropertySheetTest, TheTabWindowTakesThePlaceOfThePlatformTabRow) {
+    Show();
+    ASSERT_NE(m_sheet.GetTab().GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(m_sheet.GetTab().IsWindowVisible());
+    EXPECT_FALSE(m_sheet.GetTabControl()->IsWindowVisible());
+    EXPECT_EQ(m_sheet.GetTabControl()->GetStyle() & WS_TABSTOP, 0u);
+    EXPECT_EQ(m_sheet.GetTab().GetDlgCtrlID(), static_cast<int>(CQXVPPropertySheet::kTabWndId));
+    EXPECT_EQ(m_sheet.GetTab().GetTabsNum(), 2);
+    CRect tabWnd;
+    m_sheet.GetTab().GetWindowRect(tabWnd);
+    CRect tabCtrl;
+    m_sheet.GetTabControl()->GetWindowRect(tabCtrl);
+    EXPECT_EQ(tabWnd, CRect(tabCtrl.left - 2, tabCtrl.top, tabCtrl.right + 2, tabCtrl.bottom))
+        << "two pixels wider than the platform's tab control on each side";
+    EXPECT_EQ(m_sheet.GetTab().GetActiveTab(), 0);
+    EXPECT_EQ(ShownPage(), 0);
+    ExpectPageInTabArea(0);
+}
+
+TEST_F(PropertySheetTest, PagesSwitchByClicksOnTabsByKeysAndFromCode) {
+    m_sheet.AddPage(&m_network);
+    Show();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int page;
+    };
+    const Step steps[] = {
+        {"a click on the second tab", [&] { ClickAt(TabCenter(1)); }, 1},
+        {"a click on the third tab", [&] { ClickAt(TabCenter(2)); }, 2},
+        {"Ctrl+Tab wraps round to the first",
+         [&] {
+             input::PressKey(VK_CONTROL);
+             input::TypeKey(VK_TAB);
+             input::ReleaseKey(VK_CONTROL);
+             uicontrolstest::PumpWithPreTranslation(m_sheet.GetSafeHwnd());
+         },
+         0},
+        {"Ctrl+Shift+Tab goes back to the last",
+         [&] {
+             input::PressKey(VK_CONTROL);
+             input::PressKey(VK_SHIFT);
+             input::TypeKey(VK_TAB);
+             input::ReleaseKey(VK_SHIFT);
+             input::ReleaseKey(VK_CONTROL);
+             uicontrolstest::PumpWithPreTranslation(m_sheet.GetSafeHwnd());
+         },
+         2},
+        {"the page chosen from code", [&] { m_sheet.SetActivePage(1); }, 1},
+        {"a click on the first tab", [&] { ClickAt(TabCenter(0)); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        input::PumpUntilIdle();
+        EXPECT_EQ(m_sheet.GetActiveIndex(), step.page) << step.what;
+        EXPECT_EQ(m_sheet.GetTab().GetActiveTab(), step.page) << step.what;
+        EXPECT_EQ(ShownPage(), step.page) << step.what;
+        ExpectPageInTabArea(step.page);
+    }
+}
+
+TEST_F(PropertySheetTest, APageThatWillNotBeLeftKeepsItsTab) {
+    Show();
+    m_general.allowLeave = FALSE;
+    ClickAt(TabCenter(1));
+    input::PumpUntilIdle();
+    EXPECT_EQ(m_sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(m_sheet.GetTab().GetActiveTab(), 0);
+    EXPECT_EQ(ShownPage(), 0);
+    m_general.allowLeave = TRUE;
+    ClickAt(TabCenter(1));
+    EXPECT_EQ(m_sheet.GetTab().GetActiveTab(), 1);
+    EXPECT_EQ(ShownPage(), 1);
+}
+
+TEST_F(PropertySheetTest, APageAddedWhileShownGetsItsTabAtOnce) {
+    Show();
+    m_sheet.AddPage(&m_network);
+    ASSERT_EQ(m_sheet.GetTab().GetTabsNum(), 3);
+    CString label;
+    m_sheet.GetTab().GetTabLabel(2, label);
+    EXPECT_EQ(label, CString(L"Network"));
+    EXPECT_EQ(ShownPage(), 0) << "adding a page does not show it";
+    ClickAt(TabCenter(2));
+    EXPECT_EQ(m_sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(ShownPage(), 2);
+    ExpectPageInTabArea(2);
+}
+
+class PropertySheetLookTest : public PropertySheetTest, public ::testing::WithParamInterface<DockingLook> {};
+
+TEST_P(PropertySheetLookTest, PictureOfTheSheetOnItsSecondPage) {
+    m_sheet.AddPage(&m_network);
+    Show();
+    dockingtest::UseLook(GetParam(), m_sheet.GetSafeHwnd());
+    ClickAt(TabCenter(1));
+    dockingtest::MoveTo(TabCenter(2));
+    input::PumpUntilIdle();
+    EXPECT_EQ(ShownPage(), 1);
+    CRect area;
+    m_sheet.GetWindowRect(area);
+    const std::string name = std::string("uicontrols-sheet-") + GetParam().name + ".png";
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PropertySheetLookTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const ::testing::TestParamInfo<DockingLook>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

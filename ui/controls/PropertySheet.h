@@ -1,0 +1,63 @@
+#pragma once
+// CQXVPPropertySheet: the framework's property sheet. Besides the platform's tab row it can show
+// its pages behind the framework's own tab window (look 3), drawn in the current look; the pages
+// tell the sheet when they become active (CQXVPPropertyPage), and the tabs follow. A framework popup
+// menu opened over the sheet works as over a frame (CQXVPDlgImpl).
+//
+// User-interface thread only.
+
+#include "platform/afx/PropertySheet.h"
+#include "ui/controls/DlgImpl.h"
+#include "ui/controls/PropSheetTab.h"
+
+class CQXVPPropertyPage;
+
+class CQXVPPropertySheet : public CPropertySheet {
+    DECLARE_DYNAMIC(CQXVPPropertySheet)
+public:
+    enum PropSheetLook {
+        PropSheetLook_Tabs = 0,
+        PropSheetLook_OutlookBar = 1,
+        PropSheetLook_Tree = 2,
+        PropSheetLook_OneNoteTabs = 3
+    };
+    // The tab window's control id.
+    static constexpr UINT kTabWndId = 102;
+
+    CQXVPPropertySheet();
+    explicit CQXVPPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    explicit CQXVPPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    ~CQXVPPropertySheet() override;
+
+    // Only before the sheet is made. Looks other than the standard tabs keep the tabs on one row.
+    void SetLook(PropSheetLook look, int nNavControlWidth = 100);
+    PropSheetLook GetLook() const { return m_look; }
+
+    // A page added to a sheet on the screen gets its tab at once.
+    void AddPage(CQXVPPropertyPage* pPage);
+
+    // Every page calls this when it becomes the active one: the navigation follows.
+    virtual void OnActivatePage(CPropertyPage* pPage);
+
+    CQXVPPropSheetTab& GetTab() { return m_wndTab; }
+    const CQXVPPropSheetTab& GetTab() const { return m_wndTab; }
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    BOOL OnNcActivate(BOOL bActive);
+    void OnDestroy();
+
+    PropSheetLook m_look = PropSheetLook_Tabs;
+    CQXVPPropSheetTab m_wndTab;
+    int m_nBarWidth = 100;
+    CQXVPDlgImpl m_Impl;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AddTabOf(CPropertyPage* pPage);
+};
