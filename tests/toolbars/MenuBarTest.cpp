@@ -264,6 +264,14 @@ TEST_F(MenuBarTest, TheBarHasARowOfItsOwnAboveTheToolbars) {
     m_pFrame->GetClientRect(rectClient);
     EXPECT_GE(rectBar.Width(), rectClient.Width() - 4);
     EXPECT_FALSE(Bar().DoesAllowSiblingBars());
+    // The row follows the frame's width, wider and narrower.
+    for (const int nWidth : {800, 500}) {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, nWidth, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        m_pFrame->GetClientRect(rectClient);
+        EXPECT_GE(ScreenRectOf(Bar()).Width(), rectClient.Width() - 4) << nWidth;
+        EXPECT_LE(ScreenRectOf(Bar()).Width(), rectClient.Width()) << nWidth;
+    }
     EXPECT_EQ(BarFactsOf(&Bar()).kind, QXVBarFacts::Kind::MenuBar);
     EXPECT_EQ(BarFactsOf(&m_pFrame->m_wndStandard).kind == QXVBarFacts::Kind::MenuBar, FALSE);
     EXPECT_EQ(&CQXVPMenuBar::GetMenuFont(TRUE), &GlobalDataInstance().fontRegular);
