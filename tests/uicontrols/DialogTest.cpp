@@ -3,11 +3,13 @@
 
 #include "ui/controls/Dialog.h"
 #include "platform/afx/ClientDC.h"
+#include "platform/afx/Menu.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/PopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,51 @@ TEST_F(DialogTest, ACornerImageLiesOnTheBrushAndTheBrushAloneFillsTheDialog) {
     input::PumpUntilIdle();
     EXPECT_EQ(CountScreenPixels(CRect(client.left, client.top, client.left + 8, client.top + 8), kBrush), 64);
     EXPECT_EQ(CountScreenPixels(ItemOnScreen(kStatic), GlobalDataInstance().colorBtnFace), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A framework popup menu over the dialog; the test registers it with the dialog itself.
+class DialogPopupMenuTest : public DialogTest {
+protected:
+    void Open() {
+        m_menu.CreatePopupMenu();
+        m_menu.AppendMenu(MF_STRING, 800, L"&Open");
+        m_menu.AppendMenu(MF_STRING, 801, L"&Copy path");
+        auto* pPopup = new CQXVPPopupMenu;
+        const CPoint at = ClientOnScreen(m_dialog).TopLeft() + CPoint(20, 20);
+        ASSERT_TRUE(pPopup->Create(&m_dialog, at.x, at.y, m_menu.Detach(), FALSE, TRUE));
+        m_hPopup = pPopup->GetSafeHwnd();
+        m_dialog.SetActiveMenu(pPopup);
+        input::PumpUntilIdle();
+        ASSERT_TRUE(::IsWindowVisible(m_hPopup));
+    }
+    void TearDown() override {
+        if (::IsWindow(m_hPopup))
+            ::DestroyWindow(m_hPopup);
+        m_dialog.SetActiveMenu(nullptr);
+        DialogTest::TearDown();
+    }
+    CMenu m_menu;
+    HWND m_hPopup = nullptr;
+};
+
+TEST_F(DialogPopupMenuTest, AClickOutsideTheDialogClosesItsPopupMenu) {
+    Open();
+    ClickAt(ClientOnScreen(m_parent).BottomRight() - CPoint(10, 10));
+    input::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(m_hPopup));
+}
+
+TEST_F(DialogPopupMenuTest, AltClosesThePopupMenuWithoutReachingTheDialog) {
+    Open();
+    input::PressKey(VK_MENU);
+    uicontrolstest::PumpWithPreTranslation(m_dialog.GetSafeHwnd());
+    input::ReleaseKey(VK_MENU);
+    uicontrolstest::PumpWithPreTranslation(m_dialog.GetSafeHwnd());
+    EXPECT_FALSE(::IsWindow(m_hPopup));
 }
 
 } // namespace
