@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "ui/controls/CalculatorButton.h"
 #include "ui/controls/CalculatorDisplay.h"
+#include "ui/controls/Edit.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
@@ -14,6 +15,7 @@ IMPLEMENT_SERIAL(CQXVPCalculator, CQXVPPopupMenuBar, QXVSerialSchemaOf("CQXVPCal
 
 BEGIN_MESSAGE_MAP(CQXVPCalculator, CQXVPPopupMenuBar)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
 ON_WM_SIZE()
@@ -27,7 +29,8 @@ CQXVPCalculator::CQXVPCalculator() {
     ResetState(0);
 }
 
-CQXVPCalculator::CQXVPCalculator(double dblValue, UINT uiID) : m_uiCmdID(uiID) {
+CQXVPCalculator::CQXVPCalculator(double dblValue, UINT uiID, CQXVPEdit* pEdit)
+    : m_uiCmdID(uiID), m_pEdit(pEdit) {
     ResetState(dblValue);
 }
 
@@ -68,7 +71,23 @@ int CQXVPCalculator::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     m_bRememberFocus = FALSE;
     RebuildButtons();
+    // An owned calculator hears every click, so that one outside it closes its popup.
+    if (m_pEdit != nullptr)
+        ::SetCapture(m_hWnd);
     return 0;
+}
+
+void CQXVPCalculator::OnDestroy() {
+    if (m_pEdit != nullptr) {
+        m_pEdit->OnCalculatorClosed();
+        ::SetFocus(m_pEdit->GetSafeHwnd());
+    }
+    CQXVPPopupMenuBar::OnDestroy();
+}
+
+void CQXVPCalculator::ClosePopup() {
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_CLOSE);
 }
 
 void CQXVPCalculator::Serialize(CArchive& ar) {
@@ -104,8 +123,17 @@ BOOL CQXVPCalculator::OnSendCommand(const CQXVPToolbarButton* pButton) {
         return TRUE;
     calcmath::PressCalculatorKey(m_state, nCommand, pKey->m_iDigit);
     UpdateDisplay();
-    if (nCommand >= calcmath::kFirstExtra)
-        OnUserCommand(static_cast<UINT>(nCommand));
+    if (nCommand >= calcmath::kFirstExtra) {
+        if (m_pEdit != nullptr)
+            m_pEdit->OnCalculatorUserCommand(this, static_cast<UINT>(nCommand));
+        else
+            OnUserCommand(static_cast<UINT>(nCommand));
+    } else if (nCommand == calcmath::kEquals && m_pEdit != nullptr && !m_state.error) {
+        m_pEdit->SetWindowText(m_state.text);
+        m_pEdit->OnAfterUpdate();
+        // The popup goes, and this calculator with it: nothing of it is touched after this.
+        ClosePopup();
+    }
     return TRUE;
 }
 

@@ -14,13 +14,15 @@
 #include "ui/toolbars/PopupMenuBar.h"
 
 class CCalculatorDisplay;
+class CQXVPEdit;
 
 class CQXVPCalculator : public CQXVPPopupMenuBar {
     DECLARE_SERIAL(CQXVPCalculator)
 public:
     CQXVPCalculator();
-    // uiID is the status-bar prompt shown while the mouse is over the bar.
-    explicit CQXVPCalculator(double dblValue, UINT uiID = 0);
+    // uiID is the status-bar prompt shown while the mouse is over the bar; pEdit the edit that
+    // opened the calculator in its popup and takes the result of "=" (null for a free-standing one).
+    explicit CQXVPCalculator(double dblValue, UINT uiID = 0, CQXVPEdit* pEdit = nullptr);
     ~CQXVPCalculator() override;
 
     // The calculator as a visible child of the parent at the rectangle, sending its prompt for
@@ -59,11 +61,14 @@ public:
 
 protected:
     void ResetState(double dblValue);
+    // Closes the popup an owned calculator lives in.
+    void ClosePopup();
     // Shows the display text (or "Error") and the memory mark.
     void UpdateDisplay();
     CCalculatorDisplay* GetDisplay() const;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     void OnNcPaint();
     void OnSize(UINT nType, int cx, int cy);
@@ -74,6 +79,7 @@ protected:
 
     calcmath::CalculatorState m_state;
     UINT m_uiCmdID = 0;
+    CQXVPEdit* m_pEdit = nullptr;
     int m_nVertMargin = 3;
     int m_nHorzMargin = 3;
     CRect m_rectDisplay;

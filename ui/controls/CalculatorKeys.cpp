@@ -71,6 +71,11 @@ void CQXVPCalculator::RebuildButtons() {
 }
 
 BOOL CQXVPCalculator::ProcessCalcKey(UINT uiChar, BOOL bIsVirtual) {
+    // Escape closes an owned calculator's popup, so there "C" answers only its click.
+    if (m_pEdit != nullptr && uiChar == VK_ESCAPE) {
+        ClosePopup();
+        return TRUE;
+    }
     for (CQXVPToolbarButton* pButton : m_Buttons) {
         const auto* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);
         if (pKey != nullptr && pKey->TakesKey(uiChar, bIsVirtual)) {
@@ -85,6 +90,22 @@ BOOL CQXVPCalculator::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_CHAR || pMsg->message == WM_KEYDOWN) {
         if (ProcessCalcKey(static_cast<UINT>(pMsg->wParam), pMsg->message == WM_KEYDOWN))
             return TRUE;
+    }
+    if (m_pEdit != nullptr && GetSafeHwnd() != nullptr) {
+        BOOL bClose = pMsg->message == WM_CONTEXTMENU || pMsg->message == WM_SYSKEYDOWN;
+        if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN ||
+            pMsg->message == WM_MBUTTONDOWN) {
+            // The calculator holds the mouse: a click anywhere comes here, in its own coordinates.
+            CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+            ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
+            CRect rectClient;
+            GetClientRect(rectClient);
+            bClose = !rectClient.PtInRect(point);
+        }
+        if (bClose) {
+            ClosePopup();
+            return TRUE;
+        }
     }
     return CQXVPToolBar::PreTranslateMessage(pMsg);
 }

@@ -180,7 +180,7 @@ BOOL CQXVPPopupMenu::IsDroppedFromBar() const {
 }
 
 void CQXVPPopupMenu::RecalcLayout(BOOL) {
-    if (GetSafeHwnd() == nullptr || m_wndMenuBar.GetSafeHwnd() == nullptr)
+    if (GetSafeHwnd() == nullptr || GetMenuBar()->GetSafeHwnd() == nullptr)
         return;
     popupmenu::PlacementInput in;
     MONITORINFO info{};
@@ -190,14 +190,14 @@ void CQXVPPopupMenu::RecalcLayout(BOOL) {
     else
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &in.work, 0);
     in.location = m_ptLocation;
-    in.size = m_wndMenuBar.CalcSize(TRUE) + CSize(2 * kMenuMargin, 2 * kMenuMargin);
+    in.size = GetMenuBar()->CalcSize(TRUE) + CSize(2 * kMenuMargin, 2 * kMenuMargin);
     in.rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     in.rightAligned = m_bRightAlign;
     in.dropDirection = m_DropDirection;
     if (CQXVPPopupMenu* pParentPopup = GetParentPopupMenu()) {
         in.hasParentPopup = TRUE;
         pParentPopup->GetWindowRect(in.parentRect);
-        in.itemHeight = m_wndMenuBar.GetRowHeight() + 2 * kMenuMargin;
+        in.itemHeight = GetMenuBar()->GetRowHeight() + 2 * kMenuMargin;
     } else if (IsDroppedFromBar()) {
         auto* pBar = static_cast<CQXVPToolBar*>(m_pParentBtn->GetParentWnd());
         in.droppedFromBar = TRUE;

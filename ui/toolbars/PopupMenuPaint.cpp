@@ -58,7 +58,7 @@ BOOL CQXVPPopupMenu::CanScrollDown() const {
 }
 
 void CQXVPPopupMenu::UpdateScrollButtons() {
-    if (GetSafeHwnd() == nullptr || m_wndMenuBar.GetSafeHwnd() == nullptr)
+    if (GetSafeHwnd() == nullptr || GetMenuBar()->GetSafeHwnd() == nullptr)
         return;
     CRect rect = MenuRect();
     rect.DeflateRect(kMenuMargin, kMenuMargin);
@@ -74,9 +74,9 @@ void CQXVPPopupMenu::UpdateScrollButtons() {
         }
         // Whether the last item fits depends on the room left: lay the bar out without the down strip
         // first.
-        m_wndMenuBar.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-        m_wndMenuBar.AdjustLocations();
+        GetMenuBar()->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        GetMenuBar()->AdjustLocations();
         if (CanScrollDown()) {
             m_rectScrollDn = CRect(rect.left, rect.bottom - m_iScrollBtnHeight, rect.right, rect.bottom);
             rect.bottom -= m_iScrollBtnHeight;
@@ -85,9 +85,9 @@ void CQXVPPopupMenu::UpdateScrollButtons() {
         KillTimer(kTimerAutoScroll);
         m_iScrollMode = 0;
     }
-    m_wndMenuBar.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                              SWP_NOZORDER | SWP_NOACTIVATE);
-    m_wndMenuBar.AdjustLocations();
+    GetMenuBar()->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+    GetMenuBar()->AdjustLocations();
     m_nMenuBarHeight = rect.Height();
     if (rectOldUp != m_rectScrollUp || rectOldDown != m_rectScrollDn) {
         ::InvalidateRect(m_hWnd, rectOldUp, TRUE);
