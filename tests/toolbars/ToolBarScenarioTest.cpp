@@ -9,6 +9,7 @@
 #include "platform/user/WindowApi.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/ShownTip.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/DockBar.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -55,21 +56,6 @@ protected:
     void Idle() {
         m_pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
         platform::user::input::PumpUntilIdle();
-    }
-
-    // The text of the tooltip shown, empty while none is.
-    std::wstring ShownTip() const {
-        for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != nullptr;
-             hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-            wchar_t className[64] = {};
-            ::GetClassNameW(hWnd, className, 64);
-            if (std::wstring(className) != L"tooltips_class32" || !::IsWindowVisible(hWnd))
-                continue;
-            wchar_t text[256] = {};
-            ::GetWindowTextW(hWnd, text, 256);
-            return text;
-        }
-        return L"";
     }
 };
 
@@ -159,16 +145,16 @@ TEST_F(ToolBarScenarioTest, ATooltipShowsTheCommandsTextAfterItsDelay) {
     CQXVPToolBar& standard = m_pFrame->m_wndStandard;
     MoveTo(ButtonCentre(standard, kSave));
     RunClock(100);
-    EXPECT_EQ(L"", ShownTip()) << "not before the delay";
+    EXPECT_EQ(L"", toolbarstest::ShownTip()) << "not before the delay";
     RunClock(500);
-    EXPECT_EQ(L"Save", ShownTip());
+    EXPECT_EQ(L"Save", toolbarstest::ShownTip());
 
     // A long command text is cut to what the request can hold.
     MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
     RunClock(600);
     MoveTo(ButtonCentre(m_pFrame->m_wndSearch, 0));
     RunClock(600);
-    const std::wstring tip = ShownTip();
+    const std::wstring tip = toolbarstest::ShownTip();
     EXPECT_EQ(79u, tip.size());
     EXPECT_EQ(0u, tip.find(L"Start the search now"));
 }

@@ -29,20 +29,6 @@ CString CommandTipText(UINT uiCmd) {
     return (iNewLine >= 0 ? strCommand.Mid(iNewLine + 1) : CString()).Left(kMaxTipText);
 }
 
-// The text without its mnemonic markers, a doubled marker standing for one ampersand.
-CString WithoutMnemonics(const CString& strText) {
-    CString strResult;
-    for (int i = 0; i < strText.GetLength(); ++i) {
-        if (strText[i] != L'&') {
-            strResult += strText[i];
-        } else if (i + 1 < strText.GetLength() && strText[i + 1] == L'&') {
-            strResult += L'&';
-            ++i;
-        }
-    }
-    return strResult;
-}
-
 BOOL HasRealCommand(UINT uiCmd) {
     return uiCmd != 0 && uiCmd != static_cast<UINT>(-1);
 }
@@ -88,7 +74,7 @@ INT_PTR CQXVPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     CString strTip;
     if (!OnUserToolTip(pButton, strTip)) {
         if (!HasRealCommand(uiCmd) || (pButton->m_bUserButton && !pButton->m_strText.IsEmpty()))
-            strTip = WithoutMnemonics(pButton->m_strText);
+            strTip = CQXVPToolbarButton::TextWithoutMnemonics(pButton->m_strText);
         else
             strTip = CommandTipText(uiCmd);
     }

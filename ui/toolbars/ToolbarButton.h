@@ -162,10 +162,10 @@ public:
     static BOOL m_bUpdateImages;
     // Commands whose buttons are never stored; nothing adds to it, so it stays empty.
     static CList<UINT, UINT> m_listProtectedCommands;
-
-protected:
     // The text with its mnemonic markers removed, "&&" becoming one "&".
     static CString TextWithoutMnemonics(const CString& strText);
+
+protected:
     // The command's menu text: its string resource after the first newline; FALSE when the command
     // has no string or the string no newline.
     static BOOL LoadCommandMenuText(UINT uiCmd, CString& strText);
