@@ -5,12 +5,14 @@
 #include "ui/controls/Edit.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/FileDialog.h"
+#include "platform/controls/FolderBrowseDialog.h"
 #include "tests/support/TempDir.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "ui/controls/CalculatorPopup.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -203,6 +205,42 @@ TEST_F(EditTest, TheFileButtonRunsTheOpenDialog) {
     ClickAt(ButtonOnScreen());
     m_user.WaitForIdle();
     EXPECT_EQ(Text(), folder + L"/b.txt");
+    EXPECT_GE(ChangesHeard(), 2u);
+    EXPECT_EQ(m_user.Problems(), std::vector<std::string>{});
+}
+
+TEST_F(EditTest, TheFolderButtonStartsAtTheTextAndTakesTheChosenFolder) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "music" / "jazz");
+    std::filesystem::create_directories(dir.Path() / "music" / "rock");
+    const std::wstring music = (dir.Path() / "music").wstring();
+    m_edit.EnableFolderBrowseButton();
+    SetText(music.c_str());
+
+    std::wstring startedAt;
+    m_user.WhenModal([&](HWND hDlg) {
+        const HWND tree = ::GetDlgItem(hDlg, platform::controls::kBrowseTreeId);
+        const auto selected =
+            reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        wchar_t text[MAX_PATH] = {};
+        TVITEMW item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = selected;
+        item.pszText = text;
+        item.cchTextMax = MAX_PATH;
+        ::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        startedAt = text;
+        ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(selected));
+        ::SetFocus(tree);
+        input::TypeKey(VK_DOWN); // jazz
+        input::TypeKey(VK_DOWN); // rock
+    });
+    m_user.WhenModal([](HWND) { input::TypeKey(VK_RETURN); });
+    ::SetFocus(m_edit.GetSafeHwnd());
+    m_user.PressKeys({VK_MENU}, VK_RIGHT);
+    m_user.WaitForIdle();
+    EXPECT_EQ(startedAt, L"music") << "the browser started at the edit's folder";
+    EXPECT_EQ(Text(), (dir.Path() / "music" / "rock").wstring());
     EXPECT_GE(ChangesHeard(), 2u);
     EXPECT_EQ(m_user.Problems(), std::vector<std::string>{});
 }

@@ -3,6 +3,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/FileDialog.h"
 #include "ui/controls/CalculatorPopup.h"
+#include "ui/controls/FolderBrowser.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -37,6 +38,12 @@ void CQXVPEdit::EnableFileBrowseButton(LPCTSTR lpszDefExt, LPCTSTR lpszFilter) {
     m_Mode = BrowseMode_File;
     m_strDefFileExt = lpszDefExt != nullptr ? lpszDefExt : L"";
     m_strFileFilter = lpszFilter != nullptr ? lpszFilter : L"";
+    m_strLabel = L"...";
+    OnChangeLayout();
+}
+
+void CQXVPEdit::EnableFolderBrowseButton() {
+    m_Mode = BrowseMode_Folder;
     m_strLabel = L"...";
     OnChangeLayout();
 }
@@ -107,6 +114,18 @@ void CQXVPEdit::OnBrowse() {
         if (CWnd* pParent = GetParent())
             ::RedrawWindow(pParent->GetSafeHwnd(), nullptr, nullptr,
                            RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ::SetFocus(m_hWnd);
+        return;
+    }
+    case BrowseMode_Folder: {
+        CString strFolder;
+        GetWindowText(strFolder);
+        CString strResult;
+        CQXVPFolderBrowser browser;
+        if (browser.BrowseForFolder(strResult, this, strFolder.GetString())) {
+            SetWindowText(strResult);
+            OnAfterUpdate();
+        }
         ::SetFocus(m_hWnd);
         return;
     }

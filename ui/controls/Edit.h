@@ -1,7 +1,8 @@
 #pragma once
 // CQXVPEdit: a single-line edit with a small browse button at its right end, in its non-client
 // area. The button (or Alt+Down, Alt+Right) runs the browse action of the edit's mode: a calculator
-// popup started with the edit's number, a file-open dialog, or the owner's own action (custom).
+// popup started with the edit's number, a file-open dialog, the folder browser, or the owner's own
+// action (custom).
 // The result is written into the edit and the owner told through EN_CHANGE and EN_UPDATE.
 //
 // Sources: Edit.cpp (modes, browse actions, calculator characters), EditButton.cpp (the button:
@@ -20,7 +21,8 @@ public:
         BrowseMode_None = 0,
         BrowseMode_Default = 1,
         BrowseMode_Calculator = 2,
-        BrowseMode_File = 3
+        BrowseMode_File = 3,
+        BrowseMode_Folder = 4
     };
 
     CQXVPEdit();
@@ -32,6 +34,8 @@ public:
     void EnableCalculatorButton(const CStringList* plstAdditionalCommands = nullptr);
     // A file-open button with the default extension and the filter ("text|patterns|...||").
     void EnableFileBrowseButton(LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFilter = nullptr);
+    // A folder button: the folder browser, started at the edit's text.
+    void EnableFolderBrowseButton();
     BrowseMode GetMode() const { return m_Mode; }
 
     virtual void OnBrowse();
