@@ -6,12 +6,16 @@
 #include "ui/controls/PropertySheet.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -187,5 +191,59 @@ INSTANTIATE_TEST_SUITE_P(Looks, PropertySheetLookTest, ::testing::ValuesIn(docki
                          [](const ::testing::TestParamInfo<DockingLook>& info) {
                              return std::string(info.param.name);
                          });
+
+} // namespace
+
+namespace {
+
+// The sheet once on an X server of the test's own, its second tab clicked there:
+// build/uicontrols-sheet-x11.png.
+TEST(PropertySheetX11Test, TheSheetSwitchesPagesOnAnXServer) {
+    if (displaytest::XvfbServer::Binary().empty())
+        GTEST_SKIP() << "Xvfb is not installed; the sheet is not shown on X11";
+    auto x = std::make_unique<displaytest::XvfbDisplay>();
+    ASSERT_EQ(x->Failure(), "");
+    platform::kernel::Clock::SetManual(30'000'000);
+    {
+        uicontrolstest::AddSheetPageResources();
+        uicontrolstest::CCommandRecorder owner;
+        ASSERT_TRUE(owner.Make(CRect(40, 40, 560, 400)));
+        CTestPage general{uicontrolstest::kGeneralPageId};
+        CTestPage folders{uicontrolstest::kFoldersPageId};
+        CQXVPPropertySheet sheet{L"Options", &owner};
+        sheet.SetLook(CQXVPPropertySheet::PropSheetLook_OneNoteTabs);
+        sheet.AddPage(&general);
+        sheet.AddPage(&folders);
+        ASSERT_TRUE(sheet.Create(&owner, WS_POPUP | WS_CAPTION | WS_VISIBLE | WS_SYSMENU));
+        sheet.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        input::PumpUntilIdle();
+        CRect tab;
+        sheet.GetTab().GetTabRect(1, tab);
+        sheet.GetTab().ClientToScreen(tab);
+        platform::kernel::Clock::Advance(1000);
+        dockingtest::Press(tab.CenterPoint());
+        dockingtest::Release();
+        input::PumpUntilIdle();
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_TRUE(folders.IsWindowVisible());
+
+        CRect edit;
+        folders.GetDlgItem(21)->GetWindowRect(edit);
+        const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), edit.BottomRight() + CPoint(-4, -4), window),
+                  window)
+            << "the second page reached the server";
+        std::string error;
+        CRect area;
+        sheet.GetWindowRect(area);
+        EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "uicontrols-sheet-x11.png").string(),
+                                               &error, &area))
+            << error;
+        sheet.DestroyWindow();
+        owner.DestroyWindow();
+        input::PumpUntilIdle();
+    }
+    platform::kernel::Clock::SetAutomatic();
+}
 
 } // namespace
