@@ -1,7 +1,8 @@
 // The calculator as a user meets it: a child control of a window, its keys clicked with the mouse
 // and pressed from the keyboard through the input queue, on the test clock. Pictures of it in each
 // look, with a number in memory and the pointer on a key, build/uicontrols-calculator-<look>.png,
-// and once on an Xvfb of the test's own, build/uicontrols-calculator-x11.png.
+// and once on an Xvfb of the test's own, build/uicontrols-calculator-x11.png; and in each look the
+// calculator popup open under its edit, build/uicontrols-calculator-popup-<look>.png.
 
 #include "ui/controls/Calculator.h"
 #include "platform/afx/ScriptedUser.h"
@@ -11,6 +12,8 @@
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
+#include "ui/controls/CalculatorPopup.h"
+#include "ui/controls/Edit.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +224,37 @@ TEST_P(CalculatorLookTest, KeysInTheirColoursWithTheMemoryMarked) {
     std::string error;
     const std::string name = std::string("uicontrols-calculator-") + GetParam().name + ".png";
     EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+}
+
+TEST_P(CalculatorLookTest, ThePopupUnderItsEdit) {
+    CQXVPEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(260, 10, 420, 32), &m_parent,
+                            kCalculatorId + 1));
+    edit.EnableCalculatorButton();
+    edit.SetWindowText(L"42");
+    CRect rectEdit;
+    edit.GetWindowRect(rectEdit);
+    CRect button = edit.GetButtonRect();
+    button.OffsetRect(rectEdit.TopLeft());
+    ClickAt(button.CenterPoint());
+    ASSERT_NE(edit.GetCalculatorPopup(), nullptr);
+    CQXVPCalculator& calculator = edit.GetCalculatorPopup()->GetCalculator();
+    EXPECT_EQ(calculator.GetDisplayText(), L"42");
+    dockingtest::MoveTo(KeyOnScreen(calculator, L"="));
+    input::PumpUntilIdle();
+
+    CRect popup;
+    edit.GetCalculatorPopup()->GetWindowRect(popup);
+    EXPECT_EQ(popup.top, rectEdit.bottom);
+    CRect area;
+    area.UnionRect(popup, rectEdit);
+    area.InflateRect(8, 8);
+    std::string error;
+    const std::string name = std::string("uicontrols-calculator-popup-") + GetParam().name + ".png";
+    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    input::TypeKey(VK_ESCAPE);
+    platform::afx::ScriptedUser().WaitForIdle();
+    EXPECT_EQ(edit.GetCalculatorPopup(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CalculatorLookTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
