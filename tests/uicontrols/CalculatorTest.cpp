@@ -5,6 +5,7 @@
 // calculator popup open under its edit, build/uicontrols-calculator-popup-<look>.png.
 
 #include "ui/controls/Calculator.h"
+#include "platform/afx/AfxMsg.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
@@ -165,6 +166,33 @@ TEST_F(CalculatorTest, ExtraKeysFollowTheStandardOnesAndReachTheOwner) {
     ::SetFocus(m_calculator.GetSafeHwnd());
     Type(L"t");
     EXPECT_EQ(m_calculator.userCommands, (std::vector<UINT>{101, 100}));
+}
+
+// A window that keeps the prompts its children ask the status bar to show.
+class CPromptRecorder : public uicontrolstest::CCommandRecorder {
+public:
+    std::vector<WPARAM> prompts;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SETMESSAGESTRING)
+            prompts.push_back(wParam);
+        return CCommandRecorder::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(CalculatorTest, ThePointerOnAnyKeyShowsTheCalculatorsPrompt) {
+    CPromptRecorder window;
+    ASSERT_TRUE(window.Make(CRect(600, 80, 860, 340)));
+    CQXVPCalculator calculator;
+    ASSERT_TRUE(calculator.CreateControl(&window, CRect(10, 10, 230, 240), kCalculatorId + 5));
+    input::PumpUntilIdle();
+    dockingtest::MoveTo(KeyOnScreen(calculator, L"7"));
+    dockingtest::MoveTo(KeyOnScreen(calculator, L"CE"));
+    EXPECT_EQ(window.prompts, (std::vector<WPARAM>{kCalculatorId + 5, kCalculatorId + 5}))
+        << "the calculator's own id, whichever key is hot";
+    window.DestroyWindow();
+    input::PumpUntilIdle();
 }
 
 // The scene of the pictures: 12 + 3 = with the result added to the memory, the pointer on "8".
