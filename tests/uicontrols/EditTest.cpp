@@ -145,10 +145,11 @@ TEST_F(EditTest, TheCalculatorGoesWithoutAResultOnEscapeOrAClickOutside) {
 
     ClickAt(ButtonOnScreen());
     ASSERT_NE(Calculator(), nullptr);
+    ClickAt(KeyOnScreen(L"7"));
     platform::kernel::Clock::Advance(1000);
     input::Click(ClientOnScreen(m_parent).BottomRight() - CSize(10, 10));
     m_user.WaitForIdle();
-    EXPECT_EQ(m_edit.GetCalculatorPopup(), nullptr) << "a click outside closed it";
+    EXPECT_EQ(m_edit.GetCalculatorPopup(), nullptr) << "a click outside closed it, after a key was clicked";
     EXPECT_EQ(Text(), L"12");
     EXPECT_EQ(ChangesHeard(), 0u);
 }
