@@ -180,16 +180,20 @@ void WindowManager::Drop(Window& window) {
     Unlink(window);
     --window.windowClass->windows;
     ForgetWindow(*this, window, topLevel);
-    if (!topLevel && (window.style & WS_VISIBLE) != 0) {
-        // What the window covered shows its parent and the siblings under it again.
-        if (Window* parent = GetQuiet(window.parent)) {
-            gdi::Region uncovered(
-                gdi::Box{window.rect.left + parent->client.left, window.rect.top + parent->client.top,
-                         window.rect.right + parent->client.left, window.rect.bottom + parent->client.top});
-            ChangeUpdate(*this, *parent, uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        }
-    }
+    UncoverInParent(window);
     m_windows.erase(window.handle);
+}
+
+void WindowManager::UncoverInParent(const Window& window) {
+    if (window.parent == Desktop() || (window.style & WS_VISIBLE) == 0) {
+        return;
+    }
+    if (Window* parent = GetQuiet(window.parent)) {
+        gdi::Region uncovered(
+            gdi::Box{window.rect.left + parent->client.left, window.rect.top + parent->client.top,
+                     window.rect.right + parent->client.left, window.rect.bottom + parent->client.top});
+        ChangeUpdate(*this, *parent, uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 Window* WindowManager::GetQuiet(HWND hwnd) const {

@@ -135,6 +135,9 @@ public:
     Window& DesktopWindow() const { return *m_desktop; }
     void Link(Window& window, HWND parent, bool top);
     void Unlink(Window& window);
+    // A visible child's parent, and the siblings under it, show again where the child lies, as
+    // when it leaves that parent.
+    void UncoverInParent(const Window& window);
     // hwnd is a descendant of ancestor through child windows only (as IsChild counts).
     bool IsChildOf(const Window& ancestor, HWND hwnd) const;
     // Every descendant, depth first, each window before its own children.

@@ -2,7 +2,10 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/Painting.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -89,8 +92,14 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
         }
     }
     const HWND previous = w->parent;
+    // A shown window leaves a hole in its old parent and shows whole in its new place.
+    manager.UncoverInParent(*w);
     manager.Unlink(*w);
     manager.Link(*w, newParent, true);
+    if ((w->style & WS_VISIBLE) != 0) {
+        platform::user::ChangeUpdate(manager, *w, platform::gdi::Region(platform::user::WindowBox(*w)),
+                                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
     return previous;
 }
 

@@ -193,6 +193,24 @@ TEST_F(DockingScenarioTest, EveryDockBarPaintsTheAreaItsBarsLeaveFree) {
     EXPECT_EQ(ScreenPixel(rectFormat.CenterPoint()), face) << "the place of the hidden bar";
 }
 
+TEST_F(DockingScenarioTest, ABarDockedElsewhereByTheProgramLeavesItsOldPlacePainted) {
+    // The second top bar sent to the bottom by a call, as a program restoring its layout does: the
+    // top row keeps the first bar and shows the dock bar where the second one was.
+    const COLORREF face = GlobalDataInstance().colorBarFace;
+    const CRect rectFormat = ScreenRectOf(m_top2);
+    CQXVPDockBar* pTop = DockBarOf(m_top2);
+    m_pFrame->m_dockManager.DockControlBar(&m_top2, kDockBarBottom);
+    input::PumpUntilIdle();
+    ASSERT_NE(DockBarOf(m_top2), pTop);
+    ASSERT_EQ(DockBarOf(m_top1), pTop);
+    ASSERT_TRUE(ScreenRectOf(*pTop).PtInRect(rectFormat.CenterPoint())) << "the top row stays";
+    for (const CPoint probe : {rectFormat.CenterPoint(), CPoint(rectFormat.left + 3, rectFormat.top + 3),
+                               CPoint(rectFormat.right - 3, rectFormat.bottom - 3)})
+        EXPECT_EQ(ScreenPixel(probe), face) << "at " << probe.x << "," << probe.y;
+    EXPECT_NE(ScreenPixel(ScreenRectOf(m_top2).CenterPoint()), face) << "the bar shows at its new place";
+    ExpectLayoutConsistent();
+}
+
 TEST_F(DockingScenarioTest, ABarDraggedAlongItsRowPushesItsNeighbour) {
     const CRect rectTop2 = ScreenRectOf(m_top2);
     const CPoint grip = GripperOf(m_top1);

@@ -314,4 +314,17 @@ TEST_F(PaintTest, HidingOrDestroyingAChildRepaintsWhatItCovered) {
     EXPECT_EQ(Screen(20, 20), kWhite);
 }
 
+TEST_F(PaintTest, AChildGivenAnotherParentRepaintsItsOldPlaceAndShowsInItsNew) {
+    HWND left = Make({0, 0, 100, 100}, kWhite, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND right = Make({200, 0, 300, 100}, kBlue, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND child = Make({10, 10, 30, 30}, kRed, WS_CHILD | WS_VISIBLE, left);
+    Pump();
+    ASSERT_EQ(Screen(20, 20), kRed);
+    ASSERT_EQ(Screen(220, 20), kBlue);
+    ASSERT_EQ(SetParent(child, right), left);
+    Pump();
+    EXPECT_EQ(Screen(20, 20), kWhite);
+    EXPECT_EQ(Screen(220, 20), kRed);
+}
+
 } // namespace
