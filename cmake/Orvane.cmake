@@ -15,6 +15,9 @@ set(ORVANE_WARNINGS -Wall -Wextra)
 if(ORVANE_WERROR)
     list(APPEND ORVANE_WARNINGS -Werror)
 endif()
+# Test binaries keep only line tables: they are all a failing test's backtrace needs, and full
+# descriptions of every GoogleTest template in every test file cost a fifth of the test build.
+set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
 
 # orvane_library(<name> [DEPENDS targets...]): a static library of every .cpp in the folder.
 function(orvane_library name)
@@ -33,16 +36,25 @@ function(orvane_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# orvane_test(<layer> [DEPENDS targets...]): <layer>_tests from every .cpp in the folder,
+# orvane_test(<layer> [UNITY] [DEPENDS targets...]): <layer>_tests from every .cpp in the folder,
 # each test registered with CTest under the label <layer>.
+# UNITY compiles the folder's files a few at a time as one source: GoogleTest's templates are then
+# built once per batch instead of once per file, which is most of what a small test file costs. It
+# suits a folder only while its files keep their file-local names apart.
 function(orvane_test layer)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "UNITY" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_executable(${layer}_tests ${sources})
-    target_compile_options(${layer}_tests PRIVATE ${ORVANE_WARNINGS})
+    target_compile_options(${layer}_tests PRIVATE ${ORVANE_TEST_OPTIONS})
+    if(ARG_UNITY)
+        set_target_properties(${layer}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # A test file's fixtures live in its anonymous namespace, which GCC accepts in a main file
+        # but warns about in an included one, as every file of a batch is.
+        target_compile_options(${layer}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     target_compile_definitions(${layer}_tests PRIVATE ORVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
     target_link_libraries(${layer}_tests PRIVATE ${ARG_DEPENDS} orvane_testsupport GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${layer}_tests

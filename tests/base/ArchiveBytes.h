@@ -60,4 +60,15 @@ private:
     std::unique_ptr<CArchive> m_ar;
 };
 
+// The cause of the archive exception that reading the bytes throws, or `none` when it throws none.
+inline int LoadCause(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
+    Loader loader(bytes);
+    try {
+        read(loader.ar());
+    } catch (const CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
 } // namespace archivetest

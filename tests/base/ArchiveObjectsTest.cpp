@@ -17,6 +17,7 @@
 using archivetest::Ascii;
 using archivetest::Bytes;
 using archivetest::Concat;
+using archivetest::LoadCause;
 using archivetest::Loader;
 using archivetest::Store;
 
@@ -56,16 +57,6 @@ const Bytes kNodeClass = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00}, Ascii("CA
 
 Bytes NodeRecord(BYTE value, Bytes link = {0x00, 0x00}) {
     return Concat({kNodeClass, {value, 0, 0, 0}, link});
-}
-
-int LoadCause(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-    Loader loader(bytes);
-    try {
-        read(loader.ar());
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
 }
 
 void ReadAnyObject(CArchive& ar) {

@@ -12,20 +12,11 @@
 using archivetest::Ascii;
 using archivetest::Bytes;
 using archivetest::Concat;
+using archivetest::LoadCause;
 using archivetest::Loader;
 using archivetest::Store;
 
 namespace {
-
-int LoadCause(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-    Loader loader(bytes);
-    try {
-        read(loader.ar());
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
-}
 
 Bytes Utf16Units(size_t count, char16_t unit) {
     Bytes bytes;
