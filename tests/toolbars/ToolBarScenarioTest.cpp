@@ -6,12 +6,14 @@
 #include "platform/afx/AfxMsg.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
+#include "platform/user/PaintApi.h"
 #include "platform/user/WindowApi.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/ShownTip.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/DockBar.h"
+#include "ui/frames/MemDC.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,17 @@ public:
     std::set<int> m_painted;
 };
 
+// A toolbar that notes the windows its buttons were drawn on (null for an off-screen buffer).
+class CDrawTargetToolBar : public CQXVPToolBar {
+public:
+    BOOL DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages, BOOL bHighlighted,
+                    BOOL bDrawDisabledImages) override {
+        m_targets.insert(::WindowFromDC(pDC->GetSafeHdc()));
+        return CQXVPToolBar::DrawButton(pDC, pButton, pImages, bHighlighted, bDrawDisabledImages);
+    }
+    std::set<HWND> m_targets;
+};
+
 TEST_F(ToolBarScenarioTest, AHotTrackingMoveRepaintsOnlyTheTwoButtonsConcerned) {
     CCountingToolBar counting;
     ASSERT_TRUE(counting.CreateEx(m_pFrame, TBSTYLE_FLAT,
@@ -240,6 +253,33 @@ TEST_F(ToolBarScenarioTest, NewSystemFontsLayTheToolbarOutAgain) {
     CRect rectRestored;
     search.GetItemRect(0, rectRestored);
     EXPECT_EQ(rectBefore, rectRestored);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolBarScenarioTest, TheToolbarPaintsThroughTheFrameworksBufferWhenItIsOn) {
+    CDrawTargetToolBar toolBar;
+    ASSERT_TRUE(toolBar.CreateEx(m_pFrame, TBSTYLE_FLAT,
+                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC,
+                                 CRect(1, 1, 1, 1), 405));
+    CToolbarTestFrame::AddButtons(toolBar, toolbartest::kStandardButtons);
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->m_dockManager.DockControlBar(&toolBar, toolbartest::kDockBarBottom);
+    m_pFrame->RecalcLayout();
+    const BOOL bSaved = CQXVPMemDC::m_bUseMemoryDC;
+    for (const BOOL bBuffered : {TRUE, FALSE}) {
+        CQXVPMemDC::m_bUseMemoryDC = bBuffered;
+        platform::user::input::PumpUntilIdle();
+        toolBar.m_targets.clear();
+        ::InvalidateRect(toolBar.GetSafeHwnd(), nullptr, TRUE);
+        toolBar.UpdateWindow();
+        const std::set<HWND> expected{bBuffered ? nullptr : toolBar.GetSafeHwnd()};
+        EXPECT_EQ(expected, toolBar.m_targets) << (bBuffered ? "buffered" : "straight to the window");
+    }
+    CQXVPMemDC::m_bUseMemoryDC = bSaved;
+    toolBar.DestroyWindow();
 }
 
 } // namespace

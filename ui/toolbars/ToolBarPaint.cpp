@@ -5,49 +5,16 @@
 #include "ui/toolbars/ToolBar.h"
 
 #include "platform/afx/AfxWin.h"
-#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/frames/MemDC.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 namespace {
-
-// Where the client area is drawn before it reaches the window in one copy: a bitmap of the client's
-// size, clipped like the window's DC; the window's DC itself when no bitmap can be made.
-class OffscreenDC {
-public:
-    OffscreenDC(CDC* pDC, const CRect& rectClient, const CRect& rectClip)
-        : m_pTarget(pDC), m_rectClip(rectClip) {
-        if (m_dcMem.CreateCompatibleDC(pDC) &&
-            m_bitmap.CreateCompatibleBitmap(pDC, rectClient.Width(), rectClient.Height())) {
-            m_pOldBitmap = m_dcMem.SelectObject(&m_bitmap);
-            m_dcMem.IntersectClipRect(rectClip);
-            m_bMemory = TRUE;
-        }
-    }
-    ~OffscreenDC() {
-        if (!m_bMemory)
-            return;
-        m_pTarget->BitBlt(m_rectClip.left, m_rectClip.top, m_rectClip.Width(), m_rectClip.Height(), &m_dcMem,
-                          m_rectClip.left, m_rectClip.top, SRCCOPY);
-        m_dcMem.SelectObject(m_pOldBitmap);
-    }
-    OffscreenDC(const OffscreenDC&) = delete;
-    OffscreenDC& operator=(const OffscreenDC&) = delete;
-    CDC* Get() { return m_bMemory ? &m_dcMem : m_pTarget; }
-
-private:
-    CDC* m_pTarget;
-    CRect m_rectClip;
-    CDC m_dcMem;
-    CBitmap m_bitmap;
-    CBitmap* m_pOldBitmap = nullptr;
-    BOOL m_bMemory = FALSE;
-};
 
 BOOL HoldsImages(const CQXVPToolBarImages& images) {
     return images.GetCount() > 0;
@@ -98,8 +65,11 @@ void CQXVPToolBar::DoPaint(CDC* pDCPaint) {
     pDCPaint->GetClipBox(rectClip);
     CRect rectClient;
     GetClientRect(rectClient);
-    OffscreenDC buffer(pDCPaint, rectClient, rectClip);
-    CDC* pDC = buffer.Get();
+    CQXVPMemDC buffer(*pDCPaint, this);
+    CDC* pDC = &buffer.GetDC();
+    // Only what is being repainted is drawn in the buffer too.
+    if (buffer.IsMemDC())
+        pDC->IntersectClipRect(rectClip);
     CQXVPVisualManager* pLook = VisualManagerInstance();
     const QXVGlobalData& data = GlobalDataInstance();
 
