@@ -1,6 +1,6 @@
-// The framework's own images, the messages of its image strips and the toolbar's reset prompt. The glyphs are drawn by
-// tools/glyph-images.py, the cursors and the user-tool icon by tools/cursor-images.py, the
-// smart-docking markers by tools/smart-docking-images.py.
+// The framework's own images, the messages of its image strips, the toolbar's reset prompt and the
+// bars' own menu. The glyphs are drawn by tools/glyph-images.py, the cursors and the user-tool icon
+// by tools/cursor-images.py, the smart-docking markers by tools/smart-docking-images.py.
 16129 BITMAP "glyphs.bmp"
 
 17033 BITMAP "smart-docking-top.bmp"
@@ -21,4 +21,8 @@ STRINGTABLE
     16010 "Can't copy bitmap image into the clipboard!"
     16104 "<Untitled>"
     16111 "All your changes will be lost! Do you really want to reset the toolbar '%s'?"
+    17039 "&Floating"
+    17040 "&Docking"
+    17041 "&Auto Hide"
+    17042 "&Hide"
 END

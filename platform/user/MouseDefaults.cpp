@@ -125,6 +125,20 @@ std::optional<LRESULT> DefMouseProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
             ReleaseCapture();
         }
         return 0;
+    case WM_RBUTTONUP: {
+        // A right click asks the window under it for its context menu, at the point on the screen.
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hwnd, &point);
+        SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                     MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+        return 0;
+    }
+    case WM_CONTEXTMENU:
+        // A child without a menu of its own leaves the request to its parent.
+        if (IsChildWindow(hwnd)) {
+            return SendMessageW(GetParent(hwnd), message, wParam, lParam);
+        }
+        return 0;
     case WM_NCLBUTTONDOWN:
         return NonClientLeftDown(hwnd, static_cast<LRESULT>(wParam), lParam);
     case WM_NCLBUTTONDBLCLK:

@@ -149,6 +149,10 @@ public:
     UINT GetBarID() const { return m_nID; }
 
 protected:
+    // The menu's Floating: a tabbed bar's detachable active tab floats alone, any other bar floats at
+    // its recent floating place (ControlBarMenu.cpp).
+    void FloatFromMenu();
+
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);

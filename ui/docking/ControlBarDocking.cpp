@@ -313,11 +313,6 @@ void CQXVPControlBar::OnPressCloseButton() {
         pMiniFrame->CloseMiniFrame();
 }
 
-BOOL CQXVPControlBar::OnShowControlBarMenu(CPoint) {
-    // The popup menus and their context-menu manager do not exist yet: no menu to show.
-    return FALSE;
-}
-
 void CQXVPControlBar::SetDockState(CQXVPDockManager* pDockManager) {
     if (m_bRecentFloatingState) {
         ShowControlBar(GetRecentVisibleState(), TRUE, FALSE);

@@ -89,6 +89,10 @@ public:
     CWnd* GetMessageWnd() const { return m_pMessageWnd; }
     void SetMessageWnd(CWnd* pMsgWnd) { m_pMessageWnd = pMsgWnd; }
     BOOL IsClosing() const { return m_bIsClosing; }
+    // A popup of a modal tracking of the context-menu manager hands its chosen command back as the
+    // tracking's result instead of posting it; its submenus inherit the mode.
+    void SetTrackMode(BOOL bTrackMode) { m_bTrackMode = bTrackMode; }
+    BOOL IsTrackMode() const { return m_bTrackMode; }
     // The menus' recently-used mode is off while this popup is open.
     void SuspendRecentlyUsedMenus();
 

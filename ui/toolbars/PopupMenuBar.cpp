@@ -339,7 +339,7 @@ void CQXVPPopupMenuBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {
 }
 
 LRESULT CQXVPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
-    if ((GetStyle() & WS_VISIBLE) == 0)
+    if ((GetStyle() & WS_VISIBLE) == 0 || IsTracking())
         return 0;
     CWnd* pTarget = GetCommandTarget();
     auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
@@ -358,7 +358,15 @@ INT_PTR CQXVPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     return CQXVPToolBar::OnToolHitTest(point, pTI);
 }
 
+BOOL CQXVPPopupMenuBar::IsTracking() const {
+    const CQXVPPopupMenu* pPopup = GetPopupMenu();
+    return pPopup != nullptr && pPopup->IsTrackMode();
+}
+
 CWnd* CQXVPPopupMenuBar::GetCommandTarget() const {
+    // A tracked menu's items answer their caller, which has no handlers to ask.
+    if (IsTracking())
+        return nullptr;
     CQXVPPopupMenu* pPopup = GetPopupMenu();
     if (pPopup != nullptr && pPopup->GetMessageWnd() != nullptr)
         return pPopup;

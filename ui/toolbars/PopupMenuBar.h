@@ -90,6 +90,8 @@ public:
 
 protected:
     CQXVPPopupMenu* GetPopupMenu() const;
+    // The bar belongs to a modal tracking of the context-menu manager.
+    BOOL IsTracking() const;
     // The item whose submenu is open, null when none.
     CQXVPToolbarMenuButton* GetDroppedDownItem() const;
     void CancelDelayedClose();

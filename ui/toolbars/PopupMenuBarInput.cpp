@@ -10,6 +10,7 @@
 #include "platform/user/Keyboard.h"
 #include "platform/user/MouseApi.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -318,10 +319,15 @@ void CQXVPPopupMenuBar::InvokeItem(UINT uiCmd, CQXVPToolbarButton* pButton) {
     if (uiCmd != 0) {
         SetPropagatedValue(TRUE);
         PlayMenuSound(QXV_MENUSOUND_COMMAND);
-        AddCommandUsage(uiCmd);
-        if (pPopup == nullptr || !pPopup->PostCommand(uiCmd)) {
-            if (CWnd* pOwner = GetOwnerOrParent())
-                pOwner->PostMessage(WM_COMMAND, uiCmd);
+        // A modal tracking answers the command to its caller instead of sending it.
+        if (IsTracking() && g_pContextMenuManager != nullptr) {
+            g_pContextMenuManager->SetChosenCommand(uiCmd);
+        } else {
+            AddCommandUsage(uiCmd);
+            if (pPopup == nullptr || !pPopup->PostCommand(uiCmd)) {
+                if (CWnd* pOwner = GetOwnerOrParent())
+                    pOwner->PostMessage(WM_COMMAND, uiCmd);
+            }
         }
     }
     s_iLastCommandIndex = pButton != nullptr ? ButtonToIndex(pButton) : -1;

@@ -263,6 +263,8 @@ public:
     virtual void OnButtonsRebuilt() {}
 
     // ---- Saved state (ToolBarState.cpp) ----
+    // A stored form that cannot be read whole leaves the bar as it was and throws the archive's
+    // exception; one with a missing button resets the bar to its resource.
     void Serialize(CArchive& ar) override;
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
     // FALSE, with nothing changed, when the bar's section or its "Buttons" value cannot be read.

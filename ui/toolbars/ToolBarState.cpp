@@ -88,7 +88,8 @@ void CQXVPToolBar::Serialize(CArchive& ar) {
 
 void CQXVPToolBar::LoadButtons(CArchive& ar) {
     // Everything is read before anything of the bar changes: a damaged or short form leaves the bar
-    // as it was, rather than with the buttons read up to the damage.
+    // as it was, rather than with the buttons read up to the damage, and the archive's exception
+    // goes on to the caller.
     const DWORD dwStyle = m_dwStyle;
     const BOOL bRecentVisible = m_bRecentVisibleState;
     CObList loaded;
@@ -120,7 +121,8 @@ void CQXVPToolBar::LoadButtons(CArchive& ar) {
         const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
         unheld.insert(unheld.end(), unfinished.begin(), unfinished.end());
         DeleteEach(unheld);
-        return;
+        // The caller learns that nothing was loaded.
+        throw;
     }
 
     if (bMissingButton) {
@@ -185,7 +187,11 @@ BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
         if (nBytes > 0) {
             CMemFile file(data.get(), nBytes);
             CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-            Serialize(ar);
+            try {
+                Serialize(ar);
+            } catch (const CException&) {
+                // A damaged or short value: the bar stays as it was, and the rest still loads.
+            }
         }
         if (s_bKeepResourceItems)
             LoadOriginalItems(reg);

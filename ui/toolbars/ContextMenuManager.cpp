@@ -1,0 +1,210 @@
+#include "ui/toolbars/ContextMenuManager.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/WinThread.h"
+#include "platform/user/MenuApi.h"
+#include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/RegistryPath.h"
+#include "ui/toolbars/MenuHash.h"
+#include "ui/toolbars/PopupMenu.h"
+
+CQXVPContextMenuManager* g_pContextMenuManager = nullptr;
+
+namespace {
+
+// A context menu shown at (-1, -1) opens this far inside its owner's client area.
+constexpr int kDefaultOffset = 5;
+// The temporary bars that carry a menu's saved layout: a hidden child with the toolbar style bits.
+constexpr DWORD kTempBarStyle = 0x50402808 & ~WS_VISIBLE;
+constexpr UINT kTempBarId = 59392;
+// Each menu's layout lies in the toolbar section of bar index 0 with the menu's id.
+constexpr int kBarIndex = 0;
+
+} // namespace
+
+CQXVPContextMenuManager::CQXVPContextMenuManager() {
+    m_MenusById.InitHashTable(10);
+    m_MenusByName.InitHashTable(10);
+    g_pContextMenuManager = this;
+}
+
+CQXVPContextMenuManager::~CQXVPContextMenuManager() {
+    POSITION pos = m_MenusById.GetStartPosition();
+    while (pos != nullptr) {
+        UINT uiResId = 0;
+        HMENU hMenu = nullptr;
+        m_MenusById.GetNextAssoc(pos, uiResId, hMenu);
+        ::DestroyMenu(hMenu);
+    }
+    if (g_pContextMenuManager == this)
+        g_pContextMenuManager = nullptr;
+}
+
+BOOL CQXVPContextMenuManager::AddMenu(LPCTSTR lpszName, UINT uiMenuResId) {
+    HMENU hMenu = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(static_cast<WORD>(uiMenuResId)));
+    if (hMenu == nullptr)
+        return FALSE;
+    HMENU hRegistered = nullptr;
+    if (m_MenusById.Lookup(uiMenuResId, hRegistered)) {
+        ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    m_MenusById.SetAt(uiMenuResId, hMenu);
+    m_MenusByName.SetAt(lpszName, hMenu);
+    return TRUE;
+}
+
+void CQXVPContextMenuManager::GetMenuNames(CStringList& listOfNames) const {
+    listOfNames.RemoveAll();
+    POSITION pos = m_MenusByName.GetStartPosition();
+    while (pos != nullptr) {
+        CString strName;
+        HMENU hMenu = nullptr;
+        m_MenusByName.GetNextAssoc(pos, strName, hMenu);
+        listOfNames.AddTail(strName);
+    }
+}
+
+HMENU CQXVPContextMenuManager::GetMenuById(UINT nMenuResId) const {
+    HMENU hMenu = nullptr;
+    return m_MenusById.Lookup(nMenuResId, hMenu) ? hMenu : nullptr;
+}
+
+BOOL CQXVPContextMenuManager::ShowPopupMenu(UINT uiMenuResId, int x, int y, CWnd* pWndOwner, BOOL bOwnMessage,
+                                            BOOL bRightAlign) {
+    HMENU hMenu = GetMenuById(uiMenuResId);
+    if (hMenu == nullptr)
+        return FALSE;
+    if (x == -1 && y == -1 && pWndOwner != nullptr && pWndOwner->GetSafeHwnd() != nullptr) {
+        CPoint point(0, 0);
+        pWndOwner->ClientToScreen(&point);
+        x = point.x + kDefaultOffset;
+        y = point.y + kDefaultOffset;
+    }
+    HMENU hSubMenu = ::GetSubMenu(hMenu, 0);
+    if (hSubMenu == nullptr)
+        return FALSE;
+    return ShowPopupMenu(hSubMenu, x, y, pWndOwner, bOwnMessage, TRUE, bRightAlign) != nullptr;
+}
+
+CQXVPPopupMenu* CQXVPContextMenuManager::ShowPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner,
+                                                       BOOL bOwnMessage, BOOL, BOOL bRightAlign) {
+    // Commands of an ordinary context menu go to the owner's top-level window, as a window's own
+    // menu's do.
+    if (!m_bTracking && !bOwnMessage) {
+        while (pWndOwner != nullptr && (pWndOwner->GetStyle() & WS_CHILD) != 0)
+            pWndOwner = pWndOwner->GetParent();
+    }
+    auto* pPopup = new CQXVPPopupMenu;
+    // The registered menus outlive every popup shown from them.
+    pPopup->m_bAutoDestroy = FALSE;
+    pPopup->SetTrackMode(m_bTracking);
+    pPopup->m_bRightAlign = bRightAlign;
+    // One context menu at a time: a new one replaces one still open.
+    if (CQXVPPopupMenu* pOpen = CQXVPPopupMenu::GetActiveMenu();
+        pOpen != nullptr && ::IsWindow(pOpen->GetSafeHwnd()))
+        pOpen->SendMessage(WM_CLOSE);
+    if (!pPopup->Create(pWndOwner, x, y, hmenuPopup, FALSE, bOwnMessage || m_bTracking))
+        return nullptr;
+    return pPopup;
+}
+
+UINT CQXVPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner,
+                                             BOOL bRightAlign) {
+    m_uiChosenCommand = 0;
+    if (AfxGetMainWnd() == nullptr)
+        return 0;
+    m_bTracking = TRUE;
+    CQXVPPopupMenu* pPopup = ShowPopupMenu(hmenuPopup, x, y, pWndOwner, TRUE, TRUE, bRightAlign);
+    m_bTracking = FALSE;
+    HWND hWndPopup = pPopup != nullptr ? pPopup->GetSafeHwnd() : nullptr;
+    if (::IsWindow(hWndPopup)) {
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        pPopup->UpdateShadow(rectPopup);
+    }
+
+    // The program's idle work runs once whenever the messages run out, as in its own loop, except
+    // while the menu still moves.
+    CWinThread* pThread = AfxGetThread();
+    BOOL bIdle = TRUE;
+    while (::IsWindow(hWndPopup)) {
+        MSG msg;
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (bIdle && pThread != nullptr && pPopup->IsAnimationFinished()) {
+                bIdle = FALSE;
+                pThread->OnIdle(0);
+            } else {
+                ::WaitMessage();
+            }
+            continue;
+        }
+        bIdle = TRUE;
+        if (msg.message == WM_QUIT) {
+            // The outer loop ends the program as it would have without the menu.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return 0;
+        }
+        if (pThread == nullptr || !pThread->PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    return m_uiChosenCommand;
+}
+
+BOOL CQXVPContextMenuManager::LoadState(LPCTSTR lpszProfileName) {
+    const CString strProfile = BuildRegistryPath(QXVRegContextMenuManager, lpszProfileName);
+    CWnd* pMain = AfxGetMainWnd();
+    CWnd* pParent = pMain != nullptr ? pMain->GetTopLevelFrame() : nullptr;
+    if (pParent == nullptr)
+        pParent = CWnd::FromHandle(::GetDesktopWindow());
+    POSITION pos = m_MenusById.GetStartPosition();
+    while (pos != nullptr) {
+        UINT uiResId = 0;
+        HMENU hMenu = nullptr;
+        m_MenusById.GetNextAssoc(pos, uiResId, hMenu);
+        HMENU hSubMenu = ::GetSubMenu(hMenu, 0);
+        CQXVPPopupMenuBar bar;
+        if (!bar.Create(pParent, kTempBarStyle, kTempBarId) || !bar.ImportFromMenu(hSubMenu)) {
+            bar.DestroyWindow();
+            return FALSE;
+        }
+        if (bar.LoadState(strProfile, kBarIndex, uiResId))
+            MenuHashInstance().SaveMenuBar(hSubMenu, &bar);
+        bar.DestroyWindow();
+    }
+    return TRUE;
+}
+
+BOOL CQXVPContextMenuManager::SaveState(LPCTSTR lpszProfileName) {
+    const CString strProfile = BuildRegistryPath(QXVRegContextMenuManager, lpszProfileName);
+    POSITION pos = m_MenusById.GetStartPosition();
+    while (pos != nullptr) {
+        UINT uiResId = 0;
+        HMENU hMenu = nullptr;
+        m_MenusById.GetNextAssoc(pos, uiResId, hMenu);
+        HMENU hSubMenu = ::GetSubMenu(hMenu, 0);
+        CQXVPPopupMenuBar bar;
+        if (!bar.Create(CWnd::FromHandle(::GetDesktopWindow()), kTempBarStyle, kTempBarId))
+            return FALSE;
+        if (MenuHashInstance().LoadMenuBar(hSubMenu, &bar) &&
+            !bar.SaveState(strProfile, kBarIndex, uiResId)) {
+            bar.DestroyWindow();
+            return FALSE;
+        }
+        bar.DestroyWindow();
+    }
+    return TRUE;
+}
+
+BOOL CQXVPContextMenuManager::ResetState() {
+    POSITION pos = m_MenusById.GetStartPosition();
+    while (pos != nullptr) {
+        UINT uiResId = 0;
+        HMENU hMenu = nullptr;
+        m_MenusById.GetNextAssoc(pos, uiResId, hMenu);
+        MenuHashInstance().RemoveMenu(::GetSubMenu(hMenu, 0));
+    }
+    return TRUE;
+}
