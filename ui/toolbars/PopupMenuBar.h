@@ -71,6 +71,9 @@ public:
     // The bar of the chain (the parent popups' bars, then the owner button's toolbar) whose client
     // area holds the screen point; null when none.
     CQXVPToolBar* FindDestBar(CPoint point) const;
+    // Hands a mouse message at a point outside this bar to the bar of the chain under it; FALSE
+    // when the point is inside this bar, in customize mode, or over no bar of the chain.
+    BOOL ForwardToBarUnder(UINT nMessage, UINT nFlags, CPoint point);
     // Sends the chosen command (0 sends none) and closes the chain of popups.
     void InvokeItem(UINT uiCmd, CQXVPToolbarButton* pButton);
     // The menu keys; FALSE for a key the bar does not take.

@@ -219,40 +219,35 @@ CQXVPToolBar* CQXVPPopupMenuBar::FindDestBar(CPoint point) const {
     return holds(pOwnerBar) ? pOwnerBar : nullptr;
 }
 
+BOOL CQXVPPopupMenuBar::ForwardToBarUnder(UINT nMessage, UINT nFlags, CPoint point) {
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (IsCustomizeMode() || rectClient.PtInRect(point))
+        return FALSE;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    CQXVPToolBar* pDest = FindDestBar(ptScreen);
+    if (pDest == nullptr)
+        return FALSE;
+    pDest->ScreenToClient(&ptScreen);
+    pDest->SendMessage(nMessage, nFlags, MAKELPARAM(ptScreen.x, ptScreen.y));
+    return TRUE;
+}
+
 void CQXVPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bFirstMove) {
         m_bFirstMove = FALSE;
         return;
     }
-    CRect rectClient;
-    GetClientRect(rectClient);
-    if (!IsCustomizeMode() && !rectClient.PtInRect(point)) {
-        CPoint ptScreen = point;
-        ClientToScreen(&ptScreen);
-        if (CQXVPToolBar* pDest = FindDestBar(ptScreen)) {
-            pDest->ScreenToClient(&ptScreen);
-            pDest->SendMessage(WM_MOUSEMOVE, nFlags, MAKELPARAM(ptScreen.x, ptScreen.y));
-            return;
-        }
-    }
-    CQXVPToolBar::OnMouseMove(nFlags, point);
+    if (!ForwardToBarUnder(WM_MOUSEMOVE, nFlags, point))
+        CQXVPToolBar::OnMouseMove(nFlags, point);
 }
 
 void CQXVPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
     m_bFirstClick = FALSE;
     m_bReleaseInvokes = TRUE;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    if (!IsCustomizeMode() && !rectClient.PtInRect(point)) {
-        CPoint ptScreen = point;
-        ClientToScreen(&ptScreen);
-        if (CQXVPToolBar* pDest = FindDestBar(ptScreen)) {
-            pDest->ScreenToClient(&ptScreen);
-            pDest->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(ptScreen.x, ptScreen.y));
-            return;
-        }
-    }
-    CQXVPToolBar::OnLButtonDown(nFlags, point);
+    if (!ForwardToBarUnder(WM_LBUTTONDOWN, nFlags, point))
+        CQXVPToolBar::OnLButtonDown(nFlags, point);
 }
 
 void CQXVPPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
