@@ -78,12 +78,12 @@ struct ButtonScene {
 };
 
 void BuildButtonScene(CWnd& parent, ButtonScene& scene) {
-    struct Spec {
+    struct SceneButton {
         const wchar_t* text;
         DWORD style;
         int flatStyle;
     };
-    const Spec specs[ButtonScene::Count] = {
+    const SceneButton sceneButtons[ButtonScene::Count] = {
         {L"Normal", BS_PUSHBUTTON, CQXVPButton::BUTTONSTYLE_3D},
         {L"Hot (flat)", BS_PUSHBUTTON, CQXVPButton::BUTTONSTYLE_FLAT},
         {L"Pressed", BS_PUSHBUTTON, CQXVPButton::BUTTONSTYLE_3D},
@@ -98,10 +98,11 @@ void BuildButtonScene(CWnd& parent, ButtonScene& scene) {
     };
     for (int i = 0; i < ButtonScene::Count; ++i) {
         CQXVPButton& button = scene.buttons[i];
-        button.m_nFlatStyle = specs[i].flatStyle;
+        button.m_nFlatStyle = sceneButtons[i].flatStyle;
         const CRect rect(CPoint(20 + (i % 4) * 125, 20 + (i / 4) * 45), CSize(110, 30));
-        ASSERT_TRUE(button.Create(specs[i].text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | specs[i].style, rect,
-                                  &parent, 600 + i));
+        ASSERT_TRUE(button.Create(sceneButtons[i].text,
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | sceneButtons[i].style, rect, &parent,
+                                  600 + i));
     }
     scene.buttons[ButtonScene::Image].SetStdImage(CQXVPGlyphImages::ArrowRight);
     scene.buttons[ButtonScene::Disabled].EnableWindow(FALSE);

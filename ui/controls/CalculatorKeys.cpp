@@ -8,7 +8,7 @@
 
 namespace {
 
-struct KeySpec {
+struct KeyDefinition {
     LPCTSTR text;
     calcmath::Command command;
     UINT key1;
@@ -22,7 +22,7 @@ using enum calcmath::Command;
 constexpr UINT kVkF9 = 0x78;
 
 // The keys in the order they are laid out (after the display); a digit key has a null text.
-constexpr KeySpec kKeys[] = {
+constexpr KeyDefinition kKeys[] = {
     {L"<-", kBackspace, VK_BACK, 0, TRUE, FALSE}, {L"MC", kMemoryClear, 'L', 'l', TRUE, TRUE},
     {L"MR", kMemoryRecall, 'R', 'r', TRUE, TRUE}, {L"M+", kMemoryAdd, 'P', 'p', TRUE, TRUE},
     {L"C", kClear, VK_ESCAPE, 0, TRUE, FALSE},    {L"CE", kClearEntry, VK_DELETE, 0, TRUE, FALSE},
@@ -53,12 +53,12 @@ void CQXVPCalculator::RebuildButtons() {
         return;
     RemoveAllButtons();
     InsertButton(new CCalculatorDisplay(m_state.text));
-    for (const KeySpec& spec : kKeys) {
-        if (spec.text == nullptr)
-            InsertButton(new CCalculatorButton(static_cast<short>(spec.key1)));
+    for (const KeyDefinition& key : kKeys) {
+        if (key.text == nullptr)
+            InsertButton(new CCalculatorButton(static_cast<short>(key.key1)));
         else
-            InsertButton(new CCalculatorButton(spec.text, spec.command, spec.key1, spec.key2, spec.isVirtual,
-                                               spec.isCtrl));
+            InsertButton(
+                new CCalculatorButton(key.text, key.command, key.key1, key.key2, key.isVirtual, key.isCtrl));
     }
     UINT uiCmd = calcmath::kFirstExtra;
     for (POSITION pos = m_lstAdditionalCommands.GetHeadPosition(); pos != nullptr; ++uiCmd) {
