@@ -166,12 +166,7 @@ BOOL CQXVPBaseTabbedBar::DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT 
     }
     if (m_pTabWnd->GetVisibleTabsNum() == 0)
         return TRUE;
-    if (m_pTabWnd->GetActiveTab() == -1) {
-        int iFirst = -1;
-        m_pTabWnd->GetFirstVisibleTab(iFirst);
-        m_pTabWnd->SetActiveTab(iFirst);
-    }
-    m_pTabWnd->RecalcLayout();
+    ShowFirstVisibleTabIfNoneIsActive();
     ShowControlBar(TRUE, FALSE, FALSE);
     return CQXVPDockingControlBar::DockIntoPlace(pTargetBar, lpRect, nDockMethod);
 }
@@ -292,14 +287,18 @@ CQXVPAutoHideToolBar* CQXVPBaseTabbedBar::SetAutoHideMode(BOOL bMode, DWORD dwAl
         pPane->SetAutoHideMode(TRUE, dwAlignment, nullptr, pPane == pActive && bUseTimer);
     if (m_pTabWnd->GetVisibleTabsNum() == 0)
         return nullptr;
+    ShowFirstVisibleTabIfNoneIsActive();
+    ShowControlBar(TRUE, TRUE, FALSE);
+    return CQXVPDockingControlBar::SetAutoHideMode(TRUE, dwAlignment, pCurrAutoHideBar, bUseTimer);
+}
+
+void CQXVPBaseTabbedBar::ShowFirstVisibleTabIfNoneIsActive() {
     if (m_pTabWnd->GetActiveTab() == -1) {
         int iFirst = -1;
         m_pTabWnd->GetFirstVisibleTab(iFirst);
         m_pTabWnd->SetActiveTab(iFirst);
     }
     m_pTabWnd->RecalcLayout();
-    ShowControlBar(TRUE, TRUE, FALSE);
-    return CQXVPDockingControlBar::SetAutoHideMode(TRUE, dwAlignment, pCurrAutoHideBar, bUseTimer);
 }
 
 // ---- Windows messages ----

@@ -61,6 +61,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
+    // Panes coming back leave no tab active when the shown one left: the first visible one shows.
+    void ShowFirstVisibleTabIfNoneIsActive();
     void OnSize(UINT nType, int cx, int cy);
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // The tab window fills the client area.
