@@ -4,13 +4,11 @@
 // font while painting). Goals, the bare list view's own: inserting under 1.5 s and under 400 bytes
 // a row beyond its texts, for the framework's list as for the bare one; a screen under 5 ms.
 
+#include "bench/ResultListRows.h"
 #include "platform/afx/AfxWin.h"
-#include "platform/controls/CommCtrl.h"
 #include "ui/controls/ListCtrl.h"
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -20,39 +18,7 @@
 
 namespace {
 
-constexpr int kRows = 1'000'000;
-constexpr int kColumns = 6;
-
-struct Texts {
-    std::vector<std::wstring> cells; // row-major, kColumns a row
-    size_t bytes = 0;                // what the control must keep of them, terminators included
-};
-
-// Texts shaped like found files: a name, a folder, a size and three dates.
-const Texts& RowTexts() {
-    static const Texts texts = [] {
-        Texts t;
-        t.cells.reserve(static_cast<size_t>(kRows) * kColumns);
-        for (int i = 0; i < kRows; ++i) {
-            const long long scrambled = static_cast<long long>(i) * 7919 % kRows;
-            t.cells.push_back(L"file" + std::to_wstring(scrambled) + L".txt");
-            t.cells.push_back(L"/home/user/music/album " + std::to_wstring(i % 500) + L"/");
-            t.cells.push_back(std::to_wstring(i % 9000) + L" KB");
-            t.cells.push_back(L"Mar, 04, 2025");
-            t.cells.push_back(L"Apr, 11, 2025");
-            t.cells.push_back(L"May, 23, 2025");
-        }
-        for (const std::wstring& cell : t.cells)
-            t.bytes += (cell.size() + 1) * sizeof(wchar_t);
-        return t;
-    }();
-    return texts;
-}
-
-size_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
+using namespace resultrows;
 
 // A top-level framework window holding one report list, either the framework's or the bare
 // platform list view, the same size and columns either way.
@@ -73,36 +39,11 @@ public:
                 CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 1000, 700,
                                 m_parent.GetSafeHwnd(), reinterpret_cast<HMENU>(1), nullptr, nullptr);
         }
-        const wchar_t* headings[kColumns] = {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"};
-        for (int c = 0; c < kColumns; ++c) {
-            LVCOLUMNW column{};
-            column.mask = LVCF_TEXT | LVCF_WIDTH;
-            column.pszText = const_cast<LPWSTR>(headings[c]);
-            column.cx = 150;
-            SendMessageW(m_list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-        }
+        AddColumns(m_list);
     }
     ~ListWindow() { m_parent.DestroyWindow(); }
 
-    void Fill() {
-        const Texts& texts = RowTexts();
-        for (int i = 0; i < kRows; ++i) {
-            const std::wstring* row = &texts.cells[static_cast<size_t>(i) * kColumns];
-            LVITEMW item{};
-            item.mask = LVIF_TEXT | LVIF_PARAM;
-            item.iItem = i;
-            item.pszText = const_cast<LPWSTR>(row[0].c_str());
-            item.lParam = i;
-            const auto at = SendMessageW(m_list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-            for (int c = 1; c < kColumns; ++c) {
-                LVITEMW sub{};
-                sub.iSubItem = c;
-                sub.pszText = const_cast<LPWSTR>(row[c].c_str());
-                SendMessageW(m_list, LVM_SETITEMTEXTW, static_cast<WPARAM>(at),
-                             reinterpret_cast<LPARAM>(&sub));
-            }
-        }
-    }
+    void Fill() { resultrows::Fill(m_list); }
 
     HWND List() const { return m_list; }
 

@@ -1,0 +1,82 @@
+#pragma once
+// The result list at full size, shared by the benchmarks of the bare list view and of the
+// framework's list: a million rows of six texts shaped like found files, put into a report list
+// through messages, and the heap in use, from which a row's cost beyond its texts is read.
+
+#include "platform/controls/CommCtrl.h"
+#include "platform/user/User.h"
+
+#include <malloc.h>
+
+#include <string>
+#include <vector>
+
+namespace resultrows {
+
+inline constexpr int kRows = 1'000'000;
+inline constexpr int kColumns = 6;
+
+struct Texts {
+    std::vector<std::wstring> cells; // row-major, kColumns a row
+    size_t bytes = 0;                // what the control must keep of them, terminators included
+};
+
+// A name, a folder, a size and three dates a row, made once.
+inline const Texts& RowTexts() {
+    static const Texts texts = [] {
+        Texts t;
+        t.cells.reserve(static_cast<size_t>(kRows) * kColumns);
+        for (int i = 0; i < kRows; ++i) {
+            const long long scrambled = static_cast<long long>(i) * 7919 % kRows;
+            t.cells.push_back(L"file" + std::to_wstring(scrambled) + L".txt");
+            t.cells.push_back(L"/home/user/music/album " + std::to_wstring(i % 500) + L"/");
+            t.cells.push_back(std::to_wstring(i % 9000) + L" KB");
+            t.cells.push_back(L"Mar, 04, 2025");
+            t.cells.push_back(L"Apr, 11, 2025");
+            t.cells.push_back(L"May, 23, 2025");
+        }
+        for (const std::wstring& cell : t.cells)
+            t.bytes += (cell.size() + 1) * sizeof(wchar_t);
+        return t;
+    }();
+    return texts;
+}
+
+inline size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The result list's six columns, 150 pixels each.
+inline void AddColumns(HWND list) {
+    const wchar_t* headings[kColumns] = {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"};
+    for (int c = 0; c < kColumns; ++c) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = const_cast<LPWSTR>(headings[c]);
+        column.cx = 150;
+        SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+// Every row, as the result list adds them: the name with the row's number, then the other texts.
+inline void Fill(HWND list) {
+    const Texts& texts = RowTexts();
+    for (int i = 0; i < kRows; ++i) {
+        const std::wstring* row = &texts.cells[static_cast<size_t>(i) * kColumns];
+        LVITEMW item{};
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = i;
+        item.pszText = const_cast<LPWSTR>(row[0].c_str());
+        item.lParam = i;
+        const auto at = SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        for (int c = 1; c < kColumns; ++c) {
+            LVITEMW sub{};
+            sub.iSubItem = c;
+            sub.pszText = const_cast<LPWSTR>(row[c].c_str());
+            SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&sub));
+        }
+    }
+}
+
+} // namespace resultrows
