@@ -16,8 +16,8 @@ highlight colour.
   smart-docking-right.bmp  (17037)  30 x 43
 """
 import os
-import struct
-import sys
+
+from bmpstrip import bmp24, output_dir
 
 KEY = (255, 0, 255)
 EDGE = (128, 128, 128)
@@ -97,24 +97,8 @@ def centre_marker():
     return grid
 
 
-def write_bmp(path, grid):
-    """A bottom-up 24-bit BMP."""
-    height, width = len(grid), len(grid[0])
-    stride = (width * 3 + 3) // 4 * 4
-    body = bytearray()
-    for row in reversed(grid):
-        line = bytearray(b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row))
-        line += bytes(stride - len(line))
-        body += line
-    offset = 14 + 40
-    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    with open(path, "wb") as out:
-        out.write(header + info + body)
-
-
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "res")
+    out_dir = output_dir()
     left = left_marker()
     top = transpose(left)
     markers = {
@@ -125,7 +109,8 @@ def main():
         "smart-docking-right.bmp": mirror(left),
     }
     for name, grid in markers.items():
-        write_bmp(os.path.join(out_dir, name), grid)
+        with open(os.path.join(out_dir, name), "wb") as out:
+            out.write(bmp24(grid))
 
 
 if __name__ == "__main__":

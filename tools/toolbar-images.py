@@ -10,12 +10,11 @@ The background is the classic button grey (192, 192, 192), which the image strip
 system's button face and draw transparently.
 """
 import os
-import struct
-import sys
+
+from bmpstrip import INK, Strip, output_dir
 
 WIDTH, HEIGHT = 16, 15
 GREY = (192, 192, 192)
-INK = (52, 58, 70)
 WHITE = (255, 255, 255)
 PAPER = (236, 240, 245)
 BLUE = (66, 133, 214)
@@ -24,61 +23,6 @@ RED = (200, 60, 52)
 FOLDER = (246, 196, 82)
 FOLDER_DARK = (214, 158, 46)
 STEEL = (150, 156, 166)
-
-
-class Strip:
-    def __init__(self, cells):
-        self.width = cells * WIDTH
-        self.pixels = [[GREY] * self.width for _ in range(HEIGHT)]
-        self.origin = 0
-
-    def cell(self, index):
-        self.origin = index * WIDTH
-        return self
-
-    def dot(self, x, y, colour):
-        if 0 <= x < WIDTH and 0 <= y < HEIGHT:
-            self.pixels[y][self.origin + x] = colour
-
-    def fill(self, left, top, right, bottom, colour):
-        for y in range(top, bottom + 1):
-            for x in range(left, right + 1):
-                self.dot(x, y, colour)
-
-    def frame(self, left, top, right, bottom, colour):
-        for x in range(left, right + 1):
-            self.dot(x, top, colour)
-            self.dot(x, bottom, colour)
-        for y in range(top, bottom + 1):
-            self.dot(left, y, colour)
-            self.dot(right, y, colour)
-
-    def box(self, left, top, right, bottom, inside, edge=INK):
-        self.fill(left, top, right, bottom, inside)
-        self.frame(left, top, right, bottom, edge)
-
-    def line(self, x0, y0, x1, y1, colour):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
-
-    def ring(self, cx, cy, radius, colour, inside=None):
-        for y in range(cy - radius - 1, cy + radius + 2):
-            for x in range(cx - radius - 1, cx + radius + 2):
-                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-                if inside is not None and d < radius - 0.5:
-                    self.dot(x, y, inside)
-                elif radius - 0.5 <= d < radius + 0.5:
-                    self.dot(x, y, colour)
-
-    def bmp(self):
-        rows = b""
-        for row in reversed(self.pixels):
-            line = b"".join(struct.pack("BBB", b, g, r) for (r, g, b) in row)
-            rows += line + b"\0" * ((4 - len(line) % 4) % 4)
-        info = struct.pack("<IiiHHIIiiII", 40, self.width, HEIGHT, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-        header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
-        return header + info + rows
 
 
 def page(s, left, top, right, bottom):
@@ -94,7 +38,7 @@ def letter(s, strokes):
 
 
 def draw():
-    s = Strip(12)
+    s = Strip(12, WIDTH, HEIGHT, GREY)
     # 0 new: a page with a folded corner.
     s.cell(0).box(3, 1, 12, 14, WHITE)
     s.line(9, 1, 12, 4, INK)
@@ -148,8 +92,7 @@ def draw():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "res")
-    with open(os.path.join(out, "toolbar-images.bmp"), "wb") as f:
+    with open(os.path.join(output_dir(), "toolbar-images.bmp"), "wb") as f:
         f.write(draw().bmp())
 
 

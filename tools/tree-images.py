@@ -10,12 +10,11 @@ tree-states.bmp (bitmap 134): 0 no box, 1 unchecked, 2 checked, 3 partly checked
 Magenta (255, 0, 255) is the mask colour: whatever is magenta shows the background.
 """
 import os
-import struct
-import sys
+
+from bmpstrip import INK, Strip, output_dir
 
 CELL = 16
 MASK = (255, 0, 255)
-INK = (52, 58, 70)
 WHITE = (255, 255, 255)
 PAPER = (236, 240, 245)
 BLUE = (66, 133, 214)
@@ -26,56 +25,6 @@ LIGHT_GREY = (206, 210, 216)
 FOLDER = (246, 196, 82)
 FOLDER_DARK = (214, 158, 46)
 FOLDER_LIGHT = (252, 222, 140)
-
-
-class Strip:
-    def __init__(self, cells):
-        self.width = cells * CELL
-        self.pixels = [[MASK] * self.width for _ in range(CELL)]
-        self.origin = 0
-
-    def cell(self, index):
-        self.origin = index * CELL
-        return self
-
-    def dot(self, x, y, colour):
-        if 0 <= x < CELL and 0 <= y < CELL:
-            self.pixels[y][self.origin + x] = colour
-
-    def fill(self, left, top, right, bottom, colour):
-        """Fills the rectangle, both corners included."""
-        for y in range(top, bottom + 1):
-            for x in range(left, right + 1):
-                self.dot(x, y, colour)
-
-    def frame(self, left, top, right, bottom, colour):
-        self.fill(left, top, right, top, colour)
-        self.fill(left, bottom, right, bottom, colour)
-        self.fill(left, top, left, bottom, colour)
-        self.fill(right, top, right, bottom, colour)
-
-    def box(self, left, top, right, bottom, inside, edge=INK):
-        self.fill(left, top, right, bottom, inside)
-        self.frame(left, top, right, bottom, edge)
-
-    def disc(self, cx, cy, radius, inside, edge=INK):
-        for y in range(CELL):
-            for x in range(CELL):
-                d = (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2
-                if d <= radius * radius:
-                    inner = (radius - 1) ** 2
-                    self.dot(x, y, inside if d < inner else edge)
-
-    def bmp(self):
-        """A bottom-up 24-bit BMP with its file header; rows padded to four bytes."""
-        stride = (self.width * 3 + 3) & ~3
-        rows = b""
-        for row in reversed(self.pixels):
-            line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-            rows += line + b"\0" * (stride - len(line))
-        info = struct.pack("<IiiHHIIiiII", 40, self.width, CELL, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-        header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
-        return header + info + rows
 
 
 def computer(s, x, y):
@@ -93,7 +42,7 @@ def folder(s, top, body, edge=INK):
 
 
 def draw_nodes():
-    s = Strip(9)
+    s = Strip(9, CELL, CELL, MASK)
     # 1: the network, a globe with its meridian and equator.
     s.cell(1).disc(8, 8, 7, BLUE)
     s.fill(2, 8, 13, 8, SKY)
@@ -149,7 +98,7 @@ def draw_nodes():
 
 
 def draw_states():
-    s = Strip(4)
+    s = Strip(4, CELL, CELL, MASK)
     for index in (1, 2, 3):
         s.cell(index).box(2, 2, 14, 14, WHITE)
     # 2: checked, a tick.
@@ -162,10 +111,8 @@ def draw_states():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "res")
     for name, strip in (("tree-nodes.bmp", draw_nodes()), ("tree-states.bmp", draw_states())):
-        with open(os.path.join(out, name), "wb") as f:
+        with open(os.path.join(output_dir(), name), "wb") as f:
             f.write(strip.bmp())
 
 
