@@ -58,20 +58,24 @@ std::optional<std::wstring> FileFromUri(std::string line) {
 
 } // namespace
 
+std::string FileUri(const std::wstring& file) {
+    std::string uri = "file://";
+    for (const unsigned char c : text::WideToUtf8(file)) {
+        if (IsUnreserved(c)) {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri;
+}
+
 std::string FileUriList(const std::vector<std::wstring>& files) {
     std::string list;
     for (const std::wstring& file : files) {
-        list += "file://";
-        for (const unsigned char c : text::WideToUtf8(file)) {
-            if (IsUnreserved(c)) {
-                list.push_back(static_cast<char>(c));
-            } else {
-                char escaped[4];
-                std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-                list += escaped;
-            }
-        }
-        list += "\r\n";
+        list += FileUri(file) + "\r\n";
     }
     return list;
 }

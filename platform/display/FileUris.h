@@ -7,6 +7,8 @@
 
 namespace platform::display {
 
+// One local file's URI.
+std::string FileUri(const std::wstring& file);
 std::string FileUriList(const std::vector<std::wstring>& files);
 // Lines that are no local file URIs (comments, other schemes, other hosts) are passed over.
 std::vector<std::wstring> FilesFromUriList(const std::string& uris);

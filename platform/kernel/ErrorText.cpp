@@ -85,6 +85,7 @@ constexpr ErrorText kTexts[] = {
     {ERROR_CHILD_MUST_BE_VOLATILE, L"Cannot create a stable subkey under a volatile parent key."},
     {ERROR_NO_UNICODE_TRANSLATION,
      L"No mapping for the Unicode character exists in the target multi-byte code page."},
+    {ERROR_NO_ASSOCIATION, L"No application is associated with the specified file for this operation."},
     {ERROR_NOT_FOUND, L"Element not found."},
     {ERROR_BAD_DEVICE, L"The specified device name is invalid."},
     {ERROR_CONNECTION_UNAVAIL, L"The device is not currently connected but it is a remembered connection."},

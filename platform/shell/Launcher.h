@@ -1,0 +1,29 @@
+#pragma once
+// Starts the desktop's helper programs (the opener that shows a file or folder in the user's
+// application, the message-bus client) with an argument vector: no command line is ever built or
+// read by a shell, so a name with spaces, quotes, '$' or a leading dash reaches the program as
+// one argument, as it is. The caller never waits: a thread of the launcher reaps each child when
+// it ends, so none is left a zombie. The child gets no descriptor of ours beyond the standard
+// three, and a session of its own, so an application it starts outlives the program without
+// holding its pipes open.
+// Thread-safe.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace platform::shell {
+
+// 0 when the child is on its way; otherwise the errno of the failed start (ENOENT: the program is
+// not installed).
+int Launch(const std::string& tool, const std::vector<std::string>& arguments);
+
+// Tests put a program of their own in place of a tool (found by name on PATH otherwise); an empty
+// path takes the override away.
+void SetToolPath(const std::string& tool, const std::string& path);
+
+// Waits, at most `limit`, until every child started so far has ended and been reaped; false when
+// one still runs then.
+bool WaitForLaunched(std::chrono::milliseconds limit);
+
+} // namespace platform::shell

@@ -1,0 +1,43 @@
+#pragma once
+// The desktop shell as the program calls it: opening and exploring entries, file types and their
+// icons, and the notification-area icon. See ShellExecute.cpp, FileInfo.cpp and NotifyIcon.cpp
+// for what each answers on this desktop.
+
+#include "platform/base/WinTypes.h"
+
+// Results of ShellExecuteW (as its HINSTANCE) and SHELLEXECUTEINFOW::hInstApp: above 32 a success,
+// else one of these.
+constexpr INT_PTR SE_ERR_FNF = 2;
+constexpr INT_PTR SE_ERR_PNF = 3;
+constexpr INT_PTR SE_ERR_OOM = 8;
+constexpr INT_PTR SE_ERR_NOASSOC = 31;
+
+constexpr ULONG SEE_MASK_DEFAULT = 0x00000000;
+constexpr ULONG SEE_MASK_INVOKEIDLIST = 0x0000000C;
+constexpr ULONG SEE_MASK_FLAG_NO_UI = 0x00000400;
+
+struct SHELLEXECUTEINFOW {
+    DWORD cbSize;
+    ULONG fMask;
+    HWND hwnd;
+    LPCWSTR lpVerb;
+    LPCWSTR lpFile;
+    LPCWSTR lpParameters;
+    LPCWSTR lpDirectory;
+    int nShow;
+    HINSTANCE hInstApp;
+    void* lpIDList;
+    LPCWSTR lpClass;
+    HKEY hkeyClass;
+    DWORD dwHotKey;
+    HANDLE hIcon;
+    HANDLE hProcess;
+};
+
+// Verbs: "open" (also a null or empty verb) hands a file, folder or URL to the user's application
+// for it; "explore" shows a folder; "properties" asks the user's file manager for the entry's
+// properties. The call never waits for the application. A path that does not exist fails at once;
+// what the application makes of an existing one is its own affair.
+BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
+HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
+                        LPCWSTR lpDirectory, INT nShowCmd);

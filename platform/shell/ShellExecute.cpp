@@ -1,0 +1,193 @@
+// Opening, exploring and the properties of an entry, handed to the desktop's own programs: the
+// opener for "open" and "explore", the file manager (asked over the session's message bus) for
+// "properties". Local paths are checked first, since the programs run on without us and could
+// not report a missing file back.
+
+#include "platform/shell/ShellApi.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/base/WinError.h"
+#include "platform/display/FileUris.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
+#include "platform/net/SmbUrl.h"
+#include "platform/shell/Launcher.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cwctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace text = platform::text;
+
+// Any value above 32 says success; callers compare, never use it.
+constexpr INT_PTR kSuccess = 42;
+
+enum class Verb { Open, Explore, Properties, Unknown };
+
+Verb VerbOf(LPCWSTR verb) {
+    if (!verb || !*verb || text::CompareNoCase(verb, L"open") == 0)
+        return Verb::Open;
+    if (text::CompareNoCase(verb, L"explore") == 0)
+        return Verb::Explore;
+    if (text::CompareNoCase(verb, L"properties") == 0)
+        return Verb::Properties;
+    return Verb::Unknown;
+}
+
+// "http://...", "mailto:...": a scheme of two or more letters, digits, '+', '-' or '.' starting
+// with a letter, then a colon. One letter before the colon would be a drive, which this desktop
+// has none of, so it is read as a name.
+bool IsUrl(std::wstring_view file) {
+    const std::size_t colon = file.find(L':');
+    if (colon == std::wstring_view::npos || colon < 2 || !std::iswalpha(file[0]))
+        return false;
+    for (std::size_t i = 1; i < colon; ++i)
+        if (!std::iswalnum(file[i]) && file[i] != L'+' && file[i] != L'-' && file[i] != L'.')
+            return false;
+    return true;
+}
+
+struct Failure {
+    INT_PTR code;
+    DWORD error;
+};
+
+struct Target {
+    std::wstring local; // empty for a URL or a network path
+    std::string argument;
+};
+
+// What the desktop's programs are handed for the file: a URL as it stands, a network path as
+// its SMB URL, a local path made absolute (against the directory given, else the current one),
+// so that no argument can start with a dash and be taken for an option.
+std::optional<Target> Resolve(LPCWSTR file, LPCWSTR directory) {
+    const std::wstring_view name = file;
+    if (IsUrl(name))
+        return Target{{}, text::WideToUtf8(name)};
+    if (platform::path::IsUnc(name))
+        return Target{{}, platform::net::UncToSmbUrl(name)};
+    std::wstring path(name);
+    if (path.front() != L'/') {
+        std::wstring base = directory && *directory ? directory : L"";
+        if (base.empty() || base.front() != L'/') {
+            std::error_code error;
+            const std::string current = fs::current_path(error).string();
+            if (error)
+                return std::nullopt;
+            base = platform::path::Join(text::Utf8ToWide(current), base).GetString();
+        }
+        path = platform::path::Join(base, path).GetString();
+    }
+    return Target{path, text::WideToUtf8(path)};
+}
+
+// A local path that is missing answers "file not found" when its folder exists and "path not
+// found" when not.
+std::optional<Failure> CheckLocal(const std::wstring& path, Verb verb) {
+    struct stat status {};
+    if (stat(text::WideToUtf8(path).c_str(), &status) == 0) {
+        if (verb == Verb::Explore && !S_ISDIR(status.st_mode))
+            return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
+        return std::nullopt;
+    }
+    if (errno == ENOMEM)
+        return Failure{SE_ERR_OOM, ERROR_NOT_ENOUGH_MEMORY};
+    const std::wstring folder = platform::path::SplitLast(path).folder.GetString();
+    struct stat folderStatus {};
+    if (!folder.empty() && stat(text::WideToUtf8(folder).c_str(), &folderStatus) == 0 &&
+        S_ISDIR(folderStatus.st_mode))
+        return Failure{SE_ERR_FNF, ERROR_FILE_NOT_FOUND};
+    return Failure{SE_ERR_PNF, ERROR_PATH_NOT_FOUND};
+}
+
+// The session's message bus: named in the environment, else at its usual place for the user.
+bool HasSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return true;
+    const std::string socket = "/run/user/" + std::to_string(getuid()) + "/bus";
+    return access(socket.c_str(), F_OK) == 0;
+}
+
+std::optional<Failure> Start(const std::string& tool, const std::vector<std::string>& arguments) {
+    switch (platform::shell::Launch(tool, arguments)) {
+    case 0:
+        return std::nullopt;
+    case ENOMEM:
+    case EAGAIN:
+        return Failure{SE_ERR_OOM, ERROR_NOT_ENOUGH_MEMORY};
+    default:
+        // The program is missing or cannot be run: nothing on this desktop opens the entry.
+        return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
+    }
+}
+
+std::optional<Failure> Execute(const SHELLEXECUTEINFOW& info) {
+    const Verb verb = VerbOf(info.lpVerb);
+    if (verb == Verb::Unknown)
+        return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
+    if (!info.lpFile || !*info.lpFile)
+        return Failure{SE_ERR_FNF, ERROR_FILE_NOT_FOUND};
+    // Parameters go to a program that is run; the desktop's opener runs none and takes none.
+    if (info.lpParameters && *info.lpParameters)
+        return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
+    const std::optional<Target> target = Resolve(info.lpFile, info.lpDirectory);
+    if (!target)
+        return Failure{SE_ERR_PNF, ERROR_PATH_NOT_FOUND};
+    if (!target->local.empty())
+        if (std::optional<Failure> failure = CheckLocal(target->local, verb))
+            return failure;
+    if (verb != Verb::Properties)
+        return Start("xdg-open", {target->argument});
+
+    // The file manager shows an entry's properties on request over the session's bus; without a
+    // bus there is no one to ask.
+    if (!HasSessionBus())
+        return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
+    const std::string uri =
+        target->local.empty() ? target->argument : platform::display::FileUri(target->local);
+    // The array's items are split at commas; the URI has every comma escaped.
+    return Start("dbus-send",
+                 {"--session", "--type=method_call", "--dest=org.freedesktop.FileManager1",
+                  "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItemProperties",
+                  "array:string:" + uri, "string:"});
+}
+
+} // namespace
+
+BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
+    if (!info || info->cbSize != sizeof(SHELLEXECUTEINFOW)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::optional<Failure> failure = Execute(*info);
+    info->hInstApp = reinterpret_cast<HINSTANCE>(failure ? failure->code : kSuccess);
+    info->hProcess = nullptr;
+    if (failure) {
+        SetLastError(failure->error);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
+                        LPCWSTR lpDirectory, INT nShowCmd) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.hwnd = hwnd;
+    info.lpVerb = lpOperation;
+    info.lpFile = lpFile;
+    info.lpParameters = lpParameters;
+    info.lpDirectory = lpDirectory;
+    info.nShow = nShowCmd;
+    ShellExecuteExW(&info);
+    return info.hInstApp;
+}
