@@ -24,8 +24,10 @@ CString WideItem(int item, locale_t loc) {
 
 CQXVPCalendarNames::CQXVPCalendarNames() {
     const locale_t loc = UserTimeLocale();
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         m_months[i] = WideItem(_NL_WMON_1 + i, loc);
+        m_monthAbbreviations[i] = WideItem(_NL_WABMON_1 + i, loc);
+    }
     for (int i = 0; i < 7; ++i)
         m_weekdays[i] = WideItem(_NL_WABDAY_1 + i, loc);
     freelocale(loc);
@@ -38,6 +40,10 @@ const CQXVPCalendarNames& CQXVPCalendarNames::Instance() {
 
 const CString& CQXVPCalendarNames::MonthName(int nMonth) {
     return Instance().m_months[(nMonth - 1 + 12) % 12];
+}
+
+const CString& CQXVPCalendarNames::MonthAbbreviation(int nMonth) {
+    return Instance().m_monthAbbreviations[(nMonth - 1 + 12) % 12];
 }
 
 const CString& CQXVPCalendarNames::WeekdayName(int nWeekday) {
