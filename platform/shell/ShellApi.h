@@ -41,3 +41,25 @@ struct SHELLEXECUTEINFOW {
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
 HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
                         LPCWSTR lpDirectory, INT nShowCmd);
+
+constexpr UINT SHGFI_LARGEICON = 0x000000000;
+constexpr UINT SHGFI_SMALLICON = 0x000000001;
+constexpr UINT SHGFI_USEFILEATTRIBUTES = 0x000000010;
+constexpr UINT SHGFI_ICON = 0x000000100;
+constexpr UINT SHGFI_TYPENAME = 0x000000400;
+
+struct SHFILEINFOW {
+    HICON hIcon;
+    int iIcon;
+    DWORD dwAttributes;
+    WCHAR szDisplayName[260];
+    WCHAR szTypeName[80];
+};
+
+// A file's type name and icon from the desktop's file types and icon theme: the icon (16 x 16
+// with SHGFI_SMALLICON, else 32 x 32) is the caller's to destroy, null when the theme has none for
+// the type; the type name is the type's description, or "<EXT> File" for a type the desktop does
+// not know. With SHGFI_USEFILEATTRIBUTES only the name and the attributes count, and the file
+// need not exist; otherwise a missing file answers 0.
+DWORD_PTR SHGetFileInfoW(LPCWSTR pszPath, DWORD dwFileAttributes, SHFILEINFOW* psfi, UINT cbFileInfo,
+                         UINT uFlags);
