@@ -51,6 +51,11 @@ void CCmdUsageCount::Reset() {
     m_nTotalUses = 0;
 }
 
+UINT CCmdUsageCount::GetCount(UINT uiCmd) const {
+    UINT nCount = 0;
+    return m_UseCounts.Lookup(uiCmd, nCount) ? nCount : 0;
+}
+
 BOOL CCmdUsageCount::HasEnoughData() const {
     return m_nTotalUses >= s_nMinUsagePercentage;
 }

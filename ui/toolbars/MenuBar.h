@@ -10,8 +10,14 @@
 // back. While a menu is dropped, Left and Right in it move to the neighbouring item's menu, and a
 // mouse moving onto another item switches the open menu to that item's.
 //
+// Menus dropped from the bar may be shortened to the commands the user runs (the recently-used mode,
+// once the program names basic commands): resting the mouse 5 seconds on the title of an open
+// shortened menu, or double-clicking a title, shows every item, and every menu of the same menu loop
+// shows all its items from then on.
+//
 // Sources: MenuBar.cpp (creation, the items from the menu, sizes), MenuBarKeys.cpp (focus, keys,
-// dropping and switching menus), MenuBarState.cpp (the layout between runs). User-interface thread only.
+// dropping and switching menus), MenuBarState.cpp (the layout between runs), MenuBarShowAll.cpp (the
+// shortened menus). User-interface thread only.
 
 #include "ui/toolbars/ToolBar.h"
 
@@ -76,6 +82,22 @@ public:
     BOOL OnChangeHot(int iHot) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
+    // ---- Shortened menus (MenuBarShowAll.cpp) ----
+    // The recently-used mode: menus dropped from a button leave out the rarely used commands.
+    static void SetRecentlyUsedMenus(BOOL bOn = TRUE) { s_bRecentlyUsedMenus = bOn; }
+    static BOOL IsRecentlyUsedMenus() { return s_bRecentlyUsedMenus; }
+    // Set once the user asked for every item; every menu of the same menu loop then shows all.
+    static void SetShowAllCommands(BOOL bShowAll = TRUE) { s_bShowAllCommands = bShowAll; }
+    static BOOL IsShowAllCommands() { return s_bShowAllCommands; }
+    // Resting on a menu's show-all item expands the menu.
+    static void SetShowAllMenusAfterDelay(BOOL bOn = TRUE) { s_bShowAllMenusAfterDelay = bOn; }
+    static BOOL IsShowAllMenusAfterDelay() { return s_bShowAllMenusAfterDelay; }
+    // Whether menus leave rarely used commands out now: the recently-used mode is on, nobody asked
+    // for every item, and the usage counts hold enough data.
+    static BOOL IsShorteningMenus();
+    // The wait for the mouse to rest on the open menu's title.
+    static constexpr UINT_PTR kTimerShowAll = 1;
+
 protected:
     // The item the keys start from and move through: every button but separators.
     int NextItem(int iFrom, int iStep) const;
@@ -92,6 +114,11 @@ protected:
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // Waits afresh for the mouse to rest on the open menu's title; without an open menu the menu
+    // loop is over and so is its show-all request.
+    void RestartShowAllWait();
 
     CFrameWnd* m_pParentFrame = nullptr;
     HMENU m_hMenu = nullptr;
@@ -102,6 +129,10 @@ protected:
     // Set while the bar moves from one open menu to the next, so that closing the old one does not
     // end the bar's menu mode.
     BOOL m_bSwitchingMenus = FALSE;
+
+    static BOOL s_bRecentlyUsedMenus;
+    static BOOL s_bShowAllCommands;
+    static BOOL s_bShowAllMenusAfterDelay;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -65,8 +65,12 @@ void CQXVPMenuBar::OnSetFocus(CWnd* pOldWnd) {
 
 void CQXVPMenuBar::Deactivate() {
     // Closing one menu to open its neighbour keeps the bar in its menu mode.
-    if (!m_bSwitchingMenus)
-        CQXVPToolBar::Deactivate();
+    if (m_bSwitchingMenus)
+        return;
+    CQXVPToolBar::Deactivate();
+    // The menu loop is over: the next one starts with shortened menus again.
+    KillTimer(kTimerShowAll);
+    SetShowAllCommands(FALSE);
 }
 
 // ---- Keys ----
@@ -89,6 +93,7 @@ BOOL CQXVPMenuBar::PreTranslateMessage(MSG* pMsg) {
     case VK_ESCAPE:
         Deactivate();
         RestoreFocus();
+        SetShowAllCommands(FALSE);
         return TRUE;
     default:
         break;
@@ -138,6 +143,7 @@ BOOL CQXVPMenuBar::DropDownMenu(CQXVPToolbarButton* pButton, BOOL bRunCommand) {
 
 BOOL CQXVPMenuBar::OnChangeHot(int iHot) {
     CQXVPToolBar::OnChangeHot(iHot);
+    RestartShowAllWait();
     const int iDropped = DroppedIndex();
     if (iHot < 0 || iDropped < 0 || iHot == iDropped || m_bSwitchingMenus)
         return TRUE;

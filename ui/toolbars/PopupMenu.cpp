@@ -5,6 +5,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/SystemApi.h"
 #include "ui/foundation/GlobalData.h"
@@ -29,6 +30,7 @@ ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
 ON_WM_SHOWWINDOW()
 ON_WM_ACTIVATEAPP()
+ON_MESSAGE(CQXVPPopupMenu::kMsgShowAllCommands, &CQXVPPopupMenu::OnShowAllCommands)
 END_MESSAGE_MAP()
 
 CQXVPPopupMenu* CQXVPPopupMenu::s_pActivePopupMenu = nullptr;
@@ -135,7 +137,7 @@ BOOL CQXVPPopupMenu::InitMenuBar() {
     if (m_hMenu != nullptr) {
         const BOOL bLoaded =
             m_pParentBtn == nullptr && MenuHashInstance().LoadMenuBar(m_hMenu, &m_wndMenuBar);
-        if (!bLoaded && !m_wndMenuBar.ImportFromMenu(m_hMenu, TRUE))
+        if (!bLoaded && !m_wndMenuBar.ImportFromMenu(m_hMenu, ImportsAllCommands()))
             return FALSE;
     }
     CWnd* pTarget = m_wndMenuBar.GetCommandTarget();
@@ -158,6 +160,7 @@ BOOL CQXVPPopupMenu::ActivatePopupMenu(CFrameWnd* pTopFrame, CQXVPPopupMenu* pPo
             pPopupMenu->CloseMenu(FALSE);
         return FALSE;
     }
+    pPopupMenu->AppendShowAllItem();
     // The frame accepted the popup: it takes the keys from now on.
     s_pActivePopupMenu = pPopupMenu;
     return TRUE;
@@ -302,6 +305,12 @@ void CQXVPPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     case VK_ESCAPE:
         CloseMenu(TRUE);
         return;
+    case VK_DOWN:
+        if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 && !m_wndMenuBar.AreAllCommandsShown()) {
+            ShowAllCommands();
+            return;
+        }
+        break;
     case VK_LEFT:
         if (GetParentPopupMenu() != nullptr)
             CloseMenu(FALSE);
@@ -395,6 +404,7 @@ void CQXVPPopupMenu::OnDestroy() {
     CQXVPToolBar* pOwnerBar = GetParentToolBar();
     CQXVPToolbarMenuButton* pOwnerButton = m_pParentBtn;
     ForgetPopup();
+    EndShortening();
     if (pOwnerBar != nullptr && pOwnerBar->GetSafeHwnd() != nullptr && pOwnerButton != nullptr) {
         pOwnerBar->InvalidateButton(pOwnerBar->ButtonToIndex(pOwnerButton));
         pOwnerBar->UpdateWindow();
@@ -420,8 +430,4 @@ void CQXVPPopupMenu::PostNcDestroy() {
     if (m_pbDeleted != nullptr)
         *m_pbDeleted = TRUE;
     CMiniFrameWnd::PostNcDestroy();
-}
-
-void CQXVPPopupMenu::SuspendRecentlyUsedMenus() {
-    m_bShowAllItems = TRUE;
 }

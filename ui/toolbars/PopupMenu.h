@@ -14,7 +14,8 @@
 // Popups are made with new and delete themselves after their window is destroyed.
 //
 // Sources: PopupMenu.cpp (creation, placement, items, keys, closing), PopupMenuPaint.cpp
-// (painting, shadow and scrolling). User-interface thread only.
+// (painting, shadow and scrolling), PopupMenuShowAll.cpp (shortened menus). User-interface thread
+// only.
 
 #include "platform/afx/MiniFrameWnd.h"
 #include "platform/gdi/Bitmap.h"
@@ -95,6 +96,11 @@ public:
     BOOL IsTrackMode() const { return m_bTrackMode; }
     // The menus' recently-used mode is off while this popup is open.
     void SuspendRecentlyUsedMenus();
+    // Shows every item of a shortened popup in place: rebuilt at the place it first took, without
+    // its show-all item. Only for a popup a menu button opened.
+    void ShowAllCommands();
+    // Posted by the show-all item, which the rebuild deletes: the popup rebuilds once the click is over.
+    static constexpr UINT kMsgShowAllCommands = WM_USER + 0x1A1;
 
     // Items, through the bar.
     BOOL InsertItem(const CQXVPToolbarMenuButton& button, int iInsertAt = -1);
@@ -163,6 +169,13 @@ protected:
     void ScrollHotItemIntoView();
     void StartAutoScroll(int iDirection);
     void StepAutoScroll();
+
+    // Shortened menus (PopupMenuShowAll.cpp): whether the items come in whole, the show-all item
+    // at the foot of a shortened popup, and the end of what the popup changed of the shortening.
+    BOOL ImportsAllCommands() const;
+    void AppendShowAllItem();
+    void EndShortening();
+    LRESULT OnShowAllCommands(WPARAM, LPARAM);
 
     // Clears every pointer to this popup that lives on after it: the active popup, its button.
     void ForgetPopup();

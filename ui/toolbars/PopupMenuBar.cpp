@@ -12,8 +12,8 @@
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/toolbars/CmdUsageCount.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuMath.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -126,6 +126,10 @@ int CQXVPPopupMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 // ---- Import and export ----
 
 BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
+    // The items go: nothing may wait to open or close one of them.
+    KillTimer(kTimerOpenSubMenu);
+    KillTimer(kTimerCloseSubMenu);
+    m_pDelayedPopupMenuButton = m_pDelayedClosePopupMenuButton = nullptr;
     RemoveAllButtons();
     m_bAreAllCommandsShown = TRUE;
     m_HiddenItemsAccel.RemoveAll();
@@ -141,7 +145,11 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
     if (pTarget != nullptr && pTarget->GetSafeHwnd() != nullptr)
         pTarget->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(m_iOffset, 0));
 
-    CCmdUsageCount& usage = CQXVPToolBar::GetUsageCount();
+    // Rarely used commands stay out of a shortened menu; a tracked menu, and a submenu while the
+    // menu loop's mouse hook runs, list every one.
+    const BOOL bShorten =
+        !bShowAllCommands && !IsTracking() && CQXVPMenuBar::IsShorteningMenus() &&
+        !(s_hookMouse != nullptr && pPopup != nullptr && pPopup->GetParentPopupMenu() != nullptr);
     const int nCount = ::GetMenuItemCount(hMenu);
     BOOL bPrevSeparator = FALSE;
     for (int i = 0; i < nCount; ++i) {
@@ -159,7 +167,7 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
         }
         const UINT uiCmd = info.hSubMenu != nullptr ? static_cast<UINT>(-1) : info.wID;
         const CString strText = MenuText(hMenu, i);
-        if (!bShowAllCommands && usage.HasEnoughData() && IsCommandRarelyUsed(uiCmd)) {
+        if (bShorten && IsCommandRarelyUsed(uiCmd)) {
             if (IsCommandPermitted(uiCmd)) {
                 m_bAreAllCommandsShown = FALSE;
                 if (const wchar_t chKey = MnemonicOf(strText))

@@ -13,6 +13,7 @@
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/ShowAllButton.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <cwctype>
@@ -125,6 +126,8 @@ BOOL CQXVPPopupMenuBar::OnChangeHot(int iHot) {
     }
     if (pHot != nullptr && pHot == m_pDelayedClosePopupMenuButton) {
         CancelDelayedClose();
+    } else if (pHot != nullptr && pHot->IsKindOf(RUNTIME_CLASS(CQXVPShowAllButton)) && !m_bHandlingKey) {
+        pHot->OnClick(this, TRUE);
     } else if (OpensSubMenu(pHot) && !pHot->IsDroppedDown() && !m_bHandlingKey &&
                (pHot->m_nStyle & TBBS_DISABLED) == 0) {
         SetDelayedSubMenu(pHot);
@@ -292,6 +295,8 @@ BOOL CQXVPPopupMenuBar::OnSendCommand(const CQXVPToolbarButton* pButton) {
             return FALSE;
         if (pMenuButton->OnClickMenuItem())
             return TRUE;
+        if (pMenuButton->IsKindOf(RUNTIME_CLASS(CQXVPShowAllButton)))
+            return pMenuButton->OnClick(this, FALSE);
     }
     InvokeItem(pButton->m_nID, const_cast<CQXVPToolbarButton*>(pButton));
     return TRUE;

@@ -1,12 +1,16 @@
 #include "ui/toolbars/ShowAllButton.h"
 
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/MenuBar.h"
+#include "ui/toolbars/PopupMenu.h"
 
 IMPLEMENT_DYNCREATE(CQXVPShowAllButton, CQXVPToolbarMenuButton)
 
 namespace {
 
 constexpr int kShowAllWidth = 50;
+// Resting on the item waits this many menu show delays.
+constexpr UINT kHoverDelayFactor = 2;
 
 } // namespace
 
@@ -33,4 +37,23 @@ void CQXVPShowAllButton::OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages*
         pLook->OnDrawButtonBorder(pDC, this, rectInner, State::ButtonsIsPressed);
     else if (bHighlight)
         pLook->OnDrawButtonBorder(pDC, this, rectInner, State::ButtonsIsHighlighted);
+}
+
+BOOL CQXVPShowAllButton::OnClick(CWnd*, BOOL bDelay) {
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, GetParentWnd());
+    auto* pPopup = pBar != nullptr ? DYNAMIC_DOWNCAST(CQXVPPopupMenu, pBar->GetParent()) : nullptr;
+    if (pPopup == nullptr || pPopup->GetSafeHwnd() == nullptr)
+        return FALSE;
+    if (bDelay) {
+        if (CQXVPMenuBar::IsShowAllMenusAfterDelay())
+            pBar->SetDelayedSubMenu(this, kHoverDelayFactor);
+        return TRUE;
+    }
+    // The rebuild deletes this item: it waits until the click that got here is over.
+    pPopup->PostMessage(CQXVPPopupMenu::kMsgShowAllCommands);
+    return TRUE;
+}
+
+BOOL CQXVPShowAllButton::OpenPopupMenu(CWnd* pWnd) {
+    return OnClick(pWnd, FALSE);
 }

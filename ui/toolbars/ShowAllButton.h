@@ -1,7 +1,8 @@
 #pragma once
 // CQXVPShowAllButton: the line at the foot of a shortened menu that shows the commands it hides. It
 // is as wide as a short menu line and as high as the look makes its expander row, and draws the
-// look's expander with a border while it is hot or pressed.
+// look's expander with a border while it is hot or pressed. Clicking it shows every item of its menu;
+// so does resting on it for twice the menu show delay while the menus expand after a delay.
 
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -14,4 +15,9 @@ public:
                 BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                 BOOL bGrayDisabledButtons = TRUE) override;
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
+    // Only inside a popup menu: a click asks the popup to show every item; a hover (bDelay) waits
+    // twice the menu show delay first, and not at all while the menus expand only on a click.
+    BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;
+    // Opening the item is clicking it.
+    BOOL OpenPopupMenu(CWnd* pWnd = nullptr) override;
 };

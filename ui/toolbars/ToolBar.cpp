@@ -11,7 +11,9 @@
 #include "ui/toolbars/CmdUsageCount.h"
 #include "ui/toolbars/ToolbarButton.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <iterator>
 
 namespace {
 
@@ -237,9 +239,17 @@ void CQXVPToolBar::AddBasicCommand(UINT uiCmd) {
         s_lstBasicCommands.AddTail(uiCmd);
 }
 
-BOOL CQXVPToolBar::IsCommandRarelyUsed(UINT) {
-    // Usage counts would only matter beside a list of basic commands, and nothing names one.
-    return FALSE;
+BOOL CQXVPToolBar::IsCommandRarelyUsed(UINT uiCmd) {
+    // The tasks pane's Back, Forward and Other Task Panes stay in its menus whatever their use.
+    constexpr UINT kTasksPaneCommands[] = {17020, 17021, 17024};
+    // Menus are shortened only beside a list of basic commands; until one is named, nothing is rare.
+    if (s_lstBasicCommands.IsEmpty() || IsCustomizeMode() || uiCmd == 0 || uiCmd == static_cast<UINT>(-1) ||
+        IsBasicCommand(uiCmd) || IsStandardCommand(uiCmd) ||
+        std::find(std::begin(kTasksPaneCommands), std::end(kTasksPaneCommands), uiCmd) !=
+            std::end(kTasksPaneCommands))
+        return FALSE;
+    // A command the user never ran is a rare one.
+    return GetUsageCount().GetCount(uiCmd) == 0;
 }
 
 int CQXVPToolBar::GetDefaultImage(UINT uiID) {

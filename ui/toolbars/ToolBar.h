@@ -111,7 +111,8 @@ public:
     static BOOL IsCommandPermitted(UINT uiCmd);
     static BOOL IsBasicCommand(UINT uiCmd);
     static void AddBasicCommand(UINT uiCmd);
-    // No command counts as rarely used while no basic command is named, and none is.
+    // No command counts as rarely used while no basic command is named; beside basic commands, one
+    // never run is rarely used, except the basic, standard and tasks-pane navigation commands.
     static BOOL IsCommandRarelyUsed(UINT uiCmd);
     // The command's image in the shared strips, -1 when it has none.
     static int GetDefaultImage(UINT uiID);
