@@ -6,17 +6,17 @@
 // into the window system.
 
 #include "platform/base/Rect.h"
+#include "platform/display/InputSink.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform::display {
-
-class InputSink;
 
 // What a display needs to know to put a top-level window on a screen.
 struct WindowPlacement {
@@ -42,6 +42,23 @@ struct ClipboardContent {
     bool Empty() const { return !text && files.empty(); }
     bool operator==(const ClipboardContent&) const = default;
 };
+
+// An icon in the desktop's notification area, named by its window and id.
+struct TrayIcon {
+    HWND owner = nullptr;
+    UINT id = 0;
+    std::shared_ptr<const gdi::Surface> image; // B,G,R,A with straight alpha; null shows nothing
+    std::wstring tip;
+};
+
+// A button pressed, double-clicked or released on a tray icon.
+struct TrayClick {
+    MouseButton button = MouseButton::Left;
+    bool down = true;
+    bool doubleClick = false;
+    bool operator==(const TrayClick&) const = default;
+};
+using TrayClickHandler = std::function<void(const TrayClick&)>;
 
 class Display {
 public:
@@ -77,6 +94,11 @@ public:
     // What another program holds on the window server's clipboard; none while the program's own
     // offer stands or nobody holds anything.
     virtual std::optional<ClipboardContent> ForeignClipboard() = 0;
+    // Shows the icon in the notification area, or shows it anew when one of the same window and
+    // id is there; the handler hears its clicks on a thread of the display's and must not block.
+    // False when the desktop has no notification area: nothing is shown then.
+    virtual bool ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) = 0;
+    virtual void RemoveTrayIcon(HWND owner, UINT id) = 0;
 };
 
 // The display in use; the headless one unless another was installed.

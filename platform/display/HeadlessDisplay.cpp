@@ -190,6 +190,47 @@ void HeadlessDisplay::SetThemeSoundListener(SoundListener listener) {
     m_soundListener = std::move(listener);
 }
 
+bool HeadlessDisplay::ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) {
+    std::lock_guard lock(m_trayMutex);
+    const auto shown = std::find_if(m_tray.begin(), m_tray.end(), [&](const auto& entry) {
+        return entry.first.owner == icon.owner && entry.first.id == icon.id;
+    });
+    if (shown != m_tray.end())
+        *shown = {icon, std::move(onClick)};
+    else
+        m_tray.emplace_back(icon, std::move(onClick));
+    return true;
+}
+
+void HeadlessDisplay::RemoveTrayIcon(HWND owner, UINT id) {
+    std::lock_guard lock(m_trayMutex);
+    std::erase_if(m_tray,
+                  [&](const auto& entry) { return entry.first.owner == owner && entry.first.id == id; });
+}
+
+std::vector<TrayIcon> HeadlessDisplay::TrayIcons() const {
+    std::lock_guard lock(m_trayMutex);
+    std::vector<TrayIcon> icons;
+    for (const auto& entry : m_tray)
+        icons.push_back(entry.first);
+    return icons;
+}
+
+bool HeadlessDisplay::ClickTrayIcon(HWND owner, UINT id, const TrayClick& click) {
+    TrayClickHandler handler;
+    {
+        std::lock_guard lock(m_trayMutex);
+        for (const auto& entry : m_tray)
+            if (entry.first.owner == owner && entry.first.id == id)
+                handler = entry.second;
+    }
+    // Called unlocked, as a display's own thread would: the handler may show or remove icons.
+    if (!handler)
+        return false;
+    handler(click);
+    return true;
+}
+
 void HeadlessDisplay::ComposeWindows(gdi::Surface& image, POINT origin) const {
     Fill(image, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {

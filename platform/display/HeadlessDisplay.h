@@ -32,6 +32,9 @@ public:
     // A screen in memory has no other programs to share a clipboard with.
     void ClipboardOffered(const ClipboardContent&) override {}
     std::optional<ClipboardContent> ForeignClipboard() override { return std::nullopt; }
+    // A tray in memory: every icon is shown, and tests read and click them.
+    bool ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) override;
+    void RemoveTrayIcon(HWND owner, UINT id) override;
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;
@@ -48,6 +51,10 @@ public:
     // listener may hold that thread to make it look busy. Null stops listening.
     using SoundListener = std::function<void(const std::string& eventName)>;
     void SetThemeSoundListener(SoundListener listener);
+    // The tray's icons, oldest first.
+    std::vector<TrayIcon> TrayIcons() const;
+    // Clicks the icon as the user would, on the calling thread; false when there is no such icon.
+    bool ClickTrayIcon(HWND owner, UINT id, const TrayClick& click);
 
 private:
     struct TopLevel {
@@ -73,6 +80,8 @@ private:
     mutable std::mutex m_soundMutex;
     std::vector<std::string> m_sounds;
     SoundListener m_soundListener;
+    mutable std::mutex m_trayMutex;
+    std::vector<std::pair<TrayIcon, TrayClickHandler>> m_tray;
 };
 
 // The composed screen; null when another display is installed.

@@ -229,6 +229,7 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     const State* flushing = state.get();
     state->clipboard =
         std::make_unique<X11Clipboard>(state->display, state->root, [flushing] { flushing->Flush(); });
+    state->tray = std::make_unique<X11Tray>(*state);
     return std::unique_ptr<X11Display>(new X11Display(std::move(state)));
 }
 
@@ -241,6 +242,7 @@ X11Display::~X11Display() {
     m_state->Flush();
     m_events.join();
     m_state->clipboard.reset();
+    m_state->tray.reset();
     for (auto& [hwnd, window] : m_state->windows) {
         XFreeGC(m_state->display, window.gc);
         XDestroyWindow(m_state->display, window.id);
@@ -460,6 +462,14 @@ void X11Display::ClipboardOffered(const ClipboardContent& content) {
 
 std::optional<ClipboardContent> X11Display::ForeignClipboard() {
     return m_state->clipboard->Foreign();
+}
+
+bool X11Display::ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) {
+    return m_state->tray->Show(icon, std::move(onClick));
+}
+
+void X11Display::RemoveTrayIcon(HWND owner, UINT id) {
+    m_state->tray->Remove(owner, id);
 }
 
 unsigned long X11Display::NativeWindow(HWND hwnd) const {

@@ -4,8 +4,9 @@
 // manager frames or moves them; the rest are managed windows with the window text as title, and
 // minimised ones are iconified. Window shapes and layered windows' key colours become the X11
 // window's shape; their alpha the opacity a compositing manager honours. The program's clipboard
-// is the server's CLIPBOARD selection (X11Clipboard.h). A thread of the display reads the
-// server's events and hands input to the sink.
+// is the server's CLIPBOARD selection (X11Clipboard.h), and its notification icons go to the
+// server's system tray (X11Tray.h). A thread of the display reads the server's events and hands
+// input to the sink.
 
 #include "platform/display/DesktopSound.h"
 #include "platform/display/Display.h"
@@ -38,6 +39,9 @@ public:
     void StopThemeSounds() override;
     void ClipboardOffered(const ClipboardContent& content) override;
     std::optional<ClipboardContent> ForeignClipboard() override;
+    // In the server's system tray (X11Tray.h), when a tray runs there.
+    bool ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) override;
+    void RemoveTrayIcon(HWND owner, UINT id) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -45,7 +45,7 @@ public:
     explicit EventReader(X11Display::State& state) : m_state(state), m_sink(*state.sink) {}
 
     void Handle(XEvent& event) {
-        if (m_state.clipboard->Handle(event)) {
+        if (m_state.clipboard->Handle(event) || m_state.tray->Handle(event)) {
             return;
         }
         switch (event.type) {

@@ -5,6 +5,7 @@
 
 #include "platform/display/X11Clipboard.h"
 #include "platform/display/X11Display.h"
+#include "platform/display/X11Tray.h"
 
 #include <atomic>
 #include <cstdint>
@@ -50,6 +51,7 @@ struct X11Display::State {
     std::atomic<bool> stopping{false};
     InputSink* sink = nullptr;
     std::unique_ptr<X11Clipboard> clipboard; // locks for itself
+    std::unique_ptr<X11Tray> tray;           // locks for itself
 
     mutable std::mutex mutex; // guards what follows
     std::unordered_map<HWND, X11Window> windows;

@@ -63,3 +63,29 @@ struct SHFILEINFOW {
 // need not exist; otherwise a missing file answers 0.
 DWORD_PTR SHGetFileInfoW(LPCWSTR pszPath, DWORD dwFileAttributes, SHFILEINFOW* psfi, UINT cbFileInfo,
                          UINT uFlags);
+
+constexpr DWORD NIM_ADD = 0x00000000;
+constexpr DWORD NIM_MODIFY = 0x00000001;
+constexpr DWORD NIM_DELETE = 0x00000002;
+
+constexpr UINT NIF_MESSAGE = 0x00000001;
+constexpr UINT NIF_ICON = 0x00000002;
+constexpr UINT NIF_TIP = 0x00000004;
+
+struct NOTIFYICONDATAW {
+    DWORD cbSize;
+    HWND hWnd;
+    UINT uID;
+    UINT uFlags;
+    UINT uCallbackMessage;
+    HICON hIcon;
+    WCHAR szTip[128];
+};
+
+// An icon of the window's in the desktop's notification area, told apart from the window's other
+// icons by its id. The area keeps its own copy of the icon. A click on it posts the callback
+// message to the window: the id in wParam, the mouse message (WM_LBUTTONDOWN, WM_RBUTTONUP, ...)
+// in lParam. FALSE when the area has no such icon (NIM_MODIFY, NIM_DELETE), already has it
+// (NIM_ADD), or, for NIM_ADD, when the desktop has no notification area at all, so that the
+// caller keeps its window in reach some other way. See NotificationArea.h for where icons go.
+BOOL Shell_NotifyIconW(DWORD dwMessage, NOTIFYICONDATAW* lpData);

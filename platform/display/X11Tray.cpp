@@ -1,0 +1,192 @@
+#include "platform/display/X11Tray.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/display/X11State.h"
+
+#include <algorithm>
+#include <string>
+
+namespace platform::display {
+namespace {
+
+constexpr long kRequestDock = 0;
+constexpr long kXembedMapped = 1;
+// The icon window's size until the tray gives it one; the tray sizes its icons itself.
+constexpr int kIconSide = 16;
+// A second press of the same button sooner than this is a double click, as the desktop's default.
+constexpr Time kDoubleClickMs = 500;
+
+} // namespace
+
+X11Tray::X11Tray(const X11Display::State& state) : m_state(state) {
+    const std::string selection = "_NET_SYSTEM_TRAY_S" + std::to_string(state.screenNumber);
+    m_selection = XInternAtom(state.display, selection.c_str(), False);
+    m_opcode = XInternAtom(state.display, "_NET_SYSTEM_TRAY_OPCODE", False);
+    m_xembedInfo = XInternAtom(state.display, "_XEMBED_INFO", False);
+}
+
+X11Tray::~X11Tray() {
+    for (const Shown& shown : m_shown) {
+        XFreeGC(m_state.display, shown.gc);
+        XDestroyWindow(m_state.display, shown.window);
+    }
+}
+
+X11Tray::Shown* X11Tray::Find(HWND owner, UINT id) {
+    const auto found = std::find_if(m_shown.begin(), m_shown.end(),
+                                    [&](const Shown& s) { return s.icon.owner == owner && s.icon.id == id; });
+    return found != m_shown.end() ? &*found : nullptr;
+}
+
+X11Tray::Shown* X11Tray::Find(::Window window) {
+    const auto found =
+        std::find_if(m_shown.begin(), m_shown.end(), [&](const Shown& s) { return s.window == window; });
+    return found != m_shown.end() ? &*found : nullptr;
+}
+
+bool X11Tray::Show(const TrayIcon& icon, TrayClickHandler onClick) {
+    std::lock_guard lock(m_mutex);
+    if (Shown* shown = Find(icon.owner, icon.id)) {
+        shown->icon = icon;
+        shown->onClick = std::move(onClick);
+        Name(*shown);
+        Paint(*shown);
+        m_state.Flush();
+        return true;
+    }
+    ::Display* display = m_state.display;
+    const ::Window tray = XGetSelectionOwner(display, m_selection);
+    if (tray == 0)
+        return false;
+
+    Shown shown{icon, std::move(onClick)};
+    XSetWindowAttributes attributes{};
+    // The tray's own background shows around and through the icon.
+    attributes.background_pixmap = ParentRelative;
+    attributes.colormap = m_state.colormap;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
+    shown.window =
+        XCreateWindow(display, m_state.root, 0, 0, kIconSide, kIconSide, 0, m_state.depth, InputOutput,
+                      m_state.visual, CWBackPixmap | CWColormap | CWEventMask, &attributes);
+    shown.gc = XCreateGC(display, shown.window, 0, nullptr);
+    shown.width = shown.height = kIconSide;
+    const long embedding[2] = {0, kXembedMapped};
+    XChangeProperty(display, shown.window, m_xembedInfo, m_xembedInfo, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(embedding), 2);
+    Name(shown);
+
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = tray;
+    request.xclient.message_type = m_opcode;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = CurrentTime;
+    request.xclient.data.l[1] = kRequestDock;
+    request.xclient.data.l[2] = static_cast<long>(shown.window);
+    XSendEvent(display, tray, False, NoEventMask, &request);
+    m_shown.push_back(std::move(shown));
+    m_state.Flush();
+    return true;
+}
+
+void X11Tray::Remove(HWND owner, UINT id) {
+    std::lock_guard lock(m_mutex);
+    if (Shown* shown = Find(owner, id)) {
+        XFreeGC(m_state.display, shown->gc);
+        // The tray lets go of a window that is destroyed.
+        XDestroyWindow(m_state.display, shown->window);
+        m_shown.erase(m_shown.begin() + (shown - m_shown.data()));
+        m_state.Flush();
+    }
+}
+
+// Trays that show a name take the tip as the window's name.
+void X11Tray::Name(const Shown& shown) const {
+    const std::string name = text::WideToUtf8(shown.icon.tip);
+    XChangeProperty(m_state.display, shown.window, m_state.netWmName, m_state.utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(name.data()), static_cast<int>(name.size()));
+    XStoreName(m_state.display, shown.window, name.c_str());
+}
+
+// The icon in the middle of its window, over the tray's background: pixels at least half opaque
+// are the icon's, the rest the background's.
+void X11Tray::Paint(const Shown& shown) const {
+    ::Display* display = m_state.display;
+    XClearWindow(display, shown.window);
+    const gdi::Surface* image = shown.icon.image.get();
+    if (!image || image->Format() != gdi::PixelFormat::Bgra32)
+        return;
+    const int width = image->Width(), height = image->Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    const int maskStride = (width + 7) / 8;
+    std::vector<char> mask(static_cast<std::size_t>(maskStride) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = image->Row(y);
+        for (int x = 0; x < width; ++x) {
+            const BYTE* p = row + 4 * x;
+            pixels[static_cast<std::size_t>(y) * width + x] =
+                std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
+            if (p[3] >= 128)
+                mask[static_cast<std::size_t>(y) * maskStride + x / 8] |= static_cast<char>(1 << (x % 8));
+        }
+    }
+    const POINT at{(shown.width - width) / 2, (shown.height - height) / 2};
+    const Pixmap clip = XCreateBitmapFromData(display, shown.window, mask.data(),
+                                              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSetClipMask(display, shown.gc, clip);
+    XSetClipOrigin(display, shown.gc, at.x, at.y);
+    m_state.PutPixels(shown.window, shown.gc, pixels.data(), width, height, RECT{0, 0, width, height}, at);
+    XSetClipMask(display, shown.gc, 0);
+    XFreePixmap(display, clip);
+}
+
+std::optional<TrayClick> X11Tray::Click(Shown& shown, const XButtonEvent& event) const {
+    if (event.button != Button1 && event.button != Button3)
+        return std::nullopt;
+    TrayClick click{event.button == Button1 ? MouseButton::Left : MouseButton::Right,
+                    event.type == ButtonPress};
+    if (click.down) {
+        click.doubleClick =
+            shown.pressedButton == event.button && event.time - shown.pressedAt <= kDoubleClickMs;
+        // A third press starts over.
+        shown.pressedButton = click.doubleClick ? 0 : event.button;
+        shown.pressedAt = event.time;
+    }
+    return click;
+}
+
+bool X11Tray::Handle(const XEvent& event) {
+    TrayClickHandler handler;
+    std::optional<TrayClick> click;
+    {
+        std::lock_guard lock(m_mutex);
+        Shown* shown = Find(event.xany.window);
+        if (!shown)
+            return false;
+        switch (event.type) {
+        case Expose:
+            if (event.xexpose.count == 0) {
+                Paint(*shown);
+                XFlush(m_state.display);
+            }
+            break;
+        case ConfigureNotify:
+            shown->width = event.xconfigure.width;
+            shown->height = event.xconfigure.height;
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            click = Click(*shown, event.xbutton);
+            handler = shown->onClick;
+            break;
+        default:
+            break;
+        }
+    }
+    // Heard unlocked: the handler may show or remove icons.
+    if (click && handler)
+        handler(*click);
+    return true;
+}
+
+} // namespace platform::display
