@@ -236,22 +236,44 @@ TEST_F(FileTypesTest, FileInfoOfAPathLooksAtTheFile) {
     EXPECT_EQ(std::wstring(info.szTypeName), L"plain text & <more>");
 }
 
-// The desktop's own database and theme, which the program's install puts on every machine.
-TEST(DesktopFileTypesTest, KnowsCommonTypesAndHasTheirSmallIcons) {
+// The desktop's own database and theme, which the program's install puts on every machine. The
+// icons are drawn side by side, small above large, into build/shell-file-icons.png for looking.
+TEST(DesktopFileTypesTest, KnowsCommonTypesAndHasTheirIcons) {
     const auto types = FileTypes::Desktop();
     EXPECT_EQ(types->Types().TypeOf("a.txt"), "text/plain");
     EXPECT_EQ(types->Types().TypeOf("A.TAR.GZ"), "application/x-compressed-tar");
     EXPECT_FALSE(types->Types().Description("text/plain").empty());
-    for (const wchar_t* name : {L".txt", L".png", L".tar.gz", L".mp3"}) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
-        SHFILEINFOW info{};
-        EXPECT_EQ(SHGetFileInfoW(name, FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
-                                 SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES | SHGFI_TYPENAME),
-                  1u);
-        const IconLook look = Look(info.hIcon);
-        EXPECT_EQ(look.width, 16);
-        EXPECT_EQ(look.height, 16);
+
+    const wchar_t* names[] = {L".txt", L".png", L".tar.gz", L".mp3", L".pdf", L".html", L".zip", L".avi"};
+    constexpr int kCell = 40;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP canvas =
+        CreateBitmap(kCell * static_cast<int>(std::size(names)), 2 * kCell, 1, 32, nullptr);
+    const HGDIOBJ old = SelectObject(dc, canvas);
+    PatBlt(dc, 0, 0, kCell * static_cast<int>(std::size(names)), 2 * kCell, WHITENESS);
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(names[i])));
+        for (const bool small : {true, false}) {
+            SHFILEINFOW info{};
+            EXPECT_EQ(SHGetFileInfoW(names[i], FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
+                                     SHGFI_ICON | (small ? SHGFI_SMALLICON : 0) | SHGFI_USEFILEATTRIBUTES |
+                                         SHGFI_TYPENAME),
+                      1u);
+            EXPECT_NE(std::wstring(info.szTypeName), L"") << "the type's description";
+            const int size = small ? 16 : 32;
+            DrawIconEx(dc, static_cast<int>(i) * kCell + 4, small ? 4 : kCell + 4, info.hIcon, size, size, 0,
+                       nullptr, DI_NORMAL);
+            const IconLook look = Look(info.hIcon);
+            EXPECT_EQ(look.width, size);
+            EXPECT_EQ(look.height, size);
+        }
     }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::string error;
+    EXPECT_TRUE(platform::gdi::SavePng(canvas, (build / "shell-file-icons.png").string(), &error)) << error;
+    DeleteObject(canvas);
 }
 
 } // namespace
