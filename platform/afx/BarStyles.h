@@ -6,12 +6,15 @@
 #include "platform/base/WinTypes.h"
 
 constexpr DWORD CBRS_FLOATING = 0x0001;
+constexpr DWORD CBRS_TOOLTIPS = 0x0010;
 constexpr DWORD CBRS_FLOAT_MULTI = 0x0040;
+constexpr DWORD CBRS_BORDER_3D = 0x0080;
 constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
 constexpr DWORD CBRS_BORDER_TOP = 0x0200;
 constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
 constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
 constexpr DWORD CBRS_BORDER_ANY = 0x0F00;
+constexpr DWORD CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
 constexpr DWORD CBRS_GRIPPER = 0x00400000;
 // Every bit of a control bar's own style; the rest of a style word belongs to the window.
 constexpr DWORD CBRS_ALL = 0x0040FFFF;

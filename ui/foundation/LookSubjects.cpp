@@ -8,6 +8,7 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/frames/StatusBar.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ShowAllButton.h"
@@ -26,6 +27,8 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
     facts.inDialog = pBar->IsDialogControl();
     if (DYNAMIC_DOWNCAST(CQXVPCalculator, const_cast<CQXVPBaseControlBar*>(pBar)) != nullptr) {
         facts.kind = QXVBarFacts::Kind::Calculator;
+    } else if (pBar->IsKindOf(RUNTIME_CLASS(CQXVPStatusBar))) {
+        facts.kind = QXVBarFacts::Kind::StatusBar;
     } else if (const auto* pMenuBar =
                    DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
         facts.kind = QXVBarFacts::Kind::PopupMenuBar;
