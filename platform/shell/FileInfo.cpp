@@ -2,50 +2,19 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/Handles.h"
-#include "platform/gdi/Icon.h"
-#include "platform/gdi/ObjectTable.h"
-#include "platform/gdi/SurfaceOps.h"
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
 #include "platform/shell/FileTypes.h"
 #include "platform/shell/ShellApi.h"
+#include "platform/shell/ThemeIcon.h"
 
 #include <algorithm>
 #include <cwctype>
 
 namespace {
 
-namespace gdi = platform::gdi;
 namespace text = platform::text;
-
-constexpr int kSmallIconSize = 16;
-constexpr int kLargeIconSize = 32;
-
-// An icon of the PNG at the size: its alpha is the icon's, and a pixel with none is the mask's
-// hole. Null when the file cannot be decoded.
-HICON IconFromPng(const std::string& file, int size) {
-    const HBITMAP bitmap = gdi::LoadPng(file);
-    gdi::BitmapObject* object = gdi::BitmapFrom(bitmap);
-    if (!object)
-        return nullptr;
-    std::unique_ptr<gdi::Surface> color =
-        object->surface->Width() == size && object->surface->Height() == size
-            ? object->surface->Clone()
-            : gdi::ResizedSurface(*object->surface, size, size);
-    DeleteObject(bitmap);
-    if (!color)
-        return nullptr;
-    auto mask = gdi::Surface::Create(size, size, gdi::PixelFormat::Mono);
-    if (!mask)
-        return nullptr;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            mask->Row(y)[x] = color->Row(y)[4 * x + 3] == 0 ? 0xFF : 0x00;
-    return gdi::AddIcon(std::make_unique<gdi::IconObject>(std::move(color), std::move(mask), true));
-}
 
 // What a desktop without a description calls a type: the extension in capitals, then " File".
 std::wstring UnknownTypeName(std::wstring_view name) {
@@ -91,12 +60,9 @@ DWORD_PTR SHGetFileInfoW(LPCWSTR pszPath, DWORD dwFileAttributes, SHFILEINFOW* p
                  psfi->szTypeName, std::size(psfi->szTypeName));
     }
     if ((uFlags & SHGFI_ICON) && !type.empty()) {
-        const int size = (uFlags & SHGFI_SMALLICON) ? kSmallIconSize : kLargeIconSize;
-        for (const std::string& iconName : types->Types().IconNames(type)) {
-            const std::string file = types->Icons().Find(iconName, size);
-            if (!file.empty() && (psfi->hIcon = IconFromPng(file, size)))
-                break;
-        }
+        const int size =
+            (uFlags & SHGFI_SMALLICON) ? platform::shell::kSmallIconSize : platform::shell::kLargeIconSize;
+        psfi->hIcon = platform::shell::ThemeIcon(types->Types().IconNames(type), size);
     }
     return 1;
 }

@@ -89,3 +89,10 @@ struct NOTIFYICONDATAW {
 // (NIM_ADD), or, for NIM_ADD, when the desktop has no notification area at all, so that the
 // caller keeps its window in reach some other way. See NotificationArea.h for where icons go.
 BOOL Shell_NotifyIconW(DWORD dwMessage, NOTIFYICONDATAW* lpData);
+
+// Icons of the system's shell library ("shell32.dll", in any folder): icon 0, a file of no known
+// type, and icon 3, a folder, drawn by the desktop's icon theme. Fills the large (32 x 32) and the
+// small (16 x 16) icon when asked for (either pointer may be null), the caller's to destroy, and
+// answers how many icons were extracted: 0 for any other file or icon, or when the theme has no
+// picture for it.
+UINT ExtractIconExW(LPCWSTR lpszFile, int nIconIndex, HICON* phiconLarge, HICON* phiconSmall, UINT nIcons);

@@ -38,7 +38,7 @@ void WriteText(const fs::path& path, const std::string& text) {
 }
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
-                   kGrey = RGB(128, 128, 128);
+                   kGrey = RGB(128, 128, 128), kFolder = RGB(240, 200, 0);
 
 // A desktop of the test's own: a handful of types, their descriptions and icon names, and a theme
 // that inherits hicolor with icons of several sizes, one of them only for screens of twice the
@@ -82,6 +82,8 @@ protected:
         WritePng(data / "icons/Adwaita/16x16@2/mimetypes/package-x-generic.png", 32, kGrey);
         WritePng(data / "icons/hicolor/48x48/mimetypes/package-x-generic.png", 48, kBlue);
         WriteText(data / "icons/Adwaita/scalable/mimetypes/text-x-generic.svg", "<svg/>");
+        WritePng(data / "icons/Adwaita/16x16/mimetypes/application-x-generic.png", 16, kGrey);
+        WritePng(data / "icons/hicolor/48x48/mimetypes/folder.png", 48, kFolder);
         FileTypes::UseDataFolders({data.string()});
     }
     void TearDown() override { FileTypes::UseDataFolders({}); }
@@ -236,6 +238,43 @@ TEST_F(FileTypesTest, FileInfoOfAPathLooksAtTheFile) {
     EXPECT_EQ(std::wstring(info.szTypeName), L"plain text & <more>");
 }
 
+TEST_F(FileTypesTest, TheSystemLibrarysFileAndFolderIconsComeFromTheTheme) {
+    struct Case {
+        const wchar_t* file;
+        int index;
+        UINT extracted;
+        COLORREF middle;
+    };
+    const Case cases[] = {
+        // No picture of the blank document but a vector one: the generic application's.
+        {L"shell32.dll", 0, 1, kGrey},
+        {L"SHELL32.DLL", 3, 1, kFolder},
+        {L"/some/folder/shell32.dll", 3, 1, kFolder},
+        {L"shell32.dll", 1, 0, CLR_INVALID},
+        {L"user32.dll", 0, 0, CLR_INVALID},
+        {L"", 0, 0, CLR_INVALID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.file)) + " " + std::to_string(c.index));
+        HICON large = reinterpret_cast<HICON>(1), small = reinterpret_cast<HICON>(1);
+        EXPECT_EQ(ExtractIconExW(c.file, c.index, &large, &small, 1), c.extracted);
+        const IconLook bigLook = Look(large), smallLook = Look(small);
+        EXPECT_EQ(bigLook.width, c.extracted ? 32 : 0);
+        EXPECT_EQ(smallLook.width, c.extracted ? 16 : 0);
+        EXPECT_EQ(bigLook.middle, c.middle);
+        EXPECT_EQ(smallLook.middle, c.middle);
+    }
+    HICON small = nullptr;
+    EXPECT_EQ(ExtractIconExW(L"shell32.dll", 3, nullptr, &small, 1), 1u);
+    EXPECT_EQ(Look(small).width, 16);
+
+    FileTypes::UseDataFolders({(m_dir / "nowhere").string()});
+    HICON large = nullptr;
+    EXPECT_EQ(ExtractIconExW(L"shell32.dll", 0, &large, &small, 1), 0u);
+    EXPECT_EQ(large, nullptr);
+    EXPECT_EQ(small, nullptr);
+}
+
 // The desktop's own database and theme, which the program's install puts on every machine. The
 // icons are drawn side by side, small above large, into build/shell-file-icons.png for looking.
 TEST(DesktopFileTypesTest, KnowsCommonTypesAndHasTheirIcons) {
@@ -246,11 +285,12 @@ TEST(DesktopFileTypesTest, KnowsCommonTypesAndHasTheirIcons) {
 
     const wchar_t* names[] = {L".txt", L".png", L".tar.gz", L".mp3", L".pdf", L".html", L".zip", L".avi"};
     constexpr int kCell = 40;
+    // Then the system library's file and folder icons.
+    constexpr int kColumns = static_cast<int>(std::size(names)) + 2;
     const HDC dc = CreateCompatibleDC(nullptr);
-    const HBITMAP canvas =
-        CreateBitmap(kCell * static_cast<int>(std::size(names)), 2 * kCell, 1, 32, nullptr);
+    const HBITMAP canvas = CreateBitmap(kCell * kColumns, 2 * kCell, 1, 32, nullptr);
     const HGDIOBJ old = SelectObject(dc, canvas);
-    PatBlt(dc, 0, 0, kCell * static_cast<int>(std::size(names)), 2 * kCell, WHITENESS);
+    PatBlt(dc, 0, 0, kCell * kColumns, 2 * kCell, WHITENESS);
     for (std::size_t i = 0; i < std::size(names); ++i) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(names[i])));
         for (const bool small : {true, false}) {
@@ -267,6 +307,16 @@ TEST(DesktopFileTypesTest, KnowsCommonTypesAndHasTheirIcons) {
             EXPECT_EQ(look.width, size);
             EXPECT_EQ(look.height, size);
         }
+    }
+    for (const int index : {0, 3}) {
+        SCOPED_TRACE(index);
+        HICON large = nullptr, small = nullptr;
+        EXPECT_EQ(ExtractIconExW(L"shell32.dll", index, &large, &small, 1), 1u);
+        const int x = (static_cast<int>(std::size(names)) + (index ? 1 : 0)) * kCell + 4;
+        DrawIconEx(dc, x, 4, small, 16, 16, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, x, kCell + 4, large, 32, 32, 0, nullptr, DI_NORMAL);
+        EXPECT_EQ(Look(small).width, 16);
+        EXPECT_EQ(Look(large).width, 32);
     }
     SelectObject(dc, old);
     DeleteDC(dc);
