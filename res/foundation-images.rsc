@@ -26,3 +26,14 @@ STRINGTABLE
     17041 "&Auto Hide"
     17042 "&Hide"
 END
+
+// The calendar bar's title buttons: previous year, previous month, next month, next year, today.
+// Drawn by tools/calendar-images.py.
+17014 BITMAP "calendar-buttons.bmp"
+TOOLBAR 17014 10 10
+    BUTTON 1
+    BUTTON 2
+    BUTTON 3
+    BUTTON 4
+    BUTTON 5
+END

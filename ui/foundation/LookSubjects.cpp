@@ -1,6 +1,8 @@
 #include "ui/foundation/LookSubjects.h"
 
 #include "ui/controls/Calculator.h"
+#include "ui/controls/CalendarBar.h"
+#include "ui/controls/CalendarButton.h"
 #include "ui/controls/HeaderCtrl.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/BaseControlBar.h"
@@ -29,6 +31,8 @@ QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar) {
         facts.kind = QXVBarFacts::Kind::Calculator;
     } else if (pBar->IsKindOf(RUNTIME_CLASS(CQXVPStatusBar))) {
         facts.kind = QXVBarFacts::Kind::StatusBar;
+    } else if (DYNAMIC_DOWNCAST(CQXVPCalendarBar, const_cast<CQXVPBaseControlBar*>(pBar)) != nullptr) {
+        facts.kind = QXVBarFacts::Kind::CalendarBar;
     } else if (const auto* pMenuBar =
                    DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, const_cast<CQXVPBaseControlBar*>(pBar))) {
         facts.kind = QXVBarFacts::Kind::PopupMenuBar;
@@ -79,6 +83,13 @@ QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton) {
     // The looks hand every toolbar button in here, menu buttons too.
     if (pButton->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButton)))
         return ButtonFactsOf(static_cast<const CQXVPToolbarMenuButton*>(pButton));
+    if (const auto* pCalendar =
+            DYNAMIC_DOWNCAST(CQXVPCalendarButton, const_cast<CQXVPToolbarButton*>(pButton))) {
+        QXVButtonFacts facts = ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::Calendar);
+        facts.ownTextColor = pCalendar->GetOwnTextColor();
+        facts.inCurrentMonth = pCalendar->IsInCurrentMonth();
+        return facts;
+    }
     return ToolbarButtonFacts(*pButton, QXVButtonFacts::Kind::Plain);
 }
 QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton) {
