@@ -1,15 +1,26 @@
 // Pictures of the date-time picker for a person to judge, in each look (base, XP, 2003): a picker
 // with every part, its day part being typed at; one with the date only, as the search options
-// show them; one unchecked and one disabled, build/uicontrols-datetime-<look>.png.
+// show them; one unchecked and one disabled, build/uicontrols-datetime-<look>.png; and the
+// calendar dropped from a picker, the pointer on a day, build/uicontrols-calendar-<look>.png. Both
+// once on an Xvfb of the test's own too: build/uicontrols-datetime-x11.png and
+// build/uicontrols-calendar-x11.png.
 
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
 #include "tests/uicontrols/DateTimeTestSupport.h"
+#include "ui/controls/CalendarBar.h"
+#include "ui/controls/CalendarButton.h"
+#include "ui/controls/CalendarPopup.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
+// After the test library, whose names the X headers would clash with.
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,6 +30,42 @@ using dockingtest::DockingLook;
 using uicontrolstest::ClientOnScreen;
 using uicontrolstest::When;
 namespace input = platform::user::input;
+
+// Drops the picker's calendar with the mouse and rests the pointer on the 20th; the popup.
+CCalendarPopup* DropCalendar(CQXVPDateTimeCtrl& picker) {
+    picker.SetDate(When(2025, 3, 14, 9, 5).m_dt);
+    input::PumpUntilIdle();
+    CRect drop = picker.GetDropButtonRect();
+    picker.ClientToScreen(drop);
+    platform::kernel::Clock::Advance(1000);
+    dockingtest::Press(drop.CenterPoint());
+    dockingtest::Release();
+    CCalendarPopup* pPopup = picker.GetCalendarPopup();
+    if (pPopup == nullptr)
+        return nullptr;
+    CQXVPCalendarBar& bar = pPopup->GetCalendarBar();
+    for (int i = 0; i < CQXVPCalendarBar::kDays; ++i) {
+        const CQXVPCalendarButton* pDay = bar.GetDayButton(i);
+        if (pDay->IsInCurrentMonth() && pDay->GetDate().GetDay() == 20) {
+            CPoint point = pDay->Rect().CenterPoint();
+            bar.ClientToScreen(&point);
+            dockingtest::MoveTo(point);
+        }
+    }
+    return pPopup;
+}
+
+// The picker and the popup under it.
+CRect PickerAndPopup(CQXVPDateTimeCtrl& picker, CCalendarPopup& popup) {
+    CRect rectPicker;
+    CRect rectPopup;
+    picker.GetWindowRect(rectPicker);
+    popup.GetWindowRect(rectPopup);
+    CRect area;
+    area.UnionRect(rectPicker, rectPopup);
+    area.InflateRect(8, 8);
+    return area;
+}
 
 class DateTimeGalleryTest : public uicontrolstest::DateTimeTest,
                             public ::testing::WithParamInterface<DockingLook> {
@@ -74,9 +121,62 @@ TEST_P(DateTimeGalleryTest, PickersInTheirStates) {
     Save("datetime", area);
 }
 
+TEST_P(DateTimeGalleryTest, TheCalendarDroppedFromAPicker) {
+    CCalendarPopup* pPopup = DropCalendar(m_picker);
+    ASSERT_NE(pPopup, nullptr);
+    CQXVPCalendarBar& bar = pPopup->GetCalendarBar();
+    EXPECT_EQ(bar.GetSelectedDays(), (std::vector<int>{14})) << "the picker's day selected";
+    EXPECT_TRUE(m_picker.IsDropButtonPressed());
+    Save("calendar", PickerAndPopup(m_picker, *pPopup));
+    Key(VK_ESCAPE);
+    EXPECT_EQ(m_picker.GetCalendarPopup(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, DateTimeGalleryTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const ::testing::TestParamInfo<DockingLook>& info) {
                              return std::string(info.param.name);
                          });
+
+// A picker and its calendar once on an X server of the test's own, made with the mouse there.
+TEST(DateTimeGalleryX11Test, APickerAndItsCalendarOnAnXServer) {
+    if (displaytest::XvfbServer::Binary().empty())
+        GTEST_SKIP() << "Xvfb is not installed; the picker is not shown on X11";
+    auto x = std::make_unique<displaytest::XvfbDisplay>();
+    ASSERT_EQ(x->Failure(), "");
+    platform::kernel::Clock::SetManual(30'000'000);
+    {
+        uicontrolstest::CCommandRecorder window;
+        ASSERT_TRUE(window.Make(CRect(40, 40, 360, 320)));
+        CQXVPDateTimeCtrl picker;
+        ASSERT_TRUE(picker.Create(L"", WS_CHILD | WS_VISIBLE, CRect(20, 20, 260, 44), &window, 820));
+        input::PumpUntilIdle();
+        CCalendarPopup* pPopup = DropCalendar(picker);
+        ASSERT_NE(pPopup, nullptr);
+
+        const COLORREF white = GlobalDataInstance().colorWindow;
+        CRect rectPicker;
+        picker.GetWindowRect(rectPicker);
+        EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), rectPicker.TopLeft() + CPoint(20, 1), white),
+                  white)
+            << "the picker reached the server";
+        std::string error;
+        CRect area = PickerAndPopup(picker, *pPopup);
+        EXPECT_TRUE(displaytest::SaveScreenPng(
+            x->Probe(), (BuildDir() / "uicontrols-calendar-x11.png").string(), &error, &area))
+            << error;
+        input::TypeKey(VK_ESCAPE);
+        platform::afx::ScriptedUser().WaitForIdle();
+        EXPECT_EQ(picker.GetCalendarPopup(), nullptr);
+        CRect areaPicker = ClientOnScreen(window);
+        areaPicker.bottom = areaPicker.top + 70;
+        input::PumpUntilIdle();
+        EXPECT_TRUE(displaytest::SaveScreenPng(
+            x->Probe(), (BuildDir() / "uicontrols-datetime-x11.png").string(), &error, &areaPicker))
+            << error;
+        window.DestroyWindow();
+        input::PumpUntilIdle();
+    }
+    platform::kernel::Clock::SetAutomatic();
+}
 
 } // namespace
