@@ -77,7 +77,9 @@ DWORD HelperPool::Call(std::unique_ptr<HelperProcess>& helper, const std::string
                        const std::vector<std::uint8_t>& request, const HelperLease::BatchHandler& onBatch,
                        int& remoteErrno, std::vector<std::uint8_t>& reply) {
     EnterRequest(helper.get());
-    DWORD error = Exchange(*helper, request, onBatch, remoteErrno, reply);
+    DWORD error = server.empty() ? NO_ERROR : TakeLogin(*helper, server);
+    if (error == NO_ERROR)
+        error = Exchange(*helper, request, onBatch, remoteErrno, reply);
     LeaveRequest(helper.get());
     const bool named = !server.empty();
     if (named && (error == ERROR_TIMEOUT || (error == NO_ERROR && IsServerTimeout(remoteErrno))))
@@ -94,6 +96,40 @@ DWORD HelperPool::Call(std::unique_ptr<HelperProcess>& helper, const std::string
     } else {
         helper->NoteServer(server);
     }
+    return error;
+}
+
+std::pair<std::string, std::string> HelperPool::SetLogin(const std::string& server, const std::string& user,
+                                                         const std::string& password) {
+    std::lock_guard guard(m_lock);
+    Login& login = m_logins[server];
+    std::pair<std::string, std::string> replaced{login.user, login.password};
+    login = Login{user, password, ++m_loginCount};
+    return replaced;
+}
+
+DWORD HelperPool::TakeLogin(HelperProcess& helper, const std::string& server) {
+    protocol::FrameWriter request;
+    std::uint64_t number = 0;
+    {
+        std::lock_guard guard(m_lock);
+        const auto login = m_logins.find(server);
+        if (login == m_logins.end() || helper.LoginTaken(server) == login->second.number)
+            return NO_ERROR;
+        number = login->second.number;
+        request.U8(static_cast<std::uint8_t>(protocol::Request::LogIn))
+            .Text(server)
+            .Text(login->second.user)
+            .Text(login->second.password);
+    }
+    int remoteErrno = 0;
+    std::vector<std::uint8_t> reply;
+    DWORD error = Exchange(helper, request.Finish(), {}, remoteErrno, reply);
+    // A helper that cannot take a login is not to be trusted with the request.
+    if (error == NO_ERROR && remoteErrno != 0)
+        error = ERROR_UNEXP_NET_ERR;
+    if (error == NO_ERROR)
+        helper.NoteLogin(server, number);
     return error;
 }
 

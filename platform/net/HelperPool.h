@@ -103,6 +103,11 @@ public:
     // the SMB library while the program is still starting; does nothing without forkServer.
     void StartForkServer();
     void CancelAll();
+    // From now on every helper logs in to the server (lower case) as the user before its next
+    // request there; an empty user goes back to the credentials of the environment. Answers the
+    // user and password it replaces (empty: the environment's).
+    std::pair<std::string, std::string> SetLogin(const std::string& server, const std::string& user,
+                                                 const std::string& password);
     // Lets requests to every given-up server through again (a new search starts).
     void ResetServerTimeouts() { m_timeouts.Reset(); }
 
@@ -138,6 +143,13 @@ private:
     bool m_ending = false;
     std::size_t m_cancels = 0; // CancelAll calls, which end every wait for a helper
     ServerTimeouts m_timeouts;
+    struct Login {
+        std::string user;
+        std::string password;
+        std::uint64_t number = 0; // which login it is, counted from 1
+    };
+    std::map<std::string, Login> m_logins; // by server
+    std::uint64_t m_loginCount = 0;
 
     HelperLease Lease(const std::string& server, bool fresh, const protocol::FrameWriter* connect,
                       DWORD& error);
@@ -163,6 +175,8 @@ private:
     DWORD Call(std::unique_ptr<HelperProcess>& helper, const std::string& server,
                const std::vector<std::uint8_t>& request, const HelperLease::BatchHandler& onBatch,
                int& remoteErrno, std::vector<std::uint8_t>& reply);
+    // Has the helper log in to the server when the program logged in there since it last did.
+    DWORD TakeLogin(HelperProcess& helper, const std::string& server);
     DWORD Exchange(HelperProcess& helper, const std::vector<std::uint8_t>& request,
                    const HelperLease::BatchHandler& onBatch, int& remoteErrno,
                    std::vector<std::uint8_t>& reply);

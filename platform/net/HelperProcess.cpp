@@ -94,6 +94,11 @@ bool HelperProcess::Served(const std::string& server) const {
     return std::find(m_servers.begin(), m_servers.end(), server) != m_servers.end();
 }
 
+std::uint64_t HelperProcess::LoginTaken(const std::string& server) const {
+    const auto found = m_logins.find(server);
+    return found != m_logins.end() ? found->second : 0;
+}
+
 void HelperProcess::Kill() {
     if (m_pidfd >= 0)
         ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -46,6 +47,9 @@ public:
     // to them are open.
     void NoteServer(const std::string& server);
     bool Served(const std::string& server) const;
+    // The last of the program's logins to the server that this helper took (0: none).
+    std::uint64_t LoginTaken(const std::string& server) const;
+    void NoteLogin(const std::string& server, std::uint64_t login) { m_logins[server] = login; }
     int Socket() const { return m_socket; }
 
 private:
@@ -60,6 +64,7 @@ private:
     int m_pidfd;
     std::atomic<bool> m_cancelled{false};
     std::vector<std::string> m_servers;
+    std::map<std::string, std::uint64_t> m_logins;
 };
 
 } // namespace platform::net

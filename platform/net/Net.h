@@ -49,6 +49,12 @@ DWORD WNetOpenEnumW(DWORD dwScope, DWORD dwType, DWORD dwUsage, LPNETRESOURCEW l
 DWORD WNetEnumResourceW(HANDLE hEnum, LPDWORD lpcCount, LPVOID lpBuffer, LPDWORD lpBufferSize);
 DWORD WNetCloseEnum(HANDLE hEnum);
 
+// Connects the disk share lpRemoteName ("\\host\share") as the user (null or empty: the user's
+// own credentials) for the rest of the run, once the share answers so. There are no local device
+// names here: a connection asking for one is refused with ERROR_BAD_DEVICE.
+DWORD WNetAddConnection2W(LPNETRESOURCEW lpNetResource, LPCWSTR lpPassword, LPCWSTR lpUserName,
+                          DWORD dwFlags);
+
 using NET_API_STATUS = DWORD;
 constexpr NET_API_STATUS NERR_Success = 0;
 constexpr DWORD MAX_PREFERRED_LENGTH = 0xFFFFFFFF;

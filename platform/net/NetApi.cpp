@@ -1,9 +1,11 @@
 #include "platform/net/Net.h"
 
+#include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 #include "platform/kernel/Handles.h"
 #include "platform/net/NetworkProvider.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -151,6 +153,26 @@ DWORD WNetOpenEnumW(DWORD dwScope, DWORD, DWORD, LPNETRESOURCEW lpNetResource, H
         return error;
     *lphEnum = platform::kernel::HandleTable::Insert(std::make_shared<EnumObject>(std::move(children)));
     return NO_ERROR;
+}
+
+DWORD WNetAddConnection2W(LPNETRESOURCEW lpNetResource, LPCWSTR lpPassword, LPCWSTR lpUserName, DWORD) {
+    if (!lpNetResource || !lpNetResource->lpRemoteName)
+        return ERROR_INVALID_PARAMETER;
+    if (lpNetResource->dwType != RESOURCETYPE_DISK && lpNetResource->dwType != RESOURCETYPE_ANY)
+        return ERROR_BAD_NET_NAME;
+    if (lpNetResource->lpLocalName && *lpNetResource->lpLocalName)
+        return ERROR_BAD_DEVICE;
+    const auto provider = InstalledNetworkProvider();
+    if (!provider)
+        return ERROR_NO_NETWORK;
+    std::wstring user = lpUserName ? lpUserName : L"";
+    const std::wstring password = lpPassword ? lpPassword : L"";
+    // A password without a user goes with the user's own name.
+    if (user.empty() && !password.empty())
+        if (const char* name = std::getenv("USER"))
+            user = platform::text::Utf8ToWide(
+                std::string_view(name).substr(0, std::string_view(name).find('%')));
+    return provider->AddConnection(lpNetResource->lpRemoteName, user, user.empty() ? L"" : password);
 }
 
 DWORD WNetEnumResourceW(HANDLE hEnum, LPDWORD lpcCount, LPVOID lpBuffer, LPDWORD lpBufferSize) {

@@ -2,6 +2,7 @@
 // Where the enumeration calls of Net.h get their answers. The program installs the SMB provider at
 // start; tests install their own to show domains, workgroups and servers a loopback server cannot.
 
+#include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 
 #include <memory>
@@ -35,6 +36,12 @@ public:
     virtual DWORD Enumerate(const NetResource* container, std::vector<NetResource>& children) = 0;
     // The shares of a computer, named without its leading backslashes.
     virtual DWORD ListShares(const std::wstring& server, std::vector<ShareInfo>& shares) = 0;
+    // Connects a share ("\\host\share") as the user (empty: the user's own credentials), so that
+    // later calls reach it so. A network that cannot connect shares has none to connect.
+    virtual DWORD AddConnection(const std::wstring& /*share*/, const std::wstring& /*user*/,
+                                const std::wstring& /*password*/) {
+        return ERROR_NO_NETWORK;
+    }
 };
 
 // Installs the provider every later call uses (null: none; the calls then fail with

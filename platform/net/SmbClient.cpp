@@ -158,6 +158,16 @@ DWORD SmbClient::List(std::wstring_view folder, std::vector<protocol::FileEntry>
     return Listing(protocol::Request::List, folder, entries);
 }
 
+DWORD SmbClient::LogIn(std::wstring_view share, const std::string& user, const std::string& password) {
+    const std::string server = ServerOf(share);
+    const auto [oldUser, oldPassword] = m_pool->SetLogin(server, user, password);
+    std::vector<protocol::FileEntry> entries;
+    const DWORD error = List(share, entries);
+    if (error != NO_ERROR)
+        m_pool->SetLogin(server, oldUser, oldPassword);
+    return error;
+}
+
 DWORD SmbClient::Open(std::wstring_view path, HelperLease& lease, std::uint32_t& handle,
                       std::uint64_t& size) {
     protocol::FrameWriter request;

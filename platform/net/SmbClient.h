@@ -26,6 +26,9 @@ public:
     DWORD Browse(std::wstring_view unc, std::vector<protocol::BrowseEntry>& entries);
     // The entries of a share or a folder in one.
     DWORD List(std::wstring_view folder, std::vector<protocol::FileEntry>& entries);
+    // Logs in to the share's server as the user (empty: as the environment says) for every later
+    // request there, when the share can be listed so; otherwise the server's login stays as it was.
+    DWORD LogIn(std::wstring_view share, const std::string& user, const std::string& password);
     // Opens a file for reading on a helper the lease then holds until the file is closed.
     DWORD Open(std::wstring_view path, HelperLease& lease, std::uint32_t& handle, std::uint64_t& size);
 

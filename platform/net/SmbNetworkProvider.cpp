@@ -87,6 +87,16 @@ DWORD SmbNetworkProvider::EnumerateShares(const std::wstring& server, std::vecto
     return NO_ERROR;
 }
 
+DWORD SmbNetworkProvider::AddConnection(const std::wstring& share, const std::wstring& user,
+                                        const std::wstring& password) {
+    // "\\host\share" and nothing else: two names, neither empty.
+    const std::size_t slash = share.find(L'\\', 2);
+    if (share.size() < 5 || share.compare(0, 2, L"\\\\") != 0 || slash == std::wstring::npos || slash == 2 ||
+        slash + 1 == share.size() || share.find(L'\\', slash + 1) != std::wstring::npos)
+        return ERROR_BAD_NET_NAME;
+    return m_client->LogIn(share, text::WideToUtf8(user), text::WideToUtf8(password));
+}
+
 DWORD SmbNetworkProvider::ListShares(const std::wstring& server, std::vector<ShareInfo>& shares) {
     std::vector<protocol::BrowseEntry> entries;
     if (const DWORD error = m_client->Browse(L"\\\\" + server, entries))

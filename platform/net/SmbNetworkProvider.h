@@ -18,6 +18,10 @@ public:
 
     DWORD Enumerate(const NetResource* container, std::vector<NetResource>& children) override;
     DWORD ListShares(const std::wstring& server, std::vector<ShareInfo>& shares) override;
+    // Logs in to the share's server as the user for every later request there, when the share can
+    // be listed so.
+    DWORD AddConnection(const std::wstring& share, const std::wstring& user,
+                        const std::wstring& password) override;
 
 private:
     std::shared_ptr<SmbClient> m_client;

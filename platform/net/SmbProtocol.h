@@ -28,6 +28,8 @@ enum class Request : std::uint8_t {
     Read = 4,    // handle, count → bytes
     Close = 5,   // handle
     Connect = 6, // url → nothing: connects to the share the url names, ready for later requests
+    LogIn = 7,   // server, user, password → nothing: later connections to the server log in as
+                 // the user (an empty user: as the environment says)
 };
 
 enum class Reply : std::uint8_t { Batch = 0, Done = 1 };

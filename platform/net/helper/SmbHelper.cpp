@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,10 +46,27 @@ const Credentials& TheCredentials() {
     return credentials;
 }
 
-void Authenticate(SMBCCTX*, const char*, const char*, char*, int, char* user, int userSize, char* password,
-                  int passwordSize) {
-    std::snprintf(user, static_cast<size_t>(userSize), "%s", TheCredentials().user.c_str());
-    std::snprintf(password, static_cast<size_t>(passwordSize), "%s", TheCredentials().password.c_str());
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The users the program logged in as, by server (lower case); the rest are served as the
+// environment says.
+std::map<std::string, Credentials>& ServerCredentials() {
+    static std::map<std::string, Credentials> credentials;
+    return credentials;
+}
+
+void Authenticate(SMBCCTX*, const char* server, const char*, char*, int, char* user, int userSize,
+                  char* password, int passwordSize) {
+    const auto found = ServerCredentials().find(Lower(server ? server : ""));
+    const Credentials& credentials = found != ServerCredentials().end() ? found->second : TheCredentials();
+    std::snprintf(user, static_cast<size_t>(userSize), "%s", credentials.user.c_str());
+    std::snprintf(password, static_cast<size_t>(passwordSize), "%s", credentials.password.c_str());
 }
 
 std::uint64_t FileTimeTicks(const timespec& time) {
@@ -163,6 +181,12 @@ bool SmbHelper::Handle(FrameReader& request) {
         return request.U32(handle) ? Close(handle) : Done(EPROTO);
     case protocol::Request::Connect:
         return request.Text(url) ? Connect(url) : Done(EPROTO);
+    case protocol::Request::LogIn: {
+        std::string server, user, password;
+        return request.Text(server) && request.Text(user) && request.Text(password)
+                   ? LogIn(server, user, password)
+                   : Done(EPROTO);
+    }
     }
     return Done(EPROTO);
 }
@@ -264,6 +288,17 @@ bool SmbHelper::Connect(const std::string& url) {
     errno = 0;
     struct stat status {};
     return Done(smbc_stat(url.c_str(), &status) < 0 ? LastErrno() : 0);
+}
+
+bool SmbHelper::LogIn(const std::string& server, const std::string& user, const std::string& password) {
+    if (user.empty())
+        ServerCredentials().erase(Lower(server));
+    else
+        ServerCredentials()[Lower(server)] = {user, password};
+    // Connections kept from earlier requests were made as someone else; the library keeps those
+    // that files are still open on.
+    smbc_getFunctionPurgeCachedServers(m_context)(m_context);
+    return Done(0);
 }
 
 bool SmbHelper::Close(std::uint32_t handle) {

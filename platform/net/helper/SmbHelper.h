@@ -36,6 +36,7 @@ private:
     bool Read(std::uint32_t handle, std::uint32_t count);
     bool Close(std::uint32_t handle);
     bool Connect(const std::string& url);
+    bool LogIn(const std::string& server, const std::string& user, const std::string& password);
     bool Send(protocol::FrameWriter& frame);
     bool Done(int error);
 };
