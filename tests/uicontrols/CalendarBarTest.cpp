@@ -3,7 +3,10 @@
 // held down on the test clock; and the popup a date-time picker drops, closing with the chosen date.
 
 #include "ui/controls/CalendarBar.h"
+#include "platform/afx/AfxMsg.h"
+#include "platform/afx/CmdUI.h"
 #include "platform/afx/ScriptedUser.h"
+#include "tests/toolbars/ShownTip.h"
 #include "tests/uicontrols/DateTimeTestSupport.h"
 #include "ui/controls/CalendarButton.h"
 #include "ui/controls/CalendarMath.h"
@@ -170,6 +173,45 @@ TEST_F(CalendarBarTest, ASelectedDayTheNextMonthLacksLeavesAValidDate) {
     EXPECT_TRUE(m_bar.GetSelectedDays().empty()) << "April has no 31st to keep selected";
 }
 
+// A window whose update handler for the calendar's command answers as told.
+class CCommandOwner : public uicontrolstest::CCommandRecorder {
+public:
+    BOOL enable = TRUE;
+
+protected:
+    void OnUpdateCalendar(CCmdUI* pCmdUI) { pCmdUI->Enable(enable); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCommandOwner, uicontrolstest::CCommandRecorder)
+ON_UPDATE_COMMAND_UI(900, &CCommandOwner::OnUpdateCalendar)
+END_MESSAGE_MAP()
+
+TEST_F(CalendarBarTest, ADayClickSendsTheCommandAndTheDaysFollowItsState) {
+    CCommandOwner owner;
+    ASSERT_TRUE(owner.Make(CRect(620, 360, 900, 620)));
+    CQXVPCalendarBar bar;
+    ASSERT_TRUE(bar.CreateControl(&owner, CRect(10, 10, 250, 230), 900));
+    bar.SetDate(When(2025, 3, 12));
+    input::PumpUntilIdle();
+    const CQXVPCalendarButton* pDay = bar.GetDayButton(20);
+    ClickAt(CenterOnScreen(bar, pDay));
+    EXPECT_EQ(owner.commands, (std::vector<uicontrolstest::Command>{{900, 0}}));
+    EXPECT_EQ(DateText(bar.GetDate().m_dt), DateText(pDay->GetDate().m_dt));
+
+    owner.enable = FALSE;
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_FALSE(bar.IsCommandEnabled());
+    EXPECT_NE(bar.GetDayButton(20)->m_nStyle & TBBS_DISABLED, 0u) << "the days follow the command";
+    ClickAt(CenterOnScreen(bar, bar.GetDayButton(21)));
+    EXPECT_EQ(owner.commands.size(), 1u) << "a disabled day sends nothing";
+    owner.enable = TRUE;
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(bar.GetDayButton(20)->m_nStyle & TBBS_DISABLED, 0u);
+    owner.DestroyWindow();
+    input::PumpUntilIdle();
+}
+
 TEST_F(CalendarBarTest, HoldingANavigationButtonSpeedsUp) {
     dockingtest::Press(CenterOnScreen(m_bar, m_bar.GetTitleButton(CCalendarNavigateButton::NextMonth)));
     std::vector<int> months;
@@ -260,6 +302,22 @@ TEST_F(CalendarPopupTest, AClickOutsideClosesItAndTheButtonTogglesIt) {
     EXPECT_EQ(Shown(), "2025-03-31 14:30:00");
     m_picker.SetDate(0.0);
     EXPECT_EQ(Drop(), nullptr) << "an unchecked picker drops nothing";
+}
+
+TEST_F(CalendarPopupTest, TheTitleButtonsExplainThemselvesAfterTheTooltipDelay) {
+    CCalendarPopup* pPopup = Drop();
+    ASSERT_NE(pPopup, nullptr);
+    CQXVPCalendarBar& bar = pPopup->GetCalendarBar();
+    // Through the program's own loop, which hands the tooltip the pointer's moves.
+    const auto hover = [&](const CQXVPToolbarButton* pButton) {
+        input::MoveMouse(CenterOnScreen(bar, pButton));
+        m_user.WaitForIdle();
+        dockingtest::RunClock(600);
+        return toolbarstest::ShownTip();
+    };
+    EXPECT_EQ(hover(bar.GetTitleButton(CCalendarNavigateButton::NextYear)), L"Next year");
+    EXPECT_EQ(hover(bar.GetTitleButton(-1)), L"Today");
+    EXPECT_EQ(hover(bar.GetDayButton(20)), L"") << "days have no tooltip";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/Archive.h"
 #include "platform/user/Keyboard.h"
 #include "ui/controls/CalendarButton.h"
+#include "ui/controls/CalendarCCmdUI.h"
 #include "ui/controls/CalendarMath.h"
 #include "ui/controls/CalendarMonthButton.h"
 #include "ui/controls/CalendarNames.h"
@@ -29,6 +30,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_TIMER()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQXVPCalendarBar::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
@@ -94,6 +96,8 @@ BOOL CQXVPCalendarBar::CreateControl(CWnd* pParentWnd, const CRect& rect, UINT n
     CRect rectBar = rect;
     MoveWindowInParent(rectBar);
     SetOwner(pParentWnd);
+    // A control reports the days chosen in it to its window with its own id, as controls do.
+    m_uiCommandID = nID;
     SetRouteCommandsViaFrame(FALSE);
     FitCellsToClient();
     return TRUE;
@@ -434,6 +438,31 @@ BOOL CQXVPCalendarBar::OnSendCommand(const CQXVPToolbarButton* pButton) {
         }
     }
     return TRUE;
+}
+
+LRESULT CQXVPCalendarBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+    // The owner answers for the command, whether or not a frame stands above the bar.
+    if ((GetStyle() & WS_VISIBLE) != 0)
+        OnUpdateCmdUI(GetTopLevelFrame(), static_cast<BOOL>(wParam));
+    return 0;
+}
+
+void CQXVPCalendarBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    if (m_uiCommandID == 0 || m_uiCommandID == static_cast<UINT>(-1))
+        return;
+    CWnd* pOwner = GetOwnerOrParent();
+    CCmdTarget* pAsked = pOwner != nullptr ? static_cast<CCmdTarget*>(pOwner) : pTarget;
+    if (pAsked == nullptr)
+        return;
+    CQXVPCalendarCCmdUI state;
+    state.m_nID = m_uiCommandID;
+    state.m_pOther = this;
+    state.DoUpdate(pAsked, bDisableIfNoHndler);
+    if (state.m_bEnabled == m_bIsEnabled)
+        return;
+    m_bIsEnabled = state.m_bEnabled;
+    SetDate(m_Calendar);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void CQXVPCalendarBar::ShowCommandMessageString(UINT) {

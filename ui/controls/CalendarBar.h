@@ -82,6 +82,13 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL TakesArchivedTextLabels() const override { return FALSE; }
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // A bar with a command (not 0, not -1) asks its owner whether the command is enabled, and its
+    // days follow the answer.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    BOOL IsCommandEnabled() const { return m_bIsEnabled; }
+    // Whether the navigation buttons show their tooltips.
+    void EnableTooltips(BOOL bEnable) { m_bTooltips = bEnable; }
 
     // The week column's text colours, as the look last gave them.
     COLORREF m_clrWeekText = static_cast<COLORREF>(-1);
@@ -113,6 +120,7 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     std::vector<int> m_lstSelectedDays;
     COleDateTime m_Calendar;
