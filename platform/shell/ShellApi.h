@@ -96,3 +96,32 @@ BOOL Shell_NotifyIconW(DWORD dwMessage, NOTIFYICONDATAW* lpData);
 // answers how many icons were extracted: 0 for any other file or icon, or when the theme has no
 // picture for it.
 UINT ExtractIconExW(LPCWSTR lpszFile, int nIconIndex, HICON* phiconLarge, HICON* phiconSmall, UINT nIcons);
+
+constexpr UINT FO_MOVE = 0x0001;
+constexpr UINT FO_DELETE = 0x0003;
+constexpr UINT FO_RENAME = 0x0004;
+
+using FILEOP_FLAGS = WORD;
+constexpr FILEOP_FLAGS FOF_RENAMEONCOLLISION = 0x0008;
+constexpr FILEOP_FLAGS FOF_NOCONFIRMATION = 0x0010;
+constexpr FILEOP_FLAGS FOF_NOERRORUI = 0x0400;
+
+struct SHFILEOPSTRUCTW {
+    HWND hwnd;
+    UINT wFunc;
+    PCWSTR pFrom; // paths, each ended by a NUL, the list by a second one
+    PCWSTR pTo;   // the same; one path
+    FILEOP_FLAGS fFlags;
+    BOOL fAnyOperationsAborted;
+    LPVOID hNameMappings;
+    PCWSTR lpszProgressTitle;
+};
+
+// Local files and folders deleted for good (after the user confirms it, unless
+// FOF_NOCONFIRMATION), renamed (pFrom one path, pTo its new path) or moved into the folder pTo.
+// Nothing is ever overwritten: a name that is taken fails the entry, or with
+// FOF_RENAMEONCOLLISION the entry takes the first free name "name (2).ext", "name (3).ext"...
+// Entries are handled in order and the first failure ends the operation, shown to the user in a
+// message box unless FOF_NOERRORUI. 0 when every entry was handled; the error otherwise, and
+// ERROR_CANCELLED with fAnyOperationsAborted set when the user declined.
+int SHFileOperationW(SHFILEOPSTRUCTW* lpFileOp);

@@ -1,0 +1,209 @@
+// Deleting, renaming and moving local files for the program, on the file system's own calls: a
+// rename never replaces what is there (the kernel refuses it rather than us checking first), and
+// a move to another file system copies into a name that was free and then deletes the source.
+
+#include "platform/shell/ShellApi.h"
+
+#include "platform/base/TextCodec.h"
+#include "platform/base/WinError.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/kernel/ErrorText.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace text = platform::text;
+
+// Names after this many taken ones are not looked for: something else is wrong then.
+constexpr int kMaxCollisionNumber = 10000;
+
+std::vector<std::wstring> PathList(PCWSTR list) {
+    std::vector<std::wstring> paths;
+    if (!list)
+        return paths;
+    for (PCWSTR at = list; *at; at += paths.back().size() + 1)
+        paths.emplace_back(at);
+    return paths;
+}
+
+std::wstring NameOf(const std::wstring& path) {
+    std::wstring trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == L'/')
+        trimmed.pop_back();
+    return platform::path::SplitLast(trimmed).name.GetString();
+}
+
+// "name (n).ext" beside the path; a name that starts with its only dot has no extension.
+std::wstring NumberedName(const std::wstring& name, int number) {
+    const std::size_t dot = name.rfind(L'.');
+    const std::wstring suffix = L" (" + std::to_wstring(number) + L")";
+    if (dot == std::wstring::npos || dot == 0)
+        return name + suffix;
+    return name.substr(0, dot) + suffix + name.substr(dot);
+}
+
+class Operation {
+public:
+    explicit Operation(SHFILEOPSTRUCTW& op) : m_op(op) {}
+
+    DWORD Run() {
+        const std::vector<std::wstring> from = PathList(m_op.pFrom);
+        const std::vector<std::wstring> to = PathList(m_op.pTo);
+        if (from.empty())
+            return ERROR_INVALID_PARAMETER;
+        for (const std::wstring& path : from)
+            if (path.empty() || path.front() != L'/')
+                return Fail(path, platform::path::IsUnc(path) ? ERROR_ACCESS_DENIED : ERROR_INVALID_NAME);
+        switch (m_op.wFunc) {
+        case FO_DELETE:
+            return Delete(from);
+        case FO_RENAME:
+            if (from.size() != 1 || to.size() != 1 || to[0].empty() || to[0].front() != L'/')
+                return ERROR_INVALID_PARAMETER;
+            return Place(from[0], NameOf(to[0]), platform::path::SplitLast(to[0]).folder.GetString());
+        case FO_MOVE:
+            if (to.size() != 1 || to[0].empty() || to[0].front() != L'/')
+                return ERROR_INVALID_PARAMETER;
+            for (const std::wstring& path : from)
+                if (const DWORD error = Place(path, NameOf(path), to[0]))
+                    return error;
+            return ERROR_SUCCESS;
+        default:
+            return ERROR_INVALID_PARAMETER;
+        }
+    }
+
+private:
+    const wchar_t* Verb() const {
+        return m_op.wFunc == FO_DELETE ? L"delete" : m_op.wFunc == FO_RENAME ? L"rename" : L"move";
+    }
+
+    // Shows the failure unless the caller shows its own, and answers it.
+    DWORD Fail(const std::wstring& path, DWORD error) {
+        if (!(m_op.fFlags & FOF_NOERRORUI)) {
+            const std::wstring reason(
+                platform::kernel::SystemErrorText(error).value_or(L"The operation failed."));
+            const std::wstring caption = m_op.wFunc == FO_DELETE   ? L"Error Deleting File or Folder"
+                                         : m_op.wFunc == FO_RENAME ? L"Error Renaming File or Folder"
+                                                                   : L"Error Moving File or Folder";
+            MessageBoxW(m_op.hwnd,
+                        (L"Cannot " + std::wstring(Verb()) + L" " + NameOf(path) + L": " + reason).c_str(),
+                        caption.c_str(), MB_OK | MB_ICONERROR);
+        }
+        return error;
+    }
+
+    bool Confirmed(const std::vector<std::wstring>& paths) {
+        if (m_op.fFlags & FOF_NOCONFIRMATION)
+            return true;
+        std::wstring question, caption;
+        if (paths.size() == 1) {
+            std::error_code ignored;
+            const bool folder = fs::is_directory(text::WideToUtf8(paths[0]), ignored);
+            question = L"Are you sure you want to permanently delete '" + NameOf(paths[0]) + L"'" +
+                       (folder ? L" and all its contents?" : L"?");
+            caption = folder ? L"Confirm Folder Delete" : L"Confirm File Delete";
+        } else {
+            question = L"Are you sure you want to permanently delete these " + std::to_wstring(paths.size()) +
+                       L" items?";
+            caption = L"Confirm Multiple File Delete";
+        }
+        return MessageBoxW(m_op.hwnd, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING) == IDYES;
+    }
+
+    DWORD Delete(const std::vector<std::wstring>& paths) {
+        if (!Confirmed(paths)) {
+            m_op.fAnyOperationsAborted = TRUE;
+            return ERROR_CANCELLED;
+        }
+        for (const std::wstring& path : paths) {
+            const fs::path file = text::WideToUtf8(path);
+            std::error_code error;
+            // A link goes, never what it points to.
+            const fs::file_status status = fs::symlink_status(file, error);
+            if (!error && !fs::exists(status))
+                return Fail(path, ERROR_FILE_NOT_FOUND);
+            if (!error)
+                fs::remove_all(file, error);
+            if (error)
+                return Fail(path, platform::kernel::ErrorFromErrno(error.value()));
+        }
+        return ERROR_SUCCESS;
+    }
+
+    // Puts the entry under the name in the folder, the name numbered when it is taken and the
+    // caller allows it.
+    DWORD Place(const std::wstring& source, const std::wstring& name, const std::wstring& folder) {
+        if (name.empty() || name == L"." || name == L"..")
+            return Fail(source, ERROR_INVALID_NAME);
+        const std::string from = text::WideToUtf8(source);
+        for (int number = 1; number <= kMaxCollisionNumber; ++number) {
+            const std::wstring target =
+                platform::path::Join(folder, number == 1 ? name : NumberedName(name, number)).GetString();
+            const std::string to = text::WideToUtf8(target);
+            if (to == from)
+                return ERROR_SUCCESS; // already where it is asked to be
+            const int error = Move(from, to);
+            if (error == 0)
+                return ERROR_SUCCESS;
+            if (error != EEXIST && error != ENOTEMPTY)
+                return Fail(source, platform::kernel::ErrorFromErrno(error));
+            if (!(m_op.fFlags & FOF_RENAMEONCOLLISION))
+                return Fail(source, ERROR_ALREADY_EXISTS);
+        }
+        return Fail(source, ERROR_ALREADY_EXISTS);
+    }
+
+    // 0, or the errno of the failure; EEXIST when the target is taken.
+    static int Move(const std::string& from, const std::string& to) {
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EXDEV)
+            return errno;
+        // Another file system: a copy made under the name only while the name is free, then the
+        // source goes. What the copy made is taken away again when it fails half-way.
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(from, error);
+        if (error)
+            return error.value();
+        if (fs::is_directory(status)) {
+            if (!fs::create_directory(to, from, error))
+                return error ? error.value() : EEXIST;
+            fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        } else if (fs::is_symlink(status)) {
+            fs::copy_symlink(from, to, error);
+            if (error)
+                return error.value();
+        } else if (!fs::copy_file(from, to, fs::copy_options::none, error)) {
+            return error ? error.value() : EEXIST;
+        }
+        if (error) {
+            std::error_code ignored;
+            fs::remove_all(to, ignored);
+            return error.value();
+        }
+        fs::remove_all(from, error);
+        return error.value();
+    }
+
+    SHFILEOPSTRUCTW& m_op;
+};
+
+} // namespace
+
+int SHFileOperationW(SHFILEOPSTRUCTW* lpFileOp) {
+    if (!lpFileOp)
+        return ERROR_INVALID_PARAMETER;
+    lpFileOp->fAnyOperationsAborted = FALSE;
+    return static_cast<int>(Operation(*lpFileOp).Run());
+}
