@@ -215,6 +215,30 @@ TEST_F(ToolBarScenarioTest, AHotTrackingMoveRepaintsOnlyTheTwoButtonsConcerned) 
 
 namespace {
 
+TEST_F(ToolBarScenarioTest, OnlyCommandsWithHandlersToAskAreDisabledForWantOfOne) {
+    // The frame disables commands no handler answers; system commands and the framework's own ids
+    // have none to ask and stay enabled, whether the idle pass or a press asks.
+    struct Case {
+        UINT nID;
+        BOOL bDisabled;
+    };
+    const Case cases[] = {{0x9000, TRUE}, {0xF000, FALSE}, {SC_MINIMIZE, FALSE}, {0xF1EF, FALSE},
+                          {0xF1F0, TRUE}, {0xFEFF, TRUE},  {0xFF00, FALSE},      {0xFFFF, FALSE}};
+    CQXVPToolBar& search = m_pFrame->m_wndSearch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nID);
+        search.GetButton(0)->m_nID = c.nID;
+        search.SetButtonStyle(0, 0);
+        Idle();
+        EXPECT_EQ(c.bDisabled, (search.GetButtonStyle(0) & TBBS_DISABLED) != 0) << "idle";
+        search.SetButtonStyle(0, 0);
+        Press(ButtonCentre(search, 0));
+        EXPECT_EQ(c.bDisabled, (search.GetButtonStyle(0) & TBBS_DISABLED) != 0) << "pressed";
+        Release();
+        MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+    }
+}
+
 TEST_F(ToolBarScenarioTest, ACheckBoxButtonTogglesOnEachCompleteClick) {
     CQXVPToolBar& standard = m_pFrame->m_wndStandard;
     standard.SetButtonStyle(kNew, TBBS_CHECKBOX | TBBS_INDETERMINATE);

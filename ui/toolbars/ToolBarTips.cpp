@@ -33,6 +33,17 @@ BOOL HasRealCommand(UINT uiCmd) {
     return uiCmd != 0 && uiCmd != static_cast<UINT>(-1);
 }
 
+// Whether the button's command asks the update handlers for its state. System commands and the
+// framework's own ids (a submenu's -1 among them) have no handlers to ask: asked, a frame that
+// disables commands without a handler would disable them.
+BOOL TakesCommandUI(const CQXVPToolbarButton* pButton) {
+    if (pButton == nullptr || (pButton->m_nStyle & TBBS_SEPARATOR) != 0)
+        return FALSE;
+    const UINT uiCmd = pButton->m_nID;
+    return uiCmd != 0 && (uiCmd < kFirstSystemCommand || uiCmd > kLastSystemCommand) &&
+           uiCmd < kFirstReservedId;
+}
+
 } // namespace
 
 // ---- Tooltips ----
@@ -116,12 +127,10 @@ void CQXVPToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
     state.m_nIndexMax = static_cast<UINT>(GetCount());
     for (int i = 0; i < GetCount(); ++i) {
         const CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
-        const UINT uiCmd = pButton->m_nID;
-        if ((pButton->m_nStyle & TBBS_SEPARATOR) != 0 || uiCmd == 0 ||
-            (uiCmd >= kFirstSystemCommand && uiCmd <= kLastSystemCommand) || uiCmd >= kFirstReservedId)
+        if (!TakesCommandUI(pButton))
             continue;
         state.m_nIndex = static_cast<UINT>(i);
-        state.m_nID = uiCmd;
+        state.m_nID = pButton->m_nID;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
     UpdateDialogControls(pTarget, bDisableIfNoHndler && m_bDisableControlsIfNoHandler);
@@ -129,7 +138,7 @@ void CQXVPToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
 
 void CQXVPToolBar::UpdateButtonCmdUI(int iIndex) {
     const CQXVPToolbarButton* pButton = ButtonAt(iIndex);
-    if (pButton == nullptr || (pButton->m_nStyle & TBBS_SEPARATOR) != 0 || pButton->m_nID == 0)
+    if (!TakesCommandUI(pButton))
         return;
     CWnd* pTarget = GetCommandTarget();
     if (pTarget == nullptr)
