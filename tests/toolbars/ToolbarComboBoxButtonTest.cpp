@@ -15,6 +15,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/MenuBarTestFrame.h"
 #include "tests/toolbars/ShownTip.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/toolbars/CommandManager.h"
@@ -197,6 +198,42 @@ TEST_F(ToolbarComboBoxFrameTest, TwoCombosOfOneCommandKeepTheSameTextAndSelectio
     EXPECT_EQ(first.GetCurSel(), 2);
     EXPECT_EQ(EditText(first), L"*.doc");
     EXPECT_EQ(ItemsOf(first), ItemsOf(second));
+}
+
+TEST_F(ToolbarComboBoxFrameTest, EnterInTheEditRunsTheCommandOnceAndAChoiceFromTheListTakes) {
+    CQXVPToolbarComboBoxButton& first = *m_combos[0];
+    ASSERT_NE(first.GetEditCtrl(), nullptr);
+    CRect rectEdit;
+    first.GetEditCtrl()->GetWindowRect(&rectEdit);
+    dockingtest::Press(rectEdit.CenterPoint());
+    dockingtest::Release();
+    // The keys go through the frame's message loop, which lets the focused edit see them first.
+    const auto type = [&](std::initializer_list<BYTE> keys) {
+        for (BYTE vk : keys)
+            platform::user::input::TypeKey(vk);
+        toolbartest::Pump(m_hFrame);
+    };
+    platform::user::input::PressKey(VK_CONTROL);
+    type({'A'});
+    platform::user::input::ReleaseKey(VK_CONTROL);
+    platform::user::input::TypeText(L"*.ogg");
+    toolbartest::Pump(m_hFrame);
+    EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_FIND), 0);
+    type({VK_RETURN});
+    EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_FIND), 1);
+    EXPECT_EQ(first.GetText(), L"*.ogg");
+    // With the list dropped down, Enter takes the list's choice, which the other combo of the
+    // command takes too, and runs nothing.
+    type({VK_DOWN});
+    ASSERT_TRUE(first.GetComboBox()->GetDroppedState());
+    type({VK_DOWN, VK_RETURN});
+    EXPECT_FALSE(first.GetComboBox()->GetDroppedState());
+    EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_FIND), 1);
+    for (CQXVPToolbarComboBoxButton* pCombo : m_combos) {
+        EXPECT_EQ(pCombo->GetCurSel(), 2);
+        EXPECT_EQ(pCombo->GetText(), L"*.doc");
+        EXPECT_EQ(EditText(*pCombo), L"*.doc");
+    }
 }
 
 TEST_F(ToolbarComboBoxFrameTest, TheCommandsTipShowsOverTheEditAfterTheDelay) {

@@ -16,7 +16,8 @@
 //
 // Sources: ToolBar.cpp (class-wide data, creation, the button list), ToolBarLayout.cpp (sizes and
 // layout), ToolBarPaint.cpp (painting and system changes), ToolBarInput.cpp (mouse, keyboard, hot
-// tracking and focus), ToolBarTips.cpp (tooltips and command-UI updates), ToolBarResources.cpp (building
+// tracking and focus), ToolBarControls.cpp (the commands of hosted controls), ToolBarTips.cpp (tooltips
+// and command-UI updates), ToolBarResources.cpp (building
 // the bar from its toolbar and bitmap resources, and the reset to them), ToolBarState.cpp (the bar's
 // buttons and the class-wide parameters in the registry).
 
@@ -232,6 +233,16 @@ public:
     // While a menu loop holds the mouse, a thread mouse hook lets every toolbar go on tracking the
     // pointer; removing it resets the hot state of every toolbar.
     static void SetMouseHook(BOOL bSet = TRUE);
+
+    // ---- Hosted controls (ToolBarControls.cpp) ----
+    // A control's command goes to the button that hosts the control, which decides whether the
+    // frame hears it; Escape (IDCANCEL) gives the focus back and Enter (IDOK) is the command of the
+    // button that holds the focus.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Posts the button's command with the notification code and the control's window to the owner,
+    // when the button lets the notification through (a key of the frame's always goes through).
+    virtual BOOL NotifyControlCommand(CQXVPToolbarButton* pButton, BOOL bAccelerator, int nNotifyCode,
+                                      WPARAM wParam, LPARAM lParam);
 
     // ---- Tooltips and command-UI (ToolBarTips.cpp) ----
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
