@@ -229,6 +229,89 @@ TEST(PopupMenuMathTest, SlowAnimationTicksAdvanceFurther) {
         EXPECT_EQ(AnimationSteps(c.elapsed), c.steps) << c.elapsed;
 }
 
+TEST(PopupMenuMathTest, EachAnimationKindStartsSmallAndGrowsByTheTimeThatPassed) {
+    // A popup of 120 x 100 with a shadow of 4, items 20 wide and 16 high.
+    const CSize finalSize(120, 100);
+    const CSize cell(20, 16);
+    const struct {
+        const char* name;
+        int animation;
+        CSize start;
+        DWORD elapsed;
+        CSize after;
+        int fadeAfter;
+    } cases[] = {
+        {"unfold by 3 cells after 95 ms", kAnimationUnfold, CSize(20, 16), 95, CSize(80, 64), 0},
+        {"slide by one row after 30 ms", kAnimationSlide, CSize(124, 16), 30, CSize(124, 32), 0},
+        {"slide stands still after 10 ms", kAnimationSlide, CSize(124, 16), 10, CSize(124, 16), 0},
+        {"fade by 10 percent whatever the time", kAnimationFade, CSize(124, 104), 300, CSize(124, 104), 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnimationState start = StartAnimation(c.animation, finalSize, 4, cell);
+        EXPECT_EQ(start.size, c.start);
+        EXPECT_FALSE(start.finished);
+        const AnimationState next = StepAnimation(c.animation, start, finalSize, 4, cell, c.elapsed);
+        EXPECT_EQ(next.size, c.after);
+        EXPECT_EQ(next.fadePercent, c.fadeAfter);
+        EXPECT_FALSE(next.finished);
+    }
+}
+
+TEST(PopupMenuMathTest, AnAnimationEndsWithTheWholePopup) {
+    const CSize finalSize(120, 100);
+    const CSize cell(20, 16);
+    const struct {
+        const char* name;
+        int animation;
+        AnimationState from;
+        BOOL finished;
+    } cases[] = {
+        // The height minus the shadow reaches the popup's (96 + 16 - 4 >= 100).
+        {"slide reaching the height", kAnimationSlide, {CSize(124, 96), 0, FALSE}, TRUE},
+        {"slide one row short", kAnimationSlide, {CSize(124, 80), 0, FALSE}, FALSE},
+        // The unfold ends at whichever side comes first.
+        {"unfold reaching the width", kAnimationUnfold, {CSize(110, 20), 0, FALSE}, TRUE},
+        {"fade at 100 percent", kAnimationFade, {CSize(124, 104), 100, FALSE}, TRUE},
+        {"fade reaching 90 percent", kAnimationFade, {CSize(124, 104), 80, FALSE}, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnimationState next = StepAnimation(c.animation, c.from, finalSize, 4, cell, 30);
+        EXPECT_EQ(next.finished, c.finished);
+        if (c.finished) {
+            EXPECT_EQ(next.size, CSize(124, 104));
+        }
+    }
+}
+
+TEST(PopupMenuMathTest, TheLogoTakesItsSideAndTheTearOffStripTopsWhatIsLeft) {
+    const CRect inside(2, 2, 102, 202);
+    const struct {
+        const char* name;
+        int width, side;
+        BOOL tearOff;
+        CRect logo, tearOffStrip, items;
+    } cases[] = {
+        {"plain", 0, kLogoLeft, FALSE, CRect(), CRect(), inside},
+        {"tear-off", 0, kLogoLeft, TRUE, CRect(), CRect(2, 2, 102, 12), CRect(2, 12, 102, 202)},
+        {"logo left", 20, kLogoLeft, TRUE, CRect(2, 2, 22, 202), CRect(22, 2, 102, 12),
+         CRect(22, 12, 102, 202)},
+        {"logo right", 20, kLogoRight, FALSE, CRect(82, 2, 102, 202), CRect(), CRect(2, 2, 82, 202)},
+        {"logo top", 20, kLogoTop, TRUE, CRect(2, 2, 102, 22), CRect(2, 22, 102, 32), CRect(2, 32, 102, 202)},
+        {"logo bottom", 20, kLogoBottom, FALSE, CRect(2, 182, 102, 202), CRect(), CRect(2, 2, 102, 182)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MenuParts parts = SplitMenuArea(inside, c.width, c.side, c.tearOff);
+        EXPECT_EQ(parts.logo, c.logo);
+        EXPECT_EQ(parts.tearOff, c.tearOffStrip);
+        EXPECT_EQ(parts.items, c.items);
+        // The popup's size around the items gives the same room back.
+        EXPECT_EQ(MenuSizeAround(c.items.Size(), 2, c.width, c.side, c.tearOff), inside.Size() + CSize(4, 4));
+    }
+}
+
 TEST(PopupMenuMathTest, AnItemOutOfViewScrollsIntoIt) {
     // 40 items of 20 pixels in a popup 300 high showing 280 pixels of its bar.
     const struct {

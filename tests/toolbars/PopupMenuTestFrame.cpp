@@ -1,6 +1,7 @@
 #include "tests/toolbars/PopupMenuTestFrame.h"
 
 #include "platform/afx/CmdUI.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 
@@ -19,7 +20,13 @@ CPopupTestFrame* CPopupTestFrame::Make(const RECT& rect) {
 
 BOOL CPopupTestFrame::ShowPopupMenu(CQXVPPopupMenu* pMenuPopup) {
     m_pShownPopup = pMenuPopup;
+    if (m_nLogoWidth > 0)
+        pMenuPopup->SetLogo(m_nLogoWidth, m_nLogoSide);
     return TRUE;
+}
+
+void CPopupTestFrame::OnDrawMenuLogo(CDC* pDC, CQXVPPopupMenu*, const CRect& rectLogo) {
+    pDC->FillSolidRect(rectLogo, m_clrLogo);
 }
 
 void CPopupTestFrame::OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) {

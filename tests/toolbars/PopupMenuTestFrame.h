@@ -21,12 +21,18 @@ public:
     BOOL ShowPopupMenu(CQXVPPopupMenu* pMenuPopup) override;
     void OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Fills the logo strip with m_clrLogo.
+    void OnDrawMenuLogo(CDC* pDC, CQXVPPopupMenu* pMenuPopup, const CRect& rectLogo) override;
 
     int CommandCount(UINT nID) const;
 
     std::set<UINT> m_setDisabled;
     // Commands the frame has no handler for: its menus disable them.
     std::set<UINT> m_setNoHandler;
+    // Popups the frame accepts get a logo strip of this width (none at 0) on this side.
+    int m_nLogoWidth = 0;
+    int m_nLogoSide = 0;
+    COLORREF m_clrLogo = RGB(0, 96, 160);
     // The popup the frame accepted last and has not yet heard closing.
     CQXVPPopupMenu* m_pShownPopup = nullptr;
 

@@ -189,6 +189,7 @@ BOOL CQXVPMenuBar::MoveMenu(int iFrom, int iStep) {
     if (::GetFocus() != m_hWnd)
         ::SetFocus(m_hWnd);
     SetHot(iItem);
+    CQXVPPopupMenu::NoAnimationScope noAnimation;
     DropDownMenu(ButtonAt(iItem));
     return TRUE;
 }

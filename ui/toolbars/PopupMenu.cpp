@@ -16,6 +16,8 @@
 #include "ui/toolbars/PopupMenuMath.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CQXVPPopupMenu, CMiniFrameWnd, QXVSerialSchemaOf("CQXVPPopupMenu"))
 
 BEGIN_MESSAGE_MAP(CQXVPPopupMenu, CMiniFrameWnd)
@@ -36,6 +38,9 @@ END_MESSAGE_MAP()
 CQXVPPopupMenu* CQXVPPopupMenu::s_pActivePopupMenu = nullptr;
 BOOL CQXVPPopupMenu::s_bMenuShadows = TRUE;
 BOOL CQXVPPopupMenu::s_bForceShadow = TRUE;
+int CQXVPPopupMenu::s_nAnimationType = popupmenu::kAnimationNone;
+UINT CQXVPPopupMenu::s_uiAnimationSpeed = 30;
+DWORD CQXVPPopupMenu::s_dwLastAnimationTime = 0;
 
 namespace {
 
@@ -52,7 +57,16 @@ BOOL IsRealFrameOf(const CWnd* pWnd) {
 
 } // namespace
 
-CQXVPPopupMenu::CQXVPPopupMenu() = default;
+CQXVPPopupMenu::CQXVPPopupMenu() {
+    const QXVGlobalData& data = GlobalDataInstance();
+    // Over a remote desktop every animation frame crosses the network: menus show at once instead.
+    if (data.isRemoteSession)
+        s_nAnimationType = popupmenu::kAnimationNone;
+    // A palette display cannot blend the menu into the screen beneath.
+    if (s_nAnimationType == popupmenu::kAnimationFade && data.bitsPerPixel <= 8)
+        s_nAnimationType = popupmenu::kAnimationNone;
+    m_bAnimationIsDone = s_nAnimationType == popupmenu::kAnimationNone;
+}
 
 CQXVPPopupMenu::~CQXVPPopupMenu() {
     if (m_bAutoDestroy && m_hMenu != nullptr && ::IsMenu(m_hMenu))
@@ -95,6 +109,7 @@ BOOL CQXVPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
             pOwner = pWndParent;
     }
     m_pWndParent = pWndParent;
+    m_bAnimationIsDone = s_nAnimationType == popupmenu::kAnimationNone || CQXVPToolBar::IsCustomizeMode();
     m_iShadowSize =
         s_bMenuShadows && !CQXVPToolBar::IsCustomizeMode() && GlobalDataInstance().bitsPerPixel > 8
             ? VisualManagerInstance()->menuShadowDepth
@@ -118,6 +133,9 @@ BOOL CQXVPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         RecalcLayout(TRUE);
     }
     m_wndMenuBar.SetLocked(bLocked);
+    KeepShadowInsideFrame();
+    if (!m_bAnimationIsDone)
+        StartAnimation();
     CaptureBeneath();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0,
                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -127,7 +145,9 @@ BOOL CQXVPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
 int CQXVPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndMenuBar.CreateEx(this, TBSTYLE_FLAT, kMenuBarStyle, CRect(0, 0, 0, 0), kMenuBarId))
+    // An animated popup shows its items' bar only when the animation ends.
+    const DWORD dwBarStyle = m_bAnimationIsDone ? kMenuBarStyle : kMenuBarStyle & ~WS_VISIBLE;
+    if (!m_wndMenuBar.CreateEx(this, TBSTYLE_FLAT, dwBarStyle, CRect(0, 0, 0, 0), kMenuBarId))
         return -1;
     m_wndMenuBar.SetOwner(m_pWndParent);
     return InitMenuBar() ? 0 : -1;
@@ -193,10 +213,12 @@ void CQXVPPopupMenu::RecalcLayout(BOOL) {
     else
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &in.work, 0);
     in.location = m_ptLocation;
-    in.size = GetMenuBar()->CalcSize(TRUE) + CSize(2 * kMenuMargin, 2 * kMenuMargin);
+    in.size = popupmenu::MenuSizeAround(GetMenuBar()->CalcSize(TRUE), kMenuMargin, m_iLogoWidth,
+                                        m_nLogoLocation, CanTearOff());
     in.rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     in.rightAligned = m_bRightAlign;
     in.dropDirection = m_DropDirection;
+    in.animation = s_nAnimationType;
     if (CQXVPPopupMenu* pParentPopup = GetParentPopupMenu()) {
         in.hasParentPopup = TRUE;
         pParentPopup->GetWindowRect(in.parentRect);
@@ -212,6 +234,8 @@ void CQXVPPopupMenu::RecalcLayout(BOOL) {
     const popupmenu::Placement placed = popupmenu::PlacePopup(in);
     m_DropDirection = placed.dropDirection;
     m_bScrollable = placed.scrolling;
+    m_bAnimateRight = placed.animateRightwards;
+    m_bAnimateDown = placed.animateDownwards;
     m_FinalSize = CSize(in.size.cx, placed.height);
     const CPoint topLeft = placed.topLeft;
     SetWindowPos(nullptr, topLeft.x, topLeft.y, m_FinalSize.cx + m_iShadowSize,
@@ -293,7 +317,17 @@ CQXVPPopupMenu::HitArea CQXVPPopupMenu::HitTest(CPoint ptScreen) const {
         return kHitShadowRight;
     if (point.y >= rectMenu.bottom)
         return kHitShadowBottom;
+    const popupmenu::MenuParts parts = MenuParts();
+    if (parts.logo.PtInRect(point))
+        return kHitLogo;
+    if (parts.tearOff.PtInRect(point))
+        return kHitTearOff;
     return kHitItems;
+}
+
+void CQXVPPopupMenu::SetLogo(int nWidth, int nSide) {
+    m_iLogoWidth = std::max(0, nWidth);
+    m_nLogoLocation = nSide;
 }
 
 // ---- Keys ----
@@ -317,25 +351,17 @@ void CQXVPPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         else if (CQXVPToolBar* pBar = GetParentToolBar())
             pBar->PrevMenu();
         return;
-    case VK_RIGHT:
-        if (CQXVPToolbarMenuButton* pHot = GetSelItem(); pHot != nullptr &&
-                                                         pHot->m_nID == static_cast<UINT>(-1) &&
-                                                         (pHot->m_nStyle & TBBS_DISABLED) == 0) {
-            pHot->OnClick(&m_wndMenuBar, FALSE);
-            if (CQXVPPopupMenu* pSubMenu = pHot->GetPopupMenu();
-                pSubMenu != nullptr && pSubMenu->GetSafeHwnd())
-                pSubMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    case VK_RIGHT: {
+        if (NoAnimationScope noAnimation; OpenHotSubmenu())
             return;
-        }
         // Nothing opens here: the bar that dropped the outermost menu moves on to its next one.
-        {
-            const CQXVPPopupMenu* pOuter = this;
-            while (pOuter->GetParentPopupMenu() != nullptr)
-                pOuter = pOuter->GetParentPopupMenu();
-            if (CQXVPToolBar* pBar = pOuter->GetParentToolBar())
-                pBar->NextMenu();
-        }
+        const CQXVPPopupMenu* pOuter = this;
+        while (pOuter->GetParentPopupMenu() != nullptr)
+            pOuter = pOuter->GetParentPopupMenu();
+        if (CQXVPToolBar* pBar = pOuter->GetParentToolBar())
+            pBar->NextMenu();
         return;
+    }
     default:
         break;
     }
@@ -347,6 +373,16 @@ void CQXVPPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (::IsWindow(hWnd) && m_bScrollable &&
         (nChar == VK_HOME || nChar == VK_END || nChar == VK_UP || nChar == VK_DOWN || nChar == VK_TAB))
         ScrollHotItemIntoView();
+}
+
+BOOL CQXVPPopupMenu::OpenHotSubmenu() {
+    CQXVPToolbarMenuButton* pHot = GetSelItem();
+    if (pHot == nullptr || pHot->m_nID != static_cast<UINT>(-1) || (pHot->m_nStyle & TBBS_DISABLED) != 0)
+        return FALSE;
+    pHot->OnClick(&m_wndMenuBar, FALSE);
+    if (CQXVPPopupMenu* pSubMenu = pHot->GetPopupMenu(); pSubMenu != nullptr && pSubMenu->GetSafeHwnd())
+        pSubMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    return TRUE;
 }
 
 int CQXVPPopupMenu::OnMouseActivate(CWnd*, UINT, UINT) {

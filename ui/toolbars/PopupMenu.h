@@ -13,13 +13,18 @@
 //
 // Popups are made with new and delete themselves after their window is destroyed.
 //
+// A popup may open with an animation (unfold, slide or fade) that shows it step by step on timer 1;
+// its items' bar stays hidden until the animation ends. A popup may carry a logo strip along one side,
+// painted by its frame.
+//
 // Sources: PopupMenu.cpp (creation, placement, items, keys, closing), PopupMenuPaint.cpp
-// (painting, shadow and scrolling), PopupMenuShowAll.cpp (shortened menus). User-interface thread
-// only.
+// (painting, shadow and scrolling), PopupMenuShowAll.cpp (shortened menus), PopupMenuAnimation.cpp
+// (the opening animation). User-interface thread only.
 
 #include "platform/afx/MiniFrameWnd.h"
 #include "platform/gdi/Bitmap.h"
 #include "ui/toolbars/PopupMenuBar.h"
+#include "ui/toolbars/PopupMenuMath.h"
 
 class CQXVPToolbarMenuButton;
 
@@ -33,6 +38,8 @@ public:
     virtual BOOL ShowPopupMenu(CQXVPPopupMenu* pMenuPopup) = 0;
     // The popup's window is being destroyed: the frame forgets it.
     virtual void OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) = 0;
+    // Paints the logo strip of a popup that has one (SetLogo); the frame decides what it shows.
+    virtual void OnDrawMenuLogo(CDC* /*pDC*/, CQXVPPopupMenu* /*pMenuPopup*/, const CRect& /*rectLogo*/) {}
 };
 
 class CQXVPPopupMenu : public CMiniFrameWnd {
@@ -68,8 +75,8 @@ public:
     // Fills the bar from the menu, updates the items' state and makes the popup active. FALSE makes
     // creation fail.
     virtual BOOL InitMenuBar();
-    // No auto-scroll runs.
-    virtual BOOL IsAnimationFinished() const { return m_iScrollMode == 0; }
+    // The opening animation has finished and no auto-scroll runs.
+    virtual BOOL IsAnimationFinished() const { return m_bAnimationIsDone && m_iScrollMode == 0; }
 
     // Closes this popup alone: its parent popup becomes the active one again.
     void CloseMenu(BOOL bSetFocus = FALSE);
@@ -118,6 +125,9 @@ public:
     static void UpdateAllShadows(LPRECT lprectScreen = nullptr);
     // Where the screen point lies on the popup.
     HitArea HitTest(CPoint ptScreen) const;
+    // Reserves a strip of nWidth pixels along a side (popupmenu::LogoSide) for the frame's logo; set
+    // before the popup is laid out, as the frame accepts it.
+    void SetLogo(int nWidth, int nSide);
 
     // The button that opened the popup, null for a context menu.
     CQXVPToolbarMenuButton* m_pParentBtn = nullptr;
@@ -139,8 +149,27 @@ public:
     static BOOL s_bMenuShadows;
     // FALSE takes the shadow away from a popup whose shadow would reach outside its top-level window.
     static BOOL s_bForceShadow;
+    // How popups open (popupmenu::Animation). Switched off for good over a remote desktop, and the
+    // fade on a display of 8 bits per pixel or fewer, by the next popup made.
+    static int s_nAnimationType;
+    // Milliseconds between two steps of the animation.
+    static UINT s_uiAnimationSpeed;
+    // Menus opened from the keys show at once: the animation is off while one of these lives.
+    class NoAnimationScope {
+    public:
+        NoAnimationScope() : m_nSaved(s_nAnimationType) { s_nAnimationType = popupmenu::kAnimationNone; }
+        ~NoAnimationScope() { s_nAnimationType = m_nSaved; }
+        NoAnimationScope(const NoAnimationScope&) = delete;
+        NoAnimationScope& operator=(const NoAnimationScope&) = delete;
+
+    private:
+        int m_nSaved;
+    };
 
 protected:
+    // Timer 1 steps the opening animation, timer 2 scrolls while the pointer rests on a scroll strip.
+    enum Timer : UINT_PTR { kTimerAnimation = 1, kTimerAutoScroll = 2 };
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void PostNcDestroy() override;
@@ -149,6 +178,8 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Right on a submenu item opens it with its first item hot; FALSE when the hot item has none.
+    BOOL OpenHotSubmenu();
     void OnTimer(UINT_PTR nIDEvent);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnShowWindow(BOOL bShow, UINT nStatus);
@@ -164,7 +195,22 @@ protected:
     BOOL CanScrollDown() const;
     // Keeps what the screen shows where the shadow will fall, before the popup shows.
     void CaptureBeneath();
+    // A shadow that would fall outside the popup's top-level window goes unless shadows are forced;
+    // else that window is painted now, so the shadow captures it finished.
+    void KeepShadowInsideFrame();
+    // The items can be torn off into a toolbar: the popup shows the tear-off strip.
+    BOOL CanTearOff() const;
     void DeleteShadowBitmaps();
+    // The opening animation (PopupMenuAnimation.cpp).
+    void StartAnimation();
+    void StepAnimation();
+    void DrawAnimation(CDC* pDC);
+    // The screen beneath and the finished menu at the popup's full size, drawn once per animation.
+    BOOL MakeAnimationImages(CDC* pDC);
+    void FreeAnimationImages();
+    // The popup's parts inside its border, in client coordinates.
+    popupmenu::MenuParts MenuParts() const;
+
     // Scrolls the hot item into view after a key moved it.
     void ScrollHotItemIntoView();
     void StartAutoScroll(int iDirection);
@@ -206,8 +252,29 @@ protected:
     // The screen beneath the popup's window as it was before the popup showed.
     CBitmap m_bmpBeneath;
     BOOL m_bFirstMove = TRUE;
+    // The tear-off strip is pressed (the mouse captured), and lit while pressed or its tip shows.
+    BOOL m_bTearOffTracking = FALSE;
+    BOOL m_bIsTearOffCaptionActive = FALSE;
+    int m_iLogoWidth = 0;
+    int m_nLogoLocation = popupmenu::kLogoLeft;
+    // The opening animation: how far it has come, and which way it grows (from the edge next to the
+    // button when the popup was flipped left or upwards).
+    popupmenu::AnimationState m_animation;
+    BOOL m_bAnimationIsDone = TRUE;
+    BOOL m_bAnimateRight = TRUE;
+    BOOL m_bAnimateDown = TRUE;
+    // The screen beneath, the finished menu and the frame being shown, at the popup's full size; the
+    // pixel rows of the 32-bit ones (top row first), null for the menu kept in the display's format.
+    CBitmap m_bmpAnimBeneath;
+    CBitmap m_bmpAnimMenu;
+    CBitmap m_bmpAnimFrame;
+    DWORD* m_pAnimBeneathBits = nullptr;
+    DWORD* m_pAnimMenuBits = nullptr;
+    DWORD* m_pAnimFrameBits = nullptr;
 
     static CQXVPPopupMenu* s_pActivePopupMenu;
+    // When the animation last stepped, shared by the popups of a chain.
+    static DWORD s_dwLastAnimationTime;
 
     DECLARE_MESSAGE_MAP()
 };

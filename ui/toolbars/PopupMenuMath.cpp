@@ -115,6 +115,84 @@ int AnimationSteps(DWORD elapsedMs) {
     return static_cast<int>(static_cast<double>(elapsedMs) / kAnimationStepMs + 0.5);
 }
 
+AnimationState StartAnimation(int animation, CSize finalSize, int shadow, CSize cell) {
+    AnimationState state;
+    state.size = finalSize + CSize(shadow, shadow);
+    if (animation == kAnimationUnfold)
+        state.size = cell;
+    else if (animation == kAnimationSlide)
+        state.size.cy = cell.cy;
+    return state;
+}
+
+AnimationState StepAnimation(int animation, const AnimationState& state, CSize finalSize, int shadow,
+                             CSize cell, DWORD elapsedMs) {
+    AnimationState next = state;
+    const int steps = AnimationSteps(elapsedMs);
+    switch (animation) {
+    case kAnimationUnfold:
+        next.size.cx += steps * cell.cx;
+        next.size.cy += steps * cell.cy;
+        next.finished = next.size.cy - shadow >= finalSize.cy || next.size.cx - shadow >= finalSize.cx;
+        break;
+    case kAnimationSlide:
+        next.size.cy += steps * cell.cy;
+        next.finished = next.size.cy - shadow >= finalSize.cy;
+        break;
+    case kAnimationFade:
+        next.fadePercent += 10;
+        next.finished = next.fadePercent > 100;
+        break;
+    default:
+        next.finished = TRUE;
+        break;
+    }
+    if (next.finished)
+        next.size = finalSize + CSize(shadow, shadow);
+    return next;
+}
+
+MenuParts SplitMenuArea(const CRect& inside, int logoWidth, int logoSide, BOOL bTearOff) {
+    MenuParts parts;
+    CRect rest = inside;
+    if (logoWidth > 0) {
+        parts.logo = inside;
+        switch (logoSide) {
+        case kLogoRight:
+            parts.logo.left = rest.right = inside.right - logoWidth;
+            break;
+        case kLogoTop:
+            parts.logo.bottom = rest.top = inside.top + logoWidth;
+            break;
+        case kLogoBottom:
+            parts.logo.top = rest.bottom = inside.bottom - logoWidth;
+            break;
+        default:
+            parts.logo.right = rest.left = inside.left + logoWidth;
+            break;
+        }
+    }
+    if (bTearOff) {
+        parts.tearOff = CRect(rest.left, rest.top, rest.right, rest.top + kTearOffStripHeight);
+        rest.top = parts.tearOff.bottom;
+    }
+    parts.items = rest;
+    return parts;
+}
+
+CSize MenuSizeAround(CSize itemsSize, int margin, int logoWidth, int logoSide, BOOL bTearOff) {
+    CSize size = itemsSize + CSize(2 * margin, 2 * margin);
+    if (logoWidth > 0) {
+        if (logoSide == kLogoTop || logoSide == kLogoBottom)
+            size.cy += logoWidth;
+        else
+            size.cx += logoWidth;
+    }
+    if (bTearOff)
+        size.cy += kTearOffStripHeight;
+    return size;
+}
+
 int FirstItemToShow(int nFirst, int itemTop, int itemBottom, int visibleHeight, int rowHeight, int nItems,
                     int popupHeight) {
     if (rowHeight <= 0)

@@ -61,6 +61,37 @@ int MenuShowDelayFromSetting(const wchar_t* pszSetting);
 // previous one: slow ticks advance further, so the animation keeps its pace.
 int AnimationSteps(DWORD elapsedMs);
 
+// How far the opening animation has come: the part of the popup shown (its shadow included) and, for
+// the fade, how much of the menu shows through the screen beneath, in percent.
+struct AnimationState {
+    CSize size;
+    int fadePercent = 0;
+    BOOL finished = FALSE;
+};
+
+// The first frame: one item (unfold) or one row (slide) of a popup of finalSize without its shadow;
+// the fade shows the whole popup from the start.
+AnimationState StartAnimation(int animation, CSize finalSize, int shadow, CSize cell);
+// The frame after a tick that came elapsedMs after the previous one: unfold and slide grow by whole
+// cells as the time asks, the fade by 10 percent a tick. A finished animation shows the whole popup.
+AnimationState StepAnimation(int animation, const AnimationState& state, CSize finalSize, int shadow,
+                             CSize cell, DWORD elapsedMs);
+
+// The parts of a popup inside its border: the logo strip along its side, the tear-off strip at the
+// top of what the logo leaves, and below it the room for the items.
+enum LogoSide { kLogoLeft = 0, kLogoRight = 1, kLogoTop = 2, kLogoBottom = 3 };
+inline constexpr int kTearOffStripHeight = 10;
+
+struct MenuParts {
+    CRect logo;    // empty without a logo
+    CRect tearOff; // empty when the menu cannot be torn off
+    CRect items;
+};
+MenuParts SplitMenuArea(const CRect& inside, int logoWidth, int logoSide, BOOL bTearOff);
+// The popup's size without its shadow around items of itemsSize: the border, the logo strip and the
+// tear-off strip added.
+CSize MenuSizeAround(CSize itemsSize, int margin, int logoWidth, int logoSide, BOOL bTearOff);
+
 // The first visible item after bringing an item into view in a bar of visibleHeight pixels whose
 // items are rowHeight pixels high; itemTop and itemBottom are relative to the bar's top.
 int FirstItemToShow(int nFirst, int itemTop, int itemBottom, int visibleHeight, int rowHeight, int nItems,

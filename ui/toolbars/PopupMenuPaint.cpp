@@ -1,6 +1,6 @@
-// The popup menu on the screen besides its items: its border and drop shadow, the scroll strips of
-// a menu taller than the work area and scrolling through them, with the mouse and as keys move the
-// hot item.
+// The popup menu on the screen besides its items: its border and drop shadow, the logo and tear-off
+// strips, the scroll strips of a menu taller than the work area and scrolling through them, with the
+// mouse and as keys move the hot item.
 
 #include "ui/toolbars/PopupMenu.h"
 
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kMenuMargin = 2;
-constexpr UINT_PTR kTimerAutoScroll = 2;
 constexpr UINT kAutoScrollMs = 80;
 // The glyphs of the scroll strips.
 constexpr int kGlyphScrollUp = 7;
@@ -44,6 +43,16 @@ CRect CQXVPPopupMenu::MenuRect() const {
     return rect;
 }
 
+popupmenu::MenuParts CQXVPPopupMenu::MenuParts() const {
+    CRect rect = MenuRect();
+    rect.DeflateRect(kMenuMargin, kMenuMargin);
+    return popupmenu::SplitMenuArea(rect, m_iLogoWidth, m_nLogoLocation, CanTearOff());
+}
+
+BOOL CQXVPPopupMenu::CanTearOff() const {
+    return m_pParentBtn != nullptr && m_pParentBtn->IsTearOffMenu() && !CQXVPToolBar::IsCustomizeMode();
+}
+
 BOOL CQXVPPopupMenu::CanScrollUp() const {
     return m_wndMenuBar.GetOffset() > 0;
 }
@@ -60,8 +69,7 @@ BOOL CQXVPPopupMenu::CanScrollDown() const {
 void CQXVPPopupMenu::UpdateScrollButtons() {
     if (GetSafeHwnd() == nullptr || GetMenuBar()->GetSafeHwnd() == nullptr)
         return;
-    CRect rect = MenuRect();
-    rect.DeflateRect(kMenuMargin, kMenuMargin);
+    CRect rect = MenuParts().items;
     m_iScrollBtnHeight = qxvlook::GlyphSize().cy + 2 * VisualManagerInstance()->GetMenuGlyphMargin();
     const CRect rectOldUp = m_rectScrollUp;
     const CRect rectOldDown = m_rectScrollDn;
@@ -85,8 +93,9 @@ void CQXVPPopupMenu::UpdateScrollButtons() {
         KillTimer(kTimerAutoScroll);
         m_iScrollMode = 0;
     }
+    // A bar still hidden by the animation is shown by its last step, not painted now.
     GetMenuBar()->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
+                               SWP_NOZORDER | SWP_NOACTIVATE | (m_bAnimationIsDone ? 0 : SWP_NOREDRAW));
     GetMenuBar()->AdjustLocations();
     m_nMenuBarHeight = rect.Height();
     if (rectOldUp != m_rectScrollUp || rectOldDown != m_rectScrollDn) {
@@ -102,7 +111,10 @@ void CQXVPPopupMenu::UpdateScrollButtons() {
 
 void CQXVPPopupMenu::OnPaint() {
     CPaintDC dc(this);
-    DrawMenu(&dc);
+    if (m_bAnimationIsDone || CQXVPToolBar::IsCustomizeMode())
+        DrawMenu(&dc);
+    else
+        DrawAnimation(&dc);
 }
 
 void CQXVPPopupMenu::DrawMenu(CDC* pDC) {
@@ -138,6 +150,13 @@ void CQXVPPopupMenu::DrawMenu(CDC* pDC) {
                                 &m_bmpShadowRight, bRTL);
     }
     pLook->OnDrawMenuBorder(pDC, this, rect);
+    const popupmenu::MenuParts parts = MenuParts();
+    if (!parts.logo.IsRectEmpty()) {
+        if (auto* pSite = dynamic_cast<CQXVPPopupMenuSite*>(GetTopLevelFrame()))
+            pSite->OnDrawMenuLogo(pDC, this, parts.logo);
+    }
+    if (!parts.tearOff.IsRectEmpty())
+        pLook->OnDrawTearOffCaption(pDC, parts.tearOff, m_bIsTearOffCaptionActive);
     const auto drawStrip = [&](const CRect& rectStrip, int iGlyph, BOOL bPressed) {
         if (rectStrip.IsRectEmpty())
             return;
@@ -155,10 +174,32 @@ void CQXVPPopupMenu::DrawMenu(CDC* pDC) {
 
 // ---- The shadow ----
 
+void CQXVPPopupMenu::KeepShadowInsideFrame() {
+    if (m_iShadowSize <= 0)
+        return;
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    CRect rectFrame;
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr)
+        pFrame->GetWindowRect(rectFrame);
+    CRect rectUnion;
+    rectUnion.UnionRect(rectFrame, rectWindow);
+    if (rectUnion != rectFrame && !s_bForceShadow) {
+        m_iShadowSize = 0;
+        SetWindowPos(nullptr, 0, 0, m_FinalSize.cx, m_FinalSize.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr)
+        pFrame->UpdateWindow();
+}
+
 void CQXVPPopupMenu::CaptureBeneath() {
     DeleteShadowBitmaps();
     m_bmpBeneath.DeleteObject();
-    if (m_iShadowSize <= 0)
+    // The shadow darkens what lies beneath, and the animation shows it around the growing menu.
+    if (m_iShadowSize <= 0 && m_bAnimationIsDone)
         return;
     CRect rectWindow;
     GetWindowRect(rectWindow);
@@ -255,6 +296,10 @@ void CQXVPPopupMenu::StartAutoScroll(int iDirection) {
 void CQXVPPopupMenu::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kTimerAutoScroll) {
         StepAutoScroll();
+        return;
+    }
+    if (nIDEvent == kTimerAnimation) {
+        StepAnimation();
         return;
     }
     CMiniFrameWnd::OnTimer(nIDEvent);
