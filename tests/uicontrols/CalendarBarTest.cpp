@@ -6,6 +6,8 @@
 #include "platform/afx/AfxMsg.h"
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/ScriptedUser.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
 #include "tests/toolbars/ShownTip.h"
 #include "tests/uicontrols/DateTimeTestSupport.h"
 #include "ui/controls/CalendarButton.h"
@@ -210,6 +212,27 @@ TEST_F(CalendarBarTest, ADayClickSendsTheCommandAndTheDaysFollowItsState) {
     EXPECT_EQ(bar.GetDayButton(20)->m_nStyle & TBBS_DISABLED, 0u);
     owner.DestroyWindow();
     input::PumpUntilIdle();
+}
+
+TEST_F(CalendarBarTest, AStoredBarComesBackStandAloneWithItsCommand) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        m_bar.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CQXVPCalendarBar loaded(When(2020, 1, 1), static_cast<UINT>(-1), nullptr);
+    ASSERT_FALSE(loaded.IsStandAlone());
+    ASSERT_TRUE(loaded.CreateControl(&m_window, CRect(10, 10, 250, 230), 901));
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_TRUE(loaded.IsStandAlone());
+    EXPECT_EQ(loaded.GetCommandID(), 900u);
+    ASSERT_NE(loaded.GetDayButton(41), nullptr) << "the buttons made anew";
+    EXPECT_EQ(loaded.GetCount(), m_bar.GetCount());
+    loaded.DestroyWindow();
 }
 
 TEST_F(CalendarBarTest, HoldingANavigationButtonSpeedsUp) {

@@ -1,6 +1,8 @@
 // The date-time picker as a user meets it: parts clicked, typed at and stepped through the input
 // queue, the spin button clicked, the check box toggled; every change reported to the parent.
 
+#include "platform/afx/ClientDC.h"
+#include "platform/gdi/Font.h"
 #include "platform/kernel/Locale.h"
 #include "tests/uicontrols/DateTimeTestSupport.h"
 
@@ -101,6 +103,24 @@ TEST_F(DateTimeCtrlTest, DigitsTypeAPartAndMoveToTheNext) {
     ClickPart(QXVPartYear);
     Type(L"90");
     EXPECT_EQ(Shown(), "2090-07-31 11:45:00");
+}
+
+TEST_F(DateTimeCtrlTest, FourDigitYearsShiftInAndMoveOnAfterTheFourth) {
+    m_picker.SetTwoDigitYearEntry(FALSE);
+    m_picker.SetDate(When(2025, 6, 15).m_dt);
+    ClickPart(QXVPartYear);
+    Type(L"1");
+    EXPECT_EQ(Shown(), "0251-06-15 00:00:00") << "the digit enters at the right";
+    Type(L"98");
+    EXPECT_EQ(m_picker.GetCurrentPart(), QXVPartYear) << "three digits stay in the year";
+    Type(L"7");
+    EXPECT_EQ(Shown(), "1987-06-15 00:00:00");
+    EXPECT_NE(m_picker.GetCurrentPart(), QXVPartYear) << "the fourth moves on";
+
+    ClickPart(QXVPartYear);
+    Type(L"0050");
+    EXPECT_EQ(Shown(), "7005-06-15 00:00:00")
+        << "9870, 8700, 7005 were taken as they came; 0050 is no year the control takes";
 }
 
 TEST_F(DateTimeCtrlTest, TypedNumbersOutOfRangeAreRefusedKeepingTheLastValidValue) {
@@ -269,6 +289,42 @@ TEST_F(DateTimeCtrlTest, ADisabledControlIgnoresKeysAndTheDialogCodeAsksForArrow
     EXPECT_EQ(Shown(), "2025-05-10 00:00:00");
     EXPECT_FALSE(m_picker.GetSpin().IsWindowEnabled());
     EXPECT_EQ(m_picker.SendMessage(WM_GETDLGCODE), static_cast<LRESULT>(DLGC_WANTARROWS | DLGC_WANTCHARS));
+}
+
+TEST_F(DateTimeCtrlTest, ANewFontSizesTheControlToItsLineHeight) {
+    CRect before;
+    m_picker.GetClientRect(before);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(160, L"DejaVu Sans"));
+    m_picker.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(font)), TRUE);
+    EXPECT_EQ(m_picker.SendMessage(WM_GETFONT), reinterpret_cast<LRESULT>(static_cast<HFONT>(font)));
+    TEXTMETRIC tm{};
+    {
+        CClientDC dc(&m_picker);
+        CFont* pOld = dc.SelectObject(&font);
+        dc.GetTextMetrics(&tm);
+        dc.SelectObject(pOld);
+    }
+    CRect after;
+    m_picker.GetClientRect(after);
+    EXPECT_EQ(after.Height(), tm.tmHeight + 6);
+    EXPECT_GT(after.Width(), before.Width()) << "wider parts";
+    m_picker.SendMessage(WM_SETFONT, 0, FALSE);
+}
+
+TEST_F(DateTimeCtrlTest, AControlTakenOverFromAWindowGetsABorderAndDrawsItself) {
+    EXPECT_EQ(m_picker.GetStyle() & WS_BORDER, 0u) << "made by code: no border asked for, none added";
+    const HWND hWnd =
+        ::CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 60, 200, 24,
+                          m_parent.GetSafeHwnd(), reinterpret_cast<HMENU>(811), nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    CQXVPDateTimeCtrl taken;
+    ASSERT_TRUE(taken.SubclassWindow(hWnd));
+    EXPECT_NE(taken.GetStyle() & WS_BORDER, 0u);
+    EXPECT_EQ(taken.GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
+    EXPECT_GT(taken.GetPartCount(), 3);
+    EXPECT_NE(taken.GetSpin().GetSafeHwnd(), nullptr);
+    taken.DestroyWindow();
 }
 
 } // namespace

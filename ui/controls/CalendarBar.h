@@ -65,6 +65,7 @@ public:
     UINT GetState() const { return m_nStyleFlags; }
     BOOL IsStandAlone() const { return m_bIsStandAlone; }
     CQXVPDateTimeCtrl* GetPicker() const { return m_pParentBtn; }
+    UINT GetCommandID() const { return m_uiCommandID; }
 
     // The buttons by role, null when the bar has none of that role.
     CQXVPCalendarButton* GetDayButton(int iCell) const;

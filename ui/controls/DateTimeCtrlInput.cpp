@@ -75,16 +75,15 @@ void CQXVPDateTimeCtrl::PushDigit(int nDigit) {
             SelectPart((m_iPartNum + 1) % m_iPartsNumber);
             return;
         }
-        // Four digits shift in one by one; the year changes once they make a year it can take.
-        const int nTyped = (m_iPrevDigit < 0 ? 0 : m_iPrevDigit) * 10 + nDigit;
+        // Four digits shift in at the right of the year shown, one by one; each number they make
+        // that is a year the control can take is taken at once.
+        const int nShifted = ((m_iYearDigits == 0 ? m_Date.GetYear() : m_iPrevDigit) * 10 + nDigit) % 10000;
+        m_iPrevDigit = nShifted;
         COleDateTime value;
-        if (QXVTypeDateTimePart(m_Date, QXVPartYear, nTyped, TRUE, value))
+        if (QXVTypeDateTimePart(m_Date, QXVPartYear, nShifted, TRUE, value))
             TakeUserValue(value);
-        if (++m_iYearDigits < kYearDigits) {
-            m_iPrevDigit = nTyped;
-            return;
-        }
-        SelectPart((m_iPartNum + 1) % m_iPartsNumber);
+        if (++m_iYearDigits == kYearDigits)
+            SelectPart((m_iPartNum + 1) % m_iPartsNumber);
         return;
     }
     if (m_CurrPartType == QXVPartMonth && m_monthFormat != MonthNumber)
