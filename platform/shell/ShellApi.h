@@ -1,7 +1,8 @@
 #pragma once
 // The desktop shell as the program calls it: opening and exploring entries, file types and their
-// icons, and the notification-area icon. See ShellExecute.cpp, FileInfo.cpp and NotifyIcon.cpp
-// for what each answers on this desktop.
+// icons, the system library's icons, the notification-area icon and file operations. See
+// ShellExecute.cpp, FileInfo.cpp, ExtractIcon.cpp, NotifyIcon.cpp and FileOperation.cpp for what
+// each answers on this desktop.
 
 #include "platform/base/WinTypes.h"
 
@@ -12,9 +13,7 @@ constexpr INT_PTR SE_ERR_PNF = 3;
 constexpr INT_PTR SE_ERR_OOM = 8;
 constexpr INT_PTR SE_ERR_NOASSOC = 31;
 
-constexpr ULONG SEE_MASK_DEFAULT = 0x00000000;
 constexpr ULONG SEE_MASK_INVOKEIDLIST = 0x0000000C;
-constexpr ULONG SEE_MASK_FLAG_NO_UI = 0x00000400;
 
 struct SHELLEXECUTEINFOW {
     DWORD cbSize;
@@ -42,11 +41,11 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
 HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
                         LPCWSTR lpDirectory, INT nShowCmd);
 
-constexpr UINT SHGFI_LARGEICON = 0x000000000;
-constexpr UINT SHGFI_SMALLICON = 0x000000001;
-constexpr UINT SHGFI_USEFILEATTRIBUTES = 0x000000010;
-constexpr UINT SHGFI_ICON = 0x000000100;
-constexpr UINT SHGFI_TYPENAME = 0x000000400;
+constexpr UINT SHGFI_LARGEICON = 0x0000;
+constexpr UINT SHGFI_SMALLICON = 0x0001;
+constexpr UINT SHGFI_USEFILEATTRIBUTES = 0x0010;
+constexpr UINT SHGFI_ICON = 0x0100;
+constexpr UINT SHGFI_TYPENAME = 0x0400;
 
 struct SHFILEINFOW {
     HICON hIcon;
