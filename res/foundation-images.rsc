@@ -1,6 +1,7 @@
 // The framework's own images, the messages of its image strips, the toolbar's reset prompt and the
 // bars' own menu. The glyphs are drawn by tools/glyph-images.py, the cursors and the user-tool icon
-// by tools/cursor-images.py, the smart-docking markers by tools/smart-docking-images.py.
+// by tools/cursor-images.py, the smart-docking markers by tools/smart-docking-images.py, the tasks
+// pane's navigation images by tools/tasks-pane-images.py.
 16129 BITMAP "glyphs.bmp"
 
 17033 BITMAP "smart-docking-top.bmp"
@@ -8,6 +9,9 @@
 17035 BITMAP "smart-docking-left.bmp"
 17036 BITMAP "smart-docking-centre.bmp"
 17037 BITMAP "smart-docking-right.bmp"
+
+17052 BITMAP "tasks-pane-nav-16.bmp"
+17019 BITMAP "tasks-pane-nav-12.bmp"
 
 30980 CURSOR "stretch-horz.cur"
 30981 CURSOR "stretch-vert.cur"
@@ -25,6 +29,12 @@ STRINGTABLE
     17040 "&Docking"
     17041 "&Auto Hide"
     17042 "&Hide"
+    17019 "Tasks Pane"
+    17020 "Back"
+    17021 "Forward"
+    17022 "Home"
+    17023 "Close"
+    17024 "Other Task Panes"
 END
 
 // The calendar bar's title buttons: previous year, previous month, next month, next year, today.

@@ -291,7 +291,7 @@ void CQXVPDockingControlBar::ArrangeCaptionButtons(int nWindowWidth) {
         bool bHidden = false;
         if (s_hideUnusableButtons)
             bHidden = (nHit == QXVP_HTPIN && !CanAutoHide()) || (nHit == QXVP_HTCLOSE && !CanBeClosed());
-        if (nHit == QXVP_HTMENU && !s_showMenuButton)
+        if ((nHit == QXVP_HTMENU && !s_showMenuButton) || HidesCaptionButton(nHit))
             bHidden = true;
         slots.push_back({pButton->m_bLeftAlign != FALSE, bHidden});
     }

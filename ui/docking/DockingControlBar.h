@@ -87,6 +87,8 @@ public:
     virtual void OnTrackCaptionButtons(CPoint point);
     virtual void StopCaptionButtonsTracking();
     virtual void SetCaptionButtons();
+    // A pane may keep caption buttons of its own out of its caption for a while.
+    virtual BOOL HidesCaptionButton(UINT) const { return FALSE; }
     virtual BOOL CheckAutoHideCondition();
     virtual BOOL CheckStopSlideCondition(BOOL bDirection);
     virtual void Slide(BOOL bSlideOut);

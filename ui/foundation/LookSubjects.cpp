@@ -11,6 +11,10 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
 #include "ui/frames/StatusBar.h"
+#include "ui/frames/Task.h"
+#include "ui/frames/TasksGroup.h"
+#include "ui/frames/TasksPane.h"
+#include "ui/frames/TasksPanePage.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ShowAllButton.h"
@@ -135,6 +139,7 @@ QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame) {
     if (pFrame == nullptr)
         return facts;
     facts.holdsToolBar = DYNAMIC_DOWNCAST(CQXVPBaseToolBar, pFrame->GetControlBar()) != nullptr;
+    facts.holdsTasksPane = DYNAMIC_DOWNCAST(CQXVPTasksPane, pFrame->GetControlBar()) != nullptr;
     facts.dragState = pFrame->GetDockStatus();
     return facts;
 }
@@ -170,11 +175,44 @@ QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd* pTabWnd, int iTab) {
     facts.iconSize = pTabWnd->GetImageSize();
     return facts;
 }
-QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup*) {
-    return {};
+QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup* pGroup) {
+    QXVTasksGroupFacts facts;
+    if (pGroup == nullptr)
+        return facts;
+    facts.captionRect = pGroup->m_rect;
+    facts.caption = pGroup->m_strName;
+    facts.icon = pGroup->m_hIcon;
+    facts.iconSize = pGroup->m_sizeIcon;
+    facts.isSpecial = pGroup->m_bIsSpecial;
+    facts.isCollapsed = pGroup->m_bIsCollapsed;
+    facts.textColor = pGroup->m_clrText;
+    facts.hotTextColor = pGroup->m_clrTextHot;
+    if (const CQXVPTasksPane* pPane = pGroup->m_pPage != nullptr ? pGroup->m_pPage->m_pTaskPane : nullptr) {
+        facts.isToolBox = pPane->IsToolBox();
+        facts.captionTextIndent = pPane->GetGroupCaptionHorzOffset();
+    }
+    return facts;
 }
-QXVTaskFacts TaskFactsOf(const CQXVPTask*) {
-    return {};
+QXVTaskFacts TaskFactsOf(const CQXVPTask* pTask) {
+    QXVTaskFacts facts;
+    if (pTask == nullptr)
+        return facts;
+    facts.rect = pTask->m_rect;
+    facts.name = pTask->m_strName;
+    facts.icon = pTask->m_nIcon;
+    facts.isSeparator = pTask->m_bIsSeparator;
+    facts.hasCommand = pTask->m_uiCommandID != 0;
+    facts.isBold = pTask->m_bIsBold;
+    facts.isEnabled = pTask->m_bEnabled;
+    facts.textColor = pTask->m_clrText;
+    facts.hotTextColor = pTask->m_clrTextHot;
+    const CQXVPTasksGroup* pGroup = pTask->m_pGroup;
+    if (const CQXVPTasksPane* pPane =
+            pGroup != nullptr && pGroup->m_pPage != nullptr ? pGroup->m_pPage->m_pTaskPane : nullptr) {
+        facts.wrapText = facts.hasCommand ? pPane->IsWrapTaskText() : pPane->IsWrapLabelText();
+        facts.iconHorzOffset = pPane->GetTasksIconHorzOffset();
+    }
+    return facts;
 }
 QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButton* pButton) {
     QXVAutoHideButtonFacts facts;

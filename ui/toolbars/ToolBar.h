@@ -250,6 +250,9 @@ public:
     virtual BOOL OnUserToolTip(CQXVPToolbarButton* pButton, CString& strTTText) const;
     void UpdateTooltips();
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // The buttons' command UI against a target that need not be a frame (a pane that takes the
+    // commands of a toolbar of its own).
+    void UpdateButtonsCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
     void UpdateButtonCmdUI(int iIndex);
 
     // ---- Resources and reset (ToolBarResources.cpp) ----

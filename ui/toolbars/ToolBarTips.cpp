@@ -123,6 +123,11 @@ BOOL CQXVPToolBar::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
 // ---- Command-UI ----
 
 void CQXVPToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    UpdateButtonsCmdUI(pTarget, bDisableIfNoHndler);
+    UpdateDialogControls(pTarget, bDisableIfNoHndler && m_bDisableControlsIfNoHandler);
+}
+
+void CQXVPToolBar::UpdateButtonsCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     COldToolCmdUI state(this);
     state.m_nIndexMax = static_cast<UINT>(GetCount());
     for (int i = 0; i < GetCount(); ++i) {
@@ -133,7 +138,6 @@ void CQXVPToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.m_nID = pButton->m_nID;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
-    UpdateDialogControls(pTarget, bDisableIfNoHndler && m_bDisableControlsIfNoHandler);
 }
 
 void CQXVPToolBar::UpdateButtonCmdUI(int iIndex) {

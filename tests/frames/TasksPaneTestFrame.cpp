@@ -1,0 +1,81 @@
+#include "tests/frames/TasksPaneTestFrame.h"
+
+#include "platform/afx/AfxWin.h"
+#include "platform/user/WinUser.h"
+#include "ui/docking/DockManager.h"
+
+namespace framestest {
+
+CTasksPaneTestFrame* CTasksPaneTestFrame::Make(CSize sizeClient, DWORD dwPaneStyle, BOOL bPages) {
+    CRect rect(CPoint(100, 80), sizeClient);
+    ::AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, FALSE, 0);
+    auto* pFrame = new CTasksPaneTestFrame;
+    if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
+        return nullptr;
+    if (!pFrame->CreatePane(dwPaneStyle, bPages)) {
+        pFrame->DestroyWindow();
+        return nullptr;
+    }
+    pFrame->m_dockManager.DockControlBar(&pFrame->m_wndTasks, AFX_IDW_DOCKBAR_LEFT);
+    pFrame->RecalcLayout();
+    return pFrame;
+}
+
+BOOL CTasksPaneTestFrame::CreatePane(DWORD dwPaneStyle, BOOL bPages) {
+    if (!m_wndTasks.Create(L"Search options", this, CRect(0, 0, 220, 460), TRUE, kTasksPaneID,
+                           WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | dwPaneStyle))
+        return FALSE;
+    m_wndTasks.EnableDocking(CBRS_ALIGN_ANY);
+    m_wndTasks.SetOwner(this);
+
+    CQXVPTasksPane& pane = m_wndTasks;
+    pane.AddGroup(0, L"Search");
+    pane.AddTask(kGroupCommands, L"Find Now", -1, kCmdFindNow);
+    pane.AddTask(kGroupCommands, L"Clear", -1, kCmdClear);
+    pane.AddTask(kGroupCommands, nullptr);
+    pane.AddTask(kGroupCommands, L"Press Enter to search");
+
+    pane.AddGroup(0, L"Size");
+    const CRect rectSmall(0, 0, 10, 10);
+    if (!m_wndEdit.Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rectSmall, &pane, 1001) ||
+        !m_wndCheck.Create(L"At least", WS_CHILD | BS_AUTOCHECKBOX, rectSmall, &pane, 1002))
+        return FALSE;
+    m_wndEdit.SetWindowText(L"100 KB");
+    pane.AddWindowTask(kGroupControls, m_wndCheck.GetSafeHwnd(), 20);
+    pane.AddWindowTask(kGroupControls, m_wndEdit.GetSafeHwnd(), 22);
+
+    pane.AddGroup(0, L"Details");
+    for (LPCWSTR label : {L"Names match the mask", L"Folders are searched", L"Shares are listed"})
+        pane.AddTask(kGroupLabels, label);
+
+    if (bPages) {
+        pane.AddPage(L"Results");
+        pane.AddGroup(1, L"Export");
+        pane.AddTask(kGroupResults, L"Export as text", -1, kCmdExport);
+        pane.AddPage(L"Help");
+        pane.AddGroup(2, L"About");
+        pane.AddTask(kGroupHelp, L"Searching files");
+    }
+    return TRUE;
+}
+
+BOOL CTasksPaneTestFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Commands, not the notifications of the pane's hosted controls.
+    if (lParam == 0)
+        m_commands.push_back(LOWORD(wParam));
+    return CTestDockFrame::OnCommand(wParam, lParam);
+}
+
+CRect ClientOnScreen(const CWnd& wnd) {
+    CRect rect;
+    wnd.GetClientRect(rect);
+    wnd.ClientToScreen(rect);
+    return rect;
+}
+
+CPoint ToScreen(const CWnd& wnd, CPoint ptClient) {
+    wnd.ClientToScreen(&ptClient);
+    return ptClient;
+}
+
+} // namespace framestest
