@@ -47,3 +47,8 @@ TOOLBAR 17014 10 10
     BUTTON 4
     BUTTON 5
 END
+
+// The edit's browse-button images: browse and calculator, full colour and 16 colours. Drawn by
+// tools/browse-images.py.
+17049 BITMAP "browse-buttons.bmp"
+17032 BITMAP "browse-buttons-16.bmp"

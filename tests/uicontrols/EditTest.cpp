@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "ui/controls/CalculatorPopup.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,44 @@ TEST_F(EditTest, WithoutAModeItIsAPlainEdit) {
     m_edit.EnableBrowseButton(FALSE);
     m_edit.GetClientRect(client);
     EXPECT_EQ(client, plainClient);
+}
+
+TEST_F(EditTest, TheButtonShowsTheFrameworksImageOfItsModeOrTheCustomLabel) {
+    const auto buttonOnScreen = [&] {
+        CRect rectWindow;
+        m_edit.GetWindowRect(rectWindow);
+        CRect rect = m_edit.GetButtonRect();
+        rect.OffsetRect(rectWindow.TopLeft());
+        input::PumpUntilIdle();
+        return rect;
+    };
+    QXVGlobalData& data = GlobalDataInstance();
+    const BOOL bSavedHiColor = data.useHiColorImages;
+    const struct {
+        const char* what;
+        BOOL hiColor;
+        COLORREF folder;
+    } strips[] = {{"full colour", TRUE, RGB(246, 196, 82)}, {"16 colours", FALSE, RGB(255, 255, 0)}};
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.what);
+        data.useHiColorImages = strip.hiColor;
+        m_edit.EnableFileBrowseButton();
+        EXPECT_EQ(m_edit.GetButtonRect().Width(), 24) << "the image and 4 pixels on each side";
+        EXPECT_GT(uicontrolstest::CountScreenPixels(buttonOnScreen(), strip.folder), 10) << "a folder";
+        m_edit.EnableCalculatorButton();
+        EXPECT_EQ(uicontrolstest::CountScreenPixels(buttonOnScreen(), strip.folder), 0) << "no folder";
+        EXPECT_GT(uicontrolstest::CountScreenPixels(buttonOnScreen(),
+                                                    [](COLORREF c) {
+                                                        return GetRValue(c) > 190 && GetGValue(c) < 70 &&
+                                                               GetBValue(c) < 70;
+                                                    }),
+                  0)
+            << "the calculator's red key";
+    }
+    data.useHiColorImages = bSavedHiColor;
+    m_edit.EnableBrowseButton(TRUE, L"...");
+    EXPECT_EQ(m_edit.GetButtonRect().Width(), 20) << "a custom button keeps the narrow width of its label";
+    EXPECT_GT(uicontrolstest::CountScreenPixels(buttonOnScreen(), uicontrolstest::IsDark), 0) << "the label";
 }
 
 TEST_F(EditTest, TheCalculatorOpensWithTheNumberAndItsResultComesBack) {

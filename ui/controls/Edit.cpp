@@ -4,6 +4,7 @@
 #include "platform/afx/FileDialog.h"
 #include "ui/controls/CalculatorPopup.h"
 #include "ui/controls/FolderBrowser.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -17,9 +18,27 @@ CQXVPEdit::~CQXVPEdit() {
         m_pCalcPopup->SendMessage(WM_CLOSE);
 }
 
+namespace {
+constexpr UINT kBrowseImages = 17049;
+constexpr UINT kBrowseImages16 = 17032;
+constexpr int kBrowseImageSize = 16;
+} // namespace
+
+void CQXVPEdit::LoadDefaultBrowseImages() {
+    m_ImageBrowse.DeleteImageList();
+    m_sizeImage = CSize(0, 0);
+    const QXVGlobalData& data = GlobalDataInstance();
+    const UINT uiBitmap = data.bitsPerPixel >= 16 && data.useHiColorImages ? kBrowseImages : kBrowseImages16;
+    if (!m_ImageBrowse.Create(uiBitmap, kBrowseImageSize, 0, RGB(255, 0, 255)))
+        return;
+    m_sizeImage = CSize(kBrowseImageSize, kBrowseImageSize);
+}
+
 void CQXVPEdit::EnableBrowseButton(BOOL bEnable, LPCTSTR szLabel) {
     m_Mode = bEnable ? BrowseMode_Default : BrowseMode_None;
     m_strLabel = szLabel != nullptr ? szLabel : L"";
+    m_ImageBrowse.DeleteImageList();
+    m_sizeImage = CSize(0, 0);
     OnChangeLayout();
 }
 
@@ -31,6 +50,7 @@ void CQXVPEdit::EnableCalculatorButton(const CStringList* plstAdditionalCommands
             m_lstCalcAdditionalCommands.AddTail(plstAdditionalCommands->GetNext(pos));
     }
     m_strLabel = L"...";
+    LoadDefaultBrowseImages();
     OnChangeLayout();
 }
 
@@ -39,12 +59,14 @@ void CQXVPEdit::EnableFileBrowseButton(LPCTSTR lpszDefExt, LPCTSTR lpszFilter) {
     m_strDefFileExt = lpszDefExt != nullptr ? lpszDefExt : L"";
     m_strFileFilter = lpszFilter != nullptr ? lpszFilter : L"";
     m_strLabel = L"...";
+    LoadDefaultBrowseImages();
     OnChangeLayout();
 }
 
 void CQXVPEdit::EnableFolderBrowseButton() {
     m_Mode = BrowseMode_Folder;
     m_strLabel = L"...";
+    LoadDefaultBrowseImages();
     OnChangeLayout();
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/afx/Edit.h"
 #include "platform/base/StringList.h"
+#include "platform/gdi/ImageList.h"
 
 class CQXVPCalculator;
 class CQXVPCalculatorPopup;
@@ -64,6 +65,9 @@ protected:
     // Presses the button when the screen point is on it; FALSE when it is not.
     BOOL PressButton(CPoint ptScreen);
     void RedrawFrame();
+    // Loads the framework's browse images: the full-colour ones where the display and the
+    // framework's settings allow, else the 16-colour ones.
+    void LoadDefaultBrowseImages();
 
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     LRESULT OnNcHitTest(CPoint point);
@@ -87,6 +91,10 @@ protected:
     int m_nBrowseButtonWidth = 20;
     CQXVPCalculatorPopup* m_pCalcPopup = nullptr;
     CStringList m_lstCalcAdditionalCommands;
+    // The framework's browse images (16 x 16: 0 browse, 1 calculator); empty for a custom button,
+    // which shows its label.
+    CImageList m_ImageBrowse;
+    CSize m_sizeImage{0, 0};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -27,7 +27,7 @@ constexpr int kMinButtonWidth = 20;
 } // namespace
 
 void CQXVPEdit::OnChangeLayout() {
-    m_nBrowseButtonWidth = kMinButtonWidth;
+    m_nBrowseButtonWidth = std::max(kMinButtonWidth, static_cast<int>(m_sizeImage.cx) + 8);
     if (GetSafeHwnd() == nullptr)
         return;
     // The frame is measured anew, which places the button (OnNcCalcSize).
@@ -81,6 +81,14 @@ void CQXVPEdit::OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, 
     CRect rectText = rect;
     if (bIsButtonPressed)
         rectText.OffsetRect(1, 1);
+    if (m_ImageBrowse.GetSafeHandle() != nullptr && m_ImageBrowse.GetImageCount() > 0) {
+        const int iImage =
+            m_Mode == BrowseMode_Calculator ? std::min(1, m_ImageBrowse.GetImageCount() - 1) : 0;
+        const CPoint ptImage(rectText.left + (rectText.Width() - m_sizeImage.cx) / 2,
+                             rectText.top + (rectText.Height() - m_sizeImage.cy) / 2);
+        m_ImageBrowse.Draw(pDC, iImage, ptImage, ILD_TRANSPARENT);
+        return;
+    }
     const COLORREF oldColor = pDC->SetTextColor(clrText);
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(&GlobalDataInstance().fontRegular);
