@@ -44,6 +44,15 @@ BOOL CTasksPaneTestFrame::CreatePane(DWORD dwPaneStyle, BOOL bPages) {
     pane.AddWindowTask(kGroupControls, m_wndCheck.GetSafeHwnd(), 20);
     pane.AddWindowTask(kGroupControls, m_wndEdit.GetSafeHwnd(), 22);
 
+    pane.AddGroup(0, L"Modified after");
+    if (!m_wndDate.Create(L"", WS_CHILD, rectSmall, &pane, 1003))
+        return FALSE;
+    m_wndDate.SetState(CQXVPDateTimeCtrl::DTM_DATE | CQXVPDateTimeCtrl::DTM_DROPCALENDAR,
+                       CQXVPDateTimeCtrl::DTM_DATE | CQXVPDateTimeCtrl::DTM_TIME |
+                           CQXVPDateTimeCtrl::DTM_DROPCALENDAR);
+    m_wndDate.SetDate(COleDateTime(2026, 11, 20, 0, 0, 0).m_dt);
+    pane.AddWindowTask(kGroupDate, m_wndDate.GetSafeHwnd(), 22);
+
     pane.AddGroup(0, L"Details");
     for (LPCWSTR label : {L"Names match the mask", L"Folders are searched", L"Shares are listed"})
         pane.AddTask(kGroupLabels, label);

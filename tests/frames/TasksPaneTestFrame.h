@@ -1,13 +1,14 @@
 #pragma once
 // The frame the tasks-pane tests build on: the docking tests' frame with a tasks pane docked at its
 // left edge, filled the way the program fills its panes. Page 0 "Search" has a group of command
-// tasks ("Find Now", "Clear", a separator, a label), a group hosting an edit and a check box, and a
-// group of labels; page 1 "Results" and page 2 "Help" have a group each. The frame counts the
-// commands it hears. Frames are made with new and go away with their window.
+// tasks ("Find Now", "Clear", a separator, a label), a group hosting a check box and an edit, a group
+// hosting a date-time picker, and a group of labels; page 1 "Results" and page 2 "Help" have a group each.
+// The frame counts the commands it hears. Frames are made with new and go away with their window.
 
 #include "platform/afx/Button.h"
 #include "platform/afx/Edit.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "ui/controls/DateTimeCtrl.h"
 #include "ui/frames/TasksPane.h"
 
 #include <vector>
@@ -22,9 +23,10 @@ constexpr UINT kCmdExport = 32803;
 // Group indexes in the pane's list.
 constexpr int kGroupCommands = 0;
 constexpr int kGroupControls = 1;
-constexpr int kGroupLabels = 2;
-constexpr int kGroupResults = 3;
-constexpr int kGroupHelp = 4;
+constexpr int kGroupDate = 2;
+constexpr int kGroupLabels = 3;
+constexpr int kGroupResults = 4;
+constexpr int kGroupHelp = 5;
 
 class CTasksPaneTestFrame : public dockingtest::CTestDockFrame {
 public:
@@ -42,6 +44,7 @@ public:
     CQXVPTasksPane m_wndTasks;
     CEdit m_wndEdit;
     CButton m_wndCheck;
+    CQXVPDateTimeCtrl m_wndDate;
 
 private:
     BOOL CreatePane(DWORD dwPaneStyle, BOOL bPages);
