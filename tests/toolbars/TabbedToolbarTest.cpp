@@ -8,6 +8,7 @@
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,36 @@ TEST_F(TabbedToolbarTest, ThreeToolbarsOnTabsSwitchedByAClick) {
     EXPECT_EQ(1, pTabWnd->GetActiveTab());
     EXPECT_TRUE(m_tabs[1].IsWindowVisible());
     EXPECT_FALSE(m_tabs[0].IsWindowVisible());
+}
+
+TEST_F(TabbedToolbarTest, FloatingItsFrameKeepsItsSizeWhenAnEdgeIsDragged) {
+    Dock();
+    for (size_t i = 0; i < m_tabs.size(); ++i)
+        ASSERT_TRUE(m_tabbed.AddTab(&m_tabs[i], TRUE, i == 0, FALSE));
+    ASSERT_TRUE(m_tabbed.FloatControlBar(CRect(250, 200, 450, 300)));
+    input::PumpUntilIdle();
+    CQXVPMiniFrameWnd* pMiniFrame = m_tabbed.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    const CRect rectFloating = ScreenRectOf(*pMiniFrame);
+    // Each edge pulled outwards and pushed inwards: the frame stays as its tabs size it. Sizing by
+    // an edge runs the window system's own loop, which reads the whole gesture from the queue.
+    const struct {
+        CPoint edge;
+        CSize step;
+    } pulls[] = {
+        {CPoint(rectFloating.right - 1, rectFloating.CenterPoint().y), CSize(40, 0)},
+        {CPoint(rectFloating.left, rectFloating.CenterPoint().y), CSize(-40, 0)},
+        {CPoint(rectFloating.CenterPoint().x, rectFloating.bottom - 1), CSize(0, 40)},
+    };
+    for (const auto& pull : pulls) {
+        for (const int iWay : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << pull.step.cx << "," << pull.step.cy << " x " << iWay);
+            dockingtest::MoveTo(pull.edge);
+            input::Drag(pull.edge, pull.edge + CSize(pull.step.cx * iWay, pull.step.cy * iWay), 8);
+            input::PumpUntilIdle();
+            EXPECT_EQ(ScreenRectOf(*pMiniFrame), rectFloating);
+        }
+    }
 }
 
 TEST_F(TabbedToolbarTest, AHiddenTabKeepsTheShownOneAndStillSizesTheBar) {

@@ -14,6 +14,7 @@
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/TabbedToolbar.h"
 #include "ui/toolbars/ToolBar.h"
 
 #include <climits>
@@ -580,6 +581,11 @@ void CQXVPMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect) {
     CQXVPToolBar* pToolBar = GetContainedToolBar();
     if (m_bRolledUp || pToolBar == nullptr)
         return;
+    // A tabbed toolbar takes the size of its largest tab: its frame keeps its size.
+    if (pToolBar->IsKindOf(RUNTIME_CLASS(CQXVPTabbedToolbar))) {
+        GetWindowRect(pRect);
+        return;
+    }
     // A floating toolbar re-wraps its buttons for the length the edge offers and the frame follows
     // the toolbar's new size, not the pointer.
     CRect rectWindow;
