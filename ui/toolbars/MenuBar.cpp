@@ -9,6 +9,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/toolbars/MenuHash.h"
+#include "ui/toolbars/TearOffIdManager.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <algorithm>
@@ -28,15 +29,6 @@ namespace {
 // The bar hides while an embedded item is edited in place, as toolbars do.
 constexpr DWORD kHideInPlace = 0x0008;
 
-CString MenuText(HMENU hMenu, int iPosition) {
-    const int nLength = GetMenuStringW(hMenu, static_cast<UINT>(iPosition), nullptr, 0, MF_BYPOSITION);
-    if (nLength <= 0)
-        return CString();
-    std::vector<wchar_t> text(static_cast<size_t>(nLength) + 1);
-    GetMenuStringW(hMenu, static_cast<UINT>(iPosition), text.data(), nLength + 1, MF_BYPOSITION);
-    return CString(text.data());
-}
-
 // The text of the command's item anywhere in the menu and its submenus; empty when none has it.
 CString CommandText(HMENU hMenu, UINT uiCmd) {
     const int nCount = GetMenuItemCount(hMenu);
@@ -45,7 +37,7 @@ CString CommandText(HMENU hMenu, UINT uiCmd) {
             if (CString strText = CommandText(hSubMenu, uiCmd); !strText.IsEmpty())
                 return strText;
         } else if (GetMenuItemID(hMenu, i) == uiCmd) {
-            return MenuText(hMenu, i);
+            return QXVMenuItemText(hMenu, i);
         }
     }
     return CString();
@@ -98,6 +90,11 @@ void CQXVPMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpd
         // A handle that is not a menu would leave the bar with no items: it keeps what it shows.
         if (hMenu == nullptr || !::IsMenu(hMenu))
             return;
+        // The old menu's torn-off ids are free again; the new one's marked submenus get theirs.
+        if (g_pTearOffMenuManager != nullptr) {
+            g_pTearOffMenuManager->Reset(m_hMenu);
+            g_pTearOffMenuManager->SetupMenu(hMenu);
+        }
         if (m_hMenu != nullptr && m_hMenu != hMenu && m_hMenu != m_hDefaultMenu && ::IsMenu(m_hMenu)) {
             savedMenus.RemoveMenu(m_hMenu);
             ::DestroyMenu(m_hMenu);
@@ -128,13 +125,15 @@ void CQXVPMenuBar::BuildItems(HMENU hMenu) {
             InsertSeparator();
             continue;
         }
-        const CString strText = MenuText(hMenu, i);
+        UINT uiTearOffID = 0;
+        const CString strText = QXVMenuItemText(hMenu, i, &uiTearOffID);
         CQXVPToolbarButton* pItem = nullptr;
         if (HMENU hSubMenu = GetSubMenu(hMenu, i)) {
             auto* pMenuItem = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, m_pMenuItemRTC->CreateObject());
             if (pMenuItem == nullptr)
                 continue;
             pMenuItem->m_strText = strText;
+            pMenuItem->SetTearOff(uiTearOffID);
             pMenuItem->CreateFromMenu(hSubMenu);
             pItem = pMenuItem;
         } else {

@@ -16,6 +16,7 @@
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuMath.h"
+#include "ui/toolbars/TearOffIdManager.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <algorithm>
@@ -48,15 +49,6 @@ constexpr int kEmptyHeight = 20;
 
 BOOL IsSeparator(const CQXVPToolbarButton* pButton) {
     return (pButton->m_nStyle & TBBS_SEPARATOR) != 0;
-}
-
-CString MenuText(HMENU hMenu, int iPosition) {
-    const int nLength = GetMenuStringW(hMenu, static_cast<UINT>(iPosition), nullptr, 0, MF_BYPOSITION);
-    if (nLength <= 0)
-        return CString();
-    std::vector<wchar_t> text(static_cast<size_t>(nLength) + 1);
-    GetMenuStringW(hMenu, static_cast<UINT>(iPosition), text.data(), nLength + 1, MF_BYPOSITION);
-    return CString(text.data());
 }
 
 // The upper-cased character after the last "&" that is not doubled, 0 when none.
@@ -166,7 +158,8 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
             continue;
         }
         const UINT uiCmd = info.hSubMenu != nullptr ? static_cast<UINT>(-1) : info.wID;
-        const CString strText = MenuText(hMenu, i);
+        UINT uiTearOffID = 0;
+        const CString strText = QXVMenuItemText(hMenu, i, &uiTearOffID);
         if (bShorten && IsCommandRarelyUsed(uiCmd)) {
             if (IsCommandPermitted(uiCmd)) {
                 m_bAreAllCommandsShown = FALSE;
@@ -184,6 +177,7 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
             pItem->m_nStyle |= TBBS_CHECKED;
         if ((info.fType & MFT_MENUBREAK) != 0)
             pItem->m_nStyle |= CQXVPToolbarMenuButton::kColumnBreak;
+        pItem->SetTearOff(uiTearOffID);
         if (InsertButton(pItem) < 0) {
             delete pItem;
             continue;
@@ -217,7 +211,8 @@ HMENU CQXVPPopupMenuBar::ExportToMenu() const {
             if ((pButton->m_nStyle & CQXVPToolbarMenuButton::kColumnBreak) != 0)
                 uiFlags |= MF_MENUBREAK;
         }
-        ::AppendMenuW(hMenu, uiFlags, uiItem, pButton->m_strText);
+        const UINT uiTearOffID = pMenuButton != nullptr ? pMenuButton->GetTearOffBarID() : 0;
+        ::AppendMenuW(hMenu, uiFlags, uiItem, QXVTearOffItemText(uiTearOffID, pButton->m_strText));
     }
     if (m_uiDefaultMenuCmdId != static_cast<UINT>(-1) && m_uiDefaultMenuCmdId != 0)
         ::SetMenuDefaultItem(hMenu, m_uiDefaultMenuCmdId, FALSE);

@@ -7,6 +7,7 @@
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/toolbars/DataVersion.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/TearOffIdManager.h"
 
 #include <memory>
 #include <vector>
@@ -18,15 +19,6 @@ namespace {
 // The palette fields joined the stored form in version 1.52; version 2.0 wrote none.
 constexpr int kPaletteVersion = QXVDataVersionOf(1, 52);
 constexpr int kVersionWithoutPalette = QXVDataVersionOf(2, 0);
-
-CString MenuText(HMENU hMenu, int iPosition) {
-    const int nLength = GetMenuStringW(hMenu, static_cast<UINT>(iPosition), nullptr, 0, MF_BYPOSITION);
-    if (nLength <= 0)
-        return CString();
-    std::vector<wchar_t> text(static_cast<size_t>(nLength) + 1);
-    GetMenuStringW(hMenu, static_cast<UINT>(iPosition), text.data(), nLength + 1, MF_BYPOSITION);
-    return CString(text.data());
-}
 
 // Each element as a menu button; stored lists hold nothing else.
 template <class Visit> void ForEachSubItem(const CObList& list, Visit&& visit) {
@@ -51,6 +43,8 @@ CQXVPToolbarMenuButton::~CQXVPToolbarMenuButton() {
     // An open popup outlives its button: it must no longer call it.
     if (m_pPopupMenu != nullptr)
         m_pPopupMenu->m_pParentBtn = nullptr;
+    // The button no longer holds its tear-off id.
+    SetTearOff(0);
     DeleteSubItems();
 }
 
@@ -71,7 +65,9 @@ void CQXVPToolbarMenuButton::CreateFromMenu(HMENU hMenu) {
         if (pItem == nullptr)
             return;
         pItem->m_nID = GetMenuItemID(hMenu, i);
-        pItem->m_strText = MenuText(hMenu, i);
+        UINT uiTearOffID = 0;
+        pItem->m_strText = QXVMenuItemText(hMenu, i, &uiTearOffID);
+        pItem->SetTearOff(uiTearOffID);
         if (pItem->m_nID == static_cast<UINT>(-1))
             pItem->CreateFromMenu(GetSubMenu(hMenu, i));
         else if (pItem->m_nID == uiDefault)
@@ -108,7 +104,8 @@ HMENU CQXVPToolbarMenuButton::CreateMenu() const {
             uiFlags |= MF_MENUBREAK;
         if (pItem->IsTearOffMenu())
             uiFlags |= MF_MENUBARBREAK;
-        if (!AppendMenuW(hMenu, uiFlags, uiItem, pItem->m_strText)) {
+        if (!AppendMenuW(hMenu, uiFlags, uiItem,
+                         QXVTearOffItemText(pItem->m_uiTearOffBarID, pItem->m_strText))) {
             if (hSubMenu != nullptr)
                 DestroyMenu(hSubMenu);
             bBuilt = FALSE;
@@ -228,7 +225,11 @@ BOOL CQXVPToolbarMenuButton::IsTearOffMenu() const {
 }
 
 void CQXVPToolbarMenuButton::SetTearOff(UINT uiBarID) {
-    // The tear-off id manager, which would hand out and take back these ids, is one the application
-    // makes; without it the id is only kept.
+    if (m_uiTearOffBarID == uiBarID)
+        return;
+    if (g_pTearOffMenuManager != nullptr) {
+        g_pTearOffMenuManager->SetInUse(m_uiTearOffBarID, FALSE);
+        g_pTearOffMenuManager->SetInUse(uiBarID, TRUE);
+    }
     m_uiTearOffBarID = uiBarID;
 }
