@@ -47,6 +47,11 @@ constexpr UINT ID_FILE_MRU_FIRST = ID_FILE_MRU_FILE1;
 constexpr UINT ID_FILE_MRU_LAST = 0xE11F;
 constexpr UINT ID_APP_ABOUT = 0xE140;
 constexpr UINT ID_APP_EXIT = 0xE141;
+// The commands that show and hide the frame's bars, and the one that leaves print preview.
+constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
+constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
+constexpr UINT ID_VIEW_REBAR = 0xE804;
+constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xE300;
 
 // What OnCmdMsg gets as pExtra for a WM_NOTIFY.
 struct AFX_NOTIFY {

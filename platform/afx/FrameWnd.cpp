@@ -103,15 +103,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (const HICON hIcon = ::LoadIconW(AfxGetResourceHandle(), lpszResource)) {
         lpszClass = AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, hIcon);
     }
+    // The window has its menu and keys from its creation on: bars made in WM_CREATE build on them.
+    m_hAccelTable = LoadAcceleratorsW(AfxGetResourceHandle(), lpszResource);
+    const bool child = (dwDefaultStyle & WS_CHILD) != 0;
     // A failed Create has already deleted this frame.
-    if (!Create(lpszClass, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext)) {
+    if (!Create(lpszClass, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd,
+                child ? nullptr : lpszResource, 0, pContext)) {
         return FALSE;
     }
-    m_hMenuDefault = LoadMenuW(AfxGetResourceHandle(), lpszResource);
-    m_hAccelTable = LoadAcceleratorsW(AfxGetResourceHandle(), lpszResource);
-    if (m_hMenuDefault != nullptr && (GetStyle() & WS_CHILD) == 0) {
-        ::SetMenu(m_hWnd, m_hMenuDefault);
-    }
+    // What creation made of the menu stays the frame's to destroy, unless a bar took it over meanwhile.
+    m_hMenuDefault = child ? LoadMenuW(AfxGetResourceHandle(), lpszResource) : ::GetMenu(m_hWnd);
     // Without a document the views still want their first update.
     if (pContext == nullptr) {
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);

@@ -48,6 +48,8 @@ public:
     virtual BOOL DoesAllowSiblingBars() const { return !m_bExclusiveRow; }
     void CopyState(CQXVPBaseControlBar* pOrgBar) override;
     virtual void SetThirdStateFlag(BOOL bFlag);
+    // The length along its row the bar wraps its contents to when it is laid out next.
+    void SetMRUWidth(int nWidth) { m_nMRUWidth = nWidth; }
     virtual void SetExclusiveRowMode(BOOL bExclusive = TRUE) { m_bExclusiveRow = bExclusive; }
     virtual BOOL GetExclusiveRowMode() const { return m_bExclusiveRow; }
     virtual BOOL MoveToDockBar(CQXVPDockBar* pDockBar, int nDockMethod);

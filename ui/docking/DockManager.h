@@ -75,6 +75,8 @@ public:
     virtual void RecalcAllLayouts();
     virtual void RefreshFrames();
     virtual BOOL AlignRectToEdge(CRect& rect, DWORD dwAlign);
+    // Set while AdjustDockingLayout places the bars.
+    BOOL IsInAdjustLayout() const { return m_bInLayout; }
     void LockUpdate(BOOL bLock);
     BOOL IsLocked() const { return m_bLocked; }
     void SortMiniFramesByZOrder();

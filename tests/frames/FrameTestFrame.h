@@ -1,0 +1,81 @@
+#pragma once
+// The frame the frame tests build on: the framework's main frame made the way the program makes its
+// own (LoadFrame of a resource id with its title, menu and keys), with a menu bar, three toolbars
+// ("Standard" with image buttons, "Format" with three check buttons, "Search" with text buttons),
+// two docking panes ("Folders" at the left, "Results" at the bottom) and a white view in what they
+// leave. It counts the commands it hears; its update handlers disable and check them as a test asks.
+// A frame that adds bars of its own (a status bar) derives from it and makes them in CreateMoreBars.
+// Frames are made with new and go away with their window.
+
+#include "platform/afx/Edit.h"
+#include "tests/frames/FrameTestIds.h"
+#include "ui/docking/DockingControlBar.h"
+#include "ui/frames/FrameWnd.h"
+#include "ui/toolbars/MenuBar.h"
+#include "ui/toolbars/ToolBar.h"
+
+#include <map>
+#include <set>
+
+class CCmdUI;
+
+namespace framestest {
+
+// Stands for the document's view: paints its own white background, as views do.
+class CFrameTestView : public CWnd {
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+};
+
+// A pane whose edit control fills its client area.
+class CFrameTestPane : public CQXVPDockingControlBar {
+public:
+    BOOL CreateIn(CFrameWnd* pFrame, UINT nID, LPCWSTR lpszCaption, CSize sizeDefault);
+    CEdit m_wndEdit;
+
+protected:
+    void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CFrameTestFrame : public CQXVPFrameWnd {
+public:
+    // Makes the frame's window through LoadFrame, then shows it at the rectangle (screen
+    // coordinates); null when a window could not be made.
+    static CFrameTestFrame* Make(const RECT& rect);
+    // Makes a frame object of a derived class the same way; FALSE (the object gone) on failure.
+    static BOOL Load(CFrameTestFrame* pFrame, const RECT& rect);
+
+    int CommandCount(UINT nID) const;
+
+    CFrameTestView m_wndView;
+    CQXVPMenuBar m_wndMenuBar;
+    CQXVPToolBar m_wndStandard;
+    CQXVPToolBar m_wndFormat;
+    CQXVPToolBar m_wndSearch;
+    CFrameTestPane m_paneFolders;
+    CFrameTestPane m_paneResults;
+    std::set<UINT> m_setDisabled;
+    std::set<UINT> m_setChecked;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Bars a derived frame adds, made after the frame's own and before they dock; FALSE fails the
+    // frame's creation.
+    virtual BOOL CreateMoreBars() { return TRUE; }
+    void OnTestCommand(UINT nID);
+    void OnUpdateTestCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreateToolBar(CQXVPToolBar& toolBar, UINT nID, LPCWSTR lpszName);
+    void DockBars();
+
+    std::map<UINT, int> m_mapCommands;
+};
+
+// The window rectangle in screen coordinates.
+CRect ScreenRectOf(const CWnd& wnd);
+
+} // namespace framestest

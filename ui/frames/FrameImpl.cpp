@@ -1,0 +1,58 @@
+// The frame implementation's menu bar, its docking state and its life.
+
+#include "ui/frames/FrameImpl.h"
+
+#include "platform/afx/FrameWnd.h"
+#include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
+#include "ui/docking/DockManager.h"
+#include "ui/toolbars/MenuBar.h"
+#include "ui/toolbars/ToolBar.h"
+
+CQXVPToolBar* CQXVPFrameImpl::s_pFillingToolBar = nullptr;
+std::set<UINT> CQXVPFrameImpl::s_setFillingCommands;
+
+CQXVPFrameImpl::CQXVPFrameImpl(CFrameWnd* pFrame)
+    : m_pFrame(pFrame), m_pCustomUserToolBarRTC(RUNTIME_CLASS(CQXVPToolBar)) {}
+
+CQXVPFrameImpl::~CQXVPFrameImpl() {
+    // The bars' windows are gone with the frame's by now; only their objects are left to delete.
+    for (CObList* pList : {&m_listUserDefinedToolbars, &m_listTearOffToolbars}) {
+        while (!pList->IsEmpty())
+            delete pList->RemoveHead();
+    }
+}
+
+void CQXVPFrameImpl::SetMenuBar(CQXVPMenuBar* pMenuBar) {
+    m_pMenuBar = pMenuBar;
+    m_hDefaultMenu = m_pFrame->GetSafeHwnd() != nullptr ? ::GetMenu(m_pFrame->GetSafeHwnd()) : nullptr;
+    if (m_pMenuBar == nullptr)
+        return;
+    m_pMenuBar->CreateFromMenu(m_hDefaultMenu, TRUE, FALSE);
+    // The bar owns the default menu from now on: the frame neither shows nor destroys it.
+    if (m_pFrame->GetSafeHwnd() != nullptr)
+        ::SetMenu(m_pFrame->GetSafeHwnd(), nullptr);
+    if (m_pFrame->m_hMenuDefault == m_hDefaultMenu)
+        m_pFrame->m_hMenuDefault = nullptr;
+    m_pMenuBar->SetDefaultMenuResId(m_nIDDefaultResource);
+}
+
+void CQXVPFrameImpl::SaveDockState(LPCTSTR lpszSectionName) {
+    if (m_pDockManager != nullptr)
+        m_pDockManager->SaveState(lpszSectionName, static_cast<int>(m_nIDDefaultResource));
+}
+
+void CQXVPFrameImpl::LoadDockState(LPCTSTR lpszSectionName) {
+    if (m_pDockManager != nullptr && m_bLoadDockState)
+        m_pDockManager->LoadState(lpszSectionName, static_cast<int>(m_nIDDefaultResource));
+}
+
+void CQXVPFrameImpl::ApplyLoadedDockLayout() {
+    if (m_pDockManager != nullptr)
+        m_pDockManager->ApplyLoadedLayout();
+}
+
+CString CQXVPFrameImpl::SectionPath() const {
+    // Without a workspace the frame's state has no section of its own.
+    return CString();
+}

@@ -1,0 +1,238 @@
+// The frame implementation's user-defined toolbars and the menus torn off into bars, with the
+// registry forms both keep between runs.
+
+#include "ui/frames/FrameImpl.h"
+
+#include "platform/afx/FrameWnd.h"
+#include "platform/afx/MessageBox.h"
+#include "platform/user/SystemApi.h"
+#include "ui/docking/DockBar.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/RegistryHolder.h"
+#include "ui/toolbars/ToolBar.h"
+
+#include <memory>
+
+namespace {
+
+// "You can't create more than %d user-defined toolbars!"
+constexpr UINT kIdsCantCreateUserToolbar = 16243;
+
+// The toolbar class, or null when the class is not one.
+CQXVPToolBar* NewToolBarOf(CRuntimeClass* pClass) {
+    CObject* pObject = pClass != nullptr ? pClass->CreateObject() : nullptr;
+    if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPToolBar, pObject))
+        return pBar;
+    delete pObject;
+    return nullptr;
+}
+
+// The styles and docking every bar the frame makes by itself shares.
+void PrepareFrameBar(CQXVPControlBar* pBar) {
+    pBar->SetBarStyle(pBar->GetBarStyle() | CQXVPFrameImpl::kUserToolbarBarStyle);
+    pBar->EnableDocking(CBRS_ALIGN_ANY);
+}
+
+} // namespace
+
+void CQXVPFrameImpl::SetUserToolbarRange(UINT uiFirstID, UINT uiLastID) {
+    m_uiUserToolbarFirst = uiFirstID;
+    m_uiUserToolbarLast = uiLastID;
+}
+
+BOOL CQXVPFrameImpl::IsUserDefinedToolbar(const CQXVPControlBar* pBar) const {
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return FALSE;
+    const UINT uiID = static_cast<UINT>(pBar->GetDlgCtrlID());
+    return uiID >= m_uiUserToolbarFirst && uiID <= m_uiUserToolbarLast;
+}
+
+BOOL CQXVPFrameImpl::BelongsToFrame(const CWnd* pBar) const {
+    return pBar->GetTopLevelFrame() == m_pFrame;
+}
+
+void CQXVPFrameImpl::DestroyBar(CQXVPControlBar* pBar) {
+    if (pBar->GetSafeHwnd() != nullptr) {
+        if (CQXVPDockBar* pDockBar = pBar->GetParentDockBar())
+            pDockBar->RemoveControlBar(pBar);
+        else if (CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE))
+            pMiniFrame->RemoveControlBar(pBar);
+        pBar->DestroyWindow();
+    }
+    delete pBar;
+}
+
+// ---- User-defined toolbars ----
+
+CQXVPToolBar* CQXVPFrameImpl::CreateUserToolbar(LPCTSTR lpszName) {
+    const BOOL bRangeSet =
+        m_uiUserToolbarFirst != static_cast<UINT>(-1) && m_uiUserToolbarLast != static_cast<UINT>(-1);
+    UINT uiFreeID = 0;
+    BOOL bFound = FALSE;
+    if (bRangeSet && m_uiUserToolbarFirst <= m_uiUserToolbarLast) {
+        for (UINT uiID = m_uiUserToolbarFirst; !bFound && uiID <= m_uiUserToolbarLast; ++uiID) {
+            BOOL bTaken = FALSE;
+            for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr && !bTaken;) {
+                auto* pBar = static_cast<CQXVPToolBar*>(m_listUserDefinedToolbars.GetNext(pos));
+                bTaken = static_cast<UINT>(pBar->GetDlgCtrlID()) == uiID;
+            }
+            if (!bTaken) {
+                uiFreeID = uiID;
+                bFound = TRUE;
+            }
+            if (uiID == m_uiUserToolbarLast)
+                break;
+        }
+    }
+    if (!bFound) {
+        CString strFormat;
+        strFormat.LoadString(kIdsCantCreateUserToolbar);
+        CString strMessage;
+        strMessage.Format(strFormat, static_cast<int>(m_uiUserToolbarLast - m_uiUserToolbarFirst + 1));
+        AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
+        return nullptr;
+    }
+    CQXVPToolBar* pBar = NewToolBarOf(m_pCustomUserToolBarRTC);
+    if (pBar == nullptr)
+        return nullptr;
+    if (!pBar->Create(m_pFrame, kUserToolbarStyle, uiFreeID)) {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->SetWindowText(lpszName);
+    PrepareFrameBar(pBar);
+    CRect rectBar;
+    pBar->GetWindowRect(rectBar);
+    const CPoint ptFloat(::GetSystemMetrics(SM_CXFULLSCREEN) / 2, ::GetSystemMetrics(SM_CYFULLSCREEN) / 2);
+    pBar->FloatControlBar(CRect(ptFloat, rectBar.Size()));
+    pBar->SetMRUWidth(32767);
+    m_pFrame->RecalcLayout();
+    m_listUserDefinedToolbars.AddTail(pBar);
+    return pBar;
+}
+
+BOOL CQXVPFrameImpl::DeleteUserToolbar(CQXVPToolBar* pBar) {
+    POSITION pos = m_listUserDefinedToolbars.Find(static_cast<CObject*>(pBar));
+    if (pos == nullptr)
+        return FALSE;
+    m_listUserDefinedToolbars.RemoveAt(pos);
+    pBar->RemoveStateFromRegistry(m_strUserToolbarRegistryPrefix, -1, -1);
+    DestroyBar(pBar);
+    m_pFrame->RecalcLayout();
+    return TRUE;
+}
+
+void CQXVPFrameImpl::LoadUserToolbars() {
+    if (m_uiUserToolbarFirst == static_cast<UINT>(-1) || m_uiUserToolbarLast == static_cast<UINT>(-1) ||
+        m_uiUserToolbarFirst > m_uiUserToolbarLast)
+        return;
+    for (UINT uiID = m_uiUserToolbarFirst;; ++uiID) {
+        if (CQXVPToolBar* pBar = NewToolBarOf(m_pCustomUserToolBarRTC)) {
+            if (!pBar->Create(m_pFrame, kUserToolbarStyle, uiID)) {
+                delete pBar;
+            } else if (pBar->LoadState(m_strUserToolbarRegistryPrefix, -1, -1)) {
+                PrepareFrameBar(pBar);
+                if (m_pDockManager != nullptr)
+                    m_pDockManager->DockControlBar(pBar);
+                m_listUserDefinedToolbars.AddTail(pBar);
+            } else {
+                // An id without saved state gives no bar.
+                pBar->DestroyWindow();
+                delete pBar;
+            }
+        }
+        if (uiID == m_uiUserToolbarLast)
+            break;
+    }
+}
+
+void CQXVPFrameImpl::SaveUserToolbars(BOOL bFrameOnly) {
+    for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPToolBar*>(m_listUserDefinedToolbars.GetNext(pos));
+        if (!bFrameOnly || BelongsToFrame(pBar))
+            pBar->SaveState(m_strUserToolbarRegistryPrefix, -1, -1);
+    }
+}
+
+// ---- Torn-off bars ----
+
+void CQXVPFrameImpl::AddTearOffBar(CQXVPControlBar* pBar) {
+    if (pBar != nullptr && m_listTearOffToolbars.Find(static_cast<CObject*>(pBar)) == nullptr)
+        m_listTearOffToolbars.AddTail(pBar);
+}
+
+void CQXVPFrameImpl::RemoveTearOffBar(CQXVPControlBar* pBar) {
+    if (POSITION pos = m_listTearOffToolbars.Find(static_cast<CObject*>(pBar)))
+        m_listTearOffToolbars.RemoveAt(pos);
+}
+
+CString CQXVPFrameImpl::TearOffBase() const {
+    return SectionPath() + QXVRegTearOffBars;
+}
+
+CString CQXVPFrameImpl::TearOffKey(int i) const {
+    CString strKey;
+    strKey.Format(L"%s-%d", static_cast<LPCTSTR>(TearOffBase()), i);
+    return strKey;
+}
+
+void CQXVPFrameImpl::SaveTearOffBars(BOOL bFrameOnly) {
+    const CString strBase = TearOffBase();
+    for (int i = 0;; ++i) {
+        CQXVPRegistryHolder holder;
+        if (!holder.Create(FALSE, FALSE).DeleteKey(TearOffKey(i)))
+            break;
+    }
+    int iSaved = 0;
+    for (POSITION pos = m_listTearOffToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPControlBar*>(m_listTearOffToolbars.GetNext(pos));
+        if ((pBar->GetStyle() & WS_VISIBLE) == 0 || (bFrameOnly && !BelongsToFrame(pBar)))
+            continue;
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
+        if (!reg.CreateKey(TearOffKey(iSaved)))
+            continue;
+        CString strName;
+        pBar->GetWindowText(strName);
+        reg.Write(L"ID", static_cast<DWORD>(pBar->GetDlgCtrlID()));
+        reg.Write(L"Name", strName);
+        reg.Write(L"State", static_cast<CObject*>(pBar));
+        pBar->SaveState(strBase, iSaved, static_cast<UINT>(-1));
+        ++iSaved;
+    }
+}
+
+void CQXVPFrameImpl::LoadTearOffBars() {
+    while (!m_listTearOffToolbars.IsEmpty())
+        DestroyBar(static_cast<CQXVPControlBar*>(m_listTearOffToolbars.RemoveHead()));
+    const CString strBase = TearOffBase();
+    for (int i = 0;; ++i) {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
+        if (!reg.Open(TearOffKey(i)))
+            break;
+        DWORD dwID = 0;
+        CString strName;
+        CObject* pObject = nullptr;
+        if (!reg.Read(L"ID", dwID) || !reg.Read(L"Name", strName) || !reg.Read(L"State", pObject))
+            break;
+        // Only a toolbar may come back: a stored class name must never make some other window.
+        auto* pBar = DYNAMIC_DOWNCAST(CQXVPToolBar, pObject);
+        if (pBar == nullptr) {
+            delete pObject;
+            break;
+        }
+        if (!pBar->Create(m_pFrame, kUserToolbarStyle, dwID)) {
+            delete pBar;
+            break;
+        }
+        pBar->SetWindowText(strName);
+        PrepareFrameBar(pBar);
+        m_listTearOffToolbars.AddTail(pBar);
+        pBar->LoadState(strBase, i, static_cast<UINT>(-1));
+        if (m_pDockManager != nullptr)
+            m_pDockManager->DockControlBar(pBar);
+    }
+}

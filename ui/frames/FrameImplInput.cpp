@@ -1,0 +1,235 @@
+// The frame implementation's routing of keys and mouse clicks while menus are open, and the frame's
+// acceptance of popup menus.
+
+#include "ui/frames/FrameImpl.h"
+
+#include "platform/afx/FrameWnd.h"
+#include "platform/user/AcceleratorApi.h"
+#include "platform/user/Keyboard.h"
+#include "platform/user/User.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/toolbars/MenuBar.h"
+#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
+
+#include <vector>
+
+namespace {
+
+BOOL IsDown(int nVirtKey) {
+    return (::GetAsyncKeyState(nVirtKey) & 0x8000) != 0;
+}
+
+// Whether the key with the modifiers is one of the frame's accelerators.
+BOOL IsAcceleratorOf(const CFrameWnd* pFrame, int nKey, BYTE fVirt) {
+    if (pFrame == nullptr || pFrame->m_hAccelTable == nullptr)
+        return FALSE;
+    const int nCount = ::CopyAcceleratorTableW(pFrame->m_hAccelTable, nullptr, 0);
+    std::vector<ACCEL> entries(static_cast<size_t>(nCount > 0 ? nCount : 0));
+    if (entries.empty())
+        return FALSE;
+    ::CopyAcceleratorTableW(pFrame->m_hAccelTable, entries.data(), nCount);
+    constexpr BYTE kModifiers = FVIRTKEY | FCONTROL | FALT | FSHIFT;
+    for (const ACCEL& entry : entries) {
+        if (entry.key == nKey && (entry.fVirt & kModifiers) == fVirt)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CQXVPPopupMenu* OpenActivePopup() {
+    CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
+    return pPopup != nullptr && pPopup->GetSafeHwnd() != nullptr ? pPopup : nullptr;
+}
+
+// The popup keeps itself open whatever is clicked (its bar says so for the whole chain).
+BOOL KeepsItselfOpen(CQXVPPopupMenu* pPopup) {
+    return pPopup->GetMenuBar()->GetPropagatedValue();
+}
+
+BOOL IsOnButton(CQXVPToolbarMenuButton* pButton, CPoint ptScreen) {
+    CWnd* pParent = pButton->GetParentWnd();
+    if (pParent == nullptr || pParent->GetSafeHwnd() == nullptr)
+        return FALSE;
+    CPoint ptClient = ptScreen;
+    pParent->ScreenToClient(&ptClient);
+    return pButton->Rect().PtInRect(ptClient);
+}
+
+} // namespace
+
+BOOL CQXVPFrameImpl::IsF1Help(const MSG& msg) {
+    return msg.message == WM_KEYDOWN && msg.wParam == VK_F1 && (msg.lParam & (1 << 30)) == 0 &&
+           !IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && !IsDown(VK_MENU);
+}
+
+void CQXVPFrameImpl::OnDeactivate() {
+    if (!CQXVPToolBar::IsCustomizeMode() && CQXVPPopupMenu::GetActiveMenu() != nullptr &&
+        m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr)
+        m_pMenuBar->Deactivate();
+}
+
+BOOL CQXVPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
+    if (pbProcessAccel != nullptr)
+        *pbProcessAccel = TRUE;
+    if (CQXVPPopupMenu* pPopup = OpenActivePopup()) {
+        pPopup->SendMessage(WM_KEYDOWN, static_cast<WPARAM>(nKey));
+        return TRUE;
+    }
+    if (m_pFrame->GetSafeHwnd() != nullptr && ::IsIconic(m_pFrame->GetSafeHwnd()))
+        return TRUE;
+    if (CQXVPToolBar::IsCustomizeMode())
+        return FALSE;
+    BOOL bFocusInButton = FALSE;
+    const CObList& lstToolbars = CQXVPToolBar::GetAllToolbars();
+    for (POSITION pos = lstToolbars.GetHeadPosition(); pos != nullptr && !bFocusInButton;) {
+        auto* pBar = static_cast<CQXVPToolBar*>(lstToolbars.GetNext(pos));
+        if (pBar->GetSafeHwnd() == nullptr || !pBar->IsWindowVisible())
+            continue;
+        for (int i = 0; i < pBar->GetCount() && !bFocusInButton; ++i) {
+            CQXVPToolbarButton* pButton = pBar->GetButton(i);
+            bFocusInButton = pButton != nullptr && pButton->HasFocus();
+        }
+    }
+    BYTE fModifiers = 0;
+    if (IsDown(VK_CONTROL))
+        fModifiers |= FCONTROL;
+    if (IsDown(VK_MENU))
+        fModifiers |= FALT;
+    if (IsDown(VK_SHIFT))
+        fModifiers |= FSHIFT;
+    if (!bFocusInButton) {
+        // The platform's accelerator translation runs the frame's own keys.
+        const BYTE fVirt = FVIRTKEY | fModifiers;
+        if (IsAcceleratorOf(m_pFrame, nKey, fVirt))
+            return FALSE;
+        if (fModifiers == FALT && ProcessMenuChar(static_cast<UINT>(nKey)))
+            return TRUE;
+    } else if (pbProcessAccel != nullptr) {
+        *pbProcessAccel = FALSE;
+    }
+    return FALSE;
+}
+
+BOOL CQXVPFrameImpl::ProcessMenuChar(UINT nChar) {
+    const BOOL bPrintPreview = m_pDockManager != nullptr && m_pDockManager->IsPrintPreview();
+    // Print preview has no toolbar of its own yet: nothing answers a mnemonic there.
+    if (bPrintPreview)
+        return FALSE;
+    return m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr && m_pMenuBar->IsWindowVisible() &&
+           m_pMenuBar->TranslateChar(nChar);
+}
+
+BOOL CQXVPFrameImpl::ProcessMouseClick(UINT uiMsg, POINT pt, HWND hwnd) {
+    const BOOL bCustomize = CQXVPToolBar::IsCustomizeMode();
+    if (uiMsg == WM_LBUTTONDOWN && (bCustomize || IsDown(VK_MENU))) {
+        // A button that holds a control is dragged by its bar, not worked by its control.
+        const CObList& lstToolbars = CQXVPToolBar::GetAllToolbars();
+        for (POSITION pos = lstToolbars.GetHeadPosition(); pos != nullptr;) {
+            auto* pBar = static_cast<CQXVPToolBar*>(lstToolbars.GetNext(pos));
+            if (pBar->GetSafeHwnd() == nullptr || CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) != pBar)
+                continue;
+            CPoint ptBar = pt;
+            pBar->ScreenToClient(&ptBar);
+            const int iButton = pBar->HitTest(ptBar);
+            if (iButton < 0)
+                continue;
+            CQXVPToolbarButton* pButton = pBar->GetButton(iButton);
+            if (pButton != nullptr && pButton->GetHwnd() == hwnd && pButton->Rect().PtInRect(ptBar)) {
+                pBar->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(ptBar.x, ptBar.y));
+                return TRUE;
+            }
+            break;
+        }
+    }
+    CQXVPPopupMenu* pPopup = OpenActivePopup();
+    if (bCustomize || pPopup == nullptr)
+        return FALSE;
+    const CPoint ptScreen(pt);
+    switch (pPopup->HitTest(ptScreen)) {
+    case CQXVPPopupMenu::kHitShadowRight:
+    case CQXVPPopupMenu::kHitShadowBottom:
+        pPopup->SendMessage(WM_CLOSE);
+        ::SetFocus(m_pFrame->GetSafeHwnd());
+        return TRUE;
+    case CQXVPPopupMenu::kHitOutside: {
+        CQXVPToolbarMenuButton* pOwner = pPopup->GetParentButton();
+        auto* pOwnerMenuBar =
+            pOwner != nullptr ? DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, pOwner->GetParentWnd()) : nullptr;
+        if (pOwner != nullptr && IsOnButton(pOwner, ptScreen)) {
+            // A click on the button that dropped the menu is the button's to handle.
+            if (pOwnerMenuBar == nullptr && !KeepsItselfOpen(pPopup))
+                pPopup->SendMessage(WM_CLOSE);
+            return TRUE;
+        }
+        if (pOwnerMenuBar != nullptr) {
+            pOwnerMenuBar->CloseDelayedSubMenu();
+            if (CQXVPPopupMenu* pParent = pPopup->GetParentPopupMenu()) {
+                switch (pParent->HitTest(ptScreen)) {
+                case CQXVPPopupMenu::kHitItems:
+                case CQXVPPopupMenu::kHitLogo:
+                case CQXVPPopupMenu::kHitTearOff:
+                    return FALSE;
+                case CQXVPPopupMenu::kHitShadowRight:
+                case CQXVPPopupMenu::kHitShadowBottom:
+                    pParent->SendMessage(WM_CLOSE);
+                    ::SetFocus(m_pFrame->GetSafeHwnd());
+                    return TRUE;
+                default:
+                    break;
+                }
+            }
+        }
+        if (!KeepsItselfOpen(pPopup)) {
+            const HWND hFocus = ::GetFocus();
+            const BOOL bToolbarHadFocus =
+                hFocus != nullptr &&
+                DYNAMIC_DOWNCAST(CQXVPToolBar, CWnd::FromHandlePermanent(hFocus)) != nullptr;
+            pPopup->SendMessage(WM_CLOSE);
+            if (bToolbarHadFocus)
+                ::SetFocus(m_pFrame->GetSafeHwnd());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    // The toolbox's buttons come with the toolbox: no window takes the click whole here yet.
+    return FALSE;
+}
+
+BOOL CQXVPFrameImpl::IsClickOutsideActivePopup(CPoint pt) {
+    CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
+    if (CQXVPToolBar::IsCustomizeMode() || pPopup == nullptr || pPopup->GetSafeHwnd() == nullptr)
+        return FALSE;
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    if (rectPopup.PtInRect(pt))
+        return FALSE;
+    return pPopup->GetMenuBar()->FindDestBar(pt) == nullptr;
+}
+
+BOOL CQXVPFrameImpl::OnShowPopupMenu(CQXVPPopupMenu* pMenuPopup) {
+    if (m_pDockManager != nullptr) {
+        if (CQXVPSmartDockingManager* pSDManager = m_pDockManager->FindSmartDockingManager();
+            pSDManager != nullptr && pSDManager->IsStarted())
+            return FALSE;
+    }
+    CQXVPPopupMenu::SetActiveMenu(pMenuPopup);
+    if (pMenuPopup == nullptr)
+        return TRUE;
+    if (CQXVPToolBar::IsCustomizeMode())
+        return TRUE;
+    // The bar that dropped the outermost menu takes the keys while its menus are open.
+    CQXVPPopupMenu* pOuter = pMenuPopup;
+    while (pOuter->GetParentPopupMenu() != nullptr)
+        pOuter = pOuter->GetParentPopupMenu();
+    CQXVPToolBar* pBar = pOuter->GetParentToolBar();
+    if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr &&
+        DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, pBar) == nullptr && !pBar->IsFloating() &&
+        ::GetFocus() != pBar->GetSafeHwnd())
+        ::SetFocus(pBar->GetSafeHwnd());
+    return TRUE;
+}
