@@ -174,6 +174,16 @@ void CFrameTestFrame::OnUpdateTestCommand(CCmdUI* pCmdUI) {
         pCmdUI->SetCheck(m_setChecked.count(pCmdUI->m_nID) != 0 ? 1 : 0);
 }
 
+void Pump(HWND hFrame) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (::IsWindow(hFrame) && CWnd::WalkPreTranslateTree(hFrame, &msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
 CRect ScreenRectOf(const CWnd& wnd) {
     CRect rect;
     wnd.GetWindowRect(rect);

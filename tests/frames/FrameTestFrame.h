@@ -75,6 +75,10 @@ private:
     std::map<UINT, int> m_mapCommands;
 };
 
+// Handles the waiting messages, the frame's routing first, as the program's message loop does, until
+// none is left.
+void Pump(HWND hFrame);
+
 // The window rectangle in screen coordinates.
 CRect ScreenRectOf(const CWnd& wnd);
 

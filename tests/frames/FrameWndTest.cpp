@@ -34,16 +34,7 @@ protected:
         Pump();
     }
 
-    // Handles the waiting messages, the frame's routing first, as the program's message loop does.
-    void Pump() {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (::IsWindow(m_hFrame) && CWnd::WalkPreTranslateTree(m_hFrame, &msg))
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
+    void Pump() { framestest::Pump(m_hFrame); }
     void Type(BYTE vk) {
         input::TypeKey(vk);
         Pump();

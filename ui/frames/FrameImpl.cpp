@@ -9,9 +9,6 @@
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/ToolBar.h"
 
-CQXVPToolBar* CQXVPFrameImpl::s_pFillingToolBar = nullptr;
-std::set<UINT> CQXVPFrameImpl::s_setFillingCommands;
-
 CQXVPFrameImpl::CQXVPFrameImpl(CFrameWnd* pFrame)
     : m_pFrame(pFrame), m_pCustomUserToolBarRTC(RUNTIME_CLASS(CQXVPToolBar)) {}
 

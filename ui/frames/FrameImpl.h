@@ -1,20 +1,18 @@
 #pragma once
 // CQXVPFrameImpl: what every framework frame kind has in common and hands to this object: the menu
 // bar, the user-defined toolbars and the menus torn off into bars, the keys and mouse clicks while a
-// popup menu is open, the window placement between runs, the frame's docking state, and the filling
-// of a toolbar's "Add or Remove Buttons" menu. It is embedded in its frame and lives exactly as long
-// as the frame object; the bars it lists are its own and go with it.
+// popup menu is open, the window placement between runs and the frame's docking state. It is
+// embedded in its frame and lives exactly as long as the frame object; the bars it lists are its own
+// and go with it.
 //
 // Sources: FrameImpl.cpp (menu bar, docking state, closing), FrameImplBars.cpp (user-defined and
 // torn-off bars), FrameImplPlacement.cpp (window placement), FrameImplInput.cpp (keys, mouse clicks
-// and popup menus), FrameImplCustomize.cpp ("Add or Remove Buttons"). User-interface thread only.
+// and popup menus). User-interface thread only.
 
 #include "platform/afx/Wnd.h"
 #include "platform/base/ObList.h"
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
-
-#include <set>
 
 class CFrameWnd;
 class CQXVPControlBar;
@@ -93,19 +91,11 @@ public:
     // A popup menu is about to show; FALSE refuses it.
     BOOL OnShowPopupMenu(CQXVPPopupMenu* pMenuPopup);
 
-    // ---- "Add or Remove Buttons" (FrameImplCustomize.cpp) ----
-    // Adds the buttons of the toolbar's resource layout that the menu being filled lacks.
-    void FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup);
-
     // The toolbar style of user-defined and torn-off bars, the bar styles they gain.
     static constexpr DWORD kUserToolbarStyle = 0x50402808;
     static constexpr DWORD kUserToolbarBarStyle = 0x34;
 
 protected:
-    // Whether the popup is the "Add or Remove Buttons" list of a toolbar's options menu, and the
-    // toolbar it lists.
-    static CQXVPToolBar* CustomizeListToolbar(CQXVPPopupMenu* pMenuPopup);
-    void FillAddRemoveButtons(CQXVPPopupMenu* pMenuPopup, CQXVPToolBar* pToolBar);
     // The key where torn-off bar i is kept.
     CString TearOffKey(int i) const;
     CString TearOffBase() const;
@@ -127,8 +117,4 @@ protected:
     UINT m_nIDDefaultResource = 0;
     BOOL m_bLoadDockState = TRUE;
     CRuntimeClass* m_pCustomUserToolBarRTC;
-
-    // The toolbar whose "Add or Remove Buttons" menu is being filled, and the commands already in it.
-    static CQXVPToolBar* s_pFillingToolBar;
-    static std::set<UINT> s_setFillingCommands;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/MessageBox.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
 #include "platform/user/SystemApi.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
@@ -20,13 +22,31 @@ namespace {
 // "You can't create more than %d user-defined toolbars!"
 constexpr UINT kIdsCantCreateUserToolbar = 16243;
 
-// The toolbar class, or null when the class is not one.
-CQXVPToolBar* NewToolBarOf(CRuntimeClass* pClass) {
-    CObject* pObject = pClass != nullptr ? pClass->CreateObject() : nullptr;
-    if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPToolBar, pObject))
-        return pBar;
-    delete pObject;
-    return nullptr;
+// A new object of the class, null when the class is no toolbar class.
+CQXVPToolBar* NewToolBarOf(const CRuntimeClass* pClass) {
+    if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CQXVPToolBar)))
+        return nullptr;
+    return DYNAMIC_DOWNCAST(CQXVPToolBar, pClass->CreateObject());
+}
+
+// The toolbar stored with its class in the value; null when the value is missing or damaged, or
+// names a class that is no toolbar. Such a class is refused before any object of it is made, so a
+// stored name can never bring up some other kind of window.
+CQXVPToolBar* ReadToolBar(CQXVPRegistry& reg, LPCTSTR lpszValueName) {
+    BYTE* pData = nullptr;
+    UINT nBytes = 0;
+    if (!reg.Read(lpszValueName, &pData, &nBytes))
+        return nullptr;
+    const std::unique_ptr<BYTE[]> data(pData);
+    CMemFile file(data.get(), nBytes);
+    CArchive ar(&file, CArchive::load);
+    try {
+        return static_cast<CQXVPToolBar*>(ar.ReadObject(RUNTIME_CLASS(CQXVPToolBar)));
+    } catch (const CException&) {
+        for (CObject* pUnfinished : ar.GetUnfinishedObjects())
+            delete pUnfinished;
+        return nullptr;
+    }
 }
 
 // The styles and docking every bar the frame makes by itself shares.
@@ -215,15 +235,11 @@ void CQXVPFrameImpl::LoadTearOffBars() {
             break;
         DWORD dwID = 0;
         CString strName;
-        CObject* pObject = nullptr;
-        if (!reg.Read(L"ID", dwID) || !reg.Read(L"Name", strName) || !reg.Read(L"State", pObject))
+        if (!reg.Read(L"ID", dwID) || !reg.Read(L"Name", strName))
             break;
-        // Only a toolbar may come back: a stored class name must never make some other window.
-        auto* pBar = DYNAMIC_DOWNCAST(CQXVPToolBar, pObject);
-        if (pBar == nullptr) {
-            delete pObject;
+        CQXVPToolBar* pBar = ReadToolBar(reg, L"State");
+        if (pBar == nullptr)
             break;
-        }
         if (!pBar->Create(m_pFrame, kUserToolbarStyle, dwID)) {
             delete pBar;
             break;
