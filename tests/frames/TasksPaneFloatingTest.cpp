@@ -4,6 +4,8 @@
 
 #include "tests/frames/TasksPaneFixture.h"
 
+#include "platform/display/HeadlessDisplay.h"
+
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/frames/TaskPaneMiniFrameWnd.h"
@@ -11,6 +13,8 @@
 #include "ui/frames/TasksPaneNavigateButton.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
+
+#include <string>
 
 namespace {
 
@@ -161,6 +165,16 @@ TEST_F(TasksPaneToolbarTest, TheNavigationToolbarGoesBackForwardAndHomeAndItsMen
     Release();
     EXPECT_EQ(Pane().GetActivePage(), 2) << "Help chosen";
     EXPECT_EQ(Bar().GetButton(iMenu)->m_strText, CString(L"Help"));
+
+    // For a person to judge: the bar with its images over the "Help" page,
+    // build/frames-taskspane-toolbar.png.
+    input::PumpUntilIdle();
+    CRect area = ScreenRectOf(*Pane().GetParentMiniFrame());
+    area.InflateRect(10, 10);
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng(
+        (dockingtest::BuildDir() / "frames-taskspane-toolbar.png").string(), &error, &area))
+        << error;
 
     ClickButton(iBack);
     EXPECT_EQ(Pane().GetActivePage(), 0);

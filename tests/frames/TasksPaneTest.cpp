@@ -124,12 +124,20 @@ TEST_F(TasksPaneTest, ClickingACommandTaskSendsItsCommandToTheOwnerAndLabelsSend
     EXPECT_EQ(Pane().GetHotTask(), &TaskOf(kGroupCommands, 0));
 }
 
-TEST_F(TasksPaneTest, ADisabledTaskIsNeitherHotNorClickedButKeepsItsRoom) {
+// The frame's idle update asks its handlers about the tasks' commands; this frame has none, so
+// they are disabled.
+TEST_F(TasksPaneTest, ADisabledTaskIsNeitherHotNorClickedNorShowsTheHandButKeepsItsRoom) {
     CQXVPTask& task = TaskOf(kGroupCommands, 0);
     const CRect rect = task.m_rect;
-    task.m_bEnabled = FALSE;
-    Pane().RecalcAndRedraw();
     dockingtest::MoveTo(ToScreen(Pane(), rect.CenterPoint()));
+    EXPECT_EQ(::GetCursor(), GlobalDataInstance().cursorLink) << "an enabled task shows the hand";
+    dockingtest::MoveTo(ToScreen(Pane(), Group(kGroupLabels).m_rectGroup.BottomRight() + CPoint(0, 20)));
+
+    Pane().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ASSERT_FALSE(task.m_bEnabled);
+    EXPECT_FALSE(Pane().GetTask(framestest::kGroupResults, 0)->m_bEnabled) << "every page's tasks";
+    dockingtest::MoveTo(ToScreen(Pane(), rect.CenterPoint()));
+    EXPECT_NE(::GetCursor(), GlobalDataInstance().cursorLink);
     EXPECT_EQ(Pane().GetHotTask(), nullptr);
     ClickAt(rect.CenterPoint());
     EXPECT_TRUE(m_pFrame->m_commands.empty());
