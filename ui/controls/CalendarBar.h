@@ -130,7 +130,6 @@ protected:
     BOOL m_bIsEnabled = TRUE;
     BOOL m_bIsStandAlone = TRUE;
     CQXVPDateTimeCtrl* m_pParentBtn = nullptr;
-    BOOL m_bInCustomizeMode = FALSE;
     int m_nVertMargin = 4;
     int m_nHorzMargin = 4;
     int m_nHorzOffset = 0;

@@ -28,9 +28,6 @@ public:
     void OnChangeParentWnd(CWnd* pWndParent) override;
 
     COleDateTime m_Calendar;
-    // Set when the date changed while the bar could not paint: the next paint covers the cell
-    // with a 2-pixel rim, where the selection's frame lies.
-    BOOL m_bRedrawPending = FALSE;
     CQXVPCalendarBar* m_pParentBar = nullptr;
 
 protected:

@@ -1,10 +1,10 @@
 #pragma once
 // CQXVPCalendarNames: the month names, full and abbreviated, and the abbreviated weekday names the
 // calendar and the date-time picker show, in the user's language. They come from a locale object
-// of the calendar's own, made from the user's locale settings (LC_ALL, LC_TIME, LANG), so the process's
-// locale is never switched: worker threads formatting dates meanwhile keep theirs. Where the user's locale is
-// not installed the names are the C locale's English ones. Built once, on first use, and kept for the
-// process.
+// of the calendar's own, made from the user's locale settings (LC_ALL, LC_TIME, LANG), so the
+// process's locale is never switched: worker threads formatting dates meanwhile keep theirs.
+// Where the user's locale is not installed the names are the C locale's English ones. Built once,
+// on first use, and kept for the process.
 //
 // Any thread; the names never change once built.
 
