@@ -6,6 +6,7 @@
 #include "platform/kernel/FileSearch.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CFoundItem {
 public:
@@ -23,6 +24,10 @@ public:
     // Known by name only: no size and no times.
     bool IsNoDetails() const { return m_noDetails; }
     CString GetPath() const { return m_path; }
+    // The path in place, for comparisons that must not copy it.
+    std::wstring_view GetPathView() const { return m_path.View(); }
+    // After the entry was renamed or moved.
+    void SetPath(const CString& path) { m_path = path; }
     // Up to and including the path's last separator; empty when it has none.
     CString GetFolder() const;
     // After the path's last separator; the whole path when it has none.

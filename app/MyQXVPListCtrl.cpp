@@ -1,0 +1,142 @@
+#include "app/MyQXVPListCtrl.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/TextCodec.h"
+#include "platform/controls/CommCtrl.h"
+#include "platform/kernel/Path.h"
+#include "platform/shell/ShlwApi.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr COLORREF kTextColor = RGB(0, 0, 255);
+constexpr int kPathWidth = 100;
+constexpr int kSizeWidth = 50;
+constexpr int kSizeTextLength = 50;
+
+// The path's last separator, or npos; read in place, since sorting asks for it millions of times.
+std::size_t LastSeparator(std::wstring_view path) {
+    return path.rfind(platform::path::SeparatorOf(path));
+}
+
+std::wstring_view NameOf(std::wstring_view path) {
+    const std::size_t separator = LastSeparator(path);
+    return separator == std::wstring_view::npos ? path : path.substr(separator + 1);
+}
+
+std::wstring_view FolderOf(std::wstring_view path) {
+    const std::size_t separator = LastSeparator(path);
+    return separator == std::wstring_view::npos ? std::wstring_view() : path.substr(0, separator + 1);
+}
+
+template <typename T> int CompareValues(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+CMyQXVPListCtrl::CMyQXVPListCtrl() = default;
+CMyQXVPListCtrl::~CMyQXVPListCtrl() = default;
+
+void CMyQXVPListCtrl::InitColumns() {
+    CRect parentRect;
+    GetParent()->GetWindowRect(parentRect);
+    const int width = parentRect.Width();
+
+    m_shellList.Create();
+    // Without shared image lists the control destroys them with itself, so the cache must not.
+    m_shellList.SetListsShared((GetStyle() & LVS_SHAREIMAGELISTS) == 0);
+    SetImageList(&m_shellList.GetSmallList(), LVSIL_SMALL);
+    SetImageList(&m_shellList.GetLargeList(), LVSIL_NORMAL);
+
+    const struct {
+        LPCWSTR heading;
+        int width;
+    } columns[kColumnCount] = {{L"Name", width / 4},    {L"Path", kPathWidth},    {L"Size", kSizeWidth},
+                               {L"Created", width / 6}, {L"Modified", width / 6}, {L"Accessed", width / 6}};
+    for (int i = 0; i < kColumnCount; ++i)
+        InsertColumn(i, columns[i].heading, LVCFMT_LEFT, columns[i].width);
+
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    SetTextColor(kTextColor);
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP);
+    EnableMarkSortedColumn(TRUE, TRUE);
+}
+
+void CMyQXVPListCtrl::AddItem(CFoundItem item) {
+    const auto index = static_cast<LPARAM>(m_results.size());
+    m_results.push_back(std::move(item));
+    const CFoundItem& record = m_results.back();
+
+    const bool folderLike = record.IsFolder() || record.IsNoDetails();
+    const CString name = record.GetName();
+    const int image = folderLike ? CShellList::kFolder : m_shellList.GetIconIndex(name);
+    // The row carries its record's index from the start, so that no one ever sees a row without it.
+    const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, GetItemCount(), name, 0, 0, image, index);
+    if (row < 0)
+        return;
+    if (!folderLike)
+        SetItemText(row, kSize, FormatSize(record.GetSize()));
+    SetItemText(row, kPath, record.GetFolder());
+    if (!record.IsNoDetails()) {
+        SetItemText(row, kCreated, FormatDate(record.GetCreated()));
+        SetItemText(row, kModified, FormatDate(record.GetModified()));
+        SetItemText(row, kAccessed, FormatDate(record.GetAccessed()));
+    }
+}
+
+void CMyQXVPListCtrl::ClearResults() {
+    m_results.clear();
+    m_results.shrink_to_fit();
+    DeleteAllItems();
+}
+
+const CFoundItem& CMyQXVPListCtrl::Record(LPARAM lParam) const {
+    if (lParam < 0 || static_cast<std::size_t>(lParam) >= m_results.size())
+        AfxThrowInvalidArgException();
+    return m_results[static_cast<std::size_t>(lParam)];
+}
+
+CFoundItem CMyQXVPListCtrl::GetResultItem(int nRow) const {
+    if (nRow < 0 || nRow >= GetItemCount())
+        AfxThrowInvalidArgException();
+    return Record(static_cast<LPARAM>(GetItemData(nRow)));
+}
+
+void CMyQXVPListCtrl::SetItemPath(int nRow, const CString& strPath) {
+    if (nRow < 0 || nRow >= GetItemCount())
+        AfxThrowInvalidArgException();
+    const auto index = static_cast<std::size_t>(GetItemData(nRow));
+    Record(static_cast<LPARAM>(index));
+    m_results[index].SetPath(strPath);
+    SetItemText(nRow, kName, m_results[index].GetName());
+}
+
+int CMyQXVPListCtrl::OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) {
+    const CFoundItem& a = Record(lParam1);
+    const CFoundItem& b = Record(lParam2);
+    switch (iColumn) {
+    case kName:
+        return platform::text::CompareNoCase(NameOf(a.GetPathView()), NameOf(b.GetPathView()));
+    case kPath:
+        return platform::text::CompareNoCase(FolderOf(a.GetPathView()), FolderOf(b.GetPathView()));
+    case kSize:
+        return CompareValues(a.GetSize(), b.GetSize());
+    case kCreated:
+        return CompareValues(a.GetCreated().GetTime(), b.GetCreated().GetTime());
+    case kModified:
+        return CompareValues(a.GetModified().GetTime(), b.GetModified().GetTime());
+    default:
+        return CompareValues(a.GetAccessed().GetTime(), b.GetAccessed().GetTime());
+    }
+}
+
+CString CMyQXVPListCtrl::FormatSize(std::int64_t nSize) {
+    wchar_t text[kSizeTextLength];
+    return ::StrFormatByteSizeW(nSize, text, kSizeTextLength) != nullptr ? CString(text) : CString();
+}
+
+CString CMyQXVPListCtrl::FormatDate(const CTime& time) {
+    return time.GetTime() == 0 ? CString() : time.Format(L"%b, %d, %Y");
+}

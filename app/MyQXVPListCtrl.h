@@ -1,0 +1,48 @@
+#pragma once
+// CMyQXVPListCtrl: the result list. One row per found file, folder, computer or share, with the
+// columns Name, Path, Size, Created, Modified and Accessed, sorted by a click on a heading; it owns
+// the found-item records behind the rows, and a row's item data is its record's index.
+//
+// User-interface thread only: the engine's threads reach it through the batching result sink,
+// which hands their rows over in order on this thread, so nothing here takes a lock.
+
+#include "app/ShellList.h"
+#include "engine/FoundItem.h"
+#include "ui/controls/ListCtrl.h"
+
+#include <cstdint>
+#include <vector>
+
+class CMyQXVPListCtrl : public CQXVPListCtrl {
+public:
+    enum Column { kName, kPath, kSize, kCreated, kModified, kAccessed, kColumnCount };
+
+    CMyQXVPListCtrl();
+    ~CMyQXVPListCtrl() override;
+
+    // Once, after the control exists: icons, the six columns, colours and styles.
+    void InitColumns();
+    // Appends the record and shows it as the last row.
+    void AddItem(CFoundItem item);
+    // Forgets every record and row.
+    void ClearResults();
+    // A copy of the row's record; throws CInvalidArgException for a row that does not exist.
+    CFoundItem GetResultItem(int nRow) const;
+    // After a rename or a move: the row's record takes the new path and its Name cell the new name.
+    void SetItemPath(int nRow, const CString& strPath);
+    // Records kept, rows deleted from the list included.
+    int GetResultCount() const { return static_cast<int>(m_results.size()); }
+    CShellList& GetShellList() { return m_shellList; }
+
+    int OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) override;
+
+    // The cell texts of a size and of a time; an unknown time gives an empty text.
+    static CString FormatSize(std::int64_t nSize);
+    static CString FormatDate(const CTime& time);
+
+private:
+    const CFoundItem& Record(LPARAM lParam) const;
+
+    CShellList m_shellList;
+    std::vector<CFoundItem> m_results;
+};

@@ -1,0 +1,217 @@
+// The result list: what a row shows for files, folders and shares known by name, sorting by a
+// clicked heading both ways through the mouse, the records behind the rows, and rows that the
+// engine's threads hand over through the batching sink arriving in order on this thread.
+
+#include "app/MyQXVPListCtrl.h"
+#include "engine/BatchingResultSink.h"
+#include "platform/controls/CommCtrl.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/app/ResultTestItems.h"
+#include "tests/uicontrols/ControlsTestWindow.h"
+
+#include <thread>
+
+namespace {
+
+using resulttest::Found;
+using resulttest::Names;
+using Rows = std::vector<std::wstring>;
+namespace input = platform::user::input;
+
+class MyQXVPListCtrlTest : public uicontrolstest::ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        ASSERT_TRUE(
+            m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 520, 320), &m_parent, 1001));
+        m_list.InitColumns();
+        input::PumpUntilIdle();
+    }
+
+    int ImageOf(int nRow) {
+        LVITEM item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = nRow;
+        m_list.GetItem(&item);
+        return item.iImage;
+    }
+    Rows Cells(int nRow) {
+        Rows cells;
+        for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
+            cells.emplace_back(m_list.GetItemText(nRow, column).GetString());
+        return cells;
+    }
+    CPoint Heading(int iColumn) {
+        CRect rect;
+        m_list.GetHeaderCtrl().GetItemRect(iColumn, rect);
+        m_list.GetHeaderCtrl().ClientToScreen(rect);
+        return rect.CenterPoint();
+    }
+
+    CMyQXVPListCtrl m_list;
+};
+
+TEST_F(MyQXVPListCtrlTest, ColumnsStylesAndTextColourOfTheResultList) {
+    const wchar_t* headings[] = {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"};
+    for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column) {
+        wchar_t text[32] = {};
+        LVCOLUMN info{};
+        info.mask = LVCF_TEXT | LVCF_FMT;
+        info.pszText = text;
+        info.cchTextMax = 32;
+        ASSERT_TRUE(m_list.GetColumn(column, &info));
+        EXPECT_STREQ(text, headings[column]);
+        EXPECT_EQ(info.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_LEFT);
+    }
+    EXPECT_EQ(m_list.GetColumnWidth(0), 520 / 4);
+    EXPECT_EQ(m_list.GetColumnWidth(1), 100);
+    EXPECT_EQ(m_list.GetColumnWidth(2), 50);
+    EXPECT_EQ(m_list.GetColumnWidth(3), 520 / 6);
+    EXPECT_EQ(m_list.GetTextColor(), RGB(0, 0, 255));
+    const DWORD wanted = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP;
+    EXPECT_EQ(m_list.GetExtendedStyle() & wanted, wanted);
+    EXPECT_EQ(m_list.GetImageList(LVSIL_SMALL), &m_list.GetShellList().GetSmallList());
+    EXPECT_EQ(m_list.GetImageList(LVSIL_NORMAL), &m_list.GetShellList().GetLargeList());
+}
+
+TEST_F(MyQXVPListCtrlTest, RowsOfFilesFoldersAndSharesShowWhatTheirRecordsHold) {
+    const CTime moment(1'700'000'000);
+    const std::wstring date = CMyQXVPListCtrl::FormatDate(moment).GetString();
+    ASSERT_FALSE(date.empty());
+    m_list.AddItem(Found(L"/srv/music/", L"song.MP3", 1536));
+    m_list.AddItem(Found(L"/srv/music", L"albums", 4096, 1'700'000'000, true));
+    m_list.AddItem(CFoundItem(L"public", L"\\\\host"));
+    m_list.AddItem(Found(L"/srv/music/", L"empty.txt", 0));
+    m_list.AddItem(Found(L"/srv/music/", L"other.mp3", 900));
+
+    ASSERT_EQ(m_list.GetItemCount(), 5);
+    EXPECT_EQ(Cells(0), (Rows{L"song.MP3", L"/srv/music/", L"1.50 KB", date, date, date}));
+    EXPECT_EQ(Cells(1), (Rows{L"albums", L"/srv/music/", L"", date, date, date})) << "a folder has no size";
+    EXPECT_EQ(Cells(2), (Rows{L"public", L"\\\\host\\", L"", L"", L"", L""})) << "a share has no details";
+    EXPECT_EQ(Cells(3)[2], L"0 bytes");
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(m_list.GetItemData(row), static_cast<DWORD_PTR>(row)) << "rows keep the order of the calls";
+    EXPECT_EQ(ImageOf(1), CShellList::kFolder);
+    EXPECT_EQ(ImageOf(2), CShellList::kFolder);
+    EXPECT_EQ(ImageOf(0), ImageOf(4)) << ".MP3 and .mp3 share one icon";
+    EXPECT_NE(ImageOf(0), CShellList::kFolder);
+    EXPECT_EQ(m_list.GetResultItem(2).GetPath(), L"\\\\host\\public");
+}
+
+TEST_F(MyQXVPListCtrlTest, HeadingClicksSortEachColumnBothWaysByWhatTheRecordsHold) {
+    m_list.AddItem(Found(L"/b/", L"beta.txt", 1024, 1'600'000'000));
+    m_list.AddItem(Found(L"/a/", L"Alpha.txt", 900, 1'700'000'000));
+    m_list.AddItem(Found(L"/c/", L"gamma.txt", 5'000'000, 1'500'000'000));
+    m_list.AddItem(Found(L"/d/", L"DELTA", 4096, 1'650'000'000, true));
+    input::PumpUntilIdle();
+
+    struct Case {
+        int column;
+        Rows descending; // the first click sorts the column from the top down
+    };
+    const Case cases[] = {
+        {CMyQXVPListCtrl::kName, {L"gamma.txt", L"DELTA", L"beta.txt", L"Alpha.txt"}},
+        {CMyQXVPListCtrl::kPath, {L"DELTA", L"gamma.txt", L"beta.txt", L"Alpha.txt"}},
+        // by number, not text: 900 bytes below 1 KB, the folder's own size counted
+        {CMyQXVPListCtrl::kSize, {L"gamma.txt", L"DELTA", L"beta.txt", L"Alpha.txt"}},
+        {CMyQXVPListCtrl::kModified, {L"Alpha.txt", L"DELTA", L"beta.txt", L"gamma.txt"}},
+    };
+    for (const Case& c : cases) {
+        ClickAt(Heading(c.column));
+        EXPECT_EQ(Names(m_list), c.descending) << "column " << c.column;
+        EXPECT_FALSE(m_list.IsAscending());
+        ClickAt(Heading(c.column));
+        EXPECT_EQ(Names(m_list), Rows(c.descending.rbegin(), c.descending.rend())) << "column " << c.column;
+        EXPECT_TRUE(m_list.IsAscending());
+        EXPECT_EQ(m_list.GetSortColumn(), c.column);
+    }
+    EXPECT_EQ(m_list.GetResultItem(0).GetName(), L"gamma.txt") << "a row keeps its own record when sorted";
+}
+
+TEST_F(MyQXVPListCtrlTest, ClearingForgetsRecordsAndRowsAndARowMustExistToBeRead) {
+    m_list.AddItem(Found(L"/x/", L"one.txt"));
+    m_list.AddItem(Found(L"/x/", L"two.txt"));
+    m_list.ClearResults();
+    EXPECT_EQ(m_list.GetItemCount(), 0);
+    EXPECT_EQ(m_list.GetResultCount(), 0);
+    m_list.AddItem(Found(L"/x/", L"three.txt"));
+    EXPECT_EQ(m_list.GetItemData(0), 0u) << "the next record is index 0 again";
+    EXPECT_THROW(m_list.GetResultItem(1), CInvalidArgException);
+    EXPECT_THROW(m_list.GetResultItem(-1), CInvalidArgException);
+}
+
+TEST_F(MyQXVPListCtrlTest, SettingARowsPathRenamesItsRecordAndNameCellOnly) {
+    m_list.AddItem(Found(L"/x/", L"old.txt", 10));
+    m_list.SetItemPath(0, L"/x/new.txt");
+    EXPECT_EQ(m_list.GetResultItem(0).GetPath(), L"/x/new.txt");
+    EXPECT_EQ(Cells(0)[0], L"new.txt");
+    EXPECT_EQ(Cells(0)[1], L"/x/");
+}
+
+// The engine's way in: the wrapped sink is told of the rows on the thread that owns the list.
+class ListSink : public CResultSink {
+public:
+    explicit ListSink(CMyQXVPListCtrl& list) : m_list(list) {}
+    void AddItem(const CFoundItem& item) override {
+        threads.push_back(std::this_thread::get_id());
+        m_list.AddItem(item);
+    }
+    void ClearResults() override { m_list.ClearResults(); }
+    void SetStatusText(const CString&) override {}
+    void SetItemCountText(const CString&) override {}
+    void SetPercent(int) override {}
+    void SetSearchState(BOOL) override {}
+    void ExportResults() override {}
+
+    std::vector<std::thread::id> threads;
+
+private:
+    CMyQXVPListCtrl& m_list;
+};
+
+TEST_F(MyQXVPListCtrlTest, RowsFromAWorkerThreadArriveInOrderOnTheListsThread) {
+    constexpr int kRows = 2000;
+    ListSink target(m_list);
+    CBatchingResultSink sink(target, 64, 20);
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < kRows; ++i)
+            sink.AddItem(Found(L"/w/", L"file" + std::to_wstring(i) + L".dat", i));
+        done = true;
+    });
+    // The list's thread keeps handling its messages while the worker adds, as a running search needs.
+    for (int round = 0; round < 100'000 && !done; ++round) {
+        platform::kernel::Clock::Advance(5);
+        input::PumpUntilIdle();
+    }
+    worker.join();
+    sink.Flush();
+    ASSERT_EQ(m_list.GetItemCount(), kRows);
+    for (int row = 0; row < kRows; ++row)
+        ASSERT_EQ(m_list.GetResultItem(row).GetSize(), row) << "row " << row;
+    for (const std::thread::id& id : target.threads)
+        ASSERT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(MyQXVPListCtrlTest, PictureOfTheListWithIconsSortedBySize) {
+    m_list.AddItem(Found(L"/home/user/music/", L"track01.mp3", 4'812'000, 1'741'000'000));
+    m_list.AddItem(Found(L"/home/user/music/art/", L"cover.jpg", 212'000, 1'741'000'000));
+    m_list.AddItem(Found(L"/home/user/", L"notes.txt", 2'100, 1'744'000'000));
+    m_list.AddItem(Found(L"/home/user/", L"music", 4'096, 1'740'000'000, true));
+    m_list.AddItem(Found(L"/home/user/music/", L"track02.mp3", 5'007'000, 1'741'000'000));
+    m_list.AddItem(Found(L"/home/user/docs/", L"report.pdf", 88'000, 1'744'400'000));
+    m_list.AddItem(Found(L"/home/user/docs/", L"Makefile", 900, 1'748'000'000));
+    m_list.AddItem(CFoundItem(L"public", L"\\\\nas"));
+    input::PumpUntilIdle();
+    ClickAt(Heading(CMyQXVPListCtrl::kSize));
+    dockingtest::MoveTo(uicontrolstest::ClientOnScreen(m_list).BottomRight() - CSize(5, 5));
+    input::PumpUntilIdle();
+    EXPECT_EQ(Names(m_list).front(), L"track02.mp3");
+    CRect area = uicontrolstest::ClientOnScreen(m_parent);
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-resultlist.png").string(),
+                                                 &error, &area))
+        << error;
+}
+
+} // namespace
