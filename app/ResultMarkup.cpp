@@ -1,0 +1,122 @@
+#include "app/ResultMarkup.h"
+
+#include <cwchar>
+#include <string>
+#include <utility>
+
+namespace resultmarkup {
+
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+
+// Controls other than tab and line breaks may not stand in an XML document even as references.
+bool IsForbiddenControl(wchar_t ch) {
+    return ch < 0x20 && ch != L'\t' && ch != L'\n' && ch != L'\r';
+}
+
+const struct {
+    std::wstring_view reference;
+    wchar_t ch;
+} kNamed[] = {{L"&amp;", L'&'}, {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&quot;", L'"'}, {L"&apos;", L'\''}};
+
+// The character of the numeric reference at the start of text ("&#9;", "&#x41;"), and its length.
+bool ReadNumeric(std::wstring_view text, wchar_t& ch, std::size_t& length) {
+    if (text.size() < 4 || text[1] != L'#')
+        return false;
+    const bool hex = text[2] == L'x' || text[2] == L'X';
+    std::size_t i = hex ? 3 : 2;
+    unsigned long value = 0;
+    const std::size_t first = i;
+    for (; i < text.size() && i < first + 8; ++i) {
+        const wchar_t c = text[i];
+        int digit = -1;
+        if (c >= L'0' && c <= L'9')
+            digit = c - L'0';
+        else if (hex && c >= L'a' && c <= L'f')
+            digit = c - L'a' + 10;
+        else if (hex && c >= L'A' && c <= L'F')
+            digit = c - L'A' + 10;
+        if (digit < 0)
+            break;
+        value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    if (i == first || i >= text.size() || text[i] != L';' || value == 0 || value > 0x10FFFF)
+        return false;
+    ch = static_cast<wchar_t>(value);
+    length = i + 1;
+    return true;
+}
+
+} // namespace
+
+CString Escape(const CString& text) {
+    std::wstring out;
+    out.reserve(static_cast<std::size_t>(text.GetLength()));
+    for (const wchar_t ch : text.View()) {
+        switch (ch) {
+        case L'&':
+            out += L"&amp;";
+            break;
+        case L'<':
+            out += L"&lt;";
+            break;
+        case L'>':
+            out += L"&gt;";
+            break;
+        case L'"':
+            out += L"&quot;";
+            break;
+        case L'\'':
+            out += L"&#39;";
+            break;
+        case L'\t':
+            out += L"&#9;";
+            break;
+        case L'\n':
+            out += L"&#10;";
+            break;
+        case L'\r':
+            out += L"&#13;";
+            break;
+        default:
+            out += IsForbiddenControl(ch) ? kReplacement : ch;
+        }
+    }
+    return CString(std::move(out));
+}
+
+CString Unescape(const CString& text) {
+    const std::wstring_view in = text.View();
+    std::wstring out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();) {
+        if (in[i] == L'&') {
+            const std::wstring_view rest = in.substr(i);
+            wchar_t ch = 0;
+            std::size_t length = 0;
+            for (const auto& named : kNamed)
+                if (rest.starts_with(named.reference)) {
+                    ch = named.ch;
+                    length = named.reference.size();
+                }
+            if (length != 0 || ReadNumeric(rest, ch, length)) {
+                out += ch;
+                i += length;
+                continue;
+            }
+        }
+        out += in[i++];
+    }
+    return CString(std::move(out));
+}
+
+CString OneLine(const CString& text) {
+    std::wstring out(text.View());
+    for (wchar_t& ch : out)
+        if (ch == L'\t' || ch == L'\n' || ch == L'\r')
+            ch = L' ';
+    return CString(std::move(out));
+}
+
+} // namespace resultmarkup
