@@ -33,7 +33,7 @@ protected:
         platform::user::input::PumpUntilIdle();
     }
 
-    CQXVPTasksPane& Pane() { return this->m_pFrame->m_wndTasks; }
+    framestest::CTestTasksPane& Pane() { return this->m_pFrame->m_wndTasks; }
     CQXVPTasksGroup& Group(int nGroup) { return *Pane().GetGroup(nGroup); }
 
     // A click on a point of the pane's client area. The hand waits first, as a user does, so that

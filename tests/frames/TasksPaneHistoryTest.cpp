@@ -81,7 +81,7 @@ TEST_F(TasksPaneHistoryTest, ElevenPagesVisitedKeepOnlyTheLastTenEntries) {
 TEST_F(TasksPaneHistoryTest, TheOperationsAnswerIndexesAndRefuseGroupsAndPagesThatDoNotExist) {
     const int nGroups = Pane().GetGroupCount();
     EXPECT_EQ(Pane().AddTask(nGroups, L"Lost"), -1);
-    EXPECT_EQ(Pane().AddWindowTask(nGroups, m_pFrame->m_wndEdit.GetSafeHwnd(), 20), -1);
+    EXPECT_EQ(Pane().AddWindowTask(nGroups, m_pFrame->m_wndTasks.m_wndEdit.GetSafeHwnd(), 20), -1);
     EXPECT_EQ(Pane().AddTask(-1, L"Lost"), -1);
     EXPECT_EQ(Pane().GetGroup(nGroups), nullptr);
     EXPECT_THROW(Pane().AddGroup(Pane().GetPagesCount(), L"Nowhere"), CInvalidArgException);

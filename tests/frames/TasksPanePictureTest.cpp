@@ -56,7 +56,7 @@ TEST_P(TasksPanePictureTest, OneGroupCollapsedAndTheOthersExpanded) {
     CollapseSizeGroup(*this);
     ASSERT_TRUE(Group(kGroupControls).m_bIsCollapsed);
     ASSERT_FALSE(Group(kGroupCommands).m_bIsCollapsed);
-    EXPECT_FALSE(m_pFrame->m_wndEdit.IsWindowVisible());
+    EXPECT_FALSE(m_pFrame->m_wndTasks.m_wndEdit.IsWindowVisible());
     EXPECT_EQ(Pane().GetHotTask(), Pane().GetTask(kGroupCommands, 0));
     input::PumpUntilIdle();
     CRect area = dockingtest::ScreenRectOf(*m_pFrame);

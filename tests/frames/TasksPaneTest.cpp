@@ -145,8 +145,8 @@ TEST_F(TasksPaneTest, ADisabledTaskIsNeitherHotNorClickedNorShowsTheHandButKeeps
 }
 
 TEST_F(TasksPaneTest, HostedControlsSitInTheirSlotsAndGoWithTheirGroupAndPage) {
-    CWnd& check = m_pFrame->m_wndCheck;
-    CWnd& edit = m_pFrame->m_wndEdit;
+    CWnd& check = m_pFrame->m_wndTasks.m_wndCheck;
+    CWnd& edit = m_pFrame->m_wndTasks.m_wndEdit;
     ASSERT_TRUE(check.IsWindowVisible());
     ASSERT_TRUE(edit.IsWindowVisible());
     CRect rectEdit;

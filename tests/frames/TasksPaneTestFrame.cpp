@@ -12,7 +12,7 @@ CTasksPaneTestFrame* CTasksPaneTestFrame::Make(CSize sizeClient, DWORD dwPaneSty
     auto* pFrame = new CTasksPaneTestFrame;
     if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
         return nullptr;
-    if (!pFrame->CreatePane(dwPaneStyle, bPages)) {
+    if (!pFrame->m_wndTasks.CreateIn(pFrame, dwPaneStyle, bPages)) {
         pFrame->DestroyWindow();
         return nullptr;
     }
@@ -21,14 +21,14 @@ CTasksPaneTestFrame* CTasksPaneTestFrame::Make(CSize sizeClient, DWORD dwPaneSty
     return pFrame;
 }
 
-BOOL CTasksPaneTestFrame::CreatePane(DWORD dwPaneStyle, BOOL bPages) {
-    if (!m_wndTasks.Create(L"Search options", this, CRect(0, 0, 220, 460), TRUE, kTasksPaneID,
-                           WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | dwPaneStyle))
+BOOL CTestTasksPane::CreateIn(CFrameWnd* pFrame, DWORD dwStyle, BOOL bPages) {
+    if (!Create(L"Search options", pFrame, CRect(0, 0, 220, 460), TRUE, kTasksPaneID,
+                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | dwStyle))
         return FALSE;
-    m_wndTasks.EnableDocking(CBRS_ALIGN_ANY);
-    m_wndTasks.SetOwner(this);
+    EnableDocking(CBRS_ALIGN_ANY);
+    SetOwner(pFrame);
 
-    CQXVPTasksPane& pane = m_wndTasks;
+    CQXVPTasksPane& pane = *this;
     pane.AddGroup(0, L"Search");
     pane.AddTask(kGroupCommands, L"Find Now", -1, kCmdFindNow);
     pane.AddTask(kGroupCommands, L"Clear", -1, kCmdClear);

@@ -28,11 +28,23 @@ constexpr int kGroupLabels = 3;
 constexpr int kGroupResults = 4;
 constexpr int kGroupHelp = 5;
 
+// The tasks pane filled as above, with the controls it hosts.
+class CTestTasksPane : public CQXVPTasksPane {
+public:
+    // A child of the frame, docking allowed at every side, owned by the frame; dwStyle adds to the
+    // pane's style (CBRS_FLOAT_MULTI makes it float in a shared frame). bPages: whether pages 1 and
+    // 2 are added.
+    BOOL CreateIn(CFrameWnd* pFrame, DWORD dwStyle, BOOL bPages);
+
+    CEdit m_wndEdit;
+    CButton m_wndCheck;
+    CQXVPDateTimeCtrl m_wndDate;
+};
+
 class CTasksPaneTestFrame : public dockingtest::CTestDockFrame {
 public:
     // A visible frame whose client area has the size given, at (100, 80) on the screen, with the pane
-    // docked at the left and sized dxPane wide. dwPaneStyle adds to the pane's style (CBRS_FLOAT_MULTI
-    // makes it float in a shared frame). bPages: whether pages 1 and 2 are added.
+    // docked at the left.
     static CTasksPaneTestFrame* Make(CSize sizeClient = CSize(640, 480), DWORD dwPaneStyle = 0,
                                      BOOL bPages = TRUE);
 
@@ -41,13 +53,7 @@ public:
 
     // The commands heard (not control notifications), in order.
     std::vector<UINT> m_commands;
-    CQXVPTasksPane m_wndTasks;
-    CEdit m_wndEdit;
-    CButton m_wndCheck;
-    CQXVPDateTimeCtrl m_wndDate;
-
-private:
-    BOOL CreatePane(DWORD dwPaneStyle, BOOL bPages);
+    CTestTasksPane m_wndTasks;
 };
 
 // The client rectangle of the pane in screen coordinates, and a point of it.
