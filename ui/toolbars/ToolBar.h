@@ -19,7 +19,7 @@
 // tracking and focus), ToolBarControls.cpp (the commands of hosted controls), ToolBarTips.cpp (tooltips
 // and command-UI updates), ToolBarResources.cpp (building
 // the bar from its toolbar and bitmap resources, and the reset to them), ToolBarState.cpp (the bar's
-// buttons and the class-wide parameters in the registry).
+// buttons in the registry), ToolBarParameters.cpp (the class-wide parameters in the registry).
 
 #include "platform/afx/AfxMsg.h"
 #include "platform/afx/ToolTipCtrl.h"
@@ -286,8 +286,15 @@ public:
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
     virtual BOOL RemoveStateFromRegistry(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
                                          UINT uiID = (UINT)-1);
+    // ---- Class-wide parameters (ToolBarParameters.cpp) ----
+    // The parameters of the toolbars and menus in one section of the profile; FALSE at the first
+    // value that cannot be written.
     static BOOL SaveParameters(LPCTSTR lpszProfileName);
+    // FALSE, with nothing changed, without the section; otherwise the values read up to the first
+    // that cannot be read take effect (FALSE then), the menus' animation and the look's 2000 flag
+    // falling back to off when theirs was not read.
     static BOOL LoadParameters(LPCTSTR lpszProfileName);
+    // Only the large-icons flag and the sizes that follow it, before any bar is made.
     static BOOL LoadLargeIconsState(LPCTSTR lpszProfileName);
     virtual BOOL SaveOriginalItems(CQXVPRegistry& reg);
     virtual BOOL LoadOriginalItems(CQXVPRegistry& reg);
