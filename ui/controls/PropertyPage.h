@@ -6,9 +6,11 @@
 // User-interface thread only.
 
 #include "platform/afx/PropertyPage.h"
+#include "platform/controls/CommCtrl.h"
 #include "ui/controls/DlgImpl.h"
 
 class CQXVPPopupMenu;
+class CQXVPPropSheetCategory;
 
 class CQXVPPropertyPage : public CPropertyPage {
     DECLARE_DYNAMIC(CQXVPPropertyPage)
@@ -29,5 +31,11 @@ protected:
 
     CQXVPDlgImpl m_Impl;
 
+public:
+    // Where the page lies in the sheet's tree look: its category (none at the root) and its item.
+    CQXVPPropSheetCategory* m_pCategory = nullptr;
+    HTREEITEM m_hTreeNode = nullptr;
+
+protected:
     DECLARE_MESSAGE_MAP()
 };

@@ -46,6 +46,8 @@ void CQXVPPropertySheet::AddPage(CQXVPPropertyPage* pPage) {
     CPropertySheet::AddPage(pPage);
     if (GetSafeHwnd() != nullptr && m_wndTab.GetSafeHwnd() != nullptr)
         AddTabOf(pPage);
+    if (GetSafeHwnd() != nullptr && m_wndTree.GetSafeHwnd() != nullptr)
+        AddTreeItemOf(pPage);
 }
 
 void CQXVPPropertySheet::AddTabOf(CPropertyPage* pPage) {
@@ -54,6 +56,8 @@ void CQXVPPropertySheet::AddTabOf(CPropertyPage* pPage) {
 
 BOOL CQXVPPropertySheet::OnInitDialog() {
     const BOOL bResult = CPropertySheet::OnInitDialog();
+    if (m_look == PropSheetLook_Tree)
+        InitTreeLook();
     if (m_look != PropSheetLook_OneNoteTabs)
         return bResult;
 
@@ -76,6 +80,13 @@ BOOL CQXVPPropertySheet::OnInitDialog() {
 }
 
 void CQXVPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
+    if (auto* pTreePage = DYNAMIC_DOWNCAST(CQXVPPropertyPage, pPage);
+        pTreePage != nullptr && m_look == PropSheetLook_Tree && m_wndTree.GetSafeHwnd() != nullptr) {
+        if (!m_bIsInSelectTree)
+            SelectTreeItem(pTreePage->m_hTreeNode);
+        m_wndTree.EnsureVisible(pTreePage->m_hTreeNode);
+        return;
+    }
     if (m_look != PropSheetLook_OneNoteTabs || m_wndTab.GetSafeHwnd() == nullptr)
         return;
     const int iTab = GetPageIndex(pPage);

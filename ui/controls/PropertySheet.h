@@ -1,14 +1,20 @@
 #pragma once
 // CQXVPPropertySheet: the framework's property sheet. Besides the platform's tab row it can show
-// its pages behind the framework's own tab window (look 3), drawn in the current look; the pages
-// tell the sheet when they become active (CQXVPPropertyPage), and the tabs follow. A framework popup
+// its pages behind the framework's own tab window (look 3), drawn in the current look, or reach
+// them through a tree of page categories at its left (look 2); the pages tell the sheet when they
+// become active (CQXVPPropertyPage), and the tabs or the tree follow. A framework popup
 // menu opened over the sheet works as over a frame (CQXVPDlgImpl).
 //
 // User-interface thread only.
 
 #include "platform/afx/PropertySheet.h"
+#include "platform/afx/TreeCtrl.h"
 #include "ui/controls/DlgImpl.h"
+#include "ui/controls/PropSheetCategory.h"
 #include "ui/controls/PropSheetTab.h"
+
+#include <memory>
+#include <vector>
 
 class CQXVPPropertyPage;
 
@@ -23,6 +29,8 @@ public:
     };
     // The tab window's control id.
     static constexpr UINT kTabWndId = 102;
+    // The tree's control id.
+    static constexpr UINT kTreeId = 101;
 
     CQXVPPropertySheet();
     explicit CQXVPPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
@@ -36,28 +44,48 @@ public:
     // A page added to a sheet on the screen gets its tab at once.
     void AddPage(CQXVPPropertyPage* pPage);
 
+    // A category of the tree look, at the root or under the parent category; the sheet keeps it.
+    // Only before the sheet is made.
+    CQXVPPropSheetCategory* AddTreeCategory(LPCTSTR lpszLabel,
+                                            CQXVPPropSheetCategory* pParentCategory = nullptr);
+    // Adds the page to the sheet under the category of the tree look (at the root for none).
+    void AddPageToTree(CQXVPPropSheetCategory* pCategory, CQXVPPropertyPage* pPage);
+
     // Every page calls this when it becomes the active one: the navigation follows.
     virtual void OnActivatePage(CPropertyPage* pPage);
 
     CQXVPPropSheetTab& GetTab() { return m_wndTab; }
     const CQXVPPropSheetTab& GetTab() const { return m_wndTab; }
+    CTreeCtrl& GetTree() { return m_wndTree; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     BOOL OnNcActivate(BOOL bActive);
     void OnDestroy();
 
     PropSheetLook m_look = PropSheetLook_Tabs;
     CQXVPPropSheetTab m_wndTab;
+    CTreeCtrl m_wndTree;
     int m_nBarWidth = 100;
+    std::vector<std::unique_ptr<CQXVPPropSheetCategory>> m_lstTreeCategories;
+    // Set while the sheet itself moves the tree's selection, which then activates no page.
+    BOOL m_bIsInSelectTree = FALSE;
     CQXVPDlgImpl m_Impl;
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void AddTabOf(CPropertyPage* pPage);
+    // The tree look (PropertySheetTree.cpp): the tree and its items, the layout beside it, the
+    // pages it activates.
+    void InitTreeLook();
+    void AddTreeItemOf(CQXVPPropertyPage* pPage);
+    void AddCategoryItems(CQXVPPropSheetCategory& category, HTREEITEM hParent);
+    void OnTreeSelChanged(HTREEITEM hNew, HTREEITEM hOld);
+    void SelectTreeItem(HTREEITEM hItem);
 };

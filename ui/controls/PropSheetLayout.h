@@ -1,0 +1,26 @@
+#pragma once
+// Where a property sheet with a navigation strip at its left (the tree look) puts its parts, as
+// plain functions of rectangles: the tab row goes up out of sight, the pages' frame moves right of
+// the strip, and the buttons line up along the bottom right corner.
+
+#include "platform/base/Rect.h"
+
+#include <vector>
+
+struct QXVSheetNavigationLayout {
+    CSize client;   // the sheet's new client size
+    CRect tab;      // the platform tab control, its tab row above the client area
+    CRect navigate; // the navigation control
+};
+
+// From the sheet's client size before, the navigation width and the height of the tab control's
+// first tab: the client grows by the strip and loses the tab row less 15 pixels for the buttons;
+// the tab control, as wide as the client was, starts at the strip with its tab row above the top
+// and ends 10 pixels above the client's bottom, less the tab row; the strip runs down beside it,
+// 1 pixel inside on every side.
+QXVSheetNavigationLayout QXVLayOutSheetNavigation(CSize clientBefore, int nNavWidth, int nFirstTabHeight);
+
+// The buttons (their rectangles in order, the last one rightmost) moved without resizing: each with
+// its bottom 5 pixels above the client's bottom, then all by one amount so that the last one's
+// right edge is 5 pixels from the client's right edge.
+std::vector<CRect> QXVLayOutSheetButtons(const std::vector<CRect>& buttons, CSize client);
