@@ -113,7 +113,33 @@ void CMyQXVPListCtrl::SetItemPath(int nRow, const CString& strPath) {
     SetItemText(nRow, kName, m_results[index].GetName());
 }
 
+void CMyQXVPListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd) {
+    if (iColumn == kName || iColumn == kPath) {
+        m_sortTexts.spans.reserve(m_results.size());
+        for (const CFoundItem& record : m_results) {
+            const std::wstring_view text =
+                iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView());
+            m_sortTexts.spans.emplace_back(static_cast<std::uint32_t>(m_sortTexts.chars.size()),
+                                           static_cast<std::uint32_t>(text.size()));
+            for (const wchar_t ch : text)
+                m_sortTexts.chars.push_back(platform::text::ToLower(ch));
+        }
+    }
+    CQXVPListCtrl::Sort(iColumn, bAscending, bAdd);
+    m_sortTexts = SortTexts();
+}
+
+std::wstring_view CMyQXVPListCtrl::SortText(LPARAM lParam) const {
+    Record(lParam);
+    const auto [start, length] = m_sortTexts.spans[static_cast<std::size_t>(lParam)];
+    return std::wstring_view(m_sortTexts.chars.data() + start, length);
+}
+
 int CMyQXVPListCtrl::OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) {
+    if (!m_sortTexts.spans.empty() && (iColumn == kName || iColumn == kPath)) {
+        const int result = SortText(lParam1).compare(SortText(lParam2));
+        return result < 0 ? -1 : (result > 0 ? 1 : 0);
+    }
     const CFoundItem& a = Record(lParam1);
     const CFoundItem& b = Record(lParam2);
     switch (iColumn) {

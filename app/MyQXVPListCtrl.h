@@ -11,6 +11,8 @@
 #include "ui/controls/ListCtrl.h"
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CMyQXVPListCtrl : public CQXVPListCtrl {
@@ -34,6 +36,7 @@ public:
     int GetResultCount() const { return static_cast<int>(m_results.size()); }
     CShellList& GetShellList() { return m_shellList; }
 
+    void Sort(int iColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE) override;
     int OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) override;
 
     // The cell texts of a size and of a time; an unknown time gives an empty text.
@@ -41,7 +44,17 @@ public:
     static CString FormatDate(const CTime& time);
 
 private:
+    // The names or folders of every record, lower-cased one after another, made for one sort by
+    // a text column: its comparisons then read one block in place of the records spread over the
+    // heap, and lower each character once instead of once per comparison.
+    struct SortTexts {
+        std::vector<wchar_t> chars;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> spans; // start and length, by record
+    };
     const CFoundItem& Record(LPARAM lParam) const;
+    std::wstring_view SortText(LPARAM lParam) const;
+
+    SortTexts m_sortTexts;
 
     CShellList m_shellList;
     std::vector<CFoundItem> m_results;

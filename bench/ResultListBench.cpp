@@ -1,0 +1,105 @@
+// The result list at the size a large search gives: 200,000 found files added through AddItem as
+// the batching sink hands them over, sorted by name both ways, and what a row costs beyond its
+// texts (the six cell texts and the record's path). Goals: a sort by name under 0.5 s; under 600
+// bytes a row beyond its texts.
+
+#include "app/MyQXVPListCtrl.h"
+#include "bench/ResultListRows.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/kernel/FileAttributes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 200'000;
+
+std::vector<CFoundItem> MakeItems() {
+    std::vector<CFoundItem> items;
+    items.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        WIN32_FIND_DATAW data{};
+        data.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+        const auto ticks =
+            static_cast<unsigned long long>(1'700'000'000LL + i + 11'644'473'600LL) * 10'000'000ULL;
+        data.ftCreationTime = data.ftLastWriteTime = data.ftLastAccessTime =
+            FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+        data.nFileSizeLow = static_cast<DWORD>(i * 37 % 9'000'000);
+        // Mixed case, so that the comparison's lower-casing has work to do.
+        const std::wstring name = (i % 3 == 0 ? L"Track " : L"track ") +
+                                  std::to_wstring(static_cast<long long>(i) * 7919 % kRows) + L".mp3";
+        std::wcsncpy(data.cFileName, name.c_str(), MAX_PATH - 1);
+        items.emplace_back(data,
+                           CString((L"/home/user/music/album " + std::to_wstring(i % 500) + L"/").c_str()));
+    }
+    return items;
+}
+
+class ResultWindow {
+public:
+    ResultWindow() {
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
+                          nullptr, nullptr);
+        m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 1000, 700), &m_parent, 1001);
+        m_list.InitColumns();
+    }
+    ~ResultWindow() { m_parent.DestroyWindow(); }
+
+    void Fill(const std::vector<CFoundItem>& items) {
+        for (const CFoundItem& item : items)
+            m_list.AddItem(item);
+    }
+    // What the list must keep of the rows' texts, terminators included.
+    size_t TextBytes() {
+        size_t bytes = 0;
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
+                bytes += (m_list.GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
+            bytes += (m_list.GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
+        }
+        return bytes;
+    }
+    CMyQXVPListCtrl& List() { return m_list; }
+
+private:
+    CWnd m_parent;
+    CMyQXVPListCtrl m_list;
+};
+
+void SortByName(benchmark::State& state) {
+    const std::vector<CFoundItem> items = MakeItems();
+    ResultWindow window;
+    window.Fill(items);
+    bool ascending = true;
+    for (auto _ : state) {
+        window.List().Sort(CMyQXVPListCtrl::kName, ascending);
+        ascending = !ascending;
+    }
+}
+BENCHMARK(SortByName)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(3);
+
+void AddRows(benchmark::State& state) {
+    const std::vector<CFoundItem> items = MakeItems();
+    for (auto _ : state) {
+        const size_t before = resultrows::HeapInUse();
+        ResultWindow window;
+        window.Fill(items);
+        state.PauseTiming();
+        const size_t texts = window.TextBytes();
+        const double perRow = static_cast<double>(resultrows::HeapInUse() - before - texts) / kRows;
+        state.counters["bytes_per_row_beyond_texts"] = perRow;
+        std::printf("result list: %.1f bytes a row beyond its texts (goal < 600)%s\n", perRow,
+                    perRow < 600 ? "" : "  OVER GOAL");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AddRows)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+
+} // namespace
+
+BENCHMARK_MAIN();
