@@ -194,14 +194,7 @@ TEST_F(MyQXVPListCtrlTest, RowsFromAWorkerThreadArriveInOrderOnTheListsThread) {
 }
 
 TEST_F(MyQXVPListCtrlTest, PictureOfTheListWithIconsSortedBySize) {
-    m_list.AddItem(Found(L"/home/user/music/", L"track01.mp3", 4'812'000, 1'741'000'000));
-    m_list.AddItem(Found(L"/home/user/music/art/", L"cover.jpg", 212'000, 1'741'000'000));
-    m_list.AddItem(Found(L"/home/user/", L"notes.txt", 2'100, 1'744'000'000));
-    m_list.AddItem(Found(L"/home/user/", L"music", 4'096, 1'740'000'000, true));
-    m_list.AddItem(Found(L"/home/user/music/", L"track02.mp3", 5'007'000, 1'741'000'000));
-    m_list.AddItem(Found(L"/home/user/docs/", L"report.pdf", 88'000, 1'744'400'000));
-    m_list.AddItem(Found(L"/home/user/docs/", L"Makefile", 900, 1'748'000'000));
-    m_list.AddItem(CFoundItem(L"public", L"\\\\nas"));
+    resulttest::AddPictureRows(m_list);
     input::PumpUntilIdle();
     ClickAt(Heading(CMyQXVPListCtrl::kSize));
     dockingtest::MoveTo(uicontrolstest::ClientOnScreen(m_list).BottomRight() - CSize(5, 5));

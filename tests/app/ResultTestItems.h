@@ -39,4 +39,17 @@ inline std::vector<std::wstring> Names(const CMyQXVPListCtrl& list) {
     return names;
 }
 
+// The rows of the list's pictures: music, pictures, documents, a folder, a file without a dot
+// and a share.
+inline void AddPictureRows(CMyQXVPListCtrl& list) {
+    list.AddItem(Found(L"/home/user/music/", L"track01.mp3", 4'812'000, 1'741'000'000));
+    list.AddItem(Found(L"/home/user/music/art/", L"cover.jpg", 212'000, 1'741'000'000));
+    list.AddItem(Found(L"/home/user/", L"notes.txt", 2'100, 1'744'000'000));
+    list.AddItem(Found(L"/home/user/", L"music", 4'096, 1'740'000'000, true));
+    list.AddItem(Found(L"/home/user/music/", L"track02.mp3", 5'007'000, 1'741'000'000));
+    list.AddItem(Found(L"/home/user/docs/", L"report.pdf", 88'000, 1'744'400'000));
+    list.AddItem(Found(L"/home/user/docs/", L"Makefile", 900, 1'748'000'000));
+    list.AddItem(CFoundItem(L"public", L"\\\\nas"));
+}
+
 } // namespace resulttest
