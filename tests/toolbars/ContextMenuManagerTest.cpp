@@ -12,6 +12,7 @@
 #include "tests/toolbars/ContextMenuTestIds.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
+#include "tests/toolbars/ScriptedApp.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "tests/toolbars/ToolbarTestIds.h"
 #include "ui/foundation/Registry.h"
@@ -28,6 +29,9 @@
 #include <vector>
 
 namespace {
+
+using toolbarstest::ClickSteps;
+using toolbarstest::CScriptedApp;
 
 using popuptest::CPopupTestFrame;
 namespace input = platform::user::input;
@@ -53,46 +57,6 @@ void QueueClick(CPoint point) {
     input::PressButton();
     input::ReleaseButton();
 }
-
-// The same click as the steps of a user who waits for the program after each movement, the point
-// taken from the screen as it is when the hand moves.
-std::deque<std::function<void()>> ClickSteps(std::function<CPoint()> point) {
-    return {[point] { input::MoveMouse(point() + CPoint(1, 0)); }, [point] { input::MoveMouse(point()); },
-            [] { input::PressButton(); }, [] { input::ReleaseButton(); }};
-}
-
-// The program whose idle time, which a modal menu's loop gives it, plays the user's part: each idle
-// call takes the next step. With no step left while a menu is still open, the menu is closed and the
-// fault noted, so that a test fails instead of waiting for ever.
-class CScriptedApp : public CWinApp {
-public:
-    CScriptedApp() : CWinApp(L"ContextMenuTest") {}
-
-    BOOL OnIdle(LONG) override {
-        // The user waits until the program has taken in what was done before; a step that does
-        // nothing the program sees is followed by the next at once.
-        while (!MessagesWaiting() && !m_steps.empty()) {
-            const std::function<void()> step = std::move(m_steps.front());
-            m_steps.pop_front();
-            step();
-        }
-        if (!MessagesWaiting() && m_steps.empty()) {
-            if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu()) {
-                m_bUnanswered = TRUE;
-                pPopup->PostMessage(WM_CLOSE);
-            }
-        }
-        return FALSE;
-    }
-
-    static BOOL MessagesWaiting() {
-        MSG msg;
-        return ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    }
-
-    std::deque<std::function<void()>> m_steps;
-    BOOL m_bUnanswered = FALSE;
-};
 
 class ContextMenuManagerTest : public ::testing::Test {
 protected:

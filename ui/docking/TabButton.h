@@ -16,6 +16,12 @@ public:
     // Milliseconds between repeats while held; 0 for none.
     void SetAutoRepeatDelay(int nDelay) { m_nAutoRepeatDelay = nDelay > 0 ? nDelay : 0; }
     int GetAutoRepeatDelay() const { return m_nAutoRepeatDelay; }
+    // Drawn pressed while what it opened is open.
+    void SetPushed(BOOL bPushed) {
+        m_bPushed = bPushed;
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+        UpdateWindow();
+    }
 
 protected:
     void OnPaint();

@@ -102,19 +102,28 @@ void CQXVPTabWnd::ConfigureButtons() {
     const int nState = IsOverlapping() ? 0 : 4;
     if (GetButton(kScrollLeft).GetSafeHwnd() == nullptr)
         return;
-    GetButton(kScrollLeft)
-        .SetStdImage(m_bFlat ? CQXVPGlyphImages::TriangleLeft : CQXVPGlyphImages::TallLeft,
-                     m_bFlat ? CQXVPGlyphImages::TriangleLeft : CQXVPGlyphImages::TallLeftOutline, nState);
-    GetButton(kScrollRight)
-        .SetStdImage(m_bFlat ? CQXVPGlyphImages::TriangleRight : CQXVPGlyphImages::TallRight,
-                     m_bFlat ? CQXVPGlyphImages::TriangleRight : CQXVPGlyphImages::TallRightOutline, nState);
+    if (m_bTabDocumentsMenu) {
+        // The right button drops the menu of the tabs.
+        for (UINT nID : {kScrollLeft, kScrollRight})
+            GetButton(nID).SetStdImage(CQXVPGlyphImages::CustomizeDown, CQXVPGlyphImages::CustomizeDown,
+                                       nState);
+    } else {
+        GetButton(kScrollLeft)
+            .SetStdImage(m_bFlat ? CQXVPGlyphImages::TriangleLeft : CQXVPGlyphImages::TallLeft,
+                         m_bFlat ? CQXVPGlyphImages::TriangleLeft : CQXVPGlyphImages::TallLeftOutline,
+                         nState);
+        GetButton(kScrollRight)
+            .SetStdImage(m_bFlat ? CQXVPGlyphImages::TriangleRight : CQXVPGlyphImages::TallRight,
+                         m_bFlat ? CQXVPGlyphImages::TriangleRight : CQXVPGlyphImages::TallRightOutline,
+                         nState);
+    }
     if (GetButton(kScrollFirst).GetSafeHwnd() != nullptr) {
         GetButton(kScrollFirst).SetStdImage(CQXVPGlyphImages::First, CQXVPGlyphImages::First, nState);
         GetButton(kScrollLast).SetStdImage(CQXVPGlyphImages::Last, CQXVPGlyphImages::Last, nState);
     }
     GetButton(kClose).SetStdImage(CQXVPGlyphImages::Close, CQXVPGlyphImages::Close, nState);
     // Held down, the scroll buttons go on scrolling; style 4 scrolls by whole tabs, one a click.
-    const int nRepeat = m_bStyle4 ? 0 : kScrollRepeatDelay;
+    const int nRepeat = m_bStyle4 || m_bTabDocumentsMenu ? 0 : kScrollRepeatDelay;
     GetButton(kScrollLeft).SetAutoRepeatDelay(nRepeat);
     GetButton(kScrollRight).SetAutoRepeatDelay(nRepeat);
 }
@@ -262,6 +271,18 @@ BOOL CQXVPTabWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (nID == kClose) {
         if (CWnd* pPage = GetActiveWnd(); pPage != nullptr && pPage->GetSafeHwnd() != nullptr)
             pPage->SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    if (nID == kScrollRight && m_bTabDocumentsMenu) {
+        // The menu drops from the button's lower corner on the strip's side.
+        CQXVTabButton& button = GetButton(kScrollRight);
+        CRect rectButton;
+        button.GetWindowRect(rectButton);
+        const BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        button.SetPushed(TRUE);
+        ShowTabsMenu(bRTL ? rectButton.right : rectButton.left, rectButton.bottom);
+        if (button.GetSafeHwnd() != nullptr)
+            button.SetPushed(FALSE);
         return TRUE;
     }
     ScrollBy(nID);

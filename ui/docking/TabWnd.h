@@ -3,9 +3,12 @@
 // the active page filling the rest. It adds the tab styles (0 to 6), the measurement and placement
 // of tabs and pages (TabStripMath does the arithmetic), scrolling the strip with its own small
 // buttons, a close button that closes the active page, painting through the look, and switching
-// tabs with Ctrl+Page Up and Ctrl+Page Down.
+// tabs with Ctrl+Page Up and Ctrl+Page Down. With the open-files menu the strip shows the tabs that
+// fit from its left end and its right button opens a menu of every tab, through the program's
+// context-menu manager (none without one).
 //
-// User-interface thread only.
+// Sources: TabWnd.cpp, TabWndLayout.cpp, TabWndPaint.cpp, TabWndResize.cpp, TabWndScrollBar.cpp,
+// TabWndMenu.cpp (the menu of the tabs). User-interface thread only.
 
 #include "platform/afx/ScrollBar.h"
 #include "platform/gdi/Font.h"
@@ -35,6 +38,10 @@ public:
     void SetTabStyle(int nStyle);
     int GetTabStyle() const { return m_nStyle; }
     void SetHideTabsWhenEmpty(BOOL bHide);
+    // Not in style 2. The tabs start at the strip's left end, and a tab chosen from the menu that
+    // lies beyond the strip moves to the front.
+    void EnableOpenFilesMenu(BOOL bEnable = TRUE);
+    BOOL IsOpenFilesMenu() const { return m_bTabDocumentsMenu; }
     void SetActiveTabBoldFont(BOOL bIsBold = TRUE);
     void GetWndArea(CRect& rect) const { rect = m_rectWndArea; }
     int GetScrollOffset() const { return m_nTabsHorzOffset; }
@@ -84,6 +91,11 @@ public:
     virtual void AdjustTabsScroll();
     // Style 2: places the shared scroll bar and its splitter box in the strip.
     virtual void CalcTabAreaMetrics();
+    // The menu of every shown tab, sorted by label, at the screen point; the tab chosen becomes the
+    // active one. Nothing without the program's context-menu manager.
+    virtual void ShowTabsMenu(int x, int y);
+    // The command of a tab's line in the menu of the tabs.
+    static constexpr UINT TabsMenuCommand(int iTab) { return static_cast<UINT>(-100 - iTab); }
     virtual void DrawTab(CDC* pDC, const CQXVPTabInfo* pTab, BOOL bActive);
     // The tracker of a resize drag on the screen, drawn reversibly: the new one drawn, the old one
     // (when given) taken away.
@@ -138,6 +150,9 @@ protected:
     void ScrollBy(UINT nButton);
     CFont* TabFont(BOOL bActive);
     void SelectNeighbourTab(int nStep);
+    // With the menu of the tabs: a tab reaching past the strip's right end is not shown, but the
+    // first tab while active keeps what shows of it when that is more than its overlap.
+    void HideTabBeyondStrip(int iTab);
 
     int m_nStyle = 0;
     BOOL m_bFlat = FALSE;
@@ -169,6 +184,7 @@ protected:
     CRect m_rectSplitter;
     BOOL m_bResizingScrollBar = FALSE;
     BOOL m_bInHScroll = FALSE;
+    BOOL m_bTabDocumentsMenu = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

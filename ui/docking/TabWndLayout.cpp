@@ -67,7 +67,9 @@ std::vector<CQXVTabButton*> CQXVPTabWnd::ShownButtons() {
     const UINT order[] = {kScrollFirst, kScrollLeft, kScrollRight, kScrollLast, kClose};
     for (UINT nID : order) {
         CQXVTabButton& button = GetButton(nID);
-        if (button.GetSafeHwnd() == nullptr || (nID == kClose && !m_bCloseBtn))
+        // With the menu of the tabs the right button alone stands for scrolling.
+        if (button.GetSafeHwnd() == nullptr || (nID == kClose && !m_bCloseBtn) ||
+            (nID != kScrollRight && nID != kClose && m_bTabDocumentsMenu))
             continue;
         buttons.push_back(&button);
     }
@@ -94,8 +96,12 @@ void CQXVPTabWnd::RecalcLayout() {
     m_rectWndArea = layout.page;
     CalcTabAreaMetrics();
 
-    if (!m_bCloseBtn && GetButton(kClose).GetSafeHwnd() != nullptr)
-        GetButton(kClose).ShowWindow(SW_HIDE);
+    for (UINT nID = kScrollLeft; nID <= kClose; ++nID) {
+        CQXVTabButton& button = GetButton(nID);
+        if (button.GetSafeHwnd() != nullptr &&
+            std::find(buttons.begin(), buttons.end(), &button) == buttons.end())
+            button.ShowWindow(SW_HIDE);
+    }
     for (size_t i = 0; i < buttons.size(); ++i) {
         const CRect rect = i < layout.buttons.size() ? layout.buttons[i] : CRect();
         buttons[i]->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
@@ -158,6 +164,8 @@ void CQXVPTabWnd::CalcTabsWidth() {
         pTab->m_nFullWidth = tabs[static_cast<size_t>(i)].naturalWidth;
         if (m_bFlat && !pTab->m_rect.IsRectEmpty())
             pTab->m_rect.right += m_nTabsHeight / 2;
+        if (m_bTabDocumentsMenu)
+            HideTabBeyondStrip(i);
         if (m_ToolTip.GetSafeHwnd() != nullptr) {
             const BOOL bTip =
                 pTab->m_bAlwaysShowToolTip || m_bCustomToolTips || placed[static_cast<size_t>(i)].clipped;
@@ -190,6 +198,8 @@ void CQXVPTabWnd::AdjustTabsScroll() {
         bLeft = m_nTabsHorzOffset > 0;
         bRight = m_nTabsHorzOffset < m_nTabsHorzOffsetMax;
     }
+    // The menu of the tabs is always there to open.
+    bRight = bRight || m_bTabDocumentsMenu;
     for (auto [nID, bEnable] : {std::pair{kScrollLeft, bLeft}, std::pair{kScrollRight, bRight}}) {
         CQXVTabButton& button = GetButton(nID);
         if (button.GetSafeHwnd() == nullptr)
@@ -200,10 +210,32 @@ void CQXVPTabWnd::AdjustTabsScroll() {
     }
 }
 
+void CQXVPTabWnd::HideTabBeyondStrip(int iTab) {
+    CQXVPTabInfo* pTab = TabAt(iTab);
+    if (pTab->m_rect.IsRectEmpty() || pTab->m_rect.right <= m_rectTabsArea.right)
+        return;
+    BOOL bFirst = TRUE;
+    for (int i = 0; i < iTab; ++i)
+        bFirst = bFirst && !TabAt(i)->m_bVisible;
+    const int nStrip = m_rectTabsArea.Height();
+    const int nOverlap = m_bStyle4 || m_bStyle5 ? nStrip - 5 : m_bStyle6 ? nStrip / 2 : 0;
+    if (bFirst && iTab == m_iActiveTab && pTab->m_rect.left + nOverlap + 8 <= m_rectTabsArea.right) {
+        pTab->m_rect.right = m_rectTabsArea.right;
+        return;
+    }
+    pTab->m_rect.SetRectEmpty();
+}
+
 BOOL CQXVPTabWnd::EnsureVisible(int iTab) {
     const CQXVPTabInfo* pTab = TabAt(iTab);
     if (pTab == nullptr)
         return FALSE;
+    // With the menu of the tabs, a tab off the strip comes to its front.
+    if (m_bTabDocumentsMenu && m_bScroll &&
+        (pTab->m_rect.IsRectEmpty() || pTab->m_rect.left >= m_rectTabsArea.right)) {
+        MoveTab(iTab, 0);
+        return TRUE;
+    }
     if (!m_bScroll || m_rectTabsArea.IsRectEmpty() || pTab->m_rect.IsRectEmpty())
         return TRUE;
     if (IsOverlapping()) {
