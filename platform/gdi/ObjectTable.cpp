@@ -81,6 +81,20 @@ ObjectTable::ObjectTable() {
     }
 }
 
+// Device contexts still open at exit let go of their selected objects through the table, so they
+// go first, while every object they name is still there to be found.
+ObjectTable::~ObjectTable() {
+    std::vector<std::unique_ptr<GdiObject>> contexts;
+    {
+        std::lock_guard lock(m_mutex);
+        for (Slot& slot : m_slots)
+            if (slot.object && slot.object->Type() == OBJ_MEMDC)
+                contexts.push_back(std::move(slot.object));
+    }
+    // Outside the lock: each context looks up what it lets go of.
+    contexts.clear();
+}
+
 HGDIOBJ ObjectTable::Add(std::unique_ptr<GdiObject> object) {
     std::lock_guard lock(m_mutex);
     std::size_t index;

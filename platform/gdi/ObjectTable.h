@@ -38,6 +38,7 @@ private:
 class ObjectTable {
 public:
     static ObjectTable& Instance();
+    ~ObjectTable();
 
     HGDIOBJ Add(std::unique_ptr<GdiObject> object);
     GdiObject* Find(HGDIOBJ handle) const;
