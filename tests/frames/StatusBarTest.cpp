@@ -325,6 +325,12 @@ TEST_F(StatusBarTest, AnIconWidensItsPaneAndGoesAgainWithNull) {
     EXPECT_EQ(pane.cxIcon, 16);
     EXPECT_EQ(pane.cyIcon, 16);
     EXPECT_EQ(pane.rect.Width(), cxBefore + 16 + 4);
+    // The wider pane's border is drawn where the pane now starts, not left where it was.
+    platform::user::input::PumpUntilIdle();
+    const COLORREF shadow = GlobalDataInstance().colorBarShadow;
+    EXPECT_EQ(dockingtest::ScreenPixel(OnScreen(bar, CPoint(pane.rect.left, pane.rect.CenterPoint().y))),
+              shadow);
+    EXPECT_EQ(dockingtest::ScreenPixel(OnScreen(bar, CPoint(pane.rect.left + 4, pane.rect.top))), shadow);
     // The icon at the pane's left, inside the border, vertically centred.
     const CPoint ptIcon(pane.rect.left + 2 + 8, pane.rect.CenterPoint().y);
     EXPECT_EQ(dockingtest::ScreenPixel(OnScreen(bar, ptIcon)), RGB(200, 0, 0));

@@ -32,10 +32,17 @@ void CQXVPStatusBar::AdjustLayout() {
     for (const auto& pPane : m_panes)
         sizes.push_back({pPane->cxText, pPane->cxIcon, (pPane->nStyle & SBPS_STRETCH) != 0});
     const frames::StatusBarLayout layout = frames::LayOutStatusBar(geometry, sizes);
-    for (size_t i = 0; i < m_panes.size(); ++i)
+    // Panes that moved leave their old borders behind unless the whole bar is painted again; a
+    // layout that changed nothing costs no paint.
+    BOOL bMoved = layout.sizeBox != m_rectSizeBox;
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+        bMoved = bMoved || m_panes[i]->rect != layout.panes[i];
         m_panes[i]->rect = layout.panes[i];
+    }
     m_cxSizeBox = layout.cxSizeBox;
     m_rectSizeBox = layout.sizeBox;
+    if (bMoved)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
     UpdateTooltips();
 }
 
