@@ -274,6 +274,8 @@ public:
     virtual BOOL CanBeRestored() const { return m_uiResourceId != 0; }
     // Rebuilds the bar from its toolbar resource and fits its dock row or floating frame to it.
     virtual BOOL RestoreOriginalState();
+    // Every button goes back to its command's image from the resource; nothing for a locked bar.
+    virtual void ResetImagesToDefault();
     // The bar's buttons were rebuilt from its resource.
     virtual void OnButtonsRebuilt() {}
 

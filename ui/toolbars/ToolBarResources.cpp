@@ -181,6 +181,15 @@ BOOL CQXVPToolBar::RestoreOriginalState() {
     return bLoaded;
 }
 
+void CQXVPToolBar::ResetImagesToDefault() {
+    if (m_bLocked)
+        return;
+    for (CQXVPToolbarButton* pButton : m_Buttons)
+        pButton->ResetImageToDefault();
+    if (IsFloating())
+        RecalcLayout();
+}
+
 void CQXVPToolBar::DeleteButtonList(CObList& list) {
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
         delete list.GetNext(pos);
