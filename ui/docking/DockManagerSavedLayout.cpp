@@ -6,6 +6,7 @@
 #include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -598,6 +600,21 @@ void CQXVPDockManager::ApplyLoadedLayout() {
             pStrip->SetFirstStateFlag(record.firstInGroup);
             pStrip->SetSecondStateFlag(record.lastInGroup);
             pStrip->SetThirdStateFlag(record.active);
+        }
+    }
+    // Bars docked in rows (toolbars, the menu bar) that were read from the registry show or hide as
+    // they were saved; the arrangement itself covers only the panes.
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pDockBar = DYNAMIC_DOWNCAST(CQXVPDockBar, m_lstBars.GetNext(pos));
+        if (pDockBar == nullptr)
+            continue;
+        std::vector<CQXVPBaseControlBar*> docked;
+        for (POSITION posBar = pDockBar->GetControlBarList().GetHeadPosition(); posBar != nullptr;)
+            docked.push_back(
+                static_cast<CQXVPBaseControlBar*>(pDockBar->GetControlBarList().GetNext(posBar)));
+        for (CQXVPBaseControlBar* pBar : docked) {
+            if (pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)))
+                pDockBar->ShowControlBarInRow(pBar, pBar->GetRecentVisibleState(), TRUE);
         }
     }
     // Every pane shows as it was saved.
