@@ -1,0 +1,71 @@
+#include "ui/frames/Workspace.h"
+
+#include "ui/foundation/RegistryPath.h"
+#include "ui/frames/FrameWnd.h"
+#include "ui/toolbars/ContextMenuManager.h"
+#include "ui/toolbars/DataVersion.h"
+
+CQXVPWorkspace* CQXVPWorkspace::s_pInstance = nullptr;
+
+CQXVPWorkspace::CQXVPWorkspace(BOOL bResourceSmartUpdate) : m_bResourceSmartUpdate(bResourceSmartUpdate) {
+    s_pInstance = this;
+    // Whatever is saved before the first load is saved in the current form.
+    QXVSetDataVersion(QXVDataVersionOf(kMajorVersion, kMinorVersion));
+}
+
+CQXVPWorkspace::~CQXVPWorkspace() {
+    if (m_bContextMenuManagerAutocreated)
+        delete g_pContextMenuManager;
+    if (s_pInstance == this) {
+        s_pInstance = nullptr;
+        QXVSetDataVersion(-1);
+    }
+}
+
+LPCTSTR CQXVPWorkspace::SetRegistryBase(LPCTSTR lpszSectionName) {
+    m_strRegSection = lpszSectionName != nullptr ? lpszSectionName : L"";
+    return m_strRegSection;
+}
+
+CString CQXVPWorkspace::GetRegSectionPath(LPCTSTR lpszSectionAdd) const {
+    CString strPath = BuildRegistryPath(m_strRegSection, L"");
+    if (lpszSectionAdd != nullptr && *lpszSectionAdd != L'\0') {
+        strPath += lpszSectionAdd;
+        strPath += L"\\";
+    }
+    return strPath;
+}
+
+int CQXVPWorkspace::GetDataVersion() const {
+    if (m_iSavedVersionMajor == -1 || m_iSavedVersionMinor == -1)
+        return -1;
+    return QXVDataVersionOf(m_iSavedVersionMajor, m_iSavedVersionMinor);
+}
+
+BOOL CQXVPWorkspace::InitContextMenuManager() {
+    if (g_pContextMenuManager != nullptr)
+        return FALSE;
+    new CQXVPContextMenuManager;
+    m_bContextMenuManagerAutocreated = TRUE;
+    return TRUE;
+}
+
+CQXVPContextMenuManager* CQXVPWorkspace::GetContextMenuManager() {
+    if (g_pContextMenuManager == nullptr)
+        InitContextMenuManager();
+    return g_pContextMenuManager;
+}
+
+BOOL CQXVPWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWndOwner) {
+    if (g_pContextMenuManager == nullptr)
+        return FALSE;
+    return g_pContextMenuManager->ShowPopupMenu(uiMenuResId, point.x, point.y, pWndOwner, FALSE, FALSE);
+}
+
+BOOL CQXVPWorkspace::OnViewDoubleClick(CWnd*, int) {
+    return FALSE;
+}
+
+BOOL CQXVPWorkspace::LoadState(CQXVPFrameWnd* pFrame, LPCTSTR lpszSectionName) {
+    return LoadState(lpszSectionName, pFrame != nullptr ? &pFrame->GetFrameImpl() : nullptr);
+}

@@ -1,0 +1,166 @@
+#include "ui/frames/Workspace.h"
+
+#include "platform/afx/FrameWnd.h"
+#include "ui/docking/DockManager.h"
+#include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/foundation/RegistryHolder.h"
+#include "ui/foundation/RegistryPath.h"
+#include "ui/frames/FrameImpl.h"
+#include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/ContextMenuManager.h"
+#include "ui/toolbars/DataVersion.h"
+#include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+namespace {
+
+CFrameWnd* FrameOf(const CQXVPFrameImpl& frameImpl) {
+    const CQXVPDockManager* pDockManager = frameImpl.GetDockManager();
+    return pDockManager != nullptr ? pDockManager->GetDockSite() : nullptr;
+}
+
+// Every toolbar that has a window of its own, in the order they were made.
+template <typename Visit> void ForEachToolbar(Visit visit) {
+    const CObList& toolbars = CQXVPToolBar::GetAllToolbars();
+    for (POSITION pos = toolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = static_cast<CQXVPToolBar*>(toolbars.GetNext(pos));
+        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != nullptr)
+            visit(*pToolBar);
+    }
+}
+
+} // namespace
+
+BOOL CQXVPWorkspace::TakesBar(const CWnd* pBar, const CFrameWnd* pFrame) const {
+    return !m_bLoadSaveFrameBarsOnly || GlobalDataInstance().GetTopLevelFrame(pBar) == pFrame;
+}
+
+void CQXVPWorkspace::LoadVersion() {
+    CQXVPRegistryHolder holder;
+    CQXVPRegistry& registry = holder.Create(FALSE, TRUE);
+    if (!registry.Open(GetRegSectionPath(QXVRegVersion)))
+        return;
+    registry.Read(QXVRegVersionMajor, m_iSavedVersionMajor);
+    registry.Read(QXVRegVersionMinor, m_iSavedVersionMinor);
+}
+
+BOOL CQXVPWorkspace::LoadToolbars(const CString& strPath, const CFrameWnd* pFrame) {
+    BOOL bResourceChanged = FALSE;
+    ForEachToolbar([&](CQXVPToolBar& toolBar) {
+        if (!TakesBar(&toolBar, pFrame) || toolBar.IsFloating())
+            return;
+        toolBar.LoadState(strPath, -1, static_cast<UINT>(-1));
+        bResourceChanged = bResourceChanged || toolBar.IsOriginalItemsChanged();
+    });
+    return bResourceChanged;
+}
+
+BOOL CQXVPWorkspace::LoadFrameState(const CString& strPath, CQXVPFrameImpl& frameImpl) {
+    CFrameWnd* pFrame = FrameOf(frameImpl);
+    // No bar lays itself out while the saved bars come in one by one; the layout comes whole.
+    const BOOL bLayoutLocked = CQXVPDockManager::s_layoutLocked;
+    CQXVPDockManager::s_layoutLocked = TRUE;
+    const BOOL bResourceChanged = LoadToolbars(strPath, pFrame);
+    if (m_bLoadUserToolbars)
+        frameImpl.LoadUserToolbars();
+    frameImpl.LoadTearOffBars();
+    CQXVPDockManager::s_layoutLocked = bLayoutLocked;
+
+    // A state without a version stamp predates the docking layout's form: it keeps the frame's own.
+    if (m_iSavedVersionMajor != -1 && m_iSavedVersionMinor != -1) {
+        frameImpl.LoadDockState(strPath);
+        frameImpl.ApplyLoadedDockLayout();
+    }
+    if (m_bLoadWindowPlacement && pFrame != nullptr)
+        ReloadWindowPlacement(pFrame);
+    return bResourceChanged;
+}
+
+BOOL CQXVPWorkspace::LoadState(LPCTSTR lpszSectionName, CQXVPFrameImpl* pFrameImpl) {
+    if (lpszSectionName != nullptr)
+        m_strRegSection = lpszSectionName;
+    const CString strPath = GetRegSectionPath();
+    PreLoadState();
+
+    LoadVersion();
+    QXVSetDataVersion(GetDataVersion());
+    CQXVPToolBar::LoadParameters(strPath);
+    GetCommandManager()->LoadState(strPath);
+
+    const BOOL bUpdateImages = CQXVPToolbarButton::m_bUpdateImages;
+    if (m_bResourceSmartUpdate)
+        CQXVPToolbarButton::m_bUpdateImages = FALSE;
+    const BOOL bResourceChanged = pFrameImpl != nullptr && LoadFrameState(strPath, *pFrameImpl);
+    if (g_pContextMenuManager != nullptr)
+        g_pContextMenuManager->LoadState(strPath);
+    if (m_bResourceSmartUpdate)
+        CQXVPToolbarButton::m_bUpdateImages = bUpdateImages;
+
+    if (m_bForceImageReset || (m_bResourceSmartUpdate && bResourceChanged)) {
+        ForEachToolbar([](CQXVPToolBar& toolBar) { toolBar.ResetImagesToDefault(); });
+        if (pFrameImpl != nullptr && FrameOf(*pFrameImpl) != nullptr)
+            FrameOf(*pFrameImpl)->RecalcLayout(TRUE);
+    }
+
+    LoadCustomState();
+    m_iSavedVersionMajor = kMajorVersion;
+    m_iSavedVersionMinor = kMinorVersion;
+    QXVSetDataVersion(GetDataVersion());
+    return TRUE;
+}
+
+void CQXVPWorkspace::SaveFrameState(const CString& strPath, CQXVPFrameImpl& frameImpl) {
+    {
+        // The platform's own dock state, in the profile section "<section>\ControlBars": the
+        // framework keeps every bar's place itself, so the platform's record is written empty and
+        // never read.
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
+        if (registry.CreateKey(BuildRegistryPath(m_strRegSection + QXVRegControlBarsSection, L"")))
+            registry.Write(L"Bars", 0);
+    }
+    frameImpl.SaveDockState(strPath);
+    const CFrameWnd* pFrame = FrameOf(frameImpl);
+    ForEachToolbar([&](CQXVPToolBar& toolBar) {
+        if (TakesBar(&toolBar, pFrame))
+            toolBar.SaveState(strPath, -1, static_cast<UINT>(-1));
+    });
+    frameImpl.SaveUserToolbars(m_bLoadSaveFrameBarsOnly);
+    frameImpl.SaveTearOffBars(m_bLoadSaveFrameBarsOnly);
+    frameImpl.StoreWindowPlacement();
+}
+
+BOOL CQXVPWorkspace::SaveState(LPCTSTR lpszSectionName, CQXVPFrameImpl* pFrameImpl) {
+    if (!m_bSaveState)
+        return FALSE;
+    if (lpszSectionName != nullptr)
+        m_strRegSection = lpszSectionName;
+    const CString strPath = GetRegSectionPath();
+    PreSaveState();
+
+    {
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
+        if (registry.CreateKey(GetRegSectionPath(QXVRegVersion))) {
+            registry.Write(QXVRegVersionMajor, kMajorVersion);
+            registry.Write(QXVRegVersionMinor, kMinorVersion);
+        }
+    }
+    CQXVPToolBar::SaveParameters(strPath);
+    GetCommandManager()->SaveState(strPath);
+    if (pFrameImpl != nullptr)
+        SaveFrameState(strPath, *pFrameImpl);
+    if (g_pContextMenuManager != nullptr)
+        g_pContextMenuManager->SaveState(strPath);
+
+    SaveCustomState();
+    return TRUE;
+}
+
+BOOL CQXVPWorkspace::CleanState(LPCTSTR lpszSectionName) {
+    if (lpszSectionName != nullptr)
+        m_strRegSection = lpszSectionName;
+    CQXVPRegistryHolder holder;
+    return holder.Create(FALSE, FALSE).DeleteKey(GetRegSectionPath());
+}
