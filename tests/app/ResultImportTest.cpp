@@ -71,14 +71,17 @@ protected:
         platform::registry::ReopenStore();
     }
 
+    static WIN32_FIND_DATAW FindData(const fs::path& path) {
+        WIN32_FIND_DATAW data{};
+        HANDLE find = ::FindFirstFileW(Wide(path).GetString(), &data);
+        EXPECT_NE(find, INVALID_HANDLE_VALUE) << path;
+        ::FindClose(find);
+        return data;
+    }
     // A file in the test's folder, listed the way the folder walk lists it.
     CFoundItem MakeFile(const std::string& name, const std::string& contents) {
         std::ofstream(m_dir.Path() / name) << contents;
-        WIN32_FIND_DATAW data{};
-        HANDLE find = ::FindFirstFileW(Wide(m_dir.Path() / name).GetString(), &data);
-        EXPECT_NE(find, INVALID_HANDLE_VALUE) << name;
-        ::FindClose(find);
-        return CFoundItem(data, Wide(m_dir.Path()));
+        return CFoundItem(FindData(m_dir.Path() / name), Wide(m_dir.Path()));
     }
     CString WriteXml() {
         const CString path = Wide(m_dir.Path() / "results.xml");
@@ -105,17 +108,20 @@ TEST_F(ResultImportTest, AnExportReadBackGivesTheSameEntriesThatStillExistInOrde
                                             "line\nbreak.txt", "z.txt", "a&amp;b.txt"};
     for (const std::string& name : names)
         m_list.AddItem(MakeFile(name, "some bytes"));
+    fs::create_directory(m_dir.Path() / "sub & folder");
+    m_list.AddItem(CFoundItem(FindData(m_dir.Path() / "sub & folder"), Wide(m_dir.Path())));
     m_list.AddItem(Found(Wide(m_dir.Path()).GetString(), L"gone.txt", 5)); // no longer on the disk
     m_list.AddItem(CFoundItem(L"public", L"\\\\host"));                    // a share: nothing to look up
     m_list.AddItem(Found(Wide(m_dir.Path()).GetString(), L"?.txt", 5));    // would match z.txt as a pattern
     Rows expected = Paths();
-    expected.resize(names.size());
+    expected.resize(names.size() + 1);
     std::ofstream(m_dir.Path() / "z.txt") << "longer than before";
     const CString path = WriteXml();
 
     EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent), CResultImport::Outcome::kLoaded);
     EXPECT_EQ(Paths(), expected);
     EXPECT_EQ(m_list.GetResultItem(3).GetSize(), 18) << "the size of now, not the file's";
+    EXPECT_TRUE(m_list.GetResultItem(static_cast<int>(names.size())).IsFolder());
     EXPECT_TRUE(m_parent.IsWindowEnabled());
     EXPECT_TRUE(boxes.empty());
 }
