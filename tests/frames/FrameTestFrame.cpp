@@ -92,8 +92,9 @@ BOOL CFrameTestFrame::Load(CFrameTestFrame* pFrame, const RECT& rect) {
     // A failed LoadFrame has deleted the frame.
     if (!pFrame->LoadFrame(IDR_FRAME_TEST, kFrameStyle))
         return FALSE;
-    pFrame->SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!::IsRectEmpty(&rect))
+        pFrame->SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
     pFrame->ShowWindow(SW_SHOW);
     pFrame->RecalcLayout();
     return TRUE;

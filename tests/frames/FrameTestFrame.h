@@ -42,7 +42,8 @@ protected:
 class CFrameTestFrame : public CQXVPFrameWnd {
 public:
     // Makes the frame's window through LoadFrame, then shows it at the rectangle (screen
-    // coordinates); null when a window could not be made.
+    // coordinates), or where LoadFrame put it when the rectangle is empty; null when a window could
+    // not be made.
     static CFrameTestFrame* Make(const RECT& rect);
     // Makes a frame object of a derived class the same way; FALSE (the object gone) on failure.
     static BOOL Load(CFrameTestFrame* pFrame, const RECT& rect);

@@ -8,6 +8,7 @@
 #include "platform/user/User.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "ui/docking/CaptionButton.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -213,6 +214,31 @@ TEST_F(FrameWndTest, TheToolbarCommandHidesAndShowsTheBarWithTheIdAndChecksItsIt
     Type('T');
     Pump();
     EXPECT_TRUE(m_pFrame->m_wndStandard.IsWindowVisible());
+}
+
+TEST_F(FrameWndTest, APaneClosedByItsButtonHidesAndTheViewTakesItsPlace) {
+    CFrameTestPane& pane = m_pFrame->m_paneResults;
+    CRect rectButton = pane.FindCaptionButton(QXVP_HTCLOSE)->GetRect();
+    rectButton.OffsetRect(ScreenRectOf(pane).TopLeft());
+    Click(rectButton.CenterPoint());
+    EXPECT_FALSE(pane.IsWindowVisible());
+    CRect rectClient;
+    m_pFrame->GetClientRect(rectClient);
+    m_pFrame->ClientToScreen(rectClient);
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).bottom, rectClient.bottom);
+}
+
+TEST_F(FrameWndTest, ARightClickOnAnEmptyPartOfADockRowAsksTheFrameForNothingItCannotGive) {
+    // The top dock bar right of the Search toolbar: the frame has no toolbar menu to show there.
+    const CRect rectSearch = ScreenRectOf(m_pFrame->m_wndSearch);
+    const CPoint ptEmpty(rectSearch.right + 40, rectSearch.CenterPoint().y);
+    MoveTo(ptEmpty);
+    input::PressButton(platform::display::MouseButton::Right);
+    Pump();
+    input::ReleaseButton(platform::display::MouseButton::Right);
+    Pump();
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_TRUE(::IsWindow(m_hFrame));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
 #include "ui/docking/DockManager.h"
+#include "ui/frames/Workspace.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/ToolBar.h"
 
@@ -50,6 +51,24 @@ void CQXVPFrameImpl::ApplyLoadedDockLayout() {
 }
 
 CString CQXVPFrameImpl::SectionPath() const {
-    // Without a workspace the frame's state has no section of its own.
-    return CString();
+    CQXVPWorkspace* pWorkspace = CQXVPWorkspace::GetInstance();
+    return pWorkspace != nullptr ? pWorkspace->GetRegSectionPath() : CString();
+}
+
+void CQXVPFrameImpl::OnBeforeLoadFrame() {
+    if (CQXVPWorkspace::GetInstance() != nullptr)
+        CQXVPToolBar::LoadLargeIconsState(SectionPath());
+}
+
+void CQXVPFrameImpl::OnLoadFrame() {
+    if (CQXVPWorkspace* pWorkspace = CQXVPWorkspace::GetInstance())
+        pWorkspace->LoadState(nullptr, this);
+}
+
+void CQXVPFrameImpl::OnCloseFrame() {
+    CQXVPWorkspace* pWorkspace = CQXVPWorkspace::GetInstance();
+    if (pWorkspace == nullptr)
+        return;
+    pWorkspace->SaveStateDefault(this);
+    StoreWindowPlacement();
 }

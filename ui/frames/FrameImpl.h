@@ -47,6 +47,14 @@ public:
     // Full screen belongs to a frame kind still to come: no frame is ever in it yet.
     BOOL IsFullScreen() const { return FALSE; }
 
+    // ---- The frame's life with the workspace (FrameImpl.cpp); nothing without a workspace ----
+    // Before the frame's window exists: the toolbars' button size, so that bars are made with it.
+    void OnBeforeLoadFrame();
+    // The frame and its bars exist: the saved state comes back.
+    void OnLoadFrame();
+    // The frame closes: its state and its placement are saved.
+    void OnCloseFrame();
+
     // ---- Window placement (FrameImplPlacement.cpp) ----
     // The saved placement of the frame put into the creation rectangle.
     void RestorePlacement(CREATESTRUCT& cs);

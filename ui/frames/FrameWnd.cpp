@@ -116,13 +116,19 @@ BOOL CQXVPFrameWnd::ShowPopupMenu(CQXVPPopupMenu* pMenuPopup) {
 BOOL CQXVPFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     m_dockManager.Create(this);
     m_Impl.SetDockManager(&m_dockManager);
+    m_Impl.RestorePlacement(cs);
     return CFrameWnd::PreCreateWindow(cs);
 }
 
 BOOL CQXVPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                               CCreateContext* pContext) {
     m_Impl.SetStateId(nIDResource);
-    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    m_Impl.OnBeforeLoadFrame();
+    // A failed creation has deleted this frame: nothing of it may be touched then.
+    if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    m_Impl.OnLoadFrame();
+    return TRUE;
 }
 
 // ---- Layout ----

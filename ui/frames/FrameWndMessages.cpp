@@ -62,6 +62,7 @@ void CQXVPFrameWnd::OnClose() {
         m_pPrintPreviewFrame = nullptr;
         return;
     }
+    m_Impl.OnCloseFrame();
     CFrameWnd::OnClose();
 }
 
