@@ -89,15 +89,24 @@ BOOL CFrameTestFrame::Load(CFrameTestFrame* pFrame, const RECT& rect) {
     CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
     if (!pImages->IsValid())
         pImages->Load(IDB_FRAME_TOOLBAR);
+    pFrame->m_rectCreate = rect;
     // A failed LoadFrame has deleted the frame.
     if (!pFrame->LoadFrame(IDR_FRAME_TEST, kFrameStyle))
         return FALSE;
-    if (!::IsRectEmpty(&rect))
-        pFrame->SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                             SWP_NOZORDER | SWP_NOACTIVATE);
-    pFrame->ShowWindow(SW_SHOW);
+    if (!pFrame->IsWindowVisible())
+        pFrame->ShowWindow(SW_SHOW);
     pFrame->RecalcLayout();
     return TRUE;
+}
+
+BOOL CFrameTestFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!m_rectCreate.IsRectEmpty()) {
+        cs.x = m_rectCreate.left;
+        cs.y = m_rectCreate.top;
+        cs.cx = m_rectCreate.Width();
+        cs.cy = m_rectCreate.Height();
+    }
+    return CQXVPFrameWnd::PreCreateWindow(cs);
 }
 
 int CFrameTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -41,9 +41,9 @@ protected:
 
 class CFrameTestFrame : public CQXVPFrameWnd {
 public:
-    // Makes the frame's window through LoadFrame, then shows it at the rectangle (screen
-    // coordinates), or where LoadFrame put it when the rectangle is empty; null when a window could
-    // not be made.
+    // Makes the frame's window through LoadFrame at the rectangle (screen coordinates; empty: the
+    // system's choice), unless a saved placement puts it elsewhere, and shows it; null when a window
+    // could not be made.
     static CFrameTestFrame* Make(const RECT& rect);
     // Makes a frame object of a derived class the same way; FALSE (the object gone) on failure.
     static BOOL Load(CFrameTestFrame* pFrame, const RECT& rect);
@@ -61,6 +61,7 @@ public:
     std::set<UINT> m_setChecked;
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Bars a derived frame adds, made after the frame's own and before they dock; FALSE fails the
     // frame's creation.
@@ -74,6 +75,7 @@ private:
     void DockBars();
 
     std::map<UINT, int> m_mapCommands;
+    CRect m_rectCreate;
 };
 
 // Handles the waiting messages, the frame's routing first, as the program's message loop does, until

@@ -57,11 +57,9 @@ protected:
         m_pRegistry.reset();
     }
 
-    // A frame as the program makes one, its saved state loaded.
+    // A frame as the program makes one: LoadFrame loads its saved state.
     CFrameTestFrame* MakeFrame() {
         CFrameTestFrame* pFrame = CFrameTestFrame::Make(CRect(40, 40, 760, 560));
-        if (pFrame != nullptr)
-            m_pWorkspace->LoadState(pFrame);
         platform::user::input::PumpUntilIdle();
         Adopt(pFrame);
         return pFrame;
