@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 using namespace framestest;
@@ -133,6 +135,40 @@ TEST_F(FrameWndTest, ResizingTheFrameKeepsTheViewInWhatTheBarsLeave) {
         m_pFrame->ClientToScreen(rectInner);
         EXPECT_EQ(rectView, rectInner);
     }
+}
+
+TEST_F(FrameWndTest, MaximizedAndRestoredTheViewKeepsWhatTheBarsLeave) {
+    for (const int nShow : {SW_MAXIMIZE, SW_RESTORE}) {
+        SCOPED_TRACE(nShow);
+        m_pFrame->ShowWindow(nShow);
+        Pump();
+        CRect rectInner = m_pFrame->GetDockManager()->GetClientAreaBounds();
+        m_pFrame->ClientToScreen(rectInner);
+        EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView), rectInner);
+        CRect rectClient;
+        m_pFrame->GetClientRect(rectClient);
+        m_pFrame->ClientToScreen(rectClient);
+        EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).right, rectClient.right);
+    }
+}
+
+TEST_F(FrameWndTest, AllBarsHiddenTheViewTakesTheWholeClientAreaAndShownAgainTheyComeBack) {
+    m_pFrame->ShowControlBars(FALSE);
+    Pump();
+    for (CWnd* pBar : std::initializer_list<CWnd*>{&Bar(), &m_pFrame->m_wndStandard, &m_pFrame->m_paneFolders,
+                                                   &m_pFrame->m_paneResults})
+        EXPECT_FALSE(pBar->IsWindowVisible());
+    CRect rectClient;
+    m_pFrame->GetClientRect(rectClient);
+    m_pFrame->ClientToScreen(rectClient);
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView), rectClient);
+
+    m_pFrame->ShowControlBars(TRUE);
+    Pump();
+    for (CWnd* pBar : std::initializer_list<CWnd*>{&Bar(), &m_pFrame->m_wndStandard, &m_pFrame->m_paneFolders,
+                                                   &m_pFrame->m_paneResults})
+        EXPECT_TRUE(pBar->IsWindowVisible());
+    EXPECT_GE(ScreenRectOf(m_pFrame->m_wndView).left, ScreenRectOf(m_pFrame->m_paneFolders).right);
 }
 
 TEST_F(FrameWndTest, AltAndF10AloneEnterTheMenuBarAndLeaveItAgain) {
