@@ -6,6 +6,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Rgn.h"
+#include "tests/docking/DockingTestFrame.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/frames/StatusBarTestFrame.h"
@@ -19,10 +20,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-    *os << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
 
 namespace {
 
@@ -498,6 +495,25 @@ TEST_F(StatusBarTest, AFontOfItsOwnSetsTheBarsHeight) {
     EXPECT_EQ(reinterpret_cast<HFONT>(bar.SendMessage(WM_GETFONT)), static_cast<HFONT>(big.GetSafeHandle()));
     EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cy, cyBefore);
     bar.SendMessage(WM_SETFONT, 0, FALSE);
+}
+
+TEST_F(StatusBarTest, TheStatusBarStaysWhileTheOtherBarsAreHidden) {
+    CQXVPStatusBar& bar = MakeFrame();
+    CQXVPDockManager& manager = m_pFrame->m_dockManager;
+    ASSERT_TRUE(manager.EnableDocking(CBRS_ALIGN_ANY));
+    dockingtest::CTestBar toolbar(RGB(0, 0, 160), CSize(120, 24));
+    ASSERT_TRUE(toolbar.CreateIn(m_pFrame, 400, L"Tools"));
+    manager.DockControlBar(&toolbar);
+    m_pFrame->RecalcLayout();
+    ASSERT_TRUE(toolbar.IsWindowVisible());
+
+    manager.ShowControlBars(FALSE);
+    EXPECT_FALSE(toolbar.IsWindowVisible());
+    EXPECT_TRUE(bar.IsWindowVisible());
+    manager.ShowControlBars(TRUE);
+    EXPECT_TRUE(toolbar.IsWindowVisible());
+    EXPECT_TRUE(bar.IsWindowVisible());
+    toolbar.DestroyWindow();
 }
 
 } // namespace

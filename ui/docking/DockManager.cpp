@@ -8,6 +8,7 @@
 #include "ui/docking/DockBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
+#include "ui/frames/StatusBar.h"
 
 int CQXVPDockManager::s_dockMode = 2;
 int CQXVPDockManager::s_dockSensitivity = 15;
@@ -329,11 +330,13 @@ void CQXVPDockManager::HideFloatingFramesOnce() {
 }
 
 void CQXVPDockManager::HideBarsOfList(CObList& lstBars) {
-    // Status bars and auto-hide dock bars do not exist yet. Without the setting, hiding the bars
-    // leaves the panes, their sliders and the floating frames as they are.
+    // The status bar stays: it goes on telling the user what the program does. Without the
+    // setting, hiding the bars leaves the panes, their sliders and the floating frames as they are.
     const BOOL bAll = s_hideDockingPanesToo || !m_bBarsHidden;
     for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CQXVPBaseControlBar*>(lstBars.GetNext(pos));
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQXVPStatusBar)))
+            continue;
         const BOOL bPaneOrSlider = pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)) ||
                                    pBar->IsKindOf(RUNTIME_CLASS(CQXVPSlider));
         if (pBar->IsVisible() && (bAll || !bPaneOrSlider)) {
