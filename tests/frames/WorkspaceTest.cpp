@@ -65,11 +65,11 @@ protected:
         return pFrame;
     }
 
-    // The frame closes, saving its state.
+    // The user closes the frame, which saves its state.
     void CloseFrame() {
-        m_pWorkspace->SaveStateDefault(&m_pFrame->GetFrameImpl());
-        m_pFrame->DestroyWindow();
+        m_pFrame->SendMessage(WM_CLOSE);
         platform::user::input::PumpUntilIdle();
+        EXPECT_FALSE(::IsWindow(m_hFrame));
         Adopt(nullptr);
     }
 
