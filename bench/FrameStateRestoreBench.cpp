@@ -1,0 +1,106 @@
+// How long a frame takes to get its whole saved user-interface state back when it is made: the
+// frame test frame (menu bar, three toolbars, two docking panes) saves its state through the
+// workspace to a registry of the benchmark's own, with a toolbar short of a button, one floating
+// and one hidden, a pane floating and the frame moved. FrameStateLoad times the workspace's load
+// into a freshly made frame; FrameCreateAndRestore times making the frame and loading together,
+// which is what a user waits for when the program starts. Goal: under 20 ms.
+
+#include "RatioReporter.h"
+#include "TemporaryStore.h"
+
+#include "platform/afx/WinApp.h"
+#include "platform/user/InputDriver.h"
+#include "tests/frames/FrameTestFrame.h"
+#include "ui/frames/Workspace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using framestest::CFrameTestFrame;
+
+const CRect kFrameRect(40, 40, 1000, 720);
+
+// The application and its workspace, with a saved state to restore.
+class SavedState {
+public:
+    SavedState() {
+        m_app.SetRegistryKey(L"Orvane");
+        m_workspace.SetRegistryBase(L"Settings");
+        CFrameTestFrame* pFrame = CFrameTestFrame::Make(kFrameRect);
+        if (pFrame == nullptr)
+            return;
+        pFrame->m_wndStandard.RemoveButton(0);
+        pFrame->m_wndSearch.ShowControlBar(FALSE, FALSE, FALSE);
+        pFrame->m_wndFormat.FloatControlBar(CRect(500, 400, 600, 440));
+        pFrame->m_paneResults.FloatControlBar(CRect(300, 600, 620, 760));
+        pFrame->SetWindowPos(nullptr, 60, 50, 980, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+        platform::user::input::PumpUntilIdle();
+        m_bSaved = m_workspace.SaveStateDefault(&pFrame->GetFrameImpl());
+        pFrame->DestroyWindow();
+        platform::user::input::PumpUntilIdle();
+    }
+
+    const char* Problem() const { return m_bSaved ? nullptr : "the frame's state could not be saved"; }
+    CQXVPWorkspace& Workspace() { return m_workspace; }
+
+private:
+    bench::TemporaryStore m_store;
+    CWinApp m_app{L"Orvane"};
+    CQXVPWorkspace m_workspace{TRUE};
+    BOOL m_bSaved = FALSE;
+};
+
+void Destroy(CFrameTestFrame* pFrame) {
+    pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
+}
+
+void FrameStateLoad(benchmark::State& state) {
+    SavedState saved;
+    if (const char* problem = saved.Problem()) {
+        state.SkipWithError(problem);
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        CFrameTestFrame* pFrame = CFrameTestFrame::Make(kFrameRect);
+        state.ResumeTiming();
+        saved.Workspace().LoadState(pFrame);
+        platform::user::input::PumpUntilIdle();
+        state.PauseTiming();
+        const bool bRestored = pFrame->m_wndFormat.IsFloating() && !pFrame->m_wndSearch.IsVisible();
+        Destroy(pFrame);
+        if (!bRestored) {
+            state.SkipWithError("the saved state did not come back");
+            return;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FrameStateLoad)->Unit(benchmark::kMicrosecond);
+
+void FrameCreateAndRestore(benchmark::State& state) {
+    SavedState saved;
+    if (const char* problem = saved.Problem()) {
+        state.SkipWithError(problem);
+        return;
+    }
+    for (auto _ : state) {
+        CFrameTestFrame* pFrame = CFrameTestFrame::Make(kFrameRect);
+        saved.Workspace().LoadState(pFrame);
+        platform::user::input::PumpUntilIdle();
+        state.PauseTiming();
+        Destroy(pFrame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FrameCreateAndRestore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunAgainstGoal(argc, argv, "a restore", 20000);
+}
