@@ -290,21 +290,44 @@ TEST_F(ShortenedMenuTest, AnExpandedMenuChoosesItsFormerlyHiddenCommandOnce) {
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
 }
 
-class ShortenedMenuPicture : public ShortenedMenus<::testing::TestWithParam<dockingtest::DockingLook>> {};
+class ShortenedMenuPicture : public ShortenedMenus<::testing::TestWithParam<dockingtest::DockingLook>> {
+protected:
+    void Save(CQXVPPopupMenu* pPopup, const std::string& name) {
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        std::string error;
+        const RECT area{rectPopup.left - 40, rectPopup.top - 40, rectPopup.right + 40, rectPopup.bottom + 20};
+        EXPECT_TRUE(
+            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+            << error;
+    }
+};
 
-TEST_P(ShortenedMenuPicture, AShortenedMenuEndsInTheLooksExpander) {
+// The shortened menu with its expander hot, then the whole menu with its rarely used lines shaded as
+// one band, the separator between them included: build/toolbars-showall-<look>.png and
+// build/toolbars-showall-expanded-<look>.png.
+TEST_P(ShortenedMenuPicture, AShortenedMenuEndsInTheLooksExpanderAndShadesWhatItLeftOut) {
     dockingtest::UseLook(GetParam(), m_hFrame);
     Click(Title(kFileMenu));
     CQXVPPopupMenu* pPopup = Popup(kFileMenu);
     ASSERT_NE(pPopup, nullptr);
     ArriveAt(LineCentre(pPopup, 2) + CPoint(0, 2));
-    CRect rectPopup;
-    pPopup->GetWindowRect(rectPopup);
-    const std::string name = std::string("toolbars-showall-") + GetParam().name + ".png";
-    std::string error;
-    const RECT area{rectPopup.left - 40, rectPopup.top - 40, rectPopup.right + 40, rectPopup.bottom + 20};
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    Save(pPopup, std::string("toolbars-showall-") + GetParam().name + ".png");
+
+    Click(LineCentre(pPopup, 2));
+    ASSERT_EQ(Lines(pPopup), kWholeFile);
+    MoveTo(Title(kFileMenu));
+    Save(pPopup, std::string("toolbars-showall-expanded-") + GetParam().name + ".png");
+    // Read beside the lines, where no text falls: New is used, Save, the separator and Print are
+    // one band.
+    CRect rectBar;
+    pPopup->GetMenuBar()->GetWindowRect(rectBar);
+    const auto besideLine = [&](int iLine) {
+        return dockingtest::ScreenPixel(CPoint(rectBar.left + 2, LineCentre(pPopup, iLine).y));
+    };
+    EXPECT_NE(besideLine(2), besideLine(0));
+    EXPECT_EQ(besideLine(3), besideLine(2));
+    EXPECT_EQ(besideLine(4), besideLine(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShortenedMenuPicture, ::testing::ValuesIn(dockingtest::DockingLooks()),

@@ -59,6 +59,11 @@ public:
     // The right edge of each column, as the last layout left them.
     const CUIntArray& GetColumnEdges() const { return m_arColumns; }
 
+    // ---- Shortened menus (PopupMenuBarRarelyUsed.cpp) ----
+    // Once a shortened menu shows every item, each run of rarely used items is shaded as one band.
+    void OnAfterBackground(CDC* pDC) override;
+    virtual void DrawRarelyUsedBands(CDC* pDC);
+
     // ---- Hot item, delays, mouse, keys (PopupMenuBarInput.cpp) ----
     // Opens the item's submenu after the menu show delay times the factor; asking for the item
     // that waits to close cancels that close instead.
