@@ -133,6 +133,24 @@ POINT WorkspaceOrigin(DWORD style, DWORD exStyle) {
     return POINT{work.left, work.top};
 }
 
+// A top-level window's normal place that lies on no monitor (one that is gone, or a stored place
+// from another screen) moves onto the nearest monitor's work area, shrunk to fit it, so the window
+// never comes back out of reach.
+RECT OnAMonitor(RECT rect) {
+    if (MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr)
+        return rect;
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info))
+        return rect;
+    const RECT& work = info.rcWork;
+    const LONG width = std::min(rect.right - rect.left, work.right - work.left);
+    const LONG height = std::min(rect.bottom - rect.top, work.bottom - work.top);
+    const LONG left = std::clamp(rect.left, work.left, work.right - width);
+    const LONG top = std::clamp(rect.top, work.top, work.bottom - height);
+    return RECT{left, top, left + width, top + height};
+}
+
 SIZE ClientSize(HWND hwnd) {
     RECT client{};
     GetClientRect(hwnd, &client);
@@ -299,6 +317,8 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl) {
         const POINT origin = WorkspaceOrigin(w->style, w->exStyle);
         rect = lpwndpl->rcNormalPosition;
         OffsetRect(&rect, origin.x, origin.y);
+        if ((w->style & WS_CHILD) == 0)
+            rect = OnAMonitor(rect);
         w->normalRect = rect;
         if ((lpwndpl->flags & WPF_SETMINPOSITION) != 0) {
             w->minPosition = lpwndpl->ptMinPosition;

@@ -144,6 +144,28 @@ TEST_F(PlacementTest, PlacementIsInWorkspaceCoordinatesAndSurvivesTheStates) {
     EXPECT_FALSE(GetWindowPlacement(reinterpret_cast<HWND>(0x4444), &wp));
 }
 
+// A stored place from a screen that is no longer there must not put the window out of reach.
+TEST_F(PlacementTest, ANormalPlaceOnNoMonitorMovesOntoTheNearestWorkArea) {
+    const struct {
+        RECT stored;    // workspace coordinates, as stored
+        CRect onScreen; // where the window then stands
+    } cases[] = {
+        {RECT{1200, 900, 1500, 1100}, CRect(1200, 940, 1500, 1140)}, // partly on the screen: kept
+        {RECT{2000, 100, 2400, 400}, CRect(880, 140, 1280, 440)},    // right of it: at its right edge
+        {RECT{-900, -700, -500, -300}, CRect(0, 40, 400, 440)},      // above and left: at the corner
+        {RECT{100, 2000, 1500, 3200}, CRect(0, 40, 1280, 1024)},     // below and too big: the work area
+    };
+    const HWND window = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    for (const auto& c : cases) {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof wp;
+        wp.showCmd = SW_SHOWNORMAL;
+        wp.rcNormalPosition = c.stored;
+        ASSERT_TRUE(SetWindowPlacement(window, &wp));
+        EXPECT_EQ(WindowRect(window), c.onScreen) << CRect(c.stored).left << "," << CRect(c.stored).top;
+    }
+}
+
 TEST_F(PlacementTest, CreationStylesMinimiseAndMaximise) {
     const HWND maximized = recorder.Create(WS_OVERLAPPEDWINDOW | WS_MAXIMIZE);
     EXPECT_TRUE(IsZoomed(maximized));
