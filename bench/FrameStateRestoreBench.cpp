@@ -1,9 +1,10 @@
 // How long a frame takes to get its whole saved user-interface state back when it is made: the
 // frame test frame (menu bar, three toolbars, two docking panes) saves its state through the
 // workspace to a registry of the benchmark's own, with a toolbar short of a button, one floating
-// and one hidden, a pane floating and the frame moved. FrameStateLoad times the workspace's load
-// into a freshly made frame; FrameCreateAndRestore times making the frame and loading together,
-// which is what a user waits for when the program starts. Goal: under 20 ms.
+// and one hidden, a pane floating and the frame moved. A frame made while the workspace exists loads
+// its state itself, as the program's does: FrameCreateAndRestore times that, which is what a user
+// waits for when the program starts; FrameStateLoad times the workspace's load alone, run again
+// into a frame already made. Goal: under 20 ms.
 
 #include "RatioReporter.h"
 #include "TemporaryStore.h"
@@ -90,10 +91,14 @@ void FrameCreateAndRestore(benchmark::State& state) {
     }
     for (auto _ : state) {
         CFrameTestFrame* pFrame = CFrameTestFrame::Make(kFrameRect);
-        saved.Workspace().LoadState(pFrame);
         platform::user::input::PumpUntilIdle();
         state.PauseTiming();
+        const bool bRestored = pFrame->m_wndFormat.IsFloating() && !pFrame->m_wndSearch.IsVisible();
         Destroy(pFrame);
+        if (!bRestored) {
+            state.SkipWithError("the saved state did not come back");
+            return;
+        }
         state.ResumeTiming();
     }
 }
