@@ -14,7 +14,9 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
 
 namespace {
 
@@ -414,9 +416,91 @@ BOOL CQXVPMiniFrameWnd::CanBeDocked() const {
     return !rectPreview.IsRectEmpty();
 }
 
-BOOL CQXVPMiniFrameWnd::MoveTearOffFrame(CQXVPPopupMenu*) {
-    // Torn-off menus come with the popup menus; until then no frame holds one.
-    return FALSE;
+BOOL CQXVPMiniFrameWnd::MoveTearOffFrame(CQXVPPopupMenu* pMenuPopup) {
+    const HWND hPopup = pMenuPopup != nullptr ? pMenuPopup->GetSafeHwnd() : nullptr;
+    if (hPopup != nullptr) {
+        pMenuPopup->ShowWindow(SW_HIDE);
+        // The button loses its open look, and the shadow beside it.
+        if (CQXVPToolbarMenuButton* pButton = pMenuPopup->GetParentButton();
+            pButton != nullptr && pButton->GetParentWnd() != nullptr &&
+            pButton->GetParentWnd()->GetSafeHwnd()) {
+            CWnd* pBar = pButton->GetParentWnd();
+            CRect rect = pButton->Rect();
+            rect.InflateRect(4, 4);
+            ::InvalidateRect(pBar->GetSafeHwnd(), rect, TRUE);
+            pBar->UpdateWindow();
+        }
+    }
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, GetControlBar());
+    if (pBar == nullptr)
+        return FALSE;
+    // What the popup covered is painted before the frame starts to move over it.
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE)) {
+        if (!::GetMessageW(&msg, nullptr, WM_PAINT, WM_PAINT))
+            return FALSE;
+        ::DispatchMessageW(&msg);
+    }
+    if (::GetCapture() != nullptr)
+        return FALSE;
+
+    ::SetCapture(pBar->GetSafeHwnd());
+    CRect rectFrame;
+    GetWindowRect(rectFrame);
+    const CPoint ptGrip(rectFrame.CenterPoint().x, rectFrame.top + 5);
+    ::SetCursorPos(ptGrip.x, ptGrip.y);
+    const CSize offset = ptGrip - rectFrame.TopLeft();
+    BOOL bTornOff = FALSE;
+    BOOL bStop = FALSE;
+    while (!bStop && ::GetCapture() == pBar->GetSafeHwnd()) {
+        if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+            // The program still ends: the quit goes back to its own loop.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        switch (msg.message) {
+        case WM_LBUTTONUP:
+            bTornOff = TRUE;
+            bStop = TRUE;
+            break;
+        case WM_RBUTTONDOWN:
+            bStop = TRUE;
+            break;
+        case WM_KEYDOWN:
+            bStop = msg.wParam == VK_ESCAPE;
+            break;
+        case WM_MOUSEMOVE: {
+            const CPoint ptTopLeft = CPoint(msg.pt) - offset;
+            SetWindowPos(nullptr, ptTopLeft.x, ptTopLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        default:
+            ::DispatchMessageW(&msg);
+            break;
+        }
+    }
+    ::ReleaseCapture();
+
+    CFrameWnd* pTopFrame =
+        GetDockSiteFrameWnd() != nullptr ? GetDockSiteFrameWnd()->GetTopLevelFrame() : nullptr;
+    if (::IsWindow(hPopup)) {
+        if (bTornOff) {
+            ::SendMessageW(hPopup, WM_CLOSE, 0, 0);
+            if (pTopFrame != nullptr)
+                ::SetFocus(pTopFrame->GetSafeHwnd());
+        } else {
+            ::ShowWindow(hPopup, SW_SHOWNOACTIVATE);
+        }
+    }
+    if (!bTornOff) {
+        // The bar goes again, and with it this frame.
+        if (auto* pFrame = DYNAMIC_DOWNCAST(CQXVPFrameWnd, pTopFrame))
+            pFrame->GetFrameImpl().RemoveTearOffBar(pBar);
+        RemoveControlBar(pBar);
+        pBar->DestroyWindow();
+        delete pBar;
+    }
+    return bTornOff;
 }
 
 void CQXVPMiniFrameWnd::MoveMiniFrame(int dx, int dy) {

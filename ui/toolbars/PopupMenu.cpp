@@ -30,6 +30,9 @@ ON_WM_MOUSEACTIVATE()
 ON_WM_KEYDOWN()
 ON_WM_TIMER()
 ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_SETCURSOR()
 ON_WM_SHOWWINDOW()
 ON_WM_ACTIVATEAPP()
 ON_MESSAGE(CQXVPPopupMenu::kMsgShowAllCommands, &CQXVPPopupMenu::OnShowAllCommands)
@@ -241,6 +244,7 @@ void CQXVPPopupMenu::RecalcLayout(BOOL) {
     SetWindowPos(nullptr, topLeft.x, topLeft.y, m_FinalSize.cx + m_iShadowSize,
                  m_FinalSize.cy + m_iShadowSize, SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollButtons();
+    UpdateTearOffTip();
 }
 
 void CQXVPPopupMenu::OnSize(UINT nType, int cx, int cy) {

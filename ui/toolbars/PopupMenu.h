@@ -22,6 +22,7 @@
 // (the opening animation). User-interface thread only.
 
 #include "platform/afx/MiniFrameWnd.h"
+#include "platform/afx/ToolTipCtrl.h"
 #include "platform/gdi/Bitmap.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/PopupMenuMath.h"
@@ -77,6 +78,14 @@ public:
     virtual BOOL InitMenuBar();
     // The opening animation has finished and no auto-scroll runs.
     virtual BOOL IsAnimationFinished() const { return m_bAnimationIsDone && m_iScrollMode == 0; }
+    // Turns the menu into a floating toolbar at the screen point and lets the mouse drag it until the
+    // button is released (a second tear-off of the same menu moves the toolbar made the first time).
+    // FALSE when the menu cannot be torn off, there is no framework frame, the bar cannot be made or
+    // the frame refuses it, and when the drag is cancelled. The popup closes when it succeeds.
+    virtual BOOL TearOff(CPoint point);
+    // A new toolbar, child of the frame with the id and the name, with one button per item of the
+    // menu; null when there is no menu or the bar cannot be made.
+    virtual CQXVPToolBar* CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName);
 
     // Closes this popup alone: its parent popup becomes the active one again.
     void CloseMenu(BOOL bSetFocus = FALSE);
@@ -185,6 +194,19 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // The tear-off strip (PopupMenuTearOff.cpp).
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // While the strip is pressed: a move off it tears the menu off; TRUE when it did (the popup may
+    // be gone).
+    BOOL TrackTearOff(CPoint point);
+    void SetTearOffHighlight(BOOL bActive);
+    // The strip's tip, made once and kept over the strip.
+    void UpdateTearOffTip();
 
     // Painting (PopupMenuPaint.cpp).
     void DrawMenu(CDC* pDC);
@@ -255,6 +277,7 @@ protected:
     // The tear-off strip is pressed (the mouse captured), and lit while pressed or its tip shows.
     BOOL m_bTearOffTracking = FALSE;
     BOOL m_bIsTearOffCaptionActive = FALSE;
+    CToolTipCtrl m_wndToolTip;
     int m_iLogoWidth = 0;
     int m_nLogoLocation = popupmenu::kLogoLeft;
     // The opening animation: how far it has come, and which way it grows (from the edge next to the

@@ -49,10 +49,6 @@ popupmenu::MenuParts CQXVPPopupMenu::MenuParts() const {
     return popupmenu::SplitMenuArea(rect, m_iLogoWidth, m_nLogoLocation, CanTearOff());
 }
 
-BOOL CQXVPPopupMenu::CanTearOff() const {
-    return m_pParentBtn != nullptr && m_pParentBtn->IsTearOffMenu() && !CQXVPToolBar::IsCustomizeMode();
-}
-
 BOOL CQXVPPopupMenu::CanScrollUp() const {
     return m_wndMenuBar.GetOffset() > 0;
 }
@@ -278,6 +274,8 @@ void CQXVPPopupMenu::UpdateAllShadows(LPRECT lprectScreen) {
 
 void CQXVPPopupMenu::OnMouseMove(UINT nFlags, CPoint point) {
     CMiniFrameWnd::OnMouseMove(nFlags, point);
+    if (TrackTearOff(point))
+        return;
     if (!m_bScrollable || m_iScrollMode != 0)
         return;
     if (m_rectScrollUp.PtInRect(point) && CanScrollUp())
