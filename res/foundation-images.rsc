@@ -1,7 +1,7 @@
-// The framework's own images, the messages of its image strips, the toolbar's reset prompt and the
-// bars' own menu. The glyphs are drawn by tools/glyph-images.py, the cursors and the user-tool icon
-// by tools/cursor-images.py, the smart-docking markers by tools/smart-docking-images.py, the tasks
-// pane's navigation images by tools/tasks-pane-images.py.
+// The framework's own images, the messages of its image strips, the toolbar's reset prompt, the tip of a
+// menu's tear-off strip and the bars' own menu. The glyphs are drawn by tools/glyph-images.py, the cursors
+// and the user-tool icon by tools/cursor-images.py, the smart-docking markers by
+// tools/smart-docking-images.py, the tasks pane's navigation images by tools/tasks-pane-images.py.
 16129 BITMAP "glyphs.bmp"
 
 17033 BITMAP "smart-docking-top.bmp"
@@ -23,6 +23,7 @@
 STRINGTABLE
     16008 "QXV Toolbar internal error. Please contact your application vendor."
     16010 "Can't copy bitmap image into the clipboard!"
+    16028 "Drag to make this menu float"
     16104 "<Untitled>"
     16111 "All your changes will be lost! Do you really want to reset the toolbar '%s'?"
     16243 "You can't create more than %d user-defined toolbars!"
