@@ -138,8 +138,9 @@ public:
         MoveTo(ptStrip);
         input::PressButton();
         Pump();
-        // Down off the strip into the items: the frame lets no move outside an open menu through.
-        input::MoveMouse(ptStrip + CPoint(0, 14));
+        // Straight up off the strip, out of the menu: the frame lets moves outside an open menu
+        // through only to the window that holds the mouse, which the menu does while it is dragged.
+        input::MoveMouse(ptStrip + CPoint(0, -30));
         for (const CPoint& point : points) {
             input::PressKey(VK_SHIFT);
             input::ReleaseKey(VK_SHIFT);

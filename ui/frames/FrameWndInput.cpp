@@ -65,8 +65,9 @@ BOOL CQXVPFrameWnd::PreTranslateMessage(MSG* pMsg) {
         }
         break;
     case WM_MOUSEMOVE:
-        // While a menu is open the pointer elsewhere stirs nothing.
-        if (CQXVPFrameImpl::IsClickOutsideActivePopup(pMsg->pt))
+        // While a menu is open the pointer elsewhere stirs nothing, except in the window that holds
+        // the mouse: a drag from the menu (tearing it off) follows the pointer wherever it goes.
+        if (pMsg->hwnd != ::GetCapture() && CQXVPFrameImpl::IsClickOutsideActivePopup(pMsg->pt))
             return TRUE;
         break;
     default:
