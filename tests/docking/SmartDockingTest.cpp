@@ -48,7 +48,8 @@ const CSize kTopSize(43, 30);
 
 // The colour of a screen pixel.
 COLORREF ScreenPixel(CPoint pt) {
-    const BYTE* p = platform::display::Screenshot()->Row(pt.y) + 4 * pt.x;
+    const auto screen = platform::display::Screenshot();
+    const BYTE* p = screen->Row(pt.y) + 4 * pt.x;
     return RGB(p[2], p[1], p[0]);
 }
 
