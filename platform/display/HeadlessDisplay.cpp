@@ -19,11 +19,11 @@ std::unique_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
                                 gdi::PixelFormat::Bgra32);
 }
 
-void Fill(gdi::Surface& image, COLORREF color) {
+void Fill(gdi::Surface& image, const gdi::Box& within, COLORREF color) {
     const std::uint32_t pixel = gdi::PixelFromColor(color);
-    for (int y = 0; y < image.Height(); ++y) {
+    for (int y = within.top; y < within.bottom; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.Row(y));
-        std::fill(row, row + image.Width(), pixel);
+        std::fill(row + within.left, row + within.right, pixel);
     }
 }
 
@@ -38,17 +38,17 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned alpha) {
 }
 
 // Copies the part (left, top, right, bottom) of the source, in the source's coordinates, onto the
-// image with the source's top-left corner at `at`, cut to the image; a layered window's pixels
-// are keyed and blended on their way.
-void PlaceBox(gdi::Surface& image, const gdi::Surface& source, POINT at, gdi::Box part,
-              const WindowPlacement& placement) {
-    const int left = std::max({0, static_cast<int>(at.x) + part.left});
+// image with the source's top-left corner at `at`, cut to `within` (image coordinates, inside the
+// image); a layered window's pixels are keyed and blended on their way.
+void PlaceBox(gdi::Surface& image, const gdi::Box& within, const gdi::Surface& source, POINT at,
+              gdi::Box part, const WindowPlacement& placement) {
+    const int left = std::max({within.left, static_cast<int>(at.x) + part.left});
     const int right = std::min(
-        {image.Width(), static_cast<int>(at.x) + part.right, static_cast<int>(at.x) + source.Width()});
-    const int top = std::max({0, static_cast<int>(at.y) + part.top});
+        {within.right, static_cast<int>(at.x) + part.right, static_cast<int>(at.x) + source.Width()});
+    const int top = std::max({within.top, static_cast<int>(at.y) + part.top});
     const int bottom = std::min(
-        {image.Height(), static_cast<int>(at.y) + part.bottom, static_cast<int>(at.y) + source.Height()});
-    if (left >= right || source.Format() != gdi::PixelFormat::Bgra32) {
+        {within.bottom, static_cast<int>(at.y) + part.bottom, static_cast<int>(at.y) + source.Height()});
+    if (left >= right || top >= bottom || source.Format() != gdi::PixelFormat::Bgra32) {
         return;
     }
     const bool plain = !placement.colorKey && placement.alpha == 255;
@@ -68,14 +68,16 @@ void PlaceBox(gdi::Surface& image, const gdi::Surface& source, POINT at, gdi::Bo
     }
 }
 
-// Puts a top-level window's surface on the image at its place, within its shape.
-void Place(gdi::Surface& image, const gdi::Surface& source, POINT at, const WindowPlacement& placement) {
+// Puts a top-level window's surface on the image at its place, within its shape, as far as it
+// reaches into `within`.
+void Place(gdi::Surface& image, const gdi::Box& within, const gdi::Surface& source, POINT at,
+           const WindowPlacement& placement) {
     if (!placement.shape) {
-        PlaceBox(image, source, at, gdi::Box{0, 0, source.Width(), source.Height()}, placement);
+        PlaceBox(image, within, source, at, gdi::Box{0, 0, source.Width(), source.Height()}, placement);
         return;
     }
     placement.shape->ForEachRect([&](int left, int top, int right, int bottom) {
-        PlaceBox(image, source, at, gdi::Box{left, top, right, bottom}, placement);
+        PlaceBox(image, within, source, at, gdi::Box{left, top, right, bottom}, placement);
     });
 }
 
@@ -133,26 +135,49 @@ void HeadlessDisplay::ScreenChanged(const RECT& virtualScreen) {
 
 void HeadlessDisplay::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface) {
     std::lock_guard lock(m_mutex);
+    TopLevel& window = m_windows[hwnd];
+    MarkStale(window.placement.rect);
     if (!surface) {
         m_windows.erase(hwnd);
         std::erase(m_order, hwnd);
         return;
     }
-    m_windows[hwnd].surface = std::move(surface);
+    window.surface = std::move(surface);
 }
 
 void HeadlessDisplay::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     std::lock_guard lock(m_mutex);
-    m_windows[hwnd].placement = placement;
+    TopLevel& window = m_windows[hwnd];
+    MarkStale(window.placement.rect);
+    MarkStale(placement.rect);
+    window.placement = placement;
 }
 
 void HeadlessDisplay::ZOrderChanged(const std::vector<HWND>& topFirst) {
     std::lock_guard lock(m_mutex);
+    if (topFirst == m_order) {
+        return;
+    }
+    // Windows that changed places cover each other differently; those that came or went show or
+    // uncover the screen. Any of them may be any window.
+    for (const auto& [hwnd, window] : m_windows) {
+        MarkStale(window.placement.rect);
+    }
     m_order = topFirst;
 }
 
-void HeadlessDisplay::RegionChanged(HWND, const RECT&) {
-    // Composition reads the surfaces when asked, so there is nothing to push.
+void HeadlessDisplay::RegionChanged(HWND hwnd, const RECT& area) {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_windows.find(hwnd);
+    if (found == m_windows.end()) {
+        return;
+    }
+    const RECT& rect = found->second.placement.rect;
+    RECT onScreen = area;
+    OffsetRect(&onScreen, rect.left, rect.top);
+    if (IntersectRect(&onScreen, &onScreen, &rect)) {
+        MarkStale(onScreen);
+    }
 }
 
 void HeadlessDisplay::OverlayChanged(const RECT&) {
@@ -231,8 +256,8 @@ bool HeadlessDisplay::ClickTrayIcon(HWND owner, UINT id, const TrayClick& click)
     return true;
 }
 
-void HeadlessDisplay::ComposeWindows(gdi::Surface& image, POINT origin) const {
-    Fill(image, gdi::SysColor(kColorBackground));
+void HeadlessDisplay::ComposeWindows(gdi::Surface& image, const gdi::Box& within, POINT origin) const {
+    Fill(image, within, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const auto found = m_windows.find(*it);
         if (found == m_windows.end() || !found->second.placement.visible || !found->second.surface) {
@@ -240,22 +265,54 @@ void HeadlessDisplay::ComposeWindows(gdi::Surface& image, POINT origin) const {
         }
         const TopLevel& window = found->second;
         const RECT& rect = window.placement.rect;
-        Place(image, *window.surface, POINT{rect.left - origin.x, rect.top - origin.y}, window.placement);
+        Place(image, within, *window.surface, POINT{rect.left - origin.x, rect.top - origin.y},
+              window.placement);
+    }
+}
+
+void HeadlessDisplay::MarkStale(const RECT& area) {
+    if (!IsRectEmpty(&area)) {
+        UnionRect(&m_stale, &m_stale, &area);
     }
 }
 
 void HeadlessDisplay::RefreshOverlay() {
-    auto base = ScreenSurface(m_screen);
-    ComposeWindows(*base, POINT{m_screen.left, m_screen.top});
-    m_overlay = base->Clone();
-    m_overlayBase = std::move(base);
+    const COLORREF desktop = gdi::SysColor(kColorBackground);
+    if (!m_overlayBase || desktop != m_overlayDesktop) {
+        m_overlayDesktop = desktop;
+        m_stale = m_screen;
+    }
+    if (!m_overlayBase) {
+        m_overlayBase = ScreenSurface(m_screen);
+        m_overlay.reset();
+    }
+    RECT part{};
+    IntersectRect(&part, &m_stale, &m_screen);
+    m_stale = RECT{};
+    const gdi::Box box{static_cast<int>(part.left - m_screen.left), static_cast<int>(part.top - m_screen.top),
+                       static_cast<int>(part.right - m_screen.left),
+                       static_cast<int>(part.bottom - m_screen.top)};
+    ComposeWindows(*m_overlayBase, box, POINT{m_screen.left, m_screen.top});
+    if (!m_overlay) {
+        m_overlay = m_overlayBase->Clone();
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(box.right - box.left) * 4;
+    for (int y = box.top; y < box.bottom; ++y) {
+        std::memcpy(m_overlay->Row(y) + static_cast<std::size_t>(box.left) * 4,
+                    m_overlayBase->Row(y) + static_cast<std::size_t>(box.left) * 4, bytes);
+    }
 }
 
 std::shared_ptr<gdi::Surface> HeadlessDisplay::Overlay() {
     std::lock_guard lock(m_mutex);
     // Nothing stands on a clean overlay, so it may take on the screen as it is now; one with
-    // drawing on it keeps what lies under that drawing, so that drawing it again undoes it.
-    if (!m_overlay || std::memcmp(m_overlay->Bits(), m_overlayBase->Bits(), m_overlay->SizeBytes()) == 0) {
+    // drawing on it keeps what lies under that drawing, so that drawing it again undoes it. Only
+    // where the screen changed since is composed again: a screen DC is taken for every text
+    // measurement, and composing all of a screen each time cost more than the measuring.
+    const bool screenChanged = !IsRectEmpty(&m_stale) || gdi::SysColor(kColorBackground) != m_overlayDesktop;
+    if (!m_overlay || (screenChanged &&
+                       std::memcmp(m_overlay->Bits(), m_overlayBase->Bits(), m_overlay->SizeBytes()) == 0)) {
         RefreshOverlay();
     }
     return m_overlay;
@@ -272,7 +329,7 @@ std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose(const RECT& area) const {
         return nullptr;
     }
     auto image = ScreenSurface(part);
-    ComposeWindows(*image, POINT{part.left, part.top});
+    ComposeWindows(*image, gdi::Box{0, 0, image->Width(), image->Height()}, POINT{part.left, part.top});
     if (m_overlay && m_overlayBase && m_overlay->Width() == m_screen.right - m_screen.left &&
         m_overlay->Height() == m_screen.bottom - m_screen.top) {
         // The overlay covers the screen; what differs from the screen it was drawn over shows.

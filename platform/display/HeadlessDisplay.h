@@ -5,6 +5,7 @@
 // save it, or one window, as PNG.
 
 #include "platform/display/Display.h"
+#include "platform/gdi/GdiTypes.h"
 
 #include <atomic>
 #include <functional>
@@ -62,10 +63,13 @@ private:
         WindowPlacement placement;
     };
 
-    // Lock held. Draws the windows onto the image, bottom first; origin is the screen point at the
-    // image's top-left corner.
-    void ComposeWindows(gdi::Surface& image, POINT origin) const;
-    // Lock held. A new overlay, with the screen as it is now under it.
+    // Lock held. Draws the desktop and the windows onto the part `within` (image coordinates) of
+    // the image, bottom first; origin is the screen point at the image's top-left corner.
+    void ComposeWindows(gdi::Surface& image, const gdi::Box& within, POINT origin) const;
+    // Lock held. The area (screen coordinates) may show otherwise than the overlay's base.
+    void MarkStale(const RECT& area);
+    // Lock held. The overlay and its base take on the screen as it is now, composed again where it
+    // went stale (all of it for a new overlay or another desktop colour).
     void RefreshOverlay();
 
     mutable std::mutex m_mutex;
@@ -76,6 +80,9 @@ private:
     // differ between the two are drawing on top of the screen.
     std::unique_ptr<gdi::Surface> m_overlayBase;
     std::shared_ptr<gdi::Surface> m_overlay;
+    // Where the screen may have changed since the base was composed, and the desktop colour then.
+    RECT m_stale{};
+    COLORREF m_overlayDesktop = CLR_INVALID;
     std::atomic<int> m_beeps{0};
     mutable std::mutex m_soundMutex;
     std::vector<std::string> m_sounds;

@@ -111,6 +111,48 @@ TEST_F(ScreenTest, XorOnTheDesktopTwiceRestoresTheScreen) {
     EXPECT_EQ(Screen(130, 130), kRed);
 }
 
+// Each DC of the desktop reads the screen as it is when it is taken, however the screen changed
+// since the last one: painted, moved, covered, uncovered or given another desktop colour.
+TEST_F(ScreenTest, TheDesktopsDcReadsTheScreenAsItIsNow) {
+    const auto read = [](int x, int y) {
+        HDC screen = GetDC(nullptr);
+        const COLORREF pixel = GetPixel(screen, x, y);
+        ReleaseDC(nullptr, screen);
+        return pixel;
+    };
+    HWND window = Make({0, 0, 100, 100}, kRed);
+    Pump();
+    EXPECT_EQ(read(50, 50), kRed);
+
+    HDC dc = GetDC(window);
+    const RECT corner{60, 60, 100, 100};
+    const HBRUSH blue = CreateSolidBrush(kBlue);
+    FillRect(dc, &corner, blue);
+    DeleteObject(blue);
+    ReleaseDC(window, dc);
+    EXPECT_EQ(read(70, 70), kBlue) << "painted";
+    EXPECT_EQ(read(50, 50), kRed);
+
+    SetWindowPos(window, nullptr, 200, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    EXPECT_EQ(read(50, 50), GetSysColor(COLOR_BACKGROUND)) << "moved away";
+    EXPECT_EQ(read(250, 50), kRed) << "moved there";
+
+    HWND over = Make({240, 40, 260, 60}, RGB(0, 255, 0));
+    Pump();
+    EXPECT_EQ(read(250, 50), RGB(0, 255, 0)) << "covered";
+    DestroyWindow(over);
+    EXPECT_EQ(read(250, 50), kRed) << "uncovered";
+
+    const int index = COLOR_BACKGROUND;
+    const COLORREF old = GetSysColor(index);
+    const COLORREF pink = RGB(255, 192, 203);
+    ASSERT_TRUE(SetSysColors(1, &index, &pink));
+    EXPECT_EQ(read(50, 50), pink) << "another desktop colour";
+    SetSysColors(1, &index, &old);
+    EXPECT_EQ(read(50, 50), old);
+}
+
 TEST_F(ScreenTest, ScreenAndWindowImagesAreSaved) {
     HWND frame = Make({40, 40, 480, 340}, RGB(255, 255, 255), WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0,
                       L"Search results");
