@@ -170,8 +170,10 @@ inline unsigned FreePort() {
     return port;
 }
 
+// The servers of a test's own serve folder listings only, so they start without the share
+// listing's helpers, which cost seconds of each test.
 inline int ServerScript(const char* action, unsigned port, const std::filesystem::path& dir) {
-    const std::string command = "ORVANE_SMB_PORT=" + std::to_string(port) +
+    const std::string command = "ORVANE_SMB_FOLDERS_ONLY=1 ORVANE_SMB_PORT=" + std::to_string(port) +
                                 " '" ORVANE_SOURCE_DIR "/scripts/smb-server' " + action + " '" +
                                 dir.string() + "'";
     return std::system(command.c_str());
