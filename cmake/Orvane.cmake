@@ -19,9 +19,20 @@ endif()
 # descriptions of every GoogleTest template in every test file cost a fifth of the test build.
 set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
 
-# orvane_library(<name> [DEPENDS targets...]): a static library of every .cpp in the folder.
+# orvane_unity(<target>): the target's files are compiled a few at a time as one source, so that the
+# headers they share are read once per batch instead of once per file. It suits a folder only while
+# its files keep their file-local names apart.
+function(orvane_unity target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # File-local types live in anonymous namespaces, which GCC accepts in a main file but warns
+    # about in an included one, as every file of a batch is.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# orvane_library(<name> [UNITY] [DEPENDS targets...]): a static library of every .cpp in the folder,
+# built as one source a few files at a time with UNITY (orvane_unity).
 function(orvane_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "UNITY" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         # A layer whose first sources are still to come: its name already links.
@@ -34,13 +45,16 @@ function(orvane_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${ORVANE_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    if(ARG_UNITY)
+        orvane_unity(${name})
+    endif()
 endfunction()
 
 # orvane_test(<layer> [UNITY] [DEPENDS targets...]): <layer>_tests from every .cpp in the folder,
 # each test registered with CTest under the label <layer>.
-# UNITY compiles the folder's files a few at a time as one source: GoogleTest's templates are then
-# built once per batch instead of once per file, which is most of what a small test file costs. It
-# suits a folder only while its files keep their file-local names apart.
+# UNITY compiles the folder's files a few at a time as one source (orvane_unity): GoogleTest's
+# templates are then built once per batch instead of once per file, which is most of what a small
+# test file costs.
 function(orvane_test layer)
     cmake_parse_arguments(ARG "UNITY" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -50,10 +64,7 @@ function(orvane_test layer)
     add_executable(${layer}_tests ${sources})
     target_compile_options(${layer}_tests PRIVATE ${ORVANE_TEST_OPTIONS})
     if(ARG_UNITY)
-        set_target_properties(${layer}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-        # A test file's fixtures live in its anonymous namespace, which GCC accepts in a main file
-        # but warns about in an included one, as every file of a batch is.
-        target_compile_options(${layer}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+        orvane_unity(${layer}_tests)
     endif()
     target_compile_definitions(${layer}_tests PRIVATE ORVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
     target_link_libraries(${layer}_tests PRIVATE ${ARG_DEPENDS} orvane_testsupport GTest::gtest_main GTest::gmock)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const CSearchTree& Tree() {
+const CSearchTree& NetworkTree() {
     return *COrvane::pNetworkTree;
 }
 
@@ -29,7 +29,7 @@ void QueueShare(const CString& server, const wchar_t* share) {
 } // namespace
 
 void WalkCheckedTree(HTREEITEM item) {
-    const CSearchTree& tree = Tree();
+    const CSearchTree& tree = NetworkTree();
     HTREEITEM child = tree.GetFirstRealChild(item);
     if (item == engine::Run().hCurrentRootItem && child == nullptr) {
         EnumTreeItem(item);
@@ -53,7 +53,7 @@ void WalkCheckedTree(HTREEITEM item) {
 }
 
 void EnumTreeItem(HTREEITEM item) {
-    const CSearchTree& tree = Tree();
+    const CSearchTree& tree = NetworkTree();
     const DWORD_PTR kind = tree.GetItemData(item);
     if (kind == kTreeShare) {
         engine::QueueFolder(GetTreeItemPath(item));
@@ -91,7 +91,7 @@ void EnumNetResource(const NETRESOURCEW& resource) {
 }
 
 CString GetTreeItemPath(HTREEITEM item) {
-    const CSearchTree& tree = Tree();
+    const CSearchTree& tree = NetworkTree();
     HTREEITEM node = tree.GetParentItem(item);
     CString path = node != nullptr ? tree.GetItemText(node) : CString();
     while (node != nullptr && tree.GetItemData(node) == kTreeShare) {

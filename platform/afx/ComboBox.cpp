@@ -7,7 +7,7 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
 
-LPARAM Text(LPCTSTR text) {
+LPARAM StringParam(LPCTSTR text) {
     return reinterpret_cast<LPARAM>(text);
 }
 
@@ -23,11 +23,12 @@ int CComboBox::GetCount() const {
 }
 
 int CComboBox::AddString(LPCTSTR lpszString) {
-    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, Text(lpszString)));
+    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, StringParam(lpszString)));
 }
 
 int CComboBox::InsertString(int nIndex, LPCTSTR lpszString) {
-    return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), Text(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), StringParam(lpszString)));
 }
 
 int CComboBox::DeleteString(UINT nIndex) {
@@ -75,16 +76,18 @@ int CComboBox::SetItemDataPtr(int nIndex, void* pData) {
 }
 
 int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), Text(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), StringParam(lpszString)));
 }
 
 int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
     return static_cast<int>(
-        SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), Text(lpszFind)));
+        SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), StringParam(lpszFind)));
 }
 
 int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString) {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), Text(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), StringParam(lpszString)));
 }
 
 int CComboBox::GetCurSel() const {

@@ -8,7 +8,7 @@ IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 namespace {
 
-template <class T> LPARAM Param(T* p) {
+template <class T> LPARAM PointerParam(T* p) {
     return reinterpret_cast<LPARAM>(p);
 }
 
@@ -74,11 +74,11 @@ void CListCtrl::SetItemCount(int nItems) {
 }
 
 BOOL CListCtrl::GetItem(LVITEM* pItem) const {
-    return static_cast<BOOL>(SendMessage(LVM_GETITEMW, 0, Param(pItem)));
+    return static_cast<BOOL>(SendMessage(LVM_GETITEMW, 0, PointerParam(pItem)));
 }
 
 BOOL CListCtrl::SetItem(const LVITEM* pItem) {
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMW, 0, Param(pItem)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMW, 0, PointerParam(pItem)));
 }
 
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
@@ -96,7 +96,7 @@ BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, i
 }
 
 int CListCtrl::InsertItem(const LVITEM* pItem) {
-    return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, Param(pItem)));
+    return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, PointerParam(pItem)));
 }
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) {
@@ -124,7 +124,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText) {
     LVITEM item{};
     item.iSubItem = nSubItem;
     item.pszText = const_cast<LPTSTR>(lpszText);
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTW, nItem, Param(&item)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTW, nItem, PointerParam(&item)));
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
@@ -144,7 +144,7 @@ int CListCtrl::GetItemText(int nItem, int nSubItem, LPTSTR lpszText, int nLen) c
     item.iSubItem = nSubItem;
     item.pszText = lpszText;
     item.cchTextMax = nLen;
-    return static_cast<int>(SendMessage(LVM_GETITEMTEXTW, nItem, Param(&item)));
+    return static_cast<int>(SendMessage(LVM_GETITEMTEXTW, nItem, PointerParam(&item)));
 }
 
 BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) {
@@ -166,7 +166,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
 }
 
 BOOL CListCtrl::SetItemState(int nItem, LVITEM* pItem) {
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), Param(pItem)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), PointerParam(pItem)));
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
@@ -218,7 +218,7 @@ BOOL CListCtrl::SortItemsEx(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
 }
 
 int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const {
-    return static_cast<int>(SendMessage(LVM_FINDITEMW, static_cast<WPARAM>(nStart), Param(pFindInfo)));
+    return static_cast<int>(SendMessage(LVM_FINDITEMW, static_cast<WPARAM>(nStart), PointerParam(pFindInfo)));
 }
 
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) {
@@ -239,17 +239,17 @@ int CListCtrl::GetCountPerPage() const {
 
 BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
     lpRect->left = static_cast<LONG>(nCode);
-    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, nItem, Param(lpRect)));
+    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, nItem, PointerParam(lpRect)));
 }
 
 BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) {
     ref.top = iSubItem;
     ref.left = nArea;
-    return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, iItem, Param(static_cast<RECT*>(&ref))));
+    return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, iItem, PointerParam(static_cast<RECT*>(&ref))));
 }
 
 int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const {
-    return static_cast<int>(SendMessage(LVM_HITTEST, 0, Param(pHitTestInfo)));
+    return static_cast<int>(SendMessage(LVM_HITTEST, 0, PointerParam(pHitTestInfo)));
 }
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
@@ -263,7 +263,7 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
 }
 
 int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) {
-    return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, Param(pInfo)));
+    return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, PointerParam(pInfo)));
 }
 
 int CListCtrl::GetStringWidth(LPCTSTR lpsz) const {
@@ -291,7 +291,7 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() {
 }
 
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) {
-    return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, nCol, Param(pColumn)));
+    return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, nCol, PointerParam(pColumn)));
 }
 
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem) {
@@ -315,11 +315,11 @@ BOOL CListCtrl::DeleteColumn(int nCol) {
 }
 
 BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const {
-    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNW, nCol, Param(pColumn)));
+    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNW, nCol, PointerParam(pColumn)));
 }
 
 BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNW, nCol, Param(pColumn)));
+    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNW, nCol, PointerParam(pColumn)));
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const {
@@ -332,11 +332,11 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
 
 BOOL CListCtrl::GetColumnOrderArray(int* piArray, int iCount) {
     const int count = iCount < 0 ? GetHeaderCtrl()->GetItemCount() : iCount;
-    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNORDERARRAY, count, Param(piArray)));
+    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNORDERARRAY, count, PointerParam(piArray)));
 }
 
 BOOL CListCtrl::SetColumnOrderArray(int iCount, int* piArray) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNORDERARRAY, iCount, Param(piArray)));
+    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNORDERARRAY, iCount, PointerParam(piArray)));
 }
 
 CWnd* CListCtrl::EditLabel(int nItem) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86'400;
+constexpr std::int64_t kSecondsInADay = 86'400;
 // 1899-12-30, day 0 of the OLE date, counted from 1970-01-01.
 constexpr std::int64_t kOleEpochDay = -25'569;
 // Values strictly between these are years 100..9999: the day before 0100-01-01 still counts its
@@ -31,8 +31,8 @@ bool Decode(DATE dt, Parts& parts) {
         return false;
     const double whole = std::trunc(dt);
     auto dayNumber = static_cast<std::int64_t>(whole);
-    std::int64_t seconds = std::llround(std::fabs(dt - whole) * kSecondsPerDay);
-    if (seconds == kSecondsPerDay) {
+    std::int64_t seconds = std::llround(std::fabs(dt - whole) * kSecondsInADay);
+    if (seconds == kSecondsInADay) {
         ++dayNumber;
         seconds = 0;
     }
@@ -86,7 +86,7 @@ COleDateTime::DateTimeStatus AsDateStatus(COleDateTimeSpan::DateTimeSpanStatus s
 
 // A span in whole seconds, keeping its sign; 0 for one too long to be a difference of two dates.
 std::int64_t SpanSeconds(double span) {
-    return std::fabs(span) < 1e7 ? std::llround(span * kSecondsPerDay) : 0;
+    return std::fabs(span) < 1e7 ? std::llround(span * kSecondsInADay) : 0;
 }
 
 COleDateTime FromLocalSystemTime(const SYSTEMTIME& st) {
@@ -108,10 +108,10 @@ COleDateTime Invalid() {
 } // namespace
 
 COleDateTimeSpan::COleDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs)
-    : m_span(lDays + ((nHours * 60.0 + nMins) * 60.0 + nSecs) / kSecondsPerDay) {}
+    : m_span(lDays + ((nHours * 60.0 + nMins) * 60.0 + nSecs) / kSecondsInADay) {}
 
 LONG COleDateTimeSpan::GetDays() const {
-    return static_cast<LONG>(SpanSeconds(m_span) / kSecondsPerDay);
+    return static_cast<LONG>(SpanSeconds(m_span) / kSecondsInADay);
 }
 
 LONG COleDateTimeSpan::GetHours() const {
@@ -190,7 +190,7 @@ int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nM
         return 1;
     }
     const double dayNumber = static_cast<double>(sys_days{date}.time_since_epoch().count() - kOleEpochDay);
-    const double fraction = ((nHour * 60.0 + nMin) * 60.0 + nSec) / kSecondsPerDay;
+    const double fraction = ((nHour * 60.0 + nMin) * 60.0 + nSec) / kSecondsInADay;
     m_dt = dayNumber >= 0 ? dayNumber + fraction : dayNumber - fraction;
     m_status = valid;
     return 0;

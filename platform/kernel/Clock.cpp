@@ -20,7 +20,7 @@ struct ManualTime {
 };
 
 // Never destroyed: detached threads may still read the clock while the process exits.
-ManualTime& State() {
+ManualTime& ClockState() {
     static auto* state = new ManualTime;
     return *state;
 }
@@ -37,7 +37,7 @@ LONGLONG MonotonicCounter() {
 } // namespace
 
 LONGLONG Clock::NowCounter() {
-    ManualTime& state = State();
+    ManualTime& state = ClockState();
     return state.manual.load(std::memory_order_acquire) ? state.counter.load(std::memory_order_acquire)
                                                         : MonotonicCounter();
 }
@@ -47,13 +47,13 @@ ULONGLONG Clock::NowMs() {
 }
 
 void Clock::SetManual(ULONGLONG startMs) {
-    ManualTime& state = State();
+    ManualTime& state = ClockState();
     state.counter.store(static_cast<LONGLONG>(startMs) * kTicksPerMs, std::memory_order_release);
     state.manual.store(true, std::memory_order_release);
 }
 
 void Clock::Advance(ULONGLONG ms) {
-    ManualTime& state = State();
+    ManualTime& state = ClockState();
     if (!state.manual.load(std::memory_order_acquire)) {
         return;
     }
@@ -75,15 +75,15 @@ void Clock::Advance(ULONGLONG ms) {
 }
 
 void Clock::SetAutomatic() {
-    State().manual.store(false, std::memory_order_release);
+    ClockState().manual.store(false, std::memory_order_release);
 }
 
 bool Clock::IsManual() {
-    return State().manual.load(std::memory_order_acquire);
+    return ClockState().manual.load(std::memory_order_acquire);
 }
 
 Clock::SubscriptionId Clock::Subscribe(Listener listener) {
-    ManualTime& state = State();
+    ManualTime& state = ClockState();
     std::lock_guard lock(state.listenersMutex);
     const SubscriptionId id = state.nextId++;
     state.listeners.emplace(id, std::move(listener));
@@ -91,7 +91,7 @@ Clock::SubscriptionId Clock::Subscribe(Listener listener) {
 }
 
 void Clock::Unsubscribe(SubscriptionId id) {
-    ManualTime& state = State();
+    ManualTime& state = ClockState();
     std::lock_guard lock(state.listenersMutex);
     state.listeners.erase(id);
 }
