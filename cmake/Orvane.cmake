@@ -15,6 +15,14 @@ set(ORVANE_WARNINGS -Wall -Wextra)
 if(ORVANE_WERROR)
     list(APPEND ORVANE_WARNINGS -Werror)
 endif()
+# lld links the large test binaries in a third of the time the default linker takes; without it,
+# the default linker serves.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ORVANE_HAS_LLD)
+if(ORVANE_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 # Test binaries keep only line tables: they are all a failing test's backtrace needs, and full
 # descriptions of every GoogleTest template in every test file cost a fifth of the test build.
 set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
