@@ -10,10 +10,8 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/FrameTestFrame.h"
-#include "tests/support/xvfb/X11Screen.h"
-#include "tests/support/xvfb/XvfbDisplay.h"
-#include "tests/support/xvfb/XvfbServer.h"
 #include "ui/foundation/VisualManager2003.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +24,7 @@ namespace {
 
 using dockingtest::BuildDir;
 using dockingtest::DockingLook;
+using dockingtest::X11LookSession;
 using framestest::CFrameTestFrame;
 using framestest::Pump;
 using framestest::ScreenRectOf;
@@ -86,31 +85,21 @@ INSTANTIATE_TEST_SUITE_P(Looks, FramePictureTest, ::testing::ValuesIn(dockingtes
 
 // The frame once on an X server of the test's own, in the 2003 look the program uses.
 TEST(FramePictureX11Test, TheFrameOnAnXServer) {
-    if (displaytest::XvfbServer::Binary().empty())
+    if (!X11LookSession::Available())
         GTEST_SKIP() << "Xvfb is not installed; the frame is not shown on X11";
-    auto x = std::make_unique<displaytest::XvfbDisplay>();
-    ASSERT_EQ(x->Failure(), "");
-    platform::kernel::Clock::SetManual(15'000'000);
-    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+    X11LookSession x(15'000'000);
+    ASSERT_EQ(x.Failure(), "");
     CFrameTestFrame* pFrame = CFrameTestFrame::Make(kFrameRect);
     ASSERT_NE(pFrame, nullptr);
     ::SetFocus(pFrame->GetSafeHwnd());
     Pump(pFrame->GetSafeHwnd());
     const COLORREF white = RGB(255, 255, 255);
-    EXPECT_EQ(displaytest::WaitForScreenPixel(
-                  x->Probe(), ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white),
-              white)
+    EXPECT_EQ(x.WaitForPixel(ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white), white)
         << "the frame reached the server";
     EXPECT_TRUE(SetScene(*pFrame));
-    std::string error;
-    const CRect area = PictureArea(*pFrame);
-    EXPECT_TRUE(
-        displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "frames-frame-x11.png").string(), &error, &area))
-        << error;
+    EXPECT_EQ(x.SavePicture("frames-frame-x11.png", PictureArea(*pFrame)), "");
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
-    CQXVPVisualManager::SetDefaultManager(nullptr);
-    platform::kernel::Clock::SetAutomatic();
 }
 
 } // namespace

@@ -11,10 +11,8 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/FrameTestFrame.h"
-#include "tests/support/xvfb/X11Screen.h"
-#include "tests/support/xvfb/XvfbDisplay.h"
-#include "tests/support/xvfb/XvfbServer.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/VisualManager2003.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -328,34 +326,25 @@ TEST_F(PopupMenuTearOffTest, PicturesOfTheMenuBesideItsTornOffToolbarInEachLook)
 
 // The same scene once on an X server of the test's own, in the 2003 look.
 TEST(PopupMenuTearOffX11Test, TheMenuBesideItsTornOffToolbarOnAnXServer) {
-    if (displaytest::XvfbServer::Binary().empty())
+    if (!dockingtest::X11LookSession::Available())
         GTEST_SKIP() << "Xvfb is not installed; the torn-off menu is not shown on X11";
-    auto x = std::make_unique<displaytest::XvfbDisplay>();
-    ASSERT_EQ(x->Failure(), "");
-    platform::kernel::Clock::SetManual(17'000'000);
+    dockingtest::X11LookSession x(17'000'000);
+    ASSERT_EQ(x.Failure(), "");
     CQXVPTearOffIdManager manager(kFirstTearOffID, kFirstTearOffID + 9);
     g_pTearOffMenuManager = &manager;
-    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
     input::MoveMouse(CPoint(5, 5));
     CTearOffTestFrame* pFrame = MakeTearOffFrame(kPictureFrame, manager);
     ASSERT_NE(pFrame, nullptr);
     const COLORREF white = RGB(255, 255, 255);
-    EXPECT_EQ(displaytest::WaitForScreenPixel(
-                  x->Probe(), ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white),
-              white)
+    EXPECT_EQ(x.WaitForPixel(ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white), white)
         << "the frame reached the server";
     EXPECT_TRUE(SetTearOffScene(pFrame));
-    std::string error;
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(10, 10);
-    EXPECT_TRUE(displaytest::SaveScreenPng(
-        x->Probe(), (dockingtest::BuildDir() / "toolbars-tearoff-x11.png").string(), &error, &area))
-        << error;
+    EXPECT_EQ(x.SavePicture("toolbars-tearoff-x11.png", area), "");
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
-    CQXVPVisualManager::SetDefaultManager(nullptr);
     g_pTearOffMenuManager = nullptr;
-    platform::kernel::Clock::SetAutomatic();
 }
 
 } // namespace

@@ -14,10 +14,8 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/StatusBarMainFrame.h"
-#include "tests/support/xvfb/X11Screen.h"
-#include "tests/support/xvfb/XvfbDisplay.h"
-#include "tests/support/xvfb/XvfbServer.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager2003.h"
 
@@ -31,6 +29,7 @@ namespace {
 
 using dockingtest::BuildDir;
 using dockingtest::DockingLook;
+using dockingtest::X11LookSession;
 using framestest::CStatusMainFrame;
 using framestest::ScreenRectOf;
 namespace input = platform::user::input;
@@ -157,31 +156,22 @@ INSTANTIATE_TEST_SUITE_P(Looks, StatusBarPictureTest, ::testing::ValuesIn(dockin
 
 // The frame once on an X server of the test's own, in the 2003 look the program uses.
 TEST(StatusBarPictureX11Test, TheFrameOnAnXServer) {
-    if (displaytest::XvfbServer::Binary().empty())
+    if (!X11LookSession::Available())
         GTEST_SKIP() << "Xvfb is not installed; the status bar is not shown on X11";
-    auto x = std::make_unique<displaytest::XvfbDisplay>();
-    ASSERT_EQ(x->Failure(), "");
-    platform::kernel::Clock::SetManual(17'000'000);
-    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+    X11LookSession x(17'000'000);
+    ASSERT_EQ(x.Failure(), "");
     CStatusMainFrame* pFrame = CStatusMainFrame::Make(CRect(100, 80, 860, 520));
     ASSERT_NE(pFrame, nullptr);
     SetScene(*pFrame);
     CheckScene(*pFrame);
     const COLORREF white = RGB(255, 255, 255);
-    EXPECT_EQ(
-        displaytest::WaitForScreenPixel(x->Probe(), ScreenRectOf(pFrame->m_wndView).CenterPoint(), white),
-        white)
+    EXPECT_EQ(x.WaitForPixel(ScreenRectOf(pFrame->m_wndView).CenterPoint(), white), white)
         << "the frame reached the server";
-    std::string error;
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(20, 20);
-    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "frames-statusbar-x11.png").string(),
-                                           &error, &area))
-        << error;
+    EXPECT_EQ(x.SavePicture("frames-statusbar-x11.png", area), "");
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
-    CQXVPVisualManager::SetDefaultManager(nullptr);
-    platform::kernel::Clock::SetAutomatic();
 }
 
 } // namespace

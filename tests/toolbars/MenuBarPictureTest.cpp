@@ -10,9 +10,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
-#include "tests/support/xvfb/X11Screen.h"
-#include "tests/support/xvfb/XvfbDisplay.h"
-#include "tests/support/xvfb/XvfbServer.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "ui/foundation/VisualManager2003.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -27,6 +25,7 @@ namespace {
 
 using dockingtest::BuildDir;
 using dockingtest::DockingLook;
+using dockingtest::X11LookSession;
 using toolbartest::CMenuBarTestFrame;
 using toolbartest::ScreenRectOf;
 namespace input = platform::user::input;
@@ -97,32 +96,22 @@ INSTANTIATE_TEST_SUITE_P(Looks, MenuBarPictureTest, ::testing::ValuesIn(dockingt
 
 // The scene once on an X server of the test's own, in the 2003 look the program uses.
 TEST(MenuBarPictureX11Test, TheViewMenuOnAnXServer) {
-    if (displaytest::XvfbServer::Binary().empty())
+    if (!X11LookSession::Available())
         GTEST_SKIP() << "Xvfb is not installed; the menu bar is not shown on X11";
-    auto x = std::make_unique<displaytest::XvfbDisplay>();
-    ASSERT_EQ(x->Failure(), "");
-    platform::kernel::Clock::SetManual(15'000'000);
-    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+    X11LookSession x(15'000'000);
+    ASSERT_EQ(x.Failure(), "");
     CMenuBarTestFrame* pFrame = CMenuBarTestFrame::Make(CRect(100, 80, 700, 440));
     ASSERT_NE(pFrame, nullptr);
     ::SetFocus(pFrame->GetSafeHwnd());
     toolbartest::Pump(pFrame->GetSafeHwnd());
     const COLORREF white = RGB(255, 255, 255);
-    EXPECT_EQ(displaytest::WaitForScreenPixel(
-                  x->Probe(), ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white),
-              white)
+    EXPECT_EQ(x.WaitForPixel(ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white), white)
         << "the frame reached the server";
     EXPECT_NE(SetScene(*pFrame), nullptr);
     input::PumpUntilIdle();
-    std::string error;
-    const CRect area = PictureArea(*pFrame);
-    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "toolbars-menubar-x11.png").string(),
-                                           &error, &area))
-        << error;
+    EXPECT_EQ(x.SavePicture("toolbars-menubar-x11.png", PictureArea(*pFrame)), "");
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
-    CQXVPVisualManager::SetDefaultManager(nullptr);
-    platform::kernel::Clock::SetAutomatic();
 }
 
 } // namespace

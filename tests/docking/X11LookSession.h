@@ -1,0 +1,54 @@
+#pragma once
+// A framework picture on an X server of the test's own: the program's display on the server, the
+// test clock stopped and the framework drawing in the 2003 look the program uses. The look, the
+// clock and the headless display come back when the session goes, however the test ends.
+
+#include "tests/docking/MouseGestures.h"
+#include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/xvfb/XvfbServer.h"
+#include "ui/foundation/VisualManager2003.h"
+
+#include <memory>
+#include <string>
+
+namespace dockingtest {
+
+class X11LookSession {
+public:
+    // Whether an X server can be started here at all; a test without one skips.
+    static bool Available() { return !displaytest::XvfbServer::Binary().empty(); }
+
+    explicit X11LookSession(ULONGLONG nClockStartMs) : m_x(std::make_unique<displaytest::XvfbDisplay>()) {
+        platform::kernel::Clock::SetManual(nClockStartMs);
+        CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+    }
+    ~X11LookSession() {
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+        platform::kernel::Clock::SetAutomatic();
+    }
+    X11LookSession(const X11LookSession&) = delete;
+    X11LookSession& operator=(const X11LookSession&) = delete;
+
+    // Empty when the server runs with the program's display on it; else what failed.
+    const std::string& Failure() const { return m_x->Failure(); }
+
+    // The screen's colour at the point once the server shows the wanted one (what the program drew
+    // has reached it), or the last colour seen.
+    COLORREF WaitForPixel(POINT at, COLORREF wanted) const {
+        return displaytest::WaitForScreenPixel(m_x->Probe(), at, wanted);
+    }
+
+    // The area of the server's screen as build/<fileName>; empty, or what failed.
+    std::string SavePicture(const std::string& fileName, const RECT& area) const {
+        std::string error;
+        if (displaytest::SaveScreenPng(m_x->Probe(), (BuildDir() / fileName).string(), &error, &area))
+            return {};
+        return error.empty() ? "build/" + fileName + " was not written" : error;
+    }
+
+private:
+    std::unique_ptr<displaytest::XvfbDisplay> m_x;
+};
+
+} // namespace dockingtest
