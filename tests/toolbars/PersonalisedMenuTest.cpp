@@ -332,7 +332,7 @@ TEST_P(ShortenedMenuPicture, AShortenedMenuEndsInTheLooksExpanderAndShadesWhatIt
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShortenedMenuPicture, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) {
-                             return std::string(info.param.name == std::string("2003") ? "Office2003"
+                             return std::string(info.param.name == std::string("2003") ? "Look2003"
                                                                                        : info.param.name);
                          });
 

@@ -85,7 +85,7 @@ TEST_P(PopupMenuPictureTest, AnOpenMenuWithCheckedAndDisabledItemsCastsItsShadow
 
 INSTANTIATE_TEST_SUITE_P(Looks, PopupMenuPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) {
-                             return std::string(info.param.name == std::string("2003") ? "Office2003"
+                             return std::string(info.param.name == std::string("2003") ? "Look2003"
                                                                                        : info.param.name);
                          });
 
