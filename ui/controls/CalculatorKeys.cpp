@@ -5,6 +5,7 @@
 #include "ui/controls/CalculatorButton.h"
 #include "ui/controls/CalculatorDisplay.h"
 #include "ui/controls/CalculatorLayout.h"
+#include "ui/controls/PopupBarDismissal.h"
 
 namespace {
 
@@ -91,21 +92,9 @@ BOOL CQXVPCalculator::PreTranslateMessage(MSG* pMsg) {
         if (ProcessCalcKey(static_cast<UINT>(pMsg->wParam), pMsg->message == WM_KEYDOWN))
             return TRUE;
     }
-    if (m_pEdit != nullptr && GetSafeHwnd() != nullptr) {
-        BOOL bClose = pMsg->message == WM_CONTEXTMENU || pMsg->message == WM_SYSKEYDOWN;
-        if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN ||
-            pMsg->message == WM_MBUTTONDOWN) {
-            // The calculator holds the mouse: a click anywhere comes here, in its own coordinates.
-            CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-            ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
-            CRect rectClient;
-            GetClientRect(rectClient);
-            bClose = !rectClient.PtInRect(point);
-        }
-        if (bClose) {
-            ClosePopup();
-            return TRUE;
-        }
+    if (m_pEdit != nullptr && GetSafeHwnd() != nullptr && QXVClosesPopupBar(*pMsg, m_hWnd)) {
+        ClosePopup();
+        return TRUE;
     }
     return CQXVPToolBar::PreTranslateMessage(pMsg);
 }

@@ -14,6 +14,7 @@
 #include "ui/controls/CalendarWeekButton.h"
 #include "ui/controls/CalendarWeekNumButton.h"
 #include "ui/controls/DateTimeCtrl.h"
+#include "ui/controls/PopupBarDismissal.h"
 #include "ui/foundation/SerialSchemas.h"
 
 #include <algorithm>
@@ -577,21 +578,9 @@ BOOL CQXVPCalendarBar::HandleKey(UINT nChar) {
 BOOL CQXVPCalendarBar::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && HandleKey(static_cast<UINT>(pMsg->wParam)))
         return TRUE;
-    if (m_pParentBtn != nullptr && GetSafeHwnd() != nullptr) {
-        BOOL bClose = pMsg->message == WM_CONTEXTMENU || pMsg->message == WM_SYSKEYDOWN;
-        if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN ||
-            pMsg->message == WM_MBUTTONDOWN) {
-            // The bar holds the mouse: a click anywhere comes here, in its own coordinates.
-            CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-            ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
-            CRect rectClient;
-            GetClientRect(rectClient);
-            bClose = !rectClient.PtInRect(point);
-        }
-        if (bClose) {
-            ClosePopup();
-            return TRUE;
-        }
+    if (m_pParentBtn != nullptr && GetSafeHwnd() != nullptr && QXVClosesPopupBar(*pMsg, m_hWnd)) {
+        ClosePopup();
+        return TRUE;
     }
     return CQXVPToolBar::PreTranslateMessage(pMsg);
 }
