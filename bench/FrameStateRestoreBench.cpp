@@ -54,9 +54,13 @@ private:
     BOOL m_bSaved = FALSE;
 };
 
-void Destroy(CFrameTestFrame* pFrame) {
+// Whether the frame came back as it was saved (the Format toolbar floating, the Search toolbar
+// hidden); the frame is gone afterwards.
+bool RestoredThenDestroyed(CFrameTestFrame* pFrame) {
+    const bool bRestored = pFrame->m_wndFormat.IsFloating() && !pFrame->m_wndSearch.IsVisible();
     pFrame->DestroyWindow();
     platform::user::input::PumpUntilIdle();
+    return bRestored;
 }
 
 void FrameStateLoad(benchmark::State& state) {
@@ -72,9 +76,7 @@ void FrameStateLoad(benchmark::State& state) {
         saved.Workspace().LoadState(pFrame);
         platform::user::input::PumpUntilIdle();
         state.PauseTiming();
-        const bool bRestored = pFrame->m_wndFormat.IsFloating() && !pFrame->m_wndSearch.IsVisible();
-        Destroy(pFrame);
-        if (!bRestored) {
+        if (!RestoredThenDestroyed(pFrame)) {
             state.SkipWithError("the saved state did not come back");
             return;
         }
@@ -93,9 +95,7 @@ void FrameCreateAndRestore(benchmark::State& state) {
         CFrameTestFrame* pFrame = CFrameTestFrame::Make(kFrameRect);
         platform::user::input::PumpUntilIdle();
         state.PauseTiming();
-        const bool bRestored = pFrame->m_wndFormat.IsFloating() && !pFrame->m_wndSearch.IsVisible();
-        Destroy(pFrame);
-        if (!bRestored) {
+        if (!RestoredThenDestroyed(pFrame)) {
             state.SkipWithError("the saved state did not come back");
             return;
         }
