@@ -1,0 +1,91 @@
+#pragma once
+// The program's resource, command and control ids, shared by its code and its resource files
+// (res/app*.rsc), which read these #define lines; the values are fixed, since saved toolbar and
+// menu states and parameter files name commands by them.
+
+// Resources of the main window: its menu, accelerators, icon, document string and "Standard"
+// toolbar all carry this id.
+#define IDR_MAINFRAME 128
+#define IDR_FILE_TOOLBAR 239
+#define IDR_RESULT_TOOLBAR 241
+#define IDR_SEARCH_TOOLBAR 230
+// Hot images of the four toolbars, in the order of the toolbars above.
+#define IDB_STANDARD_HOT 205
+#define IDB_FILE_HOT 246
+#define IDB_RESULT_HOT 247
+#define IDB_SEARCH_HOT 234
+// Pop-up menus, registered with the context-menu manager as "PopUp Menu" and "Tree Menu".
+#define IDR_RESULT_POPUP 154
+#define IDR_TREE_POPUP 187
+// The network tree's node images and check-box states.
+#define IDB_TREE_NODES 133
+#define IDB_TREE_STATES 134
+// The IP range view's "Add" and "Delete" buttons.
+#define IDB_IP_ADD 244
+#define IDB_IP_DELETE 245
+// The about box and its picture, and the result view's form.
+#define IDD_ABOUTBOX 100
+#define IDB_ABOUT 228
+#define IDD_RESULT_FORM 101
+#define IDC_RESULT_LIST 1001
+#define IDC_LINK_WEB 1056
+#define IDC_LINK_MAIL 1057
+
+// Strings.
+#define IDS_PRODUCT_NAME 61204
+#define IDS_HOME_PAGE 61205
+
+// Status bar panes after the message pane.
+#define ID_INDICATOR_SCHEDULE 106
+#define ID_INDICATOR_PROGRESS 105
+#define ID_INDICATOR_COUNT 107
+
+// Bars and panes of the main window.
+#define ID_MENU_BAR 59398
+#define ID_TABBED_TOOLBAR 59392
+#define ID_STATUS_BAR 59393
+#define ID_SEARCH_AREA_PANE 108
+#define ID_OPTIONS_PANE 109
+#define ID_TRAY_ICON 171
+
+// Commands.
+#define ID_OPEN_RESULTS 32841
+#define ID_SAVE_RESULTS 32772
+#define ID_LOAD_SEARCH_PARAMETERS 32843
+#define ID_SAVE_SEARCH_PARAMETERS 32844
+#define ID_COPY_FILES 32773
+#define ID_MOVE_TO 32830
+#define ID_RENAME_FILE 32827
+#define ID_DELETE_FILES 32825
+#define ID_COPY_PATH 32779
+#define ID_FIND_IN_RESULT_LIST 32824
+#define ID_FIND_COMBO 32833
+#define ID_SELECT_ALL 32778
+#define ID_UNIQUE_RESULTS 32837
+#define ID_SORT_BY_NAME 32812
+#define ID_SORT_BY_SIZE 32813
+#define ID_SORT_BY_PATH 32814
+#define ID_SORT_BY_CREATED 32836
+#define ID_SORT_BY_MODIFIED 32838
+#define ID_SORT_BY_ACCESSED 32839
+#define ID_DELETE_ITEMS_FROM_LIST 32782
+#define ID_INVERT_SELECTION 32798
+#define ID_INVERT_TREE_SELECTION 32819
+#define ID_VIEW_STANDARD_TOOLBAR 59392
+#define ID_VIEW_SEARCH_TOOLBAR 32857
+#define ID_VIEW_SEARCH_AREA 32858
+#define ID_VIEW_SEARCH_OPTIONS 32859
+#define ID_ADVANCED_SEARCH_OPTIONS 32854
+#define ID_SETTINGS 32802
+#define ID_SCHEDULE_SEARCH 32816
+#define ID_FILE_MASK 32852
+#define ID_START 32853
+#define ID_STOP 32855
+#define ID_MAP_NETWORK_DRIVE 32790
+#define ID_TRAY_OPEN 32799
+#define ID_HOME_PAGE 32804
+#define ID_SEND_MAIL 32808
+#define ID_APP_HELP 57670
+#define ID_OPEN_RUN 32806
+#define ID_PROPERTIES 32807
+#define ID_OPEN_CONTAINING_FOLDER 32811
