@@ -112,8 +112,10 @@ CResultImport::Outcome CResultImport::Load(CMyQXVPListCtrl& list, const CString&
             if (std::optional<CFoundItem> item = LookUp(folder, name)) {
                 list.AddItem(*item);
                 progress.StepIt();
-                cancelled = !progress.PeekAndPump(TRUE);
             }
+            // After every entry, found or gone: a file of entries that no longer exist must not
+            // leave the program deaf to Cancel while it checks them all.
+            cancelled = !progress.PeekAndPump(TRUE);
             name.Empty();
             folder.Empty();
         }

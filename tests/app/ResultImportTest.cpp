@@ -182,4 +182,18 @@ TEST_F(ResultImportTest, CancelInTheProgressWindowStopsTheLoadingWhileTheRestWai
     EXPECT_TRUE(m_parent.IsWindowEnabled());
 }
 
+TEST_F(ResultImportTest, EscapeStopsALoadingWhoseEntriesAreAllGone) {
+    for (int i = 0; i < 20; ++i)
+        m_list.AddItem(MakeFile("gone" + std::to_string(i) + ".txt", "x"));
+    const CString path = WriteXml();
+    for (int i = 0; i < 20; ++i)
+        fs::remove(m_dir.Path() / ("gone" + std::to_string(i) + ".txt"));
+
+    // The user presses Escape as the loading begins: the program must still be listening, though
+    // no entry it checks exists.
+    input::TypeKey(VK_ESCAPE);
+    EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent), CResultImport::Outcome::kCancelled);
+    EXPECT_EQ(m_list.GetItemCount(), 0);
+}
+
 } // namespace
