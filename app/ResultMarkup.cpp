@@ -10,9 +10,13 @@ namespace {
 
 constexpr wchar_t kReplacement = 0xFFFD;
 
-// Controls other than tab and line breaks may not stand in an XML document even as references.
-bool IsForbiddenControl(wchar_t ch) {
-    return ch < 0x20 && ch != L'\t' && ch != L'\n' && ch != L'\r';
+// Characters an XML document may not hold even as references: controls other than tab and line
+// breaks, the two non-characters at the end of the basic plane, and lone surrogates, which stand
+// for bytes of a file name that are not UTF-8 and would otherwise go into the file as those raw
+// bytes. Such a name comes back from the file changed, so its entry is not found again.
+bool IsNotXmlCharacter(wchar_t ch) {
+    return (ch < 0x20 && ch != L'\t' && ch != L'\n' && ch != L'\r') || (ch >= 0xD800 && ch <= 0xDFFF) ||
+           ch == 0xFFFE || ch == 0xFFFF;
 }
 
 const struct {
@@ -80,7 +84,7 @@ CString Escape(const CString& text) {
             out += L"&#13;";
             break;
         default:
-            out += IsForbiddenControl(ch) ? kReplacement : ch;
+            out += IsNotXmlCharacter(ch) ? kReplacement : ch;
         }
     }
     return CString(std::move(out));

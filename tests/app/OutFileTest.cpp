@@ -129,6 +129,16 @@ TEST_F(OutFileTest, NamesThatWouldBreakEachFormAreWrittenSoTheFormHolds) {
     }
 }
 
+TEST_F(OutFileTest, MarkupHoldsOnlyUtf8WhateverBytesANameHas) {
+    m_list.AddItem(Found(L"/data/", L"caf\xDCE9-\xDCFF.txt", 9)); // a Latin-1 name: bytes 0xE9, 0xFF
+    for (const char* target : {"t.xml", "t.html"}) {
+        const std::string markup = Export(target);
+        EXPECT_NE(markup.find("caf\xEF\xBF\xBD-\xEF\xBF\xBD.txt"), std::string::npos)
+            << target << ": each such byte as the replacement character";
+        EXPECT_EQ(markup.find('\xFF'), std::string::npos) << target;
+    }
+}
+
 TEST_F(OutFileTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
     const fs::path target = m_dir.Path() / "keep.txt";
     std::ofstream(target) << "old results";
