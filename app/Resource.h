@@ -30,6 +30,15 @@
 #define IDC_RESULT_LIST 1001
 #define IDC_LINK_WEB 1056
 #define IDC_LINK_MAIL 1057
+// The search options pane's controls.
+#define IDC_SHARE_MASK 1041
+#define IDC_CONTAINING_TEXT 1049
+#define IDC_DATE_KIND 1002
+#define IDC_DATE_FROM 1065
+#define IDC_DATE_TO 1066
+#define IDC_SIZE_MODE 1039
+#define IDC_SIZE_NUMBER 1043
+#define IDC_SIZE_UNIT 1050
 
 // Strings.
 #define IDS_PRODUCT_NAME 61204
