@@ -1,0 +1,123 @@
+// The program's pictures as the toolbars, the IP range view's buttons and the window manager load
+// and draw them: one picture per button, drawn transparently on any button face, the same picture
+// for a command on every bar, and an icon drawn for each size it is shown at.
+
+#include "app/Resource.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/gdi/Image.h"
+#include "tests/gdi/Canvas.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/foundation/ToolBarImages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// A face no picture uses, so every pixel that shows it was left transparent.
+constexpr std::uint32_t kPaper = 0x00106010;
+
+struct StripCase {
+    UINT id, hotId;
+    int pictures;
+};
+
+// One picture per button that is not a separator, boxes included, in the bars' order.
+constexpr StripCase kStrips[] = {
+    {IDR_MAINFRAME, IDB_STANDARD_HOT, 8},
+    {IDR_FILE_TOOLBAR, IDB_FILE_HOT, 9},
+    {IDR_RESULT_TOOLBAR, IDB_RESULT_HOT, 8},
+    {IDR_SEARCH_TOOLBAR, IDB_SEARCH_HOT, 4},
+    {IDB_IP_ADD, IDB_IP_ADD, 1},
+    {IDB_IP_DELETE, IDB_IP_DELETE, 1},
+};
+
+bool ShowsPaper(gditest::Canvas& canvas, int left, int top, int right, int bottom) {
+    return canvas.CountInside(left, top, right, bottom, kPaper) > 0;
+}
+
+bool DrawsInk(gditest::Canvas& canvas, int left, int top, int right, int bottom) {
+    return canvas.CountInside(left, top, right, bottom, kPaper) < (right - left) * (bottom - top);
+}
+
+TEST(AppImagesTest, EveryStripHoldsItsPicturesAndDrawsThemOnTheButtonFace) {
+    for (const StripCase& c : kStrips) {
+        for (const UINT id : {c.id, c.hotId}) {
+            SCOPED_TRACE(testing::Message() << "bitmap " << id);
+            CQXVPToolBarImages images;
+            images.SetImageSize(CSize(16, 16));
+            ASSERT_TRUE(images.Load(id));
+            EXPECT_EQ(images.GetCount(), c.pictures);
+            // The toolbar draws with the face as the transparent colour, as here.
+            images.SetTransparentColor(GlobalDataInstance().colorBtnFace);
+            gditest::Canvas canvas(16 * c.pictures, 16, kPaper);
+            CDC dc;
+            dc.Attach(canvas.dc);
+            CQXVPDrawState ds;
+            ASSERT_TRUE(images.PrepareDrawImage(ds));
+            for (int i = 0; i < c.pictures; ++i)
+                EXPECT_TRUE(images.DrawImage(&dc, 16 * i, 0, i));
+            images.EndDrawImage(ds);
+            dc.Detach();
+            for (int i = 0; i < c.pictures; ++i) {
+                const int left = 16 * i;
+                EXPECT_TRUE(ShowsPaper(canvas, left, 0, left + 16, 16))
+                    << "picture " << i << " has no background";
+                EXPECT_TRUE(DrawsInk(canvas, left + 4, 4, left + 12, 12)) << "picture " << i << " is empty";
+            }
+        }
+    }
+}
+
+TEST(AppImagesTest, ACommandHasTheSamePictureOnEveryBar) {
+    // Open Results and Save Results lead the "Standard", "File" and "Result List" bars; Select All
+    // and Invert Selection follow them on the last two.
+    struct Shared {
+        UINT first, second;
+        int pictures;
+    };
+    const auto pixelsOf = [](UINT id, int picture) {
+        HBITMAP bitmap = LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
+        EXPECT_NE(bitmap, nullptr) << "bitmap " << id;
+        gditest::Canvas canvas(16, 16);
+        HDC source = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(source, bitmap);
+        BitBlt(canvas.dc, 0, 0, 16, 16, source, 16 * picture, 0, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+        DeleteObject(bitmap);
+        return std::vector<std::uint32_t>(canvas.bits, canvas.bits + 256);
+    };
+    for (const Shared& s :
+         {Shared{IDR_MAINFRAME, IDR_FILE_TOOLBAR, 2}, Shared{IDR_MAINFRAME, IDR_RESULT_TOOLBAR, 2},
+          Shared{IDR_FILE_TOOLBAR, IDR_RESULT_TOOLBAR, 4}}) {
+        for (int picture = 0; picture < s.pictures; ++picture)
+            EXPECT_EQ(pixelsOf(s.first, picture), pixelsOf(s.second, picture))
+                << "picture " << picture << " of bitmaps " << s.first << " and " << s.second;
+    }
+}
+
+TEST(AppImagesTest, TheProgramIconIsDrawnForEachSizeItIsShownAt) {
+    for (const int size : {16, 32, 48}) {
+        SCOPED_TRACE(testing::Message() << size << " pixels");
+        const HICON icon = static_cast<HICON>(
+            LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+        EXPECT_EQ(CSize(bitmap.bmWidth, bitmap.bmHeight), CSize(size, size));
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        gditest::Canvas canvas(size, size, kPaper);
+        EXPECT_TRUE(DrawIconEx(canvas.dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL));
+        EXPECT_EQ(canvas.At(0, 0), kPaper) << "the corner is transparent";
+        EXPECT_TRUE(DrawsInk(canvas, size / 4, size / 4, size * 3 / 4, size * 3 / 4));
+        DestroyIcon(icon);
+    }
+}
+
+} // namespace
