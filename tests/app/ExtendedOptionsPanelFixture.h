@@ -1,0 +1,163 @@
+#pragma once
+// The options pane in a framework main frame made the way the program makes it (the pane created
+// with the program's caption, id and styles, docked at the left), with the application object of
+// the test in a registry of its own, the test clock standing still, and the gestures a user makes
+// on the pane: clicks on group captions, typing into the edits, choosing a combo box's item.
+
+#include "app/ExtendedOptionsPanel.h"
+#include "app/Resource.h"
+#include "engine/Orvane.h"
+#include "platform/afx/BarStyles.h"
+#include "platform/afx/WinApp.h"
+#include "platform/user/InputDriver.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "ui/frames/FrameWnd.h"
+#include "ui/frames/TasksGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace optionstest {
+
+class COptionsTestFrame : public CQXVPFrameWnd {
+public:
+    // A visible frame at the rectangle (screen coordinates) with the pane docked at its left; null
+    // when a window could not be made.
+    static COptionsTestFrame* Make(const RECT& rect) {
+        auto* pFrame = new COptionsTestFrame;
+        if (!pFrame->Create(nullptr, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
+            delete pFrame;
+            return nullptr;
+        }
+        pFrame->RecalcLayout();
+        return pFrame;
+    }
+
+    CWnd m_wndView;
+    CExtendedOptionsPanel m_wndOptions;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+        if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE,
+                                AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
+                                WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+            return -1;
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!m_wndOptions.Create(L"Advanced Search Options", this, CRect(0, 0, 250, 250), TRUE,
+                                 ID_OPTIONS_PANE,
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_ALIGN_LEFT |
+                                     CBRS_BORDER_RIGHT | CBRS_FLOAT_MULTI,
+                                 0x20, 0x0F))
+            return -1;
+        m_wndOptions.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_wndOptions, AFX_IDW_DOCKBAR_LEFT);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+inline BEGIN_MESSAGE_MAP(COptionsTestFrame, CQXVPFrameWnd) ON_WM_CREATE() END_MESSAGE_MAP()
+
+    // The pane's groups in the order they stand.
+    enum Group {
+        kShare = 0,
+        kText = 1,
+        kDate = 2,
+        kSize = 3
+    };
+
+class OptionsPaneTest : public dockingtest::FrameTest<COptionsTestFrame> {
+protected:
+    OptionsPaneTest() : FrameTest(31'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        m_pRegistry = std::make_unique<toolbarstest::RegistryScope>();
+        m_pApp = std::make_unique<CWinApp>(L"Orvane");
+        m_pApp->SetRegistryKey(L"Orvane");
+        COrvane::searchCriteria = SearchCriteria{};
+        MakeFrame();
+    }
+
+    void TearDown() override {
+        platform::user::input::ReleaseButton();
+        platform::user::input::PumpUntilIdle();
+        FrameTest::TearDown();
+        m_pApp.reset();
+        m_pRegistry.reset();
+    }
+
+    void MakeFrame() {
+        Adopt(COptionsTestFrame::Make(CRect(60, 40, 860, 740)));
+        ASSERT_NE(m_pFrame, nullptr);
+        platform::user::input::PumpUntilIdle();
+    }
+
+    CExtendedOptionsPanel& Pane() { return m_pFrame->m_wndOptions; }
+    CQXVPTasksGroup& GroupOf(Group nGroup) { return *Pane().GetGroup(nGroup); }
+    CWnd& Control(UINT nID) { return *Pane().GetDlgItem(nID); }
+
+    // A click at a point of the pane's client area. The hand waits first, as a user does, so that
+    // two clicks are never a double click.
+    void ClickAt(CPoint ptClient) {
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        Pane().ClientToScreen(&ptClient);
+        dockingtest::Press(ptClient);
+        dockingtest::Release();
+    }
+    // Clicks the group's caption until the group is in the state asked for, the collapse animation
+    // run to its end each time.
+    void SetExpanded(Group nGroup, bool bExpanded) {
+        for (int i = 0; i < 2 && (GroupOf(nGroup).m_bIsCollapsed != FALSE) == bExpanded; ++i) {
+            ClickAt(GroupOf(nGroup).m_rect.CenterPoint());
+            dockingtest::RunClock(400);
+        }
+        ASSERT_EQ(GroupOf(nGroup).m_bIsCollapsed == FALSE, bExpanded);
+    }
+    void ClickControl(UINT nID) {
+        CRect rect;
+        Control(nID).GetWindowRect(rect);
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        dockingtest::Press(CPoint(rect.left + 4, rect.CenterPoint().y));
+        dockingtest::Release();
+    }
+    // Clicks into the edit, selects what it holds and types the text over it.
+    void TypeInto(UINT nID, const std::wstring& text) {
+        namespace input = platform::user::input;
+        ClickControl(nID);
+        input::TypeKey(VK_HOME);
+        input::PressKey(VK_SHIFT);
+        input::TypeKey(VK_END);
+        input::ReleaseKey(VK_SHIFT);
+        input::TypeKey(VK_DELETE);
+        input::TypeText(text.c_str());
+        input::PumpUntilIdle();
+    }
+    // Opens the combo box's list with a click and clicks the item.
+    void Choose(UINT nID, int nItem) {
+        auto& combo = static_cast<CComboBox&>(Control(nID));
+        ClickControl(nID);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(combo.GetComboBoxInfo(&info));
+        ASSERT_TRUE(::IsWindowVisible(info.hwndList)) << "the click drops the list";
+        CRect rectItem;
+        ::SendMessageW(info.hwndList, LB_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(&rectItem));
+        CPoint pt = rectItem.CenterPoint();
+        ::ClientToScreen(info.hwndList, &pt);
+        dockingtest::MoveTo(pt);
+        dockingtest::Press(pt);
+        dockingtest::Release();
+    }
+
+    std::unique_ptr<toolbarstest::RegistryScope> m_pRegistry;
+    std::unique_ptr<CWinApp> m_pApp;
+};
+
+} // namespace optionstest
