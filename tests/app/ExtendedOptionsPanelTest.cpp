@@ -5,7 +5,10 @@
 #include "tests/app/ExtendedOptionsPanelFixture.h"
 
 #include "platform/afx/ComboBox.h"
+#include "platform/base/FileTime.h"
 #include "ui/frames/Task.h"
+
+#include <limits>
 
 namespace {
 
@@ -47,6 +50,157 @@ TEST_F(OptionsPaneTest, FourCollapsedGroupsWithTheirControlsAndFirstValues) {
     EXPECT_EQ(TextOf(Control(IDC_DATE_KIND)), L"files Created");
     const COleDateTime from(static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_FROM)).GetDate());
     EXPECT_EQ(from, CExtendedOptionsPanel::PreviousMonthDay(COleDateTime::GetCurrentTime()));
+}
+
+TEST_F(OptionsPaneTest, WithEveryGroupCollapsedASearchHasNoSizeTextOrDateConditionAndKeepsTheShareMask) {
+    SearchCriteria& criteria = COrvane::searchCriteria;
+    criteria.bSizeFilter = criteria.bTextFilter = criteria.bDateFilter = TRUE;
+    Pane().GetOptions();
+    EXPECT_FALSE(criteria.bSizeFilter);
+    EXPECT_FALSE(criteria.bTextFilter);
+    EXPECT_FALSE(criteria.bDateFilter);
+    EXPECT_EQ(criteria.strShareMask, L"") << "empty at first";
+
+    // A mask typed while the group is expanded is the search's mask, also once the group is
+    // collapsed again and its text changed behind it; an empty expanded mask is taken too.
+    SetExpanded(kShare, true);
+    TypeInto(IDC_SHARE_MASK, L"music*;video");
+    Pane().GetOptions();
+    EXPECT_EQ(criteria.strShareMask, L"music*;video");
+    SetExpanded(kShare, false);
+    Control(IDC_SHARE_MASK).SetWindowText(L"docs");
+    Pane().GetOptions();
+    EXPECT_EQ(criteria.strShareMask, L"music*;video");
+    SetExpanded(kShare, true);
+    TypeInto(IDC_SHARE_MASK, L"");
+    Pane().GetOptions();
+    EXPECT_EQ(criteria.strShareMask, L"");
+}
+
+TEST_F(OptionsPaneTest, TheSizeLimitFollowsTheTypedNumberTheChosenUnitAndMode) {
+    struct Case {
+        const wchar_t* typed;
+        int nUnit;
+        int nMode;
+        std::int64_t nLimit;
+    };
+    const Case cases[] = {
+        {L"2", 2, 0, 2'048'000}, {L"2", 1, 1, 2'048}, {L"2", 0, 0, 2},
+        {L"", 1, 0, 0},          {L"7x5", 0, 1, 75}, // the edit takes digits only
+    };
+    SetExpanded(kSize, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeInto(IDC_SIZE_NUMBER, c.typed);
+        Choose(IDC_SIZE_UNIT, c.nUnit);
+        Choose(IDC_SIZE_MODE, c.nMode);
+        COrvane::searchCriteria.bSizeFilter = FALSE;
+        Pane().GetOptions();
+        EXPECT_TRUE(COrvane::searchCriteria.bSizeFilter);
+        EXPECT_EQ(COrvane::searchCriteria.nSizeLimit, c.nLimit);
+        EXPECT_EQ(COrvane::searchCriteria.nSizeMode, c.nMode);
+    }
+
+    // Collapsed, the limit and the mode stay as they were and the filter is off.
+    SetExpanded(kSize, false);
+    Pane().GetOptions();
+    EXPECT_FALSE(COrvane::searchCriteria.bSizeFilter);
+    EXPECT_EQ(COrvane::searchCriteria.nSizeLimit, 75);
+    EXPECT_EQ(COrvane::searchCriteria.nSizeMode, SearchCriteria::kAtMost);
+}
+
+TEST(ExtendedOptionsPanelSize, NumbersUnitsAndLimitsBeyondSixtyFourBits) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const wchar_t* number;
+        int nUnit;
+        std::int64_t nLimit;
+    };
+    const Case cases[] = {
+        {L"2", 0, 2},
+        {L"2", 1, 2'048},
+        {L"2", 2, 2'048'000},
+        {L"2", -1, 2'048'000}, // no unit chosen counts as megabytes
+        {L"", 2, 0},
+        {L"12abc", 0, 12},
+        {L"9223372036854775807", 0, kLargest},
+        {L"9223372036854775808", 0, kLargest},
+        {L"99999999999999999999999", 1, kLargest},
+        {L"9007199254741", 2, kLargest},
+        {L"9007199254740", 2, 9'007'199'254'740LL * 1'024'000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CExtendedOptionsPanel::SizeLimit(c.number, c.nUnit), c.nLimit)
+            << c.number << " unit " << c.nUnit;
+}
+
+TEST_F(OptionsPaneTest, AnExpandedTextGroupFiltersOnlyWithAText) {
+    SetExpanded(kText, true);
+    Pane().GetOptions();
+    EXPECT_FALSE(COrvane::searchCriteria.bTextFilter) << "expanded but empty";
+
+    TypeInto(IDC_CONTAINING_TEXT, L"needle");
+    Pane().GetOptions();
+    EXPECT_TRUE(COrvane::searchCriteria.bTextFilter);
+    EXPECT_EQ(COrvane::searchCriteria.strText, L"needle");
+
+    SetExpanded(kText, false);
+    Pane().GetOptions();
+    EXPECT_FALSE(COrvane::searchCriteria.bTextFilter);
+}
+
+TEST_F(OptionsPaneTest, TheDateRangeRunsFromTheFirstDaysMidnightToTheLastSecondOfTheLastDay) {
+    SetExpanded(kDate, true);
+    Choose(IDC_DATE_KIND, CFindDate::kModified);
+    static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_FROM)).SetDate(COleDateTime(2026, 3, 3, 0, 0, 0).m_dt);
+    static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_TO)).SetDate(COleDateTime(2026, 3, 5, 0, 0, 0).m_dt);
+    Pane().GetOptions();
+    const SearchCriteria& criteria = COrvane::searchCriteria;
+    ASSERT_TRUE(criteria.bDateFilter);
+    EXPECT_EQ(criteria.dateFilter.nWhichTime, CFindDate::kModified);
+    EXPECT_EQ(criteria.dateFilter.dateFrom, COleDateTime(2026, 3, 3, 0, 0, 0));
+    EXPECT_EQ(criteria.dateFilter.dateTo, COleDateTime(2026, 3, 5, 23, 59, 59));
+
+    // What the engine then accepts, by the files' modified time.
+    struct Case {
+        COleDateTime modified;
+        bool bAccepted;
+    };
+    const Case cases[] = {{COleDateTime(2026, 3, 2, 23, 59, 59), false},
+                          {COleDateTime(2026, 3, 3, 0, 0, 0), true},
+                          {COleDateTime(2026, 3, 5, 23, 59, 59), true},
+                          {COleDateTime(2026, 3, 6, 0, 0, 0), false}};
+    for (const Case& c : cases) {
+        WIN32_FIND_DATAW entry{};
+        SYSTEMTIME local{};
+        c.modified.GetAsSystemTime(local);
+        FILETIME localTime{};
+        ::SystemTimeToFileTime(&local, &localTime);
+        ::LocalFileTimeToFileTime(&localTime, &entry.ftLastWriteTime);
+        EXPECT_EQ(criteria.dateFilter.IsInRange(entry) != FALSE, c.bAccepted)
+            << c.modified.Format().GetString();
+    }
+
+    SetExpanded(kDate, false);
+    Pane().GetOptions();
+    EXPECT_FALSE(criteria.bDateFilter);
+}
+
+TEST(ExtendedOptionsPanelFrom, TheSameDayOfThePreviousMonthOrItsLastDay) {
+    struct Case {
+        COleDateTime now;
+        COleDateTime from;
+    };
+    const Case cases[] = {
+        {COleDateTime(2026, 5, 13, 14, 25, 7), COleDateTime(2026, 4, 13, 0, 0, 0)},
+        {COleDateTime(2026, 1, 31, 9, 0, 0), COleDateTime(2025, 12, 31, 0, 0, 0)},
+        {COleDateTime(2026, 3, 31, 9, 0, 0), COleDateTime(2026, 2, 28, 0, 0, 0)},
+        {COleDateTime(2024, 3, 30, 9, 0, 0), COleDateTime(2024, 2, 29, 0, 0, 0)},
+        {COleDateTime(2026, 5, 31, 23, 59, 59), COleDateTime(2026, 4, 30, 0, 0, 0)},
+        {COleDateTime(2026, 3, 1, 0, 0, 0), COleDateTime(2026, 2, 1, 0, 0, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CExtendedOptionsPanel::PreviousMonthDay(c.now), c.from) << c.now.Format().GetString();
 }
 
 } // namespace
