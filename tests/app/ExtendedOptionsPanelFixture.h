@@ -7,7 +7,6 @@
 #include "app/ExtendedOptionsPanel.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
-#include "platform/afx/BarStyles.h"
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/FrameTest.h"
@@ -27,50 +26,18 @@ class COptionsTestFrame : public CQXVPFrameWnd {
 public:
     // A visible frame at the rectangle (screen coordinates) with the pane docked at its left; null
     // when a window could not be made.
-    static COptionsTestFrame* Make(const RECT& rect) {
-        auto* pFrame = new COptionsTestFrame;
-        if (!pFrame->Create(nullptr, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
-            delete pFrame;
-            return nullptr;
-        }
-        pFrame->RecalcLayout();
-        return pFrame;
-    }
+    static COptionsTestFrame* Make(const RECT& rect);
 
     CWnd m_wndView;
     CExtendedOptionsPanel m_wndOptions;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct) {
-        if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE,
-                                AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
-                                WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
-            return -1;
-        EnableDocking(CBRS_ALIGN_ANY);
-        if (!m_wndOptions.Create(L"Advanced Search Options", this, CRect(0, 0, 250, 250), TRUE,
-                                 ID_OPTIONS_PANE,
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_ALIGN_LEFT |
-                                     CBRS_BORDER_RIGHT | CBRS_FLOAT_MULTI,
-                                 0x20, 0x0F))
-            return -1;
-        m_wndOptions.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&m_wndOptions, AFX_IDW_DOCKBAR_LEFT);
-        return 0;
-    }
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
 };
 
-inline BEGIN_MESSAGE_MAP(COptionsTestFrame, CQXVPFrameWnd) ON_WM_CREATE() END_MESSAGE_MAP()
-
-    // The pane's groups in the order they stand.
-    enum Group {
-        kShare = 0,
-        kText = 1,
-        kDate = 2,
-        kSize = 3
-    };
+// The pane's groups in the order they stand.
+enum Group { kShare = 0, kText = 1, kDate = 2, kSize = 3 };
 
 class OptionsPaneTest : public dockingtest::FrameTest<COptionsTestFrame> {
 protected:
