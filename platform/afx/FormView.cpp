@@ -1,6 +1,7 @@
 #include "platform/afx/FormView.h"
 
 #include "platform/afx/FrameWnd.h"
+#include "platform/controls/CommCtrl.h"
 #include "platform/user/ResourceApi.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CView)
@@ -39,6 +40,8 @@ BOOL CFormView::CreateTemplateControls() {
     if (!dialogTemplate) {
         return FALSE;
     }
+    // The template may hold common controls (a list or a tree) that no wrapper has registered yet.
+    InitCommonControls();
     // The form holds its controls as a DS_CONTROL dialog would: Tab reaches into it from outside.
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     return platform::user::CreateDialogItems(m_hWnd, *dialogTemplate, AfxGetResourceHandle(),
