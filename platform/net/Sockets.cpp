@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstring>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 namespace {
 
 constexpr WORD kHighestVersion = MAKEWORD(2, 2);
@@ -52,3 +55,22 @@ int WSACleanup() {
 int WSAGetLastError() {
     return t_lastError;
 }
+
+namespace platform::net {
+
+std::vector<DWORD> InterfaceAddresses() {
+    std::vector<DWORD> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return addresses;
+    for (const ifaddrs* each = list; each != nullptr; each = each->ifa_next) {
+        if (each->ifa_addr == nullptr || each->ifa_addr->sa_family != AF_INET ||
+            (each->ifa_flags & IFF_UP) == 0)
+            continue;
+        addresses.push_back(ntohl(reinterpret_cast<const sockaddr_in*>(each->ifa_addr)->sin_addr.s_addr));
+    }
+    freeifaddrs(list);
+    return addresses;
+}
+
+} // namespace platform::net

@@ -38,3 +38,13 @@ int WSAStartup(WORD wVersionRequested, LPWSADATA lpWSAData);
 int WSACleanup();
 // The error of the calling thread's last failed WSAStartup or WSACleanup.
 int WSAGetLastError();
+
+#include <vector>
+
+namespace platform::net {
+
+// The IPv4 addresses of the computer's interfaces that are up, loopback included, in the system's
+// order and in host order (a.b.c.d with a in the high byte); empty when they cannot be read.
+std::vector<DWORD> InterfaceAddresses();
+
+} // namespace platform::net

@@ -1,0 +1,175 @@
+#pragma once
+// The search-area pane in a framework main frame made the way the program makes it (the pane
+// created with the program's caption, id and styles, docked at the left), with the application
+// object of the test in a registry of its own and the test clock standing still, and the gestures
+// a user makes on the pane and its IP range view: clicks on tabs, buttons and rows, and addresses
+// typed into the address controls.
+
+#include "app/LeftDocPanel.h"
+#include "app/Resource.h"
+#include "engine/Orvane.h"
+#include "platform/afx/BarStyles.h"
+#include "platform/afx/WinApp.h"
+#include "platform/user/InputDriver.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "ui/frames/FrameWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace searchareatest {
+
+class CSearchAreaTestFrame : public CQXVPFrameWnd {
+public:
+    // A visible frame at the rectangle (screen coordinates) with the pane docked at its left; null
+    // when a window could not be made.
+    static CSearchAreaTestFrame* Make(const RECT& rect) {
+        auto* pFrame = new CSearchAreaTestFrame;
+        if (!pFrame->Create(nullptr, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
+            delete pFrame;
+            return nullptr;
+        }
+        pFrame->RecalcLayout();
+        return pFrame;
+    }
+
+    CWnd m_wndView;
+    CLeftDocPanel m_wndSearchArea;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+        if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE,
+                                AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
+                                WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+            return -1;
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!m_wndSearchArea.Create(L"Search Area", this, CRect(0, 0, 250, 250), TRUE, ID_SEARCH_AREA_PANE,
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                        CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_FLOAT_MULTI,
+                                    0x20, 0x0F))
+            return -1;
+        m_wndSearchArea.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_wndSearchArea, AFX_IDW_DOCKBAR_LEFT);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+inline BEGIN_MESSAGE_MAP(CSearchAreaTestFrame, CQXVPFrameWnd) ON_WM_CREATE() END_MESSAGE_MAP()
+
+    class SearchAreaTest : public dockingtest::FrameTest<CSearchAreaTestFrame> {
+protected:
+    SearchAreaTest() : FrameTest(37'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        m_pRegistry = std::make_unique<toolbarstest::RegistryScope>();
+        m_pApp = std::make_unique<CWinApp>(L"Orvane");
+        m_pApp->SetRegistryKey(L"Orvane");
+        ClearRanges();
+    }
+
+    void TearDown() override {
+        platform::user::input::ReleaseButton();
+        platform::user::input::PumpUntilIdle();
+        FrameTest::TearDown();
+        ClearRanges();
+        m_pApp.reset();
+        m_pRegistry.reset();
+    }
+
+    static void ClearRanges() {
+        COrvane::additionalRanges.RemoveAll();
+        COrvane::excludedRanges.RemoveAll();
+        COrvane::nSearchRangeIndex = -1;
+    }
+
+    void MakeFrame() {
+        Adopt(CSearchAreaTestFrame::Make(CRect(60, 40, 860, 740)));
+        ASSERT_NE(m_pFrame, nullptr);
+        platform::user::input::PumpUntilIdle();
+    }
+    // Closes the frame as the user does, so that the panes write their settings.
+    void CloseFrame() {
+        m_pFrame->SendMessage(WM_CLOSE);
+        platform::user::input::PumpUntilIdle();
+        ASSERT_FALSE(::IsWindow(m_hFrame));
+        Adopt(nullptr);
+    }
+
+    CLeftDocPanel& Pane() { return m_pFrame->m_wndSearchArea; }
+    CIPRangeView& View() { return Pane().GetIpRangeView(); }
+    CWnd& Control(UINT nID) { return *View().GetDlgItem(static_cast<int>(nID)); }
+    bool Shown(UINT nID) { return ::IsWindowVisible(Control(nID).GetSafeHwnd()) != FALSE; }
+
+    // A click in the middle of the window's rectangle; the hand waits first, as a user does, so that
+    // two clicks are never a double click.
+    static void ClickOn(const CRect& rectScreen, std::initializer_list<BYTE> held = {}) {
+        namespace input = platform::user::input;
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        for (const BYTE vk : held)
+            input::PressKey(vk);
+        dockingtest::Press(rectScreen.CenterPoint());
+        dockingtest::Release();
+        for (const BYTE vk : held)
+            input::ReleaseKey(vk);
+        input::PumpUntilIdle();
+    }
+    void ClickControl(UINT nID) {
+        CRect rect;
+        Control(nID).GetWindowRect(rect);
+        ClickOn(rect);
+    }
+    // Clicks the tab with the label.
+    void ClickTab(const wchar_t* label) {
+        CQXVPTabWnd& tabs = Pane().GetTabWnd();
+        for (int i = 0; i < tabs.GetTabsNum(); ++i) {
+            CString text;
+            CRect rect;
+            if (tabs.GetTabLabel(i, text) && text == label && tabs.GetTabRect(i, rect)) {
+                tabs.ClientToScreen(&rect);
+                ClickOn(rect);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab labelled " << CString(label).Str().size();
+    }
+    // Clicks into the address control's first field, selects it and types the dotted address over
+    // what the fields held; each field the typing reaches is selected whole as it is entered.
+    void TypeAddress(UINT nID, const wchar_t* address) {
+        namespace input = platform::user::input;
+        CRect rect;
+        Control(nID).GetWindowRect(rect);
+        ClickOn(CRect(rect.left + 2, rect.top, rect.left + 12, rect.bottom));
+        input::TypeKey(VK_HOME);
+        input::PressKey(VK_SHIFT);
+        input::TypeKey(VK_END);
+        input::ReleaseKey(VK_SHIFT);
+        // One key at a time, each taken in before the next, as the fields hand the focus on.
+        for (const wchar_t* each = address; *each != L'\0'; ++each) {
+            const wchar_t key[2] = {*each, L'\0'};
+            input::TypeText(key);
+            input::PumpUntilIdle();
+        }
+    }
+    // Clicks the list's row, with the keys held.
+    void ClickRow(UINT nList, int nRow, std::initializer_list<BYTE> held = {}) {
+        auto& list = static_cast<CListCtrl&>(Control(nList));
+        CRect rect;
+        ASSERT_TRUE(list.GetItemRect(nRow, &rect, LVIR_BOUNDS));
+        list.ClientToScreen(&rect);
+        ClickOn(rect, held);
+    }
+
+    std::unique_ptr<toolbarstest::RegistryScope> m_pRegistry;
+    std::unique_ptr<CWinApp> m_pApp;
+};
+
+} // namespace searchareatest
