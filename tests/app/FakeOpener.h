@@ -1,0 +1,64 @@
+#pragma once
+// The desktop's opener replaced, for one test, by the fake opener of tests/shell, which writes the
+// arguments it was handed into the test's folder; or by a program that does not exist, which the
+// shell reports as no application for the target. The test waits for the launched children
+// themselves, with a limit, never for the clock.
+
+#include "platform/shell/Launcher.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+class FakeOpener {
+public:
+    FakeOpener() {
+        ::setenv("ORVANE_FAKE_OPENER_LOG", Log().c_str(), 1);
+        platform::shell::SetToolPath("xdg-open", ORVANE_FAKE_OPENER);
+    }
+    ~FakeOpener() {
+        EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+        platform::shell::SetToolPath("xdg-open", "");
+        ::unsetenv("ORVANE_FAKE_OPENER_LOG");
+    }
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
+
+    // From now on nothing can open anything.
+    void Break() { platform::shell::SetToolPath("xdg-open", (m_dir / "no-such-opener").string()); }
+
+    // The arguments of the last opener that ran, once every launched one has ended; none when
+    // none ran since the last call.
+    std::optional<std::vector<std::string>> Opened() {
+        if (!platform::shell::WaitForLaunched(std::chrono::seconds(10)))
+            return std::nullopt;
+        std::ifstream in(Log(), std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::filesystem::remove(Log());
+        std::vector<std::string> arguments;
+        std::size_t at = 0;
+        for (std::size_t end; (end = record.find('\0', at)) != std::string::npos; at = end + 1)
+            arguments.push_back(record.substr(at, end - at));
+        return arguments;
+    }
+
+private:
+    std::string Log() const { return (m_dir / "opener.log").string(); }
+
+    testsupport::TempDir m_dir;
+};
+
+} // namespace apptest
