@@ -137,9 +137,13 @@ LRESULT DefaultHandling(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(StateFor(hDlg)->layout.font);
     case WM_ERASEBKGND: {
+        // The dialog's own answer to WM_CTLCOLORDLG is its background; without one, the face.
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(hDlg, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hDlg)));
         RECT rc;
         GetClientRect(hDlg, &rc);
-        FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_3DFACE));
+        FillRect(reinterpret_cast<HDC>(wParam), &rc,
+                 brush != nullptr ? brush : GetSysColorBrush(COLOR_3DFACE));
         return TRUE;
     }
     case WM_NCDESTROY:

@@ -196,6 +196,30 @@ TEST_F(DialogTest, AControlOfAMissingClassFailsTheDialogUnlessNoFailCreate) {
     }
 }
 
+TEST_F(DialogTest, TheBackgroundIsTheBrushTheDialogAnswersForItself) {
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    for (const HBRUSH answer : {red, HBRUSH{}}) {
+        SCOPED_TRACE(answer != nullptr ? "red" : "no answer");
+        HWND asked = nullptr;
+        g_dialogProc = [&](HWND h, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
+            if (message == WM_CTLCOLORDLG) {
+                asked = reinterpret_cast<HWND>(lParam);
+                EXPECT_EQ(asked, h);
+                return reinterpret_cast<INT_PTR>(answer);
+            }
+            return message == WM_INITDIALOG;
+        };
+        ASSERT_NE(Create(Dialog(kVisibleDialog)), nullptr);
+        PumpUntilIdle();
+        EXPECT_EQ(asked, hDlg);
+        HDC dc = GetDC(hDlg);
+        EXPECT_EQ(GetPixel(dc, 5, 5), answer != nullptr ? RGB(255, 0, 0) : GetSysColor(COLOR_3DFACE));
+        ReleaseDC(hDlg, dc);
+        DestroyWindow(hDlg);
+    }
+    DeleteObject(red);
+}
+
 TEST_F(DialogTest, PlacementFollowsOwnerCentreAndControlStyles) {
     usertest::Recorder recorder({});
     const HWND owner = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
