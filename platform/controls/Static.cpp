@@ -62,6 +62,12 @@ UINT TextFormat(DWORD style) {
 
 Static::Static(HWND hwnd, const CREATESTRUCTW& cs) : m_hwnd(hwnd), m_instance(cs.hInstance) {}
 
+Static::~Static() {
+    if (m_loaded != nullptr) {
+        DeleteObject(m_loaded);
+    }
+}
+
 DWORD Static::Style() const {
     return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE));
 }
@@ -78,10 +84,21 @@ HANDLE Static::SetImage(HANDLE image) {
     return old;
 }
 
-void Static::LoadIconNamed(LPCWSTR name) {
+void Static::LoadImageNamed(LPCWSTR name) {
     LPCWSTR resource = ResourceName(name);
     if (resource != nullptr && (IS_INTRESOURCE(resource) || *resource != L'\0')) {
-        SetImage(LoadIconW(m_instance, resource));
+        HBITMAP bitmap = nullptr;
+        HANDLE image = nullptr;
+        if (Type() == SS_BITMAP) {
+            image = bitmap = LoadBitmapW(m_instance, resource);
+        } else {
+            image = LoadIconW(m_instance, resource);
+        }
+        const HANDLE old = SetImage(image);
+        if (old != nullptr && old == m_loaded) {
+            DeleteObject(m_loaded);
+        }
+        m_loaded = bitmap;
     }
 }
 
@@ -181,8 +198,8 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool notify = (Style() & SS_NOTIFY) != 0;
     switch (message) {
     case WM_CREATE:
-        if (Type() == SS_ICON) {
-            LoadIconNamed(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpszName);
+        if (IsImage()) {
+            LoadImageNamed(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpszName);
         }
         return 0;
     case WM_GETDLGCODE:
@@ -199,8 +216,8 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SETTEXT:
-        if (Type() == SS_ICON) {
-            LoadIconNamed(reinterpret_cast<LPCWSTR>(lParam));
+        if (IsImage()) {
+            LoadImageNamed(reinterpret_cast<LPCWSTR>(lParam));
             return TRUE;
         } else {
             const LRESULT result = DefWindowProcW(m_hwnd, message, wParam, lParam);
@@ -230,7 +247,11 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return Type() == SS_ICON ? reinterpret_cast<LRESULT>(m_image) : 0;
     case STM_SETIMAGE:
         if ((wParam == IMAGE_ICON && Type() == SS_ICON) || (wParam == IMAGE_BITMAP && Type() == SS_BITMAP)) {
-            return reinterpret_cast<LRESULT>(SetImage(reinterpret_cast<HANDLE>(lParam)));
+            const HANDLE old = SetImage(reinterpret_cast<HANDLE>(lParam));
+            if (old != nullptr && old == m_loaded) {
+                m_loaded = nullptr;
+            }
+            return reinterpret_cast<LRESULT>(old);
         }
         return 0;
     case STM_GETIMAGE:

@@ -9,6 +9,9 @@ namespace platform::controls {
 class Static {
 public:
     Static(HWND hwnd, const CREATESTRUCTW& cs);
+    ~Static();
+    Static(const Static&) = delete;
+    Static& operator=(const Static&) = delete;
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -17,8 +20,9 @@ private:
     bool IsImage() const { return Type() == SS_ICON || Type() == SS_BITMAP; }
     // Shows the image; unless it is centred, the control takes the image's size.
     HANDLE SetImage(HANDLE image);
-    // An icon's window text names the icon resource.
-    void LoadIconNamed(LPCWSTR name);
+    // An icon's or bitmap's window text names the image resource. A bitmap loaded so belongs to
+    // the control until STM_SETIMAGE hands it back to whoever replaces it.
+    void LoadImageNamed(LPCWSTR name);
 
     void Paint(HDC dc);
     void PaintText(HDC dc, const RECT& rc) const;
@@ -28,6 +32,7 @@ private:
     HINSTANCE m_instance;
     HFONT m_font = nullptr;
     HANDLE m_image = nullptr;
+    HBITMAP m_loaded = nullptr;
 };
 
 } // namespace platform::controls

@@ -6,8 +6,12 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Image.h"
 #include "platform/user/InputDriver.h"
+#include "platform/user/ResourceRegistrar.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 namespace controlstest {
 namespace {
@@ -54,6 +58,36 @@ TEST_F(StaticTest, ABitmapIsSwappedAndSizesTheControlUnlessCentred) {
     DestroyWindow(centred);
     DeleteObject(first);
     DeleteObject(second);
+}
+
+TEST_F(StaticTest, ABitmapStaticShowsTheBitmapItsTextNames) {
+    // A 4 x 2 bitmap resource, 24-bit, bottom-up, every pixel red, under a name and a number.
+    const auto module = reinterpret_cast<HMODULE>(0x7510);
+    std::vector<BYTE> dib(40 + 2 * 12, 0);
+    const BYTE header[] = {40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24};
+    std::copy(std::begin(header), std::end(header), dib.begin());
+    for (int i = 0; i < 8; ++i)
+        dib[40 + (i / 4) * 12 + (i % 4) * 3 + 2] = 0xFF;
+    platform::user::AddResource(module, RT_BITMAP, L"RED", dib);
+    platform::user::AddResource(module, RT_BITMAP, MAKEINTRESOURCEW(7), dib);
+    for (const LPCWSTR text : {L"RED", L"\xFFFF\x0007"}) {
+        const HWND image = CreateWindowExW(0, L"Static", text, WS_CHILD | WS_VISIBLE | SS_BITMAP, 10, 10, 100,
+                                           100, Parent(), nullptr, module, nullptr);
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(SendMessageW(image, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        RECT rc;
+        GetClientRect(image, &rc);
+        EXPECT_EQ(rc.right, 4) << "the control takes the bitmap's size";
+        EXPECT_EQ(rc.bottom, 2);
+        PumpUntilIdle();
+        EXPECT_EQ(PixelOf(image, 1, 1), RGB(255, 0, 0));
+        // A bitmap handed back by STM_SETIMAGE is the caller's; the control keeps no claim on it.
+        const auto loaded = reinterpret_cast<HBITMAP>(SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, 0));
+        DestroyWindow(image);
+        BITMAP bm{};
+        EXPECT_NE(GetObjectW(loaded, sizeof(bm), &bm), 0) << "still alive after the control went";
+        DeleteObject(loaded);
+    }
 }
 
 TEST_F(StaticTest, Screenshot) {
