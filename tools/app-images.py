@@ -511,7 +511,7 @@ def write_word(c, text, left, base, height, stroke, colour):
     return x
 
 
-ABOUT_SIZE = (320, 76)
+ABOUT_SIZE = (376, 76)
 
 
 def about_banner():
