@@ -5,6 +5,7 @@
 #include "app/Resource.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/gdi/Image.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/gdi/Canvas.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +72,46 @@ TEST(AppImagesTest, EveryStripHoldsItsPicturesAndDrawsThemOnTheButtonFace) {
             }
         }
     }
+}
+
+TEST(AppImagesTest, APictureOfTheStripsOnTheFacesTheyMeet) {
+    // Each strip as the image strips draw it: on the button face, a light bar, a hot button's
+    // highlight, and greyed on the face; doubled, then at its own size. For looking, at
+    // build/app-toolbar-images.png.
+    const COLORREF faces[] = {GlobalDataInstance().colorBtnFace, RGB(221, 236, 254), RGB(255, 231, 162),
+                              GlobalDataInstance().colorBtnFace};
+    constexpr int kGap = 6;
+    const int rows = static_cast<int>(std::size(kStrips));
+    // The widest strip, nine pictures, twice doubled and twice at its size.
+    const int width = 2 * (9 * 34 + 4) + 2 * (9 * 18 + 4) + 5 * kGap;
+    const int rowHeight = 32 + kGap;
+    gditest::Canvas canvas(width, rows * rowHeight + kGap, 0x00FFFFFF);
+    CDC dc;
+    dc.Attach(canvas.dc);
+    for (int row = 0; row < rows; ++row) {
+        CQXVPToolBarImages images;
+        images.SetImageSize(CSize(16, 16));
+        ASSERT_TRUE(images.Load(kStrips[row].id));
+        images.SetTransparentColor(GlobalDataInstance().colorBtnFace);
+        int x = kGap;
+        const int y = kGap + row * rowHeight;
+        for (size_t f = 0; f < std::size(faces); ++f) {
+            const int size = f < 2 ? 32 : 16;
+            const int span = images.GetCount() * (size + 2) + 4;
+            dc.FillSolidRect(x, y, span, size + 4, faces[f]);
+            CQXVPDrawState ds;
+            ASSERT_TRUE(images.PrepareDrawImage(ds, CSize(size, size)));
+            for (int i = 0; i < images.GetCount(); ++i)
+                images.DrawImage(&dc, x + 2 + i * (size + 2), y + 2, i, FALSE, f == 3);
+            images.EndDrawImage(ds);
+            x += span + kGap;
+        }
+    }
+    dc.Detach();
+    std::string error;
+    EXPECT_TRUE(platform::gdi::SavePng(canvas.dc,
+                                       (dockingtest::BuildDir() / "app-toolbar-images.png").string(), &error))
+        << error;
 }
 
 TEST(AppImagesTest, ACommandHasTheSamePictureOnEveryBar) {
