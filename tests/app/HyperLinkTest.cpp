@@ -8,9 +8,11 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/BasicControls.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/afx/AfxTestWindows.h"
 #include "tests/app/FakeOpener.h"
+#include "tests/toolbars/ShownTip.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,32 @@ TEST_F(HyperLinkTest, TheHoverColourShowsWhileTheMouseIsOverTheLinkWhenAsked) {
         EXPECT_EQ(m_opener.Opened(), std::nullopt);
         TearDown();
     }
+}
+
+TEST_F(HyperLinkTest, TheTooltipShowsTheTargetAsItIsNow) {
+    MakeLink(L"Our home page", L"https://orvane.example/");
+    // The tip that shows after the mouse rests on the link, the clock moving in small steps.
+    const auto tipAfterResting = [this] {
+        const CPoint centre = LinkOnScreen().CenterPoint();
+        input::MoveMouse(centre);
+        m_user.WaitForIdle();
+        input::MoveMouse(centre + CPoint(1, 0));
+        m_user.WaitForIdle();
+        for (int ms = 0; ms < 1500; ms += 10) {
+            platform::kernel::Clock::Advance(10);
+            m_user.WaitForIdle();
+        }
+        const std::wstring tip = toolbarstest::ShownTip();
+        input::MoveMouse(Outside());
+        m_user.WaitForIdle();
+        platform::kernel::Clock::Advance(1000);
+        m_user.WaitForIdle();
+        return tip;
+    };
+    EXPECT_EQ(tipAfterResting(), L"https://orvane.example/");
+    m_link->SetURL(L"https://orvane.example/manual");
+    EXPECT_EQ(tipAfterResting(), L"https://orvane.example/manual");
+    EXPECT_EQ(m_opener.Opened(), std::nullopt);
 }
 
 TEST_F(HyperLinkTest, ATargetThatCannotBeOpenedIsExplainedAndLeavesTheLinkUnvisited) {
