@@ -168,18 +168,22 @@ TEST_F(HyperLinkTest, AReleaseOverTheLinkAfterAPressElsewhereOpensNothing) {
     EXPECT_FALSE(m_link->IsVisited());
 }
 
-TEST_F(HyperLinkTest, TheHoverColourShowsWhileTheMouseIsOverTheLinkWhenAsked) {
+TEST_F(HyperLinkTest, OverTheLinkThePointerIsAHandAndTheHoverColourShowsWhenAsked) {
     struct Case {
         DWORD style;
         COLORREF over;
+        bool hand;
     };
+    const HCURSOR hand = ::LoadCursorW(nullptr, IDC_HAND);
     for (const Case& c :
-         {Case{CHyperLink::StyleDefault, CHyperLink::crLinkColor},
-          Case{CHyperLink::StyleDefault | CHyperLink::StyleUseHover, CHyperLink::crHoverColor}}) {
+         {Case{CHyperLink::StyleDefault, CHyperLink::crLinkColor, true},
+          Case{CHyperLink::StyleDefault | CHyperLink::StyleUseHover, CHyperLink::crHoverColor, true},
+          Case{CHyperLink::StyleDefault | CHyperLink::StyleNoHandCursor, CHyperLink::crLinkColor, false}}) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
         MakeLink(L"https://orvane.example/", nullptr, c.style);
         input::MoveMouse(LinkOnScreen().CenterPoint());
         m_user.WaitForIdle();
+        EXPECT_EQ(::GetCursor() == hand, c.hand);
         EXPECT_EQ(::GetCapture(), m_link->GetSafeHwnd()) << "the link follows the mouse out";
         EXPECT_EQ(m_link->GetTextColor(), c.over);
         ExpectShown(c.over);
