@@ -1,0 +1,274 @@
+// The main window's creation, its bars and status bar, the answer to a toolbar's reset and its
+// closing.
+
+#include "app/MainFrame.h"
+
+#include "app/MyQXVPListCtrl.h"
+#include "app/Options.h"
+#include "app/Resource.h"
+#include "engine/Orvane.h"
+#include "engine/SearchRun.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/View.h"
+#include "platform/afx/WinApp.h"
+#include "ui/controls/Button.h"
+#include "ui/docking/DockManager.h"
+#include "ui/foundation/RegisteredMessages.h"
+#include "ui/foundation/VisualManager2003.h"
+#include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/ToolbarComboBoxButton.h"
+
+namespace {
+
+constexpr DWORD kDefaultBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE;
+constexpr DWORD kSearchBarStyle = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_BORDER_3D | CBRS_TOOLTIPS |
+                                  CBRS_HIDE_INPLACE | CBRS_SIZE_DYNAMIC;
+constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM;
+constexpr DWORD kPaneStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_ALIGN_LEFT | CBRS_FLOAT_MULTI;
+constexpr DWORD kPaneTabStyle = 0x20;
+constexpr DWORD kPaneBarStyle = 0x0F;
+constexpr DWORD kDockTopOrBottom = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
+
+constexpr int kMaskBoxWidth = 400;
+constexpr int kFindBoxWidth = 150;
+constexpr int kCountPaneWidth = 70;
+constexpr int kSmartDocking = 0x80;
+
+// The status bar's panes: messages, the schedule, the progress and the item count.
+constexpr UINT kIndicators[] = {0, ID_INDICATOR_SCHEDULE, ID_INDICATOR_PROGRESS, ID_INDICATOR_COUNT};
+constexpr int kCountPane = 3;
+
+// The toolbars built from their resources, each with its hot images.
+struct ToolBarSpec {
+    UINT nID;
+    UINT nHotImages;
+    const wchar_t* title;
+};
+
+} // namespace
+
+std::atomic<int> CMainFrame::nPercent{0};
+std::atomic<BOOL> CMainFrame::bRunning{FALSE};
+std::atomic<BOOL> CMainFrame::bIdle{TRUE};
+CQXVPStatusBar* CMainFrame::pStatusBar = nullptr;
+
+IMPLEMENT_DYNCREATE(CMainFrame, CQXVPFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CQXVPFrameWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_REGISTERED_MESSAGE(QXVTOOLBAR_RESETTOOLBAR, &CMainFrame::OnToolbarReset)
+ON_COMMAND(ID_START, &CMainFrame::OnStart)
+ON_COMMAND(ID_FILE_MASK, &CMainFrame::OnMaskComboEnter)
+ON_COMMAND(ID_STOP, &CMainFrame::OnStop)
+ON_UPDATE_COMMAND_UI(ID_START, &CMainFrame::OnUpdateStart)
+ON_UPDATE_COMMAND_UI(ID_STOP, &CMainFrame::OnUpdateStop)
+ON_COMMAND(ID_OPEN_RESULTS, &CMainFrame::OnOpenResults)
+ON_COMMAND(ID_SAVE_RESULTS, &CMainFrame::OnSaveResults)
+ON_UPDATE_COMMAND_UI(ID_SAVE_RESULTS, &CMainFrame::OnUpdateListHasRows)
+ON_COMMAND(ID_SELECT_ALL, &CMainFrame::OnSelectAll)
+ON_UPDATE_COMMAND_UI(ID_SELECT_ALL, &CMainFrame::OnUpdateListHasRows)
+ON_COMMAND(ID_INVERT_SELECTION, &CMainFrame::OnInvertSelection)
+ON_UPDATE_COMMAND_UI(ID_INVERT_SELECTION, &CMainFrame::OnUpdateListHasRows)
+ON_COMMAND_RANGE(ID_SORT_BY_NAME, ID_SORT_BY_PATH, &CMainFrame::OnSort)
+ON_COMMAND_RANGE(ID_SORT_BY_CREATED, ID_SORT_BY_ACCESSED, &CMainFrame::OnSort)
+ON_COMMAND(ID_VIEW_SEARCH_OPTIONS, &CMainFrame::OnToggleOptions)
+ON_COMMAND(ID_ADVANCED_SEARCH_OPTIONS, &CMainFrame::OnToggleOptions)
+ON_UPDATE_COMMAND_UI(ID_VIEW_SEARCH_OPTIONS, &CMainFrame::OnUpdateOptions)
+ON_UPDATE_COMMAND_UI(ID_ADVANCED_SEARCH_OPTIONS, &CMainFrame::OnUpdateAdvancedOptions)
+ON_COMMAND(ID_VIEW_STANDARD_TOOLBAR, &CMainFrame::OnToggleTabbedToolBar)
+ON_COMMAND(ID_VIEW_SEARCH_TOOLBAR, &CMainFrame::OnToggleSearchToolBar)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STANDARD_TOOLBAR, &CMainFrame::OnUpdateTabbedToolBar)
+ON_UPDATE_COMMAND_UI(ID_VIEW_SEARCH_TOOLBAR, &CMainFrame::OnUpdateSearchToolBar)
+ON_COMMAND(ID_MAP_NETWORK_DRIVE, &CMainFrame::OnMapNetworkDrive)
+ON_COMMAND(ID_TRAY_OPEN, &CMainFrame::OnTrayOpen)
+ON_COMMAND(ID_HOME_PAGE, &CMainFrame::OnHomePage)
+ON_COMMAND(ID_SEND_MAIL, &CMainFrame::OnSendMail)
+ON_COMMAND(ID_APP_HELP, &CMainFrame::OnHelp)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame() {
+    bRunning = FALSE;
+    bIdle = TRUE;
+}
+
+CMainFrame::~CMainFrame() = default;
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    return CQXVPFrameWnd::PreCreateWindow(cs) ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                           CCreateContext* pContext) {
+    if (!CQXVPFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    if (CQXVPToolbarComboBoxButton* pMaskBox = GetMaskBox(); pMaskBox != nullptr && pMaskBox->GetCount() == 0)
+        pMaskBox->AddItem(L"*.mp3", 0);
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+    CQXVPToolBar::SetDefaultSizes(CSize(16, 16), CSize(16, 16));
+    if (!m_wndMenuBar.Create(this, kDefaultBarStyle, ID_MENU_BAR))
+        return -1;
+    m_wndMenuBar.SetBarStyle(m_wndMenuBar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    GetFrameImpl().SetMenuBar(&m_wndMenuBar);
+    if (!CreateToolBars() || !CreateStatusBar())
+        return -1;
+    theOptions.LoadSettings();
+    if (!CreatePanes())
+        return -1;
+
+    m_wndSearchBar.SetWindowText(L"Search Toolbar");
+    m_wndSearchBar.EnableDocking(CBRS_ALIGN_ANY);
+    if (!m_wndTabbedBar.CreateEx(this, kDefaultBarStyle, ID_TABBED_TOOLBAR, QXVP_CBRS_FLOAT))
+        return -1;
+    m_wndTabbedBar.SetWindowText(L"Toolbars");
+    m_wndTabbedBar.EnableDocking(kDockTopOrBottom);
+    m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
+    const std::pair<CQXVPToolBar*, const wchar_t*> tabs[] = {
+        {&m_wndStandardBar, L"Standard"}, {&m_wndFileBar, L"File"}, {&m_wndResultBar, L"Result List"}};
+    for (const auto& [pBar, title] : tabs) {
+        pBar->SetWindowText(title);
+        if (!m_wndTabbedBar.AddTab(pBar, TRUE, pBar == &m_wndStandardBar, TRUE))
+            return -1;
+    }
+    EnableDocking(CBRS_ALIGN_ANY);
+    EnableAutoHideBars(CBRS_ALIGN_ANY);
+    DockBars();
+    // The options pane starts hidden until a saved layout shows it.
+    if (AfxGetApp()->GetProfileInt(L"Settings", L"first_start", 0) == 0) {
+        ShowControlBar(&m_wndOptionsPane, FALSE, FALSE, FALSE);
+        RecalcLayout();
+    }
+
+    CQXVPButton::EnableVisualManagerLook(TRUE);
+    CQXVPDockManager::SetDockMode(kSmartDocking);
+    return 0;
+}
+
+BOOL CMainFrame::CreateToolBars() {
+    const std::pair<CQXVPToolBar*, ToolBarSpec> bars[] = {
+        {&m_wndStandardBar, {IDR_MAINFRAME, IDB_STANDARD_HOT, L"Standard"}},
+        {&m_wndFileBar, {IDR_FILE_TOOLBAR, IDB_FILE_HOT, L"File"}},
+        {&m_wndResultBar, {IDR_RESULT_TOOLBAR, IDB_RESULT_HOT, L"Result List"}},
+        {&m_wndSearchBar, {IDR_SEARCH_TOOLBAR, IDB_SEARCH_HOT, L"Search Toolbar"}}};
+    for (const auto& [pBar, spec] : bars) {
+        const DWORD dwStyle = pBar == &m_wndSearchBar ? kSearchBarStyle : kDefaultBarStyle;
+        if (!pBar->Create(this, dwStyle, spec.nID) ||
+            !pBar->LoadToolBar(spec.nID, 0, 0, FALSE, 0, 0, spec.nHotImages))
+            return FALSE;
+    }
+    for (UINT nID : {ID_START, ID_STOP, ID_ADVANCED_SEARCH_OPTIONS})
+        m_wndSearchBar.SetButtonDisplay(m_wndSearchBar.CommandToIndex(nID), nullptr, TRUE, TRUE);
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateStatusBar() {
+    if (!m_wndStatusBar.Create(this, kStatusBarStyle, ID_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+        return FALSE;
+    pStatusBar = &m_wndStatusBar;
+    m_wndStatusBar.SetPaneStyle(0, SBPS_STRETCH | SBPS_NOBORDERS);
+    m_wndStatusBar.SetPaneStyle(1, SBPS_POPOUT);
+    m_wndStatusBar.SetPaneWidth(kCountPane, kCountPaneWidth);
+    m_wndStatusBar.SetPaneText(kCountPane, L"0 items");
+    return TRUE;
+}
+
+BOOL CMainFrame::CreatePanes() {
+    if (!m_wndOptionsPane.Create(L"Advanced Search Options", this, CRect(0, 0, 250, 250), TRUE,
+                                 ID_OPTIONS_PANE, kPaneStyle, kPaneTabStyle, kPaneBarStyle))
+        return FALSE;
+    m_wndOptionsPane.EnableDocking(CBRS_ALIGN_ANY);
+    return TRUE;
+}
+
+void CMainFrame::DockBars() {
+    DockControlBar(&m_wndMenuBar);
+    DockControlBar(&m_wndTabbedBar);
+    m_wndTabbedBar.AdjustLayout();
+    DockControlBar(&m_wndSearchBar);
+    DockControlBar(&m_wndOptionsPane);
+}
+
+LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM) {
+    // A toolbar rebuilt from its resource has plain buttons where its boxes were.
+    UINT nCommand = 0;
+    int nWidth = 0;
+    switch (wParam) {
+    case IDR_SEARCH_TOOLBAR:
+        nCommand = ID_FILE_MASK;
+        nWidth = kMaskBoxWidth;
+        break;
+    case IDR_RESULT_TOOLBAR:
+        nCommand = ID_FIND_COMBO;
+        nWidth = kFindBoxWidth;
+        break;
+    default:
+        return 0;
+    }
+    const CQXVPToolbarComboBoxButton box(nCommand, GetCommandImage(nCommand), CBS_DROPDOWN, nWidth);
+    for (CQXVPToolBar* pBar : {&m_wndSearchBar, &m_wndResultBar}) {
+        if (pBar->GetResourceID() == wParam)
+            pBar->ReplaceButton(nCommand, box, TRUE);
+    }
+    return 0;
+}
+
+CQXVPToolbarComboBoxButton* CMainFrame::FindComboButton(UINT id) {
+    CObList buttons;
+    CQXVPToolBar::GetCommandButtons(id, buttons);
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;) {
+        if (auto* pBox = DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, buttons.GetNext(pos)))
+            return pBox;
+    }
+    return nullptr;
+}
+
+CQXVPToolbarButton* CMainFrame::FindToolbarButton(UINT id) {
+    CObList buttons;
+    CQXVPToolBar::GetCommandButtons(id, buttons);
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;) {
+        if (auto* pButton = DYNAMIC_DOWNCAST(CQXVPToolbarButton, buttons.GetNext(pos)))
+            return pButton;
+    }
+    return nullptr;
+}
+
+CQXVPToolbarComboBoxButton* CMainFrame::GetMaskBox() {
+    return FindComboButton(ID_FILE_MASK);
+}
+
+CMyQXVPListCtrl* CMainFrame::GetResultList() const {
+    CView* pView = GetActiveView();
+    if (pView == nullptr || pView->GetSafeHwnd() == nullptr)
+        return nullptr;
+    HWND hList = ::GetDlgItem(pView->GetSafeHwnd(), IDC_RESULT_LIST);
+    return dynamic_cast<CMyQXVPListCtrl*>(CWnd::FromHandlePermanent(hList));
+}
+
+BOOL CMainFrame::DestroyWindow() {
+    StopBeforeClosing();
+    return CQXVPFrameWnd::DestroyWindow();
+}
+
+void CMainFrame::StopBeforeClosing() {
+    // The engine's threads call back into this window until the search has ended.
+    if (bRunning || COrvane::bSearching)
+        OnStop();
+}
+
+void CMainFrame::OnDestroy() {
+    // A window destroyed without DestroyWindow's own call still waits for the search.
+    StopBeforeClosing();
+    COrvane::pResultList = nullptr;
+    if (pStatusBar == &m_wndStatusBar)
+        pStatusBar = nullptr;
+    CQXVPFrameWnd::OnDestroy();
+}

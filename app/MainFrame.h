@@ -1,0 +1,136 @@
+#pragma once
+// CMainFrame: the program's main window. It holds the menu bar, the "Standard", "File" and
+// "Result List" toolbars as tabs of the tabbed toolbar "Toolbars", the "Search Toolbar" with the
+// file-mask box, the status bar (messages, the schedule, the search's progress and the item
+// count) and the docking panes of the search area and the search options, and it handles the
+// commands of the search, the result list, the bars and the links.
+//
+// The result list is the active view's child control IDC_RESULT_LIST. The search state lives in
+// process-wide flags that the engine's sink updates through SetSearchState; closing the window
+// stops a running search and waits for it, so no engine thread reaches the window after it goes.
+//
+// Sources: MainFrame.cpp (creation, bars, closing, the toolbar reset), MainFrameSearch.cpp (Start,
+// Stop, progress, the schedule), MainFrameCommands.cpp (result, bar, file and link commands).
+// User-interface thread only, but for the atomic flags.
+
+#include "app/ExtendedOptionsPanel.h"
+#include "ui/frames/FrameWnd.h"
+#include "ui/frames/StatusBar.h"
+#include "ui/toolbars/MenuBar.h"
+#include "ui/toolbars/TabbedToolbar.h"
+#include "ui/toolbars/ToolBar.h"
+
+#include <atomic>
+
+class CMyQXVPListCtrl;
+class CQXVPToolbarButton;
+class CQXVPToolbarComboBoxButton;
+
+class CMainFrame : public CQXVPFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    // Stops a running search, waiting for its threads, before the window goes.
+    BOOL DestroyWindow() override;
+
+    // The first button of the command on any toolbar that is a combo box, or of any kind; null when
+    // there is none.
+    CQXVPToolbarComboBoxButton* FindComboButton(UINT id);
+    CQXVPToolbarButton* FindToolbarButton(UINT id);
+    // The active view's result list, null when there is no view or it holds none.
+    CMyQXVPListCtrl* GetResultList() const;
+
+    CExtendedOptionsPanel& GetOptionsPane() { return m_wndOptionsPane; }
+    CQXVPStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CQXVPToolBar& GetSearchToolBar() { return m_wndSearchBar; }
+    CQXVPTabbedToolbar& GetTabbedToolBar() { return m_wndTabbedBar; }
+
+    // Progress of the running search, 0 to 100, written by the engine's sink.
+    static std::atomic<int> nPercent;
+    // A search runs / none runs: always set together and opposite, by SetSearchState.
+    static std::atomic<BOOL> bRunning;
+    static std::atomic<BOOL> bIdle;
+    // The main window's status bar, for the result list's sink; null while there is none.
+    static CQXVPStatusBar* pStatusBar;
+
+    // The timer that copies the progress into the status bar, and the schedule's check.
+    static constexpr UINT_PTR kProgressTimer = 116;
+    static constexpr UINT kProgressPeriod = 200;
+    static constexpr UINT_PTR kScheduleTimer = 1;
+    static constexpr UINT kSchedulePeriod = 10000;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);
+
+    // ---- The search (MainFrameSearch.cpp) ----
+    void OnStart();
+    void OnMaskComboEnter();
+    void OnStop();
+    void OnUpdateStart(CCmdUI* pCmdUI);
+    void OnUpdateStop(CCmdUI* pCmdUI);
+    // The schedule's tick: starts the scheduled search once its time has come.
+    void CheckSchedule();
+    void StopBeforeClosing();
+
+public:
+    // After the schedule dialog's OK: (re)starts the schedule's timer and shows the time set.
+    void ArmSchedule();
+
+protected:
+    // ---- Commands (MainFrameCommands.cpp) ----
+    void OnOpenResults();
+    void OnSaveResults();
+    void OnSelectAll();
+    void OnInvertSelection();
+    void OnSort(UINT nID);
+    void OnUpdateListHasRows(CCmdUI* pCmdUI);
+    void OnToggleOptions();
+    void OnUpdateOptions(CCmdUI* pCmdUI);
+    void OnUpdateAdvancedOptions(CCmdUI* pCmdUI);
+    void OnToggleTabbedToolBar();
+    void OnToggleSearchToolBar();
+    void OnUpdateTabbedToolBar(CCmdUI* pCmdUI);
+    void OnUpdateSearchToolBar(CCmdUI* pCmdUI);
+    void OnMapNetworkDrive();
+    void OnTrayOpen();
+    void OnHomePage();
+    void OnSendMail();
+    void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreateToolBars();
+    BOOL CreateStatusBar();
+    BOOL CreatePanes();
+    void DockBars();
+    // Shows a hidden bar and hides a shown one; panes are activated unless tabbed and docked.
+    void ToggleBar(CQXVPControlBar& bar, BOOL bPane);
+    // The search toolbar's mask box, or null.
+    CQXVPToolbarComboBoxButton* GetMaskBox();
+    // Refuses a command while a search runs, telling the user; TRUE when it was refused.
+    static BOOL RefusedWhileSearching();
+
+    CExtendedOptionsPanel m_wndOptionsPane;
+    CQXVPStatusBar m_wndStatusBar;
+    CQXVPToolBar m_wndStandardBar;
+    CQXVPToolBar m_wndFileBar;
+    CQXVPToolBar m_wndResultBar;
+    CQXVPTabbedToolbar m_wndTabbedBar;
+    CQXVPToolBar m_wndSearchBar;
+    CQXVPMenuBar m_wndMenuBar;
+    // -1 before any schedule, the timer's id while one is armed, 0 once it has fired.
+    INT_PTR m_nScheduleTimer = -1;
+};
+
+// Enters or leaves the searching state; leaving it says "Search completed" in the status bar.
+void SetSearchState(BOOL searching);

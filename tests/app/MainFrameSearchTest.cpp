@@ -1,0 +1,159 @@
+// The search as the user runs it from the main window: the mask box's history, Start and Stop
+// enabling each other, the progress pane on its timer, a second Start ignored, the criteria a
+// closed options pane leaves alone, closing the window during a search and the scheduled start.
+
+#include "app/Options.h"
+#include "app/Resource.h"
+#include "engine/Orvane.h"
+#include "platform/user/InputDriver.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mainframetest::MainFrameTest;
+namespace input = platform::user::input;
+using History = std::vector<std::wstring>;
+
+class MainFrameSearchTest : public MainFrameTest {
+protected:
+    // Enter in the mask box, then the search's end.
+    void SearchFor(const wchar_t* mask) {
+        TypeMask(mask);
+        input::TypeKey(VK_RETURN);
+        Pump();
+        ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !COrvane::bSearching; }))
+            << "the search did not end";
+    }
+    long Progress() { return m_pFrame->GetStatusBar().GetPane(2)->nProgressCurr; }
+};
+
+TEST_F(MainFrameSearchTest, TheMaskBoxKeepsNewTextsOnTopOfItsHistory) {
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* searched;
+        History history;
+    };
+    const Case cases[] = {
+        {L"*.mp", L"*.mp", {L"*.mp3"}}, // begins an entry: not added
+        {L"", L"*", {L"*.mp3"}},        // empty: every file, not added
+        {L"*.doc;*.txt", L"*.doc;*.txt", {L"*.doc;*.txt", L"*.mp3"}},
+        {L"*.MP3", L"*.MP3", {L"*.doc;*.txt", L"*.mp3"}}, // the same letters in capitals
+        {L"song", L"song", {L"song", L"*.doc;*.txt", L"*.mp3"}},
+    };
+    for (const Case& c : cases) {
+        SearchFor(c.typed);
+        EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(c.searched)) << c.searched;
+        EXPECT_EQ(MaskHistory(), c.history) << c.searched;
+    }
+}
+
+TEST_F(MainFrameSearchTest, StartAndStopEnableEachOtherAndTheProgressFollowsTheTimer) {
+    SearchTheSlowServer();
+    EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
+    EXPECT_NE(SearchButtonStyle(ID_STOP) & TBBS_DISABLED, 0u);
+
+    TypeMask(L"*.flac");
+    ASSERT_TRUE(ClickSearchButton(ID_START));
+    EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L"*.flac")) << "Start reads the typed text";
+    ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); }));
+    EXPECT_TRUE(CMainFrame::bRunning && !CMainFrame::bIdle);
+    EXPECT_NE(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
+    EXPECT_EQ(SearchButtonStyle(ID_STOP) & TBBS_DISABLED, 0u);
+    EXPECT_EQ(m_pFrame->GetStatusBar().GetPane(2)->nProgressTotal, 100) << "pane 2 became a progress bar";
+
+    // The engine's share of work done reaches the pane at the timer's next tick, not before.
+    CMainFrame::nPercent = 37;
+    Advance(100);
+    EXPECT_EQ(Progress(), 0);
+    Advance(100);
+    EXPECT_EQ(Progress(), 37);
+
+    ASSERT_TRUE(ClickSearchButton(ID_STOP));
+    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_TRUE(CMainFrame::bIdle && !CMainFrame::bRunning);
+    EXPECT_EQ(StatusText().Left(16), CString(L"Search completed"));
+    EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
+    EXPECT_NE(SearchButtonStyle(ID_STOP) & TBBS_DISABLED, 0u);
+    // The bar stays, full, after the search.
+    Advance(200);
+    EXPECT_EQ(Progress(), 100);
+}
+
+TEST_F(MainFrameSearchTest, EnterWhileASearchRunsChangesNothing) {
+    SearchTheSlowServer();
+    TypeMask(L"*.ogg");
+    input::TypeKey(VK_RETURN);
+    Pump();
+    ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); }));
+    TypeMask(L"*.wav");
+    input::TypeKey(VK_RETURN);
+    Pump();
+    EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L"*.ogg"));
+    EXPECT_EQ(MaskHistory(), (History{L"*.ogg", L"*.mp3"}));
+    EXPECT_TRUE(COrvane::bSearching) << "the first search goes on";
+}
+
+TEST_F(MainFrameSearchTest, ClosingTheWindowDuringASearchStopsItFirst) {
+    SearchTheSlowServer();
+    ASSERT_TRUE(ClickSearchButton(ID_START));
+    ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); }));
+    CloseFrame();
+    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_TRUE(CMainFrame::bIdle && !CMainFrame::bRunning);
+    EXPECT_EQ(m_pSink->m_strEndText.Left(16), CString(L"Search completed")) << "said while the window stood";
+    EXPECT_EQ(COrvane::pResultList, nullptr) << "the engine lets go of the list";
+    EXPECT_EQ(CMainFrame::pStatusBar, nullptr);
+}
+
+TEST_F(MainFrameSearchTest, AClosedOptionsPaneLeavesThePreviousCriteriaInForce) {
+    ASSERT_FALSE(m_pFrame->GetOptionsPane().IsVisible());
+    SearchCriteria& criteria = COrvane::searchCriteria;
+    criteria.bSizeFilter = TRUE;
+    criteria.nSizeLimit = 4096;
+    criteria.bTextFilter = TRUE;
+    criteria.strText = L"chorus";
+    criteria.bDateFilter = TRUE;
+    criteria.strShareMask = L"music";
+    SearchFor(L"");
+    EXPECT_TRUE(criteria.bSizeFilter && criteria.bTextFilter && criteria.bDateFilter);
+    EXPECT_EQ(criteria.nSizeLimit, 4096);
+    EXPECT_EQ(criteria.strText, CString(L"chorus"));
+    EXPECT_EQ(criteria.strShareMask, CString(L"music"));
+    EXPECT_EQ(criteria.strFileMask, CString(L"")) << "a share mask alone lists the shares it names";
+
+    // Shown, the pane's groups (all collapsed at first) decide; a collapsed share mask is the
+    // pane's own choice to keep.
+    ASSERT_TRUE(ClickSearchButton(ID_ADVANCED_SEARCH_OPTIONS));
+    ASSERT_TRUE(m_pFrame->GetOptionsPane().IsVisible());
+    SearchFor(L"");
+    EXPECT_FALSE(criteria.bSizeFilter || criteria.bTextFilter || criteria.bDateFilter);
+}
+
+TEST_F(MainFrameSearchTest, AScheduleDueStartsTheSearchAtTheNextTickAndOnlyOnce) {
+    SearchTheFolder();
+    theOptions.bScheduled = TRUE;
+    theOptions.timeScheduled = COleDateTime::GetCurrentTime() - COleDateTimeSpan(1, 0, 0, 0);
+    theOptions.bSaveResults = TRUE;
+    theOptions.strResultPath = L"results.txt";
+    m_pFrame->ArmSchedule();
+    EXPECT_EQ(m_pFrame->GetStatusBar().GetPane(1)->strText,
+              theOptions.timeScheduled.Format(L"Scheduled search at: %H:%M %d/%m/%Y"));
+
+    Advance(9'999);
+    EXPECT_FALSE(CMainFrame::bRunning) << "not before the tick";
+    Advance(1);
+    ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !COrvane::bSearching; }));
+    EXPECT_FALSE(theOptions.bScheduled);
+    EXPECT_EQ(m_pSink->m_nExports, 1) << "the results went to the chosen file";
+    EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L"*.mp3")) << "the mask box's first text";
+    EXPECT_EQ(List().GetItemCount(), 2);
+
+    Advance(10'000);
+    EXPECT_FALSE(CMainFrame::bRunning) << "a schedule fires once";
+    EXPECT_EQ(m_pSink->m_nExports, 1);
+}
+
+} // namespace
