@@ -448,12 +448,17 @@ def program_picture(c, scale, left=0.0, top=0.0):
     c.paint(at(rounded_rect, 3, 18, 40, 44, 3.5), FOLDER)
     c.paint(at(rounded_rect, 3, 18, 40, 21, 1.5), FOLDER_LIGHT)
     # The network on the folder's front: a line joining three nodes.
-    width = max(0.6, 1.3 * scale) / scale
+    width = max(0.45, 1.3 * scale) / scale
     for (x0, y0, x1, y1) in ((10, 37, 21, 28), (21, 28, 31, 37), (10, 37, 31, 37)):
         c.paint(at(capsule, x0, y0, x1, y1, width), BLUE)
+    # Where a dot is a few pixels, an outlined node would be all outline: small nodes are plain.
+    small = scale < 0.5
     for (x, y) in ((10, 37), (21, 28), (31, 37)):
-        c.paint(at(circle, x, y, 3.6), INK)
-        c.paint(at(circle, x, y, 3.6 - outline), SKY)
+        if small:
+            c.paint(at(circle, x, y, 3.9), BLUE)
+        else:
+            c.paint(at(circle, x, y, 3.6), INK)
+            c.paint(at(circle, x, y, 3.6 - outline), SKY)
     # The magnifier: a thick handle, a dark rim and light glass with a glint.
     c.paint(at(capsule, 36, 22, 45, 31, 3.4), INK)
     c.paint(at(capsule, 37, 23, 44.5, 30.5, 3.4 - outline), STEEL)
