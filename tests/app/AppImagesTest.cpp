@@ -5,6 +5,8 @@
 #include "app/Resource.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/gdi/Image.h"
+#include "platform/user/ResourceApi.h"
+#include "platform/user/ResourceTypes.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/gdi/Canvas.h"
 #include "ui/foundation/GlobalData.h"
@@ -12,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +31,8 @@ struct StripCase {
     int pictures;
 };
 
-// One picture per button that is not a separator, boxes included, in the bars' order.
+// One picture per button that is not a separator, boxes included, in the bars' order; the four
+// toolbars first, then the IP range view's two buttons.
 constexpr StripCase kStrips[] = {
     {IDR_MAINFRAME, IDB_STANDARD_HOT, 8},
     {IDR_FILE_TOOLBAR, IDB_FILE_HOT, 9},
@@ -70,6 +75,29 @@ TEST(AppImagesTest, EveryStripHoldsItsPicturesAndDrawsThemOnTheButtonFace) {
                     << "picture " << i << " has no background";
                 EXPECT_TRUE(DrawsInk(canvas, left + 4, 4, left + 12, 12)) << "picture " << i << " is empty";
             }
+        }
+    }
+}
+
+TEST(AppImagesTest, EachBarHasAPictureForEveryButtonOfItsResource) {
+    // The bar's resource: WORD version, image width and height, item count, then the items'
+    // command ids, 0 for a separator. Every other item takes the next picture of the strip.
+    for (const StripCase& c : std::span(kStrips).first(4)) {
+        SCOPED_TRACE(testing::Message() << "toolbar " << c.id);
+        const HRSRC found = FindResourceW(AfxGetResourceHandle(), MAKEINTRESOURCEW(c.id), RT_TOOLBAR);
+        ASSERT_NE(found, nullptr);
+        const auto* words =
+            static_cast<const WORD*>(LockResource(LoadResource(AfxGetResourceHandle(), found)));
+        ASSERT_GE(SizeofResource(AfxGetResourceHandle(), found), 8u);
+        ASSERT_EQ(SizeofResource(AfxGetResourceHandle(), found), 8u + 2u * words[3]);
+        EXPECT_EQ(CSize(words[1], words[2]), CSize(16, 16));
+        const int buttons =
+            static_cast<int>(std::count_if(words + 4, words + 4 + words[3], [](WORD id) { return id != 0; }));
+        for (const UINT id : {c.id, c.hotId}) {
+            CQXVPToolBarImages images;
+            images.SetImageSize(CSize(16, 16));
+            ASSERT_TRUE(images.Load(id));
+            EXPECT_EQ(images.GetCount(), buttons) << "bitmap " << id;
         }
     }
 }
