@@ -103,7 +103,7 @@ def segment_distance(px, py, x0, y0, x1, y1):
     return math.hypot(px - x0 - t * dx, py - y0 - t * dy)
 
 
-def page(s, left, top, right, bottom, lines=True):
+def page(s, left, top, right, bottom):
     """A sheet with a folded top-right corner and lines of text."""
     s.box(left, top, right, bottom, PAPER)
     for i in range(3):
@@ -113,9 +113,8 @@ def page(s, left, top, right, bottom, lines=True):
     s.line(right - 3, top, right - 3, top + 3, INK)
     s.line(right - 3, top + 3, right, top + 3, INK)
     s.line(right - 2, top + 1, right, top + 3, INK)
-    if lines:
-        for y in range(top + 5, bottom - 1, 2):
-            s.fill(left + 2, y, right - 2, y, LINE)
+    for y in range(top + 5, bottom - 1, 2):
+        s.fill(left + 2, y, right - 2, y, LINE)
 
 
 def sheet_rows(s, rows):
@@ -154,10 +153,11 @@ def red_cross(s, left, top, size):
     shape(s, inside, RED, RED_DARK)
 
 
-def disc_with(s, colour, dots):
+def badge(s, colour, marks):
+    """A round badge with a white sign drawn as rectangles (left, top, right, bottom)."""
     s.disc(8, 8, 7.6, colour, INK)
-    for (x, y) in dots:
-        s.dot(x, y, PAPER)
+    for (left, top, right, bottom) in marks:
+        s.fill(left, top, right, bottom, PAPER)
 
 
 # ---- The pictures, one command each ----
@@ -228,20 +228,14 @@ def settings(s):
 
 
 def help_(s):
-    disc_with(s, BLUE, [])
-    for (x, y) in [(5, 4), (6, 3), (7, 3), (8, 3), (9, 4), (9, 5), (8, 6), (7, 7), (7, 8), (7, 11)]:
-        s.fill(x, y, x + 1, y, PAPER)
-    s.fill(5, 4, 6, 5, PAPER)
-    s.fill(9, 4, 10, 6, PAPER)
-    s.fill(7, 11, 8, 12, PAPER)
+    # A question mark: its hook, its stem and its dot.
+    hook = [(x, y, x + 1, y) for (x, y) in [(5, 4), (6, 3), (7, 3), (8, 3), (9, 4), (9, 5), (8, 6), (7, 7), (7, 8)]]
+    badge(s, BLUE, hook + [(5, 4, 6, 5), (9, 4, 10, 6), (7, 11, 8, 12)])
 
 
 def about(s):
-    disc_with(s, TEAL, [])
-    s.fill(7, 3, 8, 4, PAPER)
-    s.fill(7, 6, 8, 11, PAPER)
-    s.fill(6, 6, 6, 6, PAPER)
-    s.fill(6, 12, 9, 12, PAPER)
+    # An "i": its dot, its stem with a serif and its foot.
+    badge(s, TEAL, [(7, 3, 8, 4), (7, 6, 8, 11), (6, 6, 6, 6), (6, 12, 9, 12)])
 
 
 def select_all(s):
