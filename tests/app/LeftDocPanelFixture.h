@@ -10,6 +10,7 @@
 #include "engine/Orvane.h"
 #include "platform/afx/BarStyles.h"
 #include "platform/afx/WinApp.h"
+#include "platform/controls/MessageBoxRecorder.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
@@ -18,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace searchareatest {
 
@@ -28,43 +31,17 @@ class CSearchAreaTestFrame : public CQXVPFrameWnd {
 public:
     // A visible frame at the rectangle (screen coordinates) with the pane docked at its left; null
     // when a window could not be made.
-    static CSearchAreaTestFrame* Make(const RECT& rect) {
-        auto* pFrame = new CSearchAreaTestFrame;
-        if (!pFrame->Create(nullptr, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
-            delete pFrame;
-            return nullptr;
-        }
-        pFrame->RecalcLayout();
-        return pFrame;
-    }
+    static CSearchAreaTestFrame* Make(const RECT& rect);
 
     CWnd m_wndView;
     CLeftDocPanel m_wndSearchArea;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct) {
-        if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE,
-                                AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
-                                WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
-            return -1;
-        EnableDocking(CBRS_ALIGN_ANY);
-        if (!m_wndSearchArea.Create(L"Search Area", this, CRect(0, 0, 250, 250), TRUE, ID_SEARCH_AREA_PANE,
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                        CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_FLOAT_MULTI,
-                                    0x20, 0x0F))
-            return -1;
-        m_wndSearchArea.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&m_wndSearchArea, AFX_IDW_DOCKBAR_LEFT);
-        return 0;
-    }
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
 };
 
-inline BEGIN_MESSAGE_MAP(CSearchAreaTestFrame, CQXVPFrameWnd) ON_WM_CREATE() END_MESSAGE_MAP()
-
-    class SearchAreaTest : public dockingtest::FrameTest<CSearchAreaTestFrame> {
+class SearchAreaTest : public dockingtest::FrameTest<CSearchAreaTestFrame> {
 protected:
     SearchAreaTest() : FrameTest(37'000'000) {}
 
@@ -159,17 +136,33 @@ protected:
             input::PumpUntilIdle();
         }
     }
-    // Clicks the list's row, with the keys held.
-    void ClickRow(UINT nList, int nRow, std::initializer_list<BYTE> held = {}) {
+    // Selects exactly the rows given (ascending) as a user does in a list that shows two rows at a
+    // time: a click on the first row, then Ctrl+Down to walk and Ctrl+Space to pick or drop a row.
+    void SelectRows(UINT nList, const std::vector<int>& rows) {
+        namespace input = platform::user::input;
         auto& list = static_cast<CListCtrl&>(Control(nList));
         CRect rect;
-        ASSERT_TRUE(list.GetItemRect(nRow, &rect, LVIR_BOUNDS));
+        ASSERT_TRUE(list.GetItemRect(0, &rect, LVIR_BOUNDS));
+        list.EnsureVisible(0, FALSE);
         list.ClientToScreen(&rect);
-        ClickOn(rect, held);
+        ClickOn(rect);
+        input::PressKey(VK_CONTROL);
+        for (int row = 0; row <= rows.back(); ++row) {
+            if (row > 0)
+                input::TypeKey(VK_DOWN);
+            const bool wanted = std::find(rows.begin(), rows.end(), row) != rows.end();
+            if (wanted != (row > 0 ? false : true))
+                input::TypeKey(VK_SPACE);
+        }
+        input::ReleaseKey(VK_CONTROL);
+        input::PumpUntilIdle();
     }
 
     std::unique_ptr<toolbarstest::RegistryScope> m_pRegistry;
     std::unique_ptr<CWinApp> m_pApp;
+    // Answers the pane's messages, so that a test that meets one it did not expect fails on what
+    // follows instead of waiting for a user.
+    platform::controls::MessageBoxRecorder m_boxes;
 };
 
 } // namespace searchareatest

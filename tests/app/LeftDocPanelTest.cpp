@@ -187,7 +187,7 @@ TEST_F(SearchAreaTest, TheParameterFileKeepsThePageTheIpViewAndReplacesTheWholeT
 
     // Everything changes before the file comes back.
     ClickTab(L"Network Tree");
-    ClickRow(CIPRangeView::kAdditionalListId, 0);
+    SelectRows(CIPRangeView::kAdditionalListId, {0});
     ClickControl(CIPRangeView::kDeleteAdditionalId);
     const HTREEITEM hExtra = tree.InsertFolderItem(L"Extra", nullptr);
     tree.SetItemData(hExtra, kTreeContainer);
