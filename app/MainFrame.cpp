@@ -74,6 +74,9 @@ ON_COMMAND(ID_INVERT_SELECTION, &CMainFrame::OnInvertSelection)
 ON_UPDATE_COMMAND_UI(ID_INVERT_SELECTION, &CMainFrame::OnUpdateListHasRows)
 ON_COMMAND_RANGE(ID_SORT_BY_NAME, ID_SORT_BY_PATH, &CMainFrame::OnSort)
 ON_COMMAND_RANGE(ID_SORT_BY_CREATED, ID_SORT_BY_ACCESSED, &CMainFrame::OnSort)
+ON_COMMAND(ID_INVERT_TREE_SELECTION, &CMainFrame::OnInvertTreeSelection)
+ON_COMMAND(ID_VIEW_SEARCH_AREA, &CMainFrame::OnToggleSearchArea)
+ON_UPDATE_COMMAND_UI(ID_VIEW_SEARCH_AREA, &CMainFrame::OnUpdateSearchArea)
 ON_COMMAND(ID_VIEW_SEARCH_OPTIONS, &CMainFrame::OnToggleOptions)
 ON_COMMAND(ID_ADVANCED_SEARCH_OPTIONS, &CMainFrame::OnToggleOptions)
 ON_UPDATE_COMMAND_UI(ID_VIEW_SEARCH_OPTIONS, &CMainFrame::OnUpdateOptions)
@@ -182,10 +185,15 @@ BOOL CMainFrame::CreateStatusBar() {
 }
 
 BOOL CMainFrame::CreatePanes() {
-    if (!m_wndOptionsPane.Create(L"Advanced Search Options", this, CRect(0, 0, 250, 250), TRUE,
-                                 ID_OPTIONS_PANE, kPaneStyle, kPaneTabStyle, kPaneBarStyle))
-        return FALSE;
-    m_wndOptionsPane.EnableDocking(CBRS_ALIGN_ANY);
+    const std::pair<CQXVPDockingControlBar*, std::pair<const wchar_t*, UINT>> panes[] = {
+        {&m_wndSearchArea, {L"Search Area", ID_SEARCH_AREA_PANE}},
+        {&m_wndOptionsPane, {L"Advanced Search Options", ID_OPTIONS_PANE}}};
+    for (const auto& [pPane, caption] : panes) {
+        if (!pPane->Create(caption.first, this, CRect(0, 0, 250, 250), TRUE, caption.second, kPaneStyle,
+                           kPaneTabStyle, kPaneBarStyle))
+            return FALSE;
+        pPane->EnableDocking(CBRS_ALIGN_ANY);
+    }
     return TRUE;
 }
 
@@ -194,7 +202,9 @@ void CMainFrame::DockBars() {
     DockControlBar(&m_wndTabbedBar);
     m_wndTabbedBar.AdjustLayout();
     DockControlBar(&m_wndSearchBar);
+    DockControlBar(&m_wndSearchArea);
     DockControlBar(&m_wndOptionsPane);
+    m_wndOptionsPane.DockNextToBar(&m_wndSearchArea, CBRS_ALIGN_BOTTOM);
 }
 
 LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM) {

@@ -14,6 +14,7 @@
 // User-interface thread only, but for the atomic flags.
 
 #include "app/ExtendedOptionsPanel.h"
+#include "app/LeftDocPanel.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/frames/StatusBar.h"
 #include "ui/toolbars/MenuBar.h"
@@ -44,6 +45,7 @@ public:
     // The active view's result list, null when there is no view or it holds none.
     CMyQXVPListCtrl* GetResultList() const;
 
+    CLeftDocPanel& GetSearchArea() { return m_wndSearchArea; }
     CExtendedOptionsPanel& GetOptionsPane() { return m_wndOptionsPane; }
     CQXVPStatusBar& GetStatusBar() { return m_wndStatusBar; }
     CQXVPToolBar& GetSearchToolBar() { return m_wndSearchBar; }
@@ -93,6 +95,9 @@ protected:
     void OnInvertSelection();
     void OnSort(UINT nID);
     void OnUpdateListHasRows(CCmdUI* pCmdUI);
+    void OnInvertTreeSelection();
+    void OnToggleSearchArea();
+    void OnUpdateSearchArea(CCmdUI* pCmdUI);
     void OnToggleOptions();
     void OnUpdateOptions(CCmdUI* pCmdUI);
     void OnUpdateAdvancedOptions(CCmdUI* pCmdUI);
@@ -120,6 +125,7 @@ private:
     // Refuses a command while a search runs, telling the user; TRUE when it was refused.
     static BOOL RefusedWhileSearching();
 
+    CLeftDocPanel m_wndSearchArea;
     CExtendedOptionsPanel m_wndOptionsPane;
     CQXVPStatusBar m_wndStatusBar;
     CQXVPToolBar m_wndStandardBar;

@@ -114,6 +114,20 @@ void CMainFrame::ToggleBar(CQXVPControlBar& bar, BOOL bPane) {
         RecalcLayout();
 }
 
+void CMainFrame::OnInvertTreeSelection() {
+    CTreeCtrlEx& tree = m_wndSearchArea.GetTree();
+    for (HTREEITEM hItem = tree.GetRootItem(); hItem != nullptr; hItem = tree.GetNextSiblingItem(hItem))
+        tree.InvertCheck(hItem);
+}
+
+void CMainFrame::OnToggleSearchArea() {
+    ToggleBar(m_wndSearchArea, TRUE);
+}
+
+void CMainFrame::OnUpdateSearchArea(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_wndSearchArea.IsVisible());
+}
+
 void CMainFrame::OnToggleOptions() {
     ToggleBar(m_wndOptionsPane, TRUE);
 }

@@ -45,6 +45,7 @@ void CMainFrame::OnStart() {
             RememberMask(*pCombo, criteria.strFileMask);
         }
     }
+    criteria.nSearchArea = m_wndSearchArea.GetActiveTab();
     // A closed options pane leaves the previous search's criteria in force.
     if (m_wndOptionsPane.IsVisible() || m_wndOptionsPane.IsAutoHideMode())
         m_wndOptionsPane.GetOptions();
@@ -52,6 +53,9 @@ void CMainFrame::OnStart() {
     // mask is the one this search takes, so the options are read first.
     if (criteria.strFileMask.IsEmpty() && criteria.strShareMask.IsEmpty())
         criteria.strFileMask = L"*";
+    // The range typed into the IP page joins this search's ranges.
+    if (criteria.nSearchArea == SearchCriteria::kAreaIpRanges)
+        m_wndSearchArea.CollectIpRange();
 
     SetSearchState(TRUE);
     SetTimer(kProgressTimer, kProgressPeriod, nullptr);

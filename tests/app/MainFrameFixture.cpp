@@ -136,7 +136,6 @@ CMainFrame* MainFrameTest::MakeFrame() {
     m_pSink = std::make_unique<CFrameSink>(m_pView->m_list);
     m_pBatching = std::make_unique<CBatchingResultSink>(*m_pSink);
     COrvane::SetListCtrl(m_pBatching.get());
-    COrvane::SetTreeCtrl(&m_tree);
     return pFrame;
 }
 
@@ -163,15 +162,25 @@ bool MainFrameTest::PumpUntil(const std::function<bool()>& condition) {
 }
 
 void MainFrameTest::SearchTheSlowServer() {
-    m_tree.Add(nullptr, L"\\\\SLOW", kTreeComputer, kChecked);
+    CTreeCtrlEx& tree = m_pFrame->GetSearchArea().GetTree();
+    const HTREEITEM hServer = tree.InsertFolderItem(L"\\\\SLOW", nullptr);
+    tree.SetItemData(hServer, kTreeComputer);
+    tree.SetCheckState(hServer, kChecked);
 }
 
 void MainFrameTest::SearchTheFolder() {
     for (const char* name : {"a.mp3", "b.mp3", "c.txt"})
         std::ofstream(m_files / name) << name;
-    const HTREEITEM myComputer = m_tree.AddLocalRoot(L"My Computer", kPartlyChecked);
-    m_tree.Add(myComputer, CString(platform::text::Utf8ToWide(m_files.Path().string()).c_str()), kTreeLocal,
-               kChecked);
+    CTreeCtrlEx& tree = m_pFrame->GetSearchArea().GetTree();
+    HTREEITEM hComputer = tree.GetRootItem();
+    while (hComputer != nullptr && !tree.IsLocalRoot(hComputer))
+        hComputer = tree.GetNextSiblingItem(hComputer);
+    ASSERT_NE(hComputer, nullptr);
+    const HTREEITEM hFolder = tree.InsertFolderItem(
+        CString(platform::text::Utf8ToWide(m_files.Path().string()).c_str()), hComputer);
+    tree.SetItemData(hFolder, kTreeLocal);
+    tree.SetCheckState(hFolder, kChecked);
+    tree.SetCheckState(hComputer, kPartlyChecked);
 }
 
 void MainFrameTest::Advance(ULONGLONG ms) {

@@ -3,13 +3,12 @@
 // main resource with a view class, in an application of its own with the workspace and a registry
 // of the test's own), a stand-in for the result view (a view whose one child is the result list)
 // and for its sink (the engine's calls handed to the list, the status bar and the search state on
-// this thread), a search tree in memory and a small network whose slow server keeps a search
-// running until it is stopped.
+// this thread), places ticked in the search area's network tree and a small network whose slow server keeps a
+// search running until it is stopped.
 
 #include "app/MainFrame.h"
 #include "app/MyQXVPListCtrl.h"
 #include "engine/BatchingResultSink.h"
-#include "engine/MemorySearchTree.h"
 #include "engine/ResultSink.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
@@ -123,7 +122,6 @@ protected:
     CResultTestView* m_pView = nullptr;
     std::unique_ptr<CFrameSink> m_pSink;
     std::unique_ptr<CBatchingResultSink> m_pBatching;
-    CMemorySearchTree m_tree;
     std::shared_ptr<SlowNetwork> m_pNetwork = std::make_shared<SlowNetwork>();
     testsupport::TempDir m_files;
 };

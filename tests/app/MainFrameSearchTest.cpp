@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "platform/controls/CommCtrl.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/Printers.h"
@@ -106,6 +107,42 @@ TEST_F(MainFrameSearchTest, ClosingTheWindowDuringASearchStopsItFirst) {
     EXPECT_EQ(m_pSink->m_strEndText.Left(16), CString(L"Search completed")) << "said while the window stood";
     EXPECT_EQ(COrvane::pResultList, nullptr) << "the engine lets go of the list";
     EXPECT_EQ(CMainFrame::pStatusBar, nullptr);
+}
+
+TEST_F(MainFrameSearchTest, TheSearchAreaFollowsThePageShownAndAnIpSearchTakesTheTypedRange) {
+    SearchTheSlowServer();
+    CLeftDocPanel& area = m_pFrame->GetSearchArea();
+    CQXVPTabWnd& tabs = area.GetTabWnd();
+    // The user shows the "IP Range" page and types one address of this machine into its range.
+    const int iIpTab = tabs.GetTabFromHwnd(area.GetIpRangeView().GetSafeHwnd());
+    ASSERT_GE(iIpTab, 0);
+    CRect rectTab;
+    ASSERT_TRUE(tabs.GetTabRect(iIpTab, rectTab));
+    tabs.ClientToScreen(rectTab);
+    input::Click(rectTab.CenterPoint());
+    Pump();
+    ASSERT_EQ(area.GetActiveTab(), 1);
+    CIPRangeView& ipView = area.GetIpRangeView();
+    for (UINT nID : {CIPRangeView::kFromAddressId, CIPRangeView::kToAddressId})
+        ::SendMessageW(::GetDlgItem(ipView.GetSafeHwnd(), nID), IPM_SETADDRESS, 0,
+                       MAKEIPADDRESS(127, 0, 0, 1));
+
+    ASSERT_TRUE(ClickSearchButton(ID_START));
+    EXPECT_EQ(COrvane::searchCriteria.nSearchArea, SearchCriteria::kAreaIpRanges);
+    ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); })) << "the typed computer was asked";
+    ASSERT_TRUE(ClickSearchButton(ID_STOP));
+
+    // Back on the tree, the next search walks the tree.
+    const int iTreeTab = tabs.GetTabFromHwnd(area.GetTree().GetSafeHwnd());
+    ASSERT_TRUE(tabs.GetTabRect(iTreeTab, rectTab));
+    tabs.ClientToScreen(rectTab);
+    input::Click(rectTab.CenterPoint());
+    Pump();
+    m_pNetwork->m_bAsked = false;
+    ASSERT_TRUE(ClickSearchButton(ID_START));
+    EXPECT_EQ(COrvane::searchCriteria.nSearchArea, SearchCriteria::kAreaNetworkTree);
+    ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); })) << "the ticked server was asked";
+    ASSERT_TRUE(ClickSearchButton(ID_STOP));
 }
 
 TEST_F(MainFrameSearchTest, AClosedOptionsPaneLeavesThePreviousCriteriaInForce) {

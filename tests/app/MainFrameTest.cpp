@@ -5,6 +5,7 @@
 
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "engine/SearchTree.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
@@ -69,6 +70,17 @@ TEST_F(MainFrameTest, BarsPanesAndStatusPanesAsTheProgramStarts) {
     EXPECT_EQ(status.GetPane(3)->strText, CString(L"0 items"));
     EXPECT_EQ(status.GetPane(3)->cxText, 70);
 
+    // The search area stands docked at the left of the view; the options pane would join it below.
+    CLeftDocPanel& area = frame.GetSearchArea();
+    EXPECT_EQ(TitleOf(area), CString(L"Search Area"));
+    EXPECT_TRUE(area.IsVisible());
+    EXPECT_TRUE(area.IsDocked());
+    CRect rectArea;
+    CRect rectView;
+    area.GetWindowRect(rectArea);
+    frame.GetActiveView()->GetWindowRect(rectView);
+    EXPECT_LE(rectArea.right, rectView.left);
+
     // A first run shows the options pane hidden, and its menu line without a check mark.
     EXPECT_EQ(TitleOf(frame.GetOptionsPane()), CString(L"Advanced Search Options"));
     EXPECT_FALSE(frame.GetOptionsPane().IsVisible());
@@ -85,6 +97,7 @@ TEST_F(MainFrameTest, EachToggleShowsAndHidesItsBarWithItsCheckMark) {
     };
     const Case cases[] = {
         {ID_VIEW_SEARCH_OPTIONS, &m_pFrame->GetOptionsPane(), FALSE},
+        {ID_VIEW_SEARCH_AREA, &m_pFrame->GetSearchArea(), TRUE},
         {ID_VIEW_STANDARD_TOOLBAR, &m_pFrame->GetTabbedToolBar(), TRUE},
         {ID_VIEW_SEARCH_TOOLBAR, &m_pFrame->GetSearchToolBar(), TRUE},
     };
@@ -115,6 +128,20 @@ TEST_F(MainFrameTest, AShownOptionsPaneComesBackOnTheNextStart) {
     CloseFrame();
     ASSERT_NE(MakeFrame(), nullptr);
     EXPECT_TRUE(m_pFrame->GetOptionsPane().IsVisible()) << "the saved layout decides";
+}
+
+TEST_F(MainFrameTest, InvertingTheTreeSelectionSwapsTicksThroughEveryTopLevelNode) {
+    CTreeCtrlEx& tree = m_pFrame->GetSearchArea().GetTree();
+    const HTREEITEM hServer = tree.InsertFolderItem(L"\\\\ALPHA", nullptr);
+    tree.SetCheckState(hServer, kChecked);
+    HTREEITEM hComputer = tree.GetRootItem();
+    while (hComputer != nullptr && !tree.IsLocalRoot(hComputer))
+        hComputer = tree.GetNextSiblingItem(hComputer);
+    ASSERT_NE(hComputer, nullptr);
+    ASSERT_EQ(tree.GetCheckState(hComputer), kUnchecked);
+    ASSERT_TRUE(ChooseMenuLine('E', ID_INVERT_TREE_SELECTION));
+    EXPECT_EQ(tree.GetCheckState(hServer), kUnchecked);
+    EXPECT_EQ(tree.GetCheckState(hComputer), kChecked);
 }
 
 TEST_F(MainFrameTest, AResetToolbarGetsItsBoxBackAtItsWidth) {
