@@ -71,6 +71,8 @@ BOOL CIPRangeList::Create(CWnd* pParent) {
     m_wndList.InsertColumn(0, L"From", LVCFMT_LEFT, kColumnWidth);
     m_wndList.InsertColumn(1, L"To", LVCFMT_LEFT, kColumnWidth);
     m_wndList.SetExtendedStyle(m_wndList.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    // The array outlives the windows; what an earlier view's rows left in it belongs to no row now.
+    m_ranges.RemoveAll();
     return CreatePushButton(m_wndAdd, L"Add", IDB_IP_ADD, pParent, m_ids.nAdd) &&
            CreatePushButton(m_wndDelete, L"Delete", IDB_IP_DELETE, pParent, m_ids.nDelete);
 }

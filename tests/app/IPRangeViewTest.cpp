@@ -275,6 +275,14 @@ TEST_F(IPRangeViewTest, ASearchTakesTheRowsAndTheTypedRangeAndNeverInheritsAnEar
     EXPECT_EQ(Entries(COrvane::additionalRanges), (std::vector<CIPRange>{first, third}));
     EXPECT_EQ(COrvane::nSearchRangeIndex, -1);
 
+    // Arrays emptied behind the view's back (as an engine may do at the end of an IP search) are
+    // built again from what the rows show.
+    COrvane::additionalRanges.RemoveAll();
+    COrvane::excludedRanges.RemoveAll();
+    Pane().CollectIpRange();
+    EXPECT_EQ(Entries(COrvane::additionalRanges), (std::vector<CIPRange>{first, third}));
+    EXPECT_EQ(Entries(COrvane::excludedRanges), (std::vector<CIPRange>{CIPRange(four, four)}));
+
     // The rows point at their ranges' new places: deleting one marks its own range.
     SelectRows(CIPRangeView::kAdditionalListId, {1});
     ClickControl(CIPRangeView::kDeleteAdditionalId);
@@ -352,6 +360,7 @@ TEST_F(IPRangeViewTest, WithBothListsOpenEveryControlStandsWhereTheLayoutPutsIt)
 
 TEST_F(IPRangeViewTest, TheSwitchesComeBackFromTheProfileAtTheNextStart) {
     ClickControl(CIPRangeView::kExcludedCheckId);
+    AddRange(L"127.0.0.1", L"127.0.0.2", CIPRangeView::kAddExcludedId);
     ClickControl(CIPRangeView::kAddressRadioId);
     CloseFrame();
     EXPECT_EQ(m_pApp->GetProfileInt(L"Settings", L"additional_list", -1), 0u);
@@ -363,6 +372,9 @@ TEST_F(IPRangeViewTest, TheSwitchesComeBackFromTheProfileAtTheNextStart) {
     EXPECT_TRUE(Shown(CIPRangeView::kExcludedListId));
     EXPECT_FALSE(Shown(CIPRangeView::kAdditionalListId));
     EXPECT_TRUE(Shown(CIPRangeView::kSingleAddressId));
+    // The rows are not kept between runs, and their ranges went with them.
+    EXPECT_EQ(List(CIPRangeView::kExcludedListId).GetItemCount(), 0);
+    EXPECT_EQ(COrvane::excludedRanges.GetSize(), 0);
 }
 
 TEST_F(IPRangeViewTest, AParameterFileBringsBackSwitchesListsAndAddressesAndItsControlsShow) {

@@ -97,9 +97,11 @@ TEST_F(SearchAreaTest, TheTabTheUserClicksIsTheModeAlsoAfterTheTabsTradePlaces) 
 
 TEST_F(SearchAreaTest, TheTreeHoldsTheNetworksFirstLevelThenMyComputerWithTheDrives) {
     auto network = std::make_shared<OneContainerNetwork>();
+    const std::shared_ptr<platform::net::NetworkProvider> previous =
+        platform::net::InstalledNetworkProvider();
     platform::net::SetNetworkProvider(network);
     MakeFrame();
-    platform::net::SetNetworkProvider(nullptr);
+    platform::net::SetNetworkProvider(previous);
     CTreeCtrlEx& tree = Pane().GetTree();
 
     EXPECT_EQ(network->calls, 1) << "only the top level is asked for at start";
@@ -147,8 +149,11 @@ TEST_F(SearchAreaTest, TheTreeHoldsTheNetworksFirstLevelThenMyComputerWithTheDri
 }
 
 TEST_F(SearchAreaTest, WithoutANetworkTheTreeHoldsMyComputerAlone) {
+    const std::shared_ptr<platform::net::NetworkProvider> previous =
+        platform::net::InstalledNetworkProvider();
     platform::net::SetNetworkProvider(nullptr);
     MakeFrame();
+    platform::net::SetNetworkProvider(previous);
     EXPECT_EQ(TopLevel(Pane().GetTree()), (std::vector<std::wstring>{L"My Computer"}));
 }
 
