@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,12 @@ TEST(SocketsTest, HostNameAndAddresses) {
 
     EXPECT_EQ(ntohl(inet_addr("127.1.2.3")), 0x7F010203u);
     EXPECT_EQ(inet_addr("not an address"), INADDR_NONE);
+}
+
+// The loopback interface is up on every machine these tests run on, and reads in host order.
+TEST(SocketsTest, InterfaceAddressesListTheLoopbackInHostOrder) {
+    const std::vector<DWORD> addresses = platform::net::InterfaceAddresses();
+    EXPECT_NE(std::find(addresses.begin(), addresses.end(), DWORD{0x7F000001}), addresses.end());
 }
 
 } // namespace
