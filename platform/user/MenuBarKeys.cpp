@@ -70,6 +70,10 @@ LRESULT DefMenuBarMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_F10) {
             SendMessageW(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
+        // Alt+F4 closes the top-level window; a command from the keyboard carries no cursor point.
+        if (wParam == VK_F4 && !IsRepeat(lParam)) {
+            PostMessageW(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
         return 0;
     case WM_SYSKEYUP:
         if (wParam == VK_MENU && std::exchange(t_altAlone, false)) {

@@ -335,3 +335,21 @@ TEST(SystemMenuTest, ItemsFollowTheWindowAndTheChoiceComesAsASystemCommand) {
     DestroyWindow(window);
     EXPECT_FALSE(IsMenu(again)) << "it goes with its window";
 }
+
+TEST(SystemMenuTest, AltF4ClosesTheTopLevelWindowWithACommandOfNoCursorPoint) {
+    using namespace platform::user::input;
+    std::vector<std::pair<WPARAM, LPARAM>> commands;
+    usertest::Recorder recorder({});
+    recorder.On(WM_SYSCOMMAND, [&](HWND h, UINT m, WPARAM w, LPARAM l) {
+        commands.emplace_back(w & 0xFFF0, l);
+        return DefWindowProcW(h, m, w, l);
+    });
+    const HWND window = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetFocus(recorder.Create(WS_CHILD | WS_VISIBLE, window, 1)); // the keys reach it from its child
+    PressKey(VK_MENU);
+    TypeKey(VK_F4);
+    ReleaseKey(VK_MENU);
+    PumpUntilIdle();
+    EXPECT_EQ(commands, (std::vector<std::pair<WPARAM, LPARAM>>{{SC_CLOSE, 0}}));
+    EXPECT_FALSE(IsWindow(window));
+}
