@@ -9,12 +9,6 @@ namespace {
 constexpr int kColumnWidth = 50;
 constexpr int kSemiFlatBorder = CQXVPButton::BUTTONSTYLE_SEMIFLAT;
 
-// Shows or hides the window and moves it to the rectangle, keeping its z-order and activation.
-void PlaceWindow(CWnd& wnd, const CRect& rect, BOOL bShow) {
-    wnd.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-}
-
 BOOL CreatePushButton(CQXVPButton& button, LPCWSTR lpszText, UINT nBitmap, CWnd* pParent, UINT nID) {
     if (!button.Create(lpszText, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, CRect(), pParent, nID))
         return FALSE;
@@ -25,6 +19,11 @@ BOOL CreatePushButton(CQXVPButton& button, LPCWSTR lpszText, UINT nBitmap, CWnd*
 }
 
 } // namespace
+
+void PlaceControl(CWnd& wnd, const CRect& rect, BOOL bShow) {
+    wnd.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
 
 CString FormatIPAddress(DWORD dwAddress) {
     CString text;
@@ -91,10 +90,10 @@ CSize CIPRangeList::DeleteButtonSize() {
 
 void CIPRangeList::Place(const IPListLayout& layout) {
     const BOOL bOpen = IsOpen();
-    PlaceWindow(m_wndCheck, layout.check, TRUE);
-    PlaceWindow(m_wndList, layout.list, bOpen);
-    PlaceWindow(m_wndAdd, layout.add, bOpen);
-    PlaceWindow(m_wndDelete, layout.del, bOpen);
+    PlaceControl(m_wndCheck, layout.check, TRUE);
+    PlaceControl(m_wndList, layout.list, bOpen);
+    PlaceControl(m_wndAdd, layout.add, bOpen);
+    PlaceControl(m_wndDelete, layout.del, bOpen);
     if (bOpen) {
         m_wndList.SetColumnWidth(0, layout.nColumnWidth);
         m_wndList.SetColumnWidth(1, layout.nColumnWidth);

@@ -52,8 +52,6 @@ public:
     // Replaces the rows, and the array, by the ranges.
     void Load(const std::vector<CIPRange>& ranges);
 
-    CListCtrl& GetList() { return m_wndList; }
-
 private:
     // Read through the row's index while the array has it, else from the row's own text.
     CIPRange RowRange(int nRow) const;
@@ -68,6 +66,10 @@ private:
     CQXVPButton m_wndAdd;
     CQXVPButton m_wndDelete;
 };
+
+// Moves the view's control to the rectangle and shows or hides it, keeping its z-order and
+// activation.
+void PlaceControl(CWnd& wnd, const CRect& rect, BOOL bShow);
 
 // "a.b.c.d" of an address in host order (a in the high byte), and back; nothing for a text that is
 // not four numbers of 0 to 255 between dots.

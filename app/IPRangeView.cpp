@@ -31,11 +31,6 @@ constexpr const wchar_t* kAdditionalSetting = L"additional_list";
 constexpr const wchar_t* kExcludedSetting = L"excluded_list";
 constexpr const wchar_t* kRadioSetting = L"active_radio";
 
-void Place(CWnd& wnd, const CRect& rect, BOOL bShow) {
-    wnd.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-}
-
 } // namespace
 
 CIPRangeView::CIPRangeView()
@@ -118,14 +113,14 @@ void CIPRangeView::LayOut() {
     in.sizeExcludedDelete = m_excluded.DeleteButtonSize();
     const IPRangeLayout layout = LayOutIPRangeView(in);
 
-    Place(m_wndRangeRadio, layout.radioRange, TRUE);
-    Place(m_wndAddressRadio, layout.radioAddress, TRUE);
-    Place(m_wndFromLabel, layout.labelFrom, in.bRangeMode);
-    Place(m_wndFrom, layout.from, in.bRangeMode);
-    Place(m_wndToLabel, layout.labelTo, in.bRangeMode);
-    Place(m_wndTo, layout.to, in.bRangeMode);
-    Place(m_wndIpLabel, layout.labelIp, !in.bRangeMode);
-    Place(m_wndSingle, layout.single, !in.bRangeMode);
+    PlaceControl(m_wndRangeRadio, layout.radioRange, TRUE);
+    PlaceControl(m_wndAddressRadio, layout.radioAddress, TRUE);
+    PlaceControl(m_wndFromLabel, layout.labelFrom, in.bRangeMode);
+    PlaceControl(m_wndFrom, layout.from, in.bRangeMode);
+    PlaceControl(m_wndToLabel, layout.labelTo, in.bRangeMode);
+    PlaceControl(m_wndTo, layout.to, in.bRangeMode);
+    PlaceControl(m_wndIpLabel, layout.labelIp, !in.bRangeMode);
+    PlaceControl(m_wndSingle, layout.single, !in.bRangeMode);
     m_additional.Place(layout.additional);
     m_excluded.Place(layout.excluded);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
