@@ -62,6 +62,17 @@ protected:
         ClickControl(CIPRangeView::kAdditionalCheckId);
         ClickControl(CIPRangeView::kExcludedCheckId);
     }
+    // The from, to and single addresses as their controls hold them.
+    std::vector<DWORD> Addresses() {
+        std::vector<DWORD> addresses;
+        for (const UINT nID :
+             {CIPRangeView::kFromAddressId, CIPRangeView::kToAddressId, CIPRangeView::kSingleAddressId}) {
+            DWORD address = 0;
+            static_cast<CIPAddressCtrl&>(Control(nID)).GetAddress(address);
+            addresses.push_back(address);
+        }
+        return addresses;
+    }
     CRect RectIn(UINT nID) {
         CRect rect;
         Control(nID).GetWindowRect(&rect);
@@ -152,23 +163,14 @@ TEST(OwnAddressRangeTest, TheFirstAddressThatIsNotLoopbackProposesItsNetwork) {
 
 TEST_F(IPRangeViewTest, TheViewProposesTheComputersOwnNetwork) {
     const std::optional<ProposedAddresses> proposed = ProposeAddresses(platform::net::InterfaceAddresses());
-    DWORD from = 0;
-    DWORD to = 0;
-    DWORD single = 0;
-    auto& ctrlFrom = static_cast<CIPAddressCtrl&>(Control(CIPRangeView::kFromAddressId));
-    auto& ctrlTo = static_cast<CIPAddressCtrl&>(Control(CIPRangeView::kToAddressId));
-    auto& ctrlSingle = static_cast<CIPAddressCtrl&>(Control(CIPRangeView::kSingleAddressId));
     if (!proposed) {
-        EXPECT_TRUE(ctrlFrom.IsBlank() && ctrlTo.IsBlank() && ctrlSingle.IsBlank());
+        for (const UINT nID :
+             {CIPRangeView::kFromAddressId, CIPRangeView::kToAddressId, CIPRangeView::kSingleAddressId})
+            EXPECT_TRUE(static_cast<CIPAddressCtrl&>(Control(nID)).IsBlank());
         return;
     }
-    ctrlFrom.GetAddress(from);
-    ctrlTo.GetAddress(to);
-    ctrlSingle.GetAddress(single);
-    EXPECT_EQ(from, proposed->dwFrom);
-    EXPECT_EQ(to, proposed->dwTo);
-    EXPECT_EQ(single, proposed->dwSingle);
-    EXPECT_NE(from >> 24, 127u) << "never the loopback network";
+    EXPECT_EQ(Addresses(), (std::vector<DWORD>{proposed->dwFrom, proposed->dwTo, proposed->dwSingle}));
+    EXPECT_NE(proposed->dwFrom >> 24, 127u) << "never the loopback network";
 }
 
 TEST_F(IPRangeViewTest, TheRadioButtonsShowEitherTheRangeOrTheSingleAddress) {
@@ -390,6 +392,9 @@ TEST_F(IPRangeViewTest, AParameterFileBringsBackSwitchesListsAndAddressesAndItsC
     }
     const std::vector<Row> additional = Rows(CIPRangeView::kAdditionalListId);
     const std::vector<Row> excluded = Rows(CIPRangeView::kExcludedListId);
+    const std::vector<DWORD> addresses = Addresses();
+    ASSERT_EQ(addresses,
+              (std::vector<DWORD>{Address(127, 0, 0, 3), Address(127, 0, 0, 4), Address(127, 0, 0, 77)}));
 
     // The user changes every switch and list before loading.
     ClickControl(CIPRangeView::kRangeRadioId);
@@ -413,9 +418,7 @@ TEST_F(IPRangeViewTest, AParameterFileBringsBackSwitchesListsAndAddressesAndItsC
     const CIPRange range(Address(127, 0, 0, 1), Address(127, 0, 0, 9));
     EXPECT_EQ(Entries(COrvane::additionalRanges), (std::vector<CIPRange>{range}));
     EXPECT_EQ(View().GetTypedRange(), CIPRange(Address(127, 0, 0, 77), Address(127, 0, 0, 77)));
-    DWORD from = 0;
-    static_cast<CIPAddressCtrl&>(Control(CIPRangeView::kFromAddressId)).GetAddress(from);
-    EXPECT_NE(from, Address(127, 0, 0, 50)) << "the stored from-address is back";
+    EXPECT_EQ(Addresses(), addresses);
 
     // A file that ends inside the view's part changes nothing.
     CMemFile shortFile;
