@@ -6,6 +6,7 @@
 
 #include "platform/afx/ComboBox.h"
 #include "platform/base/FileTime.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "ui/frames/Task.h"
 
 #include <limits>
@@ -201,6 +202,49 @@ TEST(ExtendedOptionsPanelFrom, TheSameDayOfThePreviousMonthOrItsLastDay) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CExtendedOptionsPanel::PreviousMonthDay(c.now), c.from) << c.now.Format().GetString();
+}
+
+// Every group expanded, as a user fills them in: each control shows in its row of 20 pixels, the
+// groups stand in their order, and the picture build/app-options.png is taken for looking.
+TEST_F(OptionsPaneTest, EveryGroupExpandedShowsItsControlsInRowsOfTwentyPixels) {
+    for (Group nGroup : {kShare, kText, kDate, kSize})
+        SetExpanded(nGroup, true);
+    TypeInto(IDC_SHARE_MASK, L"music*;public");
+    TypeInto(IDC_CONTAINING_TEXT, L"chorus");
+    Choose(IDC_DATE_KIND, CFindDate::kModified);
+    static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_FROM)).SetDate(COleDateTime(2026, 11, 13, 0, 0, 0).m_dt);
+    static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_TO)).SetDate(COleDateTime(2026, 12, 13, 0, 0, 0).m_dt);
+    TypeInto(IDC_SIZE_NUMBER, L"2");
+    Choose(IDC_SIZE_UNIT, 2);
+    platform::user::input::PumpUntilIdle();
+
+    // Each control stands at the top of its task's row (combo boxes and pickers take the height
+    // their font asks for), the rows one below the other.
+    int nPreviousBottom = 0;
+    for (Group nGroup : {kShare, kText, kDate, kSize}) {
+        for (int i = 0; i < GroupOf(nGroup).m_lstTasks.GetCount(); ++i) {
+            const CQXVPTask& task = *Pane().GetTask(nGroup, i);
+            EXPECT_GE(task.m_rect.top, nPreviousBottom);
+            nPreviousBottom = task.m_rect.bottom;
+            if (task.m_hwndTask == nullptr)
+                continue;
+            SCOPED_TRACE(::GetDlgCtrlID(task.m_hwndTask));
+            EXPECT_EQ(task.m_rect.Height(), 20);
+            EXPECT_TRUE(::IsWindowVisible(task.m_hwndTask));
+            CRect rect;
+            ::GetWindowRect(task.m_hwndTask, rect);
+            Pane().ScreenToClient(rect);
+            EXPECT_EQ(rect.top, task.m_rect.top);
+        }
+    }
+
+    CRect area;
+    Pane().GetWindowRect(area);
+    area.InflateRect(4, 4);
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-options.png").string(),
+                                                 &error, &area))
+        << error;
 }
 
 } // namespace
