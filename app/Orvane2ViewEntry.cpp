@@ -1,0 +1,126 @@
+// The row commands of the result view: the entry behind the first selected row, built from the
+// row's Path and Name cells, opened, explored, shown with its properties or renamed through the
+// shell. The shell shows its own errors; the view adds none.
+
+#include "app/Orvane2View.h"
+
+#include "platform/base/WinError.h"
+#include "platform/controls/CommCtrl.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/kernel/ErrorText.h"
+#include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/Path.h"
+#include "platform/shell/ShellApi.h"
+
+#include <vector>
+
+namespace {
+
+// A list of one path for the shell's file operations: the path, then two NULs.
+std::vector<wchar_t> PathList(const CString& strPath) {
+    std::vector<wchar_t> list(strPath.GetString(), strPath.GetString() + strPath.GetLength());
+    list.insert(list.end(), 2, L'\0');
+    return list;
+}
+
+// A name the entry can take in its own folder: not empty, not "." or "..", and without the
+// folder's separator, which would move the entry somewhere else.
+bool IsPlainName(const CString& strName, const CString& strFolder) {
+    return !strName.IsEmpty() && strName != L"." && strName != L".." &&
+           strName.Find(platform::path::SeparatorOf(strFolder.View())) < 0;
+}
+
+} // namespace
+
+CString COrvane2View::EntryPath(const CString& strFolder, const CString& strName) {
+    return platform::path::Join(strFolder.View(), strName.View());
+}
+
+LPCWSTR COrvane2View::ShellVerbFor(const CString& strPath) {
+    // Unreadable attributes have every bit set, the folder's among them.
+    return (::GetFileAttributesW(strPath) & FILE_ATTRIBUTE_DIRECTORY) != 0 ? L"explore" : L"open";
+}
+
+int COrvane2View::SelectedRow() const {
+    return m_wndList.GetNextItem(-1, LVNI_SELECTED);
+}
+
+CString COrvane2View::RowFolder(int nRow) const {
+    return m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kPath);
+}
+
+CString COrvane2View::RowPath(int nRow) const {
+    return EntryPath(RowFolder(nRow), m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kName));
+}
+
+void COrvane2View::ShowInShell(const CString& strPath) {
+    ::ShellExecuteW(m_hWnd, ShellVerbFor(strPath), strPath, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void COrvane2View::OnListDblClk(NMHDR*, LRESULT* pResult) {
+    OnOpenRun();
+    *pResult = 0;
+}
+
+void COrvane2View::OnOpenRun() {
+    const int nRow = SelectedRow();
+    if (nRow >= 0)
+        ShowInShell(RowPath(nRow));
+}
+
+void COrvane2View::OnOpenContainingFolder() {
+    const int nRow = SelectedRow();
+    if (nRow >= 0)
+        ShowInShell(RowFolder(nRow));
+}
+
+void COrvane2View::OnProperties() {
+    const int nRow = SelectedRow();
+    if (nRow < 0)
+        return;
+    const CString strPath = RowPath(nRow);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_INVOKEIDLIST;
+    info.lpVerb = L"properties";
+    info.lpFile = strPath;
+    info.nShow = SW_SHOWNORMAL;
+    ::ShellExecuteExW(&info);
+}
+
+void COrvane2View::OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
+    const auto* pInfo = reinterpret_cast<const NMLVDISPINFOW*>(pNMHDR);
+    // A cancelled edit has no text. The list never takes the edited text itself: the row changes
+    // only when the entry was renamed.
+    if (pInfo->item.pszText != nullptr)
+        RenameRow(pInfo->item.iItem, pInfo->item.pszText);
+    *pResult = 0;
+}
+
+void COrvane2View::RenameRow(int nRow, const CString& strNewName) {
+    const CString strFolder = RowFolder(nRow);
+    const CString strOldPath = EntryPath(strFolder, m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kName));
+    const CString strNewPath = EntryPath(strFolder, strNewName);
+    if (strNewPath == strOldPath)
+        return;
+    if (!IsPlainName(strNewName, strFolder)) {
+        // Told the way the shell tells the names it refuses.
+        const CString strText =
+            L"Cannot rename " + m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kName) + L": " +
+            CString(
+                platform::kernel::SystemErrorText(ERROR_INVALID_NAME).value_or(L"The name is not valid."));
+        ::MessageBoxW(m_hWnd, strText, L"Error Renaming File or Folder", MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Whole paths, however long the file system allows them; a name that is taken fails the
+    // rename, with the shell's message, and nothing is overwritten or renamed to another name.
+    const std::vector<wchar_t> from = PathList(strOldPath);
+    const std::vector<wchar_t> to = PathList(strNewPath);
+    SHFILEOPSTRUCTW op{};
+    op.hwnd = m_hWnd;
+    op.wFunc = FO_RENAME;
+    op.pFrom = from.data();
+    op.pTo = to.data();
+    if (::SHFileOperationW(&op) == 0 && !op.fAnyOperationsAborted)
+        m_wndList.SetItemPath(nRow, strNewPath);
+}

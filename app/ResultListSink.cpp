@@ -1,0 +1,44 @@
+#include "app/ResultListSink.h"
+
+#include "app/MainFrame.h"
+#include "app/MyQXVPListCtrl.h"
+#include "app/Options.h"
+#include "app/OutFile.h"
+#include "platform/afx/FrameWnd.h"
+#include "ui/frames/StatusBar.h"
+
+void CResultListSink::AddItem(const CFoundItem& item) {
+    m_list.AddItem(item);
+}
+
+void CResultListSink::ClearResults() {
+    m_list.ClearResults();
+}
+
+CQXVPStatusBar* CResultListSink::StatusBar() const {
+    CFrameWnd* pFrame = m_list.GetSafeHwnd() != nullptr ? m_list.GetParentFrame() : nullptr;
+    return pFrame != nullptr ? DYNAMIC_DOWNCAST(CQXVPStatusBar, pFrame->GetMessageBar()) : nullptr;
+}
+
+void CResultListSink::SetStatusText(const CString& text) {
+    // The bar's window text is its message pane.
+    if (CQXVPStatusBar* pStatusBar = StatusBar())
+        pStatusBar->SetWindowText(text);
+}
+
+void CResultListSink::SetItemCountText(const CString& text) {
+    if (CQXVPStatusBar* pStatusBar = StatusBar())
+        pStatusBar->SetPaneText(kCountPane, text);
+}
+
+void CResultListSink::SetPercent(int percent) {
+    CMainFrame::nPercent = percent;
+}
+
+void CResultListSink::SetSearchState(BOOL searching) {
+    ::SetSearchState(searching);
+}
+
+void CResultListSink::ExportResults() {
+    COutFile::Export(m_list, theOptions.strResultPath);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// CResultListSink: where the engine's calls end up on the user-interface thread: rows and clears
+// in the result list, texts in the status bar of the frame that holds the list (the message pane
+// and the item-count pane), the progress and the searching state in the main frame's flags, and
+// the export of a scheduled search to the file the options name.
+//
+// User-interface thread only: the engine reaches it through a CBatchingResultSink, which the view
+// that owns both hands to the engine.
+
+#include "engine/ResultSink.h"
+
+class CMyQXVPListCtrl;
+class CQXVPStatusBar;
+
+class CResultListSink : public CResultSink {
+public:
+    // The status bar's pane that shows the number of rows.
+    static constexpr int kCountPane = 3;
+
+    explicit CResultListSink(CMyQXVPListCtrl& list) : m_list(list) {}
+
+    void AddItem(const CFoundItem& item) override;
+    void ClearResults() override;
+    void SetStatusText(const CString& text) override;
+    void SetItemCountText(const CString& text) override;
+    void SetPercent(int percent) override;
+    void SetSearchState(BOOL searching) override;
+    void ExportResults() override;
+
+private:
+    // The status bar of the list's frame; null while the list has no frame or the frame no bar.
+    CQXVPStatusBar* StatusBar() const;
+
+    CMyQXVPListCtrl& m_list;
+};

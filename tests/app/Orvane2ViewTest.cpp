@@ -1,0 +1,307 @@
+// The result view: the list laid over the whole view, the item count in the status bar, the entry
+// behind a row opened through the desktop's opener, renames in place, and a picture.
+
+#include "tests/app/Orvane2ViewFixture.h"
+
+#include "app/Resource.h"
+#include "engine/BatchingResultSink.h"
+#include "engine/Orvane.h"
+#include "platform/base/TextCodec.h"
+#include "platform/controls/MessageBoxRecorder.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
+#include "platform/shell/Launcher.h"
+#include "platform/user/InputDriver.h"
+#include "tests/app/ResultTestItems.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/support/TempDir.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace input = platform::user::input;
+using platform::text::Utf8ToWide;
+using resulttest::Found;
+using viewtest::Orvane2ViewTest;
+
+std::wstring Text(const CString& text) {
+    return text.GetString();
+}
+
+TEST(Orvane2ViewLayout, TheListRectangleHasItsBorderOutsideTheClientArea) {
+    const struct {
+        int cx, cy;
+        CRect expected;
+    } cases[] = {
+        {0, 0, CRect(-2, -2, 2, 2)},
+        {640, 480, CRect(-2, -2, 642, 482)},
+        {1, 300, CRect(-2, -2, 3, 302)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(COrvane2View::ListRect(c.cx, c.cy), c.expected) << c.cx << " x " << c.cy;
+}
+
+TEST(Orvane2ViewEntry, AnEntrysPathJoinsItsFolderAndNameWithOneSeparator) {
+    const struct {
+        const wchar_t* folder;
+        const wchar_t* name;
+        const wchar_t* path;
+    } cases[] = {
+        {L"/home/user/music/", L"track01.mp3", L"/home/user/music/track01.mp3"},
+        {L"/", L"etc", L"/etc"},
+        // A share's root: computer, share and one backslash before the name.
+        {L"\\\\nas\\public\\", L"film.mkv", L"\\\\nas\\public\\film.mkv"},
+        // A share listed by name under its computer.
+        {L"\\\\nas\\", L"public", L"\\\\nas\\public"},
+        // A local name may hold a backslash; it is no separator there.
+        {L"/data/", L"a\\b.txt", L"/data/a\\b.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Text(COrvane2View::EntryPath(c.folder, c.name)), c.path) << c.folder << " + " << c.name;
+}
+
+TEST(Orvane2ViewEntry, FoldersAndEntriesThatCannotBeReadAreExploredFilesOpened) {
+    testsupport::TempDir dir;
+    fs::create_directory(dir / "folder");
+    std::ofstream(dir / "file.txt") << "x";
+    const std::wstring root = Utf8ToWide(dir.Path().string()) + L"/";
+    const struct {
+        std::wstring path;
+        const wchar_t* verb;
+    } cases[] = {
+        {root + L"folder", L"explore"},
+        {root + L"file.txt", L"open"},
+        // Gone since the search found it: the shell is asked to explore it.
+        {root + L"gone.txt", L"explore"},
+        {L"\\\\nowhere\\share\\gone.txt", L"explore"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(COrvane2View::ShellVerbFor(c.path.c_str()), c.verb)
+            << platform::text::WideToUtf8(c.path);
+}
+
+TEST_F(Orvane2ViewTest, TheListCoversTheViewWithItsBorderOutsideAtEverySize) {
+    for (const CSize size : {CSize(640, 460), CSize(420, 300), CSize(900, 700)}) {
+        Frame().MoveWindow(CRect(CPoint(60, 40), size));
+        input::PumpUntilIdle();
+        CRect client;
+        View().GetClientRect(client);
+        CRect list;
+        List().GetWindowRect(list);
+        View().ScreenToClient(list);
+        EXPECT_EQ(list, COrvane2View::ListRect(client.Width(), client.Height()))
+            << size.cx << " x " << size.cy;
+        EXPECT_FALSE(View().GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    }
+}
+
+TEST_F(Orvane2ViewTest, TheViewHandsItsBatchingSinkToTheEngineOnceAndTheDocumentKnowsIt) {
+    EXPECT_EQ(COrvane::pResultList, static_cast<CResultSink*>(View().GetEngineSink()));
+    EXPECT_EQ(View().GetDocument()->GetResultView(), &View());
+    EXPECT_NE(View().GetDocument()->GetEngine(), nullptr);
+    EXPECT_EQ(List().GetDlgCtrlID(), IDC_RESULT_LIST);
+    // A new document in the same frame keeps the list as it was set up.
+    CBatchingResultSink* pSink = View().GetEngineSink();
+    m_app->OnFileNew();
+    input::PumpUntilIdle();
+    EXPECT_EQ(List().GetHeaderCtrl().GetItemCount(), CMyQXVPListCtrl::kColumnCount);
+    EXPECT_EQ(View().GetEngineSink(), pSink);
+    EXPECT_EQ(COrvane::pResultList, static_cast<CResultSink*>(pSink));
+    Frame().DestroyWindow();
+    input::PumpUntilIdle();
+    // The engine has no list to hand rows to once the view is gone.
+    EXPECT_EQ(COrvane::pResultList, nullptr);
+}
+
+TEST_F(Orvane2ViewTest, TheItemCountFollowsEveryInsertedAndDeletedRow) {
+    const std::wstring message = PaneText(0);
+    List().AddItem(Found(L"/home/user/", L"a.txt"));
+    EXPECT_EQ(PaneText(3), L"1 items");
+    List().AddItem(Found(L"/home/user/", L"b.txt"));
+    List().AddItem(Found(L"/home/user/", L"c.txt"));
+    EXPECT_EQ(PaneText(3), L"3 items");
+    List().DeleteItem(1);
+    EXPECT_EQ(PaneText(3), L"2 items");
+    List().ClearResults();
+    EXPECT_EQ(PaneText(3), L"0 items");
+    EXPECT_EQ(PaneText(0), message) << "the message pane is left alone";
+}
+
+// The desktop's opener is a stand-in that writes down what it is handed.
+class Orvane2ViewOpenTest : public Orvane2ViewTest {
+protected:
+    void SetUp() override {
+        Orvane2ViewTest::SetUp();
+        ::setenv("ORVANE_FAKE_OPENER_LOG", Log().c_str(), 1);
+        platform::shell::SetToolPath("xdg-open", ORVANE_FAKE_OPENER);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+        platform::shell::SetToolPath("xdg-open", "");
+        ::unsetenv("ORVANE_FAKE_OPENER_LOG");
+        Orvane2ViewTest::TearDown();
+    }
+
+    std::string Log() const { return (m_log / "opener.log").string(); }
+    // The arguments the opener was last handed; none when it did not run.
+    std::optional<std::vector<std::string>> Opened() const {
+        if (!platform::shell::WaitForLaunched(std::chrono::seconds(10)))
+            return std::nullopt;
+        std::ifstream in(Log(), std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        fs::remove(Log());
+        std::vector<std::string> arguments;
+        for (std::size_t at = 0, end; (end = record.find('\0', at)) != std::string::npos; at = end + 1)
+            arguments.push_back(record.substr(at, end - at));
+        return arguments;
+    }
+
+    testsupport::TempDir m_log;
+    testsupport::TempDir m_files;
+};
+
+TEST_F(Orvane2ViewOpenTest, ADoubleClickOpensTheRowsEntryAndTheCommandsOpenItOrItsFolder) {
+    std::ofstream(m_files / "song one.mp3") << "x";
+    const std::string folder = m_files.Path().string() + "/";
+    List().AddItem(Found(Utf8ToWide(folder), L"song one.mp3"));
+    List().AddItem(Found(L"\\\\nas\\public\\", L"film.mkv"));
+
+    platform::kernel::Clock::Advance(1000);
+    input::DoubleClick(RowPoint(0));
+    input::PumpUntilIdle();
+    EXPECT_EQ(Opened(), std::vector<std::string>{folder + "song one.mp3"});
+
+    // A share's root gives a path with one separator before the name.
+    platform::kernel::Clock::Advance(1000);
+    input::DoubleClick(RowPoint(1));
+    input::PumpUntilIdle();
+    EXPECT_EQ(Opened(), std::vector<std::string>{"smb://nas/public/film.mkv"});
+
+    SelectRow(0);
+    Frame().SendMessage(WM_COMMAND, ID_OPEN_CONTAINING_FOLDER);
+    EXPECT_EQ(Opened(), std::vector<std::string>{folder});
+    Frame().SendMessage(WM_COMMAND, ID_OPEN_RUN);
+    EXPECT_EQ(Opened(), std::vector<std::string>{folder + "song one.mp3"});
+}
+
+TEST_F(Orvane2ViewOpenTest, AFileGoneSinceTheSearchOpensNothingAndWithoutASelectionNothingRuns) {
+    const std::string folder = m_files.Path().string() + "/";
+    List().AddItem(Found(Utf8ToWide(folder), L"gone.mp3"));
+    Frame().SendMessage(WM_COMMAND, ID_OPEN_RUN);
+    EXPECT_EQ(Opened(), std::nullopt) << "no row selected";
+    platform::kernel::Clock::Advance(1000);
+    input::DoubleClick(RowPoint(0));
+    input::PumpUntilIdle();
+    // Explored, and the shell finds nothing there to show.
+    EXPECT_EQ(Opened(), std::nullopt);
+}
+
+// Renames typed into the row's label, against the files of a test folder.
+class Orvane2ViewRenameTest : public Orvane2ViewTest {
+protected:
+    std::wstring Folder() const { return Utf8ToWide(m_files.Path().string()) + L"/"; }
+    void Create(const std::string& name, const std::string& content) {
+        std::ofstream(m_files / name) << content;
+    }
+    std::string Content(const std::string& name) const {
+        std::ifstream in(m_files / name);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // Edits row 0's name to the text and ends the edit with the key.
+    void EditName(const std::wstring& name, BYTE vkEnd = VK_RETURN) {
+        CWnd* pEdit = List().EditLabel(0);
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->SetWindowText(name.c_str());
+        input::TypeKey(vkEnd);
+        input::PumpUntilIdle();
+    }
+    std::wstring RowName() const { return Text(List().GetItemText(0, CMyQXVPListCtrl::kName)); }
+
+    testsupport::TempDir m_files;
+    platform::controls::MessageBoxRecorder m_boxes;
+};
+
+TEST_F(Orvane2ViewRenameTest, ARenameMovesTheFileAndTheRowFollowsAndANameOfAnyLengthIsKeptWhole) {
+    Create("old.txt", "one");
+    List().AddItem(Found(Folder(), L"old.txt"));
+    EditName(L"new.txt");
+    EXPECT_EQ(Content("new.txt"), "one");
+    EXPECT_FALSE(fs::exists(m_files / "old.txt"));
+    EXPECT_EQ(RowName(), L"new.txt");
+    EXPECT_EQ(Text(List().GetResultItem(0).GetPath()), Folder() + L"new.txt");
+
+    // A path far beyond 259 characters: the name the file system allows is taken as typed.
+    const std::string longName = std::string(200, 'n') + ".txt";
+    fs::path deep = m_files.Path();
+    for (int i = 0; i < 3; ++i)
+        deep /= std::string(60, 'd');
+    fs::create_directories(deep);
+    std::ofstream(deep / "short.txt") << "two";
+    List().ClearResults();
+    List().AddItem(Found(Utf8ToWide(deep.string()) + L"/", L"short.txt"));
+    EditName(Utf8ToWide(longName));
+    EXPECT_TRUE(fs::exists(deep / longName));
+    EXPECT_EQ(RowName(), Utf8ToWide(longName));
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{});
+}
+
+TEST_F(Orvane2ViewRenameTest, NothingIsRenamedOrOverwrittenWhenTheNameIsTheSameTakenCancelledOrNotAName) {
+    Create("mine.txt", "mine");
+    Create("taken.txt", "taken");
+    List().AddItem(Found(Folder(), L"mine.txt"));
+    const struct {
+        std::wstring name;
+        BYTE vkEnd;
+        bool box; // the user is told why
+    } cases[] = {
+        {L"mine.txt", VK_RETURN, false},
+        {L"taken.txt", VK_RETURN, true},
+        {L"other.txt", VK_ESCAPE, false},
+        {L"", VK_RETURN, true},
+        {L"..", VK_RETURN, true},
+        // A separator would move the file into another folder.
+        {L"../escaped.txt", VK_RETURN, true},
+    };
+    for (const auto& c : cases) {
+        const std::size_t boxesBefore = m_boxes.Texts().size();
+        EditName(c.name, c.vkEnd);
+        const std::string name = platform::text::WideToUtf8(c.name);
+        EXPECT_EQ(Content("mine.txt"), "mine") << name;
+        EXPECT_EQ(Content("taken.txt"), "taken") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_files.Path()), fs::directory_iterator()), 2) << name;
+        EXPECT_FALSE(fs::exists(m_files.Path().parent_path() / "escaped.txt")) << name;
+        EXPECT_EQ(RowName(), L"mine.txt") << name;
+        EXPECT_EQ(m_boxes.Texts().size(), boxesBefore + (c.box ? 1 : 0)) << name;
+    }
+    const auto boxes = m_boxes.Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().caption, L"Error Renaming File or Folder");
+    EXPECT_EQ(boxes.front().text.rfind(L"Cannot rename mine.txt: ", 0), 0u)
+        << platform::text::WideToUtf8(boxes.front().text);
+}
+
+TEST_F(Orvane2ViewTest, PictureOfTheResultView) {
+    resulttest::AddPictureRows(List());
+    input::PumpUntilIdle();
+    SelectRow(2);
+    // What the selection set off is painted before the picture is taken.
+    input::PumpUntilIdle();
+    CRect frame;
+    Frame().GetWindowRect(frame);
+    std::string error;
+    EXPECT_TRUE(
+        platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-view.png").string(), &error, &frame))
+        << error;
+}
+
+} // namespace
