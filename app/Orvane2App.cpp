@@ -1,0 +1,70 @@
+#include "app/Orvane2App.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/Orvane2Doc.h"
+#include "app/Orvane2View.h"
+#include "app/Resource.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/SingleDocTemplate.h"
+#include "ui/foundation/GlobalData.h"
+#include "ui/toolbars/ContextMenuManager.h"
+
+#include <clocale>
+
+// clang-format off
+BEGIN_MESSAGE_MAP(COrvane2App, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &COrvane2App::OnAppAbout)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+END_MESSAGE_MAP()
+// clang-format on
+
+COrvane2App::COrvane2App() = default;
+
+COrvane2App::~COrvane2App() = default;
+
+BOOL COrvane2App::InitInstance() {
+    // The platform's stand-ins: OLE needs no starting here and hosts no controls.
+    if (!AfxOleInit())
+        return FALSE;
+    AfxEnableControlContainer();
+
+    CString strProduct;
+    strProduct.LoadString(IDS_PRODUCT_NAME);
+    SetRegistryKey(strProduct);
+    LoadStdProfileSettings(4);
+    SetRegistryBase(L"Settings");
+    InitContextMenuManager();
+    // The result list's dates name their months in the user's language.
+    std::setlocale(LC_ALL, "");
+
+    // A second start of the same object finds its template still there.
+    if (GetFirstDocTemplatePosition() == nullptr)
+        AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvane2Doc),
+                                              RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(COrvane2View)));
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->SetWindowText(strProduct);
+    return TRUE;
+}
+
+int COrvane2App::ExitInstance() {
+    QXVCleanUp();
+    return CWinApp::ExitInstance();
+}
+
+void COrvane2App::PreLoadState() {
+    CQXVPContextMenuManager* pManager = GetContextMenuManager();
+    pManager->AddMenu(L"Tree Menu", IDR_TREE_POPUP);
+    pManager->AddMenu(L"PopUp Menu", IDR_RESULT_POPUP);
+}
+
+void COrvane2App::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

@@ -1,0 +1,151 @@
+// The application's start and end: the main window maximised and titled with the product's name,
+// the result list's pop-up menus registered before the layout loads, and start, close and end
+// twice with the same object in one process. The program itself refuses to run without a display.
+
+#include "app/Orvane2App.h"
+#include "app/MainFrame.h"
+#include "app/Orvane2Doc.h"
+#include "app/Orvane2View.h"
+#include "app/Resource.h"
+#include "engine/BatchingResultSink.h"
+#include "engine/Orvane.h"
+#include "platform/base/StringList.h"
+#include "platform/kernel/Clock.h"
+#include "platform/registry/Registry.h"
+#include "platform/user/InputDriver.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "ui/toolbars/ContextMenuManager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace input = platform::user::input;
+
+std::set<std::wstring> ContextMenuNames() {
+    std::set<std::wstring> names;
+    CQXVPContextMenuManager* pManager = CQXVPWorkspace::GetInstance()->GetContextMenuManager();
+    CStringList list;
+    pManager->GetMenuNames(list);
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        names.insert(list.GetNext(pos).GetString());
+    return names;
+}
+
+class Orvane2AppTest : public testing::Test {
+protected:
+    void SetUp() override { platform::kernel::Clock::SetManual(20'000'000); }
+    void TearDown() override {
+        input::PumpUntilIdle();
+        platform::kernel::Clock::SetAutomatic();
+    }
+
+    // The user closes the main window; the application ends as its loop would end it.
+    void Close() {
+        const HWND hFrame = m_app.m_pMainWnd->m_hWnd;
+        m_app.m_pMainWnd->PostMessage(WM_CLOSE);
+        input::PumpUntilIdle();
+        EXPECT_FALSE(::IsWindow(hFrame)) << "the main window did not close";
+        m_app.m_pMainWnd = nullptr;
+        m_app.ExitInstance();
+        // The quit message of the closed window would end the next start's loop.
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
+    toolbarstest::RegistryScope m_registry;
+    COrvane2App m_app;
+};
+
+TEST_F(Orvane2AppTest, StartsMaximisedAndClosesTwiceInOneProcessWhateverPlacementWasSaved) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("start " + std::to_string(round + 1));
+        ASSERT_TRUE(m_app.InitInstance());
+        auto* pFrame = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+        ASSERT_NE(pFrame, nullptr);
+        input::PumpUntilIdle();
+        EXPECT_TRUE(::IsZoomed(pFrame->m_hWnd));
+        CString title;
+        pFrame->GetWindowText(title);
+        EXPECT_EQ(title, L"Orvane");
+
+        auto* pView = dynamic_cast<COrvane2View*>(pFrame->GetActiveView());
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->GetDocument()->GetResultView(), pView);
+        EXPECT_EQ(COrvane::pResultList, static_cast<CResultSink*>(pView->GetEngineSink()));
+        EXPECT_EQ(ContextMenuNames(), (std::set<std::wstring>{L"Tree Menu", L"PopUp Menu"}));
+
+        // Left in a normal place: the next start is maximised all the same.
+        pFrame->ShowWindow(SW_RESTORE);
+        input::PumpUntilIdle();
+        Close();
+        EXPECT_EQ(COrvane::pResultList, nullptr);
+    }
+}
+
+// The program as a user starts it, in a child process whose environment has DISPLAY as given.
+int RunProgram(const char* display, std::string& output) {
+    std::vector<std::string> variables;
+    for (char** at = environ; *at != nullptr; ++at)
+        if (std::string(*at).rfind("DISPLAY=", 0) != 0)
+            variables.emplace_back(*at);
+    if (display != nullptr)
+        variables.push_back(std::string("DISPLAY=") + display);
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    char program[] = ORVANE_PROGRAM;
+    char* arguments[] = {program, nullptr};
+    std::array<int, 2> pipeEnds{};
+    if (::pipe(pipeEnds.data()) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::execve(program, arguments, environment.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(OrvaneProgram, WithoutADisplayItSaysItNeedsOneAndFails) {
+    const struct {
+        const char* display;
+        const char* lastLine;
+    } cases[] = {
+        {nullptr, "orvane: needs an X display, and DISPLAY is not set\n"},
+        {"", "orvane: needs an X display, and DISPLAY is not set\n"},
+        // No server listens there: its socket does not exist. The display layer's own line says so
+        // first.
+        {":4711", "orvane: needs an X display, and the one DISPLAY names (:4711) cannot be used\n"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_NE(RunProgram(c.display, output), 0) << output;
+        EXPECT_TRUE(output.ends_with(c.lastLine)) << output;
+        if (c.display == nullptr || *c.display == '\0') {
+            EXPECT_EQ(output, c.lastLine) << "one line";
+        }
+    }
+}
+
+} // namespace
