@@ -222,4 +222,24 @@ TEST_F(OptionsArchiveTest, ClosingThePaneKeepsTheGroupsStatesForTheNextOne) {
     EXPECT_TRUE(Control(IDC_SHARE_MASK).IsWindowVisible()) << "an expanded group shows its controls";
 }
 
+// The pane's state that the workspace keeps with the layout is the same record: the next start
+// of the program shows the texts, the dates and the groups as the user left them.
+TEST_F(OptionsArchiveTest, TheSavedLayoutBringsTheControlsAndGroupsBack) {
+    FillEveryGroup();
+    SetExpanded(kText, false);
+    const std::vector<BYTE> bytes = StorePane();
+    ASSERT_TRUE(Pane().SaveState(L"OptionsTest"));
+
+    TypeInto(IDC_SHARE_MASK, L"x");
+    Choose(IDC_SIZE_UNIT, 0);
+    SetExpanded(kText, true);
+    SetExpanded(kDate, false);
+    ASSERT_TRUE(Pane().LoadState(L"OptionsTest"));
+    EXPECT_EQ(TextOf(Control(IDC_SHARE_MASK)), L"music*;public");
+    EXPECT_EQ(TextOf(Control(IDC_SIZE_UNIT)), L"MegaBytes");
+    EXPECT_TRUE(GroupOf(kText).m_bIsCollapsed);
+    EXPECT_FALSE(GroupOf(kDate).m_bIsCollapsed);
+    EXPECT_EQ(StorePane(), bytes);
+}
+
 } // namespace

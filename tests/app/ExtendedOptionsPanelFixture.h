@@ -123,6 +123,29 @@ protected:
         dockingtest::Release();
     }
 
+    // Every group expanded and filled in, as the pictures show the pane.
+    void FillEveryGroup() {
+        for (Group nGroup : {kShare, kText, kDate, kSize})
+            SetExpanded(nGroup, true);
+        TypeInto(IDC_SHARE_MASK, L"music*;public");
+        TypeInto(IDC_CONTAINING_TEXT, L"chorus");
+        Choose(IDC_DATE_KIND, CFindDate::kModified);
+        static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_FROM))
+            .SetDate(COleDateTime(2026, 11, 13, 0, 0, 0).m_dt);
+        static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_TO))
+            .SetDate(COleDateTime(2026, 12, 13, 0, 0, 0).m_dt);
+        TypeInto(IDC_SIZE_NUMBER, L"2");
+        Choose(IDC_SIZE_UNIT, 2);
+        platform::user::input::PumpUntilIdle();
+    }
+    // The pane on the screen with a small margin.
+    CRect PictureArea() {
+        CRect area;
+        Pane().GetWindowRect(area);
+        area.InflateRect(4, 4);
+        return area;
+    }
+
     std::unique_ptr<toolbarstest::RegistryScope> m_pRegistry;
     std::unique_ptr<CWinApp> m_pApp;
 };

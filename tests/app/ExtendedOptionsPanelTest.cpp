@@ -207,16 +207,7 @@ TEST(ExtendedOptionsPanelFrom, TheSameDayOfThePreviousMonthOrItsLastDay) {
 // Every group expanded, as a user fills them in: each control shows in its row of 20 pixels, the
 // groups stand in their order, and the picture build/app-options.png is taken for looking.
 TEST_F(OptionsPaneTest, EveryGroupExpandedShowsItsControlsInRowsOfTwentyPixels) {
-    for (Group nGroup : {kShare, kText, kDate, kSize})
-        SetExpanded(nGroup, true);
-    TypeInto(IDC_SHARE_MASK, L"music*;public");
-    TypeInto(IDC_CONTAINING_TEXT, L"chorus");
-    Choose(IDC_DATE_KIND, CFindDate::kModified);
-    static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_FROM)).SetDate(COleDateTime(2026, 11, 13, 0, 0, 0).m_dt);
-    static_cast<CQXVPDateTimeCtrl&>(Control(IDC_DATE_TO)).SetDate(COleDateTime(2026, 12, 13, 0, 0, 0).m_dt);
-    TypeInto(IDC_SIZE_NUMBER, L"2");
-    Choose(IDC_SIZE_UNIT, 2);
-    platform::user::input::PumpUntilIdle();
+    FillEveryGroup();
 
     // Each control stands at the top of its task's row (combo boxes and pickers take the height
     // their font asks for), the rows one below the other.
