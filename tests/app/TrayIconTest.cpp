@@ -8,6 +8,8 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/controls/BasicControls.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Image.h"
 #include "platform/kernel/Clock.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/user/Focus.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,20 @@ private:
     bool& m_bGone;
 };
 
+// A square icon of one colour.
+HICON SolidIcon(COLORREF color) {
+    constexpr int kSize = 16;
+    const std::vector<std::uint32_t> pixels(kSize * kSize, 0xFF000000u | (GetRValue(color) << 16) |
+                                                               (GetGValue(color) << 8) | GetBValue(color));
+    const HBITMAP hColor = ::CreateBitmap(kSize, kSize, 1, 32, pixels.data());
+    const HBITMAP hMask = ::CreateBitmap(kSize, kSize, 1, 1, nullptr);
+    ICONINFO info{TRUE, 0, 0, hMask, hColor};
+    const HICON icon = ::CreateIconIndirect(&info);
+    ::DeleteObject(hColor);
+    ::DeleteObject(hMask);
+    return icon;
+}
+
 class TrayIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,6 +112,16 @@ protected:
             if (icon.owner == m_hWnd)
                 icons.push_back(icon);
         return icons;
+    }
+
+    // The colour in the middle of the window's icon in the tray.
+    COLORREF IconColour() const {
+        const std::vector<display::TrayIcon> icons = Icons();
+        if (icons.size() != 1 || icons[0].image == nullptr)
+            return CLR_INVALID;
+        const auto& image = *icons[0].image;
+        const BYTE* pixel = image.Row(image.Height() / 2) + 4 * (image.Width() / 2);
+        return RGB(pixel[2], pixel[1], pixel[0]);
     }
 
     // The icon added the way the program adds it: its tip, its two menu items and a separator
@@ -179,6 +206,26 @@ TEST_F(TrayIconTest, TheTipIsCutTo63CharactersAndFollowsTheTitleWithItsStyle) {
     CString strTitle;
     m_pWnd->GetWindowText(strTitle);
     EXPECT_EQ(strTitle.GetLength(), 80) << "the window keeps its whole title";
+}
+
+TEST_F(TrayIconTest, TheIconIsTheGivenOneOrTheWindowsAndFollowsTheWindowsWithItsStyle) {
+    const COLORREF red = RGB(200, 0, 0), green = RGB(0, 160, 0), blue = RGB(0, 0, 220);
+    const HICON hRed = SolidIcon(red), hGreen = SolidIcon(green), hBlue = SolidIcon(blue);
+    ASSERT_TRUE(TrayIconAdd(m_hWnd, 0, kIconId, L"Orvane", hRed));
+    EXPECT_EQ(IconColour(), red);
+    ASSERT_TRUE(TrayIconRemove(m_hWnd));
+
+    m_pWnd->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hGreen));
+    ASSERT_TRUE(TrayIconAdd(m_hWnd, TRAYICON_ICONFROMWINDOW, kIconId, L"Orvane", nullptr));
+    EXPECT_EQ(IconColour(), green) << "the window's small icon";
+    m_pWnd->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBlue));
+    EXPECT_EQ(IconColour(), blue) << "a big icon, the class having no small one";
+    m_pWnd->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hRed));
+    EXPECT_EQ(IconColour(), red);
+
+    ::DestroyWindow(m_hWnd);
+    for (HICON icon : {hRed, hGreen, hBlue})
+        ::DestroyIcon(icon);
 }
 
 TEST_F(TrayIconTest, TheMenuHoldsTheItemsAndASeparatorForId0) {
