@@ -157,7 +157,9 @@ void CMainFrame::OnUpdateSearchToolBar(CCmdUI* pCmdUI) {
 }
 
 void CMainFrame::OnMapNetworkDrive() {
-    const DWORD dwResult = ::WNetConnectionDialog(nullptr, RESOURCETYPE_DISK);
+    // Owned by this window, which stays disabled meanwhile: an ownerless dialog would let the user
+    // close the window while its own command still waits for the answer.
+    const DWORD dwResult = ::WNetConnectionDialog(m_hWnd, RESOURCETYPE_DISK);
     if (dwResult == NO_ERROR || dwResult == static_cast<DWORD>(-1))
         return;
     wchar_t text[512] = {};
@@ -168,7 +170,7 @@ void CMainFrame::OnMapNetworkDrive() {
                  static_cast<unsigned long>(dwResult));
     CString strProduct;
     strProduct.LoadString(IDS_PRODUCT_NAME);
-    ::MessageBoxW(nullptr, text, strProduct, MB_OK | MB_ICONINFORMATION);
+    ::MessageBoxW(m_hWnd, text, strProduct, MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnTrayOpen() {

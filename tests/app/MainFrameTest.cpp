@@ -100,6 +100,7 @@ TEST_F(MainFrameTest, EachToggleShowsAndHidesItsBarWithItsCheckMark) {
         {ID_VIEW_SEARCH_AREA, &m_pFrame->GetSearchArea(), TRUE},
         {ID_VIEW_STANDARD_TOOLBAR, &m_pFrame->GetTabbedToolBar(), TRUE},
         {ID_VIEW_SEARCH_TOOLBAR, &m_pFrame->GetSearchToolBar(), TRUE},
+        {ID_STATUS_BAR, &m_pFrame->GetStatusBar(), TRUE},
     };
     for (const Case& c : cases) {
         for (const BOOL bShown : {static_cast<BOOL>(!c.bShownFirst), c.bShownFirst}) {
