@@ -6,6 +6,7 @@
 #include "app/MyQXVPListCtrl.h"
 #include "app/Options.h"
 #include "app/Resource.h"
+#include "app/TrayIcon.h"
 #include "engine/Orvane.h"
 #include "engine/SearchRun.h"
 #include "platform/afx/AfxWin.h"
@@ -57,6 +58,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CQXVPFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CQXVPFrameWnd)
 ON_WM_CREATE()
+ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_REGISTERED_MESSAGE(QXVTOOLBAR_RESETTOOLBAR, &CMainFrame::OnToolbarReset)
@@ -124,6 +126,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!CreateToolBars() || !CreateStatusBar())
         return -1;
     theOptions.LoadSettings();
+    if (theOptions.bShowIconInTray)
+        AddTrayIcon();
     if (!CreatePanes())
         return -1;
 
@@ -182,6 +186,18 @@ BOOL CMainFrame::CreateStatusBar() {
     m_wndStatusBar.SetPaneWidth(kCountPane, kCountPaneWidth);
     m_wndStatusBar.SetPaneText(kCountPane, L"0 items");
     return TRUE;
+}
+
+void CMainFrame::AddTrayIcon() {
+    CString strTip;
+    strTip.LoadString(IDS_PRODUCT_NAME);
+    const HICON hIcon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    const UINT nStyle = theOptions.bMinimizeToTray ? TRAYICON_HIDEMINIMIZED : 0;
+    // Without an icon the window keeps its own behaviour and the icon's menu has no place to go.
+    if (!TrayIconAdd(m_hWnd, nStyle, ID_TRAY_ICON, strTip, hIcon))
+        return;
+    TrayIconAppendMenu(m_hWnd, ID_TRAY_OPEN, L"&Open Orvane");
+    TrayIconAppendMenu(m_hWnd, ID_APP_EXIT, L"&Exit");
 }
 
 BOOL CMainFrame::CreatePanes() {
@@ -272,6 +288,11 @@ void CMainFrame::StopBeforeClosing() {
     // The engine's threads call back into this window until the search has ended.
     if (bRunning || COrvane::bSearching)
         OnStop();
+}
+
+void CMainFrame::OnClose() {
+    TrayIconRemove(m_hWnd);
+    CQXVPFrameWnd::OnClose();
 }
 
 void CMainFrame::OnDestroy() {

@@ -69,6 +69,7 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnClose();
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);
@@ -117,6 +118,7 @@ private:
     BOOL CreateToolBars();
     BOOL CreateStatusBar();
     BOOL CreatePanes();
+    void AddTrayIcon();
     void DockBars();
     // Shows a hidden bar and hides a shown one; panes are activated unless tabbed and docked.
     void ToggleBar(CQXVPControlBar& bar, BOOL bPane);

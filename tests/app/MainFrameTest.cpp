@@ -3,7 +3,9 @@
 // run; the toggles of the bars and their check marks through the menus and the toolbar; the boxes
 // put back after a toolbar's reset; the result list's selection and sorting commands.
 
+#include "app/Options.h"
 #include "app/Resource.h"
+#include "app/TrayIcon.h"
 #include "engine/Orvane.h"
 #include "engine/SearchTree.h"
 #include "platform/controls/CommCtrl.h"
@@ -143,6 +145,68 @@ TEST_F(MainFrameTest, InvertingTheTreeSelectionSwapsTicksThroughEveryTopLevelNod
     ASSERT_TRUE(ChooseMenuLine('E', ID_INVERT_TREE_SELECTION));
     EXPECT_EQ(tree.GetCheckState(hServer), kUnchecked);
     EXPECT_EQ(tree.GetCheckState(hComputer), kChecked);
+}
+
+TEST_F(MainFrameTest, TheNotificationIconFollowsTheSettingsAndGoesWithTheWindow) {
+    struct Case {
+        BOOL bShowIcon;
+        BOOL bMinimizeToTray;
+        LONG_PTR nStyle;
+    };
+    const Case cases[] = {{FALSE, TRUE, 0}, {TRUE, FALSE, 0}, {TRUE, TRUE, TRAYICON_HIDEMINIMIZED}};
+    auto& tray = dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current());
+    auto iconsOf = [&tray](HWND hWnd) {
+        std::vector<platform::display::TrayIcon> icons;
+        for (const platform::display::TrayIcon& icon : tray.TrayIcons())
+            if (icon.owner == hWnd)
+                icons.push_back(icon);
+        return icons;
+    };
+    for (const Case& c : cases) {
+        CloseFrame();
+        m_pApp->WriteProfileInt(L"Settings", L"ShowIconInTray", c.bShowIcon);
+        m_pApp->WriteProfileInt(L"Settings", L"MinimizeToTray", c.bMinimizeToTray);
+        ASSERT_NE(MakeFrame(), nullptr);
+        const HWND hFrame = m_hFrame;
+        const auto icons = iconsOf(hFrame);
+        ASSERT_EQ(icons.size(), c.bShowIcon ? 1u : 0u) << c.bShowIcon;
+        if (!c.bShowIcon) {
+            EXPECT_EQ(::GetPropW(hFrame, L"#TrayIconMenuHandle#"), nullptr) << "no tray menu either";
+            continue;
+        }
+        EXPECT_EQ(icons[0].id, static_cast<UINT>(ID_TRAY_ICON));
+        EXPECT_EQ(icons[0].tip, L"Orvane");
+        EXPECT_EQ(reinterpret_cast<LONG_PTR>(::GetPropW(hFrame, L"#TrayIconStyle#")), c.nStyle);
+        const auto hMenu = static_cast<HMENU>(::GetPropW(hFrame, L"#TrayIconMenuHandle#"));
+        ASSERT_NE(hMenu, nullptr);
+        ASSERT_EQ(::GetMenuItemCount(hMenu), 2);
+        EXPECT_EQ(::GetMenuItemID(hMenu, 0), static_cast<UINT>(ID_TRAY_OPEN));
+        EXPECT_EQ(::GetMenuItemID(hMenu, 1), static_cast<UINT>(ID_APP_EXIT));
+        // "Open Orvane" on the icon's menu posts its command: the window comes back from the taskbar.
+        ::ShowWindow(hFrame, SW_MINIMIZE);
+        Pump();
+        ASSERT_TRUE(::IsIconic(hFrame));
+        ::PostMessageW(hFrame, WM_COMMAND, ID_TRAY_OPEN, 0);
+        Pump();
+        EXPECT_FALSE(::IsIconic(hFrame));
+        CloseFrame();
+        EXPECT_TRUE(iconsOf(hFrame).empty()) << "closing takes the icon away";
+        ASSERT_NE(MakeFrame(), nullptr);
+    }
+}
+
+TEST_F(MainFrameTest, TheTraySettingsGoToTheProfileAndComeBack) {
+    Options saved;
+    saved.bShowIconInTray = TRUE;
+    saved.bMinimizeToTray = FALSE;
+    ASSERT_TRUE(saved.SaveSettings());
+    EXPECT_EQ(m_pApp->GetProfileInt(L"Settings", L"ShowIconInTray", -1), 1u);
+    EXPECT_EQ(m_pApp->GetProfileInt(L"Settings", L"MinimizeToTray", -1), 0u);
+    Options loaded;
+    loaded.bMinimizeToTray = TRUE;
+    loaded.LoadSettings();
+    EXPECT_TRUE(loaded.bShowIconInTray);
+    EXPECT_FALSE(loaded.bMinimizeToTray);
 }
 
 TEST_F(MainFrameTest, AResetToolbarGetsItsBoxBackAtItsWidth) {
