@@ -5,10 +5,12 @@
 #include "app/Options.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "platform/afx/ScriptedUser.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/Printers.h"
+#include "ui/frames/TasksGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,42 @@ TEST_F(MainFrameSearchTest, AClosedOptionsPaneLeavesThePreviousCriteriaInForce) 
     ASSERT_TRUE(m_pFrame->GetOptionsPane().IsVisible());
     SearchFor(L"");
     EXPECT_FALSE(criteria.bSizeFilter || criteria.bTextFilter || criteria.bDateFilter);
+}
+
+TEST_F(MainFrameSearchTest, AShareMaskTypedForThisSearchKeepsTheEmptyFileMask) {
+    // The user shows the options, opens the share mask's group with a click on its caption and
+    // types a mask there.
+    ASSERT_TRUE(ClickSearchButton(ID_ADVANCED_SEARCH_OPTIONS));
+    CExtendedOptionsPanel& pane = m_pFrame->GetOptionsPane();
+    ASSERT_TRUE(pane.IsVisible());
+    ASSERT_GT(pane.GetGroupCount(), 0);
+    CRect caption = pane.GetGroup(0)->m_rect;
+    pane.ClientToScreen(caption);
+    input::MoveMouse(caption.CenterPoint() + CPoint(1, 0));
+    Pump();
+    input::Click(caption.CenterPoint());
+    Pump();
+    Advance(1000); // the group opens in steps
+    platform::afx::ScriptedUser user;
+    ASSERT_TRUE(user.TypeInto(m_hFrame, IDC_SHARE_MASK, L"music"));
+    user.WaitForIdle();
+    // The very first search with it already lists the shares it names, not every file.
+    SearchFor(L"");
+    EXPECT_EQ(COrvane::searchCriteria.strShareMask, CString(L"music"));
+    EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L""));
+}
+
+TEST_F(MainFrameSearchTest, AStartTheEngineRefusesLeavesTheWindowIdleAndSaysSo) {
+    // No result list: the engine starts nothing.
+    COrvane::SetListCtrl(nullptr);
+    TypeMask(L"*.mp3");
+    input::TypeKey(VK_RETURN);
+    Pump();
+    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_TRUE(CMainFrame::bIdle && !CMainFrame::bRunning);
+    EXPECT_EQ(StatusText(), CString(L"The search could not be started"));
+    EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
+    EXPECT_NE(SearchButtonStyle(ID_STOP) & TBBS_DISABLED, 0u);
 }
 
 TEST_F(MainFrameSearchTest, AScheduleDueStartsTheSearchAtTheNextTickAndOnlyOnce) {
