@@ -231,4 +231,19 @@ TEST_F(MainFrameSearchTest, AScheduleDueStartsTheSearchAtTheNextTickAndOnlyOnce)
     EXPECT_EQ(m_pSink->m_nExports, 1);
 }
 
+TEST_F(MainFrameSearchTest, AScheduledSearchStoppedByTheUserStillExportsItsResults) {
+    SearchTheSlowServer();
+    theOptions.bScheduled = TRUE;
+    theOptions.timeScheduled = COleDateTime::GetCurrentTime();
+    theOptions.bSaveResults = TRUE;
+    theOptions.strResultPath = L"results.txt";
+    m_pFrame->ArmSchedule();
+    Advance(10'000);
+    ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); }));
+    EXPECT_EQ(m_pSink->m_nExports, 0);
+    ASSERT_TRUE(ClickSearchButton(ID_STOP));
+    EXPECT_EQ(m_pSink->m_nExports, 1);
+    EXPECT_FALSE(COrvane::bExportAfterSearch) << "the next search exports only when asked again";
+}
+
 } // namespace
