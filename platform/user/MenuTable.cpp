@@ -16,9 +16,12 @@ struct State {
     std::uintptr_t next = 0x10000;
 };
 
+// The table lives as long as the process, as the system's does: objects with static lifetime (the
+// application object and the menus it keeps) destroy their menus while the program exits, after
+// every function's own static has gone.
 State& TheState() {
-    static State s_state;
-    return s_state;
+    static State* const s_state = new State;
+    return *s_state;
 }
 
 } // namespace
