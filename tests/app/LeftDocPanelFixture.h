@@ -141,9 +141,10 @@ protected:
     void SelectRows(UINT nList, const std::vector<int>& rows) {
         namespace input = platform::user::input;
         auto& list = static_cast<CListCtrl&>(Control(nList));
+        // The first row's place once it is in view: a list too short for its rows may be scrolled.
+        list.EnsureVisible(0, FALSE);
         CRect rect;
         ASSERT_TRUE(list.GetItemRect(0, &rect, LVIR_BOUNDS));
-        list.EnsureVisible(0, FALSE);
         list.ClientToScreen(&rect);
         ClickOn(rect);
         input::PressKey(VK_CONTROL);
