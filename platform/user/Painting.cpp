@@ -54,6 +54,19 @@ bool SameSize(const RECT& a, const RECT& b) {
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
+// Lock held. The frame, and the strips of client area that the window gained, where nothing of the
+// client was drawn yet; the whole window when the client moved within it, since what it drew stayed
+// where it was.
+Region FrameAndGainedClient(const Window& w, const PositionChange& change) {
+    if (w.client.left != change.oldClient.left || w.client.top != change.oldClient.top) {
+        return Region(WindowBox(w));
+    }
+    const gdi::Box kept{w.client.left, w.client.top,
+                        w.client.left + (change.oldClient.right - change.oldClient.left),
+                        w.client.top + (change.oldClient.bottom - change.oldClient.top)};
+    return Region::Combine(Region(WindowBox(w)), Region(kept).Intersected(ClientBox(w)), RegionOp::Diff);
+}
+
 // Lock held. What a change of size spoils: the whole window when its class redraws on that change,
 // else the frame and the strips of client area it gained.
 Region SpoiltBySize(const Window& w, const PositionChange& change) {
@@ -64,10 +77,7 @@ Region SpoiltBySize(const Window& w, const PositionChange& change) {
         ((classStyle & CS_VREDRAW) != 0 && taller)) {
         return Region(WindowBox(w));
     }
-    const gdi::Box kept{w.client.left, w.client.top,
-                        w.client.left + (change.oldClient.right - change.oldClient.left),
-                        w.client.top + (change.oldClient.bottom - change.oldClient.top)};
-    return Region::Combine(Region(WindowBox(w)), Region(kept).Intersected(ClientBox(w)), RegionOp::Diff);
+    return FrameAndGainedClient(w, change);
 }
 
 } // namespace
@@ -185,9 +195,8 @@ void AfterPositionChange(HWND hwnd, const PositionChange& change) {
     } else if (sized) {
         ChangeUpdate(manager, *w, SpoiltBySize(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     } else if ((change.flags & SWP_FRAMECHANGED) != 0) {
-        ChangeUpdate(manager, *w,
-                     Region::Combine(Region(WindowBox(*w)), Region(ClientBox(*w)), RegionOp::Diff),
-                     RDW_INVALIDATE | RDW_FRAME);
+        // A frame that gave up room (a scroll bar hidden) leaves client area nobody has drawn.
+        ChangeUpdate(manager, *w, FrameAndGainedClient(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
 }
 

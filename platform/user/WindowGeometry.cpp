@@ -23,8 +23,7 @@ bool HasStyle(HWND hwnd, DWORD bits) {
     return w != nullptr && (w->style & bits) != 0;
 }
 
-// Lock held. Applies what WM_WINDOWPOSCHANGING left in pos and marks in its flags whether the
-// client area kept its place and size.
+// Lock held. Applies what WM_WINDOWPOSCHANGING left in pos.
 void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos) {
     const RECT oldRect = w.rect;
     const RECT oldClient = w.client;
@@ -48,6 +47,12 @@ void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos) {
     } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
         w.style &= ~WS_VISIBLE;
     }
+}
+
+// Lock held. Marks in the flags whether the client area kept its place and size, once the frame
+// has been measured again: a frame that changed (a scroll bar shown or hidden) resizes the client
+// area, which its window then hears of as a new size.
+void MarkClientKept(const Window& w, const RECT& oldRect, const RECT& oldClient, WINDOWPOS& pos) {
     if (w.rect.left + w.client.left == oldRect.left + oldClient.left &&
         w.rect.top + w.client.top == oldRect.top + oldClient.top) {
         pos.flags |= SWP_NOCLIENTMOVE;
@@ -170,6 +175,10 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     }
     if ((pos.flags & SWP_FRAMECHANGED) != 0) {
         RecalculateClient(manager, *window);
+    }
+    {
+        auto lock = manager.Lock();
+        MarkClientKept(*window, change.oldRect, change.oldClient, pos);
     }
     platform::user::AfterPositionChange(hWnd, change);
     SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));

@@ -169,6 +169,7 @@ protected:
     HWND m_hwnd = nullptr;
     std::vector<Request> m_requests;
     int m_ncCalcSize = 0;
+    SIZE m_lastSize{};
     std::function<void(const Request&)> m_onScroll;
 
 private:
@@ -184,6 +185,9 @@ private:
         }
         if (self != nullptr && message == WM_NCCALCSIZE) {
             ++self->m_ncCalcSize;
+        }
+        if (self != nullptr && message == WM_SIZE) {
+            self->m_lastSize = SIZE{LOWORD(lParam), HIWORD(lParam)};
         }
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -246,6 +250,19 @@ TEST_F(ScrollBarTest, BarShowsOnlyWhileThereIsSomethingToScroll) {
     EXPECT_TRUE(ShowScrollBar(m_hwnd, SB_HORZ, FALSE));
     EXPECT_EQ(ClientWidth(), 100);
     EXPECT_EQ(SendMessageW(m_hwnd, WM_NCHITTEST, 0, MAKELPARAM(208, 150)), HTVSCROLL);
+}
+
+TEST_F(ScrollBarTest, ABarHiddenGivesItsWindowTheNewSizeAndItsStripToPaint) {
+    RECT update{};
+    EXPECT_FALSE(GetUpdateRect(m_hwnd, &update, FALSE)) << "painted after its start";
+    ASSERT_TRUE(ShowScrollBar(m_hwnd, SB_VERT, FALSE));
+    ASSERT_EQ(ClientWidth(), 116);
+    EXPECT_EQ(m_lastSize.cx, 116) << "the window hears of its wider client area";
+    EXPECT_EQ(m_lastSize.cy, 116);
+    ASSERT_TRUE(GetUpdateRect(m_hwnd, &update, FALSE));
+    EXPECT_EQ(update, (RECT{100, 0, 116, 116})) << "where the bar was is client area nobody drew";
+    Pump();
+    EXPECT_FALSE(GetUpdateRect(m_hwnd, &update, FALSE));
 }
 
 TEST_F(ScrollBarTest, DrawsArrowsTrackAndThumb) {
