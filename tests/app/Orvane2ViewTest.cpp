@@ -291,11 +291,12 @@ TEST_F(Orvane2ViewRenameTest, NothingIsRenamedOrOverwrittenWhenTheNameIsTheSameT
 }
 
 TEST_F(Orvane2ViewTest, PictureOfTheResultView) {
+    // Wide enough for every pane of the status bar, the item count's included.
+    Frame().MoveWindow(CRect(20, 20, 980, 560));
+    Frame().SetWindowText(L"Orvane");
     resulttest::AddPictureRows(List());
     input::PumpUntilIdle();
     SelectRow(2);
-    // What the selection set off is painted before the picture is taken.
-    input::PumpUntilIdle();
     CRect frame;
     Frame().GetWindowRect(frame);
     std::string error;
