@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -83,6 +84,35 @@ TEST_F(MainFrameCommandsTest, SaveResultsWritesTheChosenFileAndWaitsForARunningS
     user.WaitForIdle();
     EXPECT_TRUE(bAskedToWait);
     EXPECT_EQ(user.PendingSteps(), 0u);
+    EXPECT_EQ(user.Problems(), std::vector<std::string>{});
+}
+
+TEST_F(MainFrameCommandsTest, ResultsSavedAsXmlOpenAgainWithTheFilesThatStillExist) {
+    testsupport::TempDir dir;
+    for (const char* name : {"a.mp3", "b.mp3"})
+        std::ofstream(dir / name) << name;
+    const std::wstring folder = dir.Path().wstring();
+    for (const auto& name : {L"a.mp3", L"b.mp3"})
+        List().AddItem(resulttest::Found(folder, name, 2));
+    Pump();
+    const std::wstring path = (dir.Path() / "results.xml").wstring();
+    platform::afx::ScriptedUser user;
+    user.WhenModal([&](HWND hDlg) {
+        user.TypeInto(hDlg, platform::controls::kFileNameId, path.c_str());
+        input::TypeKey(VK_RETURN);
+    });
+    ASSERT_TRUE(ChooseMenuLine('F', ID_SAVE_RESULTS));
+    user.WaitForIdle();
+    std::filesystem::remove(dir / "b.mp3");
+    List().ClearResults();
+
+    user.WhenModal([&](HWND hDlg) {
+        user.TypeInto(hDlg, platform::controls::kFileNameId, path.c_str());
+        input::TypeKey(VK_RETURN);
+    });
+    ASSERT_TRUE(ChooseMenuLine('F', ID_OPEN_RESULTS));
+    user.WaitForIdle();
+    EXPECT_EQ(resulttest::Names(List()), std::vector<std::wstring>{L"a.mp3"});
     EXPECT_EQ(user.Problems(), std::vector<std::string>{});
 }
 
