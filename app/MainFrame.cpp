@@ -8,7 +8,6 @@
 #include "app/Resource.h"
 #include "app/TrayIcon.h"
 #include "engine/Orvane.h"
-#include "engine/SearchRun.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
@@ -40,11 +39,10 @@ constexpr int kSmartDocking = 0x80;
 constexpr UINT kIndicators[] = {0, ID_INDICATOR_SCHEDULE, ID_INDICATOR_PROGRESS, ID_INDICATOR_COUNT};
 constexpr int kCountPane = 3;
 
-// The toolbars built from their resources, each with its hot images.
+// A toolbar built from its resource, with its hot images.
 struct ToolBarSpec {
     UINT nID;
     UINT nHotImages;
-    const wchar_t* title;
 };
 
 } // namespace
@@ -161,10 +159,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 BOOL CMainFrame::CreateToolBars() {
     const std::pair<CQXVPToolBar*, ToolBarSpec> bars[] = {
-        {&m_wndStandardBar, {IDR_MAINFRAME, IDB_STANDARD_HOT, L"Standard"}},
-        {&m_wndFileBar, {IDR_FILE_TOOLBAR, IDB_FILE_HOT, L"File"}},
-        {&m_wndResultBar, {IDR_RESULT_TOOLBAR, IDB_RESULT_HOT, L"Result List"}},
-        {&m_wndSearchBar, {IDR_SEARCH_TOOLBAR, IDB_SEARCH_HOT, L"Search Toolbar"}}};
+        {&m_wndStandardBar, {IDR_MAINFRAME, IDB_STANDARD_HOT}},
+        {&m_wndFileBar, {IDR_FILE_TOOLBAR, IDB_FILE_HOT}},
+        {&m_wndResultBar, {IDR_RESULT_TOOLBAR, IDB_RESULT_HOT}},
+        {&m_wndSearchBar, {IDR_SEARCH_TOOLBAR, IDB_SEARCH_HOT}}};
     for (const auto& [pBar, spec] : bars) {
         const DWORD dwStyle = pBar == &m_wndSearchBar ? kSearchBarStyle : kDefaultBarStyle;
         if (!pBar->Create(this, dwStyle, spec.nID) ||
