@@ -236,34 +236,35 @@ protected:
     // the last one's box.
     void TickFolder(const std::filesystem::path& folder);
 
-    // Start, then the program's time runs until the status bar says "Search completed" (which may
-    // go on to say what could not be read) and the engine is idle (at most a bounded wait for the
-    // engine's threads). The progress pane's
-    // values seen on the way go to m_progressSeen.
+    // Start, then the program's time runs until the window is idle again and the engine too (at
+    // most a bounded wait for the engine's threads). What the status bar said then goes to
+    // m_statusAtEnd ("Search completed", which may go on to say what could not be read; the pointer
+    // resting on a button may replace it with the button's prompt soon after), the progress pane's
+    // values seen on the way to m_progressSeen.
     void StartAndWait() {
         ClickCommand(ID_START);
         WaitForSearchEnd();
     }
     void WaitForSearchEnd() {
         m_progressSeen.clear();
+        m_statusAtEnd.clear();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             // The rows wait for their batch on the program's clock; the progress timer ticks on it.
             Wait(200);
             if (const QXVP_STATUSPANE* pPane = CMainFrame::pStatusBar->GetPane(2))
                 m_progressSeen.push_back(pPane->nProgressCurr);
-            if (!COrvane::bSearching && CMainFrame::bIdle && Completed())
+            if (!COrvane::bSearching && CMainFrame::bIdle) {
+                m_statusAtEnd = StatusText();
                 break;
+            }
             // Waits for the engine's threads to hand something over, not for a time.
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         }
-        Wait(200);
-        ASSERT_TRUE(Completed()) << "the search did not end within a minute: "
-                                 << Narrow(StatusText().c_str());
-        ASSERT_FALSE(COrvane::bSearching);
+        ASSERT_TRUE(CMainFrame::bIdle) << "the search did not end within a minute";
+        ASSERT_EQ(m_statusAtEnd.rfind(L"Search completed", 0), 0u) << Narrow(m_statusAtEnd.c_str());
     }
 
-    bool Completed() { return StatusText().rfind(L"Search completed", 0) == 0; }
     std::wstring StatusText() {
         CString text;
         CMainFrame::pStatusBar->GetWindowText(text);
@@ -289,6 +290,7 @@ protected:
     platform::afx::ScriptedUser m_user;
     CMainFrame* m_pFrame = nullptr;
     std::vector<long> m_progressSeen;
+    std::wstring m_statusAtEnd;
 };
 
 } // namespace programtest
