@@ -17,7 +17,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace mainframetest {
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the main frame's tests share: the frame made as the program makes it (LoadFrame of the
 // main resource with a view class, in an application of its own with the workspace and a registry
-// of the test's own), a stand-in for the result view (a view whose one child is the result list)
+// of the test's own); stand-ins for the result view (a view whose one child is the result list)
 // and for its sink (the engine's calls handed to the list, the status bar and the search state on
-// this thread), places ticked in the search area's network tree and a small network whose slow server keeps a
-// search running until it is stopped.
+// this thread), which let a test see what the sink was told; places ticked in the search area's
+// network tree; and a small network whose slow server keeps a search running until it is stopped.
 
 #include "app/MainFrame.h"
 #include "app/MyQXVPListCtrl.h"
