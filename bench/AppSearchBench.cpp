@@ -1,0 +1,264 @@
+// The real program, headless, against the headless engine search (orvane-search, built beside
+// this driver) on the same tree in the same run: from Start to "Search completed" with every row
+// in the list (goal: at most 1.5x the engine's own search time), what a row of the list costs
+// beyond its texts (goal under 600 bytes), the program's start to its first painted main window
+// (goal under 300 ms) and its close with the layout saved (goal under 100 ms). Each figure is the
+// best of RUNS runs; every run is bounded in time.
+//
+//   AppSearchBench [TREE]     TREE defaults to /tmp/orvane-compare, the 200,000-file tree that
+//                             bench/compare-search generates (../shared/bench/gentree.py TREE 20000 10)
+// THREADS (default: the number of cores) and RUNS (default 3) tune it; the mask is *.mp3.
+
+#include "TemporaryStore.h"
+#include "bench/ResultListRows.h"
+
+#include "app/LeftDocPanel.h"
+#include "app/MainFrame.h"
+#include "app/MyQXVPListCtrl.h"
+#include "app/Orvane2App.h"
+#include "app/Resource.h"
+#include "engine/Orvane.h"
+#include "platform/user/InputDriver.h"
+#include "platform/user/MessageApi.h"
+#include "tests/program/TreePath.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kRunLimit = std::chrono::seconds(120);
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct EngineRun {
+    double searchMs = 0; // its start to "Search completed", as the tool reports it
+    long long rows = 0;
+};
+
+// One run of the headless engine search, counting its rows; nothing when it failed.
+std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std::string& tree, int threads) {
+    int out[2];
+    int err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            ::close(fd);
+        const std::string threadText = std::to_string(threads);
+        ::execl(tool.c_str(), tool.c_str(), "-c", "-m", "*.mp3", "-j", threadText.c_str(), tree.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    const auto readAll = [](int fd) {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        ::close(fd);
+        return text;
+    };
+    const std::string counted = readAll(out[0]);
+    const std::string timed = readAll(err[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EngineRun run;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(counted.c_str(), "%lld", &run.rows) != 1 ||
+        std::sscanf(timed.c_str(), "%lf ms", &run.searchMs) != 1) {
+        std::fprintf(stderr, "AppSearchBench: %s failed: %s\n", tool.c_str(), timed.c_str());
+        return std::nullopt;
+    }
+    return run;
+}
+
+struct ProgramRun {
+    double startMs = 0;  // InitInstance's start to the main window painted and idle
+    double searchMs = 0; // Start to "Search completed" with every row in the list
+    double closeMs = 0;  // WM_CLOSE to the window gone, the layout saved
+    double bytesPerRow = 0;
+    long long rows = 0;
+};
+
+std::wstring StatusText() {
+    CString text;
+    CMainFrame::pStatusBar->GetWindowText(text);
+    return text.Str();
+}
+
+// Opens the nodes on the way to the folder and ticks it, with the mouse messages a click sends.
+bool TickFolder(CTreeCtrlEx& tree, const std::filesystem::path& folder) {
+    HTREEITEM node = nullptr;
+    for (const std::string& name : programtest::TreePath(tree, folder)) {
+        if (node != nullptr)
+            tree.Expand(node, TVE_EXPAND);
+        if ((node = programtest::ChildNamed(tree, node, name)) == nullptr)
+            return false;
+    }
+    if (node == nullptr)
+        return false;
+    tree.EnsureVisible(node);
+    const CPoint box = programtest::NodePoint(tree, node, true);
+    tree.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x, box.y));
+    tree.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(box.x, box.y));
+    return tree.GetCheckState(node) == kChecked;
+}
+
+// Handles the thread's messages until the condition holds or the run's time is up.
+bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline) {
+    MSG msg;
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        } else {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+    }
+    return true;
+}
+
+std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::path& tree, int threads,
+                                     long long expectedRows) {
+    namespace input = platform::user::input;
+    const auto deadline = Clock::now() + kRunLimit;
+    ProgramRun run;
+    app.WriteProfileInt(L"thread", L"count", threads);
+    const auto start = Clock::now();
+    if (!app.InitInstance()) {
+        std::fprintf(stderr, "AppSearchBench: the program did not start\n");
+        return std::nullopt;
+    }
+    input::PumpUntilIdle();
+    run.startMs = Ms(Clock::now() - start);
+    auto* pFrame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+    CMyQXVPListCtrl* pList = pFrame == nullptr ? nullptr : pFrame->GetResultList();
+    if (pList == nullptr || !TickFolder(pFrame->GetSearchArea().GetTree(), tree)) {
+        std::fprintf(stderr, "AppSearchBench: no result list, or the tree does not reach %s\n", tree.c_str());
+        return std::nullopt;
+    }
+    input::PumpUntilIdle();
+
+    const size_t heapBefore = resultrows::HeapInUse();
+    const auto searchStart = Clock::now();
+    pFrame->SendMessage(WM_COMMAND, ID_START);
+    const bool ended = PumpUntil(
+        [&] {
+            return !COrvane::bSearching && StatusText() == L"Search completed" &&
+                   pList->GetItemCount() == expectedRows;
+        },
+        deadline);
+    run.searchMs = Ms(Clock::now() - searchStart);
+    run.rows = pList->GetItemCount();
+    if (!ended) {
+        std::fprintf(stderr,
+                     "AppSearchBench: the program's search did not end with %lld rows (%lld, \"%ls\")\n",
+                     expectedRows, run.rows, StatusText().c_str());
+        return std::nullopt;
+    }
+    size_t texts = 0;
+    for (int row = 0; row < pList->GetItemCount(); ++row) {
+        for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
+            texts += (pList->GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
+        texts += (pList->GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
+    }
+    run.bytesPerRow = (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(heapBefore) -
+                       static_cast<double>(texts)) /
+                      static_cast<double>(std::max<long long>(run.rows, 1));
+
+    const HWND hFrame = pFrame->m_hWnd;
+    const auto closeStart = Clock::now();
+    pFrame->SendMessage(WM_CLOSE);
+    run.closeMs = Ms(Clock::now() - closeStart);
+    if (::IsWindow(hFrame)) {
+        std::fprintf(stderr, "AppSearchBench: the main window did not close\n");
+        return std::nullopt;
+    }
+    app.m_pMainWnd = nullptr;
+    app.ExitInstance();
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (msg.message != WM_QUIT)
+            ::DispatchMessageW(&msg);
+    return run;
+}
+
+void Report(const char* what, double value, const char* unit, double goal, const char* goalText) {
+    std::printf("%-52s %10.1f %-5s (goal %s)%s\n", what, value, unit, goalText,
+                value <= goal ? "" : "  OVER GOAL");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string tree = argc > 1 ? argv[1] : "/tmp/orvane-compare";
+    if (!std::filesystem::is_directory(tree)) {
+        std::fprintf(stderr,
+                     "AppSearchBench: no tree at %s; bench/compare-search makes it, or "
+                     "python3 ../shared/bench/gentree.py %s 20000 10\n",
+                     tree.c_str(), tree.c_str());
+        return 2;
+    }
+    const std::filesystem::path tool =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "orvane-search";
+    const int threads = std::getenv("THREADS") ? std::atoi(std::getenv("THREADS"))
+                                               : static_cast<int>(std::thread::hardware_concurrency());
+    const int runs = std::max(1, std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 3);
+
+    bench::TemporaryStore store;
+    COrvane2App app;
+    std::optional<EngineRun> engineBest;
+    std::optional<ProgramRun> programBest;
+    // A first run of each warms the cache; it is not counted.
+    for (int i = 0; i <= runs; ++i) {
+        const std::optional<EngineRun> engine = RunEngine(tool, tree, threads);
+        if (!engine)
+            return 1;
+        const std::optional<ProgramRun> program = RunProgram(app, tree, threads, engine->rows);
+        if (!program)
+            return 1;
+        std::printf("run %d: engine %.1f ms, program %.1f ms, %lld rows\n", i, engine->searchMs,
+                    program->searchMs, program->rows);
+        if (i == 0)
+            continue;
+        if (!engineBest || engine->searchMs < engineBest->searchMs)
+            engineBest = engine;
+        if (!programBest) {
+            programBest = program;
+            continue;
+        }
+        programBest->startMs = std::min(programBest->startMs, program->startMs);
+        programBest->searchMs = std::min(programBest->searchMs, program->searchMs);
+        programBest->closeMs = std::min(programBest->closeMs, program->closeMs);
+        programBest->bytesPerRow = std::min(programBest->bytesPerRow, program->bytesPerRow);
+    }
+    std::printf("\n%s, mask *.mp3, %d threads, %lld rows, best of %d runs\n", tree.c_str(), threads,
+                programBest->rows, runs);
+    std::printf("%-52s %10.1f ms\n", "engine search, headless (orvane-search)", engineBest->searchMs);
+    std::printf("%-52s %10.1f ms\n", "program search, Start to Search completed", programBest->searchMs);
+    Report("ratio program / engine", programBest->searchMs / engineBest->searchMs, "x", 1.5, "<= 1.5x");
+    Report("a result row beyond its texts", programBest->bytesPerRow, "bytes", 600, "< 600 bytes");
+    Report("start to the first painted main window", programBest->startMs, "ms", 300, "< 300 ms");
+    Report("close with the layout saved", programBest->closeMs, "ms", 100, "< 100 ms");
+    return 0;
+}
