@@ -276,6 +276,10 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_SETTEXT:
         StoreText(hWnd, reinterpret_cast<LPCWSTR>(lParam));
+        // A caption shows the text: it is drawn again at once, or it would show the old title until
+        // something else repaints the frame.
+        if ((GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION && IsWindowVisible(hWnd))
+            SendMessageW(hWnd, WM_NCPAINT, 1, 0);
         return TRUE;
     case WM_GETTEXT: {
         const auto text = StoredText(hWnd);

@@ -115,4 +115,23 @@ TEST_F(NonClientTest, CaptionFrameAndEdgesAreDrawnInTheSystemColours) {
     DestroyWindow(child);
 }
 
+TEST_F(NonClientTest, ANewTitleIsDrawnInTheCaptionAtOnce) {
+    HWND hwnd =
+        Make({0, 0, 300, 200}, RGB(255, 255, 255), WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, L"A");
+    Pump();
+    const auto caption = [] {
+        std::vector<COLORREF> row;
+        for (int x = 4; x < 200; ++x)
+            row.push_back(Screen(x, 10));
+        return row;
+    };
+    const std::vector<COLORREF> before = caption();
+    SetWindowTextW(hwnd, L"Another title, longer");
+    const std::vector<COLORREF> after = caption();
+    EXPECT_NE(after, before) << "the caption still shows the old title";
+    SetWindowTextW(hwnd, L"A");
+    EXPECT_EQ(caption(), before);
+    DestroyWindow(hwnd);
+}
+
 } // namespace
