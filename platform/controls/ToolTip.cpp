@@ -37,11 +37,12 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         // Whatever the caller asked for, a tip floats above everything and never takes part in
-        // activation or the taskbar.
+        // activation or the taskbar, and has no size until it shows: a hidden window of the
+        // default size would hold a screen's worth of pixels for nothing.
         SetWindowLongW(m_hwnd, GWL_STYLE, (GetWindowLongW(m_hwnd, GWL_STYLE) & ~WS_CHILD) | WS_POPUP);
         SetWindowLongW(m_hwnd, GWL_EXSTYLE,
                        GetWindowLongW(m_hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-        SetWindowPos(m_hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(m_hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOACTIVATE);
         return 0;
     case TTM_ACTIVATE:
         m_active = wParam != 0;

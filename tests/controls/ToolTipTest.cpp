@@ -120,6 +120,21 @@ TEST_F(ToolTipTest, ShowsAfterTheInitialDelayAndPopsOnTheClock) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(ToolTipTest, ATipMadeAtTheDefaultSizeTakesNoRoomUntilItShows) {
+    DestroyWindow(m_tip);
+    m_tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_parent, nullptr, nullptr, nullptr);
+    ASSERT_NE(m_tip, nullptr);
+    RECT rect = TipRect();
+    EXPECT_TRUE(IsRectEmpty(&rect)) << rect.right - rect.left << " x " << rect.bottom - rect.top;
+    AddTool(1, {10, 10, 60, 40});
+    Relay(WM_MOUSEMOVE, 20, 20);
+    Advance(500);
+    ASSERT_EQ(Shows(), L"tip 1");
+    rect = TipRect();
+    EXPECT_FALSE(IsRectEmpty(&rect)) << "sized for its text";
+}
+
 TEST_F(ToolTipTest, DelaysDefaultToTheDoubleClickTimeAndFollowTheAutomaticOne) {
     struct Case {
         WPARAM which;
