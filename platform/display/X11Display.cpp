@@ -431,29 +431,53 @@ void X11Display::OverlayChanged(const RECT& area) {
         return;
     }
     state.overlayShown.resize(static_cast<std::size_t>(width) * overlay.Height(), 0);
+    const auto drawnRow = [&](LONG y) {
+        return reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(y)));
+    };
+    const auto shownRow = [&](LONG y) {
+        return state.overlayShown.data() + static_cast<std::size_t>(y) * width;
+    };
+    // Most screen DCs only measure text: their rows are compared whole with what the screen
+    // shows, and nothing is made or sent unless a pixel differs.
+    RECT changed{box.right, box.bottom, box.left, box.top};
+    const auto rowBytes = static_cast<std::size_t>(box.right - box.left) * sizeof(std::uint32_t);
+    for (LONG y = box.top; y < box.bottom; ++y) {
+        const std::uint32_t* drawn = drawnRow(y);
+        const std::uint32_t* shown = shownRow(y);
+        if (std::memcmp(drawn + box.left, shown + box.left, rowBytes) == 0) {
+            continue;
+        }
+        LONG first = box.left;
+        while (drawn[first] == shown[first]) {
+            ++first;
+        }
+        LONG last = box.right;
+        while (drawn[last - 1] == shown[last - 1]) {
+            --last;
+        }
+        changed = RECT{std::min(changed.left, first), std::min(changed.top, y), std::max(changed.right, last),
+                       std::max(changed.bottom, y + 1)};
+    }
+    if (changed.left >= changed.right) {
+        return;
+    }
     // The screen holds what was XORed before; XORing the difference leaves it holding the overlay.
-    const int boxWidth = static_cast<int>(box.right - box.left),
-              boxHeight = static_cast<int>(box.bottom - box.top);
-    std::vector<std::uint32_t> change(static_cast<std::size_t>(boxWidth) * boxHeight);
-    bool changed = false;
-    for (int y = 0; y < boxHeight; ++y) {
-        const auto* drawn =
-            reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(box.top) + y));
-        for (int x = 0; x < boxWidth; ++x) {
-            std::uint32_t& shown =
-                state.overlayShown[static_cast<std::size_t>(box.top + y) * width + box.left + x];
-            const std::uint32_t now = drawn[box.left + x] & 0x00FFFFFF;
-            change[static_cast<std::size_t>(y) * boxWidth + x] = now ^ shown;
-            changed |= now != shown;
-            shown = now;
+    const int changeWidth = static_cast<int>(changed.right - changed.left),
+              changeHeight = static_cast<int>(changed.bottom - changed.top);
+    std::vector<std::uint32_t> change(static_cast<std::size_t>(changeWidth) * changeHeight);
+    for (LONG y = changed.top; y < changed.bottom; ++y) {
+        const std::uint32_t* drawn = drawnRow(y);
+        std::uint32_t* shown = shownRow(y);
+        for (LONG x = changed.left; x < changed.right; ++x) {
+            change[static_cast<std::size_t>(y - changed.top) * changeWidth + (x - changed.left)] =
+                (drawn[x] ^ shown[x]) & 0x00FFFFFF;
+            shown[x] = drawn[x];
         }
     }
-    if (changed) {
-        state.PutPixels(state.root, state.overlayGc, change.data(), boxWidth, boxHeight,
-                        RECT{0, 0, boxWidth, boxHeight},
-                        POINT{box.left + state.screen.left, box.top + state.screen.top});
-        state.Flush();
-    }
+    state.PutPixels(state.root, state.overlayGc, change.data(), changeWidth, changeHeight,
+                    RECT{0, 0, changeWidth, changeHeight},
+                    POINT{changed.left + state.screen.left, changed.top + state.screen.top});
+    state.Flush();
 }
 
 void X11Display::ClipboardOffered(const ClipboardContent& content) {
