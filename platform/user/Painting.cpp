@@ -194,6 +194,11 @@ void AfterPositionChange(HWND hwnd, const PositionChange& change) {
         ChangeUpdate(manager, *w, Region(WindowBox(*w)), all);
     } else if (sized) {
         ChangeUpdate(manager, *w, SpoiltBySize(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+        // Children reaching into the gained strips were clipped there until now, so nothing of
+        // theirs was ever drawn in them, even where they painted a moment ago (a bar stretched
+        // before its parent grows).
+        ChangeUpdate(manager, *w, FrameAndGainedClient(*w, change).Intersected(ClientBox(*w)),
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     } else if ((change.flags & SWP_FRAMECHANGED) != 0) {
         // A frame that gave up room (a scroll bar hidden) leaves client area nobody has drawn.
         ChangeUpdate(manager, *w, FrameAndGainedClient(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);

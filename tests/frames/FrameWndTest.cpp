@@ -7,6 +7,7 @@
 #include "platform/user/MenuBar.h"
 #include "platform/user/User.h"
 #include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -135,6 +136,16 @@ TEST_F(FrameWndTest, ResizingTheFrameKeepsTheViewInWhatTheBarsLeave) {
         m_pFrame->ClientToScreen(rectInner);
         EXPECT_EQ(rectView, rectInner);
     }
+}
+
+TEST_F(FrameWndTest, WideningTheFramePaintsWhatTheMenuBarGains) {
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 980, 600, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    const CRect rectMenu = ScreenRectOf(Bar());
+    ASSERT_GT(rectMenu.Width(), 900) << "the menu bar stretches over the row";
+    const COLORREF painted = dockingtest::ScreenPixel(CPoint(rectMenu.left + 300, rectMenu.CenterPoint().y));
+    EXPECT_EQ(dockingtest::ScreenPixel(CPoint(rectMenu.right - 30, rectMenu.CenterPoint().y)), painted)
+        << "the strip the bar gained is painted like the rest of its row";
 }
 
 TEST_F(FrameWndTest, MaximizedAndRestoredTheViewKeepsWhatTheBarsLeave) {
