@@ -1,14 +1,16 @@
 // The row commands of the result view: the entry behind the first selected row, built from the
 // row's Path and Name cells, opened, explored, shown with its properties or renamed through the
-// shell. The shell shows its own errors; the view adds none.
+// shell.
 
 #include "app/Orvane2View.h"
 
+#include "platform/afx/MessageBox.h"
 #include "platform/base/WinError.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/kernel/ErrorText.h"
 #include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
 #include "platform/shell/ShellApi.h"
 
@@ -28,6 +30,23 @@ std::vector<wchar_t> PathList(const CString& strPath) {
 bool IsPlainName(const CString& strName, const CString& strFolder) {
     return !strName.IsEmpty() && strName != L"." && strName != L".." &&
            strName.Find(platform::path::SeparatorOf(strFolder.View())) < 0;
+}
+
+// The desktop's programs run on without us, and the shell that starts them shows nothing when it
+// cannot: the user is told here what could not be done and why.
+void Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fMask, LPCWSTR lpszWhat) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = fMask;
+    info.hwnd = hwndOwner;
+    info.lpVerb = lpszVerb;
+    info.lpFile = strPath;
+    info.nShow = SW_SHOWNORMAL;
+    if (::ShellExecuteExW(&info))
+        return;
+    const CString strReason(
+        platform::kernel::SystemErrorText(::GetLastError()).value_or(L"The shell failed."));
+    AfxMessageBox(CString(lpszWhat) + L" " + strPath + L":\n\n" + strReason, MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -54,7 +73,7 @@ CString COrvane2View::RowPath(int nRow) const {
 }
 
 void COrvane2View::ShowInShell(const CString& strPath) {
-    ::ShellExecuteW(m_hWnd, ShellVerbFor(strPath), strPath, nullptr, nullptr, SW_SHOWNORMAL);
+    Execute(m_hWnd, ShellVerbFor(strPath), strPath, 0, L"Cannot open");
 }
 
 void COrvane2View::OnListDblClk(NMHDR*, LRESULT* pResult) {
@@ -78,14 +97,7 @@ void COrvane2View::OnProperties() {
     const int nRow = SelectedRow();
     if (nRow < 0)
         return;
-    const CString strPath = RowPath(nRow);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_INVOKEIDLIST;
-    info.lpVerb = L"properties";
-    info.lpFile = strPath;
-    info.nShow = SW_SHOWNORMAL;
-    ::ShellExecuteExW(&info);
+    Execute(nullptr, L"properties", RowPath(nRow), SEE_MASK_INVOKEIDLIST, L"Cannot show the properties of");
 }
 
 void COrvane2View::OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {

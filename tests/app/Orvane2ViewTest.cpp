@@ -141,11 +141,19 @@ protected:
         Orvane2ViewTest::SetUp();
         ::setenv("ORVANE_FAKE_OPENER_LOG", Log().c_str(), 1);
         platform::shell::SetToolPath("xdg-open", ORVANE_FAKE_OPENER);
+        platform::shell::SetToolPath("dbus-send", ORVANE_FAKE_OPENER);
+        if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            m_bus = bus;
     }
     void TearDown() override {
         EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
         platform::shell::SetToolPath("xdg-open", "");
+        platform::shell::SetToolPath("dbus-send", "");
         ::unsetenv("ORVANE_FAKE_OPENER_LOG");
+        if (m_bus)
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", m_bus->c_str(), 1);
+        else
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         Orvane2ViewTest::TearDown();
     }
 
@@ -168,6 +176,8 @@ protected:
 
     testsupport::TempDir m_log;
     testsupport::TempDir m_files;
+    platform::controls::MessageBoxRecorder m_boxes;
+    std::optional<std::string> m_bus;
 };
 
 TEST_F(Orvane2ViewOpenTest, ADoubleClickOpensTheRowsEntryAndTheCommandsOpenItOrItsFolder) {
@@ -194,16 +204,34 @@ TEST_F(Orvane2ViewOpenTest, ADoubleClickOpensTheRowsEntryAndTheCommandsOpenItOrI
     EXPECT_EQ(Opened(), std::vector<std::string>{folder + "song one.mp3"});
 }
 
-TEST_F(Orvane2ViewOpenTest, AFileGoneSinceTheSearchOpensNothingAndWithoutASelectionNothingRuns) {
+TEST_F(Orvane2ViewOpenTest, AFileGoneSinceTheSearchIsToldOfAndWithoutASelectionNothingRuns) {
     const std::string folder = m_files.Path().string() + "/";
     List().AddItem(Found(Utf8ToWide(folder), L"gone.mp3"));
     Frame().SendMessage(WM_COMMAND, ID_OPEN_RUN);
+    Frame().SendMessage(WM_COMMAND, ID_PROPERTIES);
     EXPECT_EQ(Opened(), std::nullopt) << "no row selected";
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{});
     platform::kernel::Clock::Advance(1000);
     input::DoubleClick(RowPoint(0));
     input::PumpUntilIdle();
-    // Explored, and the shell finds nothing there to show.
+    // Explored, and the shell finds nothing there to show: the user hears why nothing opened.
     EXPECT_EQ(Opened(), std::nullopt);
+    const std::wstring path = Utf8ToWide(folder) + L"gone.mp3";
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{L"Cannot open " + path +
+                                                         L":\n\nThe system cannot find the file specified."});
+}
+
+TEST_F(Orvane2ViewOpenTest, PropertiesOfTheSelectedEntryAreAskedOfTheFileManager) {
+    std::ofstream(m_files / "song one.mp3") << "x";
+    const std::string folder = m_files.Path().string() + "/";
+    List().AddItem(Found(Utf8ToWide(folder), L"song one.mp3"));
+    SelectRow(0);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+    Frame().SendMessage(WM_COMMAND, ID_PROPERTIES);
+    const auto handed = Opened();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->at(handed->size() - 2), "array:string:file://" + folder + "song%20one.mp3");
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{});
 }
 
 // Renames typed into the row's label, against the files of a test folder.
