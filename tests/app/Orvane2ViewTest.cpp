@@ -15,6 +15,9 @@
 #include "tests/app/ResultTestItems.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/support/TempDir.h"
+#include "ui/frames/Workspace.h"
+#include "ui/toolbars/ContextMenuManager.h"
+#include "ui/toolbars/PopupMenu.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -202,6 +205,31 @@ TEST_F(Orvane2ViewOpenTest, ADoubleClickOpensTheRowsEntryAndTheCommandsOpenItOrI
     EXPECT_EQ(Opened(), std::vector<std::string>{folder});
     Frame().SendMessage(WM_COMMAND, ID_OPEN_RUN);
     EXPECT_EQ(Opened(), std::vector<std::string>{folder + "song one.mp3"});
+}
+
+TEST_F(Orvane2ViewOpenTest, TheRightButtonShowsTheResultMenuWhoseFirstItemOpensTheContainingFolder) {
+    CQXVPWorkspace workspace;
+    workspace.InitContextMenuManager();
+    ASSERT_TRUE(workspace.GetContextMenuManager()->AddMenu(L"PopUp Menu", IDR_RESULT_POPUP));
+    std::ofstream(m_files / "song.mp3") << "x";
+    const std::string folder = m_files.Path().string() + "/";
+    List().AddItem(Found(Utf8ToWide(folder), L"song.mp3"));
+    SelectRow(0);
+    platform::kernel::Clock::Advance(1000);
+    input::Click(RowPoint(0), platform::display::MouseButton::Right);
+    input::PumpUntilIdle();
+    CQXVPPopupMenu* pMenu = CQXVPPopupMenu::GetActiveMenu();
+    ASSERT_NE(pMenu, nullptr) << "no menu";
+    EXPECT_EQ(pMenu->GetMenuItemCount(), 15) << "items and separators";
+    CRect item;
+    pMenu->GetMenuBar()->GetItemRect(0, item);
+    pMenu->GetMenuBar()->ClientToScreen(item);
+    platform::kernel::Clock::Advance(1000);
+    input::MoveMouse(item.CenterPoint());
+    input::Click(item.CenterPoint());
+    input::PumpUntilIdle();
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
+    EXPECT_EQ(Opened(), std::vector<std::string>{folder});
 }
 
 TEST_F(Orvane2ViewOpenTest, AFileGoneSinceTheSearchIsToldOfAndWithoutASelectionNothingRuns) {
