@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -25,11 +26,21 @@ std::unique_ptr<FileReader> FileReader::Open(std::wstring_view path) {
         return std::unique_ptr<FileReader>(new FileReader(std::move(file)));
     }
     const std::string local = platform::text::WideToUtf8(path);
-    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Only a regular file holds text to read. A named pipe would block the open until some writer
+    // came, and a device could be read for ever; either would hold the search, and Stop, with it.
+    // Without waiting, the open shows which it is.
+    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         platform::kernel::SetLastErrorFromErrno(errno);
         return nullptr;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::unique_ptr<FileReader>(new FileReader(fd));
 }
 

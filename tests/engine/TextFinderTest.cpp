@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +98,19 @@ TEST_F(TextFinderTest, EmptyAndMissingFilesContainNothing) {
     EXPECT_FALSE(unopened.Find(L"*"));
     unopened.Open(nullptr);
     EXPECT_FALSE(unopened.Find(L"*"));
+}
+
+TEST_F(TextFinderTest, ANamedPipeHoldsNoTextAndIsNotWaitedFor) {
+    const auto pipe = m_dir / "pipe.mp3";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    auto found = std::async(std::launch::async,
+                            [&] { return Contains(platform::text::Utf8ToWide(pipe.string()), L"*"); });
+    if (found.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        // A finder that waits for a writer is let go by one that comes and goes, so the test ends.
+        ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "the finder waited for a writer to the pipe";
+    }
+    EXPECT_FALSE(found.get());
 }
 
 TEST_F(TextFinderTest, FindsTextAcrossEveryReadBorder) {
