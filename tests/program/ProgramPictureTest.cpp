@@ -3,63 +3,15 @@
 // (app-sorted.png) and with the options pane's groups open (app-options-open.png).
 
 #include "app/ExtendedOptionsPanel.h"
-#include "engine/ResultSink.h"
 #include "tests/docking/X11LookSession.h"
+#include "tests/program/GatedSink.h"
 #include "tests/program/ProgramFixture.h"
 #include "ui/frames/TasksGroup.h"
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace programtest {
 namespace {
-
-// Hands the engine's calls on to the window's sink, but holds the engine's threads at the row after
-// the first `open` until released: a running search stopped where the test wants it.
-class GatedSink : public CResultSink {
-public:
-    GatedSink(CResultSink& target, int open) : m_target(target), m_open(open) {}
-
-    void AddItem(const CFoundItem& item) override {
-        {
-            std::unique_lock<std::mutex> hold(m_lock);
-            if (m_passed == m_open)
-                m_holding = true;
-            m_changed.wait(hold, [&] { return m_passed < m_open || m_released; });
-            ++m_passed;
-        }
-        m_target.AddItem(item);
-    }
-    void ClearResults() override { m_target.ClearResults(); }
-    void SetStatusText(const CString& text) override { m_target.SetStatusText(text); }
-    bool WantsStatusText() const override { return m_target.WantsStatusText(); }
-    void SetItemCountText(const CString& text) override { m_target.SetItemCountText(text); }
-    void SetPercent(int percent) override { m_target.SetPercent(percent); }
-    void SetSearchState(BOOL searching) override { m_target.SetSearchState(searching); }
-    void ExportResults() override { m_target.ExportResults(); }
-
-    bool Holding() {
-        const std::lock_guard<std::mutex> hold(m_lock);
-        return m_holding;
-    }
-    void Release() {
-        {
-            const std::lock_guard<std::mutex> hold(m_lock);
-            m_released = true;
-        }
-        m_changed.notify_all();
-    }
-
-private:
-    CResultSink& m_target;
-    const int m_open;
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    int m_passed = 0;
-    bool m_holding = false;
-    bool m_released = false;
-};
 
 class ProgramPictureTest : public ProgramTest {
 protected:

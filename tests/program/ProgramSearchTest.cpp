@@ -4,6 +4,7 @@
 
 #include "app/ExtendedOptionsPanel.h"
 #include "platform/afx/ComboBox.h"
+#include "tests/program/GatedSink.h"
 #include "tests/program/ProgramFixture.h"
 #include "ui/controls/DateTimeCtrl.h"
 
@@ -150,14 +151,17 @@ TEST_F(ProgramSearchTest, TheOptionsGroupsAddTextSizeAndDateConditions) {
 }
 
 TEST_F(ProgramSearchTest, StopInTheMiddleEndsWithOnlyRealRows) {
-    // A longer search, one worker reading every file for the word, stopped at once.
-    GeneratedTree big(150, 40);
-    TheApp().WriteProfileInt(L"thread", L"count", 1);
-    ClickGroupCaption(L"Containing Text");
-    ASSERT_TRUE(m_user.TypeInto(Frame().GetOptionsPane().m_hWnd, IDC_CONTAINING_TEXT, Wide(kWord)));
-    TickFolder(big.Root());
+    // The search is held after its first 100 rows, so that Stop comes in the middle of it.
+    TickFolder(m_tree.Root());
+    CResultSink& windowSink = *COrvane::pResultList;
+    GatedSink gate(windowSink, 100);
+    COrvane::SetListCtrl(&gate);
     ClickCommand(ID_START);
-    ASSERT_TRUE(CMainFrame::bRunning);
+    for (int i = 0; i < 600 && !gate.Holding(); ++i) {
+        Wait(20);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+    ASSERT_TRUE(gate.Holding()) << "the search found too few rows to hold it";
     ClickCommand(ID_STOP);
     // Stop returns with the search over.
     EXPECT_EQ(StatusText(), L"Search completed");
@@ -165,18 +169,21 @@ TEST_F(ProgramSearchTest, StopInTheMiddleEndsWithOnlyRealRows) {
     EXPECT_TRUE(CMainFrame::bIdle);
     EXPECT_FALSE(CMainFrame::bRunning);
 
-    // Nothing comes after it; every row is a real file with the word, none twice.
+    // Nothing comes after it; every row is a real file or folder of the mask, none twice, and
+    // no thread added more than the row it was holding.
     Wait(200);
     const std::vector<std::string> rows = RowPaths();
     for (int i = 0; i < 5; ++i)
         Wait(200);
+    COrvane::SetListCtrl(&windowSink);
     EXPECT_EQ(RowPaths(), rows);
     EXPECT_EQ(PaneText(3), std::to_wstring(rows.size()) + L" items");
-    const std::vector<std::string> all =
-        GeneratedTree::Find(big.Root(), "*.mp3", {"-type", "f", "-exec", "grep", "-l", kWord, "{}", "+"});
+    const std::vector<std::string> all = GeneratedTree::Find(m_tree.Root(), "*.mp3");
     EXPECT_TRUE(std::includes(all.begin(), all.end(), rows.begin(), rows.end()));
     EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()).size(), rows.size());
-    EXPECT_LT(rows.size(), all.size()) << "the search was over before Stop";
+    EXPECT_GE(rows.size(), 100u);
+    EXPECT_LE(rows.size(), 100u + static_cast<unsigned>(COrvane::nThreadCount));
+    EXPECT_LT(rows.size(), all.size());
 }
 
 } // namespace
