@@ -73,6 +73,9 @@ TEST_F(Orvane2AppTest, StartsMaximisedAndClosesTwiceInOneProcessWhateverPlacemen
         auto* pFrame = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
         ASSERT_NE(pFrame, nullptr);
         input::PumpUntilIdle();
+        // The program's loop gives its idle time after the messages.
+        for (LONG count = 0; m_app.OnIdle(count); ++count) {
+        }
         EXPECT_TRUE(::IsZoomed(pFrame->m_hWnd));
         CString title;
         pFrame->GetWindowText(title);
