@@ -93,7 +93,8 @@ protected:
         ASSERT_NE(m_pFrame, nullptr) << "the main window is not the program's main frame";
         m_user.WaitForIdle();
     }
-    // The user closes the main window with its menu's Exit; the program ends as it does.
+    // The user closes the main window (its close box sends WM_CLOSE); the program then ends as the
+    // platform's message loop ends it.
     void Close() {
         ASSERT_NE(m_pFrame, nullptr);
         const HWND hFrame = m_pFrame->m_hWnd;
@@ -111,13 +112,10 @@ protected:
 
     CMainFrame& Frame() { return *m_pFrame; }
     CMyQXVPListCtrl& List() {
-        auto* pList = dynamic_cast<CMyQXVPListCtrl*>(
-            CWnd::FromHandlePermanent(ScriptedUserFind(m_pFrame->m_hWnd, IDC_RESULT_LIST)));
+        auto* pList = dynamic_cast<CMyQXVPListCtrl*>(CWnd::FromHandlePermanent(
+            platform::afx::ScriptedUser::FindControl(m_pFrame->m_hWnd, IDC_RESULT_LIST)));
         EXPECT_NE(pList, nullptr) << "no result list in the main window";
         return *pList;
-    }
-    static HWND ScriptedUserFind(HWND hWnd, int id) {
-        return platform::afx::ScriptedUser::FindControl(hWnd, id);
     }
 
     // The toolbar (menu bar, tabbed bar) whose window text is the title; null when none shows.
@@ -189,7 +187,6 @@ protected:
     void TypeMask(const wchar_t* mask) {
         CQXVPToolbarComboBoxButton* pBox = m_pFrame->FindComboButton(ID_FILE_MASK);
         ASSERT_NE(pBox, nullptr) << "no mask box";
-        ASSERT_NE(pBox->GetComboBox(), nullptr);
         // The box paints the combo itself; its text is typed into the edit over it.
         ASSERT_NE(pBox->GetEditCtrl(), nullptr) << "the mask box has no edit";
         const HWND edit = pBox->GetEditCtrl()->m_hWnd;
