@@ -1,6 +1,6 @@
 // Closed and started again, the program comes back as the user left it: the bars where they were
-// put, the options pane shown (it starts hidden the first time), the search area on its IP tab, the masks
-// typed before in the mask box's history.
+// put, the options pane shown (it starts hidden the first time), the search area on its IP tab,
+// the masks typed before in the mask box's history.
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"

@@ -1,5 +1,5 @@
-// The program as it opens the first time: maximised, titled "Orvane", with its menu bar, toolbars, mask box,
-// panes, result list columns and status bar.
+// The program as it opens the first time: maximised, titled "Orvane", with its menu bar, toolbars,
+// mask box, panes, result list columns and status bar.
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
