@@ -283,16 +283,14 @@ int ReleaseDC(HWND hWnd, HDC hDC) {
     if (owner == nullptr || (hWnd != nullptr && hWnd != owner && !IsScreen(hWnd))) {
         return 0;
     }
+    // What the DC may have drawn on, in the top-level window's (the surface's) coordinates: all it
+    // stands for, not the clip its user selected last, which may be narrower than what was drawn
+    // before it.
     RECT drawn{};
-    GetClipBox(hDC, &drawn);
-    // The display wants the top-level window's coordinates, which are the surface's: the clip box
-    // is the DC's own (a child's client area, say), so it moves by where the DC stands.
-    LPtoDP(hDC, reinterpret_cast<POINT*>(&drawn), 2);
     if (const auto* dc = platform::gdi::DcFrom(hDC)) {
-        OffsetRect(&drawn, dc->SurfaceOrigin().x, dc->SurfaceOrigin().y);
+        const platform::gdi::Box extent = dc->Extent();
+        drawn = RECT{extent.left, extent.top, extent.right, extent.bottom};
     }
-    drawn =
-        RECT{std::min(drawn.left, drawn.right), drawn.top, std::max(drawn.left, drawn.right), drawn.bottom};
     DcTable::Instance().Remove(hDC);
     DeleteDC(hDC);
     ReportDrawn(owner, drawn);

@@ -224,6 +224,30 @@ TEST_F(X11DisplayTest, WhatAChildDrawsReachesTheServerWhereTheChildIs) {
     EXPECT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kDrawn; }));
 }
 
+TEST_F(X11DisplayTest, AllADcDrewReachesTheServerWhateverClipItWasLeftWith) {
+    HWND frame = ShowFrame(L"Clip");
+    XSync(m_probe, False);
+    const POINT childCentre = OnScreen(frame, {50, 40});
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kChildColor; }));
+
+    // Drawn whole, then narrowed to a corner before the DC goes, as a painter that clips its last
+    // piece leaves it.
+    constexpr COLORREF kDrawn = RGB(0, 160, 250);
+    HWND child = GetWindow(frame, GW_CHILD);
+    HDC dc = GetDC(child);
+    RECT client;
+    GetClientRect(child, &client);
+    HBRUSH brush = CreateSolidBrush(kDrawn);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    HRGN corner = CreateRectRgn(0, 0, 4, 4);
+    SelectClipRgn(dc, corner);
+    DeleteObject(corner);
+    ReleaseDC(child, dc);
+    XSync(m_probe, False);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kDrawn; }));
+}
+
 TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
     HWND frame = ShowFrame(L"Outline");
     XSync(m_probe, False);
