@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(COrvane2View, CFormView)
     ON_NOTIFY(NM_DBLCLK, IDC_RESULT_LIST, &COrvane2View::OnListDblClk)
     ON_NOTIFY(LVN_INSERTITEM, IDC_RESULT_LIST, &COrvane2View::OnListItemInserted)
     ON_NOTIFY(LVN_DELETEITEM, IDC_RESULT_LIST, &COrvane2View::OnListItemDeleted)
+    ON_NOTIFY(LVN_DELETEALLITEMS, IDC_RESULT_LIST, &COrvane2View::OnListAllItemsDeleted)
     ON_NOTIFY(LVN_ENDLABELEDITW, IDC_RESULT_LIST, &COrvane2View::OnListEndLabelEdit)
     ON_COMMAND(ID_OPEN_RUN, &COrvane2View::OnOpenRun)
     ON_COMMAND(ID_PROPERTIES, &COrvane2View::OnProperties)
@@ -93,6 +94,13 @@ void COrvane2View::OnContextMenu(CWnd*, CPoint point) {
 void COrvane2View::OnListItemInserted(NMHDR*, LRESULT* pResult) {
     m_resultSink.SetItemCountText(CountText(m_wndList.GetItemCount()));
     *pResult = 0;
+}
+
+void COrvane2View::OnListAllItemsDeleted(NMHDR*, LRESULT* pResult) {
+    // Told once for the whole list: a count written for every row of a large result, as each went,
+    // kept the user waiting seconds at the start of the next search.
+    m_resultSink.SetItemCountText(CountText(0));
+    *pResult = TRUE;
 }
 
 void COrvane2View::OnListItemDeleted(NMHDR*, LRESULT* pResult) {

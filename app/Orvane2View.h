@@ -55,6 +55,7 @@ protected:
     void OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult);
     void OnListItemInserted(NMHDR* pNMHDR, LRESULT* pResult);
     void OnListItemDeleted(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnListAllItemsDeleted(NMHDR* pNMHDR, LRESULT* pResult);
     void OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     void OnOpenRun();
     void OnProperties();
