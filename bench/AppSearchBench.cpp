@@ -3,7 +3,8 @@
 // in the list (goal: at most 1.5x the engine's own search time), what a row of the list costs
 // beyond its texts (goal under 600 bytes), the program's start to its first painted main window
 // (goal under 300 ms) and its close with the layout saved (goal under 100 ms). Each figure is the
-// best of RUNS runs; every run is bounded in time.
+// best of RUNS runs; every run is bounded in time. Each run also says when the program's engine
+// walked its last folder, so that the time the window takes to show the rows stands apart.
 //
 //   AppSearchBench [TREE]     TREE defaults to /tmp/orvane-compare, the 200,000-file tree that
 //                             bench/compare-search generates (../shared/bench/gentree.py TREE 20000 10)
@@ -18,6 +19,7 @@
 #include "app/Orvane2App.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "engine/SearchRun.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
 #include "tests/program/TreePath.h"
@@ -93,6 +95,7 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
 struct ProgramRun {
     double startMs = 0;  // InitInstance's start to the main window painted and idle
     double searchMs = 0; // Start to "Search completed" with every row in the list
+    double walkedMs = 0; // Start to the end of the engine's last folder walk
     double closeMs = 0;  // WM_CLOSE to the window gone, the layout saved
     double bytesPerRow = 0;
     long long rows = 0;
@@ -169,6 +172,7 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
         },
         deadline);
     run.searchMs = Ms(Clock::now() - searchStart);
+    run.walkedMs = Ms(engine::LastWalkEnd() - searchStart);
     run.rows = pList->GetItemCount();
     if (!ended) {
         std::fprintf(stderr,
@@ -237,8 +241,9 @@ int main(int argc, char** argv) {
         const std::optional<ProgramRun> program = RunProgram(app, tree, threads, engine->rows);
         if (!program)
             return 1;
-        std::printf("run %d: engine %.1f ms, program %.1f ms, %lld rows\n", i, engine->searchMs,
-                    program->searchMs, program->rows);
+        std::printf(
+            "run %d: engine %.1f ms, program %.1f ms (its last folder walked at %.1f ms), %lld rows\n", i,
+            engine->searchMs, program->searchMs, program->walkedMs, program->rows);
         if (i == 0)
             continue;
         if (!engineBest || engine->searchMs < engineBest->searchMs)
