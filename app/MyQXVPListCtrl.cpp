@@ -1,11 +1,13 @@
 #include "app/MyQXVPListCtrl.h"
 
+#include "platform/afx/ClientDC.h"
 #include "platform/base/Exception.h"
 #include "platform/base/TextCodec.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/kernel/Path.h"
 #include "platform/shell/ShlwApi.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -14,6 +16,9 @@ constexpr COLORREF kTextColor = RGB(0, 0, 255);
 constexpr int kPathWidth = 100;
 constexpr int kSizeWidth = 50;
 constexpr int kSizeTextLength = 50;
+// The widest text a size cell shows, and the room the list leaves around a cell's text.
+constexpr LPCWSTR kWidestSize = L"1023 bytes";
+constexpr int kCellMargins = 14;
 
 // The path's last separator, or npos; read in place, since sorting asks for it millions of times.
 std::size_t LastSeparator(std::wstring_view path) {
@@ -39,29 +44,59 @@ template <typename T> int CompareValues(const T& a, const T& b) {
 CMyQXVPListCtrl::CMyQXVPListCtrl() = default;
 CMyQXVPListCtrl::~CMyQXVPListCtrl() = default;
 
-void CMyQXVPListCtrl::InitColumns() {
-    CRect parentRect;
-    GetParent()->GetWindowRect(parentRect);
-    const int width = parentRect.Width();
+BEGIN_MESSAGE_MAP(CMyQXVPListCtrl, CQXVPListCtrl)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
 
+void CMyQXVPListCtrl::InitColumns() {
     m_shellList.Create();
     // Without shared image lists the control destroys them with itself, so the cache must not.
     m_shellList.SetListsShared((GetStyle() & LVS_SHAREIMAGELISTS) == 0);
     SetImageList(&m_shellList.GetSmallList(), LVSIL_SMALL);
     SetImageList(&m_shellList.GetLargeList(), LVSIL_NORMAL);
 
-    const struct {
-        LPCWSTR heading;
-        int width;
-    } columns[kColumnCount] = {{L"Name", width / 4},    {L"Path", kPathWidth},    {L"Size", kSizeWidth},
-                               {L"Created", width / 6}, {L"Modified", width / 6}, {L"Accessed", width / 6}};
+    const LPCWSTR headings[kColumnCount] = {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"};
     for (int i = 0; i < kColumnCount; ++i)
-        InsertColumn(i, columns[i].heading, LVCFMT_LEFT, columns[i].width);
+        InsertColumn(i, headings[i], LVCFMT_LEFT, 0);
+    FitColumnsToParent();
 
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     SetTextColor(kTextColor);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP);
     EnableMarkSortedColumn(TRUE, TRUE);
+}
+
+void CMyQXVPListCtrl::FitColumnsToParent() {
+    CRect parentRect;
+    GetParent()->GetWindowRect(parentRect);
+    const int width = parentRect.Width();
+    // A size cell shows its whole text in the list's font, however wide that font draws.
+    CClientDC dc(this);
+    auto font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+    if (font == nullptr)
+        font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    CFont* pOldFont = dc.SelectObject(CFont::FromHandle(font));
+    const int sizeWidth =
+        std::max(kSizeWidth, static_cast<int>(dc.GetTextExtent(CString(kWidestSize)).cx) + kCellMargins);
+    dc.SelectObject(pOldFont);
+
+    const int widths[kColumnCount] = {width / 4, kPathWidth, sizeWidth, width / 6, width / 6, width / 6};
+    for (int i = 0; i < kColumnCount; ++i)
+        SetColumnWidth(i, widths[i]);
+}
+
+void CMyQXVPListCtrl::OnSize(UINT nType, int cx, int cy) {
+    CQXVPListCtrl::OnSize(nType, cx, cy);
+    if (!m_bColumnsSizedByUser && GetHeaderCtrl().GetItemCount() == kColumnCount)
+        FitColumnsToParent();
+}
+
+BOOL CMyQXVPListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHeader->hwndFrom == GetHeaderCtrl().GetSafeHwnd() &&
+        (pHeader->code == HDN_ENDTRACKW || pHeader->code == HDN_DIVIDERDBLCLICKW))
+        m_bColumnsSizedByUser = true;
+    return CQXVPListCtrl::OnNotify(wParam, lParam, pResult);
 }
 
 void CMyQXVPListCtrl::AddItem(CFoundItem item) {

@@ -22,7 +22,10 @@ public:
     CMyQXVPListCtrl();
     ~CMyQXVPListCtrl() override;
 
-    // Once, after the control exists: icons, the six columns, colours and styles.
+    // Once, after the control exists: icons, the six columns, colours and styles. The name and date
+    // columns take their shares of the parent's width, and keep taking them as the parent is
+    // sized, until the user sizes a column by hand: the window the columns are made in is seldom
+    // as large as the one the user then sees.
     void InitColumns();
     // Appends the record and shows it as the last row.
     void AddItem(CFoundItem item);
@@ -43,6 +46,11 @@ public:
     static CString FormatSize(std::int64_t nSize);
     static CString FormatDate(const CTime& time);
 
+protected:
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    DECLARE_MESSAGE_MAP()
+
 private:
     // The names or folders of every record, lower-cased one after another, made for one sort by
     // a text column: its comparisons then read one block in place of the records spread over the
@@ -51,6 +59,8 @@ private:
         std::vector<wchar_t> chars;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> spans; // start and length, by record
     };
+    // The widths of the columns for the parent's present width.
+    void FitColumnsToParent();
     const CFoundItem& Record(LPARAM lParam) const;
     std::wstring_view SortText(LPARAM lParam) const;
 
@@ -58,4 +68,5 @@ private:
 
     CShellList m_shellList;
     std::vector<CFoundItem> m_results;
+    bool m_bColumnsSizedByUser = false;
 };

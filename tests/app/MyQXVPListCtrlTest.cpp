@@ -4,6 +4,7 @@
 
 #include "app/MyQXVPListCtrl.h"
 #include "engine/BatchingResultSink.h"
+#include "platform/afx/ClientDC.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/ResultTestItems.h"
@@ -65,13 +66,47 @@ TEST_F(MyQXVPListCtrlTest, ColumnsStylesAndTextColourOfTheResultList) {
     }
     EXPECT_EQ(m_list.GetColumnWidth(0), 520 / 4);
     EXPECT_EQ(m_list.GetColumnWidth(1), 100);
-    EXPECT_EQ(m_list.GetColumnWidth(2), 50);
+    EXPECT_GE(m_list.GetColumnWidth(2), 50);
+    {
+        CClientDC dc(&m_list);
+        CFont* pOld =
+            dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+        EXPECT_GT(m_list.GetColumnWidth(2), dc.GetTextExtent(CString(L"1023 bytes")).cx)
+            << "the widest size text fits its column";
+        dc.SelectObject(pOld);
+    }
     EXPECT_EQ(m_list.GetColumnWidth(3), 520 / 6);
     EXPECT_EQ(m_list.GetTextColor(), RGB(0, 0, 255));
     const DWORD wanted = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP;
     EXPECT_EQ(m_list.GetExtendedStyle() & wanted, wanted);
     EXPECT_EQ(m_list.GetImageList(LVSIL_SMALL), &m_list.GetShellList().GetSmallList());
     EXPECT_EQ(m_list.GetImageList(LVSIL_NORMAL), &m_list.GetShellList().GetLargeList());
+}
+
+TEST_F(MyQXVPListCtrlTest, ColumnsKeepTheirSharesOfTheWindowUntilTheUserSizesOne) {
+    const auto resize = [&](int width) {
+        m_parent.SetWindowPos(nullptr, 0, 0, width, 400, SWP_NOMOVE | SWP_NOZORDER);
+        m_list.MoveWindow(0, 0, width, 320);
+        input::PumpUntilIdle();
+    };
+    resize(900);
+    EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kName), 900 / 4);
+    EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kPath), 100);
+    EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kAccessed), 900 / 6);
+
+    // The user drags the divider after Name 40 pixels to the right.
+    CRect rectName;
+    m_list.GetHeaderCtrl().GetItemRect(CMyQXVPListCtrl::kName, rectName);
+    m_list.GetHeaderCtrl().ClientToScreen(rectName);
+    const CPoint divider(rectName.right - 1, rectName.CenterPoint().y);
+    input::Drag(divider, divider + CSize(40, 0));
+    input::PumpUntilIdle();
+    const int dragged = m_list.GetColumnWidth(CMyQXVPListCtrl::kName);
+    EXPECT_GT(dragged, 900 / 4);
+
+    resize(700);
+    EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kName), dragged) << "what the user set stays";
+    EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kAccessed), 900 / 6);
 }
 
 TEST_F(MyQXVPListCtrlTest, RowsOfFilesFoldersAndSharesShowWhatTheirRecordsHold) {
