@@ -65,6 +65,8 @@ BOOL CShellList::Create() {
     if (!MakeList(m_smallList, 16) || !MakeList(m_largeList, 32))
         return FALSE;
     m_keys.RemoveAll();
+    m_keyEntries.clear();
+    m_typeEntries.clear();
     for (const auto& [key, index] : {std::pair{L"*", kShellUnknownIcon}, std::pair{L".", kShellFolderIcon}}) {
         HICON hLarge = nullptr;
         HICON hSmall = nullptr;
@@ -80,35 +82,44 @@ BOOL CShellList::Create() {
 int CShellList::FindKey(const CString& strKey) const {
     CString lowered = strKey;
     lowered.MakeLower();
-    for (int i = 0; i < m_keys.GetSize(); ++i)
-        if (m_keys[i] == lowered)
-            return i;
-    return -1;
+    const auto found = m_keyEntries.find(lowered.GetString());
+    return found != m_keyEntries.end() ? found->second : -1;
 }
 
 int CShellList::GetIconIndex(const CString& strFileName) {
     const CString key = TypeKey(strFileName);
-    const int found = FindKey(key);
-    if (found >= 0)
+    if (const int found = FindKey(key); found >= 0)
         return found;
-    HICON hSmall = FetchIcon(key, SHGFI_SMALLICON, m_smallList);
-    HICON hLarge = FetchIcon(key, SHGFI_LARGEICON, m_largeList);
-    const int index = AddIconPair(hSmall, hLarge, key);
-    for (HICON icon : {hSmall, hLarge})
-        if (icon != nullptr)
-            ::DestroyIcon(icon);
+    SHFILEINFOW small{};
+    ::SHGetFileInfoW(key.GetString(), FILE_ATTRIBUTE_NORMAL, &small, sizeof(small),
+                     SHGFI_ICON | SHGFI_USEFILEATTRIBUTES | SHGFI_TYPENAME | SHGFI_SMALLICON);
+    int index = kUnknownType;
+    if (small.hIcon != nullptr) {
+        const auto type = m_typeEntries.find(small.szTypeName);
+        if (type != m_typeEntries.end()) {
+            index = type->second;
+        } else {
+            SHFILEINFOW large{};
+            ::SHGetFileInfoW(key.GetString(), FILE_ATTRIBUTE_NORMAL, &large, sizeof(large),
+                             SHGFI_ICON | SHGFI_USEFILEATTRIBUTES | SHGFI_LARGEICON);
+            HICON hLarge = large.hIcon != nullptr ? large.hIcon : m_largeList.ExtractIcon(kUnknownType);
+            index = AddIconPair(small.hIcon, hLarge, key);
+            m_typeEntries.emplace(small.szTypeName, index);
+            if (hLarge != nullptr)
+                ::DestroyIcon(hLarge);
+        }
+        ::DestroyIcon(small.hIcon);
+    }
+    m_keyEntries.emplace(key.GetString(), index);
     return index;
-}
-
-HICON CShellList::FetchIcon(const CString& strKey, UINT nSizeFlag, CImageList& fallback) {
-    SHFILEINFOW info{};
-    ::SHGetFileInfoW(strKey.GetString(), FILE_ATTRIBUTE_NORMAL, &info, sizeof(info),
-                     SHGFI_ICON | SHGFI_USEFILEATTRIBUTES | SHGFI_TYPENAME | nSizeFlag);
-    return info.hIcon != nullptr ? info.hIcon : fallback.ExtractIcon(kUnknownType);
 }
 
 int CShellList::AddIconPair(HICON hSmall, HICON hLarge, const CString& strKey) {
     AppendIcon(m_smallList, hSmall, 16);
     AppendIcon(m_largeList, hLarge, 32);
-    return static_cast<int>(m_keys.Add(strKey));
+    const int index = static_cast<int>(m_keys.Add(strKey));
+    CString lowered = strKey;
+    lowered.MakeLower();
+    m_keyEntries.emplace(lowered.GetString(), index);
+    return index;
 }

@@ -1,5 +1,5 @@
-// The file-type icon cache: one entry per extension in lower case, the two fixed entries, and the
-// image lists kept in step with the keys.
+// The file-type icon cache: one entry per type in lower case, the two fixed entries, keys the shell
+// has no icon for on the unknown type's entry, and the image lists kept in step with the entries.
 
 #include "app/ShellList.h"
 #include "tests/afx/AfxTestWindows.h"
@@ -20,14 +20,26 @@ TEST(ShellListTest, OneEntryPerTypeWhateverTheCaseAndKeysInStepWithBothLists) {
 
     struct Case {
         const wchar_t* name;
-        const wchar_t* sameAs; // a name met before whose entry it shares, or null for a new entry
+        const wchar_t* sameAs; // a name met before whose entry it shares ("*": the unknown type's), or
+                               // null for a new entry
     };
     const Case cases[] = {
-        {L"a.TXT", nullptr},          {L"b.txt", L"a.TXT"},   {L"archive.tar.GZ", nullptr},
-        {L"c.gz", L"archive.tar.GZ"}, {L"Makefile", nullptr}, // no dot: the whole name is the key
-        {L"MAKEFILE", L"Makefile"},   {L"README", nullptr},   {L"x.no-such-type-here", nullptr},
+        {L"a.TXT", nullptr},
+        {L"b.txt", L"a.TXT"},
+        {L"archive.tar.GZ", nullptr},
+        {L"c.gz", L"archive.tar.GZ"},
+        {L"Makefile", nullptr}, // no dot: the whole name is the key
+        {L"MAKEFILE", L"Makefile"},
+        {L"README", nullptr},
+        {L"photo.jpg", nullptr},
+        {L"photo.JPEG", L"photo.jpg"}, // another extension of the same type
+        // The shell has no picture for these: they show as the unknown type, adding nothing, however
+        // many of them a search finds.
+        {L"x.no-such-type-here", L"*"},
+        {L"3f2a9c0d1e7b", L"*"},
+        {L"9e01b2c3d4f5", L"*"},
     };
-    std::map<std::wstring, int> seen;
+    std::map<std::wstring, int> seen{{L"*", CShellList::kUnknownType}};
     for (const Case& c : cases) {
         const int before = cache.GetCount();
         const int index = cache.GetIconIndex(c.name);
@@ -41,6 +53,7 @@ TEST(ShellListTest, OneEntryPerTypeWhateverTheCaseAndKeysInStepWithBothLists) {
     }
     EXPECT_EQ(cache.FindKey(L".TXT"), seen[L"a.TXT"]);
     EXPECT_EQ(cache.FindKey(L"makefile"), seen[L"Makefile"]);
+    EXPECT_EQ(cache.FindKey(L"3F2A9C0D1E7B"), CShellList::kUnknownType);
     EXPECT_EQ(cache.GetSmallList().GetImageCount(), cache.GetCount());
     EXPECT_EQ(cache.GetLargeList().GetImageCount(), cache.GetCount());
     int cx = 0, cy = 0;
