@@ -220,9 +220,13 @@ TEST_F(MainFrameSearchTest, AScheduleDueStartsTheSearchAtTheNextTickAndOnlyOnce)
     Advance(9'999);
     EXPECT_FALSE(CMainFrame::bRunning) << "not before the tick";
     Advance(1);
-    ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !COrvane::bSearching; }));
-    EXPECT_FALSE(theOptions.bScheduled);
-    EXPECT_EQ(m_pSink->m_nExports, 1) << "the results went to the chosen file";
+    // Idle alone is also the state before the tick's message is handled, and the export reaches
+    // the window after the search has said it ended: wait for all three.
+    ASSERT_TRUE(PumpUntil([this] {
+        return !theOptions.bScheduled && CMainFrame::bIdle.load() && !COrvane::bSearching &&
+               m_pSink->m_nExports > 0;
+    })) << "the schedule fired and its search ended with the results sent to the chosen file";
+    EXPECT_EQ(m_pSink->m_nExports, 1);
     EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L"*.mp3")) << "the mask box's first text";
     EXPECT_EQ(List().GetItemCount(), 2);
 
