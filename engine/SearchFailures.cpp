@@ -1,5 +1,6 @@
 #include "engine/SearchFailures.h"
 
+#include "platform/base/TextCodec.h"
 #include "platform/kernel/Path.h"
 
 #include <string>
@@ -24,10 +25,22 @@ std::wstring Counted(std::int64_t count, const wchar_t* one, const wchar_t* many
     return std::to_wstring(count) + L" " + (count == 1 ? one : many);
 }
 
+// The share of inter-process calls: every server lists it and the walk takes every share listed,
+// but it never holds files, so failing to list it is no loss to tell the user of.
+bool IsInterProcessShare(std::wstring_view shareRoot) {
+    std::wstring_view name = shareRoot.substr(shareRoot.find(L'\\', 2) + 1);
+    if (name.ends_with(L'\\'))
+        name.remove_suffix(1);
+    return platform::text::CompareNoCase(name, L"IPC$") == 0;
+}
+
 } // namespace
 
 void FailureCounter::CountFolder(const CString& path) {
-    (IsShareRoot(path.View()) ? m_shares : m_folders).fetch_add(1, std::memory_order_relaxed);
+    if (!IsShareRoot(path.View()))
+        m_folders.fetch_add(1, std::memory_order_relaxed);
+    else if (!IsInterProcessShare(path.View()))
+        m_shares.fetch_add(1, std::memory_order_relaxed);
 }
 
 void FailureCounter::CountServer() {

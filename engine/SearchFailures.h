@@ -4,8 +4,9 @@
 // them, and COrvane::failures holds them for whoever ran the search (the measuring tool prints
 // them and fails when any is nonzero).
 //
-// A folder queue entry that is a share's root ("\\host\share") counts as a share, any other
-// folder as a folder; a computer whose share listing failed counts as a server.
+// A folder queue entry that is a share's root ("\\host\share") counts as a share (but for the
+// inter-process share IPC$, which holds no files), any other folder as a folder; a computer whose
+// share listing failed counts as a server.
 
 #include "platform/base/String.h"
 

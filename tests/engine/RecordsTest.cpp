@@ -206,12 +206,14 @@ TEST(SearchFailuresTest, TheCompletedTextNamesWhatCouldNotBeRead) {
         EXPECT_EQ(engine::CompletedText(c.failures), CString(c.text));
 }
 
-TEST(SearchFailuresTest, AShareRootCountsAsAShareAnyOtherFolderAsAFolder) {
+TEST(SearchFailuresTest, AShareRootCountsAsAShareAnyOtherFolderAsAFolderTheInterProcessShareNot) {
     engine::FailureCounter counter;
     for (const wchar_t* share : {L"\\\\host\\music", L"\\\\host\\music\\", L"\\\\10.0.0.1\\c$"})
         counter.CountFolder(share);
     for (const wchar_t* folder : {L"\\\\host\\music\\rock", L"/home/a", L"/", L"\\\\host", L"\\\\host\\"})
         counter.CountFolder(folder);
+    for (const wchar_t* ipc : {L"\\\\host\\IPC$", L"\\\\127.0.0.1\\ipc$\\"})
+        counter.CountFolder(ipc); // lists no files on any server: not worth telling
     counter.CountServer();
     EXPECT_EQ(counter.Read(), (SearchFailures{5, 3, 1}));
 }
