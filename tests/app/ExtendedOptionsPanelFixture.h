@@ -9,6 +9,7 @@
 #include "engine/Orvane.h"
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
+#include "tests/app/PaneTestFrame.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/RegistryScope.h"
@@ -22,18 +23,17 @@
 
 namespace optionstest {
 
-class COptionsTestFrame : public CQXVPFrameWnd {
+class COptionsTestFrame : public apptest::CPaneTestFrame {
 public:
-    // A visible frame at the rectangle (screen coordinates) with the pane docked at its left; null
-    // when a window could not be made.
-    static COptionsTestFrame* Make(const RECT& rect);
+    static COptionsTestFrame* Make(const RECT& rect) { return CPaneTestFrame::Make<COptionsTestFrame>(rect); }
 
-    CWnd m_wndView;
     CExtendedOptionsPanel m_wndOptions;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    DECLARE_MESSAGE_MAP()
+    CQXVPDockingControlBar* MakePane() override {
+        return CreatePane(m_wndOptions, L"Advanced Search Options", ID_OPTIONS_PANE) ? &m_wndOptions
+                                                                                     : nullptr;
+    }
 };
 
 // The pane's groups in the order they stand.

@@ -12,6 +12,7 @@
 #include "platform/afx/WinApp.h"
 #include "platform/controls/MessageBoxRecorder.h"
 #include "platform/user/InputDriver.h"
+#include "tests/app/PaneTestFrame.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/RegistryScope.h"
@@ -27,18 +28,18 @@
 
 namespace searchareatest {
 
-class CSearchAreaTestFrame : public CQXVPFrameWnd {
+class CSearchAreaTestFrame : public apptest::CPaneTestFrame {
 public:
-    // A visible frame at the rectangle (screen coordinates) with the pane docked at its left; null
-    // when a window could not be made.
-    static CSearchAreaTestFrame* Make(const RECT& rect);
+    static CSearchAreaTestFrame* Make(const RECT& rect) {
+        return CPaneTestFrame::Make<CSearchAreaTestFrame>(rect);
+    }
 
-    CWnd m_wndView;
     CLeftDocPanel m_wndSearchArea;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    DECLARE_MESSAGE_MAP()
+    CQXVPDockingControlBar* MakePane() override {
+        return CreatePane(m_wndSearchArea, L"Search Area", ID_SEARCH_AREA_PANE) ? &m_wndSearchArea : nullptr;
+    }
 };
 
 class SearchAreaTest : public dockingtest::FrameTest<CSearchAreaTestFrame> {
