@@ -22,14 +22,24 @@ namespace apptest {
 
 class FakeOpener {
 public:
+    // Also in place of the session bus's sender, which asks the file manager for properties; the
+    // bus's address the test may change comes back afterwards.
     FakeOpener() {
         ::setenv("ORVANE_FAKE_OPENER_LOG", Log().c_str(), 1);
         platform::shell::SetToolPath("xdg-open", ORVANE_FAKE_OPENER);
+        platform::shell::SetToolPath("dbus-send", ORVANE_FAKE_OPENER);
+        if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            m_bus = bus;
     }
     ~FakeOpener() {
         EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
         platform::shell::SetToolPath("xdg-open", "");
+        platform::shell::SetToolPath("dbus-send", "");
         ::unsetenv("ORVANE_FAKE_OPENER_LOG");
+        if (m_bus)
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", m_bus->c_str(), 1);
+        else
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     FakeOpener(const FakeOpener&) = delete;
     FakeOpener& operator=(const FakeOpener&) = delete;
@@ -59,6 +69,7 @@ private:
     std::string Log() const { return (m_dir / "opener.log").string(); }
 
     testsupport::TempDir m_dir;
+    std::optional<std::string> m_bus;
 };
 
 } // namespace apptest

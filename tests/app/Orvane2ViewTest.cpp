@@ -10,8 +10,8 @@
 #include "platform/controls/MessageBoxRecorder.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
-#include "platform/shell/Launcher.h"
 #include "platform/user/InputDriver.h"
+#include "tests/app/FakeOpener.h"
 #include "tests/app/ResultTestItems.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/support/TempDir.h"
@@ -19,7 +19,6 @@
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/PopupMenu.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -140,47 +139,11 @@ TEST_F(Orvane2ViewTest, TheItemCountFollowsEveryInsertedAndDeletedRow) {
 // The desktop's opener is a stand-in that writes down what it is handed.
 class Orvane2ViewOpenTest : public Orvane2ViewTest {
 protected:
-    void SetUp() override {
-        Orvane2ViewTest::SetUp();
-        ::setenv("ORVANE_FAKE_OPENER_LOG", Log().c_str(), 1);
-        platform::shell::SetToolPath("xdg-open", ORVANE_FAKE_OPENER);
-        platform::shell::SetToolPath("dbus-send", ORVANE_FAKE_OPENER);
-        if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-            m_bus = bus;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
-        platform::shell::SetToolPath("xdg-open", "");
-        platform::shell::SetToolPath("dbus-send", "");
-        ::unsetenv("ORVANE_FAKE_OPENER_LOG");
-        if (m_bus)
-            ::setenv("DBUS_SESSION_BUS_ADDRESS", m_bus->c_str(), 1);
-        else
-            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        Orvane2ViewTest::TearDown();
-    }
+    std::optional<std::vector<std::string>> Opened() { return m_opener.Opened(); }
 
-    std::string Log() const { return (m_log / "opener.log").string(); }
-    // The arguments the opener was last handed; none when it did not run.
-    std::optional<std::vector<std::string>> Opened() const {
-        if (!platform::shell::WaitForLaunched(std::chrono::seconds(10)))
-            return std::nullopt;
-        std::ifstream in(Log(), std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        fs::remove(Log());
-        std::vector<std::string> arguments;
-        for (std::size_t at = 0, end; (end = record.find('\0', at)) != std::string::npos; at = end + 1)
-            arguments.push_back(record.substr(at, end - at));
-        return arguments;
-    }
-
-    testsupport::TempDir m_log;
+    apptest::FakeOpener m_opener;
     testsupport::TempDir m_files;
     platform::controls::MessageBoxRecorder m_boxes;
-    std::optional<std::string> m_bus;
 };
 
 TEST_F(Orvane2ViewOpenTest, ADoubleClickOpensTheRowsEntryAndTheCommandsOpenItOrItsFolder) {
