@@ -14,6 +14,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
+#include "tests/program/GatedSink.h"
 #include "tests/program/GeneratedTree.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/docking/BaseTabWnd.h"
@@ -232,6 +233,18 @@ protected:
     // The user opens the folders of the path in the network tree under "My Computer" and ticks
     // the last one's box.
     void TickFolder(const std::filesystem::path& folder);
+
+    // Start with the engine's rows passing through the gate on their way to the window; true once
+    // the gate holds the search (at most a bounded wait for the engine's threads).
+    bool StartHeldAt(GatedSink& gate) {
+        COrvane::SetListCtrl(&gate);
+        ClickCommand(ID_START);
+        for (int i = 0; i < 600 && !gate.Holding(); ++i) {
+            Wait(20);
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+        return gate.Holding();
+    }
 
     // Start, then the program's time runs until the window is idle again and the engine too (at
     // most a bounded wait for the engine's threads). What the status bar said then goes to

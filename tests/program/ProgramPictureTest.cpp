@@ -48,13 +48,7 @@ TEST_F(ProgramPictureTest, AtStartSearchingSortedAndWithTheOptionsOpen) {
     TickFolder(tree.Root());
     CResultSink& windowSink = *COrvane::pResultList;
     GatedSink gate(windowSink, 300);
-    COrvane::SetListCtrl(&gate);
-    ClickCommand(ID_START);
-    for (int i = 0; i < 600 && !gate.Holding(); ++i) {
-        Wait(20);
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    }
-    ASSERT_TRUE(gate.Holding()) << "the search found too few rows to hold it";
+    ASSERT_TRUE(StartHeldAt(gate)) << "the search found too few rows to hold it";
     Wait(CMainFrame::kProgressPeriod);
     EXPECT_TRUE(CMainFrame::bRunning);
     EXPECT_EQ(List().GetItemCount(), 300);

@@ -155,13 +155,7 @@ TEST_F(ProgramSearchTest, StopInTheMiddleEndsWithOnlyRealRows) {
     TickFolder(m_tree.Root());
     CResultSink& windowSink = *COrvane::pResultList;
     GatedSink gate(windowSink, 100);
-    COrvane::SetListCtrl(&gate);
-    ClickCommand(ID_START);
-    for (int i = 0; i < 600 && !gate.Holding(); ++i) {
-        Wait(20);
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    }
-    ASSERT_TRUE(gate.Holding()) << "the search found too few rows to hold it";
+    ASSERT_TRUE(StartHeldAt(gate)) << "the search found too few rows to hold it";
     ClickCommand(ID_STOP);
     // Stop returns with the search over.
     EXPECT_EQ(StatusText(), L"Search completed");
