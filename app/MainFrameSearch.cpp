@@ -9,6 +9,7 @@
 #include "engine/SearchRun.h"
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/ComboBox.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
 namespace {
@@ -16,11 +17,16 @@ namespace {
 constexpr int kProgressPane = 2;
 constexpr int kSchedulePane = 1;
 
-// The mask box's history: a text goes on top unless it is empty or begins an entry already there.
+// The mask box's history, one for every copy of the box on any toolbar: a text goes on top unless
+// it is empty or begins an entry already there.
 void RememberMask(CComboBox& combo, const CString& strMask) {
     if (strMask.IsEmpty() || combo.FindString(-1, strMask) != CB_ERR)
         return;
-    combo.InsertString(0, strMask);
+    CObList listButtons;
+    CQXVPToolBar::GetCommandButtons(ID_FILE_MASK, listButtons);
+    for (POSITION pos = listButtons.GetHeadPosition(); pos != nullptr;)
+        if (auto* pBox = DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, listButtons.GetNext(pos)))
+            pBox->InsertItemAt(0, strMask);
 }
 
 } // namespace

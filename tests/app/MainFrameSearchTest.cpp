@@ -11,6 +11,8 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/Printers.h"
 #include "ui/frames/TasksGroup.h"
+#include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolbarComboBoxButton.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,49 @@ TEST_F(MainFrameSearchTest, TheMaskBoxKeepsNewTextsOnTopOfItsHistory) {
         SearchFor(c.typed);
         EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(c.searched)) << c.searched;
         EXPECT_EQ(MaskHistory(), c.history) << c.searched;
+    }
+}
+
+// The texts a mask box keeps: its own items and its drop-down list's.
+std::pair<History, History> ItemsAndListOf(CQXVPToolbarComboBoxButton& box) {
+    History items;
+    History list;
+    for (int i = 0; i < box.GetCount(); ++i)
+        items.emplace_back(box.GetItem(i));
+    if (CComboBox* pCombo = box.GetComboBox(); pCombo != nullptr) {
+        for (int i = 0; i < pCombo->GetCount(); ++i) {
+            CString item;
+            pCombo->GetLBText(i, item);
+            list.emplace_back(item.GetString());
+        }
+    }
+    return {items, list};
+}
+
+TEST_F(MainFrameSearchTest, EveryCopyOfTheMaskBoxKeepsTheOneHistoryInItsItemsAndItsList) {
+    // The user has put a copy of the mask box at the front of the Standard toolbar, and types into
+    // that copy, the first one found.
+    CQXVPToolBar* pStandard = nullptr;
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CQXVPToolBar*>(CQXVPToolBar::GetAllToolbars().GetNext(pos));
+        if (pBar->CommandToIndex(ID_LOAD_SEARCH_PARAMETERS) >= 0 && pStandard == nullptr)
+            pStandard = pBar;
+    }
+    ASSERT_NE(pStandard, nullptr);
+    ASSERT_GE(pStandard->InsertButtonCopy(*m_pFrame->FindComboButton(ID_FILE_MASK), 0), 0);
+    pStandard->RecalcLayout();
+    m_pFrame->RecalcLayout();
+    Pump();
+    for (const wchar_t* mask : {L"*.doc", L"*.do", L"", L"song"})
+        SearchFor(mask);
+    const History history{L"song", L"*.doc", L"*.mp3"};
+    CObList boxes;
+    ASSERT_EQ(CQXVPToolBar::GetCommandButtons(ID_FILE_MASK, boxes), 2);
+    for (POSITION pos = boxes.GetHeadPosition(); pos != nullptr;) {
+        auto* pBox = DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, boxes.GetNext(pos));
+        ASSERT_NE(pBox, nullptr);
+        ASSERT_NE(pBox->GetComboBox(), nullptr) << "the copy has its windows";
+        EXPECT_EQ(ItemsAndListOf(*pBox), std::make_pair(history, history));
     }
 }
 

@@ -66,6 +66,21 @@ TEST_F(ToolbarComboBoxButtonTest, ItemsAreAddedOnceWhateverTheirCaseAndKeepTheir
     EXPECT_EQ(combo.FindItem(L"*.txt"), -1);
 }
 
+TEST_F(ToolbarComboBoxButtonTest, AnItemPutAtAnIndexKeepsTheSelectedItemSelectedAndTheEditTextAsItIs) {
+    CQXVPToolbarComboBoxButton combo(500, -1, CBS_DROPDOWN, 0);
+    for (const wchar_t* item : {L"*.mp3", L"*.avi"})
+        combo.AddItem(item, 1);
+    ASSERT_TRUE(combo.SelectItem(1, FALSE));
+    EXPECT_EQ(combo.InsertItemAt(0, L"song", 7), 0);
+    EXPECT_EQ(combo.InsertItemAt(1, L"*.AVI", 9), 2) << "there already, but for case";
+    EXPECT_EQ(combo.InsertItemAt(99, L"*.doc", 4), 3);
+    EXPECT_EQ(ItemsOf(combo), (std::vector<std::wstring>{L"song", L"*.mp3", L"*.avi", L"*.doc"}));
+    EXPECT_EQ(combo.GetItemData(0), 7u);
+    EXPECT_EQ(combo.GetItemData(2), 1u);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_EQ(combo.GetText(), CString(L"*.mp3")) << "the edit text stays";
+}
+
 TEST_F(ToolbarComboBoxButtonTest, ASelectionBeyondTheItemsFailsAndOneBelowNoneClearsIt) {
     CQXVPToolbarComboBoxButton combo(500, -1);
     for (const wchar_t* item : {L"a", L"b", L"c"})

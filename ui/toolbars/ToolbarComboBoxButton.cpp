@@ -13,6 +13,8 @@
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CQXVPToolbarComboBoxButton, CQXVPToolbarButton,
                  QXVSerialSchemaOf("CQXVPToolbarComboBoxButton"))
 
@@ -109,12 +111,7 @@ int CQXVPToolbarComboBoxButton::InsertItem(LPCTSTR lpszItem, DWORD_PTR dwData, B
                 if (Compare(lpszItem, m_lstItems.GetNext(pos)) < 0)
                     break;
         }
-        const POSITION posBefore = m_lstItems.FindIndex(iIndex);
-        if (posBefore == nullptr)
-            m_lstItems.AddTail(lpszItem);
-        else
-            m_lstItems.InsertBefore(posBefore, lpszItem);
-        m_lstItemData.InsertAt(iIndex, static_cast<DWORD>(dwData));
+        PutInLists(iIndex, lpszItem, dwData);
     }
     if (m_pWndCombo != nullptr && m_pWndCombo->GetSafeHwnd() != nullptr) {
         int iInWindow = m_pWndCombo->FindStringExact(-1, lpszItem);
@@ -125,6 +122,30 @@ int CQXVPToolbarComboBoxButton::InsertItem(LPCTSTR lpszItem, DWORD_PTR dwData, B
         m_pWndCombo->SetCurSel(iInWindow);
         m_pWndCombo->SetItemData(iInWindow, dwData);
         m_pWndCombo->SetEditSel(-1, 0);
+    }
+    return iIndex;
+}
+
+void CQXVPToolbarComboBoxButton::PutInLists(int iIndex, LPCTSTR lpszItem, DWORD_PTR dwData) {
+    const POSITION posBefore = m_lstItems.FindIndex(iIndex);
+    if (posBefore == nullptr)
+        m_lstItems.AddTail(lpszItem);
+    else
+        m_lstItems.InsertBefore(posBefore, lpszItem);
+    m_lstItemData.InsertAt(iIndex, static_cast<DWORD>(dwData));
+}
+
+int CQXVPToolbarComboBoxButton::InsertItemAt(int iIndex, LPCTSTR lpszItem, DWORD_PTR dwData) {
+    if (const int iFound = FindItem(lpszItem); iFound >= 0)
+        return iFound;
+    iIndex = std::clamp(iIndex, 0, GetCount());
+    PutInLists(iIndex, lpszItem, dwData);
+    if (m_iSelIndex >= iIndex)
+        ++m_iSelIndex;
+    if (m_pWndCombo != nullptr && m_pWndCombo->GetSafeHwnd() != nullptr) {
+        const int iInWindow = m_pWndCombo->InsertString(iIndex, lpszItem);
+        if (iInWindow != CB_ERR)
+            m_pWndCombo->SetItemData(iInWindow, dwData);
     }
     return iIndex;
 }

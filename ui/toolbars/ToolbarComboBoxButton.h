@@ -77,6 +77,10 @@ public:
     // The text shown in an empty edit; none here.
     virtual CString GetPrompt() const;
 
+    // Puts the text at the index (0 is the top; the count or beyond is the end) in the lists and the
+    // combo window unless one equal but for case is there, keeping the selected item selected and
+    // the edit text as it is; answers where the text is.
+    int InsertItemAt(int iIndex, LPCTSTR lpszItem, DWORD_PTR dwData = 0);
     // FALSE for an index at or beyond the count; one below -1 becomes -1.
     BOOL SelectItem(int iIndex, BOOL bNotify = TRUE);
     // The index of the text compared without case, -1 when absent.
@@ -106,6 +110,8 @@ protected:
     void ShowEditText();
     // Adds the text at the end, or sorted; answers where it is in the lists.
     int InsertItem(LPCTSTR lpszItem, DWORD_PTR dwData, BOOL bSorted);
+    // Puts a text that is not there yet into the lists at the index (at most the count).
+    void PutInLists(int iIndex, LPCTSTR lpszItem, DWORD_PTR dwData);
     // Reads the lists back from the combo window, in its order.
     void ReadItemsFromCombo();
     // Every other combo button of the command, on any toolbar.
