@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/OutFile.h"
 #include "platform/afx/FrameWnd.h"
+#include "platform/user/PaintApi.h"
 #include "ui/frames/StatusBar.h"
 
 void CResultListSink::AddItem(const CFoundItem& item) {
@@ -27,8 +28,15 @@ void CResultListSink::SetStatusText(const CString& text) {
 }
 
 void CResultListSink::SetItemCountText(const CString& text) {
-    if (CQXVPStatusBar* pStatusBar = StatusBar())
-        pStatusBar->SetPaneText(kCountPane, text);
+    CQXVPStatusBar* pStatusBar = StatusBar();
+    const QXVP_STATUSPANE* pPane = pStatusBar != nullptr ? pStatusBar->GetPane(kCountPane) : nullptr;
+    if (pPane == nullptr || pPane->strText == text)
+        return;
+    // The count changes with every row: painted at once, it cost more than the row itself. It is
+    // painted with the bar's next paint instead, as soon as the thread has no message waiting, so
+    // the user sees it follow the rows as fast as the screen shows them.
+    pStatusBar->SetPaneText(kCountPane, text, FALSE);
+    ::InvalidateRect(pStatusBar->m_hWnd, pPane->rect, FALSE);
 }
 
 void CResultListSink::SetPercent(int percent) {

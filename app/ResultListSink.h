@@ -1,8 +1,8 @@
 #pragma once
 // CResultListSink: where the engine's calls end up on the user-interface thread: rows and clears
 // in the result list, texts in the status bar of the frame that holds the list (the message pane
-// and the item-count pane), the progress and the searching state in the main frame's flags, and
-// the export of a scheduled search to the file the options name.
+// and the item-count pane, the count painted with the bar's next paint), the progress and the searching state
+// in the main frame's flags, and the export of a scheduled search to the file the options name.
 //
 // User-interface thread only: the engine reaches it through a CBatchingResultSink, which the view
 // that owns both hands to the engine.

@@ -52,6 +52,10 @@ void Orvane2ViewTest::TearDown() {
     input::PumpUntilIdle();
     m_app.reset();
     input::PumpUntilIdle();
+    // The main window's end posts a quit, at which every later pump of the thread would stop.
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     CQXVPVisualManager::SetDefaultManager(nullptr);
     platform::kernel::Clock::SetAutomatic();
 }
