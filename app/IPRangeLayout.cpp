@@ -1,13 +1,21 @@
 #include "app/IPRangeLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMargin = 5;
 constexpr int kAddressWidth = 150;
 constexpr int kAddressHeight = 22;
 constexpr int kAddressRow = 27;
-constexpr int kListHeight = 55;
-constexpr int kListRow = 60;
+constexpr int kMinListHeight = 55;
+// A list shows its header and this many rows without scrolling.
+constexpr int kListRows = 3;
+// What the list control adds to a line of text: the header's raised edges (2 pixels above and
+// below) and 3 more, each row's 2, and the 1-pixel border around the list.
+constexpr int kHeaderExtra = 7;
+constexpr int kRowExtra = 2;
+constexpr int kListBorders = 2;
 
 CRect At(int x, int y, int cx, int cy) {
     return CRect(x, y, x + cx, y + cy);
@@ -20,6 +28,11 @@ void AddressRow(const IPRangeLayoutInput& in, int x0, int& y, CRect& label, CRec
     y += kAddressRow;
 }
 
+int ListHeight(int nLineHeight) {
+    return std::max(kMinListHeight,
+                    kListBorders + nLineHeight + kHeaderExtra + kListRows * (nLineHeight + kRowExtra));
+}
+
 // The buttons sit under the middles of the list's two halves.
 IPListLayout ListRows(const IPRangeLayoutInput& in, BOOL bOpen, CSize sizeDelete, int x0, int width, int& y) {
     IPListLayout rows;
@@ -27,9 +40,9 @@ IPListLayout ListRows(const IPRangeLayoutInput& in, BOOL bOpen, CSize sizeDelete
     y += in.nLineHeight + kMargin;
     if (!bOpen)
         return rows;
-    rows.list = At(x0, y, width, kListHeight);
+    rows.list = At(x0, y, width, ListHeight(in.nLineHeight));
     rows.nColumnWidth = width / 2 - 3;
-    y += kListRow;
+    y += rows.list.Height() + kMargin;
     const int cx = sizeDelete.cx;
     const int cy = sizeDelete.cy - 3;
     rows.add = At(x0 + width / 4 - cx / 2, y, cx, cy);

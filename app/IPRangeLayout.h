@@ -1,7 +1,8 @@
 #pragma once
 // Where the IP range view puts its controls, as plain arithmetic over the client rectangle, the
 // font's line height and average character width, the view's switches and the size each list's
-// "Delete" button asks for. A control that is hidden gets an empty rectangle.
+// "Delete" button asks for. A list is tall enough for its header and three rows of the font. A
+// control that is hidden gets an empty rectangle.
 
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"

@@ -102,14 +102,15 @@ TEST(IPRangeLayoutTest, ControlsStackDownTheViewWithHiddenOnesLeftEmpty) {
     EXPECT_TRUE(open.labelIp.IsRectEmpty());
     EXPECT_TRUE(open.single.IsRectEmpty());
     EXPECT_EQ(open.additional.check, CRect(5, 77, 245, 90));
-    EXPECT_EQ(open.additional.list, CRect(5, 95, 245, 150));
+    // A list holds its header (a line and 7) and three rows (a line and 2 each) in its border.
+    EXPECT_EQ(open.additional.list, CRect(5, 95, 245, 162));
     EXPECT_EQ(open.additional.nColumnWidth, 117);
     // The buttons stand under the middles of the list's halves, 3 pixels shorter than they ask.
-    EXPECT_EQ(open.additional.add, CRect(35, 155, 95, 178));
-    EXPECT_EQ(open.additional.del, CRect(155, 155, 215, 178));
-    EXPECT_EQ(open.excluded.check, CRect(5, 183, 245, 196));
-    EXPECT_EQ(open.excluded.list, CRect(5, 201, 245, 256));
-    EXPECT_EQ(open.excluded.del, CRect(155, 261, 215, 284));
+    EXPECT_EQ(open.additional.add, CRect(35, 167, 95, 190));
+    EXPECT_EQ(open.additional.del, CRect(155, 167, 215, 190));
+    EXPECT_EQ(open.excluded.check, CRect(5, 195, 245, 208));
+    EXPECT_EQ(open.excluded.list, CRect(5, 213, 245, 280));
+    EXPECT_EQ(open.excluded.del, CRect(155, 285, 215, 308));
 
     in.bRangeMode = FALSE;
     in.bAdditionalOpen = FALSE;
@@ -121,7 +122,24 @@ TEST(IPRangeLayoutTest, ControlsStackDownTheViewWithHiddenOnesLeftEmpty) {
     EXPECT_TRUE(closed.additional.list.IsRectEmpty() && closed.additional.add.IsRectEmpty() &&
                 closed.additional.del.IsRectEmpty());
     EXPECT_EQ(closed.excluded.check, CRect(5, 68, 245, 81));
-    EXPECT_EQ(closed.excluded.list, CRect(5, 86, 245, 141));
+    EXPECT_EQ(closed.excluded.list, CRect(5, 86, 245, 153));
+}
+
+TEST(IPRangeLayoutTest, AListGrowsWithTheFontButNeverBelowFiftyFivePixels) {
+    struct Case {
+        int nLineHeight;
+        int nListHeight;
+    };
+    for (const Case& c : {Case{6, 55}, Case{10, 55}, Case{11, 59}, Case{13, 67}, Case{20, 95}}) {
+        IPRangeLayoutInput in;
+        in.client = CRect(0, 0, 250, 400);
+        in.nLineHeight = c.nLineHeight;
+        in.bAdditionalOpen = TRUE;
+        in.sizeAdditionalDelete = CSize(60, 26);
+        const IPRangeLayout layout = LayOutIPRangeView(in);
+        EXPECT_EQ(layout.additional.list.Height(), c.nListHeight) << c.nLineHeight;
+        EXPECT_EQ(layout.additional.add.top, layout.additional.list.bottom + 5) << c.nLineHeight;
+    }
 }
 
 TEST(IPRangeViewTextTest, AddressesReadAndWriteAsDottedText) {
@@ -237,6 +255,23 @@ TEST_F(IPRangeViewTest, DeletingSelectedRowsLeavesTheOthersAndTheirRanges) {
     AddRange(L"127.0.0.3", L"127.0.0.3", CIPRangeView::kAddAdditionalId);
     EXPECT_EQ(m_boxes.Texts().size(), 1u);
     EXPECT_EQ(List(CIPRangeView::kAdditionalListId).GetItemCount(), 2);
+}
+
+TEST_F(IPRangeViewTest, EachListShowsThreeRangesUnderItsHeaderWithoutScrolling) {
+    OpenBothLists();
+    for (const UINT nAdd : {CIPRangeView::kAddAdditionalId, CIPRangeView::kAddExcludedId})
+        for (const wchar_t* last : {L"127.0.0.1", L"127.0.0.2", L"127.0.0.3"})
+            AddRange(last, last, nAdd);
+    for (const UINT nList : {CIPRangeView::kAdditionalListId, CIPRangeView::kExcludedListId}) {
+        CListCtrl& list = List(nList);
+        ASSERT_EQ(list.GetItemCount(), 3);
+        EXPECT_GE(list.GetCountPerPage(), 3) << nList;
+        CRect rectClient;
+        CRect rectLast;
+        list.GetClientRect(&rectClient);
+        ASSERT_TRUE(list.GetItemRect(2, &rectLast, LVIR_BOUNDS));
+        EXPECT_LE(rectLast.bottom, rectClient.bottom) << nList << ": the third row is cut";
+    }
 }
 
 TEST_F(IPRangeViewTest, ASearchTakesTheRowsAndTheTypedRangeAndNeverInheritsAnEarlierOne) {
