@@ -9,10 +9,12 @@ namespace platform::controls {
 
 namespace {
 
-// Chunks start small, so that a list of a few rows costs little, and double up to huge pages.
+// Chunks start small, so that a list of a few rows costs little, and double up to a huge page;
+// they grow no further, since the unused end of the newest chunk is memory the list holds for
+// nothing, which at 16 MB chunks was more than the rows' own blocks.
 constexpr std::size_t kFirstChunk = 64 * 1024;
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-constexpr std::size_t kLargestChunk = 8 * kHugePage;
+constexpr std::size_t kLargestChunk = kHugePage;
 
 } // namespace
 
