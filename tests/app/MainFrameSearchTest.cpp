@@ -98,6 +98,54 @@ TEST_F(MainFrameSearchTest, EveryCopyOfTheMaskBoxKeepsTheOneHistoryInItsItemsAnd
     }
 }
 
+TEST_F(MainFrameSearchTest, TheItemCountStaysInSightInANarrowWindowBeforeAndAfterASearch) {
+    CQXVPStatusBar& status = m_pFrame->GetStatusBar();
+    // Each pane's width with its border, and whether the count pane lies whole inside the bar.
+    auto widths = [&status] {
+        std::vector<int> cx;
+        for (int i = 0; i < status.GetCount(); ++i)
+            cx.push_back(status.GetPane(i)->rect.Width());
+        return cx;
+    };
+    auto countInSight = [&status] {
+        CRect rectBar;
+        status.GetClientRect(&rectBar);
+        const CRect& rectCount = status.GetPane(3)->rect;
+        return rectCount.Width() == status.GetPane(3)->cxText + 4 && rectCount.right <= rectBar.right;
+    };
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1600, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    const std::vector<int> wide = widths();
+    ASSERT_TRUE(countInSight());
+    EXPECT_GT(wide[0], 4) << "a wide window leaves the message pane room";
+
+    struct Case {
+        int cxWindow;
+        bool progressGivesWay; // else only the message pane does
+    };
+    for (const bool searched : {false, true}) {
+        if (searched) {
+            // A search turns the progress pane into a progress bar, which stays after it.
+            m_pFrame->SetWindowPos(nullptr, 0, 0, 1600, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+            SearchFor(L"*.doc");
+            Advance(200);
+            ASSERT_GT(status.GetPane(2)->nProgressTotal, 0);
+        }
+        for (const Case& c : {Case{800, false}, Case{500, true}}) {
+            SCOPED_TRACE(testing::Message()
+                         << (searched ? "after" : "before") << " a search, " << c.cxWindow << " wide");
+            m_pFrame->SetWindowPos(nullptr, 0, 0, c.cxWindow, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+            Pump();
+            EXPECT_TRUE(countInSight());
+            EXPECT_EQ(widths()[1], wide[1]) << "the schedule keeps its words";
+            if (c.progressGivesWay)
+                EXPECT_LT(widths()[2], wide[2]);
+            else
+                EXPECT_EQ(widths()[2], wide[2]);
+        }
+    }
+}
+
 TEST_F(MainFrameSearchTest, StartAndStopEnableEachOtherAndTheProgressFollowsTheTimer) {
     SearchTheSlowServer();
     EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);

@@ -60,16 +60,30 @@ TEST(StatusBarLayoutMathTest, PanesTakeTheirTextWidthAndTheStretchingPaneTheRest
          Bar(true),
          {{40, 16, false}, {0, 16, false}},
          {{4, 2, 68, 22}, {70, 2, 90, 22}}},
-        // Too narrow for everything: the stretching pane keeps its text width, a pane is cut at the
-        // grip, the next finds no room.
-        {"panes that do not fit",
+        {"a wordless pane keeps its width while all fit",
+         Bar(true),
+         {{100, 0, true}, {50, 0, false, true}, {30, 0, false}},
+         {{4, 2, 295, 22}, {297, 2, 351, 22}, {353, 2, 387, 22}}},
+        // Too narrow for everything: 133 wide, 33 short. The stretching pane gives up text width
+        // first, so the last pane still fits.
+        {"the stretching pane gives way",
          Bar(true, 154),
          {{60, 0, true}, {50, 0, false}, {40, 0, false}},
-         {{4, 2, 68, 22}, {70, 2, 124, 22}, {126, 2, 137, 22}}},
-        {"a pane past the right end",
-         Bar(true, 130),
+         {{4, 2, 35, 22}, {37, 2, 91, 22}, {93, 2, 137, 22}}},
+        // 99 wide, 67 short: the stretching pane gives its 60, the wordless one 7 more.
+        {"then a wordless pane gives way",
+         Bar(true, 120),
+         {{60, 0, true}, {50, 0, false, true}, {40, 0, false}},
+         {{4, 2, 8, 22}, {10, 2, 57, 22}, {59, 2, 103, 22}}},
+        // With nothing more to give, a pane is cut at the grip and the next finds no room.
+        {"panes that do not fit",
+         Bar(true, 100),
          {{60, 0, true}, {50, 0, false}, {40, 0, false}},
-         {{4, 2, 68, 22}, {70, 2, 113, 22}, {0, 0, 0, 0}}},
+         {{4, 2, 8, 22}, {10, 2, 64, 22}, {66, 2, 83, 22}}},
+        {"a pane past the right end",
+         Bar(true, 70),
+         {{60, 0, true}, {50, 0, false}, {40, 0, false}},
+         {{4, 2, 8, 22}, {10, 2, 53, 22}, {0, 0, 0, 0}}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);

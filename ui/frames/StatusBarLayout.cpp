@@ -29,8 +29,12 @@ void CQXVPStatusBar::AdjustLayout() {
 
     std::vector<frames::StatusPaneSize> sizes;
     sizes.reserve(m_panes.size());
-    for (const auto& pPane : m_panes)
-        sizes.push_back({pPane->cxText, pPane->cxIcon, (pPane->nStyle & SBPS_STRETCH) != 0});
+    for (const auto& pPane : m_panes) {
+        CString strWords = pPane->strText;
+        strWords.Trim();
+        sizes.push_back({pPane->cxText, pPane->cxIcon, (pPane->nStyle & SBPS_STRETCH) != 0,
+                         pPane->nProgressTotal > 0 || strWords.IsEmpty()});
+    }
     const frames::StatusBarLayout layout = frames::LayOutStatusBar(geometry, sizes);
     // Panes that moved leave their old borders behind unless the whole bar is painted again; a
     // layout that changed nothing costs no paint.

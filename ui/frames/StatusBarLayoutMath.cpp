@@ -12,6 +12,24 @@ int ContentWidth(const StatusPaneSize& pane) {
     return pane.cxText + pane.cxIcon + cxGap;
 }
 
+// How much of each pane's text width goes to make the panes fit the bar: the first stretching pane
+// gives first, then the wordless panes from the left; a pane keeps at least its icon.
+std::vector<int> TextCuts(std::span<const StatusPaneSize> panes, int cxShort) {
+    std::vector<int> cuts(panes.size(), 0);
+    auto give = [&](size_t i) {
+        const int cxCut = std::min(cxShort, panes[i].cxText - cuts[i]);
+        cuts[i] += cxCut;
+        cxShort -= cxCut;
+    };
+    const auto stretching = std::ranges::find_if(panes, &StatusPaneSize::stretch);
+    if (stretching != panes.end())
+        give(static_cast<size_t>(stretching - panes.begin()));
+    for (size_t i = 0; i < panes.size() && cxShort > 0; ++i)
+        if (panes[i].wordless)
+            give(i);
+    return cuts;
+}
+
 } // namespace
 
 StatusBarLayout LayOutStatusBar(const StatusBarGeometry& geometry, std::span<const StatusPaneSize> panes) {
@@ -27,14 +45,18 @@ StatusBarLayout LayOutStatusBar(const StatusBarGeometry& geometry, std::span<con
     for (const StatusPaneSize& pane : panes)
         cxExtra -= ContentWidth(pane) + kPaneBorderWidth + geometry.cxGap;
 
+    const std::vector<int> cuts = TextCuts(panes, std::max(0, -cxExtra));
     layout.panes.reserve(panes.size());
     int x = rect.left;
-    for (const StatusPaneSize& pane : panes) {
+    for (size_t i = 0; i < panes.size(); ++i) {
+        const StatusPaneSize& pane = panes[i];
         if (x >= xMax) {
             layout.panes.emplace_back(0, 0, 0, 0);
             continue;
         }
-        int cxPane = ContentWidth(pane);
+        StatusPaneSize shown = pane;
+        shown.cxText -= cuts[i];
+        int cxPane = ContentWidth(shown);
         if (pane.stretch && cxExtra > 0) {
             cxPane += cxExtra;
             cxExtra = 0;

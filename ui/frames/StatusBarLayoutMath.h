@@ -19,6 +19,9 @@ struct StatusPaneSize {
     int cxText = 0;
     int cxIcon = 0;
     bool stretch = false;
+    // Its text width may be cut without hiding a word: a progress bar, which shows its share at any
+    // width, or a pane of blanks.
+    bool wordless = false;
 };
 
 struct StatusBarGeometry {
@@ -37,7 +40,9 @@ struct StatusBarLayout {
 };
 
 // The panes from the left, each as wide as its icon and text; the first stretching pane takes all
-// the width the others leave. Panes stop at the grip, or, without one, at the bar's right edge.
+// the width the others leave. When they do not fit, the first stretching pane and then the wordless
+// panes, from the left, give up their text widths before any pane is cut; panes stop at the grip,
+// or, without one, at the bar's right edge.
 StatusBarLayout LayOutStatusBar(const StatusBarGeometry& geometry, std::span<const StatusPaneSize> panes);
 
 } // namespace frames
