@@ -36,7 +36,17 @@ void CResultListSink::SetItemCountText(const CString& text) {
     // painted with the bar's next paint instead, as soon as the thread has no message waiting, so
     // the user sees it follow the rows as fast as the screen shows them.
     pStatusBar->SetPaneText(kCountPane, text, FALSE);
-    ::InvalidateRect(pStatusBar->m_hWnd, pPane->rect, FALSE);
+    if (!AwaitsPaint(pStatusBar->m_hWnd, pPane->rect))
+        ::InvalidateRect(pStatusBar->m_hWnd, pPane->rect, FALSE);
+}
+
+bool CResultListSink::AwaitsPaint(HWND hWnd, const CRect& rect) {
+    // Marking it again would wake every thread that waits for messages, once a row.
+    if (m_rgnUpdate.GetSafeHandle() == nullptr && !m_rgnUpdate.CreateRectRgn(0, 0, 0, 0))
+        return false;
+    CRect pending;
+    return ::GetUpdateRgn(hWnd, m_rgnUpdate, FALSE) == SIMPLEREGION &&
+           m_rgnUpdate.GetRgnBox(pending) != ERROR && (pending & rect) == rect;
 }
 
 void CResultListSink::SetPercent(int percent) {

@@ -8,6 +8,7 @@
 // that owns both hands to the engine.
 
 #include "engine/ResultSink.h"
+#include "platform/gdi/Rgn.h"
 
 class CMyQXVPListCtrl;
 class CQXVPStatusBar;
@@ -30,6 +31,9 @@ public:
 private:
     // The status bar of the list's frame; null while the list has no frame or the frame no bar.
     CQXVPStatusBar* StatusBar() const;
+    // Whether the window's part that is still to be painted is one rectangle holding the given one.
+    bool AwaitsPaint(HWND hWnd, const CRect& rect);
 
     CMyQXVPListCtrl& m_list;
+    CRgn m_rgnUpdate; // where AwaitsPaint reads the window's part to paint
 };
