@@ -11,6 +11,7 @@
 #include "ui/controls/ListCtrl.h"
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -67,6 +68,8 @@ private:
     SortTexts m_sortTexts;
 
     CShellList m_shellList;
-    std::vector<CFoundItem> m_results;
+    // A deque, since rows come by the ten thousand: a vector moved every record to fresh memory
+    // each time it grew and, at its size, kept room for as many again unused.
+    std::deque<CFoundItem> m_results;
     bool m_bColumnsSizedByUser = false;
 };
