@@ -16,12 +16,6 @@ namespace {
 
 using namespace optionstest;
 
-CString TextOf(CWnd& wnd) {
-    CString strText;
-    wnd.GetWindowText(strText);
-    return strText;
-}
-
 // The fields of the pane's part of the file, in their order.
 struct Stored {
     COleDateTime from, to;

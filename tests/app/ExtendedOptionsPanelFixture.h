@@ -36,6 +36,12 @@ protected:
     }
 };
 
+inline CString TextOf(CWnd& wnd) {
+    CString strText;
+    wnd.GetWindowText(strText);
+    return strText;
+}
+
 // The pane's groups in the order they stand.
 enum Group { kShare = 0, kText = 1, kDate = 2, kSize = 3 };
 

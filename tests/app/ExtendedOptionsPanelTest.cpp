@@ -15,12 +15,6 @@ namespace {
 
 using namespace optionstest;
 
-CString TextOf(CWnd& wnd) {
-    CString strText;
-    wnd.GetWindowText(strText);
-    return strText;
-}
-
 TEST_F(OptionsPaneTest, FourCollapsedGroupsWithTheirControlsAndFirstValues) {
     // The frame names the pane once it is made, over the pane's own caption.
     EXPECT_EQ(Pane().GetCaption(), L"Advanced Search Options");

@@ -22,6 +22,7 @@
 namespace {
 
 using resulttest::Found;
+using resulttest::Wide;
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& path) {
@@ -29,10 +30,6 @@ std::string ReadAll(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-CString Wide(const fs::path& path) {
-    return CString(platform::text::Utf8ToWide(path.string()).c_str());
 }
 
 class OutFileTest : public uicontrolstest::ControlsTest {

@@ -23,13 +23,10 @@ namespace {
 
 using resulttest::Found;
 using resulttest::Names;
+using resulttest::Wide;
 using Rows = std::vector<std::wstring>;
 namespace fs = std::filesystem;
 namespace input = platform::user::input;
-
-CString Wide(const fs::path& path) {
-    return CString(platform::text::Utf8ToWide(path.string()).c_str());
-}
 
 // A parent that lets a test act each time the list tells it of a new row, as a user would
 // between rows.

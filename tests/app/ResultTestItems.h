@@ -4,15 +4,21 @@
 
 #include "app/MyQXVPListCtrl.h"
 #include "engine/FoundItem.h"
+#include "platform/base/TextCodec.h"
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/FileSearch.h"
 
 #include <cstdint>
 #include <cwchar>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace resulttest {
+
+inline CString Wide(const std::filesystem::path& path) {
+    return CString(platform::text::Utf8ToWide(path.string()).c_str());
+}
 
 inline FILETIME FileTimeOf(std::int64_t unixSeconds) {
     const auto ticks = static_cast<std::uint64_t>(unixSeconds + 11'644'473'600LL) * 10'000'000ULL;
