@@ -39,13 +39,19 @@ CString FormatTm(LPCWSTR pszFormat, const std::tm& time) {
     if (pszFormat == nullptr || *pszFormat == L'\0')
         return CString();
     // wcsftime answers 0 both for a result that does not fit and for an empty one, so the buffer
-    // grows to a bound that no sensible format reaches and then gives up.
+    // grows to a bound that no sensible format reaches and then gives up. The first buffer is on
+    // the stack: lists format dates by the ten thousand, and a zeroed heap buffer for each cost
+    // more than the formatting.
     constexpr size_t kLimit = 64 * 1024;
-    for (size_t size = 256 + 8 * std::wcslen(pszFormat); size <= kLimit; size *= 2) {
-        std::vector<wchar_t> buffer(size);
-        const size_t written = std::wcsftime(buffer.data(), buffer.size(), pszFormat, &time);
+    wchar_t first[256];
+    std::vector<wchar_t> larger;
+    for (size_t size = std::size(first); size <= kLimit; size *= 2) {
+        if (size > std::size(first))
+            larger.resize(size);
+        wchar_t* buffer = size > std::size(first) ? larger.data() : first;
+        const size_t written = std::wcsftime(buffer, size, pszFormat, &time);
         if (written > 0)
-            return CString(buffer.data(), static_cast<int>(written));
+            return CString(buffer, static_cast<int>(written));
     }
     return CString();
 }
