@@ -22,22 +22,30 @@ CQXVPStatusBar* CResultListSink::StatusBar() const {
 }
 
 void CResultListSink::SetStatusText(const CString& text) {
-    // The bar's window text is its message pane.
+    // The message pane is the one of id 0, which the bar's window text reads.
     if (CQXVPStatusBar* pStatusBar = StatusBar())
-        pStatusBar->SetWindowText(text);
+        ShowPaneText(*pStatusBar, pStatusBar->CommandToIndex(0), text);
 }
 
 void CResultListSink::SetItemCountText(const CString& text) {
-    CQXVPStatusBar* pStatusBar = StatusBar();
-    const QXVP_STATUSPANE* pPane = pStatusBar != nullptr ? pStatusBar->GetPane(kCountPane) : nullptr;
+    if (CQXVPStatusBar* pStatusBar = StatusBar())
+        ShowPaneText(*pStatusBar, kCountPane, text);
+}
+
+void CResultListSink::ShowPaneText(CQXVPStatusBar& bar, int nIndex, const CString& text) {
+    const QXVP_STATUSPANE* pPane = bar.GetPane(nIndex);
     if (pPane == nullptr || pPane->strText == text)
         return;
-    // The count changes with every row: painted at once, it cost more than the row itself. It is
-    // painted with the bar's next paint instead, as soon as the thread has no message waiting, so
-    // the user sees it follow the rows as fast as the screen shows them.
-    pStatusBar->SetPaneText(kCountPane, text, FALSE);
-    if (!AwaitsPaint(pStatusBar->m_hWnd, pPane->rect))
-        ::InvalidateRect(pStatusBar->m_hWnd, pPane->rect, FALSE);
+    // The count changes with every row and the message with every batch: painted at once, the
+    // count cost more than the row itself. The pane is painted with the bar's next paint instead,
+    // as soon as the thread has no message waiting, so the user sees it follow the rows as fast
+    // as the screen shows them.
+    bar.SetPaneText(nIndex, text, FALSE);
+    // A pane without borders draws its text from one row above its place.
+    CRect area = pPane->rect;
+    area.top -= 1;
+    if (!AwaitsPaint(bar.m_hWnd, area))
+        ::InvalidateRect(bar.m_hWnd, area, FALSE);
 }
 
 bool CResultListSink::AwaitsPaint(HWND hWnd, const CRect& rect) {

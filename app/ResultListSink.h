@@ -1,7 +1,7 @@
 #pragma once
 // CResultListSink: where the engine's calls end up on the user-interface thread: rows and clears
 // in the result list, texts in the status bar of the frame that holds the list (the message pane
-// and the item-count pane, the count painted with the bar's next paint), the progress and the searching state
+// and the item-count pane, both painted with the bar's next paint), the progress and the searching state
 // in the main frame's flags, and the export of a scheduled search to the file the options name.
 //
 // User-interface thread only: the engine reaches it through a CBatchingResultSink, which the view
@@ -31,6 +31,8 @@ public:
 private:
     // The status bar of the list's frame; null while the list has no frame or the frame no bar.
     CQXVPStatusBar* StatusBar() const;
+    // Writes the pane's text and marks the pane for the bar's next paint.
+    void ShowPaneText(CQXVPStatusBar& bar, int nIndex, const CString& text);
     // Whether the window's part that is still to be painted is one rectangle holding the given one.
     bool AwaitsPaint(HWND hWnd, const CRect& rect);
 

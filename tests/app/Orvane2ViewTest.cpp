@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -136,23 +137,39 @@ TEST_F(Orvane2ViewTest, TheItemCountFollowsEveryInsertedAndDeletedRow) {
     EXPECT_EQ(PaneText(0), message) << "the message pane is left alone";
 }
 
-TEST_F(Orvane2ViewTest, TheItemCountIsPaintedWithTheBarsNextPaintNotOnceARow) {
+TEST_F(Orvane2ViewTest, TheCountAndTheMessageArePaintedWithTheBarsNextPaintNotAtOnce) {
     // The count pane as wide as the program's frame makes it, in a frame wide enough to show it.
     Frame().MoveWindow(CRect(0, 0, 1200, 500));
     Frame().m_wndStatusBar.SetPaneWidth(3, 70);
     input::PumpUntilIdle();
     const HWND hBar = Frame().m_wndStatusBar.GetSafeHwnd();
-    RECT pending{};
-    ASSERT_FALSE(::GetUpdateRect(hBar, &pending, FALSE)) << "the bar starts painted";
-    for (int i = 0; i < 50; ++i)
-        List().AddItem(Found(L"/home/user/", L"f" + std::to_wstring(i) + L".txt"));
-    EXPECT_EQ(PaneText(3), L"50 items");
-    ASSERT_TRUE(::GetUpdateRect(hBar, &pending, FALSE)) << "the count waits for the next paint";
-    RECT overlap{};
-    const CRect pane = Frame().m_wndStatusBar.GetPane(3)->rect;
-    EXPECT_TRUE(::IntersectRect(&overlap, &pending, pane)) << "the count pane is the part to paint";
-    input::PumpUntilIdle();
-    EXPECT_FALSE(::GetUpdateRect(hBar, &pending, FALSE)) << "the idle thread painted it";
+    const struct {
+        int nPane;
+        std::function<void()> change;
+        std::wstring text;
+    } cases[] = {
+        {3,
+         [&] {
+             for (int i = 0; i < 50; ++i)
+                 List().AddItem(Found(L"/home/user/", L"f" + std::to_wstring(i) + L".txt"));
+         },
+         L"50 items"},
+        {0, [&] { View().GetEngineSink()->SetStatusText(L"Search completed"); }, L"Search completed"},
+    };
+    for (const auto& test : cases) {
+        RECT pending{};
+        ASSERT_FALSE(::GetUpdateRect(hBar, &pending, FALSE)) << test.text << ": the bar starts painted";
+        test.change();
+        EXPECT_EQ(PaneText(test.nPane), test.text);
+        ASSERT_TRUE(::GetUpdateRect(hBar, &pending, FALSE))
+            << test.text << ": the text waits for the next paint";
+        RECT overlap{};
+        const CRect pane = Frame().m_wndStatusBar.GetPane(test.nPane)->rect;
+        EXPECT_TRUE(::IntersectRect(&overlap, &pending, pane))
+            << test.text << ": its pane is the part to paint";
+        input::PumpUntilIdle();
+        EXPECT_FALSE(::GetUpdateRect(hBar, &pending, FALSE)) << test.text << ": the idle thread painted it";
+    }
 }
 
 // The desktop's opener is a stand-in that writes down what it is handed.
