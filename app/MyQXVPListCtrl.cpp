@@ -80,7 +80,14 @@ void CMyQXVPListCtrl::FitColumnsToParent() {
         std::max(kSizeWidth, static_cast<int>(dc.GetTextExtent(CString(kWidestSize)).cx) + kCellMargins);
     dc.SelectObject(pOldFont);
 
-    const int widths[kColumnCount] = {width / 4, kPathWidth, sizeWidth, width / 6, width / 6, width / 6};
+    int widths[kColumnCount] = {width / 4, kPathWidth, sizeWidth, width / 6, width / 6, width / 6};
+    // The path, the longest text of a row, takes what the others leave of the list's width.
+    CRect client;
+    GetClientRect(client);
+    int others = 0;
+    for (int i = 0; i < kColumnCount; ++i)
+        others += i == kPath ? 0 : widths[i];
+    widths[kPath] = std::max(kPathWidth, client.Width() - others);
     for (int i = 0; i < kColumnCount; ++i)
         SetColumnWidth(i, widths[i]);
 }

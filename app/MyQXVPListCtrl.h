@@ -24,9 +24,9 @@ public:
     ~CMyQXVPListCtrl() override;
 
     // Once, after the control exists: icons, the six columns, colours and styles. The name and date
-    // columns take their shares of the parent's width, and keep taking them as the parent is
-    // sized, until the user sizes a column by hand: the window the columns are made in is seldom
-    // as large as the one the user then sees.
+    // columns take their shares of the parent's width and the path the rest of the list's, and
+    // keep taking them as the window is sized, until the user sizes a column by hand: the window
+    // the columns are made in is seldom as large as the one the user then sees.
     void InitColumns();
     // Appends the record and shows it as the last row.
     void AddItem(CFoundItem item);

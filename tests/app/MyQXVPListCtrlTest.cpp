@@ -89,10 +89,19 @@ TEST_F(MyQXVPListCtrlTest, ColumnsKeepTheirSharesOfTheWindowUntilTheUserSizesOne
         m_list.MoveWindow(0, 0, width, 320);
         input::PumpUntilIdle();
     };
+    const auto totalWidth = [&] {
+        int total = 0;
+        for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
+            total += m_list.GetColumnWidth(column);
+        return total;
+    };
     resize(900);
     EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kName), 900 / 4);
-    EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kPath), 100);
     EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kAccessed), 900 / 6);
+    CRect client;
+    m_list.GetClientRect(client);
+    EXPECT_EQ(totalWidth(), client.Width()) << "the path takes the rest of the row";
+    EXPECT_GT(m_list.GetColumnWidth(CMyQXVPListCtrl::kPath), 100);
 
     // The user drags the divider after Name 40 pixels to the right.
     CRect rectName;
