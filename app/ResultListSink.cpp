@@ -50,11 +50,13 @@ void CResultListSink::ShowPaneText(CQXVPStatusBar& bar, int nIndex, const CStrin
 
 bool CResultListSink::AwaitsPaint(HWND hWnd, const CRect& rect) {
     // Marking it again would wake every thread that waits for messages, once a row.
-    if (m_rgnUpdate.GetSafeHandle() == nullptr && !m_rgnUpdate.CreateRectRgn(0, 0, 0, 0))
+    if (m_rgnUpdate.GetSafeHandle() == nullptr &&
+        (!m_rgnUpdate.CreateRectRgn(0, 0, 0, 0) || !m_rgnOutside.CreateRectRgn(0, 0, 0, 0)))
         return false;
-    CRect pending;
-    return ::GetUpdateRgn(hWnd, m_rgnUpdate, FALSE) == SIMPLEREGION &&
-           m_rgnUpdate.GetRgnBox(pending) != ERROR && (pending & rect) == rect;
+    if (::GetUpdateRgn(hWnd, m_rgnUpdate, FALSE) == NULLREGION)
+        return false;
+    m_rgnOutside.SetRectRgn(rect);
+    return m_rgnOutside.CombineRgn(&m_rgnOutside, &m_rgnUpdate, RGN_DIFF) == NULLREGION;
 }
 
 void CResultListSink::SetPercent(int percent) {

@@ -33,9 +33,11 @@ private:
     CQXVPStatusBar* StatusBar() const;
     // Writes the pane's text and marks the pane for the bar's next paint.
     void ShowPaneText(CQXVPStatusBar& bar, int nIndex, const CString& text);
-    // Whether the window's part that is still to be painted is one rectangle holding the given one.
+    // Whether the rectangle lies wholly in the window's part that is still to be painted.
     bool AwaitsPaint(HWND hWnd, const CRect& rect);
 
     CMyQXVPListCtrl& m_list;
-    CRgn m_rgnUpdate; // where AwaitsPaint reads the window's part to paint
+    // Where AwaitsPaint reads the window's part to paint, and what of the rectangle lies outside it.
+    CRgn m_rgnUpdate;
+    CRgn m_rgnOutside;
 };
