@@ -116,7 +116,9 @@ void CBatchingResultSink::Flush() {
     m_delivering = true;
     KillTimer(m_hwnd, kTimerId);
     for (;;) {
-        std::vector<Entry> batch;
+        // The queue takes over the storage of the batch delivered last, so the engine's threads
+        // seldom grow it while they hold the lock, which every one of them waits for.
+        std::vector<Entry>& batch = m_batch;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             batch.swap(m_queue);
@@ -130,6 +132,7 @@ void CBatchingResultSink::Flush() {
             break;
         for (const Entry& entry : batch)
             Deliver(entry);
+        batch.clear();
     }
     m_delivering = false;
 }

@@ -71,7 +71,8 @@ private:
     const UINT m_delayMs;
     DWORD m_threadId = 0;
     HWND m_hwnd = nullptr;
-    bool m_delivering = false; // on the owning thread only
+    bool m_delivering = false;  // on the owning thread only
+    std::vector<Entry> m_batch; // the batch being delivered, on the owning thread only
 
     std::mutex m_lock; // guards everything below
     std::vector<Entry> m_queue;
