@@ -9,6 +9,7 @@
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/TempDir.h"
+#include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
@@ -245,6 +246,21 @@ protected:
         auto* pGroup = DYNAMIC_DOWNCAST(CQXVPMultiMiniFrameWnd, m_pFrame->Pane(0)->GetParentMiniFrame());
         return pGroup != nullptr && m_pFrame->Pane(2)->GetParentMiniFrame() == pGroup ? pGroup : nullptr;
     }
+    // The notes (pane 2) docked below the tree (pane 0) in the tree's group at the left, and the
+    // slider between them dragged down by the mouse; the slider (null when the group did not come).
+    CQXVPSlider* StackNotesBelowTreeAndDragTheSplit(int nBy) {
+        m_pFrame->Pane(2)->DockNextToBar(m_pFrame->Pane(0), CBRS_ALIGN_BOTTOM, nullptr);
+        m_pFrame->RecalcLayout();
+        platform::user::input::PumpUntilIdle();
+        CQXVPSlider* pDefault = m_pFrame->Pane(0)->GetDefaultSlider();
+        CQXVPBarContainerManager* pManager = pDefault != nullptr ? pDefault->GetContainerManager() : nullptr;
+        if (pManager == nullptr || pManager->GetSliders().GetCount() != 1)
+            return nullptr;
+        auto* pSlider = static_cast<CQXVPSlider*>(pManager->GetSliders().GetHead());
+        const CPoint ptFrom = ScreenRectOf(*pSlider).CenterPoint();
+        dockingtest::DragBy(ptFrom, ptFrom + CPoint(0, nBy));
+        return pSlider;
+    }
     void WriteValue(const std::vector<BYTE>& bytes) {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
@@ -288,6 +304,41 @@ TEST_F(SavedLayoutTest, ASavedArrangementComesBackOnAFrameMadeAgain) {
     }
     // Loading again finds the panes where they now are: in tabs and floating frames too.
     EXPECT_TRUE(m_pFrame->m_dockManager.LoadState(L"Layout", 0));
+}
+
+TEST_F(SavedLayoutTest, ASplitTheUserDraggedInADockedGroupComesBackAsItWas) {
+    ASSERT_NE(StackNotesBelowTreeAndDragTheSplit(97), nullptr);
+    const std::vector<PaneState> saved = States();
+    ASSERT_EQ(saved[0].rect.left, saved[2].rect.left) << "the notes stand below the tree";
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    ASSERT_TRUE(LoadAndApply());
+    const std::vector<PaneState> loaded = States();
+    for (int i : {0, 2})
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
+}
+
+TEST_F(SavedLayoutTest, ASplitSurvivesTheFrameShrinkingAndGrowingBack) {
+    m_pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
+    m_pFrame = CPaneTestFrame::Make(CSize(800, 860));
+    ASSERT_NE(m_pFrame, nullptr);
+    ASSERT_NE(StackNotesBelowTreeAndDragTheSplit(143), nullptr);
+    const CRect rectFrame = ScreenRectOf(*m_pFrame);
+    const std::vector<PaneState> dragged = States();
+    // Shrunk by odd amounts and grown back, more than once: no rounding may move the split.
+    for (int nBy : {333, 71, 450, 333}) {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height() - nBy,
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        platform::user::input::PumpUntilIdle();
+        m_pFrame->SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height(),
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        platform::user::input::PumpUntilIdle();
+        const std::vector<PaneState> back = States();
+        for (int i : {0, 2})
+            EXPECT_EQ(back[i].rect, dragged[i].rect) << "pane " << i << " after shrinking by " << nBy;
+    }
 }
 
 TEST_F(SavedLayoutTest, AnAutoHiddenPaneGoesBackToItsStrip) {
