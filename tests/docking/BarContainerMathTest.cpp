@@ -8,17 +8,30 @@ namespace {
 
 using namespace docking;
 
-TEST(BarContainerMathTest, ASplitKeepsItsProportionWhenShrinkingAndGivesGrowthByTheOtherPartsShare) {
+TEST(BarContainerMathTest, ASplitKeepsItsProportionWhenShrinkingAndGrowing) {
     // Parts of 30 and 70 (a slider of 4 between them would not change the shares asked here).
     const struct {
         int newTotal;
         int expectedLeft;
-    } cases[] = {{100, 30}, {50, 15}, {200, 100}, {0, 0}};
+    } cases[] = {{100, 30}, {50, 15}, {200, 60}, {0, 0}, {33, 10}};
     for (const auto& c : cases) {
         const SplitSize split = ResizeSplit(100, 30, 70, false, 30, 70, c.newTotal, 0);
         EXPECT_EQ(split.leftSize, c.expectedLeft) << c.newTotal;
         EXPECT_DOUBLE_EQ(split.ratio, 30.0);
     }
+}
+
+TEST(BarContainerMathTest, AKeptShareGivesTheSameSplitBackAfterAnyShrinkingAndGrowing) {
+    // 700 of 1000 shrunk to odd sizes and grown back, each time from the pixels the last step left.
+    for (int nSmall : {557, 333, 999, 1, 4}) {
+        const SplitSize down = ResizeSplit(1000, 700, 296, false, 70, 30, nSmall, 4, 70.0);
+        const SplitSize up = ResizeSplit(nSmall, down.leftSize, nSmall - down.leftSize - 4, false, 70, 30,
+                                         1000, 4, down.ratio);
+        EXPECT_EQ(up.leftSize, 700) << nSmall;
+    }
+    // Without a kept share the present one counts; out-of-range kept shares mean none.
+    for (double dKept : {-1.0, 0.0, 100.0, 150.0})
+        EXPECT_EQ(ResizeSplit(1000, 700, 296, false, 70, 30, 500, 4, dKept).leftSize, 350) << dKept;
 }
 
 TEST(BarContainerMathTest, APartShownAgainTakesItsShareFromTheStoredPercentagesAndZeroOrHundredCountsAsHalf) {

@@ -70,6 +70,11 @@ public:
     int GetTotalRefCount() const;
     int GetPercentage() const { return m_nSavedPercent; }
     void SetPercentage(int nPercent) { m_nSavedPercent = nPercent; }
+    // The first part's share, in percent, that the next layout gives it.
+    void RestoreShare(double dRatio) {
+        m_dLaidOutRatio = dRatio;
+        m_bRestoredShare = TRUE;
+    }
 
     CQXVPDockingControlBar* GetLeftBar() const { return m_pBarLeftTop; }
     CQXVPDockingControlBar* GetRightBar() const { return m_pBarRightBottom; }
@@ -143,6 +148,12 @@ protected:
     CQXVPBarContainer* m_pParentContainer = nullptr;
     CQXVPBarContainerManager* m_pContainerManager = nullptr;
     int m_nSavedPercent = 50;
+    // The first part's share, in percent, that the last layout used, the size it gave the first part
+    // and whether the share was put back from a saved layout (the next layout takes it whatever the
+    // sizes).
+    double m_dLaidOutRatio = -1;
+    int m_nLaidOutLeft = -1;
+    BOOL m_bRestoredShare = FALSE;
     BOOL m_bSavedSliderHorz = FALSE;
     DWORD m_dwSavedSliderStyle = 0;
     CRect m_rectSavedSliderRect;

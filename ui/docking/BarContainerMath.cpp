@@ -1,6 +1,7 @@
 #include "ui/docking/BarContainerMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace docking {
@@ -16,25 +17,24 @@ double ShareOf(int nSize, int nTotal) {
 }
 
 SplitSize ResizeSplit(int nTotal, int nLeft, int nRight, bool bPartJustShown, int nLeftPercent,
-                      int nRightPercent, int nNewTotal, int nSliderThickness) {
-    if (nLeft + nRight > nTotal || bPartJustShown) {
+                      int nRightPercent, int nNewTotal, int nSliderThickness, double dKeptRatio) {
+    const bool bCorrected = nLeft + nRight > nTotal || bPartJustShown;
+    if (bCorrected) {
         if (nLeft == nTotal)
             nLeft = nTotal - nTotal * UsablePercent(nRightPercent) / 100;
         else if (nRight == nTotal)
             nLeft = nTotal * UsablePercent(nLeftPercent) / 100;
     }
     SplitSize split;
-    split.ratio = ShareOf(nLeft, nTotal);
+    const bool bKept = !bCorrected && dKeptRatio > 0.0 && dKeptRatio < 100.0;
+    split.ratio = bKept ? dKeptRatio : ShareOf(nLeft, nTotal);
     if (split.ratio == 100.0 || split.ratio == 0.0)
         split.ratio = 50;
-    const int nDelta = nNewTotal - nTotal;
-    double dLeft = nLeft;
-    if (nDelta > 0)
-        dLeft += (100.0 - split.ratio) * nDelta / 100.0;
-    else if (nDelta < 0)
-        dLeft += split.ratio * nDelta / 100.0;
+    // Both parts keep their share whether the node grows or shrinks; rounded, not cut, so that a
+    // share kept from before gives the same pixel back at the same size.
+    const double dLeft = bKept || nNewTotal != nTotal ? split.ratio * nNewTotal / 100.0 : nLeft;
     const int nRoom = std::max(0, nNewTotal - nSliderThickness);
-    split.leftSize = std::clamp(static_cast<int>(dLeft), 0, nRoom);
+    split.leftSize = std::clamp(static_cast<int>(std::lround(dLeft)), 0, nRoom);
     return split;
 }
 

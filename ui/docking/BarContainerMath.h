@@ -29,10 +29,12 @@ struct SplitSize {
 // A split node of old size total (both parts and the slider) whose parts measure left and right
 // is laid out in newTotal. When the parts do not fit the old size or one of them has just been
 // shown again (its rectangle empty), the first part is first taken from the stored percentages.
-// Growth goes to the first part by the second part's share, shrinking by its own share. The
-// result leaves room for the slider and is never negative, whatever the sizes (zero included).
+// The first part keeps its share of the total: keptRatio when the node still holds the split it
+// laid out with that share (between 0 and 100 exclusive; anything else means none), else its
+// present share. The result leaves room for the slider and is never negative, whatever the sizes
+// (zero included).
 SplitSize ResizeSplit(int nTotal, int nLeft, int nRight, bool bPartJustShown, int nLeftPercent,
-                      int nRightPercent, int nNewTotal, int nSliderThickness);
+                      int nRightPercent, int nNewTotal, int nSliderThickness, double dKeptRatio = -1);
 
 // How far one edge of a node that now measures present may move by request, the move making it
 // newSize: the request itself when newSize keeps the minimum, else the room left above the
