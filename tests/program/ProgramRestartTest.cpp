@@ -71,13 +71,9 @@ TEST_F(ProgramRestartTest, TheLayoutThePanesAndTheMaskHistoryComeBack) {
     EXPECT_TRUE(after.searchBarFloats);
     EXPECT_EQ(after.searchBar, before.searchBar);
     EXPECT_EQ(after.tabbedBar, before.tabbedBar);
-    // The two panes stacked on the left come back in place; the split between them within a pixel.
-    EXPECT_EQ(after.searchArea.TopLeft(), before.searchArea.TopLeft());
-    EXPECT_EQ(after.searchArea.right, before.searchArea.right);
-    EXPECT_NEAR(after.searchArea.bottom, before.searchArea.bottom, 1);
-    EXPECT_NEAR(after.options.top, before.options.top, 1);
-    EXPECT_EQ(after.options.BottomRight(), before.options.BottomRight());
-    EXPECT_EQ(after.options.left, before.options.left);
+    // The two panes stacked on the left come back in place, the split between them to the pixel.
+    EXPECT_EQ(after.searchArea, before.searchArea);
+    EXPECT_EQ(after.options, before.options);
     EXPECT_TRUE(after.optionsShown);
     EXPECT_EQ(after.activeTab, 1);
     EXPECT_EQ(after.masks, before.masks);

@@ -5,6 +5,7 @@
 #include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerManager.h"
+#include "ui/docking/BarContainerMath.h"
 #include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
@@ -375,9 +376,13 @@ public:
         : m_manager(manager), m_dwAlignment(0), m_bFloating(TRUE), m_rectFloating(rectFloating) {}
 
     void Place(const ContainerRecord& root) {
+        // Read before any pane docks: docking records each pane's new rectangle over the saved one.
+        if (!m_bFloating)
+            CollectShares(root);
         PlaceContainer(root, nullptr, 0);
         if (m_pFrame != nullptr)
             PlaceSliders(root);
+        RestoreShares();
     }
 
 private:
@@ -420,6 +425,89 @@ private:
         if (CQXVPDockingControlBar* pFirst = PlaceFirst(pSub->left, pSub->leftSub.get(), pTarget, dwSide))
             return pFirst;
         return PlaceFirst(pSub->right, pSub->rightSub.get(), pTarget, dwSide);
+    }
+
+    // The rectangle a pane (or a tabbed place) had docked when the layout was saved.
+    CRect SavedRect(const BarSlot& slot) {
+        if (slot.nested)
+            return slot.nested->bar.docked;
+        CQXVPDockingControlBar* pPane = slot.id != 0 ? Pane(slot.id) : nullptr;
+        return pPane != nullptr ? pPane->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect : CRect();
+    }
+
+    // The rectangle all the panes of a side had when the layout was saved.
+    CRect SavedSideRect(const BarSlot& slot, const ContainerRecord* pSub) {
+        CRect rect;
+        if (pSub == nullptr)
+            return SavedRect(slot);
+        for (const CRect& part : {SavedSideRect(pSub->left, pSub->leftSub.get()),
+                                  SavedSideRect(pSub->right, pSub->rightSub.get())})
+            if (!part.IsRectEmpty())
+                rect = rect.IsRectEmpty() ? part : rect | part;
+        return rect;
+    }
+
+    // The first side's share of every split of a docked group when it was saved, with the first pane
+    // of each side, by which the split is found again once the group stands.
+    void CollectShares(const ContainerRecord& container) {
+        const CRect rectLeft = SavedSideRect(container.left, container.leftSub.get());
+        const CRect rectRight = SavedSideRect(container.right, container.rightSub.get());
+        if (container.slider != nullptr && !rectLeft.IsRectEmpty() && !rectRight.IsRectEmpty()) {
+            const BOOL bHorz = (container.slider->style & QXVP_SS_HORZ) != 0;
+            const CRect rectAll = rectLeft | rectRight;
+            const int nTotal = bHorz ? rectAll.Height() : rectAll.Width();
+            const int nLeft = bHorz ? rectLeft.Height() : rectLeft.Width();
+            if (nTotal > 0)
+                m_shares.push_back({FirstId(container.left, container.leftSub.get()),
+                                    FirstId(container.right, container.rightSub.get()),
+                                    docking::ShareOf(nLeft, nTotal)});
+        }
+        for (const auto* pSub : {container.leftSub.get(), container.rightSub.get()})
+            if (pSub != nullptr)
+                CollectShares(*pSub);
+    }
+
+    static int FirstId(const BarSlot& slot, const ContainerRecord* pSub) {
+        if (pSub == nullptr)
+            return slot.nested ? (slot.nested->tabIds.empty() ? 0 : slot.nested->tabIds.front()) : slot.id;
+        const int id = FirstId(pSub->left, pSub->leftSub.get());
+        return id != 0 ? id : FirstId(pSub->right, pSub->rightSub.get());
+    }
+
+    // Whether a side of a standing group holds the pane, itself or in a tabbed bar.
+    static BOOL Holds(CQXVPDockingControlBar* pBar, const CQXVPBarContainer* pSub, HWND hPane) {
+        if (pBar != nullptr && (pBar->GetSafeHwnd() == hPane || ::IsChild(pBar->GetSafeHwnd(), hPane)))
+            return TRUE;
+        return pSub != nullptr && (Holds(pSub->GetLeftBar(), pSub->GetLeftContainer(), hPane) ||
+                                   Holds(pSub->GetRightBar(), pSub->GetRightContainer(), hPane));
+    }
+
+    // The node of a standing group that splits the two panes.
+    static CQXVPBarContainer* SplitBetween(CQXVPBarContainer* pContainer, HWND hLeft, HWND hRight) {
+        if (pContainer == nullptr)
+            return nullptr;
+        if (Holds(pContainer->GetLeftBar(), pContainer->GetLeftContainer(), hLeft) &&
+            Holds(pContainer->GetRightBar(), pContainer->GetRightContainer(), hRight))
+            return pContainer;
+        if (CQXVPBarContainer* pFound = SplitBetween(pContainer->GetLeftContainer(), hLeft, hRight))
+            return pFound;
+        return SplitBetween(pContainer->GetRightContainer(), hLeft, hRight);
+    }
+
+    // Each split found again takes its saved share at the next layout, whatever size the frame has now.
+    void RestoreShares() {
+        for (const SavedShare& share : m_shares) {
+            CQXVPDockingControlBar* pLeft = Pane(share.leftId);
+            CQXVPDockingControlBar* pRight = Pane(share.rightId);
+            CQXVPSlider* pDefault = pLeft != nullptr ? pLeft->GetDefaultSlider() : nullptr;
+            CQXVPBarContainerManager* pManager =
+                pDefault != nullptr ? pDefault->GetContainerManager() : nullptr;
+            if (pRight == nullptr || pManager == nullptr)
+                continue;
+            if (CQXVPBarContainer* pSplit =
+                    SplitBetween(pManager->GetRootContainer(), pLeft->GetSafeHwnd(), pRight->GetSafeHwnd()))
+                pSplit->RestoreShare(share.ratio);
+        }
     }
 
     // Places the pane (or the tabbed place) of a slot beside the target.
@@ -526,6 +614,12 @@ private:
     CQXVPMultiMiniFrameWnd* m_pFrame = nullptr;
     // The saved id of the slider that the next pane put in beside another makes.
     int m_nSliderID = -1;
+    struct SavedShare {
+        int leftId;
+        int rightId;
+        double ratio;
+    };
+    std::vector<SavedShare> m_shares;
 };
 
 } // namespace
