@@ -32,6 +32,12 @@ TEST(BarContainerMathTest, AKeptShareGivesTheSameSplitBackAfterAnyShrinkingAndGr
     // Without a kept share the present one counts; out-of-range kept shares mean none.
     for (double dKept : {-1.0, 0.0, 100.0, 150.0})
         EXPECT_EQ(ResizeSplit(1000, 700, 296, false, 70, 30, 500, 4, dKept).leftSize, 350) << dKept;
+    // A kept share describes the split only while it gives the first part's present size.
+    EXPECT_TRUE(ShareGives(70.0, 700, 1000));
+    EXPECT_TRUE(ShareGives(70.0, 390, 557));
+    EXPECT_FALSE(ShareGives(70.0, 701, 1000));
+    EXPECT_FALSE(ShareGives(0.0, 0, 1000));
+    EXPECT_FALSE(ShareGives(100.0, 1000, 1000));
 }
 
 TEST(BarContainerMathTest, APartShownAgainTakesItsShareFromTheStoredPercentagesAndZeroOrHundredCountsAsHalf) {

@@ -290,6 +290,28 @@ TEST_F(PaneDockingTest, TheDefaultSliderWidensItsGroupAndTheViewGivesTheRoom) {
     EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView).right, rectView.right);
 }
 
+TEST_F(PaneDockingTest, AGroupOfTwoSideBySideWidenedByItsDefaultSliderStaysAsItIsAtTheNextLayouts) {
+    CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
+    CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
+    ASSERT_TRUE(edit.DockNextToBar(&tree, CBRS_ALIGN_RIGHT));
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    ASSERT_EQ(ScreenRectOf(tree).top, ScreenRectOf(edit).top) << "the notes stand beside the tree";
+    const int nGroupRight = ScreenRectOf(edit).right;
+    const CPoint ptGrip = ScreenRectOf(*tree.GetDefaultSlider()).CenterPoint();
+    dockingtest::DragBy(ptGrip, ptGrip + CPoint(51, 0));
+    const CRect rectTree = ScreenRectOf(tree);
+    const CRect rectEdit = ScreenRectOf(edit);
+    EXPECT_EQ(rectEdit.right, nGroupRight + 51);
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        // A layout at the same size moves nothing, whatever share the group kept from before.
+        m_pFrame->RecalcLayout();
+        platform::user::input::PumpUntilIdle();
+        EXPECT_EQ(ScreenRectOf(tree), rectTree) << "pass " << nPass;
+        EXPECT_EQ(ScreenRectOf(edit), rectEdit) << "pass " << nPass;
+    }
+}
+
 TEST_F(PaneDockingTest, TheDefaultSliderStopsWhereFourPixelsOfTheClientAreaStayFree) {
     CQXVPDockingControlBar& pane = m_pFrame->m_paneTree;
     CQXVPSlider* pSlider = pane.GetDefaultSlider();

@@ -6,6 +6,8 @@
 #include "app/LeftDocPanel.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/program/ProgramFixture.h"
+#include "ui/docking/BarContainerManager.h"
+#include "ui/docking/Slider.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +42,31 @@ TEST_F(ProgramRestartTest, TheLayoutThePanesAndTheMaskHistoryComeBack) {
     dockingtest::DragBy(CPoint(bar.left + 3, bar.CenterPoint().y), CPoint(640, 520), 8);
     m_user.WaitForIdle();
     ASSERT_TRUE(pSearchBar->IsFloating()) << "the search toolbar did not float";
+
+    // The slider between the search area and the options pane below it dragged up by the user.
+    CQXVPSlider* pDefault = Frame().GetSearchArea().GetDefaultSlider();
+    ASSERT_NE(pDefault, nullptr);
+    ASSERT_EQ(pDefault->GetContainerManager()->GetSliders().GetCount(), 1);
+    auto* pSplit = static_cast<CQXVPSlider*>(pDefault->GetContainerManager()->GetSliders().GetHead());
+    CRect split;
+    pSplit->GetWindowRect(split);
+    dockingtest::DragBy(split.CenterPoint(), split.CenterPoint() - CPoint(0, 77), 8);
+    m_user.WaitForIdle();
+    CRect dragged;
+    pSplit->GetWindowRect(dragged);
+    ASSERT_EQ(dragged.top, split.top - 77) << "the split did not follow the mouse";
+    // Restored and maximised again, the window gives the split back where the user put it.
+    Frame().ShowWindow(SW_RESTORE);
+    m_user.WaitForIdle();
+    ASSERT_FALSE(::IsZoomed(Frame().m_hWnd));
+    CRect restored;
+    pSplit->GetWindowRect(restored);
+    ASSERT_NE(restored.top, dragged.top) << "the restored window is as tall as the maximised one";
+    Frame().ShowWindow(SW_MAXIMIZE);
+    m_user.WaitForIdle();
+    CRect again;
+    pSplit->GetWindowRect(again);
+    EXPECT_EQ(again, dragged);
 
     ClickTab(Frame().GetSearchArea(), L"IP Range");
     ASSERT_EQ(Frame().GetSearchArea().GetActiveTab(), 1);

@@ -440,15 +440,16 @@ HDWP CQXVPBarContainer::ResizeContainer(CRect rect, HDWP hdwp, BOOL bRedraw) {
         m_pBarLeftTop != nullptr ? m_pBarLeftTop->GetSizeShare() : m_pLeftContainer->GetPercentage();
     const int nRightPercent =
         m_pBarRightBottom != nullptr ? m_pBarRightBottom->GetSizeShare() : m_pRightContainer->GetPercentage();
-    // The share kept from the last layout holds while the split is the one that layout made: a
-    // share worked out again from whole pixels would drift each time the node is resized.
-    const bool bKeepShare = m_bRestoredShare || Along(rectLeft, bHorz) == m_nLaidOutLeft;
+    // The share kept from the last layout holds while it still gives the split that stands (no slider
+    // or stretch moved it since): a share worked out again from whole pixels would drift each time
+    // the node is resized.
+    const bool bKeepShare = m_bRestoredShare || docking::ShareGives(m_dLaidOutRatio, Along(rectLeft, bHorz),
+                                                                    Along(rectNode, bHorz));
     const docking::SplitSize split = docking::ResizeSplit(
         Along(rectNode, bHorz), Along(rectLeft, bHorz), Along(rectRight, bHorz), bJustShown, nLeftPercent,
         nRightPercent, Along(rect, bHorz), nThickness, bKeepShare ? m_dLaidOutRatio : -1);
     m_bRestoredShare = FALSE;
     m_dLaidOutRatio = split.ratio;
-    m_nLaidOutLeft = split.leftSize;
 
     CRect rectNewLeft = rect;
     CRect rectNewSlider = rect;

@@ -148,11 +148,9 @@ protected:
     CQXVPBarContainer* m_pParentContainer = nullptr;
     CQXVPBarContainerManager* m_pContainerManager = nullptr;
     int m_nSavedPercent = 50;
-    // The first part's share, in percent, that the last layout used, the size it gave the first part
-    // and whether the share was put back from a saved layout (the next layout takes it whatever the
-    // sizes).
+    // The first part's share, in percent, that the last layout used, and whether it was put back from
+    // a saved layout (the next layout takes it whatever the sizes).
     double m_dLaidOutRatio = -1;
-    int m_nLaidOutLeft = -1;
     BOOL m_bRestoredShare = FALSE;
     BOOL m_bSavedSliderHorz = FALSE;
     DWORD m_dwSavedSliderStyle = 0;

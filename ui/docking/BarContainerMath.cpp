@@ -16,6 +16,10 @@ double ShareOf(int nSize, int nTotal) {
     return static_cast<double>(nSize) / nTotal * 100.0;
 }
 
+bool ShareGives(double dRatio, int nLeft, int nTotal) {
+    return dRatio > 0.0 && dRatio < 100.0 && std::lround(dRatio * nTotal / 100.0) == nLeft;
+}
+
 SplitSize ResizeSplit(int nTotal, int nLeft, int nRight, bool bPartJustShown, int nLeftPercent,
                       int nRightPercent, int nNewTotal, int nSliderThickness, double dKeptRatio) {
     const bool bCorrected = nLeft + nRight > nTotal || bPartJustShown;
