@@ -319,6 +319,63 @@ TEST_F(SavedLayoutTest, ASplitTheUserDraggedInADockedGroupComesBackAsItWas) {
         EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
 }
 
+TEST_F(SavedLayoutTest, ASplitLoadedIntoASmallerFrameKeepsItsShareAndItsPixelsWhenTheFrameGrowsBack) {
+    m_pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
+    m_pFrame = CPaneTestFrame::Make(CSize(800, 860));
+    ASSERT_NE(m_pFrame, nullptr);
+    ASSERT_NE(StackNotesBelowTreeAndDragTheSplit(131), nullptr);
+    const CRect rectFrame = ScreenRectOf(*m_pFrame);
+    const std::vector<PaneState> saved = States();
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    // The program loads its layout before its window is maximised.
+    m_pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
+    m_pFrame = CPaneTestFrame::Make(CSize(800, 523));
+    ASSERT_NE(m_pFrame, nullptr);
+    ASSERT_TRUE(LoadAndApply());
+    const std::vector<PaneState> small = States();
+    const double dSaved =
+        static_cast<double>(saved[0].rect.Height()) / (saved[2].rect.bottom - saved[0].rect.top);
+    const double dSmall =
+        static_cast<double>(small[0].rect.Height()) / (small[2].rect.bottom - small[0].rect.top);
+    EXPECT_NEAR(dSmall, dSaved, 1.0 / (small[2].rect.bottom - small[0].rect.top));
+    m_pFrame->SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    platform::user::input::PumpUntilIdle();
+    const std::vector<PaneState> grown = States();
+    for (int i : {0, 2})
+        EXPECT_EQ(grown[i].rect, saved[i].rect) << "pane " << i;
+}
+
+TEST_F(SavedLayoutTest, EverySplitOfADockedGroupSplitInsideASideComesBackAsItWas) {
+    CQXVPSlider* pBetween = StackNotesBelowTreeAndDragTheSplit(-61);
+    ASSERT_NE(pBetween, nullptr);
+    // The preview docked beside the notes splits the notes' side; its slider dragged too.
+    ASSERT_TRUE(m_pFrame->Pane(3)->DockNextToBar(m_pFrame->Pane(2), CBRS_ALIGN_RIGHT, nullptr));
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    const CObList& sliders = m_pFrame->Pane(0)->GetDefaultSlider()->GetContainerManager()->GetSliders();
+    ASSERT_EQ(sliders.GetCount(), 2);
+    CQXVPSlider* pBeside = nullptr;
+    for (POSITION pos = sliders.GetHeadPosition(); pos != nullptr;)
+        if (auto* pSlider = static_cast<CQXVPSlider*>(sliders.GetNext(pos)); pSlider != pBetween)
+            pBeside = pSlider;
+    ASSERT_NE(pBeside, nullptr);
+    const CPoint ptFrom = ScreenRectOf(*pBeside).CenterPoint();
+    dockingtest::DragBy(ptFrom, ptFrom + CPoint(-23, 0));
+    const std::vector<PaneState> saved = States();
+    ASSERT_EQ(saved[2].rect.top, saved[3].rect.top) << "the preview stands beside the notes";
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    ASSERT_TRUE(LoadAndApply());
+    const std::vector<PaneState> loaded = States();
+    for (int i : {0, 2, 3})
+        EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
+}
+
 TEST_F(SavedLayoutTest, ASplitSurvivesTheFrameShrinkingAndGrowingBack) {
     m_pFrame->DestroyWindow();
     platform::user::input::PumpUntilIdle();

@@ -363,9 +363,10 @@ BOOL CQXVPDockManager::LoadState(LPCTSTR lpszProfileName, int nStateId) {
 namespace {
 
 // Puts the records of one group back, pane by pane: the first pane of a split's left side goes
-// first, its right side beside it. A group at a frame edge docks there with the frame's own docking;
-// a floating group's first pane floats in a shared frame at the recorded rectangle and the others
-// go in beside it, after which the frame's sliders go back where they were.
+// first, its right side beside it. A group at a frame edge docks there with the frame's own docking,
+// after which each of its splits takes the share it had when saved (the frame may not have its saved
+// size yet); a floating group's first pane floats in a shared frame at the recorded rectangle and
+// the others go in beside it, after which the frame's sliders go back where they were.
 class GroupPlacer {
 public:
     // A group at the frame edge of the alignment.
