@@ -27,15 +27,15 @@ bool ShareGives(double dRatio, int nLeft, int nTotal);
 
 struct SplitSize {
     int leftSize = 0;  // the first part's new size along the axis
-    double ratio = 50; // the first part's share of the old size, in percent
+    double ratio = 50; // the first part's share, in percent: the kept one, else that of the old size
 };
 
 // A split node of old size total (both parts and the slider) whose parts measure left and right
 // is laid out in newTotal. When the parts do not fit the old size or one of them has just been
 // shown again (its rectangle empty), the first part is first taken from the stored percentages.
 // The first part keeps its share of the total: keptRatio when there is one (between 0 and 100
-// exclusive; anything else means none), else its present share. The result leaves room for the slider and is
-// never negative, whatever the sizes (zero included).
+// exclusive; anything else means none), else its present share. The result leaves room for the
+// slider and is never negative, whatever the sizes (zero included).
 SplitSize ResizeSplit(int nTotal, int nLeft, int nRight, bool bPartJustShown, int nLeftPercent,
                       int nRightPercent, int nNewTotal, int nSliderThickness, double dKeptRatio = -1);
 
