@@ -40,7 +40,7 @@ constexpr UINT kIndicators[] = {0, ID_INDICATOR_SCHEDULE, ID_INDICATOR_PROGRESS,
 constexpr int kCountPane = 3;
 
 // A toolbar built from its resource, with its hot images.
-struct ToolBarSpec {
+struct ToolBarResources {
     UINT nID;
     UINT nHotImages;
 };
@@ -158,15 +158,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 BOOL CMainFrame::CreateToolBars() {
-    const std::pair<CQXVPToolBar*, ToolBarSpec> bars[] = {
+    const std::pair<CQXVPToolBar*, ToolBarResources> bars[] = {
         {&m_wndStandardBar, {IDR_MAINFRAME, IDB_STANDARD_HOT}},
         {&m_wndFileBar, {IDR_FILE_TOOLBAR, IDB_FILE_HOT}},
         {&m_wndResultBar, {IDR_RESULT_TOOLBAR, IDB_RESULT_HOT}},
         {&m_wndSearchBar, {IDR_SEARCH_TOOLBAR, IDB_SEARCH_HOT}}};
-    for (const auto& [pBar, spec] : bars) {
+    for (const auto& [pBar, resources] : bars) {
         const DWORD dwStyle = pBar == &m_wndSearchBar ? kSearchBarStyle : kDefaultBarStyle;
-        if (!pBar->Create(this, dwStyle, spec.nID) ||
-            !pBar->LoadToolBar(spec.nID, 0, 0, FALSE, 0, 0, spec.nHotImages))
+        if (!pBar->Create(this, dwStyle, resources.nID) ||
+            !pBar->LoadToolBar(resources.nID, 0, 0, FALSE, 0, 0, resources.nHotImages))
             return FALSE;
     }
     for (UINT nID : {ID_START, ID_STOP, ID_ADVANCED_SEARCH_OPTIONS})
