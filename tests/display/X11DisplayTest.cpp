@@ -98,6 +98,23 @@ protected:
 
     COLORREF ScreenColor(POINT at) { return displaytest::ScreenPixel(m_probe, at); }
 
+    // A new frame's child, once the server shows it painted, filled with the colour through a DC of
+    // the child's that the caller gives back; the child's centre on the screen in `centre`.
+    HDC FillChildOfNewFrame(LPCWSTR title, COLORREF colour, HWND& child, POINT& centre) {
+        HWND frame = ShowFrame(title);
+        XSync(m_probe, False);
+        centre = OnScreen(frame, {50, 40});
+        EXPECT_TRUE(PumpUntil([&] { return ScreenColor(centre) == kChildColor; }));
+        child = GetWindow(frame, GW_CHILD);
+        HDC dc = GetDC(child);
+        RECT client;
+        GetClientRect(child, &client);
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        return dc;
+    }
+
     // The point of the window's client area, on the screen.
     static POINT OnScreen(HWND hwnd, POINT client) {
         ClientToScreen(hwnd, &client);
@@ -206,40 +223,22 @@ TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
 }
 
 TEST_F(X11DisplayTest, WhatAChildDrawsReachesTheServerWhereTheChildIs) {
-    HWND frame = ShowFrame(L"Child");
-    XSync(m_probe, False);
-    const POINT childCentre = OnScreen(frame, {50, 40});
-    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kChildColor; }));
-
     constexpr COLORREF kDrawn = RGB(250, 200, 0);
-    HWND child = GetWindow(frame, GW_CHILD);
-    HDC dc = GetDC(child);
-    RECT client;
-    GetClientRect(child, &client);
-    HBRUSH brush = CreateSolidBrush(kDrawn);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    HWND child = nullptr;
+    POINT childCentre{};
+    HDC dc = FillChildOfNewFrame(L"Child", kDrawn, child, childCentre);
     ReleaseDC(child, dc);
     XSync(m_probe, False);
     EXPECT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kDrawn; }));
 }
 
 TEST_F(X11DisplayTest, AllADcDrewReachesTheServerWhateverClipItWasLeftWith) {
-    HWND frame = ShowFrame(L"Clip");
-    XSync(m_probe, False);
-    const POINT childCentre = OnScreen(frame, {50, 40});
-    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(childCentre) == kChildColor; }));
-
     // Drawn whole, then narrowed to a corner before the DC goes, as a painter that clips its last
     // piece leaves it.
     constexpr COLORREF kDrawn = RGB(0, 160, 250);
-    HWND child = GetWindow(frame, GW_CHILD);
-    HDC dc = GetDC(child);
-    RECT client;
-    GetClientRect(child, &client);
-    HBRUSH brush = CreateSolidBrush(kDrawn);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    HWND child = nullptr;
+    POINT childCentre{};
+    HDC dc = FillChildOfNewFrame(L"Clip", kDrawn, child, childCentre);
     HRGN corner = CreateRectRgn(0, 0, 4, 4);
     SelectClipRgn(dc, corner);
     DeleteObject(corner);
