@@ -90,6 +90,11 @@ ON_COMMAND(ID_TRAY_OPEN, &CMainFrame::OnTrayOpen)
 ON_COMMAND(ID_HOME_PAGE, &CMainFrame::OnHomePage)
 ON_COMMAND(ID_SEND_MAIL, &CMainFrame::OnSendMail)
 ON_COMMAND(ID_APP_HELP, &CMainFrame::OnHelp)
+ON_COMMAND(ID_FIND_IN_RESULT_LIST, &CMainFrame::OnFindInResultList)
+ON_UPDATE_COMMAND_UI(ID_FIND_IN_RESULT_LIST, &CMainFrame::OnUpdateListHasRows)
+ON_COMMAND(ID_FIND_COMBO, &CMainFrame::OnFindCombo)
+ON_UPDATE_COMMAND_UI(ID_FIND_COMBO, &CMainFrame::OnUpdateListHasRows)
+ON_REGISTERED_MESSAGE(CMainFrame::WM_FINDREPLACE, &CMainFrame::OnFindReplace)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {

@@ -15,6 +15,7 @@
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
+#include "platform/controls/CommCtrl.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/frames/StatusBar.h"
 #include "ui/toolbars/MenuBar.h"
@@ -23,6 +24,7 @@
 
 #include <atomic>
 
+class CFindReplaceDialog;
 class CMyQXVPListCtrl;
 class CQXVPToolbarButton;
 class CQXVPToolbarComboBoxButton;
@@ -64,6 +66,8 @@ public:
     static constexpr UINT kProgressPeriod = 200;
     static constexpr UINT_PTR kScheduleTimer = 1;
     static constexpr UINT kSchedulePeriod = 10000;
+    // The find dialog's notifications, "commdlg_FindReplace".
+    static const UINT WM_FINDREPLACE;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -112,6 +116,11 @@ protected:
     void OnSendMail();
     void OnHelp();
 
+    // ---- Finding in the result list (MainFrameFind.cpp) ----
+    void OnFindInResultList();
+    void OnFindCombo();
+    LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -138,6 +147,16 @@ private:
     CQXVPMenuBar m_wndMenuBar;
     // -1 before any schedule, the timer's id while one is armed, 0 once it has fired.
     INT_PTR m_nScheduleTimer = -1;
+
+    // Searches the result list for the text to find; see MainFrameFind.cpp.
+    BOOL FindFromLastMatch(BOOL bDown = TRUE);
+    // The open find dialog, null when none is open; it deletes itself when it closes.
+    CFindReplaceDialog* m_pFindDialog = nullptr;
+    // The text to find, which the find record points at, and the row of the last match (-1: the
+    // next search starts at the top).
+    CString m_strFind;
+    LVFINDINFO m_findInfo{};
+    int m_nLastFound = -1;
 };
 
 // Enters or leaves the searching state; leaving it says "Search completed" in the status bar.

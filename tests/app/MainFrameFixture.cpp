@@ -257,8 +257,8 @@ bool MainFrameTest::ClickMenuLine(UINT nID) {
     return true;
 }
 
-void MainFrameTest::TypeMask(const wchar_t* text) {
-    CQXVPToolbarComboBoxButton* pBox = m_pFrame->FindComboButton(ID_FILE_MASK);
+void MainFrameTest::TypeInBox(UINT nBox, const wchar_t* text) {
+    CQXVPToolbarComboBoxButton* pBox = m_pFrame->FindComboButton(nBox);
     ASSERT_NE(pBox, nullptr);
     ASSERT_NE(pBox->GetEditCtrl(), nullptr);
     CRect rect;

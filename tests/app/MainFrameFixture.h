@@ -8,6 +8,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MyQXVPListCtrl.h"
+#include "app/Resource.h"
 #include "engine/BatchingResultSink.h"
 #include "engine/ResultSink.h"
 #include "platform/afx/View.h"
@@ -106,7 +107,9 @@ protected:
     // Clicks the command's line in the menu open now; whether the line was there.
     bool ClickMenuLine(UINT nID);
     // Types the text over what the mask box holds, as the user does.
-    void TypeMask(const wchar_t* text);
+    void TypeMask(const wchar_t* text) { TypeInBox(ID_FILE_MASK, text); }
+    // Types the text over what a toolbar's box holds, as the user does; the box must be in sight.
+    void TypeInBox(UINT nBox, const wchar_t* text);
     // The style of the command's button on the search toolbar after the idle update.
     UINT SearchButtonStyle(UINT nID);
 
