@@ -10,7 +10,8 @@
 // stops a running search and waits for it, so no engine thread reaches the window after it goes.
 //
 // Sources: MainFrame.cpp (creation, bars, closing, the toolbar reset), MainFrameSearch.cpp (Start,
-// Stop, progress, the schedule), MainFrameCommands.cpp (result, bar, file and link commands).
+// Stop, progress, the schedule), MainFrameCommands.cpp (result, bar, file and link commands),
+// MainFrameParameters.cpp (loading and saving the search parameter file).
 // User-interface thread only, but for the atomic flags.
 
 #include "app/ExtendedOptionsPanel.h"
@@ -115,6 +116,9 @@ protected:
     void OnHomePage();
     void OnSendMail();
     void OnHelp();
+    // ---- Search parameter files (MainFrameParameters.cpp) ----
+    void OnLoadSearchParameters();
+    void OnSaveSearchParameters();
 
     // ---- Finding in the result list (MainFrameFind.cpp) ----
     void OnFindInResultList();
