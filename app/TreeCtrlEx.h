@@ -43,10 +43,12 @@ public:
     void ListFolder(HTREEITEM hItem);
 
     // Writes or reads the whole tree as node records in depth-first pre-order after a pseudo-root
-    // record. Reading appends to the tree; the caller empties it first.
+    // record. Reading appends to the tree; the caller empties it first. Local folders that no
+    // longer exist are left out, with everything under them.
     void Serialize(CArchive& ar) override;
     // Reads one node record and inserts it as the parent's last child; its child count goes to
-    // *pnChildren, checked against what the archive still holds.
+    // *pnChildren, checked against what the archive still holds. Null when the node is left out:
+    // its parent was (hParent null) or it is a local folder that no longer exists.
     HTREEITEM LoadItem(CArchive& ar, HTREEITEM hParent, UINT* pnChildren);
 
 protected:

@@ -1,6 +1,8 @@
 #include "app/TreeCtrlEx.h"
 
+#include "engine/SearchTree.h"
 #include "platform/base/ArchiveException.h"
+#include "platform/kernel/FileAttributes.h"
 
 #include <cstdint>
 #include <utility>
@@ -37,10 +39,22 @@ HTREEITEM CTreeCtrlEx::LoadItem(CArchive& ar, HTREEITEM hParent, UINT* pnChildre
     ar >> text >> image >> selectedImage >> data >> check >> children;
     ar.EnsureAvailable(children, kLeastRecordBytes);
     *pnChildren = children;
+    if (hParent == nullptr) {
+        return nullptr;
+    }
     const HTREEITEM item = InsertItem(text, hParent, TVI_LAST);
+    if (item == nullptr) {
+        AfxThrowArchiveException(CArchiveException::genericException);
+    }
     SetItemImage(item, image, selectedImage);
     SetItemData(item, static_cast<DWORD_PTR>(static_cast<LONG_PTR>(data)));
     SetCheckState(item, check);
+    // A local folder deleted since the file was saved would be searched in vain: it is left out.
+    if (GetItemData(item) == kTreeLocal &&
+        ::GetFileAttributesW(FolderPath(item)) == INVALID_FILE_ATTRIBUTES) {
+        DeleteItem(item);
+        return nullptr;
+    }
     return item;
 }
 
@@ -72,11 +86,9 @@ void CTreeCtrlEx::Serialize(CArchive& ar) {
             continue;
         }
         --left;
+        // A left-out node's records are still read, to reach the next node's.
         UINT children = 0;
         const HTREEITEM item = LoadItem(ar, parent, &children);
-        if (item == nullptr) {
-            AfxThrowArchiveException(CArchiveException::genericException);
-        }
         pending.emplace_back(item, children);
     }
     // The stored form keeps no mark: the local root is the node that holds the local drives.

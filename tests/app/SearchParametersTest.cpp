@@ -35,11 +35,12 @@ const Bytes kHugeText = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
 const Bytes kEmptyText = {0xFF, 0xFE, 0xFF, 0x00};
 
 // A file in which every field differs from a new frame's: the IP Range tab, both lists open with
-// rows, the single-address control, a ticked server share and a ticked local folder, dates, texts
+// rows, the single-address control, a ticked server share and ticked local folders (each with a
+// subfolder "sub"), dates, texts
 // (a share mask in the long length form), combo choices, the groups' states and the options pane
 // shown or hidden as asked. The pseudo-root's text is given as raw bytes, so a test can put a foreign length
 // there.
-Bytes ParameterFile(const std::wstring& localFolder, std::uint32_t visible,
+Bytes ParameterFile(const std::vector<std::wstring>& localFolders, std::uint32_t visible,
                     const Bytes& rootText = kEmptyText) {
     CMemFile file;
     {
@@ -58,8 +59,12 @@ Bytes ParameterFile(const std::wstring& localFolder, std::uint32_t visible,
            << std::int32_t{2};
         node(L"\\\\SERVER", static_cast<std::int32_t>(kTreeComputer), kPartlyChecked, 1);
         node(L"music", 3, kChecked, 0);
-        node(L"My Computer", 0, kPartlyChecked, 1);
-        node(localFolder.c_str(), static_cast<std::int32_t>(static_cast<LONG_PTR>(kTreeLocal)), kChecked, 0);
+        node(L"My Computer", 0, kPartlyChecked, static_cast<std::int32_t>(localFolders.size()));
+        const auto local = static_cast<std::int32_t>(static_cast<LONG_PTR>(kTreeLocal));
+        for (const std::wstring& folder : localFolders) {
+            node(folder.c_str(), local, kChecked, 1);
+            node(L"sub", local, kChecked, 0);
+        }
         ar << COleDateTime(45000.0) << COleDateTime(45100.0);
         ar << CString(L"needle") << CString(L"12") << CString(L"KiloBytes") << CString(L"at most")
            << CString(std::wstring(300, L'm').c_str()) << CString(L"files Created");
@@ -120,7 +125,11 @@ protected:
         return ReadAll(path);
     }
 
-    std::wstring LocalFolder() const { return m_files.Path().wstring(); }
+    // A local folder with its subfolder "sub", as the files name them.
+    std::wstring LocalFolder() const {
+        fs::create_directories(m_files.Path() / "sub");
+        return m_files.Path().wstring();
+    }
 
     testsupport::TempDir m_dir;
     std::vector<std::wstring> m_boxes;
@@ -129,7 +138,7 @@ protected:
 
 TEST_F(SearchParametersTest, AFileLoadedAndSavedAgainIsTheSameByteForByte) {
     const BOOL bWasVisible = m_pFrame->GetOptionsPane().IsVisible();
-    const Bytes original = ParameterFile(LocalFolder(), !bWasVisible);
+    const Bytes original = ParameterFile({LocalFolder()}, !bWasVisible);
     WriteAll(m_dir / "in.ovp", original);
 
     Choose(ID_LOAD_SEARCH_PARAMETERS, m_dir / "in.ovp");
@@ -149,10 +158,20 @@ TEST_F(SearchParametersTest, AFileLoadedAndSavedAgainIsTheSameByteForByte) {
     EXPECT_EQ(m_boxes, std::vector<std::wstring>{});
 }
 
+TEST_F(SearchParametersTest, LocalFoldersDeletedSinceTheSaveAreLeftOutWithTheirSubfolders) {
+    const std::wstring gone = (m_dir.Path() / "gone").wstring();
+    const std::uint32_t visible = m_pFrame->GetOptionsPane().IsVisible() ? 1 : 0;
+    WriteAll(m_dir / "in.ovp", ParameterFile({gone, LocalFolder()}, visible));
+    Choose(ID_LOAD_SEARCH_PARAMETERS, m_dir / "in.ovp");
+    EXPECT_EQ(m_boxes, std::vector<std::wstring>{});
+    // What follows the left-out folder, in the tree and after it, is read as it stands.
+    EXPECT_EQ(Snapshot(), ParameterFile({LocalFolder()}, visible));
+}
+
 TEST_F(SearchParametersTest, ACutOrForeignFileChangesNothingAndNamesTheFile) {
     const Bytes before = Snapshot();
     const BOOL bWasVisible = m_pFrame->GetOptionsPane().IsVisible();
-    const Bytes good = ParameterFile(LocalFolder(), !bWasVisible);
+    const Bytes good = ParameterFile({LocalFolder()}, !bWasVisible);
     struct Case {
         const char* name;
         Bytes bytes;
@@ -160,7 +179,7 @@ TEST_F(SearchParametersTest, ACutOrForeignFileChangesNothingAndNamesTheFile) {
     };
     std::vector<Case> cases = {
         {"empty", {}, L"the file ends within the search area's tab."},
-        {"huge text length", ParameterFile(LocalFolder(), !bWasVisible, kHugeText),
+        {"huge text length", ParameterFile({LocalFolder()}, !bWasVisible, kHugeText),
          L"the file ends within the network tree."},
         {"trailing byte", good, L"the file holds something else than the end of the file."},
     };
@@ -230,7 +249,7 @@ TEST_F(SearchParametersTest, AFailedSaveIsToldAndWhatStoodThereStays) {
 }
 
 TEST_F(SearchParametersTest, BothCommandsWaitForARunningSearch) {
-    WriteAll(m_dir / "in.ovp", ParameterFile(LocalFolder(), 1));
+    WriteAll(m_dir / "in.ovp", ParameterFile({LocalFolder()}, 1));
     SearchTheSlowServer();
     ASSERT_TRUE(ClickSearchButton(ID_START));
     ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); }));

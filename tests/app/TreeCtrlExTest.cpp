@@ -303,7 +303,8 @@ TEST_F(TreeCtrlExTest, NetworkNodesAndSearchesLeaveTheTreeAsItWas) {
 TEST_F(TreeCtrlExTest, TheLocalRootIsKnownByHowItWasMadeAndAfterALoadByItsDrives) {
     const HTREEITEM namesake = Node(L"My Computer", TVI_ROOT, kUnchecked);
     const HTREEITEM local = tree.InsertLocalRoot(L"This PC");
-    Node(L"C:\\", local, kUnchecked, kTreeLocal);
+    // A drive that exists: loading leaves out local folders that do not.
+    Node(L"/", local, kUnchecked, kTreeLocal);
     CTreeSearchAdapter adapter(tree);
     const auto marks = [&] {
         std::vector<bool> localRoots;
@@ -342,7 +343,8 @@ TEST_F(TreeCtrlExTest, ArchiveRecordsGiveBackEveryNodeAndRefuseLies) {
     tree.SetItemImage(share, 5, 4);
     const HTREEITEM local = Node(L"My Computer", TVI_ROOT, kUnchecked);
     tree.SetItemImage(local, 3, 3);
-    Node(L"C:\\", local, kUnchecked, kTreeLocal);
+    // A drive that exists: loading leaves out local folders that do not.
+    Node(L"/", local, kUnchecked, kTreeLocal);
 
     const auto dump = [&] {
         std::vector<std::wstring> nodes;
