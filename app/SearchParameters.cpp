@@ -114,6 +114,25 @@ CString OsFault(const CFileException& error) {
     return text ? CString(std::wstring(*text).c_str()) : CString(L"the file could not be opened.");
 }
 
+// Reads the file into bytes; the fault, empty when it was read whole.
+CString ReadWholeFile(const CString& strPath, std::vector<BYTE>& bytes) {
+    CFile file;
+    CFileException error;
+    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &error))
+        return OsFault(error);
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > kLargestFile)
+            return L"the file is far larger than search parameters can be.";
+        bytes.resize(static_cast<size_t>(length));
+        if (file.Read(bytes.data(), static_cast<UINT>(length)) != length)
+            return L"the file could not be read whole.";
+    } catch (const CFileException& e) {
+        return OsFault(e);
+    }
+    return CString();
+}
+
 } // namespace
 
 CString CSearchParameters::Check(const std::vector<BYTE>& bytes) {
@@ -134,24 +153,9 @@ CString CSearchParameters::Check(const std::vector<BYTE>& bytes) {
 
 BOOL CSearchParameters::Load(const CString& strPath, PanePlace& place, CString& strFault) {
     std::vector<BYTE> bytes;
-    {
-        CFile file;
-        CFileException error;
-        if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &error)) {
-            strFault = OsFault(error);
-            return FALSE;
-        }
-        const ULONGLONG length = file.GetLength();
-        if (length > kLargestFile) {
-            strFault = L"the file is far larger than search parameters can be.";
-            return FALSE;
-        }
-        bytes.resize(static_cast<size_t>(length));
-        if (file.Read(bytes.data(), static_cast<UINT>(length)) != length) {
-            strFault = L"the file could not be read whole.";
-            return FALSE;
-        }
-    }
+    strFault = ReadWholeFile(strPath, bytes);
+    if (!strFault.IsEmpty())
+        return FALSE;
     strFault = Check(bytes);
     if (!strFault.IsEmpty())
         return FALSE;

@@ -238,13 +238,16 @@ TEST_F(SearchParametersTest, AFailedSaveIsToldAndWhatStoodThereStays) {
     EXPECT_EQ(m_boxes[0].rfind(L"Cannot save the search parameters " + missing.wstring(), 0), 0u)
         << m_boxes[0].size();
 
-    // A file that cannot be opened changes nothing.
+    // A file that is not there, or a folder, cannot be read and changes nothing.
     const Bytes before = Snapshot();
-    CSearchParameters::PanePlace place;
-    strFault.Empty();
-    EXPECT_FALSE(CSearchParameters(m_pFrame->GetSearchArea(), m_pFrame->GetOptionsPane())
-                     .Load((m_dir / "missing.ovp").wstring().c_str(), place, strFault));
-    EXPECT_FALSE(strFault.IsEmpty());
+    for (const char* name : {"missing.ovp", "folder.ovp"}) {
+        CSearchParameters::PanePlace place;
+        strFault.Empty();
+        EXPECT_FALSE(CSearchParameters(m_pFrame->GetSearchArea(), m_pFrame->GetOptionsPane())
+                         .Load((m_dir / name).wstring().c_str(), place, strFault))
+            << name;
+        EXPECT_FALSE(strFault.IsEmpty()) << name;
+    }
     EXPECT_EQ(Snapshot(), before);
 }
 
