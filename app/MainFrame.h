@@ -120,10 +120,11 @@ protected:
     void OnLoadSearchParameters();
     void OnSaveSearchParameters();
 
-    // ---- Finding in the result list (MainFrameFind.cpp) ----
+    // ---- Finding in the result list, unique results (MainFrameFind.cpp) ----
     void OnFindInResultList();
     void OnFindCombo();
     LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
+    void OnUniqueResults();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,11 +1,12 @@
 // Finding rows of the result list by the beginning of their names, through the find dialog or the
 // find box of the "Result List" toolbar; both share the text to find, the last match and the box's
-// history.
+// history. And unique results, which work on the same list.
 
 #include "app/MainFrame.h"
 
 #include "app/MyQXVPListCtrl.h"
 #include "app/Resource.h"
+#include "app/UniqDlg.h"
 #include "platform/afx/FindReplaceDialog.h"
 #include "platform/afx/MessageBox.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
@@ -94,4 +95,11 @@ void CMainFrame::OnFindCombo() {
     // After an earlier match, running off the end says nothing: the next search starts at the top.
     if (!FindFromLastMatch() && bFromTop)
         mainframefind::TellNotFound(m_strFind);
+}
+
+void CMainFrame::OnUniqueResults() {
+    if (CMyQXVPListCtrl* pList = GetResultList()) {
+        CUniqDlg dialog(*pList, this);
+        dialog.DoModal();
+    }
 }

@@ -30,6 +30,12 @@
 #define IDC_RESULT_LIST 1001
 #define IDC_LINK_WEB 1056
 #define IDC_LINK_MAIL 1057
+// The unique results dialog: its two criteria and its two actions.
+#define IDD_UNIQ 199
+#define IDC_UNIQ_NAME 1069
+#define IDC_UNIQ_SIZE 1070
+#define IDC_UNIQ_SELECT 1046
+#define IDC_UNIQ_REMOVE 1007
 // The search options pane's controls.
 #define IDC_SHARE_MASK 1041
 #define IDC_CONTAINING_TEXT 1049
