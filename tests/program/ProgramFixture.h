@@ -246,6 +246,16 @@ protected:
         return gate.Holding();
     }
 
+    // The program's time runs in short steps until the list holds the rows (at most a bounded
+    // wait): rows that reach the window's sink after a step wait for the next one, since their
+    // batch's timer is set on the program's clock when the window first hears of them.
+    void WaitForRows(int count) {
+        for (int i = 0; i < 600 && List().GetItemCount() < count; ++i) {
+            Wait(20);
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+    }
+
     // Start, then the program's time runs until the window is idle again and the engine too (at
     // most a bounded wait for the engine's threads). What the status bar said then goes to
     // m_statusAtEnd ("Search completed", which may go on to say what could not be read; the pointer

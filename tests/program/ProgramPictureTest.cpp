@@ -49,6 +49,7 @@ TEST_F(ProgramPictureTest, AtStartSearchingSortedAndWithTheOptionsOpen) {
     CResultSink& windowSink = *COrvane::pResultList;
     GatedSink gate(windowSink, 300);
     ASSERT_TRUE(StartHeldAt(gate)) << "the search found too few rows to hold it";
+    WaitForRows(300);
     Wait(CMainFrame::kProgressPeriod);
     EXPECT_TRUE(CMainFrame::bRunning);
     EXPECT_EQ(List().GetItemCount(), 300);
