@@ -101,6 +101,8 @@ ON_UPDATE_COMMAND_UI(ID_FIND_COMBO, &CMainFrame::OnUpdateListHasRows)
 ON_REGISTERED_MESSAGE(CMainFrame::WM_FINDREPLACE, &CMainFrame::OnFindReplace)
 ON_COMMAND(ID_UNIQUE_RESULTS, &CMainFrame::OnUniqueResults)
 ON_UPDATE_COMMAND_UI(ID_UNIQUE_RESULTS, &CMainFrame::OnUpdateListHasRows)
+ON_COMMAND(ID_SETTINGS, &CMainFrame::OnSettings)
+ON_COMMAND(ID_SCHEDULE_SEARCH, &CMainFrame::OnScheduleSearch)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {

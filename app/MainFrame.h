@@ -11,7 +11,8 @@
 //
 // Sources: MainFrame.cpp (creation, bars, closing, the toolbar reset), MainFrameSearch.cpp (Start,
 // Stop, progress, the schedule), MainFrameCommands.cpp (result, bar, file and link commands),
-// MainFrameParameters.cpp (loading and saving the search parameter file).
+// MainFrameParameters.cpp (loading and saving the search parameter file), MainFrameSettings.cpp
+// (the options sheet and the schedule dialog).
 // User-interface thread only, but for the atomic flags.
 
 #include "app/ExtendedOptionsPanel.h"
@@ -92,6 +93,8 @@ protected:
 public:
     // After the schedule dialog's OK: (re)starts the schedule's timer and shows the time set.
     void ArmSchedule();
+    // Puts the tray icon in place as the settings record's tray choices ask.
+    void AddTrayIcon();
 
 protected:
     // ---- Commands (MainFrameCommands.cpp) ----
@@ -125,6 +128,9 @@ protected:
     void OnFindCombo();
     LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
     void OnUniqueResults();
+    // ---- Settings and the schedule (MainFrameSettings.cpp) ----
+    void OnSettings();
+    void OnScheduleSearch();
 
     DECLARE_MESSAGE_MAP()
 
@@ -132,7 +138,6 @@ private:
     BOOL CreateToolBars();
     BOOL CreateStatusBar();
     BOOL CreatePanes();
-    void AddTrayIcon();
     void DockBars();
     // Shows a hidden bar and hides a shown one; panes are activated unless tabbed and docked.
     void ToggleBar(CQXVPControlBar& bar, BOOL bPane);

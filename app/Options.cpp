@@ -5,27 +5,30 @@
 
 Options theOptions;
 
-namespace {
+// Named, not anonymous: the library compiles several sources as one.
+namespace optionskeys {
 
 constexpr const wchar_t* kSection = L"Settings";
 constexpr const wchar_t* kShowIconInTray = L"ShowIconInTray";
 constexpr const wchar_t* kMinimizeToTray = L"MinimizeToTray";
 
-} // namespace
+} // namespace optionskeys
 
 void Options::LoadSettings() {
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return;
-    bShowIconInTray = pApp->GetProfileInt(kSection, kShowIconInTray, 0);
-    bMinimizeToTray = pApp->GetProfileInt(kSection, kMinimizeToTray, 0);
+    bShowIconInTray = pApp->GetProfileInt(optionskeys::kSection, optionskeys::kShowIconInTray, 0);
+    bMinimizeToTray = pApp->GetProfileInt(optionskeys::kSection, optionskeys::kMinimizeToTray, 0);
 }
 
 BOOL Options::SaveSettings() {
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return FALSE;
-    const BOOL bTray = pApp->WriteProfileInt(kSection, kShowIconInTray, bShowIconInTray);
-    const BOOL bMinimize = pApp->WriteProfileInt(kSection, kMinimizeToTray, bMinimizeToTray);
+    const BOOL bTray =
+        pApp->WriteProfileInt(optionskeys::kSection, optionskeys::kShowIconInTray, bShowIconInTray);
+    const BOOL bMinimize =
+        pApp->WriteProfileInt(optionskeys::kSection, optionskeys::kMinimizeToTray, bMinimizeToTray);
     return bTray && bMinimize;
 }

@@ -36,6 +36,19 @@
 #define IDC_UNIQ_SIZE 1070
 #define IDC_UNIQ_SELECT 1046
 #define IDC_UNIQ_REMOVE 1007
+// The options sheet's "General" and "Threads" pages and the schedule dialog, with their controls.
+#define IDD_OPTIONS_GENERAL 102
+#define IDC_SHOW_ICON_IN_TRAY 1025
+#define IDC_MINIMIZE_TO_TRAY 1026
+#define IDD_OPTIONS_THREADS 217
+#define IDC_THREADS_MORE 1007
+#define IDC_THREADS_LESS 1046
+#define IDC_THREADS_SLIDER 1092
+#define IDC_THREADS_COUNT 1094
+#define IDD_SCHEDULE 183
+#define IDC_SCHEDULE_TIME 1052
+#define IDC_SCHEDULE_SAVE 1115
+#define IDC_SCHEDULE_PATH 1116
 // The search options pane's controls.
 #define IDC_SHARE_MASK 1041
 #define IDC_CONTAINING_TEXT 1049
