@@ -302,6 +302,9 @@ void Trackbar::OnButtonUp() {
     }
     ReleaseCapture(); // WM_CAPTURECHANGED finds nothing left to end
     Scroll(TB_ENDTRACK, 0);
+    // The mouse has let go: a parent that acts once per gesture, not per move, acts now.
+    NMHDR hdr{m_hwnd, static_cast<UINT_PTR>(GetDlgCtrlID(m_hwnd)), NM_RELEASEDCAPTURE};
+    SendMessageW(GetParent(m_hwnd), WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
 }
 
 void Trackbar::Paint() {

@@ -1,4 +1,5 @@
-// The trackbar: keys, clicks and drags move the thumb within the range and tell the parent.
+// The trackbar: keys, clicks and drags move the thumb within the range and tell the parent, and
+// the end of a mouse gesture is told once more as the capture's release.
 
 #include "tests/controls/ScrollParent.h"
 
@@ -66,13 +67,16 @@ TEST_F(TrackbarTest, DraggingTheThumbTracksAndClicksBesideItPage) {
     EXPECT_EQ(Bar(TBM_GETPOS), 20);
     EXPECT_EQ(TakeNotes(), (std::vector<ScrollNote>{{WM_HSCROLL, TB_THUMBTRACK, 20},
                                                     {WM_HSCROLL, TB_THUMBPOSITION, 20},
-                                                    {WM_HSCROLL, TB_ENDTRACK, 0}}));
+                                                    {WM_HSCROLL, TB_ENDTRACK, 0},
+                                                    {WM_NOTIFY, static_cast<int>(NM_RELEASEDCAPTURE)}}));
     EXPECT_EQ(GetCapture(), nullptr);
 
     input::Click(Screen({channel.left + 190, centre.y}));
     input::PumpUntilIdle();
     EXPECT_EQ(Bar(TBM_GETPOS), 30);
-    EXPECT_EQ(TakeNotes(), (std::vector<ScrollNote>{{WM_HSCROLL, TB_PAGEDOWN}, {WM_HSCROLL, TB_ENDTRACK}}));
+    EXPECT_EQ(TakeNotes(), (std::vector<ScrollNote>{{WM_HSCROLL, TB_PAGEDOWN},
+                                                    {WM_HSCROLL, TB_ENDTRACK},
+                                                    {WM_NOTIFY, static_cast<int>(NM_RELEASEDCAPTURE)}}));
 
     EXPECT_EQ(Bar(TBM_GETNUMTICS), 51);
     Bar(TBM_SETTICFREQ, 10);
