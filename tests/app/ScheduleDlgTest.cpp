@@ -1,0 +1,158 @@
+// The schedule dialog as the user works it from the main window's "Schedule search..." command:
+// the picker and the disabled file edit at first, the edit following "Save results automatically",
+// "Set" refused without a file and then leaving the settings record as it was, the schedule shown
+// again when the dialog reopens, and a search set through the dialog starting by itself and
+// exporting to the chosen file. The picture goes to build/app-dialogs-schedule.png.
+
+#include "app/Options.h"
+#include "app/Resource.h"
+#include "engine/Orvane.h"
+#include "platform/afx/ScriptedUser.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/docking/MouseGestures.h"
+#include "ui/controls/DateTimeCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::afx::ScriptedUser;
+
+class ScheduleDlgTest : public mainframetest::MainFrameTest {
+protected:
+    void TearDown() override {
+        m_user.WaitForIdle();
+        EXPECT_EQ(m_user.PendingSteps(), 0u);
+        EXPECT_EQ(m_user.Problems(), std::vector<std::string>{});
+        MainFrameTest::TearDown();
+    }
+
+    void RunSchedule() {
+        ASSERT_TRUE(ChooseMenuLine('T', ID_SCHEDULE_SEARCH));
+        m_user.WaitForIdle();
+    }
+
+    static CQXVPDateTimeCtrl* Picker(HWND hDlg) {
+        return dynamic_cast<CQXVPDateTimeCtrl*>(
+            CWnd::FromHandlePermanent(ScriptedUser::FindControl(hDlg, IDC_SCHEDULE_TIME)));
+    }
+    // "Set" and "Cancel" are clicked by their texts: the picker's spin button has the id of OK.
+    static HWND PathEdit(HWND hDlg) { return ::GetDlgItem(hDlg, IDC_SCHEDULE_PATH); }
+    static std::wstring TextOf(HWND hWnd) {
+        wchar_t text[260] = {};
+        ::GetWindowTextW(hWnd, text, 260);
+        return text;
+    }
+
+    ScriptedUser m_user;
+};
+
+TEST_F(ScheduleDlgTest, TheFileIsAskedForOnlyWhenSavingAndARefusedSetChangesNothing) {
+    const COleDateTime opened = COleDateTime::GetCurrentTime();
+    // The first time: the picker shows the current moment, the file edit is empty and disabled,
+    // and the box enables it exactly while it is ticked.
+    m_user.WhenModal([&](HWND hDlg) {
+        ASSERT_NE(Picker(hDlg), nullptr);
+        EXPECT_LT(std::fabs(Picker(hDlg)->GetDate() - opened.m_dt), 2.0 / (24 * 60)) << "within a minute";
+        EXPECT_FALSE(::IsWindowEnabled(PathEdit(hDlg)));
+        EXPECT_EQ(TextOf(PathEdit(hDlg)), L"");
+        m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_TRUE(::IsWindowEnabled(PathEdit(hDlg)));
+        m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_FALSE(::IsWindowEnabled(PathEdit(hDlg)));
+        m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
+    });
+    // Ticked with no file: "Set" is refused with the message, and the dialog stays.
+    m_user.WhenModal([&](HWND hDlg) {
+        Picker(hDlg)->SetDate(COleDateTime(2031, 5, 4, 3, 2, 0).m_dt);
+        m_user.Click(hDlg, L"Set");
+    });
+    bool bAskedForFile = false;
+    m_user.WhenModal([&](HWND hBox) {
+        bAskedForFile = ScriptedUser::FindControl(hBox, L"Please enter path to save results.") != nullptr;
+        m_user.Click(hBox, IDOK);
+    });
+    Options recordWhenRefused;
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_TRUE(::IsWindowVisible(hDlg)) << "the dialog stays for a file or Cancel";
+        recordWhenRefused.bScheduled = theOptions.bScheduled;
+        recordWhenRefused.timeScheduled = theOptions.timeScheduled;
+        recordWhenRefused.bSaveResults = theOptions.bSaveResults;
+        m_user.Click(hDlg, L"Cancel");
+    });
+    RunSchedule();
+    EXPECT_TRUE(bAskedForFile);
+    EXPECT_FALSE(recordWhenRefused.bScheduled) << "a refused Set leaves the record as it was";
+    EXPECT_EQ(recordWhenRefused.timeScheduled, COleDateTime(0.0));
+    EXPECT_FALSE(recordWhenRefused.bSaveResults);
+    EXPECT_FALSE(theOptions.bScheduled) << "nor does Cancel change it";
+
+    // With a file, "Set" takes the time and the file; the dialog shows them when it opens again.
+    const std::wstring path = (m_files.Path() / "found.txt").wstring();
+    m_user.WhenModal([&](HWND hDlg) {
+        Picker(hDlg)->SetDate(COleDateTime(2031, 5, 4, 3, 2, 0).m_dt);
+        m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
+    });
+    m_user.WhenModal([&](HWND hDlg) { m_user.TypeInto(hDlg, IDC_SCHEDULE_PATH, path.c_str()); });
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, L"Set"); });
+    RunSchedule();
+    EXPECT_TRUE(theOptions.bScheduled);
+    EXPECT_EQ(theOptions.timeScheduled, COleDateTime(2031, 5, 4, 3, 2, 0));
+    EXPECT_TRUE(theOptions.bSaveResults);
+    EXPECT_EQ(theOptions.strResultPath, CString(path.c_str()));
+    EXPECT_EQ(m_pFrame->GetStatusBar().GetPane(1)->strText,
+              CString(L"Scheduled search at: 03:02 04/05/2031"));
+
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(Picker(hDlg)->GetDate(), COleDateTime(2031, 5, 4, 3, 2, 0).m_dt);
+        EXPECT_EQ(::IsDlgButtonChecked(hDlg, IDC_SCHEDULE_SAVE), BST_CHECKED);
+        EXPECT_TRUE(::IsWindowEnabled(PathEdit(hDlg)));
+        EXPECT_EQ(TextOf(PathEdit(hDlg)), path);
+        std::string error;
+        CRect window;
+        ::GetWindowRect(hDlg, window);
+        EXPECT_TRUE(platform::display::SaveScreenPng(
+            (dockingtest::BuildDir() / "app-dialogs-schedule.png").string(), &error, &window))
+            << error;
+        // Not saving any more: the file stays in the record, unused.
+        m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
+    });
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, L"Set"); });
+    RunSchedule();
+    EXPECT_TRUE(theOptions.bScheduled);
+    EXPECT_FALSE(theOptions.bSaveResults);
+}
+
+TEST_F(ScheduleDlgTest, ASearchSetInTheDialogStartsByItselfAndExportsToTheChosenFile) {
+    SearchTheFolder();
+    const std::wstring path = (m_files.Path() / "scheduled.txt").wstring();
+    // The picker's first value is the current minute, which has come by the first tick.
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, IDC_SCHEDULE_SAVE); });
+    m_user.WhenModal([&](HWND hDlg) { m_user.TypeInto(hDlg, IDC_SCHEDULE_PATH, path.c_str()); });
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, L"Set"); });
+    RunSchedule();
+    ASSERT_TRUE(theOptions.bScheduled);
+    EXPECT_EQ(m_pSink->m_nExports, 0);
+
+    Advance(CMainFrame::kSchedulePeriod - 1);
+    EXPECT_FALSE(CMainFrame::bRunning) << "not before the tick";
+    Advance(1);
+    ASSERT_TRUE(PumpUntil([this] {
+        return !theOptions.bScheduled && CMainFrame::bIdle.load() && !COrvane::bSearching &&
+               m_pSink->m_nExports > 0;
+    })) << "the schedule fired and its search ended with the results exported";
+    EXPECT_EQ(m_pSink->m_nExports, 1);
+    EXPECT_EQ(theOptions.strResultPath, CString(path.c_str())) << "the file the export is given";
+    EXPECT_EQ(List().GetItemCount(), 2);
+}
+
+} // namespace
