@@ -1,9 +1,9 @@
 #include "app/ProcessPage.h"
 
 #include "app/Resource.h"
+#include "platform/afx/AfxWin.h"
 #include "platform/afx/DDX.h"
 #include "platform/afx/DataExchange.h"
-#include "platform/afx/AfxWin.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/WinApp.h"
 

@@ -49,6 +49,23 @@ protected:
         return text;
     }
 
+    // The share of the window's client area that the screen shows in the window colour.
+    static double WindowPixelsIn(HWND hWnd) {
+        CRect client;
+        ::GetClientRect(hWnd, client);
+        ::ClientToScreen(hWnd, reinterpret_cast<POINT*>(&client.left));
+        ::ClientToScreen(hWnd, reinterpret_cast<POINT*>(&client.right));
+        const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+        const auto screen = platform::display::Screenshot();
+        int count = 0;
+        for (int y = client.top; y < client.bottom; ++y) {
+            const BYTE* row = screen->Row(y);
+            for (int x = client.left; x < client.right; ++x)
+                count += RGB(row[4 * x + 2], row[4 * x + 1], row[4 * x]) == window;
+        }
+        return client.IsRectEmpty() ? 0.0 : static_cast<double>(count) / (client.Width() * client.Height());
+    }
+
     ScriptedUser m_user;
 };
 
@@ -61,6 +78,8 @@ TEST_F(ScheduleDlgTest, TheFileIsAskedForOnlyWhenSavingAndARefusedSetChangesNoth
         EXPECT_LT(std::fabs(Picker(hDlg)->GetDate() - opened.m_dt), 2.0 / (24 * 60)) << "within a minute";
         EXPECT_FALSE(::IsWindowEnabled(PathEdit(hDlg)));
         EXPECT_EQ(TextOf(PathEdit(hDlg)), L"");
+        EXPECT_GT(WindowPixelsIn(Picker(hDlg)->GetSafeHwnd()), 0.5)
+            << "the picker shows from the first paint";
         m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
     });
     m_user.WhenModal([&](HWND hDlg) {
