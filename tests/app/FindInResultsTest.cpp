@@ -1,10 +1,12 @@
 // Finding rows of the result list by the beginning of their names: the find box of the "Result
 // List" toolbar with Enter, and the find dialog of Ctrl+F with "Find Next" in either direction;
-// both tell a text that is nowhere with "Cannot find the string".
+// both tell a text that is nowhere with "Cannot find the string". The picture of the dialog over
+// the list goes to build/app-dialogs-find.png.
 
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/FindDialog.h"
 #include "platform/controls/MessageBoxRecorder.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
@@ -85,6 +87,21 @@ protected:
         return items;
     }
 
+    // The main window with the find dialog over it, for looking: build/app-dialogs-find.png.
+    void SavePicture(HWND hDlg) {
+        m_pFrame->UpdateWindow();
+        ::UpdateWindow(hDlg);
+        CRect area;
+        m_pFrame->GetWindowRect(area);
+        CRect dialog;
+        ::GetWindowRect(hDlg, dialog);
+        area.UnionRect(area, dialog);
+        std::string error;
+        EXPECT_TRUE(platform::display::SaveScreenPng(
+            (dockingtest::BuildDir() / "app-dialogs-find.png").string(), &error, &area))
+            << error;
+    }
+
     controls::MessageBoxRecorder m_boxes;
 };
 
@@ -146,6 +163,8 @@ TEST_F(FindInResultsTest, TheFindDialogSearchesEitherWayAndTellsEachRunOffTheEnd
         Pump();
         EXPECT_EQ(SelectedRow(), steps[i].nSelected) << "Find Next " << i + 1;
         EXPECT_EQ(m_boxes.Texts().size(), steps[i].nMessages) << "Find Next " << i + 1;
+        if (i == 1)
+            SavePicture(hDlg);
     }
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>(2, kNotFound));
     // The dialog's text joins the find box's history, selected there.

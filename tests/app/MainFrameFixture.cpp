@@ -31,7 +31,8 @@ END_MESSAGE_MAP()
 
 int CResultTestView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CView::OnCreate(lpCreateStruct) == -1 ||
-        !m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 10, 10), this, IDC_RESULT_LIST))
+        !m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 10, 10), this,
+                       IDC_RESULT_LIST))
         return -1;
     return 0;
 }
