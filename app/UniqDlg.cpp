@@ -6,6 +6,49 @@
 #include "platform/afx/DataExchange.h"
 #include "platform/afx/MessageBox.h"
 
+#include <string_view>
+#include <utility>
+
+namespace uniqdlg {
+
+// The name and size texts of one row, each empty when its criterion is not ticked.
+class Cells {
+public:
+    void Read(const CListCtrl& list, int nRow, BOOL bName, BOOL bSize) {
+        m_name.Read(list, nRow, bName ? CMyQXVPListCtrl::kName : -1);
+        m_size.Read(list, nRow, bSize ? CMyQXVPListCtrl::kSize : -1);
+    }
+    std::wstring_view Name() const { return m_name.Text(); }
+    std::wstring_view Size() const { return m_size.Text(); }
+
+private:
+    class Cell {
+    public:
+        // Column -1 reads nothing. The buffer grows until the text no longer fills it.
+        void Read(const CListCtrl& list, int nRow, int nColumn) {
+            m_nLength = 0;
+            if (nColumn < 0)
+                return;
+            for (;;) {
+                m_nLength =
+                    list.GetItemText(nRow, nColumn, m_buffer.data(), static_cast<int>(m_buffer.size()));
+                if (m_nLength < static_cast<int>(m_buffer.size()) - 1)
+                    return;
+                m_buffer.resize(m_buffer.size() * 2);
+            }
+        }
+        std::wstring_view Text() const { return {m_buffer.data(), static_cast<size_t>(m_nLength)}; }
+
+    private:
+        std::vector<wchar_t> m_buffer = std::vector<wchar_t>(MAX_PATH + 1);
+        int m_nLength = 0;
+    };
+    Cell m_name;
+    Cell m_size;
+};
+
+} // namespace uniqdlg
+
 BEGIN_MESSAGE_MAP(CUniqDlg, CDialog)
 ON_BN_CLICKED(IDC_UNIQ_SELECT, &CUniqDlg::OnSelect)
 ON_BN_CLICKED(IDC_UNIQ_REMOVE, &CUniqDlg::OnUniq)
@@ -42,15 +85,15 @@ BOOL CUniqDlg::FindDuplicates(CMyQXVPListCtrl& list, BOOL bName, BOOL bSize, std
         return FALSE;
     }
     list.Sort(CMyQXVPListCtrl::kName, TRUE, FALSE);
-    CString strPrevName;
-    CString strPrevSize;
+    // The texts of this row and the one before, read into buffers kept from row to row: a
+    // string made for every cell cost more than the comparing.
+    uniqdlg::Cells previous;
+    uniqdlg::Cells current;
     for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
-        CString strName = bName ? list.GetItemText(nRow, CMyQXVPListCtrl::kName) : CString();
-        CString strSize = bSize ? list.GetItemText(nRow, CMyQXVPListCtrl::kSize) : CString();
-        if (nRow > 0 && strName == strPrevName && strSize == strPrevSize)
+        current.Read(list, nRow, bName, bSize);
+        if (nRow > 0 && current.Name() == previous.Name() && current.Size() == previous.Size())
             rows.push_back(nRow - 1);
-        strPrevName = std::move(strName);
-        strPrevSize = std::move(strSize);
+        std::swap(previous, current);
     }
     return TRUE;
 }

@@ -126,4 +126,15 @@ TEST_F(UniqueResultsTest, AListOfOneRowStaysAsItIs) {
     EXPECT_EQ(SelectedCount(), 0);
 }
 
+TEST_F(UniqueResultsTest, LongNamesAreComparedWhole) {
+    // Names longer than a path's usual limit, equal but for their last character.
+    const std::wstring stem(300, L'n');
+    List().AddItem(resulttest::Found(L"/1/", stem + L"1", 10));
+    List().AddItem(resulttest::Found(L"/2/", stem + L"2", 10));
+    List().AddItem(resulttest::Found(L"/3/", stem + L"2", 10));
+    Pump();
+    EXPECT_TRUE(CUniqDlg::RemoveDuplicates(List(), TRUE, TRUE));
+    EXPECT_EQ(resulttest::Names(List()), (Names{stem + L"1", stem + L"2"}));
+}
+
 } // namespace
