@@ -107,17 +107,50 @@ BOOL CMyQXVPListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 }
 
 void CMyQXVPListCtrl::AddItem(CFoundItem item) {
-    const auto index = static_cast<LPARAM>(m_results.size());
     m_results.push_back(std::move(item));
-    const CFoundItem& record = m_results.back();
+    InsertRow(static_cast<LPARAM>(m_results.size() - 1));
+}
 
+void CMyQXVPListCtrl::DeleteRows(const std::vector<int>& rows) {
+    // Each deletion moves every row below it, which for thousands of rows out of many costs
+    // seconds: then the list is made again, in one pass, from the records of the rows that stay.
+    constexpr std::size_t kRowsDeletedOneByOne = 64;
+    if (rows.size() <= kRowsDeletedOneByOne) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            DeleteItem(*it);
+        return;
+    }
+    constexpr UINT kKeptStates = LVIS_SELECTED | LVIS_FOCUSED;
+    std::vector<std::pair<LPARAM, UINT>> kept;
+    kept.reserve(static_cast<std::size_t>(GetItemCount()));
+    auto next = rows.begin();
+    for (int row = 0; row < GetItemCount(); ++row) {
+        if (next != rows.end() && *next == row) {
+            ++next;
+            continue;
+        }
+        kept.emplace_back(static_cast<LPARAM>(GetItemData(row)), GetItemState(row, kKeptStates));
+    }
+    SendMessage(WM_SETREDRAW, FALSE);
+    DeleteAllItems();
+    for (const auto& [record, state] : kept) {
+        const int row = InsertRow(record);
+        if (row >= 0 && state != 0)
+            SetItemState(row, state, kKeptStates);
+    }
+    SendMessage(WM_SETREDRAW, TRUE);
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+int CMyQXVPListCtrl::InsertRow(LPARAM index) {
+    const CFoundItem& record = m_results[static_cast<std::size_t>(index)];
     const bool folderLike = record.IsFolder() || record.IsNoDetails();
     const CString name = record.GetName();
     const int image = folderLike ? CShellList::kFolder : m_shellList.GetIconIndex(name);
     // The row carries its record's index from the start, so that no one ever sees a row without it.
     const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, GetItemCount(), name, 0, 0, image, index);
     if (row < 0)
-        return;
+        return row;
     if (!folderLike)
         SetItemText(row, kSize, FormatSize(record.GetSize()));
     SetItemText(row, kPath, record.GetFolder());
@@ -126,6 +159,7 @@ void CMyQXVPListCtrl::AddItem(CFoundItem item) {
         SetItemText(row, kModified, FormatDate(record.GetModified()));
         SetItemText(row, kAccessed, FormatDate(record.GetAccessed()));
     }
+    return row;
 }
 
 void CMyQXVPListCtrl::ClearResults() {

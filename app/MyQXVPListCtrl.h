@@ -30,6 +30,8 @@ public:
     void InitColumns();
     // Appends the record and shows it as the last row.
     void AddItem(CFoundItem item);
+    // Takes the rows (indexes in ascending order) out of the list; their records stay.
+    void DeleteRows(const std::vector<int>& rows);
     // Forgets every record and row.
     void ClearResults();
     // A copy of the row's record; throws CInvalidArgException for a row that does not exist.
@@ -62,6 +64,8 @@ private:
     };
     // The widths of the columns for the parent's present width.
     void FitColumnsToParent();
+    // Shows the record as the last row; the row's index, or -1.
+    int InsertRow(LPARAM index);
     const CFoundItem& Record(LPARAM lParam) const;
     std::wstring_view SortText(LPARAM lParam) const;
 

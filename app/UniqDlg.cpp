@@ -110,11 +110,10 @@ BOOL CUniqDlg::SelectDuplicates(CMyQXVPListCtrl& list, BOOL bName, BOOL bSize) {
 BOOL CUniqDlg::RemoveDuplicates(CMyQXVPListCtrl& list, BOOL bName, BOOL bSize) {
     // A row goes when its next row duplicates it in the sorted order; taking one out brings that
     // next row to its place, to be compared with the one after, so the rows that go are known
-    // before any goes. From the bottom up, each deletion leaves the indexes above it as they are.
+    // before any goes; the list takes them out together.
     std::vector<int> rows;
     if (!FindDuplicates(list, bName, bSize, rows))
         return FALSE;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        list.DeleteItem(*it);
+    list.DeleteRows(rows);
     return TRUE;
 }

@@ -118,6 +118,31 @@ TEST_F(MyQXVPListCtrlTest, ColumnsKeepTheirSharesOfTheWindowUntilTheUserSizesOne
     EXPECT_EQ(m_list.GetColumnWidth(CMyQXVPListCtrl::kAccessed), 900 / 6);
 }
 
+TEST_F(MyQXVPListCtrlTest, RowsDeletedTogetherLeaveTheOthersInOrderWithTheirSelection) {
+    for (const int taken : {3, 150}) { // one by one, and so many that the list is made again
+        SCOPED_TRACE(taken);
+        m_list.ClearResults();
+        for (int i = 0; i < 300; ++i)
+            m_list.AddItem(Found(L"/data/", (L"file" + std::to_wstring(i) + L".txt").c_str(), i));
+        std::vector<int> rows;
+        for (int row = 0; row < 2 * taken; row += 2)
+            rows.push_back(row);
+        m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        m_list.SetItemState(299, LVIS_SELECTED, LVIS_SELECTED);
+        m_list.DeleteRows(rows);
+
+        ASSERT_EQ(m_list.GetItemCount(), 300 - taken);
+        EXPECT_EQ(m_list.GetResultCount(), 300) << "the records stay";
+        EXPECT_EQ(m_list.GetItemText(0, CMyQXVPListCtrl::kName), CString(L"file1.txt"));
+        EXPECT_EQ(m_list.GetItemText(1, CMyQXVPListCtrl::kName), CString(L"file3.txt"));
+        EXPECT_EQ(m_list.GetResultItem(1).GetSize(), 3);
+        EXPECT_EQ(m_list.GetItemState(0, LVIS_SELECTED), UINT{LVIS_SELECTED});
+        EXPECT_EQ(m_list.GetItemState(1, LVIS_SELECTED), 0u);
+        EXPECT_EQ(m_list.GetItemState(m_list.GetItemCount() - 1, LVIS_SELECTED), UINT{LVIS_SELECTED});
+        EXPECT_EQ(m_list.GetSelectedCount(), 2u);
+    }
+}
+
 TEST_F(MyQXVPListCtrlTest, RowsOfFilesFoldersAndSharesShowWhatTheirRecordsHold) {
     const CTime moment(1'700'000'000);
     const std::wstring date = CMyQXVPListCtrl::FormatDate(moment).GetString();
