@@ -5,6 +5,7 @@
 
 #include "app/MyQXVPListCtrl.h"
 #include "app/UniqDlg.h"
+#include "bench/ResultWindow.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/kernel/FileAttributes.h"
 
@@ -36,28 +37,6 @@ std::vector<CFoundItem> MakeItems() {
     }
     return items;
 }
-
-class ResultWindow {
-public:
-    ResultWindow() {
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
-                          nullptr, nullptr);
-        m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 1000, 700), &m_parent, 1001);
-        m_list.InitColumns();
-    }
-    ~ResultWindow() { m_parent.DestroyWindow(); }
-
-    void Fill(const std::vector<CFoundItem>& items) {
-        m_list.ClearResults();
-        for (const CFoundItem& item : items)
-            m_list.AddItem(item);
-    }
-    CMyQXVPListCtrl& List() { return m_list; }
-
-private:
-    CWnd m_parent;
-    CMyQXVPListCtrl m_list;
-};
 
 void FindNoMatch(benchmark::State& state) {
     ResultWindow window;

@@ -5,6 +5,7 @@
 
 #include "app/MyQXVPListCtrl.h"
 #include "bench/ResultListRows.h"
+#include "bench/ResultWindow.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/kernel/FileAttributes.h"
 
@@ -39,37 +40,6 @@ std::vector<CFoundItem> MakeItems() {
     }
     return items;
 }
-
-class ResultWindow {
-public:
-    ResultWindow() {
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
-                          nullptr, nullptr);
-        m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 1000, 700), &m_parent, 1001);
-        m_list.InitColumns();
-    }
-    ~ResultWindow() { m_parent.DestroyWindow(); }
-
-    void Fill(const std::vector<CFoundItem>& items) {
-        for (const CFoundItem& item : items)
-            m_list.AddItem(item);
-    }
-    // What the list must keep of the rows' texts, terminators included.
-    size_t TextBytes() {
-        size_t bytes = 0;
-        for (int row = 0; row < m_list.GetItemCount(); ++row) {
-            for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
-                bytes += (m_list.GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
-            bytes += (m_list.GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
-        }
-        return bytes;
-    }
-    CMyQXVPListCtrl& List() { return m_list; }
-
-private:
-    CWnd m_parent;
-    CMyQXVPListCtrl m_list;
-};
 
 void SortByName(benchmark::State& state) {
     const std::vector<CFoundItem> items = MakeItems();

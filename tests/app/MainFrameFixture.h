@@ -11,6 +11,7 @@
 #include "app/Resource.h"
 #include "engine/BatchingResultSink.h"
 #include "engine/ResultSink.h"
+#include "platform/afx/ScriptedUser.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
 #include "platform/net/NetworkProvider.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mainframetest {
 
@@ -127,6 +129,25 @@ protected:
     std::unique_ptr<CBatchingResultSink> m_pBatching;
     std::shared_ptr<SlowNetwork> m_pNetwork = std::make_shared<SlowNetwork>();
     testsupport::TempDir m_files;
+};
+
+// The main window with a scripted user who answers the modal dialogs its commands run; a test fails
+// when steps were left unused or a dialog had to be closed for want of one.
+class MainFrameDialogTest : public MainFrameTest {
+protected:
+    void TearDown() override {
+        m_user.WaitForIdle();
+        EXPECT_EQ(m_user.PendingSteps(), 0u);
+        EXPECT_EQ(m_user.Problems(), std::vector<std::string>{});
+        MainFrameTest::TearDown();
+    }
+    // Chooses the command in the menu of that letter; its dialog is gone when this returns.
+    void RunFromMenu(BYTE letter, UINT nID) {
+        ASSERT_TRUE(ChooseMenuLine(letter, nID));
+        m_user.WaitForIdle();
+    }
+
+    platform::afx::ScriptedUser m_user;
 };
 
 } // namespace mainframetest

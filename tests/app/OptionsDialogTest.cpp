@@ -32,20 +32,10 @@ std::wstring TextOfControl(HWND hDlg, int id) {
     return text;
 }
 
-class OptionsDialogTest : public mainframetest::MainFrameTest {
+class OptionsDialogTest : public mainframetest::MainFrameDialogTest {
 protected:
-    void TearDown() override {
-        m_user.WaitForIdle();
-        EXPECT_EQ(m_user.PendingSteps(), 0u);
-        EXPECT_EQ(m_user.Problems(), std::vector<std::string>{});
-        MainFrameTest::TearDown();
-    }
-
     // Opens the sheet from the menu with the steps given; the sheet is gone when this returns.
-    void RunSettings() {
-        ASSERT_TRUE(ChooseMenuLine('T', ID_SETTINGS));
-        m_user.WaitForIdle();
-    }
+    void RunSettings() { RunFromMenu('T', ID_SETTINGS); }
 
     // The step that brings the page of that tab to the front, as the user clicks its tab.
     void ShowTab(int nTab) {
@@ -69,8 +59,6 @@ protected:
                 icons.push_back(icon);
         return icons;
     }
-
-    ScriptedUser m_user;
 };
 
 // Drags the slider's thumb past the end of its channel on that side.

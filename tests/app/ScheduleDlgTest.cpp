@@ -23,19 +23,9 @@ namespace {
 
 using platform::afx::ScriptedUser;
 
-class ScheduleDlgTest : public mainframetest::MainFrameTest {
+class ScheduleDlgTest : public mainframetest::MainFrameDialogTest {
 protected:
-    void TearDown() override {
-        m_user.WaitForIdle();
-        EXPECT_EQ(m_user.PendingSteps(), 0u);
-        EXPECT_EQ(m_user.Problems(), std::vector<std::string>{});
-        MainFrameTest::TearDown();
-    }
-
-    void RunSchedule() {
-        ASSERT_TRUE(ChooseMenuLine('T', ID_SCHEDULE_SEARCH));
-        m_user.WaitForIdle();
-    }
+    void RunSchedule() { RunFromMenu('T', ID_SCHEDULE_SEARCH); }
 
     static CQXVPDateTimeCtrl* Picker(HWND hDlg) {
         return dynamic_cast<CQXVPDateTimeCtrl*>(
@@ -65,8 +55,6 @@ protected:
         }
         return client.IsRectEmpty() ? 0.0 : static_cast<double>(count) / (client.Width() * client.Height());
     }
-
-    ScriptedUser m_user;
 };
 
 TEST_F(ScheduleDlgTest, TheFileIsAskedForOnlyWhenSavingAndARefusedSetChangesNothing) {

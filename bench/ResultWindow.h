@@ -1,0 +1,44 @@
+#pragma once
+// The program's result list in a window of its own, as the benchmarks of the list fill it: the
+// found items added as the batching sink hands them over.
+
+#include "app/MyQXVPListCtrl.h"
+#include "platform/afx/AfxWin.h"
+
+#include <cstddef>
+#include <vector>
+
+class ResultWindow {
+public:
+    ResultWindow() {
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), L"bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
+                          nullptr, nullptr);
+        m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 1000, 700), &m_parent, 1001);
+        m_list.InitColumns();
+    }
+    ~ResultWindow() { m_parent.DestroyWindow(); }
+    ResultWindow(const ResultWindow&) = delete;
+    ResultWindow& operator=(const ResultWindow&) = delete;
+
+    // The list cleared, then the items added.
+    void Fill(const std::vector<CFoundItem>& items) {
+        m_list.ClearResults();
+        for (const CFoundItem& item : items)
+            m_list.AddItem(item);
+    }
+    // What the list must keep of the rows' texts, terminators included.
+    std::size_t TextBytes() {
+        std::size_t bytes = 0;
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
+                bytes += (m_list.GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
+            bytes += (m_list.GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
+        }
+        return bytes;
+    }
+    CMyQXVPListCtrl& List() { return m_list; }
+
+private:
+    CWnd m_parent;
+    CMyQXVPListCtrl m_list;
+};
