@@ -1,6 +1,7 @@
 // Deleting, renaming and moving local files for the program, on the file system's own calls: a
 // rename never replaces what is there (the kernel refuses it rather than us checking first), and
 // a move to another file system copies into a name that was free and then deletes the source.
+// A delete the user may take back moves each entry into the desktop's trash (Trash.h).
 
 #include "platform/shell/ShellApi.h"
 
@@ -10,6 +11,7 @@
 #include "platform/kernel/ErrorText.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
+#include "platform/shell/Trash.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -88,6 +90,8 @@ private:
         return m_op.wFunc == FO_DELETE ? L"delete" : m_op.wFunc == FO_RENAME ? L"rename" : L"move";
     }
 
+    bool ToTrash() const { return m_op.wFunc == FO_DELETE && (m_op.fFlags & FOF_ALLOWUNDO); }
+
     // Shows the failure unless the caller shows its own, and answers it.
     DWORD Fail(const std::wstring& path, DWORD error) {
         if (!(m_op.fFlags & FOF_NOERRORUI)) {
@@ -96,9 +100,10 @@ private:
             const std::wstring caption = m_op.wFunc == FO_DELETE   ? L"Error Deleting File or Folder"
                                          : m_op.wFunc == FO_RENAME ? L"Error Renaming File or Folder"
                                                                    : L"Error Moving File or Folder";
-            MessageBoxW(m_op.hwnd,
-                        (L"Cannot " + std::wstring(Verb()) + L" " + NameOf(path) + L": " + reason).c_str(),
-                        caption.c_str(), MB_OK | MB_ICONERROR);
+            const std::wstring what = ToTrash() ? L"move " + NameOf(path) + L" to the Trash"
+                                                : std::wstring(Verb()) + L" " + NameOf(path);
+            MessageBoxW(m_op.hwnd, (L"Cannot " + what + L": " + reason).c_str(), caption.c_str(),
+                        MB_OK | MB_ICONERROR);
         }
         return error;
     }
@@ -110,12 +115,15 @@ private:
         if (paths.size() == 1) {
             std::error_code ignored;
             const bool folder = fs::is_directory(text::WideToUtf8(paths[0]), ignored);
-            question = L"Are you sure you want to permanently delete '" + NameOf(paths[0]) + L"'" +
-                       (folder ? L" and all its contents?" : L"?");
+            const std::wstring name = L"'" + NameOf(paths[0]) + L"'";
+            question = ToTrash() ? L"Are you sure you want to move " + name + L" to the Trash?"
+                                 : L"Are you sure you want to permanently delete " + name +
+                                       (folder ? L" and all its contents?" : L"?");
             caption = folder ? L"Confirm Folder Delete" : L"Confirm File Delete";
         } else {
-            question = L"Are you sure you want to permanently delete these " + std::to_wstring(paths.size()) +
-                       L" items?";
+            const std::wstring items = L"these " + std::to_wstring(paths.size()) + L" items";
+            question = ToTrash() ? L"Are you sure you want to move " + items + L" to the Trash?"
+                                 : L"Are you sure you want to permanently delete " + items + L"?";
             caption = L"Confirm Multiple File Delete";
         }
         return MessageBoxW(m_op.hwnd, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING) == IDYES;
@@ -126,19 +134,24 @@ private:
             m_op.fAnyOperationsAborted = TRUE;
             return ERROR_CANCELLED;
         }
+        const platform::shell::Trash trash;
         for (const std::wstring& path : paths) {
-            const fs::path file = text::WideToUtf8(path);
-            std::error_code error;
-            // A link goes, never what it points to.
-            const fs::file_status status = fs::symlink_status(file, error);
-            if (!error && !fs::exists(status))
-                return Fail(path, ERROR_FILE_NOT_FOUND);
-            if (!error)
-                fs::remove_all(file, error);
-            if (error)
-                return Fail(path, platform::kernel::ErrorFromErrno(error.value()));
+            const std::string file = text::WideToUtf8(path);
+            if (const DWORD error = ToTrash() ? trash.Put(file) : DeleteForGood(file))
+                return Fail(path, error);
         }
         return ERROR_SUCCESS;
+    }
+
+    // A link goes, never what it points to.
+    static DWORD DeleteForGood(const fs::path& file) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (!error && !fs::exists(status))
+            return ERROR_FILE_NOT_FOUND;
+        if (!error)
+            fs::remove_all(file, error);
+        return error ? platform::kernel::ErrorFromErrno(error.value()) : ERROR_SUCCESS;
     }
 
     // Puts the entry under the name in the folder, the name numbered when it is taken and the

@@ -103,6 +103,9 @@ constexpr UINT FO_RENAME = 0x0004;
 using FILEOP_FLAGS = WORD;
 constexpr FILEOP_FLAGS FOF_RENAMEONCOLLISION = 0x0008;
 constexpr FILEOP_FLAGS FOF_NOCONFIRMATION = 0x0010;
+// With FO_DELETE: each entry goes to the desktop's trash, from where the user can put it back,
+// instead of being deleted for good. Other operations leave nothing to take back and ignore it.
+constexpr FILEOP_FLAGS FOF_ALLOWUNDO = 0x0040;
 constexpr FILEOP_FLAGS FOF_NOERRORUI = 0x0400;
 
 struct SHFILEOPSTRUCTW {
@@ -116,11 +119,13 @@ struct SHFILEOPSTRUCTW {
     PCWSTR lpszProgressTitle;
 };
 
-// Local files and folders deleted for good (after the user confirms it, unless
-// FOF_NOCONFIRMATION), renamed (pFrom one path, pTo its new path) or moved into the folder pTo.
-// Nothing is ever overwritten: a name that is taken fails the entry, or with
-// FOF_RENAMEONCOLLISION the entry takes the first free name "name (2).ext", "name (3).ext"...
-// Entries are handled in order and the first failure ends the operation, shown to the user in a
-// message box unless FOF_NOERRORUI. 0 when every entry was handled; the error otherwise, and
+// Local files and folders deleted for good, or with FOF_ALLOWUNDO moved to the desktop's trash
+// (after the user confirms it, unless FOF_NOCONFIRMATION), renamed (pFrom one path, pTo its new
+// path) or moved into the folder pTo. Nothing is ever overwritten: a name that is taken fails the
+// entry, or with FOF_RENAMEONCOLLISION the entry takes the first free name "name (2).ext",
+// "name (3).ext"... An entry that no trash on its file system will take fails; it is neither
+// deleted for good nor copied elsewhere. Entries are handled in order and the first failure ends
+// the operation, shown to the user in a message box unless FOF_NOERRORUI: the entries before it
+// stay deleted, trashed or moved. 0 when every entry was handled; the error otherwise, and
 // ERROR_CANCELLED with fAnyOperationsAborted set when the user declined.
 int SHFileOperationW(SHFILEOPSTRUCTW* lpFileOp);

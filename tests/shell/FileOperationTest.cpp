@@ -1,62 +1,10 @@
-#include "platform/shell/ShellApi.h"
+#include "tests/shell/FileOperationFixture.h"
 
-#include "platform/base/WinError.h"
-#include "platform/controls/MessageBoxRecorder.h"
-#include "tests/support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace shelltest {
 namespace {
-
-namespace fs = std::filesystem;
-using platform::controls::MessageBoxRecorder;
-
-// Paths as the shell takes them: each ended by a NUL, the list by a second one.
-std::wstring List(std::initializer_list<fs::path> paths) {
-    std::wstring list;
-    for (const fs::path& path : paths)
-        list += path.wstring() + L'\0';
-    return list + L'\0';
-}
-
-void Write(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return in ? content.str() : "<missing>";
-}
-
-class FileOperationTest : public testing::Test {
-protected:
-    int Run(UINT function, const std::wstring& from, const std::wstring& to = std::wstring(1, L'\0'),
-            FILEOP_FLAGS flags = 0) {
-        SHFILEOPSTRUCTW op{};
-        op.wFunc = function;
-        op.pFrom = from.c_str();
-        op.pTo = to.c_str();
-        op.fFlags = flags;
-        m_aborted = TRUE;
-        const int result = SHFileOperationW(&op);
-        m_aborted = op.fAnyOperationsAborted;
-        return result;
-    }
-
-    fs::path operator/(const std::string& name) const { return m_dir / name; }
-
-    testsupport::TempDir m_dir;
-    MessageBoxRecorder m_user{IDYES};
-    BOOL m_aborted = FALSE;
-};
 
 TEST_F(FileOperationTest, DeleteAsksFirstAndRemovesForGood) {
     Write(*this / "a.txt", "a");
@@ -196,3 +144,4 @@ TEST_F(FileOperationTest, OnlyLocalPathsAreTouched) {
 }
 
 } // namespace
+} // namespace shelltest
