@@ -143,8 +143,11 @@ private:
         return ERROR_SUCCESS;
     }
 
-    // A link goes, never what it points to.
+    // A link goes, never what it points to; the root of the file system never goes.
     static DWORD DeleteForGood(const fs::path& file) {
+        const fs::path normal = file.lexically_normal();
+        if (normal == normal.root_path())
+            return ERROR_ACCESS_DENIED;
         std::error_code error;
         const fs::file_status status = fs::symlink_status(file, error);
         if (!error && !fs::exists(status))
