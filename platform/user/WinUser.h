@@ -103,6 +103,15 @@ struct STYLESTRUCT {
     DWORD styleNew;
 };
 
+// What WM_COPYDATA carries (lParam): a word of the sender's choosing and cbData bytes at lpData.
+// The receiver reads the bytes only while it handles the message.
+struct COPYDATASTRUCT {
+    ULONG_PTR dwData;
+    DWORD cbData;
+    PVOID lpData;
+};
+using PCOPYDATASTRUCT = COPYDATASTRUCT*;
+
 // Messages.
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
