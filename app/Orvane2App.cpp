@@ -50,6 +50,9 @@ BOOL COrvane2App::InitInstance() {
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->SetWindowText(strProduct);
+    // Only now, with the window made and its saved layout applied: the first start's frame reads 0
+    // and hides the options pane before a layout exists to say otherwise.
+    WriteProfileInt(L"Settings", L"first_start", 1);
     return TRUE;
 }
 

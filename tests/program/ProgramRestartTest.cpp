@@ -106,5 +106,17 @@ TEST_F(ProgramRestartTest, TheLayoutThePanesAndTheMaskHistoryComeBack) {
     EXPECT_EQ(after.masks, before.masks);
 }
 
+TEST_F(ProgramRestartTest, TheFirstStartIsRememberedAndTheOptionsPaneStaysAsTheUserLeftIt) {
+    // The registry was empty: this is the first start, and the options pane starts hidden.
+    EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
+    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", 0), 1u);
+
+    // The user never showed the pane: the next start keeps it hidden, by the layout left behind.
+    Close();
+    Start();
+    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", 0), 1u);
+    EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
+}
+
 } // namespace
 } // namespace programtest
