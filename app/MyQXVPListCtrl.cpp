@@ -113,33 +113,32 @@ void CMyQXVPListCtrl::AddItem(CFoundItem item) {
 
 void CMyQXVPListCtrl::DeleteRows(const std::vector<int>& rows) {
     // Each deletion moves every row below it, which for thousands of rows out of many costs
-    // seconds: then the list is made again, in one pass, from the records of the rows that stay.
+    // seconds. Then a stable sort first puts the rows that go after the others, each keeping its
+    // order, texts and states, and they go from the end, where a deletion moves nothing.
     constexpr std::size_t kRowsDeletedOneByOne = 64;
     if (rows.size() <= kRowsDeletedOneByOne) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             DeleteItem(*it);
         return;
     }
-    constexpr UINT kKeptStates = LVIS_SELECTED | LVIS_FOCUSED;
-    std::vector<std::pair<LPARAM, UINT>> kept;
-    kept.reserve(static_cast<std::size_t>(GetItemCount()));
-    auto next = rows.begin();
-    for (int row = 0; row < GetItemCount(); ++row) {
-        if (next != rows.end() && *next == row) {
-            ++next;
-            continue;
-        }
-        kept.emplace_back(static_cast<LPARAM>(GetItemData(row)), GetItemState(row, kKeptStates));
+    const int nCount = GetItemCount();
+    std::vector<char> going(static_cast<std::size_t>(nCount));
+    for (const int row : rows) {
+        if (row >= 0 && row < nCount)
+            going[static_cast<std::size_t>(row)] = 1;
     }
+    const auto nGoing = static_cast<int>(std::count(going.begin(), going.end(), 1));
     SendMessage(WM_SETREDRAW, FALSE);
-    DeleteAllItems();
-    for (const auto& [record, state] : kept) {
-        const int row = InsertRow(record);
-        if (row >= 0 && state != 0)
-            SetItemState(row, state, kKeptStates);
-    }
+    SortItemsEx(&CompareGoing, reinterpret_cast<DWORD_PTR>(&going));
+    for (int row = nCount - 1; row >= nCount - nGoing; --row)
+        DeleteItem(row);
     SendMessage(WM_SETREDRAW, TRUE);
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+int CMyQXVPListCtrl::CompareGoing(LPARAM row1, LPARAM row2, LPARAM going) {
+    const auto& flags = *reinterpret_cast<const std::vector<char>*>(going);
+    return flags[static_cast<std::size_t>(row1)] - flags[static_cast<std::size_t>(row2)];
 }
 
 int CMyQXVPListCtrl::InsertRow(LPARAM index) {
@@ -191,14 +190,24 @@ void CMyQXVPListCtrl::SetItemPath(int nRow, const CString& strPath) {
 
 void CMyQXVPListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd) {
     if (iColumn == kName || iColumn == kPath) {
+        // The block is sized first: grown as it filled, it was copied again and again.
+        const auto textOf = [iColumn](const CFoundItem& record) {
+            return iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView());
+        };
+        std::size_t nChars = 0;
         m_sortTexts.spans.reserve(m_results.size());
         for (const CFoundItem& record : m_results) {
-            const std::wstring_view text =
-                iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView());
-            m_sortTexts.spans.emplace_back(static_cast<std::uint32_t>(m_sortTexts.chars.size()),
+            const std::wstring_view text = textOf(record);
+            m_sortTexts.spans.emplace_back(static_cast<std::uint32_t>(nChars),
                                            static_cast<std::uint32_t>(text.size()));
-            for (const wchar_t ch : text)
-                m_sortTexts.chars.push_back(platform::text::ToLower(ch));
+            nChars += text.size();
+        }
+        m_sortTexts.chars.resize(nChars);
+        auto span = m_sortTexts.spans.begin();
+        for (const CFoundItem& record : m_results) {
+            const std::wstring_view text = textOf(record);
+            std::transform(text.begin(), text.end(), m_sortTexts.chars.begin() + (span++)->first,
+                           &platform::text::ToLower);
         }
     }
     CQXVPListCtrl::Sort(iColumn, bAscending, bAdd);

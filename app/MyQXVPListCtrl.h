@@ -64,6 +64,8 @@ private:
     };
     // The widths of the columns for the parent's present width.
     void FitColumnsToParent();
+    // Orders rows by index: those flagged in the vector<char> at `going` after the others.
+    static int CompareGoing(LPARAM row1, LPARAM row2, LPARAM going);
     // Shows the record as the last row; the row's index, or -1.
     int InsertRow(LPARAM index);
     const CFoundItem& Record(LPARAM lParam) const;

@@ -64,8 +64,9 @@ private:
     // The text to show or compare: from the row, or from the parent for a callback text.
     std::wstring Text(int item, int subItem);
     int Image(int item);
-    // Copies text into a caller's buffer the way every text query does; returns the length copied.
-    static int CopyText(std::wstring_view text, LPWSTR buffer, int size);
+    // Copies a sub-item's text into a caller's buffer the way every text query does; returns the
+    // length copied. A stored text goes straight from its row: a list is read row by row.
+    int CopyText(int item, int subItem, LPWSTR buffer, int size);
     LRESULT NotifyItem(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed,
                        POINT pt = {});
 

@@ -22,9 +22,17 @@ std::wstring_view TextOf(LPCWSTR text) {
 
 } // namespace
 
-int ListView::CopyText(std::wstring_view text, LPWSTR buffer, int size) {
+int ListView::CopyText(int item, int subItem, LPWSTR buffer, int size) {
     if (buffer == nullptr || size <= 0) {
         return 0;
+    }
+    std::wstring asked;
+    std::wstring_view text;
+    if (Valid(item) && subItem >= 0 && !m_rows[item].texts.IsCallback(subItem)) {
+        text = m_rows[item].texts.Get(subItem);
+    } else {
+        asked = Text(item, subItem);
+        text = asked;
     }
     const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
     std::wmemcpy(buffer, text.data(), n);
@@ -180,7 +188,7 @@ LRESULT ListView::GetItem(LVITEMW* item) {
         if ((item->mask & LVIF_NORECOMPUTE) != 0 && row.texts.IsCallback(item->iSubItem)) {
             item->pszText = LPSTR_TEXTCALLBACKW;
         } else {
-            CopyText(Text(item->iItem, item->iSubItem), item->pszText, item->cchTextMax);
+            CopyText(item->iItem, item->iSubItem, item->pszText, item->cchTextMax);
         }
     }
     if (!Valid(item->iItem)) {
@@ -205,7 +213,7 @@ LRESULT ListView::GetItemText(int item, LVITEMW* target) {
     if (target == nullptr || !Valid(item)) {
         return 0;
     }
-    return CopyText(Text(item, target->iSubItem), target->pszText, target->cchTextMax);
+    return CopyText(item, target->iSubItem, target->pszText, target->cchTextMax);
 }
 
 LRESULT ListView::DeleteItem(int item) {

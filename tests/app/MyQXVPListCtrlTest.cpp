@@ -129,6 +129,7 @@ TEST_F(MyQXVPListCtrlTest, RowsDeletedTogetherLeaveTheOthersInOrderWithTheirSele
             rows.push_back(row);
         m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
         m_list.SetItemState(299, LVIS_SELECTED, LVIS_SELECTED);
+        m_list.SetItemState(5, LVIS_FOCUSED, LVIS_FOCUSED);
         m_list.DeleteRows(rows);
 
         ASSERT_EQ(m_list.GetItemCount(), 300 - taken);
@@ -140,6 +141,7 @@ TEST_F(MyQXVPListCtrlTest, RowsDeletedTogetherLeaveTheOthersInOrderWithTheirSele
         EXPECT_EQ(m_list.GetItemState(1, LVIS_SELECTED), 0u);
         EXPECT_EQ(m_list.GetItemState(m_list.GetItemCount() - 1, LVIS_SELECTED), UINT{LVIS_SELECTED});
         EXPECT_EQ(m_list.GetSelectedCount(), 2u);
+        EXPECT_EQ(m_list.GetNextItem(-1, LVNI_FOCUSED), 2) << "the focus stays with file5.txt";
     }
 }
 
