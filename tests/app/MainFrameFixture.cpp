@@ -10,6 +10,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/net/Net.h"
 #include "platform/user/InputDriver.h"
+#include "tests/app/MenuLines.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
@@ -200,32 +201,12 @@ void MainFrameTest::Pump() {
 }
 
 CQXVPPopupMenu* MainFrameTest::OpenMenu(BYTE letter) {
-    input::PressKey(VK_MENU);
-    Pump();
-    input::TypeKey(letter);
-    Pump();
-    input::ReleaseKey(VK_MENU);
-    Pump();
-    return CQXVPPopupMenu::GetActiveMenu();
+    return apptest::OpenMenuWithKeys(letter, [this] { Pump(); });
 }
-
-namespace {
-
-// The line of the command in the open menu, or null.
-CQXVPToolbarButton* LineOf(CQXVPPopupMenu& menu, UINT nID) {
-    CQXVPPopupMenuBar* pLines = menu.GetMenuBar();
-    for (int i = 0; i < pLines->GetCount(); ++i) {
-        if (pLines->GetButton(i)->m_nID == nID)
-            return pLines->GetButton(i);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 int MainFrameTest::MenuLineStyle(BYTE letter, UINT nID) {
     CQXVPPopupMenu* pMenu = OpenMenu(letter);
-    const CQXVPToolbarButton* pLine = pMenu != nullptr ? LineOf(*pMenu, nID) : nullptr;
+    const CQXVPToolbarButton* pLine = pMenu != nullptr ? apptest::MenuLineOf(*pMenu, nID) : nullptr;
     const int nStyle = pLine != nullptr ? static_cast<int>(pLine->m_nStyle) : -1;
     for (int i = 0; i < 2 && CQXVPPopupMenu::GetActiveMenu() != nullptr; ++i) {
         input::TypeKey(VK_ESCAPE);
@@ -241,21 +222,7 @@ bool MainFrameTest::ChooseMenuLine(BYTE letter, UINT nID) {
 }
 
 bool MainFrameTest::ClickMenuLine(UINT nID) {
-    CQXVPPopupMenu* pMenu = CQXVPPopupMenu::GetActiveMenu();
-    const CQXVPToolbarButton* pLine = pMenu != nullptr ? LineOf(*pMenu, nID) : nullptr;
-    if (pLine == nullptr)
-        return false;
-    CRect rect = pLine->Rect();
-    pMenu->GetMenuBar()->ClientToScreen(rect);
-    input::MoveMouse(rect.CenterPoint() + CPoint(1, 0));
-    Pump();
-    input::MoveMouse(rect.CenterPoint());
-    Pump();
-    input::PressButton();
-    Pump();
-    input::ReleaseButton();
-    Pump();
-    return true;
+    return apptest::ClickMenuLine(nID, [this] { Pump(); });
 }
 
 void MainFrameTest::TypeInBox(UINT nBox, const wchar_t* text) {

@@ -14,6 +14,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
+#include "tests/app/MenuLines.h"
 #include "tests/program/GatedSink.h"
 #include "tests/program/GeneratedTree.h"
 #include "tests/toolbars/RegistryScope.h"
@@ -206,6 +207,13 @@ protected:
             masks.push_back(mask.Str());
         }
         return masks;
+    }
+    // The user opens the menu bar's menu of the letter with Alt and clicks the command's line; a
+    // modal dialog the command opens runs its scripted steps before this returns. Whether the line
+    // was there.
+    bool ChooseMenuLine(BYTE letter, UINT nID) {
+        const auto pump = [this] { m_user.WaitForIdle(); };
+        return apptest::OpenMenuWithKeys(letter, pump) != nullptr && apptest::ClickMenuLine(nID, pump);
     }
     // The user clicks the tab of that label on a tab window among the window's descendants.
     void ClickTab(CWnd& window, const wchar_t* label) {
