@@ -12,7 +12,8 @@
 // Sources: MainFrame.cpp (creation, bars, closing, the toolbar reset), MainFrameSearch.cpp (Start,
 // Stop, progress, the schedule), MainFrameCommands.cpp (result, bar, file and link commands),
 // MainFrameParameters.cpp (loading and saving the search parameter file), MainFrameSettings.cpp
-// (the options sheet and the schedule dialog).
+// (the options sheet and the schedule dialog), MainFrameResultCommands.cpp (copying, moving,
+// renaming and deleting the selected rows' files, and taking rows out of the list).
 // User-interface thread only, but for the atomic flags.
 
 #include "app/ExtendedOptionsPanel.h"
@@ -131,6 +132,12 @@ protected:
     // ---- Settings and the schedule (MainFrameSettings.cpp) ----
     void OnSettings();
     void OnScheduleSearch();
+    // ---- The selected rows' files (MainFrameResultCommands.cpp) ----
+    void OnCopyFiles();
+    void OnCopyPath();
+    void OnMoveTo();
+    void OnRenameFile();
+    void OnDeleteItemsFromList();
 
     DECLARE_MESSAGE_MAP()
 

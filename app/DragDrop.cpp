@@ -1,0 +1,89 @@
+// The clipboard's file list and text, and single-entry renames through the shell.
+
+#include "app/DragDrop.h"
+
+#include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/GlobalMemory.h"
+#include "platform/kernel/LastError.h"
+#include "platform/kernel/Path.h"
+#include "platform/user/Clipboard.h"
+#include "platform/user/ClipboardExchange.h"
+
+namespace {
+
+// Numbers beyond this are not tried: something else is wrong by then.
+constexpr int kMaxNumberedName = 10000;
+
+// The shell's form of a list of paths: each path ended by a NUL, the list by a second one.
+std::vector<wchar_t> ShellPathList(const CString& strPath) {
+    std::vector<wchar_t> list(strPath.GetString(), strPath.GetString() + strPath.GetLength());
+    list.insert(list.end(), 2, L'\0');
+    return list;
+}
+
+// Puts the block on the clipboard, opened by the owner, in place of all it held; the block is
+// freed when the clipboard does not take it.
+BOOL PlaceOnClipboard(HWND hOwner, UINT uFormat, HGLOBAL hBlock) {
+    if (hBlock == nullptr)
+        return FALSE;
+    if (!::OpenClipboard(hOwner)) {
+        ::GlobalFree(hBlock);
+        return FALSE;
+    }
+    ::EmptyClipboard();
+    const BOOL bPlaced = ::SetClipboardData(uFormat, hBlock) != nullptr;
+    if (!bPlaced)
+        ::GlobalFree(hBlock);
+    ::CloseClipboard();
+    return bPlaced;
+}
+
+} // namespace
+
+BOOL CDragDrop::CopyToClipboard(const std::vector<std::wstring>& paths) {
+    if (paths.empty())
+        return FALSE;
+    return PlaceOnClipboard(nullptr, CF_HDROP, platform::user::DropBlock(paths));
+}
+
+BOOL CDragDrop::CopyTextToClipboard(HWND hOwner, const std::wstring& text) {
+    return PlaceOnClipboard(hOwner, CF_UNICODETEXT, platform::user::TextBlock(text));
+}
+
+int CDragDrop::Rename(HWND hOwner, const CString& strFrom, const CString& strTo, FILEOP_FLAGS fFlags) {
+    if (strFrom == strTo)
+        return ERROR_SUCCESS;
+    const std::vector<wchar_t> from = ShellPathList(strFrom);
+    const std::vector<wchar_t> to = ShellPathList(strTo);
+    SHFILEOPSTRUCTW op{};
+    op.hwnd = hOwner;
+    op.wFunc = FO_RENAME;
+    op.pFrom = from.data();
+    op.pTo = to.data();
+    op.fFlags = fFlags;
+    return ::SHFileOperationW(&op);
+}
+
+CString CDragDrop::NumberedName(const CString& strName, int nNumber) {
+    const CString strSuffix = L" (" + CString(std::to_wstring(nNumber).c_str()) + L")";
+    const int nDot = strName.ReverseFind(L'.');
+    if (nDot <= 0)
+        return strName + strSuffix;
+    return strName.Left(nDot) + strSuffix + strName.Mid(nDot);
+}
+
+CString CDragDrop::FirstFreeName(const CString& strFolder, const CString& strName) {
+    for (int nNumber = 2; nNumber <= kMaxNumberedName; ++nNumber) {
+        const CString strCandidate = NumberedName(strName, nNumber);
+        if (IsGone(LookUp(platform::path::Join(strFolder.View(), strCandidate.View()))))
+            return strCandidate;
+    }
+    return CString();
+}
+
+DWORD CDragDrop::LookUp(const CString& strPath) {
+    if (::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES)
+        return ERROR_SUCCESS;
+    const DWORD dwError = ::GetLastError();
+    return dwError == ERROR_SUCCESS ? static_cast<DWORD>(ERROR_FILE_NOT_FOUND) : dwError;
+}
