@@ -4,6 +4,8 @@
 
 #include "app/Orvane2View.h"
 
+#include "app/DragDrop.h"
+
 #include "platform/afx/MessageBox.h"
 #include "platform/base/WinError.h"
 #include "platform/controls/CommCtrl.h"
@@ -14,16 +16,7 @@
 #include "platform/kernel/Path.h"
 #include "platform/shell/ShellApi.h"
 
-#include <vector>
-
 namespace {
-
-// A list of one path for the shell's file operations: the path, then two NULs.
-std::vector<wchar_t> PathList(const CString& strPath) {
-    std::vector<wchar_t> list(strPath.GetString(), strPath.GetString() + strPath.GetLength());
-    list.insert(list.end(), 2, L'\0');
-    return list;
-}
 
 // A name the entry can take in its own folder: not empty, not "." or "..", and without the
 // folder's separator, which would move the entry somewhere else.
@@ -47,6 +40,14 @@ void Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fMa
     const CString strReason(
         platform::kernel::SystemErrorText(::GetLastError()).value_or(L"The shell failed."));
     AfxMessageBox(CString(lpszWhat) + L" " + strPath + L":\n\n" + strReason, MB_OK | MB_ICONERROR);
+}
+
+// Told the way the shell tells the renames it cannot do: the entry's name and the reason.
+void TellRenameFailed(HWND hOwner, const CString& strName, DWORD dwError) {
+    const CString strText =
+        L"Cannot rename " + strName + L": " +
+        CString(platform::kernel::SystemErrorText(dwError).value_or(L"The operation failed."));
+    ::MessageBoxW(hOwner, strText, L"Error Renaming File or Folder", MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -111,28 +112,41 @@ void COrvane2View::OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void COrvane2View::RenameRow(int nRow, const CString& strNewName) {
     const CString strFolder = RowFolder(nRow);
-    const CString strOldPath = EntryPath(strFolder, m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kName));
+    const CString strOldName = m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kName);
+    const CString strOldPath = EntryPath(strFolder, strOldName);
     const CString strNewPath = EntryPath(strFolder, strNewName);
     if (strNewPath == strOldPath)
         return;
     if (!IsPlainName(strNewName, strFolder)) {
-        // Told the way the shell tells the names it refuses.
-        const CString strText =
-            L"Cannot rename " + m_wndList.GetItemText(nRow, CMyQXVPListCtrl::kName) + L": " +
-            CString(
-                platform::kernel::SystemErrorText(ERROR_INVALID_NAME).value_or(L"The name is not valid."));
-        ::MessageBoxW(m_hWnd, strText, L"Error Renaming File or Folder", MB_OK | MB_ICONERROR);
+        TellRenameFailed(m_hWnd, strOldName, ERROR_INVALID_NAME);
         return;
     }
-    // Whole paths, however long the file system allows them; a name that is taken fails the
-    // rename, with the shell's message, and nothing is overwritten or renamed to another name.
-    const std::vector<wchar_t> from = PathList(strOldPath);
-    const std::vector<wchar_t> to = PathList(strNewPath);
-    SHFILEOPSTRUCTW op{};
-    op.hwnd = m_hWnd;
-    op.wFunc = FO_RENAME;
-    op.pFrom = from.data();
-    op.pTo = to.data();
-    if (::SHFileOperationW(&op) == 0 && !op.fAnyOperationsAborted)
-        m_wndList.SetItemPath(nRow, strNewPath);
+    // Whole paths, however long the file system allows them. A name that is taken is never
+    // overwritten: the user may take the first free numbered name instead, asked again when that
+    // one is taken too before the rename gets to it.
+    CString strTarget = strNewPath;
+    for (;;) {
+        const int nError = CDragDrop().Rename(m_hWnd, strOldPath, strTarget, FOF_NOERRORUI);
+        if (nError == ERROR_SUCCESS) {
+            // The question let messages through; the row may have gone meanwhile.
+            if (nRow < m_wndList.GetItemCount() && RowPath(nRow) == strOldPath)
+                m_wndList.SetItemPath(nRow, strTarget);
+            return;
+        }
+        if (nError != ERROR_ALREADY_EXISTS || CDragDrop::LookUp(strTarget) != ERROR_SUCCESS) {
+            TellRenameFailed(m_hWnd, strOldName, static_cast<DWORD>(nError));
+            return;
+        }
+        const CString strFree = CDragDrop::FirstFreeName(strFolder, strNewName);
+        if (strFree.IsEmpty()) {
+            TellRenameFailed(m_hWnd, strOldName, ERROR_ALREADY_EXISTS);
+            return;
+        }
+        const CString strTaken = platform::path::SplitLast(strTarget.View()).name;
+        const CString strQuestion = L"A file named '" + strTaken + L"' already exists in " + strFolder +
+                                    L". Rename to '" + strFree + L"' instead?";
+        if (::MessageBoxW(m_hWnd, strQuestion, L"Rename File", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        strTarget = EntryPath(strFolder, strFree);
+    }
 }

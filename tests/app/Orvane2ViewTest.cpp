@@ -339,10 +339,30 @@ TEST_F(Orvane2ViewRenameTest, NothingIsRenamedOrOverwrittenWhenTheNameIsTheSameT
         EXPECT_EQ(m_boxes.Texts().size(), boxesBefore + (c.box ? 1 : 0)) << name;
     }
     const auto boxes = m_boxes.Boxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.front().caption, L"Error Renaming File or Folder");
-    EXPECT_EQ(boxes.front().text.rfind(L"Cannot rename mine.txt: ", 0), 0u)
-        << platform::text::WideToUtf8(boxes.front().text);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, L"A file named 'taken.txt' already exists in " + Folder() +
+                                 L". Rename to 'taken (2).txt' instead?")
+        << "asked, and the answer was not Yes";
+    EXPECT_EQ(boxes[1].caption, L"Error Renaming File or Folder");
+    EXPECT_EQ(boxes[1].text.rfind(L"Cannot rename mine.txt: ", 0), 0u)
+        << platform::text::WideToUtf8(boxes[1].text);
+}
+
+TEST_F(Orvane2ViewRenameTest, ATakenNameAskedAboutAndAcceptedTakesTheFirstFreeNumberedName) {
+    Create("mine.txt", "mine");
+    Create("taken.txt", "taken");
+    Create("taken (2).txt", "taken too");
+    List().AddItem(Found(Folder(), L"mine.txt"));
+    m_boxes.SetAnswer(IDYES);
+    EditName(L"taken.txt");
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_NE(m_boxes.Texts()[0].find(L"Rename to 'taken (3).txt' instead?"), std::wstring::npos);
+    EXPECT_EQ(Content("taken.txt"), "taken");
+    EXPECT_EQ(Content("taken (2).txt"), "taken too");
+    EXPECT_EQ(Content("taken (3).txt"), "mine");
+    EXPECT_FALSE(fs::exists(m_files / "mine.txt"));
+    EXPECT_EQ(RowName(), L"taken (3).txt");
+    EXPECT_EQ(Text(List().GetResultItem(0).GetPath()), Folder() + L"taken (3).txt");
 }
 
 TEST_F(Orvane2ViewTest, PictureOfTheResultView) {
