@@ -1,6 +1,6 @@
 // The about box as a user meets it: the banner, the version and the two links on white, the links
 // opening the web page and a mail to the maker by mouse and by keyboard, OK closing it. The
-// picture goes to build/app-about.png.
+// picture goes to build/app-dialogs-about.png.
 
 #include "app/AboutDlg.h"
 
@@ -95,13 +95,19 @@ TEST_F(AboutDlgTest, EveryControlIsDrawnOnWhiteAndTheLinksInTheirColour) {
         inMail = CountPixels(ScreenRect(::GetDlgItem(hDlg, IDC_LINK_MAIL)), inLinkColour);
         std::string error;
         CRect window = ScreenRect(hDlg);
-        EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-about.png").string(),
-                                                     &error, &window))
+        EXPECT_TRUE(platform::display::SaveScreenPng(
+            (dockingtest::BuildDir() / "app-dialogs-about.png").string(), &error, &window))
             << error;
     });
     m_user.Answer(IDOK);
-    CAboutDlg dlg;
+    // The box opens over a main window, as in the program, which places it inside that window.
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_WINDOW)),
+                               L"Orvane", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 40, 700, 480), nullptr,
+                               0));
+    CAboutDlg dlg(&owner);
     EXPECT_EQ(dlg.DoModal(), IDOK);
+    owner.DestroyWindow();
 
     EXPECT_EQ(face, 0);
     EXPECT_GT(white, client.Width() * client.Height() / 2);

@@ -105,5 +105,70 @@ TEST_F(ProgramDialogsTest, TheAboutBoxFromTheHelpMenuShowsItsLinksAndOpensThem) 
     EXPECT_EQ(mail, Opened(std::vector<std::string>{"mailto:support@orvane.example"}));
 }
 
+// The top-level window the main window owns with that caption, shown; null when there is none.
+HWND OwnedWindowTitled(HWND hOwner, const wchar_t* caption) {
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top != nullptr;
+         top = ::GetWindow(top, GW_HWNDNEXT))
+        if (::GetWindow(top, GW_OWNER) == hOwner && ::IsWindowVisible(top) && TextOf(top) == caption)
+            return top;
+    return nullptr;
+}
+
+class ProgramDialogsX11Test : public ProgramTest {
+protected:
+    void SetUp() override {
+        if (!dockingtest::X11LookSession::Available())
+            GTEST_SKIP() << "Xvfb is not installed; the dialogs are not shown on X11";
+        m_x = std::make_unique<dockingtest::X11LookSession>(41'000'000);
+        ASSERT_EQ(m_x->Failure(), "");
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        if (m_x == nullptr)
+            return;
+        ProgramTest::TearDown();
+        m_x.reset();
+    }
+
+    // A step for the modal dialog the user opens next: its picture, then the button that closes it.
+    void PictureThenClose(const char* name, int closeButton) {
+        m_user.WhenModal([this, name, closeButton](HWND hDlg) {
+            EXPECT_EQ(m_x->SavePicture(name, WindowRectOf(hDlg)), "");
+            EXPECT_TRUE(m_user.Click(hDlg, closeButton)) << name;
+        });
+    }
+
+    std::unique_ptr<dockingtest::X11LookSession> m_x;
+};
+
+TEST_F(ProgramDialogsX11Test, EachDialogIsPicturedAsTheUserOpensIt) {
+    PictureThenClose("app-dialogs-options-x11.png", IDCANCEL);
+    ASSERT_TRUE(ChooseMenuLine('T', ID_SETTINGS)) << "no Settings line in the Tools menu";
+    EXPECT_EQ(m_user.PendingSteps(), 0u) << "the options did not open";
+
+    PictureThenClose("app-dialogs-schedule-x11.png", IDCANCEL);
+    ClickCommand(ID_SCHEDULE_SEARCH);
+    EXPECT_EQ(m_user.PendingSteps(), 0u) << "the schedule did not open";
+
+    PictureThenClose("app-dialogs-about-x11.png", IDOK);
+    ASSERT_TRUE(ChooseMenuLine('H', ID_APP_ABOUT));
+    EXPECT_EQ(m_user.PendingSteps(), 0u) << "the about box did not open";
+
+    // The find dialog stays open beside the window, over the rows a search found.
+    GeneratedTree tree(4, 10);
+    TickFolder(tree.Root());
+    StartAndWait();
+    ASSERT_GT(List().GetItemCount(), 0);
+    ASSERT_TRUE(ChooseMenuLine('E', ID_FIND_IN_RESULT_LIST));
+    const HWND hFind = OwnedWindowTitled(Frame().m_hWnd, L"Find");
+    ASSERT_NE(hFind, nullptr) << "the find dialog did not open";
+    CRect window;
+    Frame().GetWindowRect(window);
+    EXPECT_EQ(m_x->SavePicture("app-dialogs-find-x11.png", window), "");
+    EXPECT_TRUE(m_user.Click(hFind, IDCANCEL));
+    m_user.WaitForIdle();
+    EXPECT_FALSE(::IsWindow(hFind)) << "Cancel did not close the find dialog";
+}
+
 } // namespace
 } // namespace programtest
