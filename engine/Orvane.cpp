@@ -4,6 +4,7 @@ CResultSink* COrvane::pResultList = nullptr;
 CSearchTree* COrvane::pNetworkTree = nullptr;
 SearchCriteria COrvane::searchCriteria;
 std::atomic<BOOL> COrvane::bSearching{FALSE};
+std::atomic<unsigned> COrvane::nSearchesStarted{0};
 std::atomic<BOOL> COrvane::bExportAfterSearch{FALSE};
 std::atomic<int> COrvane::nPercent{0};
 int COrvane::nThreadCount = 0;

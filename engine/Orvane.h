@@ -34,6 +34,8 @@ public:
     // Written on the user-interface thread before StartSearch; only read while a search runs.
     static SearchCriteria searchCriteria;
     static std::atomic<BOOL> bSearching;
+    // Searches started so far: an answer that comes late knows by it whether a search came between.
+    static std::atomic<unsigned> nSearchesStarted;
     static std::atomic<BOOL> bExportAfterSearch;
     static std::atomic<int> nPercent;
     // Folder workers, and share threads, of the current or last search.

@@ -221,6 +221,7 @@ BOOL StartSearch() {
     g_run.reset();
     CResultSink& sink = engine::Sink();
     COrvane::bSearching = TRUE;
+    ++COrvane::nSearchesStarted;
     COrvane::nPercent = 0;
     COrvane::failures = SearchFailures{};
     // A server given up in the last search may be back; this search asks it again.

@@ -1,6 +1,5 @@
 #include "engine/TreePopulation.h"
 
-#include "engine/FoundItem.h"
 #include "engine/NetEnumeration.h"
 #include "engine/NetworkTreeWalk.h"
 #include "engine/Orvane.h"
@@ -42,23 +41,90 @@ HTREEITEM InsertNode(HTREEITEM parent, const CString& text, DWORD_PTR data, int 
     return item;
 }
 
-HTREEITEM InsertShareOrFolder(HTREEITEM parent, const CString& text) {
-    return InsertNode(parent, text, kTreeShare, 5, 4);
-}
-
-void InsertContainer(HTREEITEM parent, const NETRESOURCEW& entry) {
-    const CString name = entry.lpRemoteName != nullptr ? entry.lpRemoteName : L"";
-    switch (entry.dwDisplayType) {
+void InsertContainer(HTREEITEM parent, const engine::NetworkContainer& entry) {
+    switch (entry.displayType) {
     case RESOURCEDISPLAYTYPE_DOMAIN:
-        InsertNode(parent, name, kTreeDomain, 2, 2);
+        InsertNode(parent, entry.name, kTreeDomain, 2, 2);
         break;
     case RESOURCEDISPLAYTYPE_SERVER:
-        InsertNode(parent, name, kTreeComputer, 3, 3);
+        InsertNode(parent, entry.name, kTreeComputer, 3, 3);
         break;
     default:
-        InsertNode(parent, name, kTreeContainer, 1, 1);
+        InsertNode(parent, entry.name, kTreeContainer, 1, 1);
         break;
     }
+}
+
+std::vector<engine::NetworkContainer> AskLevel(const engine::NetworkQuery& query) {
+    std::wstring name = query.name.Str();
+    NETRESOURCEW resource{};
+    resource.dwScope = RESOURCE_GLOBALNET;
+    resource.dwType = RESOURCETYPE_ANY;
+    resource.dwUsage = RESOURCEUSAGE_CONTAINER;
+    if (query.provider)
+        resource.lpProvider = name.data();
+    else
+        resource.lpRemoteName = name.data();
+    std::vector<engine::NetworkContainer> containers;
+    // No resource names the top of the network.
+    engine::ForEachNetResource(query.top ? nullptr : &resource, [&containers](const NETRESOURCEW& entry) {
+        if (entry.dwDisplayType != RESOURCEDISPLAYTYPE_SHARE)
+            containers.push_back(
+                {entry.lpRemoteName != nullptr ? entry.lpRemoteName : L"", entry.dwDisplayType});
+        return true;
+    });
+    return containers;
+}
+
+// Every share the computer gives, as rows and as children; a listing that fails part way keeps
+// the shares it had.
+engine::FolderListing AskShares(const CString& computer) {
+    engine::FolderListing listing;
+    listing.listed = true;
+    std::wstring name = computer.Str();
+    DWORD resume = 0;
+    for (;;) {
+        LPBYTE buffer = nullptr;
+        DWORD read = 0;
+        DWORD total = 0;
+        const NET_API_STATUS result =
+            NetShareEnum(name.data(), 1, &buffer, MAX_PREFERRED_LENGTH, &read, &total, &resume);
+        if (result != NERR_Success && result != ERROR_MORE_DATA)
+            return listing;
+        const auto* shares = reinterpret_cast<const SHARE_INFO_1*>(buffer);
+        for (DWORD i = 0; i < read; ++i) {
+            listing.rows.emplace_back(CString(shares[i].shi1_netname), computer);
+            listing.children.emplace_back(shares[i].shi1_netname);
+        }
+        NetApiBufferFree(buffer);
+        if (result != ERROR_MORE_DATA || read == 0)
+            return listing; // done, or a listing that would never move on
+    }
+}
+
+// Empties the result list and fills it with the listing's rows.
+void ShowRows(const engine::FolderListing& listing) {
+    CResultSink& sink = *COrvane::pResultList;
+    sink.ClearResults();
+    for (const CFoundItem& row : listing.rows)
+        sink.AddItem(row);
+}
+
+// The listing's rows into the result list, and its children under the item when it had none.
+void ApplyListing(HTREEITEM item, const engine::FolderListing& listing) {
+    if (COrvane::bSearching)
+        return;
+    if (!listing.listed) {
+        if (const auto& report = ErrorHandler())
+            report(engine::ErrorMessage(listing.error));
+        return;
+    }
+    const bool addChildren = item != nullptr && Tree().GetFirstRealChild(item) == nullptr;
+    ShowRows(listing);
+    if (!addChildren)
+        return;
+    for (const CString& child : listing.children)
+        InsertNode(item, child, kTreeShare, 5, 4);
 }
 
 } // namespace
@@ -76,110 +142,109 @@ CString ErrorMessage(DWORD code) {
     return CString(text, static_cast<int>(length));
 }
 
-} // namespace engine
-
-void FillNetworkLevel(HTREEITEM item, int kind) {
+std::optional<NetworkQuery> NetworkQueryFor(HTREEITEM item, int kind) {
+    if (item == nullptr)
+        return NetworkQuery{NetworkQuery::Kind::Level, kind == kTopLevel, false, CString()};
     CSearchTree& tree = Tree();
-    if (item != nullptr) {
-        const DWORD_PTR data = tree.GetItemData(item);
-        if (data == kTreeShare) {
-            OpenFolderNode(item);
-            return;
-        }
-        if (data == kTreeComputer) {
-            ListComputerShares(item, tree.GetItemText(item));
-            return;
-        }
-        if (tree.GetFirstRealChild(item) != nullptr)
-            return;
+    const DWORD_PTR data = tree.GetItemData(item);
+    if (data == kTreeShare || data == kTreeComputer) {
+        if (COrvane::bSearching)
+            return std::nullopt;
+        if (data == kTreeShare)
+            return NetworkQuery{NetworkQuery::Kind::Folder, false, false, GetTreeItemPath(item) + L"\\"};
+        return NetworkQuery{NetworkQuery::Kind::Shares, false, false, tree.GetItemText(item)};
     }
-    std::wstring text = item != nullptr ? tree.GetItemText(item).Str() : std::wstring();
-    NETRESOURCEW resource{};
-    if (kind != kTopLevel) {
-        resource.dwScope = RESOURCE_GLOBALNET;
-        resource.dwType = RESOURCETYPE_ANY;
-        resource.dwUsage = RESOURCEUSAGE_CONTAINER;
-        // A top-level node is a network provider, known by its name rather than a remote name.
-        if (item != nullptr && tree.GetParentItem(item) == nullptr)
-            resource.lpProvider = text.data();
-        else
-            resource.lpRemoteName = text.data();
-    }
-    // An empty resource names the top of the network, as no resource does.
-    engine::ForEachNetResource(kind != kTopLevel ? &resource : nullptr, [item](const NETRESOURCEW& entry) {
-        if (entry.dwDisplayType != RESOURCEDISPLAYTYPE_SHARE)
-            InsertContainer(item, entry);
-        return true;
-    });
+    if (tree.GetFirstRealChild(item) != nullptr)
+        return std::nullopt; // the level is filled
+    // A top-level node is a network provider, known by its name rather than a remote name.
+    return NetworkQuery{NetworkQuery::Kind::Level, kind == kTopLevel, tree.GetParentItem(item) == nullptr,
+                        tree.GetItemText(item)};
 }
 
-void ListComputerShares(HTREEITEM item, const CString& computer) {
-    if (COrvane::bSearching)
+NetworkAnswer AskNetwork(const NetworkQuery& query) {
+    NetworkAnswer answer{query, {}, {}};
+    switch (query.kind) {
+    case NetworkQuery::Kind::Level:
+        answer.containers = AskLevel(query);
+        break;
+    case NetworkQuery::Kind::Shares:
+        answer.listing = AskShares(query.name);
+        break;
+    case NetworkQuery::Kind::Folder:
+        answer.listing = ReadFolderListing(query.name);
+        break;
+    }
+    return answer;
+}
+
+void ApplyNetworkAnswer(HTREEITEM item, const NetworkAnswer& answer) {
+    if (answer.query.kind != NetworkQuery::Kind::Level) {
+        ApplyListing(item, answer.listing);
         return;
-    CSearchTree& tree = Tree();
-    CResultSink& sink = *COrvane::pResultList;
-    const bool addChildren = item != nullptr && tree.GetFirstRealChild(item) == nullptr;
-    sink.ClearResults();
-    std::wstring name = computer.Str();
-    DWORD resume = 0;
-    for (;;) {
-        LPBYTE listing = nullptr;
-        DWORD read = 0;
-        DWORD total = 0;
-        const NET_API_STATUS result =
-            NetShareEnum(name.data(), 1, &listing, MAX_PREFERRED_LENGTH, &read, &total, &resume);
-        if (result != NERR_Success && result != ERROR_MORE_DATA)
-            return;
-        const auto* shares = reinterpret_cast<const SHARE_INFO_1*>(listing);
-        for (DWORD i = 0; i < read; ++i) {
-            sink.AddItem(CFoundItem(CString(shares[i].shi1_netname), computer));
-            if (addChildren)
-                InsertShareOrFolder(item, shares[i].shi1_netname);
-        }
-        NetApiBufferFree(listing);
-        if (result != ERROR_MORE_DATA || read == 0)
-            return; // done, or a listing that would never move on
     }
-}
-
-void OpenFolderNode(HTREEITEM item) {
-    if (COrvane::bSearching)
+    if (item != nullptr && Tree().GetFirstRealChild(item) != nullptr)
         return;
-    CSearchTree& tree = Tree();
-    const bool addChildren = item != nullptr && tree.GetFirstRealChild(item) == nullptr;
-    const bool listed = engine::ListFolderEntries(GetTreeItemPath(item) + L"\\", [&](const CString& name) {
-        if (addChildren)
-            InsertShareOrFolder(item, name);
-    });
-    if (!listed) {
-        if (const auto& report = ErrorHandler())
-            report(engine::ErrorMessage(GetLastError()));
-    }
+    for (const NetworkContainer& entry : answer.containers)
+        InsertContainer(item, entry);
 }
 
-namespace engine {
-
-bool ListFolderEntries(const CString& folder, const std::function<void(const CString& name)>& onSubfolder) {
+FolderListing ReadFolderListing(const CString& folder) {
+    FolderListing listing;
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW(platform::path::Join(folder.View(), L"*"), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    CResultSink& sink = *COrvane::pResultList;
-    sink.ClearResults();
+    if (search == INVALID_HANDLE_VALUE) {
+        listing.error = GetLastError();
+        return listing;
+    }
+    listing.listed = true;
     do {
         const CString name = found.cFileName;
         if (name == L"." || name == L"..")
             continue;
         try {
-            sink.AddItem(CFoundItem(found, folder));
+            listing.rows.emplace_back(found, folder);
         } catch (const CException&) {
             // A time beyond what the list can show: the row is left out, the folder still opens.
         }
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && onSubfolder)
-            onSubfolder(name);
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            listing.children.push_back(name);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    return listing;
+}
+
+bool ListFolderEntries(const CString& folder, const std::function<void(const CString& name)>& onSubfolder) {
+    const FolderListing listing = ReadFolderListing(folder);
+    if (!listing.listed) {
+        SetLastError(listing.error);
+        return false;
+    }
+    ShowRows(listing);
+    if (onSubfolder) {
+        for (const CString& name : listing.children)
+            onSubfolder(name);
+    }
     return true;
 }
 
 } // namespace engine
+
+void FillNetworkLevel(HTREEITEM item, int kind) {
+    if (const auto query = engine::NetworkQueryFor(item, kind))
+        engine::ApplyNetworkAnswer(item, engine::AskNetwork(*query));
+}
+
+void ListComputerShares(HTREEITEM item, const CString& computer) {
+    if (COrvane::bSearching)
+        return;
+    const engine::NetworkQuery query{engine::NetworkQuery::Kind::Shares, false, false, computer};
+    engine::ApplyNetworkAnswer(item, engine::AskNetwork(query));
+}
+
+void OpenFolderNode(HTREEITEM item) {
+    if (COrvane::bSearching)
+        return;
+    const engine::NetworkQuery query{engine::NetworkQuery::Kind::Folder, false, false,
+                                     GetTreeItemPath(item) + L"\\"};
+    engine::ApplyNetworkAnswer(item, engine::AskNetwork(query));
+}

@@ -5,6 +5,8 @@
 #include "engine/TreePopulation.h"
 
 #include <fstream>
+#include <future>
+#include <optional>
 
 using enginetest::SearchFixture;
 
@@ -103,6 +105,63 @@ TEST_F(TreePopulationTest, AFolderThatCannotBeListedIsToldAndLeftAlone) {
     EXPECT_FALSE(told[0].IsEmpty());
     EXPECT_TRUE(sink.Events().empty());
     EXPECT_EQ(Children(share), std::vector<std::wstring>{L"-"});
+}
+
+TEST_F(TreePopulationTest, AnAnswerAskedOffTheTreeIsAppliedLaterAsOpeningTheNodeWould) {
+    const HTREEITEM net = tree.InsertFolderItem(L"Test Network", nullptr);
+    tree.SetCheckState(net, kChecked);
+    const HTREEITEM group = tree.InsertFolderItem(L"WORKGROUP", net);
+    tree.SetItemData(group, kTreeDomain);
+    tree.SetCheckState(group, kUnchecked);
+    const HTREEITEM alpha = tree.InsertFolderItem(L"\\\\ALPHA", nullptr);
+    tree.SetItemData(alpha, kTreeComputer);
+    tree.SetCheckState(alpha, kChecked);
+    struct Case {
+        const char* label;
+        HTREEITEM item;
+        engine::NetworkQuery::Kind kind;
+        std::vector<std::wstring> children;
+        std::vector<std::wstring> events;
+    };
+    const Case cases[] = {
+        {"level", group, engine::NetworkQuery::Kind::Level, {L"\\\\ALPHA 2 3/3 1", L"\\\\BETA 2 3/3 1"}, {}},
+        {"shares",
+         alpha,
+         engine::NetworkQuery::Kind::Shares,
+         {L"IPC$ -2 5/4 2", L"music -2 5/4 2"},
+         {L"clear", L"item \\\\ALPHA\\music (no details)", L"item \\\\ALPHA\\IPC$ (no details)"}},
+    };
+    for (const Case& c : cases) {
+        sink.Clear();
+        const std::vector<std::wstring> before = Children(c.item);
+        const std::optional<engine::NetworkQuery> query =
+            engine::NetworkQueryFor(c.item, static_cast<int>(tree.GetItemData(c.item)));
+        ASSERT_TRUE(query.has_value()) << c.label;
+        EXPECT_EQ(query->kind, c.kind) << c.label;
+        // Asked on a thread of its own, the network's answer changes neither the tree nor the list.
+        const engine::NetworkAnswer answer = std::async(std::launch::async, engine::AskNetwork, *query).get();
+        EXPECT_EQ(Children(c.item), before) << c.label;
+        EXPECT_TRUE(sink.Events().empty()) << c.label;
+
+        engine::ApplyNetworkAnswer(c.item, answer);
+        EXPECT_EQ(Children(c.item), c.children) << c.label;
+        EXPECT_EQ(sink.Events(), c.events) << c.label;
+        // An answer that comes after the node was filled adds no second set of children.
+        engine::ApplyNetworkAnswer(c.item, answer);
+        EXPECT_EQ(Children(c.item), c.children) << c.label;
+    }
+    // A filled level asks nothing; listings ask nothing while a search runs, and an answer that
+    // comes while one runs changes neither the list nor the tree.
+    EXPECT_FALSE(engine::NetworkQueryFor(group, static_cast<int>(kTreeDomain)).has_value());
+    const HTREEITEM beta = tree.Add(group, L"\\\\BETA", kTreeComputer, kChecked);
+    const engine::NetworkAnswer late =
+        engine::AskNetwork(*engine::NetworkQueryFor(beta, static_cast<int>(kTreeComputer)));
+    COrvane::bSearching = TRUE;
+    EXPECT_FALSE(engine::NetworkQueryFor(beta, static_cast<int>(kTreeComputer)).has_value());
+    sink.Clear();
+    engine::ApplyNetworkAnswer(beta, late);
+    EXPECT_TRUE(sink.Events().empty());
+    EXPECT_TRUE(Children(beta).empty());
 }
 
 } // namespace
