@@ -20,6 +20,9 @@ BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, &CTreeCtrlEx::OnItemExpanded)
     ON_MESSAGE(CTreeCtrlEx::kReadSiblingsMessage, &CTreeCtrlEx::OnReadSiblings)
     ON_NOTIFY_REFLECT(TVN_DELETEITEMW, &CTreeCtrlEx::OnDeleteItem)
+    ON_MESSAGE(CTreeCtrlEx::kNetworkAnswerMessage, &CTreeCtrlEx::OnNetworkAnswer)
+    ON_WM_SETCURSOR()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -76,8 +79,14 @@ HTREEITEM CTreeCtrlEx::FindLoadedLocalRoot() const {
 
 void CTreeCtrlEx::OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult) {
     // A deleted node's handle may come back for another node.
-    if (reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemOld.hItem == m_hLocalRoot) {
+    const HTREEITEM deleted = reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemOld.hItem;
+    if (deleted == m_hLocalRoot) {
         m_hLocalRoot = nullptr;
+    }
+    for (auto& [ticket, read] : m_reads) {
+        if (read.hItem == deleted) {
+            read.hItem = nullptr;
+        }
     }
     *pResult = 0;
 }

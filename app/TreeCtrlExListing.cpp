@@ -35,12 +35,11 @@ CString CTreeCtrlEx::FolderPath(HTREEITEM hItem) const {
 }
 
 void CTreeCtrlEx::ListFolder(HTREEITEM hItem) {
-    const CWaitCursor wait; // a network level or a large folder may take a while
-    const DWORD_PTR data = GetItemData(hItem);
-    if (!IsLocal(data)) {
-        FillNetworkLevel(hItem, static_cast<int>(static_cast<LONG_PTR>(data)));
+    if (!IsLocal(GetItemData(hItem))) {
+        ReadNetworkNode(hItem, FALSE);
         return;
     }
+    const CWaitCursor wait; // a large folder may take a while
     // Children are added only to a node that had none when the listing began: the first expansion.
     const bool addChildren = GetChildItem(hItem) == nullptr;
     const int check = GetCheckState(hItem);
@@ -69,13 +68,24 @@ void CTreeCtrlEx::OnDblClick(NMHDR*, LRESULT* pResult) {
 
 void CTreeCtrlEx::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
-    const HTREEITEM item = reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemNew.hItem;
+    const auto* notify = reinterpret_cast<NMTREEVIEWW*>(pNMHDR);
+    // A node being read keeps its placeholder, which a collapse must not take for a new opening.
+    if ((notify->action & TVE_ACTIONMASK) == TVE_COLLAPSE) {
+        return;
+    }
+    const HTREEITEM item = notify->itemNew.hItem;
     const HTREEITEM first = GetChildItem(item);
     if (first == nullptr || !GetItemText(first).IsEmpty()) {
         return;
     }
     if (COrvane::bSearching) {
         Expand(item, TVE_COLLAPSE);
+        return;
+    }
+    // A network node keeps its placeholder until its answer comes, so that it can be opened again
+    // if the answer is dropped.
+    if (!IsLocal(GetItemData(item))) {
+        ReadNetworkNode(item, TRUE);
         return;
     }
     DeleteItem(first);
