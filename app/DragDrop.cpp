@@ -15,9 +15,13 @@ namespace {
 constexpr int kMaxNumberedName = 10000;
 
 // The shell's form of a list of paths: each path ended by a NUL, the list by a second one.
-std::vector<wchar_t> ShellPathList(const CString& strPath) {
-    std::vector<wchar_t> list(strPath.GetString(), strPath.GetString() + strPath.GetLength());
-    list.insert(list.end(), 2, L'\0');
+std::vector<wchar_t> ShellPathList(const std::vector<std::wstring>& paths) {
+    std::vector<wchar_t> list;
+    for (const std::wstring& path : paths) {
+        list.insert(list.end(), path.begin(), path.end());
+        list.push_back(L'\0');
+    }
+    list.push_back(L'\0');
     return list;
 }
 
@@ -50,11 +54,23 @@ BOOL CDragDrop::CopyTextToClipboard(HWND hOwner, const std::wstring& text) {
     return PlaceOnClipboard(hOwner, CF_UNICODETEXT, platform::user::TextBlock(text));
 }
 
+int CDragDrop::Delete(HWND hOwner, const std::vector<std::wstring>& paths, BOOL bOutright) {
+    if (paths.empty())
+        return ERROR_SUCCESS;
+    const std::vector<wchar_t> from = ShellPathList(paths);
+    SHFILEOPSTRUCTW op{};
+    op.hwnd = hOwner;
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.data();
+    op.fFlags = bOutright ? 0 : FOF_ALLOWUNDO;
+    return ::SHFileOperationW(&op);
+}
+
 int CDragDrop::Rename(HWND hOwner, const CString& strFrom, const CString& strTo, FILEOP_FLAGS fFlags) {
     if (strFrom == strTo)
         return ERROR_SUCCESS;
-    const std::vector<wchar_t> from = ShellPathList(strFrom);
-    const std::vector<wchar_t> to = ShellPathList(strTo);
+    const std::vector<wchar_t> from = ShellPathList({strFrom.Str()});
+    const std::vector<wchar_t> to = ShellPathList({strTo.Str()});
     SHFILEOPSTRUCTW op{};
     op.hwnd = hOwner;
     op.wFunc = FO_RENAME;

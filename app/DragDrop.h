@@ -23,6 +23,10 @@ public:
     BOOL CopyToClipboard(const std::vector<std::wstring>& paths);
     // The text on the clipboard as CF_UNICODETEXT, the clipboard opened by the owner window.
     BOOL CopyTextToClipboard(HWND hOwner, const std::wstring& text);
+    // Deletes the entries after the shell's confirmation: into the desktop's trash, or with
+    // bOutright for good. The shell shows its own failures. 0, or the shell's error
+    // (ERROR_CANCELLED when the user declined).
+    int Delete(HWND hOwner, const std::vector<std::wstring>& paths, BOOL bOutright);
     // Renames or moves one entry to exactly the target path, never over an entry there
     // (ERROR_ALREADY_EXISTS then, whoever took the name meanwhile). The failure is shown by the
     // shell unless fFlags holds FOF_NOERRORUI. 0, or the error.

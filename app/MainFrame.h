@@ -137,6 +137,7 @@ protected:
     void OnCopyPath();
     void OnMoveTo();
     void OnRenameFile();
+    void OnDeleteFiles();
     void OnDeleteItemsFromList();
 
     DECLARE_MESSAGE_MAP()

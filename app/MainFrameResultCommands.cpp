@@ -217,6 +217,35 @@ void CMainFrame::OnRenameFile() {
     pList->EditLabel(nRow);
 }
 
+void CMainFrame::OnDeleteFiles() {
+    // Shift held as the command is chosen deletes for good, past the trash.
+    const BOOL bOutright = ::GetKeyState(VK_SHIFT) < 0;
+    CMyQXVPListCtrl* pList = GetResultList();
+    if (pList == nullptr)
+        return;
+    resultcommands::LeftAlone leftAlone;
+    std::vector<resultcommands::RowEntry> present;
+    std::vector<std::wstring> paths;
+    for (const resultcommands::RowEntry& entry : resultcommands::SelectedEntries(*pList))
+        if (leftAlone.Present(entry.strPath)) {
+            present.push_back(entry);
+            paths.push_back(entry.strPath.Str());
+        }
+    if (!paths.empty()) {
+        // Whatever the shell answers, the rows of the entries it took leave the list together; the
+        // rest stay as they were, selected.
+        CDragDrop().Delete(m_hWnd, paths, bOutright);
+        std::vector<int> gone;
+        for (const auto& [nRow, strPath] : present)
+            if (resultcommands::RowHoldsPath(*pList, nRow, strPath) &&
+                CDragDrop::IsGone(CDragDrop::LookUp(strPath)))
+                gone.push_back(nRow);
+        if (!gone.empty())
+            pList->DeleteRows(gone);
+    }
+    leftAlone.Tell(L"deleted");
+}
+
 void CMainFrame::OnDeleteItemsFromList() {
     if (CMyQXVPListCtrl* pList = GetResultList()) {
         const std::vector<int> rows = resultcommands::SelectedRows(*pList);

@@ -11,6 +11,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultCommandsFixture.h"
 #include "tests/app/ResultTestItems.h"
+#include "tests/shell/FileOperationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,62 @@ TEST_F(ResultCommandsTest, RenameFileEditsTheFirstSelectedRowsNameUnlessItsFileI
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].text,
               L"This entry was not renamed:\n\n" + PathOf("gone.txt") + L": It is no longer there.");
+}
+
+TEST_F(ResultCommandsTest, DeleteFilesTrashesOrDeletesTheEntriesAndOnlyTheirRowsLeave) {
+    // The desktop's trash inside the test's own folder.
+    testsupport::TempDir data;
+    const shelltest::ScopedVariable dataHome("XDG_DATA_HOME", data.Path().string());
+    const struct {
+        bool shift;   // held as the command is chosen: deleted for good
+        int answer;   // to the shell's question
+        bool deleted; // the selected files that were there are gone
+    } cases[] = {
+        {false, IDYES, true},
+        {true, IDYES, true},
+        {false, IDNO, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data / "Trash");
+        List().ClearResults();
+        for (const char* name : {"a.txt", "gone.txt", "c.txt", "kept.txt"})
+            AddFile(name, name);
+        fs::remove(m_folder / "gone.txt");
+        Pump();
+        SelectRows({0, 1, 2});
+        const std::size_t boxesBefore = m_boxes.Boxes().size();
+        m_boxes.Answer({c.answer});
+        ASSERT_NE(OpenMenu('E'), nullptr);
+        if (c.shift)
+            input::PressKey(VK_SHIFT);
+        ASSERT_TRUE(ClickMenuLine(ID_DELETE_FILES));
+        if (c.shift)
+            input::ReleaseKey(VK_SHIFT);
+        Pump();
+
+        const std::string what = std::string(c.shift ? "shift " : "") + (c.answer == IDYES ? "yes" : "no");
+        ASSERT_EQ(m_boxes.Boxes().size(), boxesBefore + 2)
+            << what << ": the question, then the vanished entry";
+        const std::wstring& question = m_boxes.Boxes()[boxesBefore].text;
+        EXPECT_EQ(question, c.shift ? L"Are you sure you want to permanently delete these 2 items?"
+                                    : L"Are you sure you want to move these 2 items to the Trash?")
+            << what;
+        EXPECT_EQ(m_boxes.Boxes()[boxesBefore + 1].text,
+                  L"This entry was not deleted:\n\n" + PathOf("gone.txt") + L": It is no longer there.")
+            << what;
+        for (const char* name : {"a.txt", "c.txt"}) {
+            EXPECT_EQ(fs::exists(m_folder / name), !c.deleted) << what << " " << name;
+            EXPECT_EQ(fs::exists(data / "Trash" / "files" / name), c.deleted && !c.shift)
+                << what << " " << name;
+        }
+        EXPECT_TRUE(fs::exists(m_folder / "kept.txt"));
+        const std::vector<std::wstring> rows =
+            c.deleted ? std::vector<std::wstring>{L"gone.txt", L"kept.txt"}
+                      : std::vector<std::wstring>{L"a.txt", L"gone.txt", L"c.txt", L"kept.txt"};
+        EXPECT_EQ(resulttest::Names(List()), rows) << what;
+        const std::vector<int> selected = c.deleted ? std::vector<int>{0} : std::vector<int>{0, 1, 2};
+        EXPECT_EQ(Selected(), selected) << what << ": the rows that stay keep their selection";
+    }
 }
 
 TEST_F(ResultCommandsTest, TheCommandsWorkWhileASearchRuns) {
