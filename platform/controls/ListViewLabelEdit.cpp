@@ -89,6 +89,11 @@ LRESULT ListView::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const auto next = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kNextProc));
     auto* self = reinterpret_cast<ListView*>(GetWindowLongPtrW(GetParent(hwnd), 0));
     const bool editing = self != nullptr && self->m_edit == hwnd;
+    // Enter and Escape end the edit, also inside a dialog or a form, whose keyboard handling would
+    // otherwise take them for its own default and cancel buttons.
+    if (editing && message == WM_GETDLGCODE) {
+        return DLGC_WANTALLKEYS;
+    }
     if (editing && message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
         self->EndLabelEdit(wParam == VK_RETURN);
         return 0;

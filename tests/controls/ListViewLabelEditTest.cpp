@@ -5,6 +5,7 @@
 #include "platform/controls/BasicControls.h"
 
 #include <optional>
+#include <utility>
 
 namespace controlstest {
 namespace {
@@ -93,6 +94,30 @@ TEST_F(ListViewLabelEditTest, EnterEscapeAndFocusLossEndTheEdit) {
         EXPECT_EQ(Text(0), c.after);
         EXPECT_FALSE(IsWindow(edit));
         EXPECT_EQ(Edit(), nullptr);
+    }
+}
+
+TEST_F(ListViewLabelEditTest, EnterAndEscapeEndTheEditAlsoInsideADialogsKeyboardHandling) {
+    // A form or dialog hands its keys to IsDialogMessage first, which would take Enter and Escape
+    // for its default and cancel buttons unless the edit asks for them.
+    m_accept = TRUE;
+    for (const auto& [key, told] : {std::pair{VK_RETURN, L"typed"}, std::pair{VK_ESCAPE, L"(cancelled)"}}) {
+        m_ended.reset();
+        const auto edit = reinterpret_cast<HWND>(Send(LVM_EDITLABELW, 0));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_NE(SendMessageW(edit, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, 0);
+        SetWindowTextW(edit, L"typed");
+        TypeKey(static_cast<BYTE>(key));
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!IsDialogMessageW(m_parent, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        ASSERT_TRUE(m_ended.has_value()) << key;
+        EXPECT_EQ(*m_ended, told);
+        EXPECT_FALSE(IsWindow(edit));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
 #include "tests/support/xvfb/X11Screen.h"
+#include "tests/support/xvfb/X11Selection.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
 #include "tests/user/Recorder.h"
@@ -158,35 +159,6 @@ protected:
             XSendEvent(m_probe, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
         }
         XSync(m_probe, False);
-    }
-
-    // Asks for the CLIPBOARD selection in the target's form as another program would, and waits
-    // for the owner's answer.
-    std::optional<std::string> ProbeClipboard(const char* target) {
-        const ::Window requestor =
-            XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 0, 0, 1, 1, 0, 0, 0);
-        const Atom property = XInternAtom(m_probe, "PROBE_SELECTION", False);
-        XConvertSelection(m_probe, XInternAtom(m_probe, "CLIPBOARD", False),
-                          XInternAtom(m_probe, target, False), property, requestor, CurrentTime);
-        XSync(m_probe, False);
-        std::optional<std::string> answer;
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        for (bool answered = false; !answered && std::chrono::steady_clock::now() < deadline;) {
-            if (XPending(m_probe) == 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                continue;
-            }
-            XEvent event{};
-            XNextEvent(m_probe, &event);
-            if (event.type == SelectionNotify && event.xselection.requestor == requestor) {
-                answered = true;
-                if (event.xselection.property != None) {
-                    answer = Property(requestor, "PROBE_SELECTION");
-                }
-            }
-        }
-        XDestroyWindow(m_probe, requestor);
-        return answer;
     }
 
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
@@ -412,12 +384,14 @@ TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
     SetClipboardData(CF_UNICODETEXT, platform::user::TextBlock(L"R\u00e9sultat"));
     SetClipboardData(CF_HDROP, platform::user::DropBlock({L"/srv/share/f.mp3"}));
     CloseClipboard();
-    EXPECT_EQ(ProbeClipboard("UTF8_STRING"), std::optional<std::string>("R\xc3\xa9sultat"));
-    EXPECT_EQ(ProbeClipboard("text/uri-list"), std::optional<std::string>("file:///srv/share/f.mp3\r\n"));
-    const auto targets = ProbeClipboard("TARGETS");
+    EXPECT_EQ(displaytest::ReadClipboard(m_probe, "UTF8_STRING"),
+              std::optional<std::string>("R\xc3\xa9sultat"));
+    EXPECT_EQ(displaytest::ReadClipboard(m_probe, "text/uri-list"),
+              std::optional<std::string>("file:///srv/share/f.mp3\r\n"));
+    const auto targets = displaytest::ReadClipboard(m_probe, "TARGETS");
     ASSERT_TRUE(targets.has_value());
     EXPECT_EQ(targets->size() / sizeof(long), 4u) << "TARGETS, two text forms and the file list";
-    EXPECT_EQ(ProbeClipboard("image/png"), std::nullopt);
+    EXPECT_EQ(displaytest::ReadClipboard(m_probe, "image/png"), std::nullopt);
     EXPECT_EQ(GetClipboardOwner(), frame) << "the program's own content stays its own";
 }
 
