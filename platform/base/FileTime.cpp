@@ -1,5 +1,7 @@
 #include "platform/base/FileTime.h"
 
+#include "platform/base/WallClock.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -108,9 +110,8 @@ bool UnixFromLocalTm(std::tm local, std::int64_t& seconds) {
 void GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime) {
     if (lpSystemTimeAsFileTime == nullptr)
         return;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    *lpSystemTimeAsFileTime = platform::FileTimeFromUnix(now.tv_sec, now.tv_nsec);
+    *lpSystemTimeAsFileTime =
+        platform::FileTimeFromTicks(static_cast<std::uint64_t>(platform::WallClock::NowTicks()));
 }
 
 void GetSystemTime(LPSYSTEMTIME lpSystemTime) {

@@ -59,7 +59,12 @@ CString FormatTm(LPCWSTR pszFormat, const std::tm& time) {
 } // namespace platform
 
 CTime CTime::GetCurrentTime() {
-    return CTime(static_cast<std::int64_t>(std::time(nullptr)));
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    std::int64_t seconds = 0;
+    long nanoseconds = 0;
+    platform::UnixFromFileTime(now, seconds, nanoseconds);
+    return CTime(seconds);
 }
 
 CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST) {

@@ -1,5 +1,7 @@
 #include "platform/kernel/Clock.h"
 
+#include "platform/base/WallClock.h"
+
 #include <atomic>
 #include <ctime>
 #include <map>
@@ -26,6 +28,8 @@ ManualTime& ClockState() {
 }
 
 constexpr LONGLONG kTicksPerMs = Clock::kCounterFrequency / 1000;
+static_assert(Clock::kCounterFrequency == 10'000'000,
+              "manual time moves the wall clock by its own 100 ns ticks");
 
 LONGLONG MonotonicCounter() {
     timespec ts{};
@@ -49,6 +53,7 @@ ULONGLONG Clock::NowMs() {
 void Clock::SetManual(ULONGLONG startMs) {
     ManualTime& state = ClockState();
     state.counter.store(static_cast<LONGLONG>(startMs) * kTicksPerMs, std::memory_order_release);
+    WallClock::Hold();
     state.manual.store(true, std::memory_order_release);
 }
 
@@ -58,9 +63,10 @@ void Clock::Advance(ULONGLONG ms) {
         return;
     }
     std::lock_guard lock(state.listenersMutex);
-    const LONGLONG now =
-        state.counter.fetch_add(static_cast<LONGLONG>(ms) * kTicksPerMs, std::memory_order_acq_rel) +
-        static_cast<LONGLONG>(ms) * kTicksPerMs;
+    const LONGLONG ticks = static_cast<LONGLONG>(ms) * kTicksPerMs;
+    const LONGLONG now = state.counter.fetch_add(ticks, std::memory_order_acq_rel) + ticks;
+    // Before the listeners run: a timer that fires now reads the time of day it fires at.
+    WallClock::Advance(ticks);
     const auto nowMs = static_cast<ULONGLONG>(now / kTicksPerMs);
     // A listener may unsubscribe itself or others, so walk by key rather than by iterator.
     for (SubscriptionId next = 0;;) {
@@ -76,6 +82,7 @@ void Clock::Advance(ULONGLONG ms) {
 
 void Clock::SetAutomatic() {
     ClockState().manual.store(false, std::memory_order_release);
+    WallClock::Release();
 }
 
 bool Clock::IsManual() {

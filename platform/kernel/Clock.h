@@ -1,7 +1,8 @@
 #pragma once
 // The program's one monotonic clock. Every delay, timeout display and timer reads it, so tests
 // can stop it and move it by hand; whoever schedules on it (timers) subscribes to hear when
-// manual time moves.
+// manual time moves. While it runs by hand, the date and time of day (platform::WallClock) stand
+// and move with it, so a time set on the calendar comes when the clock is advanced to it.
 
 #include "platform/base/WinTypes.h"
 
@@ -27,10 +28,13 @@ public:
     static constexpr LONGLONG kCounterFrequency = 10'000'000;
     static LONGLONG NowCounter();
 
-    // Freezes the clock at startMs; it then moves only through Advance.
+    // Freezes the clock at startMs, and the wall clock at the present time of day; both then move
+    // only through Advance.
     static void SetManual(ULONGLONG startMs);
-    // Moves manual time forward and tells the listeners; ignored while automatic.
+    // Moves manual time and the wall clock forward, then tells the listeners; ignored while
+    // automatic.
     static void Advance(ULONGLONG ms);
+    // The clock and the wall clock follow the system's again.
     static void SetAutomatic();
     static bool IsManual();
 

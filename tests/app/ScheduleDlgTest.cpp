@@ -1,8 +1,9 @@
 // The schedule dialog as the user works it from the main window's "Schedule search..." command:
 // the picker and the disabled file edit at first, the edit following "Save results automatically",
 // "Set" refused without a file and then leaving the settings record as it was, the schedule shown
-// again when the dialog reopens, and a search set through the dialog starting by itself and
-// exporting to the chosen file. The picture goes to build/app-dialogs-schedule.png.
+// again when the dialog reopens, and a search set through the dialog a minute ahead starting by
+// itself when the program's clock reaches that minute and exporting to the chosen file. The
+// picture goes to build/app-dialogs-schedule.png.
 
 #include "app/Options.h"
 #include "app/Resource.h"
@@ -12,6 +13,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/docking/MouseGestures.h"
 #include "ui/controls/DateTimeCtrl.h"
+#include "ui/controls/DateTimeMath.h"
 
 #include <gtest/gtest.h>
 
@@ -139,24 +141,60 @@ TEST_F(ScheduleDlgTest, TheFileIsAskedForOnlyWhenSavingAndARefusedSetChangesNoth
     EXPECT_FALSE(theOptions.bSaveResults);
 }
 
-TEST_F(ScheduleDlgTest, ASearchSetInTheDialogStartsByItselfAndExportsToTheChosenFile) {
+TEST_F(ScheduleDlgTest, ASearchSetAMinuteAheadStartsByItselfWhenTheMinuteComesAndExports) {
     SearchTheFolder();
+    // The time of day moves with the program's clock. It is taken to the start of a minute other
+    // than an hour's last, where the picker's minutes would wrap to the hour's first.
+    Advance(static_cast<ULONGLONG>((60 - COleDateTime::GetCurrentTime().GetSecond()) * 1000));
+    if (COleDateTime::GetCurrentTime().GetMinute() == 59)
+        Advance(60'000);
+    const COleDateTime opened = COleDateTime::GetCurrentTime();
+    const COleDateTime aMinuteAhead(opened.GetYear(), opened.GetMonth(), opened.GetDay(), opened.GetHour(),
+                                    opened.GetMinute() + 1, 0);
+
+    // The user clicks into the picker, goes to its minutes with the arrow keys and adds one.
     const std::wstring path = (m_files.Path() / "scheduled.txt").wstring();
-    // The picker's first value is the current minute, which has come by the first tick.
-    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, IDC_SCHEDULE_SAVE); });
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(Picker(hDlg)->GetSafeHwnd()); });
+    m_user.WhenModal([&](HWND hDlg) {
+        CQXVPDateTimeCtrl* pPicker = Picker(hDlg);
+        int iCurrent = 0;
+        int iMinute = 0;
+        for (int iPart = 0; iPart < pPicker->GetPartCount(); ++iPart) {
+            iCurrent = pPicker->GetPartType(iPart) == pPicker->GetCurrentPart() ? iPart : iCurrent;
+            iMinute = pPicker->GetPartType(iPart) == QXVPartMinute ? iPart : iMinute;
+        }
+        for (int i = 0; i < (iMinute - iCurrent + pPicker->GetPartCount()) % pPicker->GetPartCount(); ++i)
+            m_user.PressKeys({}, VK_RIGHT);
+        m_user.PressKeys({}, VK_UP);
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(Picker(hDlg)->GetDate(), aMinuteAhead.m_dt) << "the picker shows the minute ahead";
+        m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
+    });
     m_user.WhenModal([&](HWND hDlg) { m_user.TypeInto(hDlg, IDC_SCHEDULE_PATH, path.c_str()); });
     m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, L"Set"); });
     RunSchedule();
     ASSERT_TRUE(theOptions.bScheduled);
+    EXPECT_EQ(theOptions.timeScheduled, aMinuteAhead);
     EXPECT_EQ(m_pSink->m_nExports, 0);
 
-    Advance(CMainFrame::kSchedulePeriod - 1);
-    EXPECT_FALSE(CMainFrame::bRunning) << "not before the tick";
-    Advance(1);
+    // The clock moves on a second at a time: nothing starts before the minute, and the schedule's
+    // first look after it starts the search.
+    constexpr ULONGLONG kStep = 1000;
+    const int nStepsAtMost = static_cast<int>((60'000 + CMainFrame::kSchedulePeriod) / kStep) + 1;
+    COleDateTime started;
+    for (int nStep = 0; nStep < nStepsAtMost && theOptions.bScheduled; ++nStep) {
+        EXPECT_EQ(m_pSink->m_nExports, 0);
+        Advance(kStep);
+        started = COleDateTime::GetCurrentTime();
+    }
+    ASSERT_FALSE(theOptions.bScheduled) << "the schedule fired";
+    EXPECT_GE(started, aMinuteAhead) << "not before its minute";
+    EXPECT_LT(started, aMinuteAhead + COleDateTimeSpan(0, 0, 0, CMainFrame::kSchedulePeriod / 1000 + 1))
+        << "at the schedule's first look after its minute";
     ASSERT_TRUE(PumpUntil([this] {
-        return !theOptions.bScheduled && CMainFrame::bIdle.load() && !COrvane::bSearching &&
-               m_pSink->m_nExports > 0;
-    })) << "the schedule fired and its search ended with the results exported";
+        return CMainFrame::bIdle.load() && !COrvane::bSearching && m_pSink->m_nExports > 0;
+    })) << "the search ended with the results exported";
     EXPECT_EQ(m_pSink->m_nExports, 1);
     EXPECT_EQ(theOptions.strResultPath, CString(path.c_str())) << "the file the export is given";
     EXPECT_EQ(List().GetItemCount(), 2);

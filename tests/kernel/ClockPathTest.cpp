@@ -1,9 +1,13 @@
+#include "platform/base/FileTime.h"
+#include "platform/base/OleDateTime.h"
+#include "platform/base/Time.h"
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/Path.h"
 #include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <vector>
 
 using platform::kernel::Clock;
@@ -79,6 +83,82 @@ TEST(ClockTest, AdvanceIsIgnoredWhileAutomatic) {
     Clock::Advance(1000);
     Clock::Unsubscribe(id);
     EXPECT_EQ(calls, 0);
+}
+
+// Every reading of the date and time of day, as seconds after `start` (a Unix time).
+struct TimeOfDayReader {
+    const char* name;
+    double (*secondsAfter)(std::time_t start);
+};
+
+double SecondsBetween(const FILETIME& from, const FILETIME& to) {
+    return (static_cast<double>(platform::FileTimeTicks(to)) -
+            static_cast<double>(platform::FileTimeTicks(from))) /
+           1e7;
+}
+
+const TimeOfDayReader kTimeOfDayReaders[] = {
+    {"GetSystemTimeAsFileTime",
+     [](std::time_t start) {
+         FILETIME now{};
+         GetSystemTimeAsFileTime(&now);
+         return SecondsBetween(platform::FileTimeFromUnix(start, 0), now);
+     }},
+    {"GetSystemTime",
+     [](std::time_t start) {
+         SYSTEMTIME utc{};
+         GetSystemTime(&utc);
+         FILETIME now{};
+         SystemTimeToFileTime(&utc, &now);
+         return SecondsBetween(platform::FileTimeFromUnix(start, 0), now);
+     }},
+    {"GetLocalTime",
+     [](std::time_t start) {
+         SYSTEMTIME local{};
+         GetLocalTime(&local);
+         FILETIME localNow{};
+         FILETIME now{};
+         SystemTimeToFileTime(&local, &localNow);
+         LocalFileTimeToFileTime(&localNow, &now);
+         return SecondsBetween(platform::FileTimeFromUnix(start, 0), now);
+     }},
+    {"CTime::GetCurrentTime",
+     [](std::time_t start) { return static_cast<double>(CTime::GetCurrentTime().GetTime() - start); }},
+    {"COleDateTime::GetCurrentTime",
+     [](std::time_t start) {
+         return (COleDateTime::GetCurrentTime() - COleDateTime(start)).GetTotalSeconds();
+     }},
+};
+
+TEST_F(ManualClock, TheTimeOfDayStandsWhileTheClockStandsAndMovesAsItIsAdvanced) {
+    const std::time_t start = std::time(nullptr);
+    double heard = -1;
+    const auto id = Clock::Subscribe(
+        [&](ULONGLONG) { heard = static_cast<double>(CTime::GetCurrentTime().GetTime() - start); });
+    for (const TimeOfDayReader& reader : kTimeOfDayReaders) {
+        SCOPED_TRACE(reader.name);
+        Clock::SetManual(1000);
+        const double held = static_cast<double>(std::time(nullptr) - start);
+        const double first = reader.secondsAfter(start);
+        EXPECT_GE(first, -1.0) << "held at the present time";
+        EXPECT_LE(first, held + 1.0) << "held at the present time";
+        EXPECT_EQ(reader.secondsAfter(start), first) << "it stands while the clock stands";
+        Clock::Advance(60'000);
+        Clock::Advance(30'000);
+        EXPECT_NEAR(reader.secondsAfter(start) - first, 90.0, 0.002);
+        EXPECT_EQ(heard, static_cast<double>(CTime::GetCurrentTime().GetTime() - start))
+            << "a listener reads the time of day the clock has moved to";
+    }
+    Clock::Unsubscribe(id);
+
+    Clock::SetAutomatic();
+    for (const TimeOfDayReader& reader : kTimeOfDayReaders) {
+        SCOPED_TRACE(reader.name);
+        const double before = static_cast<double>(std::time(nullptr) - start);
+        const double now = reader.secondsAfter(start);
+        EXPECT_GE(now, before - 1.0) << "the system's time again";
+        EXPECT_LE(now, static_cast<double>(std::time(nullptr) - start) + 1.0) << "the system's time again";
+    }
 }
 
 namespace path = platform::path;
