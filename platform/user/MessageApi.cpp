@@ -22,6 +22,40 @@ using platform::user::WindowManager;
 
 namespace {
 
+// A WM_COPYDATA record and its bytes, copied for a window of another thread.
+struct CopyDataCopy {
+    COPYDATASTRUCT record{};
+    std::vector<BYTE> bytes;
+};
+
+// Messages whose lParam points at the sender's memory, which only a sender that waits keeps alive,
+// are never posted and cross threads only as a copy: true, with the last error set, for such a
+// message handed over without waiting.
+bool RefusedUnlessWaitedFor(UINT message) {
+    if (message != WM_COPYDATA) {
+        return false;
+    }
+    SetLastError(ERROR_MESSAGE_SYNC_ONLY);
+    return true;
+}
+
+// The copy of the sender's memory that a message for another thread carries; null when it carries
+// none.
+std::shared_ptr<const CopyDataCopy> CopyCarried(UINT message, LPARAM lParam) {
+    if (message != WM_COPYDATA || lParam == 0) {
+        return nullptr;
+    }
+    const auto& source = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    auto copy = std::make_shared<CopyDataCopy>();
+    copy->record = source;
+    if (source.lpData != nullptr) {
+        const auto* first = static_cast<const BYTE*>(source.lpData);
+        copy->bytes.assign(first, first + source.cbData);
+        copy->record.lpData = copy->bytes.data();
+    }
+    return copy;
+}
+
 // Same thread: a direct, re-entrant call of the procedure. Another thread: queued for it, and
 // the sender waits. Empty on failure, with the last error set.
 std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeout,
@@ -41,6 +75,10 @@ std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     auto sent = std::make_shared<SentMessage>(
         SentMessage{.hwnd = hwnd, .message = message, .wParam = wParam, .lParam = lParam});
+    if (auto carried = CopyCarried(message, lParam)) {
+        sent->lParam = reinterpret_cast<LPARAM>(&carried->record);
+        sent->carried = std::move(carried);
+    }
     if (!window->queue->Deliver(sent, window->gone)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return std::nullopt;
@@ -113,6 +151,9 @@ BOOL SendNotifyMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     }
+    if (RefusedUnlessWaitedFor(Msg)) {
+        return FALSE;
+    }
     auto sent = std::make_shared<SentMessage>(
         SentMessage{.hwnd = hWnd, .message = Msg, .wParam = wParam, .lParam = lParam, .awaitsReply = false});
     if (!window->queue || !window->queue->Deliver(sent, window->gone)) {
@@ -123,6 +164,9 @@ BOOL SendNotifyMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (RefusedUnlessWaitedFor(Msg)) {
+        return FALSE;
+    }
     if (hWnd == nullptr) {
         return MessageQueue::Current().Post(nullptr, Msg, wParam, lParam);
     }
@@ -138,6 +182,9 @@ BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostThreadMessageW(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (RefusedUnlessWaitedFor(Msg)) {
+        return FALSE;
+    }
     const auto queue = MessageQueue::ForThread(idThread);
     if (!queue || !queue->Post(nullptr, Msg, wParam, lParam)) {
         SetLastError(ERROR_INVALID_THREAD_ID);

@@ -30,6 +30,9 @@ struct SentMessage {
     bool replied = false;
     DWORD error = ERROR_SUCCESS; // why it failed, when it did
     LRESULT result = 0;
+    // What lParam points at when the message carries a copy of the sender's memory (WM_COPYDATA):
+    // it lives as long as the message, so a sender that stops waiting frees nothing the receiver reads.
+    std::shared_ptr<const void> carried = nullptr;
 };
 
 struct MessageFilter {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <vector>
 
 using usertest::kPatience;
@@ -140,6 +143,76 @@ TEST(CrossThreadSendTest, TimeoutReplyAndNotify) {
     EXPECT_TRUE(SendNotifyMessageW(worker.Window(), WM_USER + 1, 0, 0));
     EXPECT_NE(SendMessageTimeoutW(worker.Window(), WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &result), 0);
     EXPECT_EQ(recorder.Take().size(), 1u) << "the notification arrived before the later send";
+}
+
+TEST(CrossThreadSendTest, ACopyDataRecordCrossesAsACopyAndIsNeverPosted) {
+    Recorder recorder({});
+    EventHandle release;
+    std::mutex mutex;
+    std::vector<std::string> seen; // "data word:bytes" for each record the window got
+    bool hold = false;
+    const void* received = nullptr;
+    recorder.On(WM_COPYDATA, [&](HWND, UINT, WPARAM, LPARAM lParam) -> LRESULT {
+        const auto* record = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        bool wait = false;
+        {
+            std::lock_guard lock(mutex);
+            received = record->lpData;
+            wait = hold;
+        }
+        if (wait) {
+            EXPECT_EQ(WaitForSingleObject(release, kPatience), WAIT_OBJECT_0);
+        }
+        const auto* bytes = static_cast<const char*>(record->lpData);
+        std::lock_guard lock(mutex);
+        seen.push_back(std::to_string(record->dwData) + ":" + std::string(bytes, record->cbData));
+        return TRUE;
+    });
+    UiThread worker(recorder);
+
+    char text[] = {'a', 'b', 'c'};
+    COPYDATASTRUCT record{7, sizeof(text), text};
+    EXPECT_EQ(SendMessageW(worker.Window(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)), TRUE);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_NE(received, text) << "the window read the sender's own memory";
+    }
+
+    // A sender that stops waiting may reuse its memory at once; the window still reads what was sent.
+    {
+        std::lock_guard lock(mutex);
+        hold = true;
+    }
+    record.dwData = 8;
+    DWORD_PTR result = 0;
+    EXPECT_EQ(SendMessageTimeoutW(worker.Window(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record),
+                                  SMTO_NORMAL, 20, &result),
+              0);
+    text[0] = 'x';
+    record.cbData = 0;
+    SetEvent(release);
+    EXPECT_NE(SendMessageTimeoutW(worker.Window(), WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &result), 0);
+
+    // Handed over without waiting, the record would be read after the sender moved on.
+    struct Case {
+        const char* name;
+        std::function<BOOL()> handOver;
+    };
+    const LPARAM lParam = reinterpret_cast<LPARAM>(&record);
+    const std::vector<Case> refused{
+        {"posted to the window", [&] { return PostMessageW(worker.Window(), WM_COPYDATA, 0, lParam); }},
+        {"posted to the thread", [&] { return PostThreadMessageW(worker.Id(), WM_COPYDATA, 0, lParam); }},
+        {"sent without waiting", [&] { return SendNotifyMessageW(worker.Window(), WM_COPYDATA, 0, lParam); }},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        SetLastError(0);
+        EXPECT_FALSE(c.handOver());
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MESSAGE_SYNC_ONLY));
+    }
+    EXPECT_NE(SendMessageTimeoutW(worker.Window(), WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &result), 0);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(seen, (std::vector<std::string>{"7:abc", "8:abc"}));
 }
 
 TEST(MessageLoopTest, QuitComesAfterPostedMessagesAndEndsANestedLoop) {
