@@ -42,6 +42,9 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     // Stops a running search, waiting for its threads, before the window goes.
     BOOL DestroyWindow() override;
+    // Keys that an edit being typed in uses itself (Del, Ctrl+C, Ctrl+A) go to it rather than to
+    // the commands of the same keys.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The first button of the command on any toolbar that is a combo box, or of any kind; null when
     // there is none.

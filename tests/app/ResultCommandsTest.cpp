@@ -336,6 +336,40 @@ TEST_F(ResultCommandsTest, DeleteFilesTrashesOrDeletesTheEntriesAndOnlyTheirRows
     }
 }
 
+TEST_F(ResultCommandsTest, DelCtrlCAndCtrlATypedInAnEditStayThereInsteadOfActingOnTheRows) {
+    AddFile("a.txt");
+    AddFile("b.txt");
+    Pump();
+    SelectRows({0, 1});
+    const auto typeInto = [this](bool bLabel) {
+        input::TypeKey(VK_HOME);
+        input::TypeKey(VK_DELETE);
+        for (BYTE key : {'A', 'C'}) {
+            input::PressKey(VK_CONTROL);
+            input::TypeKey(key);
+            input::ReleaseKey(VK_CONTROL);
+        }
+        Pump();
+        EXPECT_EQ(List().GetItemCount(), 2) << (bLabel ? "label" : "mask box");
+        EXPECT_EQ(Selected(), (std::vector<int>{0, 1})) << (bLabel ? "label" : "mask box");
+        EXPECT_EQ(ClipboardFiles(), std::nullopt) << "no files copied";
+    };
+    // The row's label being renamed: the first character goes, the rest is copied as text.
+    RunFromMenu('E', ID_RENAME_FILE);
+    CWnd* pEdit = List().GetEditControl();
+    ASSERT_NE(pEdit, nullptr);
+    typeInto(true);
+    EXPECT_EQ(List().GetEditControl(), pEdit) << "the rename goes on";
+    EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L".txt"));
+    input::TypeKey(VK_ESCAPE);
+    Pump();
+    // The search toolbar's mask box.
+    TypeMask(L"*.ogg");
+    typeInto(false);
+    EXPECT_EQ(ClipboardText(), std::optional<std::wstring>(L".ogg"));
+    EXPECT_TRUE(fs::exists(m_folder / "a.txt"));
+}
+
 TEST_F(ResultCommandsTest, TheCommandsWorkWhileASearchRuns) {
     SearchTheSlowServer();
     ASSERT_TRUE(ClickSearchButton(ID_START));
