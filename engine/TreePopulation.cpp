@@ -41,6 +41,14 @@ HTREEITEM InsertNode(HTREEITEM parent, const CString& text, DWORD_PTR data, int 
     return item;
 }
 
+// A computer's (Shares) or a folder's (Folder) listing.
+engine::NetworkQuery ListingQuery(engine::NetworkQuery::Kind kind, const CString& name) {
+    engine::NetworkQuery query;
+    query.kind = kind;
+    query.name = name;
+    return query;
+}
+
 void InsertContainer(HTREEITEM parent, const engine::NetworkContainer& entry) {
     switch (entry.displayType) {
     case RESOURCEDISPLAYTYPE_DOMAIN:
@@ -143,22 +151,25 @@ CString ErrorMessage(DWORD code) {
 }
 
 std::optional<NetworkQuery> NetworkQueryFor(HTREEITEM item, int kind) {
+    NetworkQuery level;
+    level.top = kind == kTopLevel;
     if (item == nullptr)
-        return NetworkQuery{NetworkQuery::Kind::Level, kind == kTopLevel, false, CString()};
+        return level;
     CSearchTree& tree = Tree();
     const DWORD_PTR data = tree.GetItemData(item);
     if (data == kTreeShare || data == kTreeComputer) {
         if (COrvane::bSearching)
             return std::nullopt;
         if (data == kTreeShare)
-            return NetworkQuery{NetworkQuery::Kind::Folder, false, false, GetTreeItemPath(item) + L"\\"};
-        return NetworkQuery{NetworkQuery::Kind::Shares, false, false, tree.GetItemText(item)};
+            return ListingQuery(NetworkQuery::Kind::Folder, GetTreeItemPath(item) + L"\\");
+        return ListingQuery(NetworkQuery::Kind::Shares, tree.GetItemText(item));
     }
     if (tree.GetFirstRealChild(item) != nullptr)
         return std::nullopt; // the level is filled
     // A top-level node is a network provider, known by its name rather than a remote name.
-    return NetworkQuery{NetworkQuery::Kind::Level, kind == kTopLevel, tree.GetParentItem(item) == nullptr,
-                        tree.GetItemText(item)};
+    level.provider = tree.GetParentItem(item) == nullptr;
+    level.name = tree.GetItemText(item);
+    return level;
 }
 
 NetworkAnswer AskNetwork(const NetworkQuery& query) {
@@ -237,14 +248,14 @@ void FillNetworkLevel(HTREEITEM item, int kind) {
 void ListComputerShares(HTREEITEM item, const CString& computer) {
     if (COrvane::bSearching)
         return;
-    const engine::NetworkQuery query{engine::NetworkQuery::Kind::Shares, false, false, computer};
-    engine::ApplyNetworkAnswer(item, engine::AskNetwork(query));
+    engine::ApplyNetworkAnswer(
+        item, engine::AskNetwork(ListingQuery(engine::NetworkQuery::Kind::Shares, computer)));
 }
 
 void OpenFolderNode(HTREEITEM item) {
     if (COrvane::bSearching)
         return;
-    const engine::NetworkQuery query{engine::NetworkQuery::Kind::Folder, false, false,
-                                     GetTreeItemPath(item) + L"\\"};
+    const engine::NetworkQuery query =
+        ListingQuery(engine::NetworkQuery::Kind::Folder, GetTreeItemPath(item) + L"\\");
     engine::ApplyNetworkAnswer(item, engine::AskNetwork(query));
 }
