@@ -68,7 +68,24 @@ void CDialog::EndDialog(int nResult) {
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
     PreInitDialog();
-    return OnInitDialog();
+    CRect rcBefore;
+    GetWindowRect(rcBefore);
+    const LRESULT result = OnInitDialog();
+    // A template that leaves the place to us (at the origin, not centred by its own style) opens
+    // centred on its owner rather than in the owner's corner, over its caption and menu, unless
+    // its initialisation put it somewhere itself.
+    CRect rcAfter;
+    if (::IsWindow(m_hWnd)) {
+        GetWindowRect(rcAfter);
+    }
+    if (!rcAfter.IsRectNull() && rcAfter.TopLeft() == rcBefore.TopLeft()) {
+        const auto dialogTemplate = LoadTemplate();
+        if (dialogTemplate && dialogTemplate->x == 0 && dialogTemplate->y == 0 &&
+            (dialogTemplate->style & (WS_CHILD | DS_CENTER | DS_ABSALIGN)) == 0) {
+            CenterWindow();
+        }
+    }
+    return result;
 }
 
 void CDialog::PreInitDialog() {}

@@ -223,12 +223,14 @@ void DrawCaption(HDC dc, const WindowLook& look, const NonClientLayout& layout) 
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     const RECT& box = layout.sysMenu;
-    if (look.icon != nullptr && !IsRectEmpty(&box)) {
+    const bool iconShown = look.icon != nullptr && !IsRectEmpty(&box);
+    if (iconShown) {
         DrawIconEx(dc, box.left, box.top, look.icon, box.right - box.left, box.bottom - box.top, 0, nullptr,
                    DI_NORMAL);
     }
     RECT text = caption;
-    text.left = (IsRectEmpty(&layout.sysMenu) ? caption.left : layout.sysMenu.right) + kButtonMargin;
+    // Without an icon (a dialog's caption) the text starts at the caption's edge, not after a gap.
+    text.left = (iconShown ? box.right : caption.left) + kButtonMargin;
     for (const RECT* button : {&layout.minButton, &layout.maxButton, &layout.closeButton}) {
         if (!IsRectEmpty(button)) {
             text.right = std::min(text.right, button->left - kButtonMargin);

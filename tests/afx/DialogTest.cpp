@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -322,4 +323,30 @@ TEST_F(AfxDialogTest, DialogInitDataFillsListsAndRefusesATruncatedRecord) {
     controls.sent.clear();
     EXPECT_FALSE(dlg.ExecuteDlgInit(L"TRUNCATED"));
     EXPECT_TRUE(controls.Take(LB_ADDSTRING).empty());
+}
+
+TEST_F(AfxDialogTest, ATemplateAtTheOriginOpensCentredOnItsOwnerAndAPlacedOneStaysPut) {
+    parent.SetWindowPos(nullptr, 100, 80, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rcOwner;
+    parent.GetWindowRect(rcOwner);
+    struct Case {
+        short x, y;
+        bool centred;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{10, 6, false}}) {
+        SCOPED_TRACE(testing::Message() << "template at " << c.x << "," << c.y);
+        dlgtest::Template t = Dialog(WS_POPUP | WS_CAPTION);
+        t.x = c.x;
+        t.y = c.y;
+        AddDialogResource(kDialogId + 20, t);
+        CDialog dlg;
+        ASSERT_TRUE(dlg.Create(kDialogId + 20, &parent));
+        CRect rcDialog;
+        dlg.GetWindowRect(rcDialog);
+        const CPoint offCentre = rcDialog.CenterPoint() - rcOwner.CenterPoint();
+        EXPECT_EQ(std::abs(offCentre.x) <= 1 && std::abs(offCentre.y) <= 1, c.centred)
+            << "dialog at " << rcDialog.left << "," << rcDialog.top << ", owner at " << rcOwner.left << ","
+            << rcOwner.top;
+        dlg.DestroyWindow();
+    }
 }
