@@ -6,13 +6,11 @@
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
+#include "platform/shell/NumberedName.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/ClipboardExchange.h"
 
 namespace {
-
-// Numbers beyond this are not tried: something else is wrong by then.
-constexpr int kMaxNumberedName = 10000;
 
 // The shell's form of a list of paths: each path ended by a NUL, the list by a second one.
 std::vector<wchar_t> ShellPathList(const std::vector<std::wstring>& paths) {
@@ -80,17 +78,9 @@ int CDragDrop::Rename(HWND hOwner, const CString& strFrom, const CString& strTo,
     return ::SHFileOperationW(&op);
 }
 
-CString CDragDrop::NumberedName(const CString& strName, int nNumber) {
-    const CString strSuffix = L" (" + CString(std::to_wstring(nNumber).c_str()) + L")";
-    const int nDot = strName.ReverseFind(L'.');
-    if (nDot <= 0)
-        return strName + strSuffix;
-    return strName.Left(nDot) + strSuffix + strName.Mid(nDot);
-}
-
 CString CDragDrop::FirstFreeName(const CString& strFolder, const CString& strName) {
-    for (int nNumber = 2; nNumber <= kMaxNumberedName; ++nNumber) {
-        const CString strCandidate = NumberedName(strName, nNumber);
+    for (int nNumber = 2; nNumber <= platform::shell::kMaxCollisionNumber; ++nNumber) {
+        const CString strCandidate = platform::shell::NumberedName(strName.View(), nNumber).c_str();
         if (IsGone(LookUp(platform::path::Join(strFolder.View(), strCandidate.View()))))
             return strCandidate;
     }

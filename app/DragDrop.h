@@ -32,9 +32,6 @@ public:
     // shell unless fFlags holds FOF_NOERRORUI. 0, or the error.
     int Rename(HWND hOwner, const CString& strFrom, const CString& strTo, FILEOP_FLAGS fFlags = 0);
 
-    // "name (n).ext": the name numbered before its extension; a name whose only dot leads it has
-    // no extension.
-    static CString NumberedName(const CString& strName, int nNumber);
     // The first of "name (2).ext", "name (3).ext"... that is free in the folder; empty when none
     // of the first ten thousand is.
     static CString FirstFreeName(const CString& strFolder, const CString& strName);

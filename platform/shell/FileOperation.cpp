@@ -11,6 +11,7 @@
 #include "platform/kernel/ErrorText.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
+#include "platform/shell/NumberedName.h"
 #include "platform/shell/Trash.h"
 
 #include <cerrno>
@@ -26,9 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace text = platform::text;
 
-// Names after this many taken ones are not looked for: something else is wrong then.
-constexpr int kMaxCollisionNumber = 10000;
-
 std::vector<std::wstring> PathList(PCWSTR list) {
     std::vector<std::wstring> paths;
     if (!list)
@@ -43,15 +41,6 @@ std::wstring NameOf(const std::wstring& path) {
     while (trimmed.size() > 1 && trimmed.back() == L'/')
         trimmed.pop_back();
     return platform::path::SplitLast(trimmed).name.GetString();
-}
-
-// "name (n).ext" beside the path; a name that starts with its only dot has no extension.
-std::wstring NumberedName(const std::wstring& name, int number) {
-    const std::size_t dot = name.rfind(L'.');
-    const std::wstring suffix = L" (" + std::to_wstring(number) + L")";
-    if (dot == std::wstring::npos || dot == 0)
-        return name + suffix;
-    return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
 class Operation {
@@ -163,9 +152,10 @@ private:
         if (name.empty() || name == L"." || name == L"..")
             return Fail(source, ERROR_INVALID_NAME);
         const std::string from = text::WideToUtf8(source);
-        for (int number = 1; number <= kMaxCollisionNumber; ++number) {
+        for (int number = 1; number <= platform::shell::kMaxCollisionNumber; ++number) {
             const std::wstring target =
-                platform::path::Join(folder, number == 1 ? name : NumberedName(name, number)).GetString();
+                platform::path::Join(folder, number == 1 ? name : platform::shell::NumberedName(name, number))
+                    .GetString();
             const std::string to = text::WideToUtf8(target);
             if (to == from)
                 return ERROR_SUCCESS; // already where it is asked to be

@@ -414,21 +414,5 @@ TEST_F(BrowseForFolderTest, AChosenFolderGivesItsPathACancelOrAVirtualItemNothin
     EXPECT_EQ(CBrowseForFolder().GetFolder(L"Select destination folder:").Str(), L"");
 }
 
-TEST(DragDropTest, NumberedNamesGoBeforeTheExtension) {
-    const struct {
-        const wchar_t* name;
-        int number;
-        const wchar_t* numbered;
-    } cases[] = {
-        {L"song.mp3", 2, L"song (2).mp3"},
-        {L"archive.tar.gz", 3, L"archive.tar (3).gz"},
-        {L"Makefile", 2, L"Makefile (2)"},
-        {L".profile", 2, L".profile (2)"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CDragDrop::NumberedName(c.name, c.number).Str(), c.numbered)
-            << platform::text::WideToUtf8(c.name);
-}
-
 } // namespace
 } // namespace resultcommandstest

@@ -1,5 +1,7 @@
 #include "tests/shell/FileOperationFixture.h"
 
+#include "platform/shell/NumberedName.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,22 @@ TEST_F(FileOperationTest, OnlyLocalPathsAreTouched) {
         EXPECT_EQ(Run(c.function, c.from, c.to, FOF_NOCONFIRMATION | FOF_NOERRORUI), c.result);
     EXPECT_EQ(Read(*this / "a.txt"), "a");
     EXPECT_EQ(SHFileOperationW(nullptr), ERROR_INVALID_PARAMETER);
+}
+
+TEST(NumberedNameTest, TheNumberGoesBeforeTheExtension) {
+    const struct {
+        const wchar_t* name;
+        int number;
+        const wchar_t* numbered;
+    } cases[] = {
+        {L"song.mp3", 2, L"song (2).mp3"},
+        {L"archive.tar.gz", 3, L"archive.tar (3).gz"},
+        {L"Makefile", 2, L"Makefile (2)"},
+        {L".profile", 2, L".profile (2)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::shell::NumberedName(c.name, c.number), c.numbered)
+            << platform::text::WideToUtf8(c.name);
 }
 
 } // namespace
