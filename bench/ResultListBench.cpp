@@ -1,11 +1,14 @@
 // The result list at the size a large search gives: 200,000 found files added through AddItem as
-// the batching sink hands them over, sorted by name both ways, and what a row costs beyond its
-// texts (the six cell texts and the record's path). Goals: a sort by name under 0.5 s; under 600
-// bytes a row beyond its texts.
+// the batching sink hands them over, sorted by name both ways, what a row costs beyond its texts
+// (the six cell texts and the record's path), and the list saved as "Save Results" saves it, in
+// each of its forms. Goals: a sort by name under 0.5 s; under 600 bytes a row beyond its texts;
+// saving as XML under 1 s.
 
 #include "app/MyQXVPListCtrl.h"
+#include "app/OutFile.h"
 #include "bench/ResultListRows.h"
 #include "bench/ResultWindow.h"
+#include "bench/TemporaryStore.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/kernel/FileAttributes.h"
 
@@ -13,6 +16,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,23 @@ void AddRows(benchmark::State& state) {
     }
 }
 BENCHMARK(AddRows)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+
+// Each run writes the whole file anew, in a folder of the benchmark's own, over the last run's.
+void SaveResults(benchmark::State& state, const wchar_t* extension) {
+    const bench::TemporaryStore store;
+    const std::filesystem::path path = store.Folder() / (std::wstring(L"results.") + extension);
+    ResultWindow window;
+    window.Fill(MakeItems());
+    for (auto _ : state) {
+        if (!COutFile::Export(window.List(), CString(path.wstring().c_str())))
+            state.SkipWithError("the results could not be saved");
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK_CAPTURE(SaveResults, xml, L"xml")->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK_CAPTURE(SaveResults, txt, L"txt")->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK_CAPTURE(SaveResults, html, L"html")->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK_CAPTURE(SaveResults, m3u, L"m3u")->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
 } // namespace
 
