@@ -1,6 +1,7 @@
 // The main frame's "Load Search Parameters..." and "Save Search Parameters..." commands.
 #include "app/MainFrame.h"
 #include "app/SearchParameters.h"
+#include "platform/afx/FileDialog.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/controls/FileDialog.h"
 

@@ -1,59 +1,90 @@
 // The four forms of a result file, each written row by row in the list's display order from the
 // rows that are in the list (rows deleted from it are not written, although their records remain).
+// Each row's line is made in a string kept from row to row, from cells read into a buffer kept the
+// same way: a string for every piece cost more than writing the file.
 
+#include "app/CellText.h"
 #include "app/MyQXVPListCtrl.h"
 #include "app/OutFile.h"
 #include "app/ResultMarkup.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace {
+namespace outfileformats {
 
 using Column = CMyQXVPListCtrl::Column;
-using resultmarkup::Escape;
-using resultmarkup::OneLine;
+using resultmarkup::AppendEscaped;
+using resultmarkup::AppendOneLine;
 
-CString Cell(CMyQXVPListCtrl& list, int nRow, int nColumn) {
-    return list.GetItemText(nRow, nColumn);
-}
+constexpr Column kDateColumns[] = {Column::kCreated, Column::kModified, Column::kAccessed};
+constexpr struct {
+    Column column;
+    std::wstring_view tag;
+} kXmlDates[] = {
+    {Column::kCreated, L"CREATED"}, {Column::kModified, L"MODIFIED"}, {Column::kAccessed, L"ACCESSED"}};
 
-CString Decimal(std::int64_t value) {
-    return CString(std::to_wstring(value).c_str());
+void AppendDecimal(std::wstring& line, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+    line.append(digits, end);
 }
 
 // The text table: the row is always six fields, so an empty name keeps its place.
 BOOL WriteText(CMyQXVPListCtrl& list, COutFile& file) {
     if (!file.Write(L"Name\tPath\tSize\tCreated\tModified\tAccessed\n"))
         return FALSE;
+    std::wstring line;
+    CCellText cell;
     for (int row = 0; row < list.GetItemCount(); ++row) {
-        CString line = OneLine(Cell(list, row, Column::kName));
-        line += L"\t" + OneLine(Cell(list, row, Column::kPath));
-        line += L"\t" + Decimal(list.GetResultItem(row).GetSize());
-        for (const int column : {Column::kCreated, Column::kModified, Column::kAccessed})
-            line += L"\t" + OneLine(Cell(list, row, column));
-        if (!file.Write(line + L"\n"))
+        line.clear();
+        AppendOneLine(line, cell.Read(list, row, Column::kName));
+        line += L'\t';
+        AppendOneLine(line, cell.Read(list, row, Column::kPath));
+        line += L'\t';
+        AppendDecimal(line, list.GetResultItem(row).GetSize());
+        for (const Column column : kDateColumns) {
+            line += L'\t';
+            AppendOneLine(line, cell.Read(list, row, column));
+        }
+        line += L'\n';
+        if (!file.Write(line))
             return FALSE;
     }
     return TRUE;
 }
 
 BOOL WriteHtml(CMyQXVPListCtrl& list, COutFile& file) {
-    CString head =
+    std::wstring line =
         L"<html><title>Orvane - results</title>\r\n<body><table cellpadding=0 cellspacing=0 border=\"1\">"
         L"<tr bgcolor=\"black\">";
-    for (const LPCWSTR heading : {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"})
-        head += CString(L"<td><b><font color=\"white\">") + heading + L"</font></b></td>";
-    if (!file.Write(head + L"</tr>\n"))
+    for (const std::wstring_view heading : {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"})
+        line.append(L"<td><b><font color=\"white\">").append(heading).append(L"</font></b></td>");
+    if (!file.Write(line.append(L"</tr>\n")))
         return FALSE;
+    CCellText cell;
     for (int row = 0; row < list.GetItemCount(); ++row) {
         const CFoundItem item = list.GetResultItem(row);
-        const CString folder = Escape(item.GetFolder());
-        CString line = L"<tr><td><a href=\"" + Escape(item.GetPath()) + L"\">" + Escape(item.GetName()) +
-                       L"</a></td><td><a href=\"" + folder + L"\">" + folder + L"</a></td><td>&nbsp;" +
-                       Escape(Cell(list, row, Column::kSize)) + L"</td>";
-        for (const int column : {Column::kCreated, Column::kModified, Column::kAccessed})
-            line += L"<td>" + Escape(Cell(list, row, column)) + L"</td>";
-        if (!file.Write(line + L"</tr>\n"))
+        const CString folder = item.GetFolder();
+        line = L"<tr><td><a href=\"";
+        AppendEscaped(line, item.GetPathView());
+        line += L"\">";
+        AppendEscaped(line, item.GetName().View());
+        line += L"</a></td><td><a href=\"";
+        AppendEscaped(line, folder.View());
+        line += L"\">";
+        AppendEscaped(line, folder.View());
+        line += L"</a></td><td>&nbsp;";
+        AppendEscaped(line, cell.Read(list, row, Column::kSize));
+        line += L"</td>";
+        for (const Column column : kDateColumns) {
+            line += L"<td>";
+            AppendEscaped(line, cell.Read(list, row, column));
+            line += L"</td>";
+        }
+        if (!file.Write(line.append(L"</tr>\n")))
             return FALSE;
     }
     return file.Write(L"\r\n</table></body></html>");
@@ -61,37 +92,47 @@ BOOL WriteHtml(CMyQXVPListCtrl& list, COutFile& file) {
 
 // The play list: one full path a line.
 BOOL WritePaths(CMyQXVPListCtrl& list, COutFile& file) {
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (!file.Write(OneLine(list.GetResultItem(row).GetPath()) + L"\n"))
+    std::wstring line;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        line.clear();
+        AppendOneLine(line, list.GetResultItem(row).GetPathView());
+        if (!file.Write(line.append(L"\n")))
             return FALSE;
+    }
     return TRUE;
 }
 
-} // namespace
+} // namespace outfileformats
 
 BOOL COutFile::WriteXml(CMyQXVPListCtrl& list, COutFile& file) {
-    if (!file.Write(L"<?xml version=\"1.0\"?>\n<RESULT>\n"))
+    using namespace outfileformats;
+    std::wstring line = L"<?xml version=\"1.0\"?>\n<RESULT>\n\t<COUNT>";
+    AppendDecimal(line, list.GetItemCount());
+    if (!file.Write(line.append(L"</COUNT>\n")))
         return FALSE;
-    CString count;
-    count.Format(L"\t<COUNT>%d</COUNT>\n", list.GetItemCount());
-    file.Write(count);
+    CCellText cell;
     for (int row = 0; row < list.GetItemCount(); ++row) {
-        const CString size = Cell(list, row, Column::kSize).IsEmpty()
-                                 ? CString(L"0")
-                                 : Decimal(list.GetResultItem(row).GetSize());
-        const CString item = L"\t<ITEM>\n\t\t<NAME>" + Escape(Cell(list, row, Column::kName)) +
-                             L"</NAME>\n\t\t<PATH>" + Escape(Cell(list, row, Column::kPath)) +
-                             L"</PATH>\n\t\t<SIZE>" + size + L"</SIZE>\n\t\t<CREATED>" +
-                             Escape(Cell(list, row, Column::kCreated)) + L"</CREATED>\n\t\t<MODIFIED>" +
-                             Escape(Cell(list, row, Column::kModified)) + L"</MODIFIED>\n\t\t<ACCESSED>" +
-                             Escape(Cell(list, row, Column::kAccessed)) + L"</ACCESSED>\n\t</ITEM>\n";
-        if (!file.Write(item))
+        line = L"\t<ITEM>\n\t\t<NAME>";
+        AppendEscaped(line, cell.Read(list, row, Column::kName));
+        line += L"</NAME>\n\t\t<PATH>";
+        AppendEscaped(line, cell.Read(list, row, Column::kPath));
+        line += L"</PATH>\n\t\t<SIZE>";
+        AppendDecimal(line,
+                      cell.Read(list, row, Column::kSize).empty() ? 0 : list.GetResultItem(row).GetSize());
+        line += L"</SIZE>\n";
+        for (const auto& [column, tag] : kXmlDates) {
+            line.append(L"\t\t<").append(tag).append(L">");
+            AppendEscaped(line, cell.Read(list, row, column));
+            line.append(L"</").append(tag).append(L">\n");
+        }
+        if (!file.Write(line.append(L"\t</ITEM>\n")))
             return FALSE;
     }
     return file.Write(L"</RESULT>\n\n");
 }
 
 BOOL COutFile::Export(CMyQXVPListCtrl& list, const CString& strPath) {
+    using namespace outfileformats;
     // The text after the last dot, the whole path without one; compared case-sensitively, so that
     // "results.TXT" is a play list.
     const int dot = strPath.ReverseFind(L'.');
@@ -108,5 +149,6 @@ BOOL COutFile::Export(CMyQXVPListCtrl& list, const CString& strPath) {
         written = WriteXml(list, file);
     else
         written = WritePaths(list, file);
-    return written && file.Close();
+    // Closed whatever happened, since Close tells the user of a failed write.
+    return file.Close() && written;
 }

@@ -54,40 +54,37 @@ bool ReadNumeric(std::wstring_view text, wchar_t& ch, std::size_t& length) {
 
 } // namespace
 
-CString Escape(const CString& text) {
-    std::wstring out;
-    out.reserve(static_cast<std::size_t>(text.GetLength()));
-    for (const wchar_t ch : text.View()) {
+void AppendEscaped(std::wstring& line, std::wstring_view text) {
+    for (const wchar_t ch : text) {
         switch (ch) {
         case L'&':
-            out += L"&amp;";
+            line += L"&amp;";
             break;
         case L'<':
-            out += L"&lt;";
+            line += L"&lt;";
             break;
         case L'>':
-            out += L"&gt;";
+            line += L"&gt;";
             break;
         case L'"':
-            out += L"&quot;";
+            line += L"&quot;";
             break;
         case L'\'':
-            out += L"&#39;";
+            line += L"&#39;";
             break;
         case L'\t':
-            out += L"&#9;";
+            line += L"&#9;";
             break;
         case L'\n':
-            out += L"&#10;";
+            line += L"&#10;";
             break;
         case L'\r':
-            out += L"&#13;";
+            line += L"&#13;";
             break;
         default:
-            out += IsNotXmlCharacter(ch) ? kReplacement : ch;
+            line += IsNotXmlCharacter(ch) ? kReplacement : ch;
         }
     }
-    return CString(std::move(out));
 }
 
 CString Unescape(const CString& text) {
@@ -115,12 +112,9 @@ CString Unescape(const CString& text) {
     return CString(std::move(out));
 }
 
-CString OneLine(const CString& text) {
-    std::wstring out(text.View());
-    for (wchar_t& ch : out)
-        if (ch == L'\t' || ch == L'\n' || ch == L'\r')
-            ch = L' ';
-    return CString(std::move(out));
+void AppendOneLine(std::wstring& line, std::wstring_view text) {
+    for (const wchar_t ch : text)
+        line += ch == L'\t' || ch == L'\n' || ch == L'\r' ? L' ' : ch;
 }
 
 } // namespace resultmarkup

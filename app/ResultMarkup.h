@@ -6,11 +6,16 @@
 
 #include "platform/base/String.h"
 
+#include <string>
+#include <string_view>
+
 namespace resultmarkup {
 
-CString Escape(const CString& text);
-// The references Escape writes and any numeric one; an unknown or broken reference stays as it is.
+// Each appends the text as the form needs it to the line being made.
+void AppendEscaped(std::wstring& line, std::wstring_view text);
+void AppendOneLine(std::wstring& line, std::wstring_view text);
+// The references AppendEscaped writes and any numeric one; an unknown or broken reference stays as
+// it is.
 CString Unescape(const CString& text);
-CString OneLine(const CString& text);
 
 } // namespace resultmarkup

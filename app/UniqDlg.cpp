@@ -1,5 +1,6 @@
 #include "app/UniqDlg.h"
 
+#include "app/CellText.h"
 #include "app/MyQXVPListCtrl.h"
 #include "app/Resource.h"
 #include "platform/afx/DDX.h"
@@ -22,29 +23,8 @@ public:
     std::wstring_view Size() const { return m_size.Text(); }
 
 private:
-    class Cell {
-    public:
-        // Column -1 reads nothing. The buffer grows until the text no longer fills it.
-        void Read(const CListCtrl& list, int nRow, int nColumn) {
-            m_nLength = 0;
-            if (nColumn < 0)
-                return;
-            for (;;) {
-                m_nLength =
-                    list.GetItemText(nRow, nColumn, m_buffer.data(), static_cast<int>(m_buffer.size()));
-                if (m_nLength < static_cast<int>(m_buffer.size()) - 1)
-                    return;
-                m_buffer.resize(m_buffer.size() * 2);
-            }
-        }
-        std::wstring_view Text() const { return {m_buffer.data(), static_cast<size_t>(m_nLength)}; }
-
-    private:
-        std::vector<wchar_t> m_buffer = std::vector<wchar_t>(MAX_PATH + 1);
-        int m_nLength = 0;
-    };
-    Cell m_name;
-    Cell m_size;
+    CCellText m_name;
+    CCellText m_size;
 };
 
 } // namespace uniqdlg

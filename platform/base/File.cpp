@@ -349,34 +349,61 @@ void SyncFolderOf(const std::string& path) {
 
 } // namespace
 
-BOOL WriteFileAtomically(LPCWSTR lpszFileName, const void* pData, size_t nSize, CFileException* pError) {
-    const std::string target = NativePath(lpszFileName);
-    if (target.empty())
+BOOL AtomicFile::Open(LPCWSTR lpszFileName, CFileException* pError) {
+    Abort();
+    m_strFileName = lpszFileName;
+    m_target = NativePath(lpszFileName);
+    if (m_target.empty())
         return Fail(pError, ERROR_PATH_NOT_FOUND, lpszFileName);
-    const std::string temporary = TemporaryNameFor(target);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Fail(pError, OpenErrorFor(target, errno), lpszFileName);
-
+    m_temporary = TemporaryNameFor(m_target);
+    m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return Fail(pError, OpenErrorFor(m_target, errno), lpszFileName);
     // A replaced file keeps its permissions.
     struct stat st;
-    bool ok = ::stat(target.c_str(), &st) != 0 || ::fchmod(fd, st.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, static_cast<const BYTE*>(pData), nSize) && ::fsync(fd) == 0;
-    int err = errno;
-    if (CloseDescriptor(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return Fail(pError, platform::OsErrorFromErrno(err), lpszFileName);
-    }
-    SyncFolderOf(target);
+    if (::stat(m_target.c_str(), &st) == 0 && ::fchmod(m_fd, st.st_mode & 07777) != 0)
+        return FailAndAbort(pError, errno);
     return TRUE;
+}
+
+BOOL AtomicFile::Write(const void* pData, size_t nSize, CFileException* pError) {
+    if (m_fd < 0)
+        return Fail(pError, ERROR_INVALID_HANDLE, m_strFileName);
+    return WriteAll(m_fd, static_cast<const BYTE*>(pData), nSize) ? TRUE : FailAndAbort(pError, errno);
+}
+
+BOOL AtomicFile::Commit(CFileException* pError) {
+    if (m_fd < 0)
+        return Fail(pError, ERROR_INVALID_HANDLE, m_strFileName);
+    if (::fsync(m_fd) != 0)
+        return FailAndAbort(pError, errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (CloseDescriptor(fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(m_temporary.c_str());
+        return Fail(pError, platform::OsErrorFromErrno(err), m_strFileName);
+    }
+    SyncFolderOf(m_target);
+    return TRUE;
+}
+
+void AtomicFile::Abort() {
+    if (m_fd < 0)
+        return;
+    CloseDescriptor(m_fd);
+    m_fd = -1;
+    ::unlink(m_temporary.c_str());
+}
+
+BOOL AtomicFile::FailAndAbort(CFileException* pError, int nErrno) {
+    Abort();
+    return Fail(pError, platform::OsErrorFromErrno(nErrno), m_strFileName);
+}
+
+BOOL WriteFileAtomically(LPCWSTR lpszFileName, const void* pData, size_t nSize, CFileException* pError) {
+    AtomicFile file;
+    return file.Open(lpszFileName, pError) && file.Write(pData, nSize, pError) && file.Commit(pError);
 }
 
 } // namespace platform

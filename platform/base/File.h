@@ -12,6 +12,7 @@
 #include "platform/base/Time.h"
 
 #include <cstddef>
+#include <string>
 
 // What CFile::GetStatus reports about a file. m_ctime is the last status change, the closest Linux
 // has to a creation time.
@@ -102,9 +103,36 @@ protected:
 };
 
 namespace platform {
-// Replaces (or creates) the file with the bytes through a temporary file in the same folder that is
-// written, flushed to disk and renamed over the target, so that readers see either the old or the
-// new contents, never a mix. FALSE on failure, with pError (when given) describing why.
+
+// A file that replaces its target whole, written piece by piece: under a temporary name in the
+// same folder, flushed to disk and renamed over the target by Commit, so that readers see either
+// the old or the new contents, never a mix. A file dropped, aborted or failed before Commit takes
+// its temporary file with it and leaves the target as it was. Each call that fails answers FALSE,
+// with pError (when given) describing why, and ends the file.
+class AtomicFile {
+public:
+    AtomicFile() = default;
+    ~AtomicFile() { Abort(); }
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    BOOL Open(LPCWSTR lpszFileName, CFileException* pError = nullptr);
+    BOOL Write(const void* pData, size_t nSize, CFileException* pError = nullptr);
+    BOOL Commit(CFileException* pError = nullptr);
+    // Drops what was written; harmless when nothing is open.
+    void Abort();
+
+private:
+    BOOL FailAndAbort(CFileException* pError, int nErrno);
+
+    int m_fd = -1;
+    std::string m_target;
+    std::string m_temporary;
+    CString m_strFileName;
+};
+
+// The whole file in one piece, through an AtomicFile.
 BOOL WriteFileAtomically(LPCWSTR lpszFileName, const void* pData, size_t nSize,
                          CFileException* pError = nullptr);
+
 } // namespace platform

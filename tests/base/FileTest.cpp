@@ -169,6 +169,32 @@ TEST(FileTest, AtomicWritesReplaceWholeFilesAndLeaveNothingBehind) {
     EXPECT_EQ(error.m_cause, CFileException::badPath);
 }
 
+TEST(FileTest, AFileWrittenInPiecesReplacesItsTargetOnlyWhenCommitted) {
+    testsupport::TempDir dir;
+    const auto target = dir / "results.xml";
+    WriteText(target, "old");
+    const auto entries = [&] { return std::distance(std::filesystem::directory_iterator(dir.Path()), {}); };
+    {
+        platform::AtomicFile file;
+        ASSERT_TRUE(file.Open(Wide(target)));
+        ASSERT_TRUE(file.Write("new ", 4));
+        EXPECT_EQ(Contents(target), "old") << "nothing shows before Commit";
+    }
+    EXPECT_EQ(Contents(target), "old") << "a file dropped before Commit changes nothing";
+    EXPECT_EQ(entries(), 1) << "and leaves no temporary file";
+
+    platform::AtomicFile file;
+    ASSERT_TRUE(file.Open(Wide(target)));
+    ASSERT_TRUE(file.Write("new ", 4));
+    ASSERT_TRUE(file.Write("results", 7));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(Contents(target), "new results");
+    EXPECT_EQ(entries(), 1);
+    CFileException error;
+    EXPECT_FALSE(file.Write("more", 4, &error)) << "a committed file takes no more";
+    EXPECT_EQ(error.m_cause, CFileException::invalidFile);
+}
+
 TEST(FileTest, NamesThatAreNotUtf8SurviveTheRoundTrip) {
     testsupport::TempDir dir;
     const std::string name = "caf\xE9.txt"; // Latin-1, not valid UTF-8
