@@ -10,6 +10,7 @@
 
 #include "app/BrowseForFolder.h"
 #include "app/DragDrop.h"
+#include "app/MovedFolders.h"
 #include "app/MyQXVPListCtrl.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/controls/CommCtrl.h"
@@ -139,15 +140,6 @@ Moved MoveEntry(HWND hOwner, const CString& strPath, const CString& strFolder, L
     }
 }
 
-// The Path cell of a moved row: the folder as chosen, without a separator at its end unless it is
-// the root.
-CString FolderCell(const CString& strFolder) {
-    CString strCell = strFolder;
-    while (strCell.GetLength() > 1 && (strCell.Right(1) == L"/" || strCell.Right(1) == L"\\"))
-        strCell = strCell.Left(strCell.GetLength() - 1);
-    return strCell;
-}
-
 // Whether the key is one an edit control handles itself while it has the focus, and which the
 // frame's accelerators would otherwise turn into a command on the result list's rows (the row
 // being renamed among them).
@@ -208,19 +200,26 @@ void CMainFrame::OnMoveTo() {
     if (strFolder.IsEmpty())
         return;
     resultcommands::LeftAlone leftAlone;
+    CMovedFolders movedFolders;
     for (const auto& [nRow, strPath] : resultcommands::SelectedEntries(*pList)) {
-        if (!resultcommands::RowHoldsPath(*pList, nRow, strPath) || !leftAlone.Present(strPath))
+        // What lay inside a folder moved before it went along; its row follows below.
+        if (!resultcommands::RowHoldsPath(*pList, nRow, strPath) ||
+            !movedFolders.Follow(strPath.View()).IsEmpty() || !leftAlone.Present(strPath))
             continue;
         CString strMovedTo;
         const resultcommands::Moved moved =
             resultcommands::MoveEntry(m_hWnd, strPath, strFolder, leftAlone, strMovedTo);
         if (moved == resultcommands::Moved::kStop)
             break;
-        if (moved == resultcommands::Moved::kYes && resultcommands::RowHoldsPath(*pList, nRow, strPath)) {
+        if (moved != resultcommands::Moved::kYes)
+            continue;
+        movedFolders.Note(strPath, strMovedTo);
+        if (resultcommands::RowHoldsPath(*pList, nRow, strPath)) {
             pList->SetItemPath(nRow, strMovedTo);
-            pList->SetItemText(nRow, CMyQXVPListCtrl::kPath, resultcommands::FolderCell(strFolder));
+            pList->SetItemText(nRow, CMyQXVPListCtrl::kPath, CMovedFolders::PathCell(strFolder));
         }
     }
+    movedFolders.UpdateRows(*pList);
     leftAlone.Tell(L"moved");
 }
 

@@ -5,6 +5,7 @@
 #include "app/Orvane2View.h"
 
 #include "app/DragDrop.h"
+#include "app/MovedFolders.h"
 
 #include "platform/afx/MessageBox.h"
 #include "platform/base/WinError.h"
@@ -131,6 +132,9 @@ void COrvane2View::RenameRow(int nRow, const CString& strNewName) {
             // The question let messages through; the row may have gone meanwhile.
             if (nRow < m_wndList.GetItemCount() && RowPath(nRow) == strOldPath)
                 m_wndList.SetItemPath(nRow, strTarget);
+            CMovedFolders renamed;
+            renamed.Note(strOldPath, strTarget);
+            renamed.UpdateRows(m_wndList);
             return;
         }
         if (nError != ERROR_ALREADY_EXISTS || CDragDrop::LookUp(strTarget) != ERROR_SUCCESS) {

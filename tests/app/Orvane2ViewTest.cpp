@@ -310,6 +310,18 @@ TEST_F(Orvane2ViewRenameTest, ARenameMovesTheFileAndTheRowFollowsAndANameOfAnyLe
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{});
 }
 
+TEST_F(Orvane2ViewRenameTest, TheRowsOfWhatLiesInARenamedFolderFollowIt) {
+    fs::create_directory(m_files / "album");
+    Create("album/track.mp3", "track");
+    List().AddItem(Found(Folder(), L"album"));
+    List().AddItem(Found(Folder() + L"album/", L"track.mp3"));
+    EditName(L"best of");
+    EXPECT_EQ(Content("best of/track.mp3"), "track");
+    EXPECT_EQ(Text(List().GetResultItem(1).GetPath()), Folder() + L"best of/track.mp3");
+    EXPECT_EQ(Text(List().GetItemText(1, CMyQXVPListCtrl::kPath)), Folder() + L"best of");
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{});
+}
+
 TEST_F(Orvane2ViewRenameTest, NothingIsRenamedOrOverwrittenWhenTheNameIsTheSameTakenCancelledOrNotAName) {
     Create("mine.txt", "mine");
     Create("taken.txt", "taken");

@@ -175,6 +175,32 @@ TEST_F(ResultCommandsTest, MoveToMovesEachFileAndTheRowFollowsIt) {
     EXPECT_EQ(m_boxes.Boxes().size(), 0u);
 }
 
+TEST_F(ResultCommandsTest, TheRowsOfWhatLayInAMovedFolderFollowIt) {
+    testsupport::TempDir destination;
+    fs::create_directory(m_folder / "album");
+    std::ofstream(m_folder / "album" / "track.mp3") << "track";
+    std::ofstream(m_folder / "album" / "bonus.mp3") << "bonus";
+    const std::wstring album = WidePath(m_folder / "album");
+    AddFile("single.mp3", "single");
+    List().AddItem(resulttest::Found(WidePath(m_folder.Path()) + L"/", L"album"));
+    List().AddItem(resulttest::Found(album + L"/", L"track.mp3"));
+    List().AddItem(resulttest::Found(album + L"/", L"bonus.mp3"));
+    Pump();
+    SelectRows({1, 2}); // the folder and one file inside it; the other file is not selected
+    ChooseFolder(m_user, WidePath(destination.Path()) + L"/");
+    RunFromMenu('E', ID_MOVE_TO);
+
+    EXPECT_EQ(Content(destination / "album" / "track.mp3"), "track") << "moved once, with its folder";
+    EXPECT_FALSE(fs::exists(destination / "track.mp3"));
+    EXPECT_EQ(RecordPath(1), WidePath(destination / "album"));
+    for (const auto& [nRow, name] : {std::pair{2, "track.mp3"}, std::pair{3, "bonus.mp3"}}) {
+        EXPECT_EQ(RecordPath(nRow), WidePath(destination / "album" / name));
+        EXPECT_EQ(Cell(nRow, CMyQXVPListCtrl::kPath), WidePath(destination / "album"));
+    }
+    EXPECT_EQ(RecordPath(0), PathOf("single.mp3"));
+    EXPECT_EQ(m_boxes.Boxes().size(), 0u) << "nothing was left alone";
+}
+
 TEST_F(ResultCommandsTest, AMoveOntoATakenNameAsksAndNeverOverwrites) {
     // Each taken name is asked about in turn: Yes moves the file under the first free numbered name,
     // No leaves it, Cancel leaves it and every one after it.
