@@ -1,5 +1,6 @@
 #include "app/MyQXVPListCtrl.h"
 
+#include "app/SortRanks.h"
 #include "platform/afx/ClientDC.h"
 #include "platform/base/Exception.h"
 #include "platform/base/TextCodec.h"
@@ -190,43 +191,22 @@ void CMyQXVPListCtrl::SetItemPath(int nRow, const CString& strPath) {
 
 void CMyQXVPListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd) {
     if (iColumn == kName || iColumn == kPath) {
-        // The block is sized first: grown as it filled, it was copied again and again.
-        const auto textOf = [iColumn](const CFoundItem& record) {
-            return iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView());
-        };
-        std::size_t nChars = 0;
-        m_sortTexts.spans.reserve(m_results.size());
-        for (const CFoundItem& record : m_results) {
-            const std::wstring_view text = textOf(record);
-            m_sortTexts.spans.emplace_back(static_cast<std::uint32_t>(nChars),
-                                           static_cast<std::uint32_t>(text.size()));
-            nChars += text.size();
-        }
-        m_sortTexts.chars.resize(nChars);
-        auto span = m_sortTexts.spans.begin();
-        for (const CFoundItem& record : m_results) {
-            const std::wstring_view text = textOf(record);
-            std::transform(text.begin(), text.end(), m_sortTexts.chars.begin() + (span++)->first,
-                           &platform::text::ToLower);
-        }
+        std::vector<std::wstring_view> texts;
+        texts.reserve(m_results.size());
+        for (const CFoundItem& record : m_results)
+            texts.push_back(iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView()));
+        m_sortRanks = sortranks::Rank(texts);
     }
     CQXVPListCtrl::Sort(iColumn, bAscending, bAdd);
-    m_sortTexts = SortTexts();
-}
-
-std::wstring_view CMyQXVPListCtrl::SortText(LPARAM lParam) const {
-    Record(lParam);
-    const auto [start, length] = m_sortTexts.spans[static_cast<std::size_t>(lParam)];
-    return std::wstring_view(m_sortTexts.chars.data() + start, length);
+    m_sortRanks = std::vector<std::uint32_t>();
 }
 
 int CMyQXVPListCtrl::OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) {
-    if (!m_sortTexts.spans.empty() && (iColumn == kName || iColumn == kPath)) {
-        const int result = SortText(lParam1).compare(SortText(lParam2));
-        return result < 0 ? -1 : (result > 0 ? 1 : 0);
-    }
     const CFoundItem& a = Record(lParam1);
     const CFoundItem& b = Record(lParam2);
+    if (!m_sortRanks.empty() && (iColumn == kName || iColumn == kPath))
+        return CompareValues(m_sortRanks[static_cast<std::size_t>(lParam1)],
+                             m_sortRanks[static_cast<std::size_t>(lParam2)]);
     switch (iColumn) {
     case kName:
         return platform::text::CompareNoCase(NameOf(a.GetPathView()), NameOf(b.GetPathView()));

@@ -12,8 +12,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 class CMyQXVPListCtrl : public CQXVPListCtrl {
@@ -55,13 +53,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The names or folders of every record, lower-cased one after another, made for one sort by
-    // a text column: its comparisons then read one block in place of the records spread over the
-    // heap, and lower each character once instead of once per comparison.
-    struct SortTexts {
-        std::vector<wchar_t> chars;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> spans; // start and length, by record
-    };
     // The widths of the columns for the parent's present width.
     void FitColumnsToParent();
     // Orders rows by index: those flagged in the vector<char> at `going` after the others.
@@ -69,9 +60,10 @@ private:
     // Shows the record as the last row; the row's index, or -1.
     int InsertRow(LPARAM index);
     const CFoundItem& Record(LPARAM lParam) const;
-    std::wstring_view SortText(LPARAM lParam) const;
 
-    SortTexts m_sortTexts;
+    // For one sort by name or folder, the rank of each record's text among all (see SortRanks.h):
+    // the sort's comparisons then compare two numbers, not two texts spread over the heap.
+    std::vector<std::uint32_t> m_sortRanks;
 
     CShellList m_shellList;
     // A deque, since rows come by the ten thousand: a vector moved every record to fresh memory

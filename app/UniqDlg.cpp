@@ -10,25 +10,6 @@
 #include <string_view>
 #include <utility>
 
-namespace uniqdlg {
-
-// The name and size texts of one row, each empty when its criterion is not ticked.
-class Cells {
-public:
-    void Read(const CListCtrl& list, int nRow, BOOL bName, BOOL bSize) {
-        m_name.Read(list, nRow, bName ? CMyQXVPListCtrl::kName : -1);
-        m_size.Read(list, nRow, bSize ? CMyQXVPListCtrl::kSize : -1);
-    }
-    std::wstring_view Name() const { return m_name.Text(); }
-    std::wstring_view Size() const { return m_size.Text(); }
-
-private:
-    CCellText m_name;
-    CCellText m_size;
-};
-
-} // namespace uniqdlg
-
 BEGIN_MESSAGE_MAP(CUniqDlg, CDialog)
 ON_BN_CLICKED(IDC_UNIQ_SELECT, &CUniqDlg::OnSelect)
 ON_BN_CLICKED(IDC_UNIQ_REMOVE, &CUniqDlg::OnUniq)
@@ -65,15 +46,21 @@ BOOL CUniqDlg::FindDuplicates(CMyQXVPListCtrl& list, BOOL bName, BOOL bSize, std
         return FALSE;
     }
     list.Sort(CMyQXVPListCtrl::kName, TRUE, FALSE);
-    // The texts of this row and the one before, read into buffers kept from row to row: a
-    // string made for every cell cost more than the comparing.
-    uniqdlg::Cells previous;
-    uniqdlg::Cells current;
-    for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
-        current.Read(list, nRow, bName, bSize);
-        if (nRow > 0 && current.Name() == previous.Name() && current.Size() == previous.Size())
+    // The texts are read into buffers kept from row to row: a string made for every cell cost more
+    // than the comparing. The sizes are read only for rows whose names match, or that have no
+    // name to compare, since the rest differ already.
+    CCellText previousName;
+    CCellText currentName;
+    CCellText previousSize;
+    CCellText currentSize;
+    const int nCount = list.GetItemCount();
+    for (int nRow = 0; nRow < nCount; ++nRow) {
+        currentName.Read(list, nRow, bName ? CMyQXVPListCtrl::kName : -1);
+        if (nRow > 0 && currentName.Text() == previousName.Text() &&
+            (!bSize || previousSize.Read(list, nRow - 1, CMyQXVPListCtrl::kSize) ==
+                           currentSize.Read(list, nRow, CMyQXVPListCtrl::kSize)))
             rows.push_back(nRow - 1);
-        std::swap(previous, current);
+        std::swap(previousName, currentName);
     }
     return TRUE;
 }

@@ -65,11 +65,11 @@ void Unique(benchmark::State& state, BOOL (*action)(CMyQXVPListCtrl&, BOOL, BOOL
 BENCHMARK_CAPTURE(Unique, Select, &CUniqDlg::SelectDuplicates)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
-    ->Repetitions(2);
+    ->Repetitions(3);
 BENCHMARK_CAPTURE(Unique, Uniq, &CUniqDlg::RemoveDuplicates)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
-    ->Repetitions(2);
+    ->Repetitions(3);
 
 } // namespace
 
