@@ -10,7 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -193,6 +197,35 @@ TEST(FileTest, AFileWrittenInPiecesReplacesItsTargetOnlyWhenCommitted) {
     CFileException error;
     EXPECT_FALSE(file.Write("more", 4, &error)) << "a committed file takes no more";
     EXPECT_EQ(error.m_cause, CFileException::invalidFile);
+}
+
+TEST(FileTest, AFileThatFailsHalfWayIsGoneAndItsTargetStays) {
+    testsupport::TempDir dir;
+    const auto target = dir / "results.xml";
+    WriteText(target, "old");
+    // The disk fills up half-way: a child process whose files may not grow past 16 bytes.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        platform::AtomicFile file;
+        CFileException error;
+        const bool opened = file.Open(Wide(target)) != FALSE;
+        const bool first = file.Write("0123456789", 10) != FALSE;
+        const bool second = file.Write("0123456789", 10, &error) != FALSE;
+        const bool more = file.Write("0", 1) != FALSE || file.Commit() != FALSE;
+        _exit(opened && first && !second && !more && error.m_lOsError != 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "the failed write is told with its reason, and the file takes no more";
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "no temporary file is left behind";
 }
 
 TEST(FileTest, NamesThatAreNotUtf8SurviveTheRoundTrip) {
