@@ -12,7 +12,7 @@ constexpr UINT kCalendarBarId = 1;
 // A visible child with a gripper and a bottom border, aligned at the top, with fly-by prompts and
 // tooltips, hidden while in place.
 constexpr DWORD kCalendarBarStyle = 0x50402838;
-constexpr DWORD kBarTooltips = 0x0010;
+constexpr DWORD kCalendarBarTooltips = 0x0010;
 } // namespace
 
 CCalendarPopup::CCalendarPopup(const COleDateTime& date, UINT uiCommandID, CQXVPDateTimeCtrl* pPicker)
@@ -31,7 +31,7 @@ int CCalendarPopup::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!m_wndCalendarBar.Create(this, kCalendarBarStyle, kCalendarBarId, FALSE))
         return -1;
     m_wndCalendarBar.SetOwner(m_pWndParent);
-    m_wndCalendarBar.SetBarStyle(m_wndCalendarBar.GetBarStyle() | kBarTooltips);
+    m_wndCalendarBar.SetBarStyle(m_wndCalendarBar.GetBarStyle() | kCalendarBarTooltips);
     if (ActivatePopupMenu(GetTopLevelFrame(), this))
         RecalcLayout();
     return 0;

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/Clock.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/ControlKey.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
@@ -15,10 +16,6 @@
 #include "ui/docking/SmartDockingMath.h"
 
 namespace {
-
-BOOL IsCtrlHeld() {
-    return ::GetKeyState(VK_CONTROL) < 0;
-}
 
 // The docking answers of a floating frame's bar.
 constexpr int kAnswerNothing = 0;

@@ -10,7 +10,7 @@ ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {
-constexpr wchar_t kSectionPrefix[] = L"QXVPDockingCBWrapper";
+constexpr wchar_t kWrapperSectionPrefix[] = L"QXVPDockingCBWrapper";
 constexpr wchar_t kBarName[] = L"BarName";
 } // namespace
 
@@ -51,7 +51,7 @@ void CQXVPDockingCBWrapper::PostNcDestroy() {
 
 BOOL CQXVPDockingCBWrapper::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegControlBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegControlBars, kWrapperSectionPrefix, lpszProfileName, nIndex, uiID);
     {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
@@ -66,7 +66,7 @@ BOOL CQXVPDockingCBWrapper::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT 
 
 BOOL CQXVPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegControlBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegControlBars, kWrapperSectionPrefix, lpszProfileName, nIndex, uiID);
     {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, TRUE);

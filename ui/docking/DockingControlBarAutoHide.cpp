@@ -10,6 +10,7 @@
 #include "ui/docking/AutoHideDockBar.h"
 #include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/BarContainerManager.h"
+#include "ui/docking/ControlKey.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/GlobalUtils.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr UINT_PTR kSlideInTimer = 1;
 constexpr UINT_PTR kSlideOutTimer = 2;
 constexpr UINT_PTR kCheckTimer = 3;
-
-BOOL IsCtrlHeld() {
-    return ::GetAsyncKeyState(VK_CONTROL) < 0;
-}
 
 // The window rectangle in the client coordinates of the dock site.
 CRect RectInSite(const CWnd& wnd, CWnd* pDockSite) {
@@ -166,7 +163,7 @@ void CQXVPDockingControlBar::ToggleAutoHide() {
 void CQXVPDockingControlBar::OnPinButtonReleased() {
     CWnd* pDockSite = GetDockSiteFrameWnd();
     CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(pDockSite);
-    if (IsCtrlHeld() && IsAutoHideAllEnabled() && pDockSite != nullptr) {
+    if (IsCtrlHeldNow() && IsAutoHideAllEnabled() && pDockSite != nullptr) {
         // Every pane of the group at once, with one repaint of the dock site at the end.
         pDockSite->SendMessage(WM_SETREDRAW, FALSE);
         if (!m_bAutoHideMode) {

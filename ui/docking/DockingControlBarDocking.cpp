@@ -10,6 +10,7 @@
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/ControlKey.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/GlobalUtils.h"
@@ -22,14 +23,6 @@
 #include "ui/foundation/GlobalData.h"
 
 #include <algorithm>
-
-namespace {
-
-BOOL IsCtrlHeld() {
-    return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
-} // namespace
 
 // ---- Default slider ----
 
@@ -451,7 +444,7 @@ CQXVPBaseControlBar* CQXVPDockingControlBar::DockOnDrag(BOOL& bDocked) {
     CQXVPBaseControlBar* pTarget = nullptr;
     const int nAnswer = FindDockTarget(nSensitivity, pTarget);
     auto* pTargetPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTarget);
-    if (pTargetPane == this || IsCtrlHeld())
+    if (pTargetPane == this || IsCtrlHeldNow())
         return nullptr;
     if (nAnswer == QXVP_DOCK_BESIDE) {
         auto* pMultiFrame = pTargetPane != nullptr

@@ -7,6 +7,7 @@
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/ControlKey.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
@@ -20,16 +21,12 @@
 
 namespace {
 
-constexpr DWORD kImmediateMode = 0x01;
-constexpr DWORD kStandardMode = 0x02;
-constexpr DWORD kSmartMode = 0x80;
+constexpr DWORD kDockModeImmediate = 0x01;
+constexpr DWORD kDockModeStandard = 0x02;
+constexpr DWORD kDockModeSmart = 0x80;
 // Dock methods: back to the recent docked place, and into a given rectangle.
-constexpr int kDockToRecent = 2;
-constexpr int kDockIntoRect = 4;
-
-BOOL IsCtrlHeld() {
-    return GetKeyState(VK_CONTROL) < 0;
-}
+constexpr int kDockMethodRecent = 2;
+constexpr int kDockMethodRect = 4;
 
 } // namespace
 
@@ -68,7 +65,7 @@ void CQXVPMiniFrameWnd::EnterDragMode(HWND hWndToDestroyOnRelease) {
     SetDragMode(TRUE);
     GetCursorPos(&m_dragFrameImpl.m_ptHot);
     const DWORD dwMode = GetDockMode();
-    if ((dwMode & kImmediateMode) && !(dwMode & kSmartMode))
+    if ((dwMode & kDockModeImmediate) && !(dwMode & kDockModeSmart))
         ::SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
     GetCursorPos(&m_ptPressed);
     if (CQXVPDockManager* pDockManager = GetDockManager())
@@ -136,17 +133,17 @@ void CQXVPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
         if (ptCursor == m_ptPressed)
             return;
         m_bMoved = TRUE;
-        if ((dwMode & kSmartMode) && CanStartSmartDocking())
+        if ((dwMode & kDockModeSmart) && CanStartSmartDocking())
             GetDockManager()->StartSmartDocking(this);
     }
 
     s_bInMouseMove = TRUE;
-    CQXVPSmartDockingManager* pSmart = (dwMode & kSmartMode) ? FindSmartDocking() : nullptr;
+    CQXVPSmartDockingManager* pSmart = (dwMode & kDockModeSmart) ? FindSmartDocking() : nullptr;
     if (pSmart != nullptr)
         pSmart->OnMouseMove(ptCursor);
-    if (dwMode & kStandardMode) {
+    if (dwMode & kDockModeStandard) {
         m_dragFrameImpl.MoveDragFrame();
-    } else if (dwMode & kImmediateMode) {
+    } else if (dwMode & kDockModeImmediate) {
         // While a marker is lit the frame stays and the place highlight shows where it would dock;
         // a FALSE answer of the dock site means the bar docked meanwhile and left this frame.
         const BOOL bStays = pSmart != nullptr && pSmart->IsStarted() && TrackSmartDocking(*pSmart, ptCursor);
@@ -159,7 +156,7 @@ void CQXVPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point) {
             m_dragFrameImpl.m_ptHot = ptCursor;
             GetWindowRect(m_dragFrameImpl.m_rectDrag);
         }
-        if (!(dwMode & kSmartMode))
+        if (!(dwMode & kDockModeSmart))
             ::SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
     }
     s_bInMouseMove = FALSE;
@@ -230,7 +227,7 @@ void CQXVPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         CWnd::OnChar(nChar, nRepCnt, nFlags);
         return;
     }
-    if (GetDockMode() & kStandardMode) {
+    if (GetDockMode() & kDockModeStandard) {
         OnCancelMode();
         CWnd::OnChar(nChar, nRepCnt, nFlags);
         return;
@@ -242,7 +239,7 @@ void CQXVPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CQXVPControlBar* pBar = GetContainedControlBar();
     if (pBar != nullptr && pBar->GetEnabledAlignment() != 0) {
         pBar->m_recentDockInfo.m_rectRecentFloatingRect = m_rectRecentFloatingRect;
-        if (pBar->Dock(pBar, nullptr, kDockToRecent))
+        if (pBar->Dock(pBar, nullptr, kDockMethodRecent))
             return;
     }
     // A bar that may not dock, or whose dock was refused, goes back to where the move began.
@@ -255,11 +252,11 @@ void CQXVPMiniFrameWnd::OnCancelMode() {
     StopCaptionButtonsTracking();
     if (m_bCaptured) {
         const DWORD dwMode = GetDockMode();
-        if (dwMode & kStandardMode) {
+        if (dwMode & kDockModeStandard) {
             m_dragFrameImpl.EndDrawDragFrame();
             CQXVPControlBar* pBar = GetContainedControlBar();
             if (!IsWindowVisible() && pBar != nullptr && pBar->GetParent() == this &&
-                pBar->Dock(pBar, nullptr, kDockToRecent))
+                pBar->Dock(pBar, nullptr, kDockMethodRecent))
                 pBar->ShowControlBar(TRUE, FALSE, TRUE);
         } else if (CQXVPSmartDockingManager* pSmart = FindSmartDocking();
                    pSmart != nullptr && pSmart->IsStarted()) {
@@ -290,7 +287,7 @@ void CQXVPMiniFrameWnd::DockToRecentPos() {
     if (pBar == nullptr || pBar->GetEnabledAlignment() == 0)
         return;
     TransferDragStateToBar();
-    pBar->Dock(pBar, nullptr, kDockToRecent);
+    pBar->Dock(pBar, nullptr, kDockMethodRecent);
 }
 
 BOOL CQXVPMiniFrameWnd::DockFrame(int nStatus, CQXVPBaseControlBar* pTarget, int) {
@@ -325,8 +322,8 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     if (GetDockManager() == nullptr)
         return nullptr;
     const DWORD dwMode = GetDockMode();
-    const CQXVPSmartDockingManager* pSmart = (dwMode & kSmartMode) ? FindSmartDocking() : nullptr;
-    if ((dwMode & kImmediateMode) && (pSmart == nullptr || !pSmart->IsStarted())) {
+    const CQXVPSmartDockingManager* pSmart = (dwMode & kDockModeSmart) ? FindSmartDocking() : nullptr;
+    if ((dwMode & kDockModeImmediate) && (pSmart == nullptr || !pSmart->IsStarted())) {
         // A docking pane docks at the frame edge or beside the pane under the cursor (status 1), or
         // joins that pane's tabs (status 2); a plain bar docks through the dock manager instead.
         auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetContainedControlBar());
@@ -342,7 +339,7 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
         m_nDockStatus = 0;
         return pResult;
     }
-    if (!(dwMode & (kStandardMode | kSmartMode)))
+    if (!(dwMode & (kDockModeStandard | kDockModeSmart)))
         return nullptr;
 
     const CRect rectDrag = m_dragFrameImpl.m_rectDrag;
@@ -387,7 +384,7 @@ BOOL CQXVPMiniFrameWnd::DockAtOutlinePlace(const CRect& rectPlace) {
         return FALSE;
     CRect rectInDockBar = rectPlace;
     pDockBar->ScreenToClient(rectInDockBar);
-    return pBar->Dock(pDockBar, rectInDockBar, kDockIntoRect);
+    return pBar->Dock(pDockBar, rectInDockBar, kDockMethodRect);
 }
 
 CQXVPDockingControlBar* CQXVPMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
@@ -395,7 +392,7 @@ CQXVPDockingControlBar* CQXVPMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
     auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetContainedControlBar());
     if (pPane == nullptr || !CanBeDocked())
         return nullptr;
-    if ((GetDockMode() & kStandardMode) && !pPane->IsWindowVisible())
+    if ((GetDockMode() & kDockModeStandard) && !pPane->IsWindowVisible())
         pPane->ShowWindow(SW_SHOW);
     return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pPane->DockOnDrag(bWasDocked));
 }

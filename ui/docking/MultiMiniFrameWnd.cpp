@@ -11,9 +11,10 @@ IMPLEMENT_SERIAL(CQXVPMultiMiniFrameWnd, CQXVPMiniFrameWnd, VERSIONABLE_SCHEMA |
 
 namespace {
 
-constexpr UINT kFrameChanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+constexpr UINT kMultiFrameChanged =
+    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
 // The framework style bit of a pane that rolls its floating frame up.
-constexpr DWORD kRollUpStyle = 0x10;
+constexpr DWORD kMultiRollUpStyle = 0x10;
 
 CQXVPDockingControlBar* PaneOf(CObject* pObject) {
     return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pObject);
@@ -224,7 +225,7 @@ void CQXVPMultiMiniFrameWnd::RecalcBarFrames() {
     const CObList& lstBars = m_barContainerManager.GetControlBars();
     for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
         if (CQXVPDockingControlBar* pPane = PaneOf(lstBars.GetNext(pos)))
-            pPane->SetWindowPosDeferred(nullptr, -1, -1, -1, -1, kFrameChanged, nullptr);
+            pPane->SetWindowPosDeferred(nullptr, -1, -1, -1, -1, kMultiFrameChanged, nullptr);
     }
 }
 
@@ -256,7 +257,7 @@ void CQXVPMultiMiniFrameWnd::OnShowControlBar(CQXVPDockingControlBar*, BOOL bSho
         ShowWindow(SW_HIDE);
     UpdateGrippers();
     AdjustLayout();
-    SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
+    SetWindowPos(nullptr, 0, 0, 0, 0, kMultiFrameChanged);
 }
 
 // ---- Roll-up ----
@@ -265,7 +266,7 @@ BOOL CQXVPMultiMiniFrameWnd::AnyVisibleBarRollsUp() const {
     CObList lstPanes;
     GetVisiblePanes(lstPanes);
     for (POSITION pos = lstPanes.GetHeadPosition(); pos != nullptr;) {
-        if ((PaneOf(lstPanes.GetNext(pos))->GetControlBarStyle() & kRollUpStyle) != 0)
+        if ((PaneOf(lstPanes.GetNext(pos))->GetControlBarStyle() & kMultiRollUpStyle) != 0)
             return TRUE;
     }
     return FALSE;

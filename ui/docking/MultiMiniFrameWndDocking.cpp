@@ -15,10 +15,6 @@
 
 namespace {
 
-CQXVPDockingControlBar* PaneOf(CObject* pObject) {
-    return DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pObject);
-}
-
 CPoint CursorPos() {
     CPoint pt;
     ::GetCursorPos(&pt);
@@ -167,7 +163,7 @@ void CQXVPMultiMiniFrameWnd::DockBarToRecentPos(CQXVPDockingControlBar* pBar) {
 void CQXVPMultiMiniFrameWnd::StoreVisiblePanesPlaces(CObList& lstPanes, CList<HWND, HWND>& lstHandles) {
     GetVisiblePanes(lstPanes);
     for (POSITION pos = lstPanes.GetHeadPosition(); pos != nullptr;) {
-        CQXVPDockingControlBar* pPane = PaneOf(lstPanes.GetNext(pos));
+        CQXVPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, lstPanes.GetNext(pos));
         pPane->StoreRecentDockSiteInfo();
         lstHandles.AddTail(pPane->GetSafeHwnd());
     }
@@ -178,21 +174,21 @@ void CQXVPMultiMiniFrameWnd::DockToRecentPos() {
     CList<HWND, HWND> lstHandles;
     StoreVisiblePanesPlaces(lstPanes, lstHandles);
     for (POSITION pos = lstPanes.GetHeadPosition(); pos != nullptr;)
-        DockBarToRecentPos(PaneOf(lstPanes.GetNext(pos)));
+        DockBarToRecentPos(DYNAMIC_DOWNCAST(CQXVPDockingControlBar, lstPanes.GetNext(pos)));
     CheckEmptyLater();
 }
 
 BOOL CQXVPMultiMiniFrameWnd::DockFrame(int nStatus, CQXVPBaseControlBar* pTarget, int nDockMethod) {
     if (nStatus == 0)
         return TRUE;
-    auto* pTargetPane = PaneOf(pTarget);
+    auto* pTargetPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pTarget);
     if (nStatus == kStatusTabs && (pTarget == nullptr || !pTarget->CanBeAttached()))
         return TRUE;
     CQXVPDockManager* pDockManager = GetDockManager();
     if (pDockManager == nullptr)
         return TRUE;
 
-    CQXVPDockingControlBar* pFirst = PaneOf(GetFirstVisibleBar());
+    CQXVPDockingControlBar* pFirst = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetFirstVisibleBar());
     const CPoint ptCursor = CursorPos();
     CObList lstPanes;
     CList<HWND, HWND> lstHandles;
@@ -237,7 +233,8 @@ BOOL CQXVPMultiMiniFrameWnd::DockFrame(int nStatus, CQXVPBaseControlBar* pTarget
                 return TRUE;
         } else if (nStatus == kStatusTabs) {
             for (POSITION pos = lstPanes.GetHeadPosition(); pos != nullptr;) {
-                CQXVPDockingControlBar* pPane = PaneOf(lstPanes.GetNext(pos));
+                CQXVPDockingControlBar* pPane =
+                    DYNAMIC_DOWNCAST(CQXVPDockingControlBar, lstPanes.GetNext(pos));
                 RegisterFloatingBar(pPane, FALSE);
                 pPane->AttachToTabWnd(pTargetPane, nDockMethod, TRUE, nullptr);
             }
@@ -267,7 +264,8 @@ BOOL CQXVPMultiMiniFrameWnd::DockFrame(int nStatus, CQXVPBaseControlBar* pTarget
     StartRollUp();
     for (POSITION pos = lstHandles.GetHeadPosition(); pos != nullptr;) {
         const HWND hPane = lstHandles.GetNext(pos);
-        if (CQXVPDockingControlBar* pPane = PaneOf(CWnd::FromHandlePermanent(hPane));
+        if (CQXVPDockingControlBar* pPane =
+                DYNAMIC_DOWNCAST(CQXVPDockingControlBar, CWnd::FromHandlePermanent(hPane));
             pPane != nullptr && ::IsWindow(hPane))
             pPane->NotifyAfterDock();
     }
@@ -305,7 +303,8 @@ CQXVPDockingControlBar* CQXVPMultiMiniFrameWnd::DockByDrag(BOOL& bWasDocked) {
         ::SetFocus(hFocus);
     if (bWasDocked) {
         for (POSITION pos = lstHandles.GetHeadPosition(); pos != nullptr;) {
-            if (CQXVPDockingControlBar* pPane = PaneOf(CWnd::FromHandlePermanent(lstHandles.GetNext(pos))))
+            if (CQXVPDockingControlBar* pPane = DYNAMIC_DOWNCAST(
+                    CQXVPDockingControlBar, CWnd::FromHandlePermanent(lstHandles.GetNext(pos))))
                 pPane->NotifyAfterDock();
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/afx/WindowDC.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/ImageListApi.h"
 #include "platform/gdi/Rgn.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using DM = CQXVPDrawManager;
-constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
-
 } // namespace
 
 void CQXVPVisualManager2003::FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect rect) {
@@ -33,7 +32,7 @@ BOOL CQXVPVisualManager2003::EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFa
     if (!IsRichColor() || tabs.shape == QXVTabFacts::Shape::Flat)
         return CQXVPVisualManagerXP::EraseTabsFrame(pDC, rect, tabs);
     COLORREF color = tabs.activeTabBackground;
-    if (color == NoColor) {
+    if (color == CLR_NONE) {
         const BOOL white =
             tabs.shape == QXVTabFacts::Shape::Style4 || tabs.shape == QXVTabFacts::Shape::Style5;
         color = white ? RGB(255, 255, 255) : colorDockFirst;
@@ -50,7 +49,7 @@ void CQXVPVisualManager2003::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rec
         CQXVPVisualManagerXP::FillTab(pDC, tab, rectFill, pbrFill, bIsActive);
         return;
     }
-    const BOOL ownColor = tab.tabBackground != NoColor;
+    const BOOL ownColor = tab.tabBackground != CLR_NONE;
     if (!ownColor) {
         const BOOL windowActive =
             tab.shape == QXVTabFacts::Shape::Style5 || tab.shape == QXVTabFacts::Shape::Style6;
@@ -78,7 +77,7 @@ void CQXVPVisualManager2003::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, C
         return;
     }
     const QXVGlobalData& data = GlobalDataInstance();
-    if (tabs.activeTabBackground == NoColor)
+    if (tabs.activeTabBackground == CLR_NONE)
         clrFace = RGB(255, 255, 255);
     clrDark = data.colorBarShadow;
     clrBlack = data.colorBarDarkShadow;
@@ -125,7 +124,7 @@ void CQXVPVisualManager2003::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rec
 
     const BOOL hot = tab.hotTab >= 0 && tab.tab == tab.hotTab;
     COLORREF c = tab.tabBackground;
-    if (c == NoColor && bIsActive)
+    if (c == CLR_NONE && bIsActive)
         c = RGB(255, 255, 255);
     const COLORREF fill = hot ? colorMenuItemHighlight : c;
     if (tab.atBottom) {
@@ -144,8 +143,8 @@ void CQXVPVisualManager2003::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rec
             point.y = T + B - point.y;
     }
 
-    COLORREF first = fill == NoColor ? colorBarFirst : fill;
-    COLORREF second = fill == NoColor ? colorBarSecond : DM::ScaleColor(fill, 150);
+    COLORREF first = fill == CLR_NONE ? colorBarFirst : fill;
+    COLORREF second = fill == CLR_NONE ? colorBarSecond : DM::ScaleColor(fill, 150);
     CRect fillRect(L, T, R, B);
     if (tab.atBottom) {
         std::swap(first, second);
@@ -202,9 +201,9 @@ void CQXVPVisualManager2003::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rec
     CRect content(tab.atBottom ? L + h + 4 : L + h, T, tab.atBottom ? R : R - 4, B);
     content.right = std::min(content.right, strip.right - 2);
     const COLORREF oldText = pDC->GetTextColor();
-    if (!bIsActive && tab.tabTextColor != NoColor)
+    if (!bIsActive && tab.tabTextColor != CLR_NONE)
         pDC->SetTextColor(tab.tabTextColor);
-    DrawTabContent(pDC, tab, content, bIsActive, NoColor);
+    DrawTabContent(pDC, tab, content, bIsActive, CLR_NONE);
     pDC->SetTextColor(oldText);
 }
 
@@ -412,7 +411,7 @@ void CQXVPVisualManager2003::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroup
             dm.FillGradient(caption, colorTasksCaptionSecond, colorTasksCaptionFirst, FALSE);
         pDC->RestoreDC(saved);
         text = bCanCollapse && bIsHighlighted ? group.hotTextColor : group.textColor;
-        if (text == NoColor)
+        if (text == CLR_NONE)
             text = group.isSpecial ? colorTasksBorder : data.colorHighlight;
     }
     DrawTasksGroupCaptionContent(pDC, group, textLeft, text, bIsHighlighted, bCanCollapse && !group.isToolBox,
@@ -427,7 +426,7 @@ void CQXVPVisualManager2003::DrawTask(CDC* pDC, const QXVTaskFacts& task, CImage
     }
     // Hot links of this look are in the highlight colour rather than the system's link colour.
     QXVTaskFacts link = task;
-    if (link.hotTextColor == NoColor)
+    if (link.hotTextColor == CLR_NONE)
         link.hotTextColor = GlobalDataInstance().colorHighlight;
     CQXVPVisualManagerXP::DrawTask(pDC, link, pIcons, bIsHighlighted, bIsSelected);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
 // Room kept between a tab's edge and its icon, as the tab windows lay tabs out.
 constexpr int TabImageMargin = 4;
 // A tab is drawn only when this much of it lies inside the strip.
@@ -45,7 +44,7 @@ void CQXVPVisualManager::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLOR
                                            CBrush*& pbrBlack) {
     QXVGlobalData& data = GlobalDataInstance();
     const QXVTabFacts tabs = TabFactsOf(pTabWnd, -1);
-    clrFace = tabs.shape == QXVTabFacts::Shape::Style4 && tabs.activeTabBackground != NoColor
+    clrFace = tabs.shape == QXVTabFacts::Shape::Style4 && tabs.activeTabBackground != CLR_NONE
                   ? tabs.activeTabBackground
                   : data.colorBarFace;
     clrDark = data.colorBarShadow;
@@ -62,7 +61,7 @@ BOOL CQXVPVisualManager::OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPBaseT
 }
 
 BOOL CQXVPVisualManager::EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFacts& tabs) {
-    if (tabs.activeTabBackground == NoColor)
+    if (tabs.activeTabBackground == CLR_NONE)
         return FALSE;
     pDC->FillSolidRect(&rect, tabs.activeTabBackground);
     return TRUE;
@@ -102,7 +101,7 @@ void CQXVPVisualManager::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFil
                                  BOOL bIsActive) {
     const BOOL modern = tab.shape == QXVTabFacts::Shape::Style4 || tab.shape == QXVTabFacts::Shape::Style5 ||
                         tab.shape == QXVTabFacts::Shape::Style6;
-    if (bIsActive && modern && tab.tabBackground == NoColor && !GlobalDataInstance().highContrastBlack)
+    if (bIsActive && modern && tab.tabBackground == CLR_NONE && !GlobalDataInstance().highContrastBlack)
         pDC->FillSolidRect(&rectFill, RGB(255, 255, 255));
     else
         pDC->FillRect(&rectFill, pbrFill);
@@ -118,7 +117,7 @@ void CQXVPVisualManager::DrawTabContent(CDC* pDC, const QXVTabFacts& tab, CRect 
     const UINT prefix = tab.hidePrefixes ? DT_NOPREFIX : 0;
     const COLORREF oldText = pDC->GetTextColor();
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
-    if (clrText != NoColor)
+    if (clrText != CLR_NONE)
         pDC->SetTextColor(clrText);
     if (tab.shape == QXVTabFacts::Shape::Flat) {
         pDC->DrawText(tab.label, &rectTab, DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
@@ -163,7 +162,7 @@ void CQXVPVisualManager::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab
         return;
 
     const COLORREF fill =
-        tab.tabBackground != NoColor ? tab.tabBackground : GlobalDataInstance().colorBtnFace;
+        tab.tabBackground != CLR_NONE ? tab.tabBackground : GlobalDataInstance().colorBtnFace;
     CBrush brush(fill);
     const CRect& r = rectTab;
     const int bottom = r.bottom - 1;
@@ -207,7 +206,7 @@ void CQXVPVisualManager::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab
         break;
     }
     }
-    DrawTabContent(pDC, tab, rectTab, bIsActive, NoColor);
+    DrawTabContent(pDC, tab, rectTab, bIsActive, CLR_NONE);
 }
 
 void CQXVPVisualManager::OnFillHeaderCtrlBackground(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect rect) {

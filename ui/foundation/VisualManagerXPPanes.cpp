@@ -1,4 +1,5 @@
 #include "platform/gdi/DC.h"
+#include "platform/gdi/ImageListApi.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LookDrawing.h"
@@ -17,8 +18,6 @@ void CQXVPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQXVPStatusBar* /
 }
 
 namespace {
-
-constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
 
 BOOL IsModernShape(const QXVTabFacts& tabs) {
     return tabs.shape == QXVTabFacts::Shape::Style4 || tabs.shape == QXVTabFacts::Shape::Style5 ||
@@ -44,7 +43,7 @@ void CQXVPVisualManagerXP::FillTabArea(CDC* pDC, const QXVTabFacts& tabs, CRect 
 
 void CQXVPVisualManagerXP::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFill, CBrush* pbrFill,
                                    BOOL bIsActive) {
-    if (tab.tabBackground != NoColor && !bIsActive) {
+    if (tab.tabBackground != CLR_NONE && !bIsActive) {
         pDC->FillSolidRect(rectFill, tab.tabBackground);
     } else if (!IsModernShape(tab)) {
         if (bIsActive)
@@ -111,7 +110,7 @@ void CQXVPVisualManagerXP::DrawTasksGroupCaption(CDC* pDC, const QXVTasksGroupFa
     if (group.icon != nullptr)
         textLeft = group.captionRect.left + group.iconSize.cx + 5;
     COLORREF text = bCanCollapse && bIsHighlighted ? group.hotTextColor : group.textColor;
-    if (text == NoColor)
+    if (text == CLR_NONE)
         text = data.colorWindowText;
     if (group.isToolBox) {
         textLeft =
@@ -252,7 +251,7 @@ void CQXVPVisualManagerXP::DrawTask(CDC* pDC, const QXVTaskFacts& task, CImageLi
     }
     // A link without a hot colour of its own takes the system's colour of hot links.
     QXVTaskFacts link = task;
-    if (link.hotTextColor == NoColor)
+    if (link.hotTextColor == CLR_NONE)
         link.hotTextColor = data.colorHotText;
     CQXVPVisualManager::DrawTask(pDC, link, pIcons, bIsHighlighted, bIsSelected);
 }

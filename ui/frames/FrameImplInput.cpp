@@ -18,7 +18,7 @@
 
 namespace {
 
-BOOL IsDown(int nVirtKey) {
+BOOL IsDownNow(int nVirtKey) {
     return (::GetAsyncKeyState(nVirtKey) & 0x8000) != 0;
 }
 
@@ -62,7 +62,7 @@ BOOL IsOnButton(CQXVPToolbarMenuButton* pButton, CPoint ptScreen) {
 
 BOOL CQXVPFrameImpl::IsF1Help(const MSG& msg) {
     return msg.message == WM_KEYDOWN && msg.wParam == VK_F1 && (msg.lParam & (1 << 30)) == 0 &&
-           !IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && !IsDown(VK_MENU);
+           !IsDownNow(VK_SHIFT) && !IsDownNow(VK_CONTROL) && !IsDownNow(VK_MENU);
 }
 
 void CQXVPFrameImpl::OnDeactivate() {
@@ -94,11 +94,11 @@ BOOL CQXVPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
         }
     }
     BYTE fModifiers = 0;
-    if (IsDown(VK_CONTROL))
+    if (IsDownNow(VK_CONTROL))
         fModifiers |= FCONTROL;
-    if (IsDown(VK_MENU))
+    if (IsDownNow(VK_MENU))
         fModifiers |= FALT;
-    if (IsDown(VK_SHIFT))
+    if (IsDownNow(VK_SHIFT))
         fModifiers |= FSHIFT;
     if (!bFocusInButton) {
         // The platform's accelerator translation runs the frame's own keys.
@@ -124,7 +124,7 @@ BOOL CQXVPFrameImpl::ProcessMenuChar(UINT nChar) {
 
 BOOL CQXVPFrameImpl::ProcessMouseClick(UINT uiMsg, POINT pt, HWND hwnd) {
     const BOOL bCustomize = CQXVPToolBar::IsCustomizeMode();
-    if (uiMsg == WM_LBUTTONDOWN && (bCustomize || IsDown(VK_MENU))) {
+    if (uiMsg == WM_LBUTTONDOWN && (bCustomize || IsDownNow(VK_MENU))) {
         // A button that holds a control is dragged by its bar, not worked by its control.
         const CObList& lstToolbars = CQXVPToolBar::GetAllToolbars();
         for (POSITION pos = lstToolbars.GetHeadPosition(); pos != nullptr;) {

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr wchar_t kSectionPrefix[] = L"QXVPTasksPane";
+constexpr wchar_t kTasksPaneSectionPrefix[] = L"QXVPTasksPane";
 constexpr wchar_t kSettings[] = L"Settings";
-constexpr int kArchiveBufferSize = 4096;
+constexpr int kTasksPaneArchiveBufferSize = 4096;
 
 // Saved states from these versions on hold the metrics, the page and the names; the caption came
 // later. Version 2.0 wrote none of it.
@@ -32,7 +32,7 @@ constexpr int kVersionWithoutState = 0x20000;
 
 BOOL CQXVPTasksPane::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegTasksPanes, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegTasksPanes, kTasksPaneSectionPrefix, lpszProfileName, nIndex, uiID);
     // A form whose storing failed is not written, so it cannot replace a good one.
     registryform::Bytes bytes;
     BOOL bWritten = FALSE;
@@ -48,7 +48,7 @@ BOOL CQXVPTasksPane::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
 
 BOOL CQXVPTasksPane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegTasksPanes, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegTasksPanes, kTasksPaneSectionPrefix, lpszProfileName, nIndex, uiID);
     {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
@@ -61,7 +61,7 @@ BOOL CQXVPTasksPane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
         const std::unique_ptr<BYTE[]> data(pData);
         if (nBytes > 0) {
             CMemFile file(data.get(), nBytes);
-            CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+            CArchive ar(&file, CArchive::load, kTasksPaneArchiveBufferSize);
             try {
                 Serialize(ar);
             } catch (const CException&) {

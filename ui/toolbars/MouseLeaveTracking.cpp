@@ -5,7 +5,7 @@
 namespace {
 
 constexpr DWORD kSmallestRecord = 16;
-constexpr UINT kPollMs = 100;
+constexpr UINT kLeavePollMs = 100;
 
 } // namespace
 
@@ -14,7 +14,7 @@ BOOL TrackMouseLeave(LPTRACKMOUSEEVENT lpEventTrack) {
         !::IsWindow(lpEventTrack->hwndTrack) || (lpEventTrack->dwFlags & TME_LEAVE) == 0)
         return FALSE;
     return static_cast<BOOL>(
-        ::SetTimer(lpEventTrack->hwndTrack, lpEventTrack->dwFlags, kPollMs, TrackMouseLeaveTimerProc));
+        ::SetTimer(lpEventTrack->hwndTrack, lpEventTrack->dwFlags, kLeavePollMs, TrackMouseLeaveTimerProc));
 }
 
 void TrackMouseLeaveTimerProc(HWND hwnd, UINT, UINT_PTR idEvent, DWORD) {

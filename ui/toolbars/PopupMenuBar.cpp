@@ -52,7 +52,7 @@ BOOL IsSeparator(const CQXVPToolbarButton* pButton) {
 }
 
 // The upper-cased character after the last "&" that is not doubled, 0 when none.
-wchar_t MnemonicOf(const CString& strText) {
+wchar_t ItemMnemonicOf(const CString& strText) {
     const int iAmp = strText.ReverseFind(L'&');
     if (iAmp < 0 || iAmp + 1 >= strText.GetLength() || strText[iAmp + 1] == L'&')
         return 0;
@@ -163,7 +163,7 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
         if (bShorten && IsCommandRarelyUsed(uiCmd)) {
             if (IsCommandPermitted(uiCmd)) {
                 m_bAreAllCommandsShown = FALSE;
-                if (const wchar_t chKey = MnemonicOf(strText))
+                if (const wchar_t chKey = ItemMnemonicOf(strText))
                     m_HiddenItemsAccel.SetAt(chKey, uiCmd);
             }
             continue;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kMenuMargin = 2;
+constexpr int kMenuFrameMargin = 2;
 constexpr UINT kAutoScrollMs = 80;
 // The glyphs of the scroll strips.
 constexpr int kGlyphScrollUp = 7;
@@ -45,7 +45,7 @@ CRect CQXVPPopupMenu::MenuRect() const {
 
 popupmenu::MenuParts CQXVPPopupMenu::MenuParts() const {
     CRect rect = MenuRect();
-    rect.DeflateRect(kMenuMargin, kMenuMargin);
+    rect.DeflateRect(kMenuFrameMargin, kMenuFrameMargin);
     return popupmenu::SplitMenuArea(rect, m_iLogoWidth, m_nLogoLocation, CanTearOff());
 }
 

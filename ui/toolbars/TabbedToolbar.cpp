@@ -13,7 +13,7 @@ namespace {
 
 constexpr UINT kTabWndId = 101;
 // The tab window's tab style and its strip along the top.
-constexpr int kTabStyle = 0;
+constexpr int kToolbarTabStyle = 0;
 constexpr int kTabsOnTop = 1;
 // The side borders and side alignments a tabbed toolbar never has.
 constexpr DWORD kSideBits = CBRS_BORDER_LEFT | CBRS_BORDER_RIGHT | CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT;
@@ -48,8 +48,8 @@ int CQXVPTabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQXVPBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     auto pTabWnd = std::make_unique<CQXVPTabWnd>();
-    if (!pTabWnd->Create(kTabStyle, CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this, kTabWndId,
-                         kTabsOnTop, FALSE))
+    if (!pTabWnd->Create(kToolbarTabStyle, CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this,
+                         kTabWndId, kTabsOnTop, FALSE))
         return -1;
     pTabWnd->m_bAutoDestroyWindow = FALSE;
     pTabWnd->HideSingleTab(FALSE);

@@ -18,7 +18,7 @@
 namespace {
 
 // The framework's question which help topic lies under a point.
-constexpr UINT WM_HELPHITTEST = 0x0366;
+constexpr UINT kHelpHitTestMessage = 0x0366;
 
 } // namespace
 
@@ -41,7 +41,7 @@ ON_WM_MOUSELEAVE()
 ON_WM_CANCELMODE()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
-ON_MESSAGE(WM_HELPHITTEST, &CQXVPToolBar::OnHelpHitTest)
+ON_MESSAGE(kHelpHitTestMessage, &CQXVPToolBar::OnHelpHitTest)
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQXVPToolBar::OnNeedTipText)
 ON_MESSAGE(TB_BUTTONCOUNT, &CQXVPToolBar::OnButtonCount)
 ON_MESSAGE(TB_GETITEMRECT, &CQXVPToolBar::OnGetItemRect)
@@ -54,7 +54,7 @@ namespace {
 
 // The platform framework's default toolbar id marks a bar that hides while a document is edited in
 // place.
-constexpr DWORD kHideInPlace = 0x0008;
+constexpr DWORD kHideInPlaceStyle = 0x0008;
 // The window style every toolbar window carries: no parent alignment, no resizing, no divider.
 constexpr DWORD kToolbarWindowBits = 0x4C;
 constexpr UINT kDisabledIsNotPressed = TBBS_DISABLED;
@@ -117,7 +117,7 @@ BOOL CQXVPToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, 
     SetBordersFromRect(rcBorders);
     DWORD dwBarStyle = dwStyle & CBRS_ALL;
     if (nID == AFX_IDW_TOOLBAR)
-        dwBarStyle |= kHideInPlace;
+        dwBarStyle |= kHideInPlaceStyle;
     SetBarStyle(dwBarStyle);
     const DWORD dwWindowStyle = (dwStyle & ~CBRS_ALL) | (dwCtrlStyle & ~0x2u) | kToolbarWindowBits;
     const CString strClassName = RegisterDockingWindowClass(L"QXVToolBar");

@@ -35,7 +35,7 @@ private:
     CFont* m_pOldFont = nullptr;
 };
 
-BOOL IsSeparator(const CQXVPToolbarButton* pButton) {
+BOOL IsSeparatorButton(const CQXVPToolbarButton* pButton) {
     return (pButton->m_nStyle & TBBS_SEPARATOR) != 0;
 }
 
@@ -167,7 +167,7 @@ CSize CQXVPToolBar::CalcSizeWith(CDC* pDC, BOOL bVertical) {
         items[i].size = pButton->OnCalculateSize(pDC, sizeDefault, !bVertical);
         if (m_bTallerButtons)
             items[i].size.cy = m_nTallestButton;
-        items[i].separator = IsSeparator(pButton);
+        items[i].separator = IsSeparatorButton(pButton);
         items[i].wrap = pButton->m_bWrap != FALSE;
     }
     return toolbars::MeasureItems(items, bVertical != FALSE, nColumnWidth, nRowHeight);
@@ -214,7 +214,7 @@ int CQXVPToolBar::WrapWith(CDC* pDC, int nWidth, int nHeight, int nColumnWidth, 
     for (size_t i = 0; i < m_Buttons.size(); ++i) {
         CQXVPToolbarButton* pButton = m_Buttons[i];
         items[i].visible = pButton->IsVisible() != FALSE;
-        items[i].separator = IsSeparator(pButton);
+        items[i].separator = IsSeparatorButton(pButton);
         if (items[i].visible)
             items[i].size = pButton->OnCalculateSize(pDC, sizeDefault, bHorz);
     }
@@ -242,7 +242,7 @@ void CQXVPToolBar::AdjustLocations() {
     for (size_t i = 0; i < m_Buttons.size(); ++i) {
         CQXVPToolbarButton* pButton = m_Buttons[i];
         items[i].size = pButton->OnCalculateSize(dc.Get(), sizeDefault, bHorz);
-        items[i].separator = IsSeparator(pButton);
+        items[i].separator = IsSeparatorButton(pButton);
         items[i].visible = pButton->IsVisible() != FALSE;
         items[i].wrap = pButton->m_bWrap != FALSE;
     }
@@ -277,7 +277,7 @@ void CQXVPToolBar::RecalcLayout() {
         return;
     const BOOL bHorz = IsHorizontal();
     for (CQXVPToolbarButton* pButton : m_Buttons) {
-        if (!IsSeparator(pButton))
+        if (!IsSeparatorButton(pButton))
             pButton->m_bTextBelow = m_bShowTextLabels && bHorz;
     }
     ResizeToLayout();

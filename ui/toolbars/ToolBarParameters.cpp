@@ -16,7 +16,7 @@
 namespace {
 
 constexpr wchar_t kSection[] = L"QXVToolbarParameters";
-constexpr wchar_t kTooltips[] = L"Tooltips";
+constexpr wchar_t kTooltipsValue[] = L"Tooltips";
 constexpr wchar_t kShortcutKeys[] = L"ShortcutKeys";
 constexpr wchar_t kLargeIcons[] = L"LargeIcons";
 constexpr wchar_t kMenuAnimation[] = L"MenuAnimation";
@@ -54,7 +54,7 @@ BOOL ReadAnimation(CQXVPRegistry& reg, int& nAnimation) {
 BOOL CQXVPToolBar::SaveParameters(LPCTSTR lpszProfileName) {
     CQXVPRegistryHolder holder;
     CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
-    return reg.CreateKey(ParametersSection(lpszProfileName)) && reg.Write(kTooltips, s_bShowTooltips) &&
+    return reg.CreateKey(ParametersSection(lpszProfileName)) && reg.Write(kTooltipsValue, s_bShowTooltips) &&
            reg.Write(kShortcutKeys, s_bShowShortcutKeys) && reg.Write(kLargeIcons, s_bLargeIcons) &&
            reg.Write(kMenuAnimation, CQXVPPopupMenu::s_nAnimationType) &&
            reg.Write(kRecentlyUsedMenus, CQXVPMenuBar::IsRecentlyUsedMenus()) &&
@@ -74,7 +74,7 @@ BOOL CQXVPToolBar::LoadParameters(LPCTSTR lpszProfileName) {
     int nAnimation = popupmenu::kAnimationNone;
     int nLook2000 = FALSE;
     const BOOL bRead =
-        reg.Read(kTooltips, s_bShowTooltips) && reg.Read(kShortcutKeys, s_bShowShortcutKeys) &&
+        reg.Read(kTooltipsValue, s_bShowTooltips) && reg.Read(kShortcutKeys, s_bShowShortcutKeys) &&
         reg.Read(kLargeIcons, s_bLargeIcons) && ReadAnimation(reg, nAnimation) &&
         ReadFlag(reg, kRecentlyUsedMenus, [](BOOL bOn) { CQXVPMenuBar::SetRecentlyUsedMenus(bOn); }) &&
         reg.Read(kMenuShadows, CQXVPPopupMenu::s_bMenuShadows) &&

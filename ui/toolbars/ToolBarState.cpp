@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr wchar_t kSectionPrefix[] = L"QXVToolBar";
+constexpr wchar_t kToolBarSectionPrefix[] = L"QXVToolBar";
 constexpr wchar_t kName[] = L"Name";
 constexpr wchar_t kButtons[] = L"Buttons";
 constexpr wchar_t kOriginalItems[] = L"OriginalItems";
 constexpr wchar_t kOrigResetItems[] = L"OrigResetItems";
 
-constexpr int kArchiveBufferSize = 4096;
+constexpr int kToolBarArchiveBufferSize = 4096;
 // The width the bar had last while floating joined the stored form in version 1.2.
 constexpr int kMRUWidthVersion = QXVDataVersionOf(1, 2);
 // An object record takes at least its tag word.
@@ -150,7 +150,7 @@ void CQXVPToolBar::LoadButtons(CArchive& ar) {
 
 BOOL CQXVPToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegToolBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegToolBars, kToolBarSectionPrefix, lpszProfileName, nIndex, uiID);
     // A form whose storing failed is not written, so it cannot replace a good one.
     registryform::Bytes bytes;
     if (registryform::Store([this](CArchive& ar) { Serialize(ar); }, bytes) && !bytes.empty()) {
@@ -173,7 +173,7 @@ BOOL CQXVPToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
 
 BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegToolBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegToolBars, kToolBarSectionPrefix, lpszProfileName, nIndex, uiID);
     {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
@@ -186,7 +186,7 @@ BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
         const std::unique_ptr<BYTE[]> data(pData);
         if (nBytes > 0) {
             CMemFile file(data.get(), nBytes);
-            CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+            CArchive ar(&file, CArchive::load, kToolBarArchiveBufferSize);
             try {
                 Serialize(ar);
             } catch (const CException&) {
@@ -205,7 +205,7 @@ BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
 
 BOOL CQXVPToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
-        BuildSectionName(QXVRegToolBars, kSectionPrefix, lpszProfileName, nIndex, uiID);
+        BuildSectionName(QXVRegToolBars, kToolBarSectionPrefix, lpszProfileName, nIndex, uiID);
     CQXVPRegistryHolder holder;
     return holder.Create(FALSE, FALSE).DeleteKey(strSection);
 }

@@ -14,8 +14,8 @@
 namespace {
 
 // Ids that are no command of a button: system commands and the framework's own range.
-constexpr UINT kFirstSystemCommand = 0xF000;
-constexpr UINT kLastSystemCommand = 0xF1EF;
+constexpr UINT kFirstSystemCommandId = 0xF000;
+constexpr UINT kLastSystemCommandId = 0xF1EF;
 constexpr UINT kFirstReservedId = 0xFF00;
 // A tooltip text longer than this is read only this far from the string table.
 constexpr int kMaxTipText = 256;
@@ -40,7 +40,7 @@ BOOL TakesCommandUI(const CQXVPToolbarButton* pButton) {
     if (pButton == nullptr || (pButton->m_nStyle & TBBS_SEPARATOR) != 0)
         return FALSE;
     const UINT uiCmd = pButton->m_nID;
-    return uiCmd != 0 && (uiCmd < kFirstSystemCommand || uiCmd > kLastSystemCommand) &&
+    return uiCmd != 0 && (uiCmd < kFirstSystemCommandId || uiCmd > kLastSystemCommandId) &&
            uiCmd < kFirstReservedId;
 }
 
