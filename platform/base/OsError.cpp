@@ -25,6 +25,8 @@ LONG OsErrorFromErrno(int errnoValue) {
     case ENOSPC:
     case EDQUOT:
         return ERROR_DISK_FULL;
+    case EFBIG:
+        return ERROR_FILE_TOO_LARGE;
     case EEXIST:
         return ERROR_ALREADY_EXISTS;
     case ENOTEMPTY:

@@ -58,6 +58,7 @@ constexpr ErrorText kTexts[] = {
     {ERROR_BUSY, L"The requested resource is in use."},
     {ERROR_ALREADY_EXISTS, L"Cannot create a file when that file already exists."},
     {ERROR_FILENAME_EXCED_RANGE, L"The filename or extension is too long."},
+    {ERROR_FILE_TOO_LARGE, L"The file size exceeds the limit allowed and cannot be saved."},
     {ERROR_MORE_DATA, L"More data is available."},
     {kWaitTimeout, L"The wait operation timed out."},
     {ERROR_NO_MORE_ITEMS, L"No more data is available."},

@@ -37,6 +37,7 @@ TEST(LastErrorTest, ErrnoMapsByWhatWasSought) {
         {EPERM, ErrnoContext::Folder, ERROR_ACCESS_DENIED},
         {ENAMETOOLONG, ErrnoContext::File, ERROR_FILENAME_EXCED_RANGE},
         {ENOSPC, ErrnoContext::File, ERROR_DISK_FULL},
+        {EFBIG, ErrnoContext::File, ERROR_FILE_TOO_LARGE},
         {EEXIST, ErrnoContext::File, ERROR_ALREADY_EXISTS},
         {ELOOP, ErrnoContext::File, ERROR_CANT_RESOLVE_FILENAME},
         {EMFILE, ErrnoContext::File, ERROR_TOO_MANY_OPEN_FILES},
