@@ -40,13 +40,6 @@ protected:
         Pump();
     }
 
-    std::vector<int> Selected() {
-        std::vector<int> rows;
-        for (int nRow = 0; nRow < List().GetItemCount(); ++nRow)
-            if (List().GetItemState(nRow, LVIS_SELECTED) != 0)
-                rows.push_back(nRow);
-        return rows;
-    }
     int SelectedRow() {
         const std::vector<int> rows = Selected();
         EXPECT_LE(rows.size(), 1u);

@@ -150,6 +150,14 @@ void MainFrameTest::CloseFrame() {
     m_pView = nullptr;
 }
 
+std::vector<int> MainFrameTest::Selected() {
+    std::vector<int> rows;
+    for (int nRow = List().GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
+         nRow = List().GetNextItem(nRow, LVNI_SELECTED))
+        rows.push_back(nRow);
+    return rows;
+}
+
 bool MainFrameTest::PumpUntil(const std::function<bool()>& condition) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {

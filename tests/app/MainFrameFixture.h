@@ -86,6 +86,8 @@ protected:
     // The user closes the frame, which saves its state.
     void CloseFrame();
     CMyQXVPListCtrl& List() { return m_pView->m_list; }
+    // The selected rows, top to bottom.
+    std::vector<int> Selected();
 
     // Handles messages until the condition holds, at most a bounded time; whether it came.
     bool PumpUntil(const std::function<bool()>& condition);

@@ -66,13 +66,6 @@ protected:
             Pump();
         }
     }
-    std::vector<int> Selected() {
-        std::vector<int> rows;
-        for (int nRow = 0; nRow < List().GetItemCount(); ++nRow)
-            if (List().GetItemState(nRow, LVIS_SELECTED) != 0)
-                rows.push_back(nRow);
-        return rows;
-    }
     std::wstring Cell(int nRow, int nColumn) { return List().GetItemText(nRow, nColumn).Str(); }
     std::wstring RecordPath(int nRow) { return List().GetResultItem(nRow).GetPath().Str(); }
 

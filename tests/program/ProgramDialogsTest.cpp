@@ -7,8 +7,7 @@
 #include "app/HyperLink.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/FakeOpener.h"
-#include "tests/docking/X11LookSession.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/ProgramX11Fixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -114,22 +113,8 @@ HWND OwnedWindowTitled(HWND hOwner, const wchar_t* caption) {
     return nullptr;
 }
 
-class ProgramDialogsX11Test : public ProgramTest {
+class ProgramDialogsX11Test : public ProgramX11Test {
 protected:
-    void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the dialogs are not shown on X11";
-        m_x = std::make_unique<dockingtest::X11LookSession>(41'000'000);
-        ASSERT_EQ(m_x->Failure(), "");
-        ProgramTest::SetUp();
-    }
-    void TearDown() override {
-        if (m_x == nullptr)
-            return;
-        ProgramTest::TearDown();
-        m_x.reset();
-    }
-
     // A step for the modal dialog the user opens next: its picture, then the button that closes it.
     void PictureThenClose(const char* name, int closeButton) {
         m_user.WhenModal([this, name, closeButton](HWND hDlg) {
@@ -137,8 +122,6 @@ protected:
             EXPECT_TRUE(m_user.Click(hDlg, closeButton)) << name;
         });
     }
-
-    std::unique_ptr<dockingtest::X11LookSession> m_x;
 };
 
 TEST_F(ProgramDialogsX11Test, EachDialogIsPicturedAsTheUserOpensIt) {

@@ -3,9 +3,8 @@
 // (app-sorted.png) and with the options pane's groups open (app-options-open.png).
 
 #include "app/ExtendedOptionsPanel.h"
-#include "tests/docking/X11LookSession.h"
 #include "tests/program/GatedSink.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/ProgramX11Fixture.h"
 #include "ui/frames/TasksGroup.h"
 
 #include <memory>
@@ -13,30 +12,14 @@
 namespace programtest {
 namespace {
 
-class ProgramPictureTest : public ProgramTest {
+class ProgramPictureTest : public ProgramX11Test {
 protected:
-    void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the program is not shown on X11";
-        m_x = std::make_unique<dockingtest::X11LookSession>(40'000'000);
-        ASSERT_EQ(m_x->Failure(), "");
-        ProgramTest::SetUp();
-    }
-    void TearDown() override {
-        if (m_x == nullptr)
-            return;
-        ProgramTest::TearDown();
-        m_x.reset();
-    }
-
     void Picture(const char* name) {
         m_user.WaitForIdle();
         CRect window;
         Frame().GetWindowRect(window);
         EXPECT_EQ(m_x->SavePicture(name, window), "");
     }
-
-    std::unique_ptr<dockingtest::X11LookSession> m_x;
 };
 
 TEST_F(ProgramPictureTest, AtStartSearchingSortedAndWithTheOptionsOpen) {
