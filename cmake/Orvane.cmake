@@ -35,6 +35,18 @@ function(orvane_unity target)
     # File-local types live in anonymous namespaces, which GCC accepts in a main file but warns
     # about in an included one, as every file of a batch is.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    # X11's headers define macros with everyday names (None, Bool, Status) that would break the files
+    # built after them in a batch: a file that includes them is compiled on its own.
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        if(source MATCHES "\\.cpp$" AND EXISTS ${source})
+            file(STRINGS ${source} x11Includes REGEX "^#include <X11/")
+            if(x11Includes)
+                set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endif()
+    endforeach()
 endfunction()
 
 # orvane_library(<name> [UNITY] [DEPENDS targets...]): a static library of every .cpp in the folder,

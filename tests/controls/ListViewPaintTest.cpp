@@ -13,14 +13,14 @@ namespace controlstest {
 namespace {
 
 // The parent sits at the screen's origin without a frame, so its pixels are the list's.
-COLORREF ScreenPixel(int x, int y);
+COLORREF ParentPixel(int x, int y);
 
 constexpr COLORREF kIconColour = RGB(200, 0, 0);
 constexpr COLORREF kTextColour = RGB(0, 0, 255);
 
 HWND g_parent = nullptr;
 
-COLORREF ScreenPixel(int x, int y) {
+COLORREF ParentPixel(int x, int y) {
     HDC dc = GetDC(g_parent);
     const COLORREF colour = GetPixel(dc, x, y);
     ReleaseDC(g_parent, dc);
@@ -78,7 +78,7 @@ protected:
         int n = 0;
         for (int y = rect.top; y < rect.bottom; ++y) {
             for (int x = rect.left; x < rect.right; ++x) {
-                n += (ScreenPixel(x, y) == colour) != other ? 1 : 0;
+                n += (ParentPixel(x, y) == colour) != other ? 1 : 0;
             }
         }
         return n;
@@ -104,18 +104,18 @@ TEST_F(ListViewPaintTest, AReportRowShowsItsImageTextAndSelection) {
     Repaint();
 
     const RECT icon = Cell(0, 0, LVIR_ICON);
-    EXPECT_EQ(ScreenPixel((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2), kIconColour);
+    EXPECT_EQ(ParentPixel((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2), kIconColour);
     const RECT plain = Cell(0, 0, LVIR_LABEL);
     EXPECT_GT(Count(plain, kTextColour), 10);
-    EXPECT_EQ(ScreenPixel(plain.right - 2, plain.top + 1), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(ParentPixel(plain.right - 2, plain.top + 1), GetSysColor(COLOR_WINDOW));
 
     // The selected row: highlight behind every cell, highlight text on it, the image blended.
     const RECT chosen = Cell(1, 1);
-    EXPECT_EQ(ScreenPixel(chosen.right - 3, chosen.top + 1), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(ParentPixel(chosen.right - 3, chosen.top + 1), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_GT(Count(Cell(1, 0, LVIR_LABEL), GetSysColor(COLOR_HIGHLIGHTTEXT)), 10);
     EXPECT_EQ(Count(Cell(1, 0, LVIR_LABEL), kTextColour), 0);
     const RECT chosenIcon = Cell(1, 0, LVIR_ICON);
-    EXPECT_NE(ScreenPixel((chosenIcon.left + chosenIcon.right) / 2, (chosenIcon.top + chosenIcon.bottom) / 2),
+    EXPECT_NE(ParentPixel((chosenIcon.left + chosenIcon.right) / 2, (chosenIcon.top + chosenIcon.bottom) / 2),
               kIconColour);
 
     // The cut text stops short of the cell's margin and ends in dots near it.
@@ -140,7 +140,7 @@ TEST_F(ListViewPaintTest, SelectionWithoutFocusShowsOnlyWhenAskedTo) {
         SetFocus(m_parent);
         Repaint();
         const RECT label = Cell(0, 0, LVIR_LABEL);
-        EXPECT_EQ(ScreenPixel(label.left + 1, label.top + 1), GetSysColor(colour)) << style;
+        EXPECT_EQ(ParentPixel(label.left + 1, label.top + 1), GetSysColor(colour)) << style;
         DestroyWindow(m_list);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(ListViewPaintTest, CustomDrawStagesComeInOrderAndSkipWhatTheParentDraws) 
     };
     EXPECT_EQ(stages, expected);
     const RECT tinted = Cell(0, 1);
-    EXPECT_EQ(ScreenPixel(tinted.right - 3, tinted.top + 1), green);
+    EXPECT_EQ(ParentPixel(tinted.right - 3, tinted.top + 1), green);
     EXPECT_EQ(Count(Cell(1, 0, LVIR_LABEL), kTextColour), 0); // skipped: the parent drew nothing
     EXPECT_EQ(Count(Cell(1, 1), kTextColour), 0);
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-using Entry = std::tuple<int, int, int>; // flags, key, command
+using AccelEntry = std::tuple<int, int, int>; // flags, key, command
 
-std::vector<Entry> Entries(HACCEL table) {
+std::vector<AccelEntry> Entries(HACCEL table) {
     std::vector<ACCEL> accels(CopyAcceleratorTableW(table, nullptr, 0));
     const int copied = CopyAcceleratorTableW(table, accels.data(), static_cast<int>(accels.size()));
-    std::vector<Entry> out;
+    std::vector<AccelEntry> out;
     for (int i = 0; i < copied; ++i)
         out.emplace_back(accels[i].fVirt, accels[i].key, accels[i].cmd);
     return out;
@@ -36,7 +36,7 @@ TEST(AcceleratorTest, ResourceEntriesEndWithTheFlaggedOne) {
 
     const HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAIN));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Entries(table), (std::vector<Entry>{
+    EXPECT_EQ(Entries(table), (std::vector<AccelEntry>{
                                   {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
                                   {FVIRTKEY, 0x74, ID_VIEW_TOOLBAR},
                                   {FVIRTKEY | FCONTROL | FSHIFT, 'S', ID_FILE_SAVE},
@@ -73,7 +73,7 @@ TEST(AcceleratorTest, ShortResourcesReadWholeEntriesOnly) {
     platform::user::AddResource(module, RT_ACCELERATOR, MAKEINTRESOURCEW(1),
                                 {1, 0, 'A', 0, 9, 0, 0, 0, 0x81, 0});
     const HACCEL table = LoadAcceleratorsW(module, MAKEINTRESOURCEW(1));
-    EXPECT_EQ(Entries(table), (std::vector<Entry>{{FVIRTKEY, 'A', 9}}));
+    EXPECT_EQ(Entries(table), (std::vector<AccelEntry>{{FVIRTKEY, 'A', 9}}));
     DestroyAcceleratorTable(table);
     platform::user::AddResource(module, RT_ACCELERATOR, MAKEINTRESOURCEW(2), {1, 0, 'A'});
     EXPECT_EQ(LoadAcceleratorsW(module, MAKEINTRESOURCEW(2)), nullptr);

@@ -6,14 +6,12 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/Caret.h"
 #include "platform/user/ScrollWindow.h"
+#include "tests/support/Colours.h"
 
 using platform::kernel::Clock;
 using usertest::PaintFixture;
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // A white window at (100, 100); its client pixel (x, y) is the screen's (100 + x, 100 + y).
 class CaretTest : public PaintFixture {

@@ -12,11 +12,11 @@ using usertest::Recorder;
 
 namespace {
 
-struct Seen {
+struct Reached {
     HWND hwnd;
     UINT message;
     WPARAM wParam;
-    bool operator==(const Seen&) const = default;
+    bool operator==(const Reached&) const = default;
 };
 
 } // namespace
@@ -24,7 +24,7 @@ struct Seen {
 // A display reports from a thread of its own; what it reports reaches the windows through their
 // own thread's queue.
 TEST(DisplayInputTest, ReportsFromTheDisplayThreadReachTheWindows) {
-    std::vector<Seen> seen;
+    std::vector<Reached> seen;
     Recorder recorder({});
     const auto note = [&](HWND h, UINT m, WPARAM w, LPARAM l) {
         seen.push_back({h, m, w});
@@ -48,11 +48,11 @@ TEST(DisplayInputTest, ReportsFromTheDisplayThreadReachTheWindows) {
     platform::user::input::PumpUntilIdle();
 
     // Posted messages come before keyboard input, as they do from a real keyboard.
-    EXPECT_EQ(seen, (std::vector<Seen>{{frame, WM_CLOSE, 0},
-                                       {edit, WM_KEYDOWN, 'A'},
-                                       {edit, WM_CHAR, L'a'},
-                                       {edit, WM_KEYUP, 'A'},
-                                       {edit, WM_CHAR, L'\u00fc'}}));
+    EXPECT_EQ(seen, (std::vector<Reached>{{frame, WM_CLOSE, 0},
+                                          {edit, WM_KEYDOWN, 'A'},
+                                          {edit, WM_CHAR, L'a'},
+                                          {edit, WM_KEYUP, 'A'},
+                                          {edit, WM_CHAR, L'\u00fc'}}));
     RECT rect{};
     GetWindowRect(frame, &rect);
     EXPECT_EQ(rect.left, 70);

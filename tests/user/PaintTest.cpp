@@ -1,6 +1,7 @@
 // Update regions, WM_PAINT and the clipping of window DCs.
 
 #include "platform/kernel/Clock.h"
+#include "tests/support/Colours.h"
 #include "tests/user/PaintFixture.h"
 #include "tests/user/RectPrinter.h"
 
@@ -10,11 +11,6 @@ using platform::kernel::Clock;
 using usertest::PaintFixture;
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 using PaintTest = PaintFixture;
 

@@ -3,15 +3,13 @@
 #include "tests/user/PaintFixture.h"
 
 #include "platform/kernel/LastError.h"
+#include "tests/support/Colours.h"
 
 #include <filesystem>
 
 using usertest::PaintFixture;
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 using ScreenTest = PaintFixture;
 
