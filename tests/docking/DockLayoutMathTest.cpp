@@ -1,4 +1,5 @@
 #include "ui/docking/DockLayoutMath.h"
+#include "tests/docking/RectPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,6 @@
 #include <ostream>
 
 using namespace docking;
-
-static void PrintTo(const CRect& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
 
 TEST(DockLayoutMath, DockBarIsAsThickAsItsVisibleRows) {
     const DockRowExtent rows[] = {{20, true}, {30, false}, {25, true}};

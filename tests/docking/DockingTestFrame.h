@@ -4,6 +4,7 @@
 // that shows its name. Frames are made with new and go away with their window.
 
 #include "platform/afx/FrameWnd.h"
+#include "tests/docking/RectPrinter.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
@@ -11,11 +12,6 @@
 
 #include <ostream>
 #include <string>
-
-// Rectangles in failed expectations show their edges.
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-    *os << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
 
 namespace dockingtest {
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the docking scenarios share: a hand's gestures through the input queue, each step handled
-// before the next, the colour the screen shows at a point, and the build folder that pictures go to.
+// before the next, the program's way of handling what is queued, the colour the screen shows at a point, and
+// the build folder that pictures go to.
 
 #include "platform/afx/AfxWin.h"
+#include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
@@ -57,6 +59,11 @@ inline COLORREF ScreenPixel(CPoint point) {
     const auto screen = platform::display::Screenshot();
     const BYTE* pixel = screen->Row(point.y) + 4 * point.x;
     return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+// Handles what is queued the way the program's loop does, pre-translation included.
+inline void Pump() {
+    platform::afx::ScriptedUser().WaitForIdle();
 }
 
 } // namespace dockingtest

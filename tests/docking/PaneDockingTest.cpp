@@ -469,7 +469,7 @@ TEST_F(PaneGroupTest, HidingOnePaneOfAGroupGivesTheOtherTheWholeRoomAndShowingIt
 namespace {
 
 // Where a user takes a pane to drag it: its caption, left of the buttons.
-CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
+CPoint DragPointOf(const CQXVPDockingControlBar& pane) {
     const CRect rect = ScreenRectOf(pane);
     return CPoint(rect.left + 30, rect.top + pane.GetCaptionHeight() / 2);
 }
@@ -500,7 +500,7 @@ TEST_F(PaneDockingTest, AttachingAPaneToAnotherMakesATabbedBarInTheTargetsPlace)
 
 TEST_F(PaneDockingTest, APaneDraggedByItsCaptionIntoTheViewFloats) {
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
-    const CPoint ptFrom = CaptionOf(edit);
+    const CPoint ptFrom = DragPointOf(edit);
     const CPoint ptTo = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
     dockingtest::DragBy(ptFrom, ptTo, 8);
     EXPECT_NE(edit.GetParentMiniFrame(), nullptr);
@@ -514,7 +514,7 @@ TEST_F(PaneDockingTest, APaneDraggedByItsCaptionIntoTheViewFloats) {
 TEST_F(PaneDockingTest, APaneDroppedOnAnotherPanesCaptionBecomesItsTab) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
-    dockingtest::DragBy(CaptionOf(edit), CaptionOf(tree) + CPoint(20, 0), 8);
+    dockingtest::DragBy(DragPointOf(edit), DragPointOf(tree) + CPoint(20, 0), 8);
     EXPECT_TRUE(edit.IsTabbed());
     EXPECT_TRUE(tree.IsTabbed());
     ASSERT_NE(edit.GetParentTabbedBar(), nullptr);
@@ -525,7 +525,7 @@ TEST_F(PaneDockingTest, APaneDroppedNearAnotherPanesBottomEdgeDocksBelowIt) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
     const CRect rectTree = ScreenRectOf(tree);
-    dockingtest::DragBy(CaptionOf(edit), CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5), 8);
+    dockingtest::DragBy(DragPointOf(edit), CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5), 8);
     EXPECT_FALSE(edit.IsFloating());
     EXPECT_EQ(edit.GetDefaultSlider(), tree.GetDefaultSlider());
     EXPECT_EQ(ScreenRectOf(edit).left, rectTree.left);
@@ -536,7 +536,7 @@ TEST_F(PaneDockingTest, WithCtrlHeldAPaneDroppedOnAnotherNeitherJoinsItNorDocksB
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
     const CRect rectTree = ScreenRectOf(tree);
-    const CPoint drops[] = {CaptionOf(tree) + CPoint(20, 0),
+    const CPoint drops[] = {DragPointOf(tree) + CPoint(20, 0),
                             CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5)};
     for (const CPoint& ptDrop : drops) {
         if (edit.IsFloating()) {
@@ -545,7 +545,7 @@ TEST_F(PaneDockingTest, WithCtrlHeldAPaneDroppedOnAnotherNeitherJoinsItNorDocksB
         }
         ASSERT_FALSE(edit.IsFloating());
         Clock::Advance(1000);
-        const CPoint ptCaption = CaptionOf(edit);
+        const CPoint ptCaption = DragPointOf(edit);
         dockingtest::Press(ptCaption);
         dockingtest::MoveAlong(ptCaption, ptDrop, 8);
         input::PressKey(VK_CONTROL);
@@ -565,7 +565,7 @@ TEST_F(PaneDockingTest, WithCtrlHeldAPaneDroppedOnAnotherNeitherJoinsItNorDocksB
 TEST_F(PaneDockingTest, APaneDroppedOnTheMiddleOfAnotherStaysWhereItWasDropped) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
-    dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(tree).CenterPoint(), 8);
+    dockingtest::DragBy(DragPointOf(edit), ScreenRectOf(tree).CenterPoint(), 8);
     EXPECT_NE(edit.GetDefaultSlider(), tree.GetDefaultSlider());
     EXPECT_FALSE(edit.IsTabbed());
 }
@@ -579,8 +579,8 @@ class FloatingPaneTest : public PaneDockingTest {
 protected:
     void SetUp() override {
         PaneDockingTest::SetUp();
-        dockingtest::DragBy(CaptionOf(m_pFrame->m_paneEdit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(),
-                            8);
+        dockingtest::DragBy(DragPointOf(m_pFrame->m_paneEdit),
+                            ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
         m_pMiniFrame = m_pFrame->m_paneEdit.GetParentMiniFrame();
         ASSERT_NE(m_pMiniFrame, nullptr);
         Clock::Advance(1000);
@@ -598,7 +598,7 @@ protected:
 TEST_F(FloatingPaneTest, AFloatingPaneDroppedOnAPanesCaptionJoinsItAsATab) {
     CQXVPDockingControlBar& tree = m_pFrame->m_paneTree;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
-    dockingtest::DragBy(FrameCaption(), CaptionOf(tree) + CPoint(20, 0), 8);
+    dockingtest::DragBy(FrameCaption(), DragPointOf(tree) + CPoint(20, 0), 8);
     EXPECT_TRUE(edit.IsTabbed());
     ASSERT_NE(tree.GetParentTabbedBar(), nullptr);
     EXPECT_EQ(edit.GetParentTabbedBar(), tree.GetParentTabbedBar());
@@ -628,7 +628,7 @@ TEST_F(FloatingPaneTest, ADockedPaneDroppedNearAFloatingPanesEdgeJoinsItsFrameOn
         tree.SetBarStyle(bMayShare ? dwStyle : dwStyle & ~CBRS_FLOAT_MULTI);
         Clock::Advance(1000);
         const CRect rectEdit = ScreenRectOf(edit);
-        dockingtest::DragBy(CaptionOf(tree), CPoint(rectEdit.CenterPoint().x, rectEdit.bottom - 5), 8);
+        dockingtest::DragBy(DragPointOf(tree), CPoint(rectEdit.CenterPoint().x, rectEdit.bottom - 5), 8);
         EXPECT_EQ(tree.GetParentMiniFrame() == m_pMiniFrame, bMayShare);
         if (!bMayShare) {
             EXPECT_TRUE(tree.IsFloating()) << "it floats alone where it was let go";
@@ -655,7 +655,7 @@ TEST_F(PaneDockingTest, InTheImmediateModeAPaneFloatingAloneDocksWhereItsFrameIs
         // A pane made without the style that lets it share a floating frame floats in one alone.
         edit.SetBarStyle(edit.GetBarStyle() & ~CBRS_FLOAT_MULTI);
         edit.m_pMiniFrameRTC = RUNTIME_CLASS(CQXVPMiniFrameWnd);
-        dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+        dockingtest::DragBy(DragPointOf(edit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
         CQXVPMiniFrameWnd* pMiniFrame = edit.GetParentMiniFrame();
         ASSERT_NE(pMiniFrame, nullptr);
         ASSERT_FALSE(pMiniFrame->IsKindOf(RUNTIME_CLASS(CQXVPMultiMiniFrameWnd)));
@@ -664,7 +664,7 @@ TEST_F(PaneDockingTest, InTheImmediateModeAPaneFloatingAloneDocksWhereItsFrameIs
         const CRect rectTree = ScreenRectOf(tree);
         const CPoint ptTo = where == kFrameEdge   ? CPoint(ClientRect().left + 3, rectTree.CenterPoint().y)
                             : where == kBelowTree ? CPoint(rectTree.CenterPoint().x, rectTree.bottom - 5)
-                                                  : CaptionOf(tree) + CPoint(20, 0);
+                                                  : DragPointOf(tree) + CPoint(20, 0);
         const CRect rectFrame = ScreenRectOf(*pMiniFrame);
         const CPoint ptFrom(rectFrame.left + 30, rectFrame.top + pMiniFrame->GetCaptionHeight() / 2 + 2);
         dockingtest::Press(ptFrom);
@@ -710,7 +710,7 @@ namespace {
 TEST_F(PaneDockingTest, EscapeDuringACaptionDragLeavesThePaneDocked) {
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
     const CRect rectEdit = ScreenRectOf(edit);
-    const CPoint ptFrom = CaptionOf(edit);
+    const CPoint ptFrom = DragPointOf(edit);
     dockingtest::Press(ptFrom);
     dockingtest::MoveAlong(ptFrom, ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 6);
     EXPECT_TRUE(edit.IsDragMode());
@@ -726,7 +726,7 @@ TEST_F(PaneDockingTest, EscapeDuringACaptionDragLeavesThePaneDocked) {
 TEST_F(PaneDockingTest, InTheImmediateModeACaptionDragFloatsThePaneOnlyPastTheDragThreshold) {
     CQXVPDockManager::s_dockMode = 1;
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
-    const CPoint ptFrom = CaptionOf(edit);
+    const CPoint ptFrom = DragPointOf(edit);
     const CSize sizeDrag(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
     dockingtest::DragBy(ptFrom, ptFrom + CPoint(-sizeDrag.cx, sizeDrag.cy), 2);
     EXPECT_EQ(edit.GetParentMiniFrame(), nullptr);
@@ -794,7 +794,7 @@ TEST_F(PaneGroupTest, APaneFloatedOutOfAGroupGoesBackIntoItsPlaceOnADoubleClick)
     CQXVPDockingControlBar& edit = m_pFrame->m_paneEdit;
     const CRect rectTree = ScreenRectOf(tree);
     const CRect rectEdit = ScreenRectOf(edit);
-    dockingtest::DragBy(CaptionOf(edit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+    dockingtest::DragBy(DragPointOf(edit), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
     CQXVPMiniFrameWnd* pMiniFrame = edit.GetParentMiniFrame();
     ASSERT_NE(pMiniFrame, nullptr);
     // The tree takes the whole group while the edit floats.
@@ -833,12 +833,12 @@ TEST_F(PaneGroupTest, APaneBackInItsGroupIsListedAfterTheNearestPaneThatPreceded
     // The pane that preceded the edit is there: the edit comes back right after it. Then it is
     // gone too: the edit comes back at the head.
     for (BOOL bTreeStays : {TRUE, FALSE}) {
-        dockingtest::DragBy(CaptionOf(edit), ptView, 8);
+        dockingtest::DragBy(DragPointOf(edit), ptView, 8);
         CQXVPMiniFrameWnd* pMiniFrame = edit.GetParentMiniFrame();
         ASSERT_NE(pMiniFrame, nullptr) << bTreeStays;
         if (!bTreeStays) {
             Clock::Advance(1000);
-            dockingtest::DragBy(CaptionOf(tree), ptView + CPoint(0, 120), 8);
+            dockingtest::DragBy(DragPointOf(tree), ptView + CPoint(0, 120), 8);
             ASSERT_NE(tree.GetParentMiniFrame(), nullptr);
             ASSERT_NE(tree.GetParentMiniFrame(), pMiniFrame);
         }
@@ -872,7 +872,7 @@ TEST_F(PaneGroupTest, ANodeLeftWithOnePaneAndNoRecordOfItCollapsesIntoItsParent)
     ASSERT_NE(pParent, nullptr);
     const HWND hInnerSlider = pEditNode->GetSlider()->GetSafeHwnd();
     // Floated, the list keeps its node alive for its way back.
-    dockingtest::DragBy(CaptionOf(list), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+    dockingtest::DragBy(DragPointOf(list), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
     ASSERT_NE(list.GetParentMiniFrame(), nullptr);
     EXPECT_EQ(pManager->CountContainers(), 3);
     EXPECT_EQ(pManager->GetTotalRefCount(), 1);
@@ -883,7 +883,7 @@ TEST_F(PaneGroupTest, ANodeLeftWithOnePaneAndNoRecordOfItCollapsesIntoItsParent)
     ASSERT_EQ(list.GetParentMiniFrame(), nullptr);
     ASSERT_NE(list.GetDefaultSlider(), tree.GetDefaultSlider());
     Clock::Advance(1000);
-    dockingtest::DragBy(CaptionOf(list), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
+    dockingtest::DragBy(DragPointOf(list), ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 8);
     ASSERT_NE(list.GetParentMiniFrame(), nullptr);
     EXPECT_EQ(pManager->CountContainers(), 2);
     EXPECT_EQ(pManager->GetTotalRefCount(), 0);
@@ -905,10 +905,10 @@ TEST_F(PaneGroupTest, WhenTheLastPaneOfANodeGoesThePaneAboveTakesTheWholeGroup) 
     const int nGroupBottom = ScreenRectOf(list).bottom;
     const CPoint ptView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
     // The list goes, then the edit: the node below the tree is empty, and the tree closes the gap.
-    dockingtest::DragBy(CaptionOf(list), ptView, 8);
+    dockingtest::DragBy(DragPointOf(list), ptView, 8);
     ASSERT_NE(list.GetParentMiniFrame(), nullptr);
     Clock::Advance(1000);
-    dockingtest::DragBy(CaptionOf(edit), ptView + CPoint(0, 120), 8);
+    dockingtest::DragBy(DragPointOf(edit), ptView + CPoint(0, 120), 8);
     ASSERT_NE(edit.GetParentMiniFrame(), nullptr);
     ASSERT_NE(edit.GetParentMiniFrame(), list.GetParentMiniFrame());
     const CRect rectAfter = ScreenRectOf(tree);

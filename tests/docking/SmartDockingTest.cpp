@@ -38,24 +38,15 @@
 
 namespace {
 
+using dockingtest::BuildDir;
 using dockingtest::CTestDockFrame;
+using dockingtest::ScreenPixel;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
 
 const CSize kSideSize(30, 43);
 const CSize kTopSize(43, 30);
-
-// The colour of a screen pixel.
-COLORREF ScreenPixel(CPoint pt) {
-    const auto screen = platform::display::Screenshot();
-    const BYTE* p = screen->Row(pt.y) + 4 * pt.x;
-    return RGB(p[2], p[1], p[0]);
-}
-
-std::filesystem::path BuildDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-}
 
 TEST(SmartDockingMath, SideMarkersKeepSixteenPixelsFromTheirEdgeAndAreCentredAlongIt) {
     struct Case {

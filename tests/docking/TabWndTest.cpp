@@ -26,6 +26,7 @@
 namespace {
 
 using dockingtest::CTestDockFrame;
+using dockingtest::Pump;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
@@ -139,11 +140,6 @@ protected:
 BEGIN_MESSAGE_MAP(CWidePage, CPage)
 ON_WM_HSCROLL()
 END_MESSAGE_MAP()
-
-// Handles what is queued the way the program's loop does, pre-translation included.
-void Pump() {
-    platform::afx::ScriptedUser().WaitForIdle();
-}
 
 class TabWndTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -24,13 +25,10 @@
 namespace {
 
 using dockingtest::CPaneTestFrame;
+using dockingtest::Pump;
 using dockingtest::ScreenRectOf;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
-
-void Pump() {
-    platform::afx::ScriptedUser().WaitForIdle();
-}
 
 class TabbedControlBarTest : public dockingtest::FrameTest<CPaneTestFrame> {
 protected:

@@ -194,10 +194,4 @@ void Pump(HWND hFrame) {
     }
 }
 
-CRect ScreenRectOf(const CWnd& wnd) {
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return rect;
-}
-
 } // namespace framestest

@@ -8,6 +8,7 @@
 // Frames are made with new and go away with their window.
 
 #include "platform/afx/Edit.h"
+#include "tests/docking/DockingTestFrame.h"
 #include "tests/frames/FrameTestIds.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/frames/FrameWnd.h"
@@ -82,7 +83,7 @@ private:
 // none is left.
 void Pump(HWND hFrame);
 
-// The window rectangle in screen coordinates.
-CRect ScreenRectOf(const CWnd& wnd);
+// The window rectangle in screen coordinates, as the docking tests measure it.
+using dockingtest::ScreenRectOf;
 
 } // namespace framestest

@@ -34,7 +34,7 @@ namespace input = platform::user::input;
 constexpr UINT kFirstTearOffID = 40001;
 constexpr UINT kFindNext = 301;
 constexpr UINT kReplace = 302;
-enum MenuItem { kFileMenu = 0, kEditMenu };
+enum TearOffMenuItem { kTearOffFileMenu = 0, kTearOffEditMenu };
 
 // The frame test frame with a logo strip along the left of every popup, and a say over torn-off bars.
 class CTearOffTestFrame : public CFrameTestFrame {
@@ -68,7 +68,7 @@ CTearOffTestFrame* MakeTearOffFrame(const CRect& rect, CQXVPTearOffIdManager& ma
         return nullptr;
     ::SetFocus(pFrame->GetSafeHwnd());
     framestest::Pump(pFrame->GetSafeHwnd());
-    auto* pEdit = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pFrame->m_wndMenuBar.GetButton(kEditMenu));
+    auto* pEdit = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pFrame->m_wndMenuBar.GetButton(kTearOffEditMenu));
     if (pEdit == nullptr)
         return pFrame;
     HMENU hFind = ::CreatePopupMenu();
@@ -108,7 +108,7 @@ public:
         Pump();
     }
     CQXVPToolbarMenuButton* EditButton() {
-        return DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, m_pFrame->m_wndMenuBar.GetButton(kEditMenu));
+        return DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, m_pFrame->m_wndMenuBar.GetButton(kTearOffEditMenu));
     }
     // Opens the Edit menu with a click on its title; the popup, or null.
     CQXVPPopupMenu* OpenEdit() {

@@ -1,15 +1,12 @@
 // Where the status bar puts its panes and its grip, as arithmetic on rectangles.
 
 #include "ui/frames/StatusBarLayoutMath.h"
+#include "tests/docking/RectPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-    *os << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "tests/docking/DockingTestFrame.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/frames/FrameTestFrame.h"
 #include "tests/frames/StatusBarTestFrame.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
@@ -25,12 +26,7 @@ namespace {
 
 using framestest::CStatusTestFrame;
 using framestest::MainFramePanes;
-
-CRect ScreenRectOf(const CWnd& wnd) {
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return rect;
-}
+using framestest::ScreenRectOf;
 
 // A bar that notes the update region of every paint it gets: its bounding box, and whether it was
 // one rectangle.

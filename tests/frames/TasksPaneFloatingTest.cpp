@@ -2,6 +2,7 @@
 // Back, Forward and the pages menu; in a shared floating frame a navigation toolbar at the pane's
 // top does. Either way the pane docks back by a drag of the frame's caption.
 
+#include "tests/frames/FrameTestFrame.h"
 #include "tests/frames/TasksPaneFixture.h"
 
 #include "platform/display/HeadlessDisplay.h"
@@ -21,7 +22,7 @@ namespace {
 using dockingtest::DragBy;
 using dockingtest::Press;
 using dockingtest::Release;
-using dockingtest::ScreenRectOf;
+using framestest::ScreenRectOf;
 using framestest::ToScreen;
 namespace input = platform::user::input;
 using platform::kernel::Clock;

@@ -8,6 +8,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/user/Screen.h"
 #include "tests/docking/FrameTest.h"
+#include "tests/docking/RectPrinter.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/RegistryHolder.h"
@@ -17,10 +18,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const CRect& rect, std::ostream* os) {
-    *os << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
-}
 
 namespace {
 

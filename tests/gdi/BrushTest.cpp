@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 using gditest::Canvas;
+using gditest::kBluePx;
+using gditest::kRedPx;
 using gditest::Px;
 
 namespace {
 
-const std::uint32_t kRed = Px(RGB(255, 0, 0));
-const std::uint32_t kBlue = Px(RGB(0, 0, 255));
 const std::uint32_t kGrey = Px(RGB(50, 50, 50));
 
 } // namespace
@@ -19,13 +19,13 @@ TEST(GdiBrush, HatchPaintsBackgroundOnlyInOpaqueMode) {
     SetBkColor(c.dc, RGB(0, 0, 255));
     const RECT all{0, 0, 8, 8};
     FillRect(c.dc, &all, hatch);
-    EXPECT_EQ(c.Count(kRed, [](int, int) { return true; }), 15) << "one row and one column of the 8x8 cell";
-    EXPECT_EQ(c.Count(kBlue, [](int, int) { return true; }), 49);
+    EXPECT_EQ(c.Count(kRedPx, [](int, int) { return true; }), 15) << "one row and one column of the 8x8 cell";
+    EXPECT_EQ(c.Count(kBluePx, [](int, int) { return true; }), 49);
 
     c.Fill(kGrey);
     SetBkMode(c.dc, TRANSPARENT);
     FillRect(c.dc, &all, hatch);
-    EXPECT_EQ(c.Count(kRed, [](int, int) { return true; }), 15);
+    EXPECT_EQ(c.Count(kRedPx, [](int, int) { return true; }), 15);
     EXPECT_EQ(c.Count(kGrey, [](int, int) { return true; }), 49);
     DeleteObject(hatch);
     EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);
@@ -53,10 +53,10 @@ TEST(GdiBrush, PatternsAreAlignedToTheBrushOriginInDeviceSpace) {
         SetBrushOrgEx(c.dc, k.orgX, k.orgY, nullptr);
         SetViewportOrgEx(c.dc, k.viewX, 0, nullptr);
         PatBlt(c.dc, -k.viewX, 0, 4, 4, PATCOPY);
-        EXPECT_EQ(c.At(k.blueX, k.blueY), kBlue) << k.orgX << "," << k.orgY << " view " << k.viewX;
-        EXPECT_EQ(c.At(k.blueX + 1, k.blueY), kRed);
-        EXPECT_EQ(c.At(k.blueX + 2, k.blueY + 2), kBlue);
-        EXPECT_EQ(c.Count(kBlue, [](int, int) { return true; }), 4);
+        EXPECT_EQ(c.At(k.blueX, k.blueY), kBluePx) << k.orgX << "," << k.orgY << " view " << k.viewX;
+        EXPECT_EQ(c.At(k.blueX + 1, k.blueY), kRedPx);
+        EXPECT_EQ(c.At(k.blueX + 2, k.blueY + 2), kBluePx);
+        EXPECT_EQ(c.Count(kBluePx, [](int, int) { return true; }), 4);
     }
     SelectObject(c.dc, old);
     DeleteObject(pattern);

@@ -63,4 +63,10 @@ constexpr std::uint32_t Px(COLORREF c) {
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
+// The pixel values of the pure colours the tests draw with.
+inline constexpr std::uint32_t kRedPx = Px(RGB(255, 0, 0));
+inline constexpr std::uint32_t kBluePx = Px(RGB(0, 0, 255));
+inline constexpr std::uint32_t kWhitePx = Px(RGB(255, 255, 255));
+inline constexpr std::uint32_t kBlackPx = Px(RGB(0, 0, 0));
+
 } // namespace gditest

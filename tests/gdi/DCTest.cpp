@@ -1,6 +1,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Image.h"
 #include "tests/gdi/Canvas.h"
+#include "tests/support/Colours.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@ using gditest::Canvas;
 using gditest::Px;
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // A canvas the CDC under test is attached to.
 class DCTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/DC.h"
 #include "tests/gdi/Canvas.h"
+#include "tests/support/Colours.h"
 #include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,6 @@ using gditest::Canvas;
 using gditest::Px;
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 class DCTextTest : public ::testing::Test {
 protected:

@@ -6,12 +6,11 @@
 #include <string>
 
 using gditest::Canvas;
+using gditest::kBlackPx;
+using gditest::kWhitePx;
 using gditest::Px;
 
 namespace {
-
-const std::uint32_t kWhite = Px(RGB(255, 255, 255));
-const std::uint32_t kBlack = Px(RGB(0, 0, 0));
 
 // Rows as strings, '#' where the pixel equals `ink`.
 std::vector<std::string> Picture(Canvas& c, std::uint32_t ink) {
@@ -28,12 +27,12 @@ std::vector<std::string> Picture(Canvas& c, std::uint32_t ink) {
 } // namespace
 
 TEST(GdiDraw, LineToLeavesOutItsEndPoint) {
-    Canvas c(6, 4, kWhite);
+    Canvas c(6, 4, kWhitePx);
     MoveToEx(c.dc, 0, 0, nullptr);
     ASSERT_TRUE(LineTo(c.dc, 5, 0));
     MoveToEx(c.dc, 5, 3, nullptr);
     ASSERT_TRUE(LineTo(c.dc, 1, 3));
-    EXPECT_EQ(Picture(c, kBlack), (std::vector<std::string>{"#####.", "......", "......", "..####"}));
+    EXPECT_EQ(Picture(c, kBlackPx), (std::vector<std::string>{"#####.", "......", "......", "..####"}));
     POINT pos{};
     GetCurrentPositionEx(c.dc, &pos);
     EXPECT_EQ(pos.x, 1);
@@ -41,10 +40,10 @@ TEST(GdiDraw, LineToLeavesOutItsEndPoint) {
 }
 
 TEST(GdiDraw, PolylineLeavesOutOnlyItsLastPointAndInvertRectFlipsEveryByte) {
-    Canvas c(6, 4, kWhite);
+    Canvas c(6, 4, kWhitePx);
     const POINT corner[] = {{0, 0}, {4, 0}, {4, 3}};
     ASSERT_TRUE(Polyline(c.dc, corner, 3));
-    EXPECT_EQ(Picture(c, kBlack), (std::vector<std::string>{"#####.", "....#.", "....#.", "......"}));
+    EXPECT_EQ(Picture(c, kBlackPx), (std::vector<std::string>{"#####.", "....#.", "....#.", "......"}));
     EXPECT_FALSE(Polyline(c.dc, corner, 1));
 
     // Inverting is bitwise over whole pixels: the alpha byte flips along with the colour.
@@ -52,12 +51,12 @@ TEST(GdiDraw, PolylineLeavesOutOnlyItsLastPointAndInvertRectFlipsEveryByte) {
     ASSERT_TRUE(InvertRect(c.dc, &square));
     EXPECT_EQ(c.At(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(c.At(1, 1), 0xFF000000u);
-    EXPECT_EQ(c.At(2, 0), kBlack);
-    EXPECT_EQ(c.At(2, 1), kWhite);
+    EXPECT_EQ(c.At(2, 0), kBlackPx);
+    EXPECT_EQ(c.At(2, 1), kWhitePx);
 }
 
 TEST(GdiDraw, RectangleAndEllipseCoverLeftTopButNotRightBottom) {
-    Canvas c(7, 6, kBlack);
+    Canvas c(7, 6, kBlackPx);
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     HPEN green = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
     HGDIOBJ oldBrush = SelectObject(c.dc, red);
@@ -67,17 +66,17 @@ TEST(GdiDraw, RectangleAndEllipseCoverLeftTopButNotRightBottom) {
               (std::vector<std::string>{".......", ".####..", ".#..#..", ".####..", ".......", "......."}));
     EXPECT_EQ(c.CountInside(2, 2, 4, 3, Px(RGB(255, 0, 0))), 2);
 
-    c.Fill(kBlack);
+    c.Fill(kBlackPx);
     SelectObject(c.dc, GetStockObject(NULL_PEN));
     ASSERT_TRUE(Rectangle(c.dc, 1, 1, 5, 4));
     EXPECT_EQ(c.CountInside(1, 1, 4, 3, Px(RGB(255, 0, 0))), 6)
         << "a null pen makes the figure a pixel smaller";
-    EXPECT_EQ(c.CountOutside(1, 1, 4, 3, kBlack), 7 * 6 - 6);
+    EXPECT_EQ(c.CountOutside(1, 1, 4, 3, kBlackPx), 7 * 6 - 6);
 
-    c.Fill(kBlack);
+    c.Fill(kBlackPx);
     SelectObject(c.dc, green);
     ASSERT_TRUE(Ellipse(c.dc, 0, 0, 7, 6));
-    const auto picture = Picture(c, kBlack);
+    const auto picture = Picture(c, kBlackPx);
     EXPECT_EQ(picture[0][0], '#') << "corners stay outside";
     for (int y = 0; y < 6; ++y)
         EXPECT_NE(picture[static_cast<std::size_t>(y)], "#######") << "row " << y << " is touched";
@@ -109,27 +108,27 @@ TEST(GdiDraw, XorPenTwiceRestoresAndDotsAlternate) {
     SetBkMode(c.dc, TRANSPARENT);
     MoveToEx(c.dc, 0, 0, nullptr);
     LineTo(c.dc, 12, 0);
-    EXPECT_EQ(Picture(c, kBlack)[0], "###...###...");
+    EXPECT_EQ(Picture(c, kBlackPx)[0], "###...###...");
     SetBkMode(c.dc, OPAQUE);
     SetBkColor(c.dc, RGB(255, 255, 255));
     MoveToEx(c.dc, 0, 2, nullptr);
     LineTo(c.dc, 12, 2);
-    EXPECT_EQ(Picture(c, kWhite)[2], "...###...###");
+    EXPECT_EQ(Picture(c, kWhitePx)[2], "...###...###");
     SelectObject(c.dc, old);
     DeleteObject(white);
     DeleteObject(dots);
 }
 
 TEST(GdiDraw, OriginsTranslateAndSaveDcRestoresThem) {
-    Canvas c(8, 8, kBlack);
+    Canvas c(8, 8, kBlackPx);
     const int saved = SaveDC(c.dc);
     SetWindowOrgEx(c.dc, 10, 10, nullptr);
     SetViewportOrgEx(c.dc, 2, 0, nullptr);
     OffsetViewportOrgEx(c.dc, 0, 3, nullptr);
     const RECT r{10, 10, 12, 11};
     FillRect(c.dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    EXPECT_EQ(c.CountInside(2, 3, 4, 4, kWhite), 2);
-    EXPECT_EQ(c.CountOutside(2, 3, 4, 4, kBlack), 62);
+    EXPECT_EQ(c.CountInside(2, 3, 4, 4, kWhitePx), 2);
+    EXPECT_EQ(c.CountOutside(2, 3, 4, 4, kBlackPx), 62);
     ASSERT_TRUE(RestoreDC(c.dc, saved));
     POINT org{};
     GetViewportOrgEx(c.dc, &org);
@@ -138,7 +137,7 @@ TEST(GdiDraw, OriginsTranslateAndSaveDcRestoresThem) {
 }
 
 TEST(GdiDraw, HugeAndNegativeCoordinatesNeverWriteOutsideTheSurface) {
-    Canvas c(16, 16, kBlack);
+    Canvas c(16, 16, kBlackPx);
     HPEN wide = CreatePen(PS_SOLID, 5, RGB(255, 255, 255));
     HGDIOBJ oldPen = SelectObject(c.dc, wide);
     HGDIOBJ oldBrush = SelectObject(c.dc, GetStockObject(WHITE_BRUSH));
@@ -164,13 +163,13 @@ TEST(GdiDraw, HugeAndNegativeCoordinatesNeverWriteOutsideTheSurface) {
 }
 
 TEST(GdiDraw, FocusRectInvertsEveryOtherPixelAndUndoesItself) {
-    Canvas c(6, 5, kBlack);
+    Canvas c(6, 5, kBlackPx);
     const RECT r{0, 0, 6, 5};
     ASSERT_TRUE(DrawFocusRect(c.dc, &r));
-    EXPECT_EQ(Picture(c, kWhite),
+    EXPECT_EQ(Picture(c, kWhitePx),
               (std::vector<std::string>{"#.#.#.", ".....#", "#.....", ".....#", "#.#.#."}));
     DrawFocusRect(c.dc, &r);
-    EXPECT_EQ(c.CountInside(0, 0, 6, 5, kBlack), 30);
+    EXPECT_EQ(c.CountInside(0, 0, 6, 5, kBlackPx), 30);
 }
 
 TEST(GdiDraw, DrawEdgePaintsLightAboveAndDarkBelow) {

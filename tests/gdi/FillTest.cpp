@@ -8,16 +8,15 @@
 #include <vector>
 
 using gditest::Canvas;
+using gditest::kWhitePx;
 using gditest::Px;
 
 namespace {
 
-constexpr std::uint32_t kWhite = Px(RGB(255, 255, 255));
-
 TEST(GradientFill, RectanglesRunFromOneEndColourToTheOther) {
     for (const ULONG mode : {GRADIENT_FILL_RECT_H, GRADIENT_FILL_RECT_V}) {
         SCOPED_TRACE(mode);
-        Canvas canvas(14, 14, kWhite);
+        Canvas canvas(14, 14, kWhitePx);
         TRIVERTEX v[2] = {{2, 2, 0xFF00, 0x8000, 0x0000, 0}, {12, 12, 0x0000, 0x0000, 0xFF00, 0}};
         GRADIENT_RECT r{0, 1};
         ASSERT_TRUE(GradientFill(canvas.dc, v, 2, &r, 1, mode));
@@ -32,19 +31,19 @@ TEST(GradientFill, RectanglesRunFromOneEndColourToTheOther) {
         EXPECT_LT((middle >> 16) & 0xFF, 255u);
         // Every row (or column) across the gradient is the same, and nothing outside changes.
         EXPECT_EQ(h ? canvas.At(6, 2) : canvas.At(2, 6), h ? canvas.At(6, 11) : canvas.At(11, 6));
-        EXPECT_EQ(canvas.CountOutside(2, 2, 12, 12, kWhite), 14 * 14 - 100);
+        EXPECT_EQ(canvas.CountOutside(2, 2, 12, 12, kWhitePx), 14 * 14 - 100);
     }
     // Mirrored, the first colour stands at the logical left edge, on the device's right.
-    Canvas mirrored(14, 1, kWhite);
+    Canvas mirrored(14, 1, kWhitePx);
     SetLayout(mirrored.dc, LAYOUT_RTL);
     TRIVERTEX ends[2] = {{2, 0, 0xFF00, 0, 0, 0}, {12, 1, 0, 0, 0xFF00, 0}};
     GRADIENT_RECT span{0, 1};
     ASSERT_TRUE(GradientFill(mirrored.dc, ends, 2, &span, 1, GRADIENT_FILL_RECT_H));
     EXPECT_EQ(mirrored.At(11, 0), Px(RGB(255, 0, 0)));
     EXPECT_EQ(mirrored.At(2, 0), Px(RGB(0, 0, 255)));
-    EXPECT_EQ(mirrored.CountOutside(2, 0, 12, 1, kWhite), 4);
+    EXPECT_EQ(mirrored.CountOutside(2, 0, 12, 1, kWhitePx), 4);
     // A rectangle far wider than the surface is shaded where the surface shows it, at once.
-    Canvas wide(16, 2, kWhite);
+    Canvas wide(16, 2, kWhitePx);
     TRIVERTEX far[2] = {{-2000000000, 0, 0, 0, 0, 0}, {2000000000, 2, 0xFF00, 0xFF00, 0xFF00, 0}};
     ASSERT_TRUE(GradientFill(wide.dc, far, 2, &span, 1, GRADIENT_FILL_RECT_H));
     EXPECT_NEAR(static_cast<int>(wide.At(8, 1) & 0xFF), 127, 1);
@@ -58,7 +57,7 @@ TEST(GradientFill, RectanglesRunFromOneEndColourToTheOther) {
 }
 
 TEST(GradientFill, TrianglesBlendTheirCornersAcrossTheirArea) {
-    Canvas canvas(40, 40, kWhite);
+    Canvas canvas(40, 40, kWhitePx);
     // The corners sit on pixel centres' corners, so the pixels next to them take nearly their colour.
     TRIVERTEX v[3] = {{0, 0, 0xFF00, 0, 0, 0}, {30, 0, 0, 0xFF00, 0, 0}, {0, 30, 0, 0, 0xFF00, 0}};
     GRADIENT_TRIANGLE t{0, 1, 2};
@@ -76,26 +75,26 @@ TEST(GradientFill, TrianglesBlendTheirCornersAcrossTheirArea) {
         EXPECT_NEAR(c, 85, 10);
     EXPECT_GT(channels(5, 0)[0], channels(20, 0)[0]);
     // Nothing beyond the hypotenuse, and the triangle covers about half of its square.
-    EXPECT_EQ(canvas.At(20, 20), kWhite);
-    EXPECT_EQ(canvas.CountOutside(0, 0, 30, 30, kWhite), 40 * 40 - 900);
-    EXPECT_NEAR(900 - canvas.CountInside(0, 0, 30, 30, kWhite), 450, 30);
+    EXPECT_EQ(canvas.At(20, 20), kWhitePx);
+    EXPECT_EQ(canvas.CountOutside(0, 0, 30, 30, kWhitePx), 40 * 40 - 900);
+    EXPECT_NEAR(900 - canvas.CountInside(0, 0, 30, 30, kWhitePx), 450, 30);
 
     // A clip region cuts the triangle like any other drawing; a flat one paints nothing.
-    canvas.Fill(kWhite);
+    canvas.Fill(kWhitePx);
     IntersectClipRect(canvas.dc, 0, 0, 5, 40);
     ASSERT_TRUE(GradientFill(canvas.dc, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
-    EXPECT_EQ(canvas.CountOutside(0, 0, 5, 40, kWhite), 40 * 40 - 5 * 40);
+    EXPECT_EQ(canvas.CountOutside(0, 0, 5, 40, kWhitePx), 40 * 40 - 5 * 40);
     SelectClipRgn(canvas.dc, nullptr);
-    canvas.Fill(kWhite);
+    canvas.Fill(kWhitePx);
     TRIVERTEX line[3] = {{0, 0, 0, 0, 0, 0}, {10, 10, 0, 0, 0, 0}, {20, 20, 0, 0, 0, 0}};
     ASSERT_TRUE(GradientFill(canvas.dc, line, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
-    EXPECT_EQ(canvas.Count(kWhite, [](int, int) { return true; }), 40 * 40);
+    EXPECT_EQ(canvas.Count(kWhitePx, [](int, int) { return true; }), 40 * 40);
 }
 
 class Flood : public ::testing::Test {
 protected:
     // A black frame from (2, 2) to (8, 8) on white, and a grey spot inside it.
-    Flood() : canvas(12, 12, kWhite) {
+    Flood() : canvas(12, 12, kWhitePx) {
         for (int i = 2; i <= 8; ++i)
             canvas.At(i, 2) = canvas.At(i, 8) = canvas.At(2, i) = canvas.At(8, i) = Px(0);
         canvas.At(5, 5) = Px(RGB(128, 128, 128));
@@ -114,7 +113,7 @@ protected:
 TEST_F(Flood, BorderFillStopsAtTheBorderColour) {
     ASSERT_TRUE(ExtFloodFill(canvas.dc, 4, 4, RGB(0, 0, 0), FLOODFILLBORDER));
     EXPECT_EQ(canvas.CountInside(3, 3, 8, 8, Px(RGB(0, 0, 255))), 25); // the grey spot too
-    EXPECT_EQ(canvas.At(1, 1), kWhite);
+    EXPECT_EQ(canvas.At(1, 1), kWhitePx);
     EXPECT_EQ(canvas.At(2, 2), Px(0));
     EXPECT_FALSE(ExtFloodFill(canvas.dc, 2, 5, RGB(0, 0, 0), FLOODFILLBORDER));
 }
@@ -122,7 +121,7 @@ TEST_F(Flood, BorderFillStopsAtTheBorderColour) {
 TEST_F(Flood, SurfaceFillCoversTheConnectedColour) {
     ASSERT_TRUE(ExtFloodFill(canvas.dc, 0, 0, RGB(255, 255, 255), FLOODFILLSURFACE));
     EXPECT_EQ(canvas.Count(Px(RGB(0, 0, 255)), [](int, int) { return true; }), 144 - 49);
-    EXPECT_EQ(canvas.At(4, 4), kWhite); // inside the frame, not connected
+    EXPECT_EQ(canvas.At(4, 4), kWhitePx); // inside the frame, not connected
     EXPECT_FALSE(ExtFloodFill(canvas.dc, 5, 5, RGB(255, 255, 255), FLOODFILLSURFACE));
     // Clipping bounds the fill as it bounds any drawing.
     IntersectClipRect(canvas.dc, 3, 3, 6, 8);

@@ -33,6 +33,8 @@ using gditest::PlainRows;
 using gditest::Put16;
 using gditest::Put32;
 
+using testsupport::WriteFile;
+
 namespace {
 
 // An 8-bit run-length bitmap of `width` x `height` whose data is `runBytes` bytes of full runs.
@@ -87,11 +89,6 @@ std::vector<Hostile> HostileFiles() {
         // Runs could fill this claim from 2 MB of data; the claim is beyond the sane size.
         {"RLE bitmap claiming 16384 x 16384", "huge.bmp", RunLengthBmp(16384, 16384, std::size_t{2} << 20)},
     };
-}
-
-void WriteFile(const std::filesystem::path& path, const std::vector<BYTE>& data) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 HANDLE LoadFile(const std::filesystem::path& path) {

@@ -12,11 +12,10 @@
 using namespace platform::gdi;
 using gditest::Canvas;
 using gditest::IconImage;
+using gditest::kBluePx;
 using gditest::Px;
 
 namespace {
-
-constexpr std::uint32_t kBlue = 0x000000FF; // the canvas background, B,G,R,A order in memory
 
 // 16 x 16, opaque green except a clear top-left 4 x 4 corner, black under its mask as icon
 // images are (the colour there is XORed onto the screen).
@@ -76,18 +75,18 @@ TEST_F(Icons, TheEntryClosestToTheAskedSizeIsChosen) {
 TEST_F(Icons, MaskedPixelsLeaveTheBackgroundAndOpaqueOnesPaint) {
     HICON icon = LoadBoth(16, 16, 0);
     ASSERT_TRUE(icon);
-    Canvas canvas(20, 20, kBlue);
+    Canvas canvas(20, 20, kBluePx);
     ASSERT_TRUE(DrawIconEx(canvas.dc, 2, 2, icon, 0, 0, 0, nullptr, DI_NORMAL));
-    EXPECT_EQ(canvas.At(3, 3), kBlue);              // clear corner
+    EXPECT_EQ(canvas.At(3, 3), kBluePx);            // clear corner
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 192, 0))); // opaque body
-    EXPECT_EQ(canvas.At(19, 19), kBlue);            // outside the icon
+    EXPECT_EQ(canvas.At(19, 19), kBluePx);          // outside the icon
     EXPECT_EQ(canvas.CountInside(2, 2, 18, 18, Px(RGB(0, 192, 0))), 16 * 16 - 16);
 
-    canvas.Fill(kBlue);
+    canvas.Fill(kBluePx);
     DrawIconEx(canvas.dc, 2, 2, icon, 0, 0, 0, nullptr, DI_MASK);
-    EXPECT_EQ(canvas.At(3, 3), kBlue);
+    EXPECT_EQ(canvas.At(3, 3), kBluePx);
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 0, 0)));
-    canvas.Fill(kBlue);
+    canvas.Fill(kBluePx);
     DrawIconEx(canvas.dc, 2, 2, icon, 0, 0, 0, nullptr, DI_IMAGE);
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 192, 0)));
     EXPECT_EQ(canvas.At(3, 3), Px(RGB(0, 0, 0))); // without the mask the colour image covers all
@@ -96,19 +95,19 @@ TEST_F(Icons, MaskedPixelsLeaveTheBackgroundAndOpaqueOnesPaint) {
 
 TEST_F(Icons, AlphaIconsBlendAndStretch) {
     HICON icon = LoadBoth(32, 32, 0);
-    Canvas canvas(70, 70, kBlue);
+    Canvas canvas(70, 70, kBluePx);
     ASSERT_TRUE(DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
     EXPECT_EQ(canvas.At(4, 4), Px(RGB(255, 0, 0)));
     const std::uint32_t half = canvas.At(20, 4);
     EXPECT_NEAR((half >> 16) & 0xFF, 128, 1); // red
     EXPECT_NEAR(half & 0xFF, 127, 1);         // blue underneath
-    EXPECT_EQ(canvas.At(4, 31), kBlue);
+    EXPECT_EQ(canvas.At(4, 31), kBluePx);
     // Drawn at twice the size, the clear row is two rows.
-    canvas.Fill(kBlue);
+    canvas.Fill(kBluePx);
     DrawIconEx(canvas.dc, 0, 0, icon, 64, 64, 0, nullptr, DI_NORMAL);
     EXPECT_EQ(canvas.At(10, 61), Px(RGB(255, 0, 0)));
-    EXPECT_EQ(canvas.At(10, 62), kBlue);
-    EXPECT_EQ(canvas.At(10, 63), kBlue);
+    EXPECT_EQ(canvas.At(10, 62), kBluePx);
+    EXPECT_EQ(canvas.At(10, 63), kBluePx);
     // DrawIcon draws at the classic size; the flicker-free brush paints first.
     canvas.Fill(0);
     HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
@@ -126,7 +125,7 @@ TEST_F(Icons, IconsAreNoGraphicsObjectsAndDieOnce) {
     ASSERT_TRUE(copy);
     EXPECT_TRUE(DestroyIcon(icon));
     EXPECT_FALSE(DestroyIcon(icon));
-    Canvas canvas(16, 16, kBlue);
+    Canvas canvas(16, 16, kBluePx);
     EXPECT_FALSE(DrawIcon(canvas.dc, 0, 0, icon));
     EXPECT_TRUE(DrawIconEx(canvas.dc, 0, 0, copy, 0, 0, 0, nullptr, DI_NORMAL));
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 192, 0)));
@@ -150,9 +149,9 @@ TEST_F(Icons, IconInfoGivesCopiesAndCreateIconIndirectTakesThem) {
     ASSERT_TRUE(again);
     EXPECT_TRUE(DeleteObject(info.hbmMask));
     EXPECT_TRUE(DeleteObject(info.hbmColor));
-    Canvas canvas(16, 16, kBlue);
+    Canvas canvas(16, 16, kBluePx);
     DrawIconEx(canvas.dc, 0, 0, again, 0, 0, 0, nullptr, DI_NORMAL);
-    EXPECT_EQ(canvas.At(1, 1), kBlue);
+    EXPECT_EQ(canvas.At(1, 1), kBluePx);
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 192, 0)));
     DestroyIcon(again);
     EXPECT_FALSE(CreateIconIndirect(nullptr));
@@ -186,14 +185,14 @@ TEST_F(Icons, MonochromeLoadsAndCopiesKeepTheMask) {
     GetObject(info.hbmMask, sizeof bm, &bm);
     EXPECT_EQ(bm.bmHeight, 32); // the mask above the image
     DeleteObject(info.hbmMask);
-    Canvas canvas(16, 16, kBlue);
+    Canvas canvas(16, 16, kBluePx);
     DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
-    EXPECT_EQ(canvas.At(1, 1), kBlue);
+    EXPECT_EQ(canvas.At(1, 1), kBluePx);
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 0, 0))); // dark green is nearer black
     HICON copy = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, 32, 32, 0));
-    canvas.Fill(kBlue);
+    canvas.Fill(kBluePx);
     DrawIconEx(canvas.dc, 0, 0, copy, 8, 8, 0, nullptr, DI_NORMAL);
-    EXPECT_EQ(canvas.At(1, 1), kBlue);
+    EXPECT_EQ(canvas.At(1, 1), kBluePx);
     EXPECT_EQ(canvas.At(6, 6), Px(RGB(0, 0, 0)));
     DestroyIcon(copy);
     DestroyIcon(icon);
@@ -226,7 +225,7 @@ TEST_F(Icons, PngEntriesUseTheirAlpha) {
     const std::vector<BYTE> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     HICON icon = Load(gditest::IconFile({png}, {16}), IMAGE_ICON, 0, 0, 0);
     ASSERT_TRUE(icon);
-    Canvas canvas(16, 16, kBlue);
+    Canvas canvas(16, 16, kBluePx);
     DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
     EXPECT_EQ(canvas.At(3, 8), Px(RGB(0, 255, 0)));
     EXPECT_EQ(canvas.At(3, 2), Px(RGB(0, 0, 0)));
@@ -259,7 +258,7 @@ TEST_F(Icons, ResourceIconsComeFromTheirGroup) {
     HICON icon = static_cast<HICON>(
         LoadImageW(nullptr, reinterpret_cast<LPCWSTR>(ULONG_PTR{300}), IMAGE_ICON, 16, 16, 0));
     EXPECT_EQ(IconWidth(icon), 16);
-    Canvas canvas(16, 16, kBlue);
+    Canvas canvas(16, 16, kBluePx);
     DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
     EXPECT_EQ(canvas.At(8, 8), Px(RGB(0, 192, 0)));
     DestroyIcon(icon);

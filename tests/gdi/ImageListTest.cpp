@@ -16,8 +16,8 @@ using gditest::Px;
 namespace {
 
 constexpr COLORREF kKey = RGB(255, 0, 255);
-constexpr COLORREF kRed = RGB(200, 0, 0), kGreen = RGB(0, 160, 0), kYellow = RGB(220, 220, 0);
-constexpr std::uint32_t kGrey = Px(RGB(100, 100, 100)); // the canvas
+constexpr COLORREF kImageRed = RGB(200, 0, 0), kImageGreen = RGB(0, 160, 0), kYellow = RGB(220, 220, 0);
+constexpr std::uint32_t kCanvasGrey = Px(RGB(100, 100, 100)); // the canvas
 
 // A strip of three 8 x 8 images on the key colour: image 0 a red 4 x 4 square at the top left,
 // image 1 a green one, image 2 a yellow dot at (6, 6).
@@ -26,8 +26,8 @@ public:
     Strip() : canvas(24, 8, Px(kKey)) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
-                canvas.At(x, y) = Px(kRed);
-                canvas.At(8 + x, y) = Px(kGreen);
+                canvas.At(x, y) = Px(kImageRed);
+                canvas.At(8 + x, y) = Px(kImageGreen);
             }
         canvas.At(16 + 6, 6) = Px(kYellow);
     }
@@ -43,7 +43,7 @@ protected:
     ~ImageLists() override { ImageList_Destroy(list); }
     Strip strip;
     HIMAGELIST list;
-    Canvas canvas{10, 10, kGrey};
+    Canvas canvas{10, 10, kCanvasGrey};
 };
 
 TEST_F(ImageLists, AStripAddsOneImagePerCellAndKeyPixelsBecomeMask) {
@@ -64,32 +64,32 @@ TEST_F(ImageLists, AStripAddsOneImagePerCellAndKeyPixelsBecomeMask) {
 TEST_F(ImageLists, DrawStylesAndTheBackgroundColour) {
     // No background colour: even ILD_NORMAL leaves the screen where the mask is set.
     ASSERT_TRUE(ImageList_Draw(list, 0, canvas.dc, 1, 1, ILD_NORMAL));
-    EXPECT_EQ(canvas.At(2, 2), Px(kRed));
-    EXPECT_EQ(canvas.At(7, 7), kGrey);
-    EXPECT_EQ(canvas.CountInside(1, 1, 9, 9, Px(kRed)), 16);
+    EXPECT_EQ(canvas.At(2, 2), Px(kImageRed));
+    EXPECT_EQ(canvas.At(7, 7), kCanvasGrey);
+    EXPECT_EQ(canvas.CountInside(1, 1, 9, 9, Px(kImageRed)), 16);
 
     ImageList_SetBkColor(list, RGB(0, 0, 90));
     EXPECT_EQ(ImageList_GetBkColor(list), RGB(0, 0, 90));
-    canvas.Fill(kGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_Draw(list, 0, canvas.dc, 1, 1, ILD_NORMAL);
     EXPECT_EQ(canvas.At(7, 7), Px(RGB(0, 0, 90)));
-    EXPECT_EQ(canvas.At(9, 9), kGrey);
-    canvas.Fill(kGrey);
+    EXPECT_EQ(canvas.At(9, 9), kCanvasGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_Draw(list, 0, canvas.dc, 1, 1, ILD_TRANSPARENT);
-    EXPECT_EQ(canvas.At(7, 7), kGrey);
-    EXPECT_EQ(canvas.At(2, 2), Px(kRed));
+    EXPECT_EQ(canvas.At(7, 7), kCanvasGrey);
+    EXPECT_EQ(canvas.At(2, 2), Px(kImageRed));
 
-    canvas.Fill(kGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_Draw(list, 0, canvas.dc, 1, 1, ILD_MASK);
     EXPECT_EQ(canvas.At(2, 2), Px(RGB(0, 0, 0)));
     EXPECT_EQ(canvas.At(7, 7), Px(RGB(255, 255, 255)));
 
     // A portion: two by three pixels from (3, 0) of the image.
-    canvas.Fill(kGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 2, 3, CLR_NONE, CLR_DEFAULT, ILD_NORMAL);
-    EXPECT_EQ(canvas.At(0, 0), Px(kRed));
-    EXPECT_EQ(canvas.At(0, 3), kGrey);
-    EXPECT_EQ(canvas.At(2, 0), kGrey);
+    EXPECT_EQ(canvas.At(0, 0), Px(kImageRed));
+    EXPECT_EQ(canvas.At(0, 3), kCanvasGrey);
+    EXPECT_EQ(canvas.At(2, 0), kCanvasGrey);
 }
 
 int Distance(std::uint32_t pixel, COLORREF c) {
@@ -100,18 +100,18 @@ int Distance(std::uint32_t pixel, COLORREF c) {
 
 TEST_F(ImageLists, BlendStylesMoveVisiblePixelsTowardTheHighlight) {
     const COLORREF highlight = SysColor(13);
-    int previous = Distance(Px(kRed), highlight);
+    int previous = Distance(Px(kImageRed), highlight);
     for (const UINT style : {ILD_BLEND25, ILD_BLEND50}) {
         SCOPED_TRACE(style);
-        canvas.Fill(kGrey);
+        canvas.Fill(kCanvasGrey);
         ImageList_Draw(list, 0, canvas.dc, 1, 1, style);
         const int now = Distance(canvas.At(2, 2), highlight);
         EXPECT_LT(now, previous);
         previous = now;
-        EXPECT_EQ(canvas.At(7, 7), kGrey); // the transparent part stays untouched
+        EXPECT_EQ(canvas.At(7, 7), kCanvasGrey); // the transparent part stays untouched
     }
     // ILD_SELECTED is the half blend; an explicit colour replaces the highlight.
-    canvas.Fill(kGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_DrawEx(list, 0, canvas.dc, 1, 1, 0, 0, CLR_NONE, RGB(0, 0, 200), ILD_SELECTED);
     EXPECT_EQ(canvas.At(2, 2), Px(RGB(100, 0, 100)));
 }
@@ -120,9 +120,9 @@ TEST_F(ImageLists, OverlaysDrawOnTopThroughTheirMask) {
     ASSERT_TRUE(ImageList_SetOverlayImage(list, 2, 1));
     EXPECT_FALSE(ImageList_SetOverlayImage(list, 2, 16));
     ImageList_Draw(list, 1, canvas.dc, 0, 0, ILD_TRANSPARENT | INDEXTOOVERLAYMASK(1));
-    EXPECT_EQ(canvas.At(1, 1), Px(kGreen));
+    EXPECT_EQ(canvas.At(1, 1), Px(kImageGreen));
     EXPECT_EQ(canvas.At(6, 6), Px(kYellow));
-    EXPECT_EQ(canvas.At(5, 5), kGrey);
+    EXPECT_EQ(canvas.At(5, 5), kCanvasGrey);
 }
 
 TEST_F(ImageLists, ReplaceRemoveAndCount) {
@@ -131,12 +131,12 @@ TEST_F(ImageLists, ReplaceRemoveAndCount) {
     mask.At(0, 0) = Px(RGB(255, 255, 255));
     ASSERT_TRUE(ImageList_Replace(list, 1, blue.bitmap, mask.bitmap));
     ImageList_Draw(list, 1, canvas.dc, 0, 0, ILD_TRANSPARENT);
-    EXPECT_EQ(canvas.At(0, 0), kGrey);
+    EXPECT_EQ(canvas.At(0, 0), kCanvasGrey);
     EXPECT_EQ(canvas.At(7, 7), Px(RGB(0, 0, 255)));
 
     ASSERT_TRUE(ImageList_Remove(list, 0));
     EXPECT_EQ(ImageList_GetImageCount(list), 2);
-    canvas.Fill(kGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_Draw(list, 0, canvas.dc, 0, 0, ILD_TRANSPARENT); // the blue one moved up
     EXPECT_EQ(canvas.At(7, 7), Px(RGB(0, 0, 255)));
     EXPECT_FALSE(ImageList_Remove(list, 2));
@@ -144,7 +144,7 @@ TEST_F(ImageLists, ReplaceRemoveAndCount) {
 
     ASSERT_TRUE(ImageList_SetImageCount(list, 40));
     EXPECT_EQ(ImageList_GetImageCount(list), 40);
-    canvas.Fill(kGrey);
+    canvas.Fill(kCanvasGrey);
     ImageList_Draw(list, 39, canvas.dc, 0, 0, ILD_TRANSPARENT);
     EXPECT_EQ(canvas.At(3, 3), Px(RGB(0, 0, 0)));
     ASSERT_TRUE(ImageList_Remove(list, -1));
@@ -168,10 +168,10 @@ TEST_F(ImageLists, IconsGoInAndComeOut) {
     EXPECT_EQ(ImageList_ReplaceIcon(list, 7, icon), -1);
     DestroyIcon(icon);
     for (const int i : {1, 3}) {
-        canvas.Fill(kGrey);
+        canvas.Fill(kCanvasGrey);
         ImageList_Draw(list, i, canvas.dc, 0, 0, ILD_TRANSPARENT);
-        EXPECT_EQ(canvas.At(1, 1), Px(kRed)) << i;
-        EXPECT_EQ(canvas.At(6, 6), kGrey) << i;
+        EXPECT_EQ(canvas.At(1, 1), Px(kImageRed)) << i;
+        EXPECT_EQ(canvas.At(6, 6), kCanvasGrey) << i;
     }
 }
 
@@ -210,10 +210,10 @@ TEST(ImageListLoad, AStripFileWithAMaskColour) {
                                            IMAGE_BITMAP, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
     ASSERT_TRUE(list);
     EXPECT_EQ(ImageList_GetImageCount(list), 3);
-    Canvas canvas(8, 8, kGrey);
+    Canvas canvas(8, 8, kCanvasGrey);
     ImageList_Draw(list, 0, canvas.dc, 0, 0, ILD_NORMAL);
-    EXPECT_EQ(canvas.At(1, 1), Px(kRed));
-    EXPECT_EQ(canvas.At(6, 6), kGrey);
+    EXPECT_EQ(canvas.At(1, 1), Px(kImageRed));
+    EXPECT_EQ(canvas.At(6, 6), kCanvasGrey);
     ImageList_Destroy(list);
     EXPECT_FALSE(ImageList_LoadImageW(nullptr, L"/no/such.bmp", 8, 4, kKey, IMAGE_BITMAP, LR_LOADFROMFILE));
 }

@@ -16,15 +16,12 @@ using gditest::BmpLayout;
 using gditest::Canvas;
 using gditest::Px;
 
+using testsupport::WriteFile;
+
 namespace {
 
 std::wstring Wide(const std::filesystem::path& p) {
     return platform::text::Utf8ToWide(p.string());
-}
-
-void WriteFile(const std::filesystem::path& path, const std::vector<BYTE>& data) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 LPCWSTR Id(int id) {

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/DC.h"
 #include "tests/gdi/Canvas.h"
+#include "tests/support/Colours.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@ using gditest::Canvas;
 using gditest::Px;
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // The row as letters: the source's four colours A to D, '.' for white, '?' for anything else.
 std::string Row(Canvas& canvas, int y) {

@@ -22,17 +22,17 @@ using platform::gdi::Surface;
 namespace {
 
 // A PNG file's pixels as LoadPng gives them back, top row first.
-struct Picture {
+struct DecodedPicture {
     LONG width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
 };
 
-Picture LoadBack(const std::string& path) {
+DecodedPicture LoadBack(const std::string& path) {
     std::string error;
     HBITMAP bitmap = platform::gdi::LoadPng(path, &error);
     EXPECT_NE(bitmap, nullptr) << error;
     BITMAP bm{};
-    Picture picture;
+    DecodedPicture picture;
     if (bitmap && GetObject(bitmap, sizeof bm, &bm)) {
         const auto* first = static_cast<const std::uint32_t*>(bm.bmBits);
         picture = {bm.bmWidth, bm.bmHeight, {first, first + bm.bmWidth * bm.bmHeight}};
@@ -207,7 +207,7 @@ TEST(GdiPng, SaveAndLoadRoundTripTheColours) {
     const std::string path = (dir / "shot.png").string();
     std::string error;
     ASSERT_TRUE(platform::gdi::SavePng(c.bitmap, path, &error)) << error;
-    const Picture back = LoadBack(path);
+    const DecodedPicture back = LoadBack(path);
     ASSERT_EQ(back.width, 3);
     ASSERT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
@@ -236,7 +236,7 @@ TEST(GdiPng, ADcWritesTheAreaItStandsFor) {
     ASSERT_TRUE(platform::gdi::SavePng(window, path, &error)) << error;
     DeleteDC(window);
 
-    const Picture back = LoadBack(path);
+    const DecodedPicture back = LoadBack(path);
     ASSERT_EQ(back.width, 6);
     ASSERT_EQ(back.height, 6);
     EXPECT_EQ(back.pixels[0], Px(RGB(255, 0, 0)) | 0xFF000000);
@@ -264,7 +264,7 @@ TEST(GdiPng, SeedCorpusReadsToItsPixels) {
         HBITMAP bitmap = platform::gdi::LoadPngFromMemory(bytes, &error);
         EXPECT_NE(bitmap, nullptr) << name << ": " << error;
         BITMAP bm{};
-        Picture picture;
+        DecodedPicture picture;
         if (bitmap && GetObject(bitmap, sizeof bm, &bm)) {
             const auto* first = static_cast<const std::uint32_t*>(bm.bmBits);
             picture = {bm.bmWidth, bm.bmHeight, {first, first + bm.bmWidth * bm.bmHeight}};
@@ -276,26 +276,26 @@ TEST(GdiPng, SeedCorpusReadsToItsPixels) {
     auto bgra = [](int r, int g, int b, int a) {
         return static_cast<std::uint32_t>(b | g << 8 | r << 16 | a << 24);
     };
-    const Picture interlaced = load("grey1-interlaced.png");
+    const DecodedPicture interlaced = load("grey1-interlaced.png");
     ASSERT_EQ(interlaced.pixels.size(), 35u);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) {
             const int v = (x * 3 + y) % 2 ? 255 : 0;
             EXPECT_EQ(interlaced.pixels[y * 7 + x], bgra(v, v, v, 255)) << x << "," << y;
         }
-    const Picture rgba = load("rgba8.png");
+    const DecodedPicture rgba = load("rgba8.png");
     ASSERT_EQ(rgba.pixels.size(), 12u);
     EXPECT_EQ(rgba.pixels[1 * 4 + 3], bgra(180, 100, 120, 135)); // behind a Sub filter
     EXPECT_EQ(rgba.pixels[2 * 4 + 0], bgra(0, 200, 60, 255));
-    const Picture palette = load("palette4.png");
+    const DecodedPicture palette = load("palette4.png");
     ASSERT_EQ(palette.pixels.size(), 15u);
     EXPECT_EQ(palette.pixels[0], bgra(0, 0, 0, 0));
     EXPECT_EQ(palette.pixels[1], bgra(255, 0, 0, 128));
     EXPECT_EQ(palette.pixels[2], bgra(0, 255, 0, 255));
-    const Picture wide = load("rgb16.png");
+    const DecodedPicture wide = load("rgb16.png");
     ASSERT_EQ(wide.pixels.size(), 4u);
     EXPECT_EQ(wide.pixels[3], bgra(30000 >> 8, 40000 >> 8, 12345 >> 8, 255));
-    const Picture greyAlpha = load("greyalpha8.png");
+    const DecodedPicture greyAlpha = load("greyalpha8.png");
     ASSERT_EQ(greyAlpha.pixels.size(), 6u);
     EXPECT_EQ(greyAlpha.pixels[2], bgra(200, 200, 200, 200));
 }

@@ -12,12 +12,11 @@
 #include <vector>
 
 using gditest::Canvas;
+using gditest::kRedPx;
+using gditest::kWhitePx;
 using gditest::Px;
 
 namespace {
-
-const std::uint32_t kWhite = Px(RGB(255, 255, 255));
-const std::uint32_t kRed = Px(RGB(255, 0, 0));
 
 HFONT MakeFont(const wchar_t* face, LONG height, LONG escapement = 0, BYTE underline = 0) {
     LOGFONTW lf{};
@@ -32,7 +31,7 @@ HFONT MakeFont(const wchar_t* face, LONG height, LONG escapement = 0, BYTE under
 // A canvas with a font selected into it; white paper, black ink, transparent background.
 class Page : public Canvas {
 public:
-    Page(int w, int h, HFONT font) : Canvas(w, h, kWhite), font(font) {
+    Page(int w, int h, HFONT font) : Canvas(w, h, kWhitePx), font(font) {
         oldFont = SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
     }
@@ -43,7 +42,7 @@ public:
         DeleteObject(font);
     }
     // The bounding box of every pixel that is no longer the paper.
-    RECT Ink(std::uint32_t paper = kWhite) {
+    RECT Ink(std::uint32_t paper = kWhitePx) {
         RECT box{width, height, 0, 0};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -83,14 +82,14 @@ TEST(GdiText, TransparentTextStaysInsideItsCellAndOpaqueFillsIt) {
     EXPECT_GE(ink.top, 5);
     EXPECT_LE(ink.right, 10 + cell.cx + 1);
     EXPECT_LE(ink.bottom, 5 + cell.cy);
-    EXPECT_EQ(p.CountInside(0, 0, 200, 40, kRed), 0);
+    EXPECT_EQ(p.CountInside(0, 0, 200, 40, kRedPx), 0);
     EXPECT_GT(p.CountInside(0, 0, 200, 40, Px(RGB(0, 0, 0))), 10) << "solid ink in the stems";
 
-    p.Fill(kWhite);
+    p.Fill(kWhitePx);
     SetBkMode(p.dc, OPAQUE);
     ASSERT_TRUE(TextOutW(p.dc, 10, 5, kLabel, 14));
-    EXPECT_EQ(p.CountInside(10, 5, 10 + cell.cx, 5 + cell.cy, kWhite), 0);
-    EXPECT_EQ(p.CountOutside(10, 5, 10 + cell.cx, 5 + cell.cy, kWhite), 200 * 40 - cell.cx * cell.cy);
+    EXPECT_EQ(p.CountInside(10, 5, 10 + cell.cx, 5 + cell.cy, kWhitePx), 0);
+    EXPECT_EQ(p.CountOutside(10, 5, 10 + cell.cx, 5 + cell.cy, kWhitePx), 200 * 40 - cell.cx * cell.cy);
 }
 
 TEST(GdiText, ClipRegionAndClippedRectangleBoundEveryPixel) {
@@ -100,18 +99,19 @@ TEST(GdiText, ClipRegionAndClippedRectangleBoundEveryPixel) {
     SetBkMode(p.dc, OPAQUE);
     SetBkColor(p.dc, RGB(255, 0, 0));
     ASSERT_TRUE(TextOutW(p.dc, 5, 5, kLabel, 14));
-    EXPECT_EQ(p.CountOutside(30, 0, 70, 40, kWhite), 200 * 40 - 40 * 40);
-    EXPECT_GT(p.CountInside(30, 0, 70, 40, kRed), 0);
+    EXPECT_EQ(p.CountOutside(30, 0, 70, 40, kWhitePx), 200 * 40 - 40 * 40);
+    EXPECT_GT(p.CountInside(30, 0, 70, 40, kRedPx), 0);
     SelectClipRgn(p.dc, nullptr);
     DeleteObject(clip);
 
-    p.Fill(kWhite);
+    p.Fill(kWhitePx);
     const RECT box{40, 10, 90, 20};
     ASSERT_TRUE(ExtTextOutW(p.dc, 5, 5, ETO_CLIPPED | ETO_OPAQUE, &box, kLabel, 14, nullptr));
-    EXPECT_EQ(p.CountOutside(40, 10, 90, 20, kWhite), 200 * 40 - 50 * 10);
-    EXPECT_EQ(p.CountInside(40, 10, 90, 20, kWhite), 0) << "the rectangle is filled, the text drawn over it";
+    EXPECT_EQ(p.CountOutside(40, 10, 90, 20, kWhitePx), 200 * 40 - 50 * 10);
+    EXPECT_EQ(p.CountInside(40, 10, 90, 20, kWhitePx), 0)
+        << "the rectangle is filled, the text drawn over it";
 
-    p.Fill(kWhite);
+    p.Fill(kWhitePx);
     ASSERT_TRUE(TextOutW(p.dc, -30, -8, kLabel, 14)) << "text hanging off the surface is cut, not refused";
     ASSERT_TRUE(TextOutW(p.dc, 150, 30, kLabel, 14));
 }
@@ -132,7 +132,7 @@ TEST(GdiText, AlignmentPlacesTheReferencePoint) {
         {TA_LEFT | TA_BOTTOM, 120, 30 - cell.cy},
     };
     for (const Case& k : cases) {
-        p.Fill(kWhite);
+        p.Fill(kWhitePx);
         SetBkMode(p.dc, OPAQUE);
         SetBkColor(p.dc, RGB(255, 0, 0));
         SetTextAlign(p.dc, k.align);
@@ -308,10 +308,10 @@ TEST(GdiDrawText, PlacesTheTextInTheRectangleAndClipsToIt) {
     Page p(200, 80, L"Tahoma", -30);
     const RECT small{10, 10, 60, 30};
     p.Draw(kLabel, small, DT_SINGLELINE);
-    EXPECT_EQ(p.CountOutside(10, 10, 60, 30, kWhite), 0 + 200 * 80 - 50 * 20);
-    p.Fill(kWhite);
+    EXPECT_EQ(p.CountOutside(10, 10, 60, 30, kWhitePx), 0 + 200 * 80 - 50 * 20);
+    p.Fill(kWhitePx);
     p.Draw(kLabel, small, DT_SINGLELINE | DT_NOCLIP);
-    EXPECT_LT(p.CountOutside(10, 10, 60, 30, kWhite), 200 * 80 - 50 * 20);
+    EXPECT_LT(p.CountOutside(10, 10, 60, 30, kWhitePx), 200 * 80 - 50 * 20);
 }
 
 // Rectangles and advances at the ends of the integer range are clamped to the device's
@@ -329,7 +329,7 @@ TEST(GdiDrawText, ExtremeRectanglesAndAdvancesStayInTheCoordinateSpace) {
     RECT box{0, 0, 10, 10};
     EXPECT_GT(DrawTextExW(p.dc, const_cast<wchar_t*>(L"Drive"), 5, &box, DT_CALCRECT, &margins), 0);
 
-    p.Fill(kWhite);
+    p.Fill(kWhitePx);
     const INT far[] = {INT_MAX, INT_MAX, INT_MAX};
     ASSERT_TRUE(ExtTextOutW(p.dc, 0, 0, 0, nullptr, L"Dri", 3, far));
     EXPECT_LE(p.Ink().right, p.Extent(L"D").cx + 1) << "the second letter is beyond the surface";
@@ -348,7 +348,7 @@ TEST(GdiText, SymbolFaceDrawsItsShapesInsideTheCell) {
     Page p(40, 40, L"Marlett", -16);
     SetTextColor(p.dc, RGB(0, 0, 0));
     for (wchar_t ch : std::wstring(L"0123456789abhinopqrstuvwxy")) {
-        p.Fill(kWhite);
+        p.Fill(kWhitePx);
         TextOutW(p.dc, 10, 10, &ch, 1);
         const RECT ink = p.Ink();
         SCOPED_TRACE(static_cast<char>(ch));
@@ -358,7 +358,7 @@ TEST(GdiText, SymbolFaceDrawsItsShapesInsideTheCell) {
         EXPECT_LE(ink.right, 26);
         EXPECT_LE(ink.bottom, 26);
     }
-    p.Fill(kWhite);
+    p.Fill(kWhitePx);
     TextOutW(p.dc, 10, 10, L"r", 1);
     // The close cross is symmetric about both diagonals.
     for (int y = 0; y < 16; ++y)
@@ -368,7 +368,7 @@ TEST(GdiText, SymbolFaceDrawsItsShapesInsideTheCell) {
 
 // Not a check: a page of text for people to look at.
 TEST(GdiText, WritesATextPageToLookAt) {
-    Canvas page(720, 420, kWhite);
+    Canvas page(720, 420, kWhitePx);
     HDC dc = page.dc;
     SetBkMode(dc, TRANSPARENT);
     int y = 8;
@@ -445,7 +445,7 @@ TEST(GdiText, ThreadsShareFontsAndGlyphs) {
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < results.size(); ++t)
         threads.emplace_back([&, t] {
-            Canvas c(160, 24, kWhite);
+            Canvas c(160, 24, kWhitePx);
             HGDIOBJ old = SelectObject(c.dc, shared);
             for (int i = 0; i < 20; ++i)
                 TextOutW(c.dc, 2, 2, L"Concurrent \u00e9\u00e8 labels", 19);

@@ -3,7 +3,9 @@
 // when the test ends.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -21,5 +23,11 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Writes the bytes to a file, replacing what it held.
+inline void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& data) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
 
 } // namespace testsupport

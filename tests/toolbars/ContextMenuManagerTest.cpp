@@ -9,6 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/ContextMenuTestIds.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
@@ -28,6 +29,8 @@
 #include <set>
 #include <vector>
 
+using platform::user::input::PumpUntilIdle;
+
 namespace {
 
 using toolbarstest::ClickSteps;
@@ -36,11 +39,7 @@ using toolbarstest::CScriptedApp;
 using popuptest::CPopupTestFrame;
 namespace input = platform::user::input;
 
-constexpr wchar_t kProfile[] = L"Software\\Orvane\\ContextMenuTest\\";
-
-void Pump() {
-    input::PumpUntilIdle();
-}
+constexpr wchar_t kContextMenuProfile[] = L"Software\\Orvane\\ContextMenuTest\\";
 
 // The middle of a popup's item on the screen.
 CPoint ItemCenter(CQXVPPopupMenu* pPopup, int iItem) {
@@ -63,7 +62,7 @@ protected:
     void SetUp() override {
         platform::kernel::Clock::SetManual(5000);
         input::MoveMouse(CPoint(5, 5));
-        Pump();
+        PumpUntilIdle();
         m_pFrame = CPopupTestFrame::Make(CRect(100, 100, 700, 500));
         ASSERT_NE(m_pFrame, nullptr);
         m_hFrame = m_pFrame->GetSafeHwnd();
@@ -72,20 +71,20 @@ protected:
         ASSERT_EQ(g_pContextMenuManager, m_pManager.get());
         ASSERT_TRUE(m_pManager->AddMenu(L"PopUp Menu", IDR_TEST_CONTEXT));
         ASSERT_TRUE(m_pManager->AddMenu(L"Tree Menu", IDR_TEST_CONTEXT_TREE));
-        Pump();
+        PumpUntilIdle();
     }
 
     void TearDown() override {
         if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu())
             pPopup->SendMessage(WM_CLOSE);
-        Pump();
+        PumpUntilIdle();
         m_pManager->ResetState();
         m_pManager.reset();
         EXPECT_EQ(g_pContextMenuManager, nullptr);
         m_app.m_pMainWnd = nullptr;
         if (::IsWindow(m_hFrame))
             ::DestroyWindow(m_hFrame);
-        Pump();
+        PumpUntilIdle();
         ::DestroyMenu(m_hOwnMenu);
         platform::kernel::Clock::SetAutomatic();
     }
@@ -94,7 +93,7 @@ protected:
     CQXVPPopupMenu* Show(CPoint point) {
         if (!m_pManager->ShowPopupMenu(IDR_TEST_CONTEXT, point.x, point.y, m_pFrame))
             return nullptr;
-        Pump();
+        PumpUntilIdle();
         return CQXVPPopupMenu::GetActiveMenu();
     }
 
@@ -107,7 +106,7 @@ protected:
         for (int i = 0; i < pPopup->GetMenuItemCount(); ++i)
             commands.push_back(pPopup->GetMenuBar()->GetItemID(i));
         pPopup->SendMessage(WM_CLOSE);
-        Pump();
+        PumpUntilIdle();
         return commands;
     }
 
@@ -141,7 +140,7 @@ TEST_F(ContextMenuManagerTest, NamedMenusAreShownAtAPointAndTheirCommandsReachTh
 
     // At (-1, -1) the menu opens 5 pixels inside the owner's client area.
     ASSERT_TRUE(m_pManager->ShowPopupMenu(IDR_TEST_CONTEXT, -1, -1, m_pFrame));
-    Pump();
+    PumpUntilIdle();
     CQXVPPopupMenu* pFirst = CQXVPPopupMenu::GetActiveMenu();
     ASSERT_NE(pFirst, nullptr);
     CPoint ptClient(0, 0);
@@ -157,7 +156,7 @@ TEST_F(ContextMenuManagerTest, NamedMenusAreShownAtAPointAndTheirCommandsReachTh
     ASSERT_NE(pSecond, nullptr);
     EXPECT_FALSE(::IsWindow(hFirst));
     QueueClick(ItemCenter(pSecond, 1));
-    Pump();
+    PumpUntilIdle();
     EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_COPY));
     EXPECT_EQ(nullptr, CQXVPPopupMenu::GetActiveMenu());
     // The registered menu is still there for the next time.
@@ -183,7 +182,7 @@ TEST_F(ContextMenuManagerTest, ATrackedMenuAnswersTheChosenCommand) {
         EXPECT_EQ(c.expected, m_pManager->TrackPopupMenu(hMenu, 300, 200, m_pFrame));
         EXPECT_FALSE(m_app.m_bUnanswered);
         EXPECT_EQ(nullptr, CQXVPPopupMenu::GetActiveMenu());
-        Pump();
+        PumpUntilIdle();
         EXPECT_EQ(0, m_pFrame->CommandCount(c.expected)) << "answered, not sent";
     }
     EXPECT_TRUE(::IsMenu(hMenu)) << "the caller's menu is left alone";
@@ -198,7 +197,7 @@ TEST_F(ContextMenuManagerTest, AQuitDuringATrackedMenuEndsItAndStillQuits) {
     // The menu the quit left open goes with the program's windows; here, by hand.
     ASSERT_NE(nullptr, CQXVPPopupMenu::GetActiveMenu());
     CQXVPPopupMenu::GetActiveMenu()->SendMessage(WM_CLOSE);
-    Pump();
+    PumpUntilIdle();
 
     // Without a main window there is nothing to track.
     m_app.m_pMainWnd = nullptr;
@@ -222,20 +221,20 @@ TEST_F(ContextMenuManagerTest, TheSavedLayoutRoundTripsAndADamagedOneLeavesTheBu
     ASSERT_NE(pPopup, nullptr);
     const HMENU hSubMenu = pPopup->GetHMenu();
     pPopup->SendMessage(WM_CLOSE);
-    Pump();
+    PumpUntilIdle();
     KeepLayoutWithoutCut(hSubMenu, m_pFrame);
     EXPECT_EQ(changed, ShownCommands());
 
-    ASSERT_TRUE(m_pManager->SaveState(kProfile));
+    ASSERT_TRUE(m_pManager->SaveState(kContextMenuProfile));
     CQXVPRegistry reg;
     CString strSection;
-    strSection.Format(L"%sQXVToolBar-0%x", kProfile, IDR_TEST_CONTEXT);
+    strSection.Format(L"%sQXVToolBar-0%x", kContextMenuProfile, IDR_TEST_CONTEXT);
     EXPECT_TRUE(reg.Open(strSection)) << "the menu's layout lies in the toolbar section of its id";
 
     // Reset: the resource's layout; loaded again: the user's.
     ASSERT_TRUE(m_pManager->ResetState());
     EXPECT_EQ(kBuiltIn, ShownCommands());
-    ASSERT_TRUE(m_pManager->LoadState(kProfile));
+    ASSERT_TRUE(m_pManager->LoadState(kContextMenuProfile));
     EXPECT_EQ(changed, ShownCommands());
 
     // A damaged or short stored layout leaves the built-in menu.
@@ -245,7 +244,7 @@ TEST_F(ContextMenuManagerTest, TheSavedLayoutRoundTripsAndADamagedOneLeavesTheBu
         ASSERT_TRUE(writer.CreateKey(strSection));
         std::vector<BYTE> bytes = damaged;
         ASSERT_TRUE(writer.Write(L"Buttons", bytes.data(), static_cast<UINT>(bytes.size())));
-        m_pManager->LoadState(kProfile);
+        m_pManager->LoadState(kContextMenuProfile);
         EXPECT_EQ(kBuiltIn, ShownCommands());
     }
 }
@@ -260,14 +259,14 @@ protected:
         ASSERT_NE(m_pFrame, nullptr);
         m_hFrame = m_pFrame->GetSafeHwnd();
         m_app.m_pMainWnd = m_pFrame;
-        Pump();
+        PumpUntilIdle();
     }
 
     void TearDown() override {
         m_app.m_pMainWnd = nullptr;
         if (::IsWindow(m_hFrame))
             ::DestroyWindow(m_hFrame);
-        Pump();
+        PumpUntilIdle();
         platform::kernel::Clock::SetAutomatic();
     }
 
@@ -277,7 +276,7 @@ protected:
         input::MoveMouse(point);
         input::PressButton(platform::display::MouseButton::Right);
         input::ReleaseButton(platform::display::MouseButton::Right);
-        Pump();
+        PumpUntilIdle();
     }
 
     // The steps that note the open menu's items and their states, then click the item.

@@ -4,10 +4,15 @@
 #include "ui/toolbars/MouseLeaveTracking.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/User.h"
+#include "tests/docking/MouseGestures.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+using dockingtest::MoveTo;
+using dockingtest::RunClock;
+using platform::user::input::PumpUntilIdle;
 
 namespace {
 
@@ -17,22 +22,6 @@ LRESULT CountingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_MOUSELEAVE)
         ++g_leaves[hwnd];
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void Pump() {
-    platform::user::input::PumpUntilIdle();
-}
-
-void MoveTo(POINT point) {
-    platform::user::input::MoveMouse(point);
-    Pump();
-}
-
-void RunClock(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        platform::kernel::Clock::Advance(1);
-        Pump();
-    }
 }
 
 // A framed window at (100, 100), a child in its client area and, beside the child, another
@@ -55,13 +44,13 @@ protected:
         m_hOver =
             CreateWindowExW(WS_EX_TOPMOST, L"LeaveCounting", L"over", WS_POPUP | WS_VISIBLE, ptClient.x + 200,
                             ptClient.y + 100, 60, 40, nullptr, nullptr, nullptr, nullptr);
-        Pump();
+        PumpUntilIdle();
         g_leaves.clear();
     }
     void TearDown() override {
         DestroyWindow(m_hOver);
         DestroyWindow(m_hWnd);
-        Pump();
+        PumpUntilIdle();
         platform::kernel::Clock::SetAutomatic();
     }
 

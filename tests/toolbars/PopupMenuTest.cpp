@@ -6,10 +6,15 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
+
+using dockingtest::MoveTo;
+using dockingtest::RunClock;
+using platform::user::input::PumpUntilIdle;
 
 namespace {
 
@@ -21,34 +26,18 @@ constexpr UINT kGrayed = 103;
 constexpr UINT kChecked = 104;
 constexpr UINT kExit = 105;
 
-void Pump() {
-    platform::user::input::PumpUntilIdle();
-}
-
-void MoveTo(CPoint point) {
-    platform::user::input::MoveMouse(point);
-    Pump();
-}
-
 void Click(CPoint point) {
     MoveTo(point + CPoint(1, 0));
     MoveTo(point);
     platform::user::input::PressButton();
-    Pump();
+    PumpUntilIdle();
     platform::user::input::ReleaseButton();
-    Pump();
+    PumpUntilIdle();
 }
 
 void TypeKey(BYTE vk) {
     platform::user::input::TypeKey(vk);
-    Pump();
-}
-
-void RunClock(int ms) {
-    for (int i = 0; i < ms; ++i) {
-        platform::kernel::Clock::Advance(1);
-        Pump();
-    }
+    PumpUntilIdle();
 }
 
 HMENU FileMenu() {
@@ -70,12 +59,12 @@ protected:
         m_pFrame = CPopupTestFrame::Make(CRect(100, 100, 700, 500));
         ASSERT_NE(m_pFrame, nullptr);
         m_hFrame = m_pFrame->GetSafeHwnd();
-        Pump();
+        PumpUntilIdle();
     }
     void TearDown() override {
         if (::IsWindow(m_hFrame))
             ::DestroyWindow(m_hFrame);
-        Pump();
+        PumpUntilIdle();
         platform::kernel::Clock::SetAutomatic();
     }
 
@@ -85,7 +74,7 @@ protected:
         if (!pPopup->Create(m_pFrame, point.x, point.y, hMenu, FALSE, TRUE))
             return nullptr;
         m_hPopup = pPopup->GetSafeHwnd();
-        Pump();
+        PumpUntilIdle();
         return pPopup;
     }
 
@@ -179,7 +168,7 @@ TEST_F(PopupMenuTest, APopupNearTheScreensEdgesOpensWhereItFits) {
         inside.IntersectRect(rect, screen);
         EXPECT_TRUE(inside == rect) << corner.x << "," << corner.y;
         ::DestroyWindow(m_hPopup);
-        Pump();
+        PumpUntilIdle();
     }
 }
 
@@ -221,7 +210,7 @@ TEST_F(PopupMenuTest, AMenuWhoseOwnerGoesClearsEveryPointerToIt) {
     CQXVPPopupMenu* pPopup = Open(CPoint(300, 200));
     ASSERT_NE(pPopup, nullptr);
     ::DestroyWindow(m_hFrame);
-    Pump();
+    PumpUntilIdle();
     EXPECT_TRUE(PopupGone());
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
 }

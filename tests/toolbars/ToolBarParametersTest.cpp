@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr wchar_t kProfile[] = L"Software\\Orvane\\ToolBarParametersTest\\";
-constexpr wchar_t kSection[] = L"Software\\Orvane\\ToolBarParametersTest\\QXVToolbarParameters";
+constexpr wchar_t kParametersProfile[] = L"Software\\Orvane\\ToolBarParametersTest\\";
+constexpr wchar_t kParametersSection[] = L"Software\\Orvane\\ToolBarParametersTest\\QXVToolbarParameters";
 constexpr UINT kFind = 33006;
 constexpr UINT kPrint = 33007;
 
@@ -89,7 +89,7 @@ protected:
     static void Spoil(LPCTSTR lpszValueName) {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
-        ASSERT_TRUE(reg.Open(kSection));
+        ASSERT_TRUE(reg.Open(kParametersSection));
         BYTE cutShort[] = {0x03, 0x00, 0x00, 0x00, 0x02};
         if (CString(lpszValueName) == L"CommandsUsage")
             ASSERT_TRUE(reg.Write(lpszValueName, cutShort, sizeof(cutShort)));
@@ -103,12 +103,12 @@ protected:
 TEST_F(ToolBarParametersTest, EveryParameterComesBackFromItsSection) {
     kChanged.Apply();
     CQXVPToolBar::AddCommandUsage(kPrint);
-    ASSERT_TRUE(CQXVPToolBar::SaveParameters(kProfile));
+    ASSERT_TRUE(CQXVPToolBar::SaveParameters(kParametersProfile));
 
     // The section holds the nine values, integers for the flags and the animation.
     CQXVPRegistryHolder holder;
     CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
-    ASSERT_TRUE(reg.Open(kSection));
+    ASSERT_TRUE(reg.Open(kParametersSection));
     const struct {
         const wchar_t* name;
         int nValue;
@@ -131,7 +131,7 @@ TEST_F(ToolBarParametersTest, EveryParameterComesBackFromItsSection) {
     EXPECT_EQ(counts.GetCount(kPrint), 1u);
 
     kDefaults.Apply();
-    ASSERT_TRUE(CQXVPToolBar::LoadParameters(kProfile));
+    ASSERT_TRUE(CQXVPToolBar::LoadParameters(kParametersProfile));
     EXPECT_EQ(Parameters::Now(), kChanged);
     EXPECT_EQ(CQXVPToolBar::GetUsageCount().GetCount(kPrint), 1u);
     // The large sizes follow the flag read.
@@ -140,8 +140,8 @@ TEST_F(ToolBarParametersTest, EveryParameterComesBackFromItsSection) {
 
 TEST_F(ToolBarParametersTest, WithoutItsSectionNothingChanges) {
     kChanged.Apply();
-    EXPECT_FALSE(CQXVPToolBar::LoadParameters(kProfile));
-    EXPECT_FALSE(CQXVPToolBar::LoadLargeIconsState(kProfile));
+    EXPECT_FALSE(CQXVPToolBar::LoadParameters(kParametersProfile));
+    EXPECT_FALSE(CQXVPToolBar::LoadLargeIconsState(kParametersProfile));
     EXPECT_EQ(Parameters::Now(), kChanged);
 }
 
@@ -162,31 +162,31 @@ TEST_F(ToolBarParametersTest, ADamagedValueEndsTheReadingThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::text::WideToUtf8(c.damaged));
         kChanged.Apply();
-        ASSERT_TRUE(CQXVPToolBar::SaveParameters(kProfile));
+        ASSERT_TRUE(CQXVPToolBar::SaveParameters(kParametersProfile));
         Spoil(c.damaged);
         kDefaults.Apply();
-        EXPECT_FALSE(CQXVPToolBar::LoadParameters(kProfile));
+        EXPECT_FALSE(CQXVPToolBar::LoadParameters(kParametersProfile));
         EXPECT_EQ(Parameters::Now(), c.loaded);
     }
 
     // An animation kind that names none is no animation.
     kChanged.Apply();
-    ASSERT_TRUE(CQXVPToolBar::SaveParameters(kProfile));
+    ASSERT_TRUE(CQXVPToolBar::SaveParameters(kParametersProfile));
     {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
-        ASSERT_TRUE(reg.Open(kSection));
+        ASSERT_TRUE(reg.Open(kParametersSection));
         ASSERT_TRUE(reg.Write(L"MenuAnimation", 9));
     }
-    EXPECT_FALSE(CQXVPToolBar::LoadParameters(kProfile));
+    EXPECT_FALSE(CQXVPToolBar::LoadParameters(kParametersProfile));
     EXPECT_EQ(CQXVPPopupMenu::s_nAnimationType, popupmenu::kAnimationNone);
 }
 
 TEST_F(ToolBarParametersTest, TheLargeIconsFlagReadAloneSizesTheBarsMadeNext) {
     kChanged.Apply();
-    ASSERT_TRUE(CQXVPToolBar::SaveParameters(kProfile));
+    ASSERT_TRUE(CQXVPToolBar::SaveParameters(kParametersProfile));
     kDefaults.Apply();
-    ASSERT_TRUE(CQXVPToolBar::LoadLargeIconsState(kProfile));
+    ASSERT_TRUE(CQXVPToolBar::LoadLargeIconsState(kParametersProfile));
     EXPECT_TRUE(CQXVPToolBar::IsLargeIcons());
     EXPECT_EQ(CQXVPToolBar().GetImageSize(), CSize(32, 30));
     // Nothing else is read.

@@ -33,8 +33,8 @@ using toolbartest::ScreenRectOf;
 
 // Indexes of buttons of the Standard toolbar.
 constexpr int kNew = 0;
-constexpr int kOpen = 1;
-constexpr int kSave = 2;
+constexpr int kOpenIndex = 1;
+constexpr int kSaveIndex = 2;
 constexpr int kCut = 4;
 
 class ToolBarScenarioTest : public dockingtest::FrameTest<CToolbarTestFrame> {
@@ -71,7 +71,7 @@ TEST_F(ToolBarScenarioTest, ToolbarsShareTheTopRowWithTheirButtonsInOneRow) {
     // Buttons of 23 x 22 side by side one pixel in from the left; separators 8 wide.
     CRect rectNew, rectOpen, rectSeparator, rectCut;
     standard.GetItemRect(kNew, rectNew);
-    standard.GetItemRect(kOpen, rectOpen);
+    standard.GetItemRect(kOpenIndex, rectOpen);
     standard.GetItemRect(3, rectSeparator);
     standard.GetItemRect(kCut, rectCut);
     EXPECT_EQ(CRect(1, 0, 24, 22), rectNew);
@@ -88,15 +88,15 @@ TEST_F(ToolBarScenarioTest, ToolbarsShareTheTopRowWithTheirButtonsInOneRow) {
 }
 
 TEST_F(ToolBarScenarioTest, AClickSendsItsCommandOnce) {
-    Click(m_pFrame->m_wndStandard, kSave);
+    Click(m_pFrame->m_wndStandard, kSaveIndex);
     EXPECT_EQ(1, m_pFrame->CommandCount(ID_TEST_SAVE));
     EXPECT_EQ(0, m_pFrame->CommandCount(ID_TEST_OPEN));
 
     // Pressed on a button and let go elsewhere: nothing.
-    Press(ButtonCentre(m_pFrame->m_wndStandard, kOpen));
-    EXPECT_EQ(kOpen, m_pFrame->m_wndStandard.GetPressedButton());
+    Press(ButtonCentre(m_pFrame->m_wndStandard, kOpenIndex));
+    EXPECT_EQ(kOpenIndex, m_pFrame->m_wndStandard.GetPressedButton());
     MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
-    EXPECT_EQ(0u, m_pFrame->m_wndStandard.GetButtonStyle(kOpen) & TBBS_PRESSED)
+    EXPECT_EQ(0u, m_pFrame->m_wndStandard.GetButtonStyle(kOpenIndex) & TBBS_PRESSED)
         << "the pressed look follows the pointer";
     Release();
     EXPECT_EQ(0, m_pFrame->CommandCount(ID_TEST_OPEN));
@@ -133,8 +133,8 @@ TEST_F(ToolBarScenarioTest, HotTrackingFollowsThePointerAndEndsWhenItLeaves) {
     MoveTo(ButtonCentre(standard, kNew));
     EXPECT_EQ(kNew, standard.GetHighlightedButton());
     EXPECT_EQ(UINT{ID_TEST_NEW}, m_pFrame->LastPrompt()) << "the hot command's prompt";
-    MoveTo(ButtonCentre(standard, kOpen));
-    EXPECT_EQ(kOpen, standard.GetHighlightedButton());
+    MoveTo(ButtonCentre(standard, kOpenIndex));
+    EXPECT_EQ(kOpenIndex, standard.GetHighlightedButton());
 
     // Off the bar: the leave is noticed by a poll of the pointer, on the test clock.
     MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
@@ -145,7 +145,7 @@ TEST_F(ToolBarScenarioTest, HotTrackingFollowsThePointerAndEndsWhenItLeaves) {
 
 TEST_F(ToolBarScenarioTest, ATooltipShowsTheCommandsTextAfterItsDelay) {
     CQXVPToolBar& standard = m_pFrame->m_wndStandard;
-    MoveTo(ButtonCentre(standard, kSave));
+    MoveTo(ButtonCentre(standard, kSaveIndex));
     RunClock(100);
     EXPECT_EQ(L"", toolbarstest::ShownTip()) << "not before the delay";
     RunClock(500);
@@ -200,14 +200,14 @@ TEST_F(ToolBarScenarioTest, AHotTrackingMoveRepaintsOnlyTheTwoButtonsConcerned) 
 
     MoveTo(ButtonCentre(counting, kNew));
     counting.m_painted.clear();
-    MoveTo(ButtonCentre(counting, kOpen));
-    EXPECT_EQ((std::set<int>{kNew, kOpen}), counting.m_painted) << "the old hot button and the new one";
+    MoveTo(ButtonCentre(counting, kOpenIndex));
+    EXPECT_EQ((std::set<int>{kNew, kOpenIndex}), counting.m_painted) << "the old hot button and the new one";
     counting.m_painted.clear();
-    MoveTo(ButtonCentre(counting, kOpen) + CPoint(2, 1));
+    MoveTo(ButtonCentre(counting, kOpenIndex) + CPoint(2, 1));
     EXPECT_TRUE(counting.m_painted.empty()) << "a move within the hot button paints nothing";
     counting.m_painted.clear();
-    MoveTo(ButtonCentre(counting, kSave));
-    EXPECT_EQ((std::set<int>{kOpen, kSave}), counting.m_painted);
+    MoveTo(ButtonCentre(counting, kSaveIndex));
+    EXPECT_EQ((std::set<int>{kOpenIndex, kSaveIndex}), counting.m_painted);
     counting.DestroyWindow();
 }
 

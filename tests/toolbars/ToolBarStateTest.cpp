@@ -24,7 +24,7 @@ namespace {
 using toolbartest::CToolbarTestFrame;
 using toolbartest::ScreenRectOf;
 
-constexpr wchar_t kProfile[] = L"Software\\Orvane\\ToolbarStateTest\\";
+constexpr wchar_t kStateProfile[] = L"Software\\Orvane\\ToolbarStateTest\\";
 constexpr UINT kStateBarId = 404;
 constexpr UINT kNextRunBarId = 405;
 
@@ -36,14 +36,14 @@ std::vector<UINT> Commands(const CQXVPToolBar& bar) {
     return commands;
 }
 
-const std::vector<UINT> kBuiltIn = {ID_TEST_NEW,  ID_TEST_OPEN, ID_TEST_SAVE,  0,
-                                    ID_TEST_CUT,  ID_TEST_COPY, ID_TEST_PASTE, 0,
-                                    ID_TEST_FIND, ID_TEST_PRINT};
+const std::vector<UINT> kBuiltInButtons = {ID_TEST_NEW,  ID_TEST_OPEN, ID_TEST_SAVE,  0,
+                                           ID_TEST_CUT,  ID_TEST_COPY, ID_TEST_PASTE, 0,
+                                           ID_TEST_FIND, ID_TEST_PRINT};
 
 // The registry section of a bar's buttons.
 CString SectionOf(UINT nBarId) {
     CString strSection;
-    strSection.Format(L"%sQXVToolBar-%u", kProfile, nBarId);
+    strSection.Format(L"%sQXVToolBar-%u", kStateProfile, nBarId);
     return strSection;
 }
 
@@ -114,7 +114,7 @@ protected:
 TEST_F(ToolBarStateTest, SavedChangedResetToItsResourceAndRestored) {
     // Built from the resource: its commands, images from where its bitmap entered the shared strip,
     // buttons sized by its 16 x 15 images, and the frame told once.
-    EXPECT_EQ(kBuiltIn, Commands(m_bar));
+    EXPECT_EQ(kBuiltInButtons, Commands(m_bar));
     EXPECT_EQ(CSize(22, 21), m_bar.GetButtonSize());
     const int iFirstImage = CQXVPToolBar::GetImages()->GetResourceOffset(IDR_TEST_STATE);
     ASSERT_GE(iFirstImage, 0);
@@ -132,27 +132,27 @@ TEST_F(ToolBarStateTest, SavedChangedResetToItsResourceAndRestored) {
     const std::vector<UINT> changed = Commands(m_bar);
     const int nChangedWidth = ScreenRectOf(m_bar).Width();
     EXPECT_LT(nChangedWidth, nBuiltInWidth);
-    ASSERT_TRUE(m_bar.SaveState(kProfile));
+    ASSERT_TRUE(m_bar.SaveState(kStateProfile));
 
     // Reset: the resource's buttons again, the frame told again, the dock row gives the room back.
     m_resets.clear();
     ASSERT_TRUE(m_bar.CanBeRestored());
     ASSERT_TRUE(m_bar.RestoreOriginalState());
-    EXPECT_EQ(kBuiltIn, Commands(m_bar));
+    EXPECT_EQ(kBuiltInButtons, Commands(m_bar));
     EXPECT_EQ(std::vector<UINT>{IDR_TEST_STATE}, m_resets);
     EXPECT_EQ(iFirstImage, m_bar.GetButton(0)->GetImage());
     EXPECT_EQ(nBuiltInWidth, ScreenRectOf(m_bar).Width());
 
     // Restored: the saved bar, its own button kept with its text, in its saved width.
-    ASSERT_TRUE(m_bar.LoadState(kProfile));
+    ASSERT_TRUE(m_bar.LoadState(kStateProfile));
     EXPECT_EQ(changed, Commands(m_bar));
     EXPECT_EQ(CString(L"Find"), m_bar.GetButtonText(m_bar.CommandToIndex(ID_TEST_FIND)));
     EXPECT_EQ(nChangedWidth, ScreenRectOf(m_bar).Width());
     EXPECT_NE(nullptr, m_bar.GetParentDockBar()) << "still docked";
 
     // Gone from the registry, a load finds nothing and keeps the bar.
-    ASSERT_TRUE(m_bar.RemoveStateFromRegistry(kProfile));
-    EXPECT_FALSE(m_bar.LoadState(kProfile));
+    ASSERT_TRUE(m_bar.RemoveStateFromRegistry(kStateProfile));
+    EXPECT_FALSE(m_bar.LoadState(kStateProfile));
     EXPECT_EQ(changed, Commands(m_bar));
 }
 
@@ -184,7 +184,7 @@ TEST_F(ToolBarStateTest, ALockedBarKeepsItsOwnImagesAndSizes) {
     // Its images are numbered within its own strip, from its first.
     EXPECT_EQ(0, locked.GetButton(0)->GetImage());
     EXPECT_EQ(3, locked.GetButton(locked.CommandToIndex(ID_TEST_CUT))->GetImage());
-    EXPECT_EQ(kBuiltIn, Commands(locked));
+    EXPECT_EQ(kBuiltInButtons, Commands(locked));
     locked.DestroyWindow();
     m_bars.pop_back();
 }
@@ -220,7 +220,7 @@ TEST_F(ToolBarStateTest, TheResetPromptResetsOnlyWhenTheUserAgrees) {
         EXPECT_TRUE(user.Problems().empty());
         EXPECT_NE(std::wstring::npos, prompt.find(c.expectedName))
             << std::string(prompt.begin(), prompt.end());
-        EXPECT_EQ(c.bReset ? kBuiltIn.size() : kBuiltIn.size() - 1, Commands(m_bar).size());
+        EXPECT_EQ(c.bReset ? kBuiltInButtons.size() : kBuiltInButtons.size() - 1, Commands(m_bar).size());
         if (!c.bReset) {
             ASSERT_TRUE(m_bar.RestoreOriginalState());
         }
@@ -236,7 +236,7 @@ std::vector<BYTE> Archived(const std::function<void(CArchive&)>& write) {
 
 TEST_F(ToolBarStateTest, ADamagedOrShortStoredFormLeavesTheBuiltInBar) {
     ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_OPEN)));
-    ASSERT_TRUE(m_bar.SaveState(kProfile));
+    ASSERT_TRUE(m_bar.SaveState(kStateProfile));
     const std::vector<BYTE> good = StoredButtons(kStateBarId);
     ASSERT_GT(good.size(), 40u);
     const DWORD dwAlignment = m_bar.GetBarStyle() & CBRS_ALIGN_ANY;
@@ -265,8 +265,8 @@ TEST_F(ToolBarStateTest, ADamagedOrShortStoredFormLeavesTheBuiltInBar) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(m_bar.RestoreOriginalState());
         StoreButtons(kStateBarId, c.bytes);
-        m_bar.LoadState(kProfile);
-        EXPECT_EQ(kBuiltIn, Commands(m_bar));
+        m_bar.LoadState(kStateProfile);
+        EXPECT_EQ(kBuiltInButtons, Commands(m_bar));
         EXPECT_EQ(dwAlignment, m_bar.GetBarStyle() & CBRS_ALIGN_ANY);
         EXPECT_NE(nullptr, m_bar.GetParentDockBar());
     }
@@ -277,7 +277,7 @@ TEST_F(ToolBarStateTest, ASavedBarFollowsItsChangedResource) {
     // The user's bar of the resource as built in, Open removed, saved.
     ASSERT_TRUE(m_bar.RemoveButton(m_bar.CommandToIndex(ID_TEST_OPEN)));
     const std::vector<UINT> saved = Commands(m_bar);
-    ASSERT_TRUE(m_bar.SaveState(kProfile, kNextRunBarId));
+    ASSERT_TRUE(m_bar.SaveState(kStateProfile, kNextRunBarId));
 
     struct Case {
         const char* what;
@@ -302,7 +302,7 @@ TEST_F(ToolBarStateTest, ASavedBarFollowsItsChangedResource) {
         // The next run: a new bar built from the resource it has now, then its saved state.
         CQXVPToolBar nextRun;
         ASSERT_TRUE(MakeBar(nextRun, kNextRunBarId, c.uiResID));
-        ASSERT_TRUE(nextRun.LoadState(kProfile));
+        ASSERT_TRUE(nextRun.LoadState(kStateProfile));
         EXPECT_EQ(c.expected, Commands(nextRun));
         EXPECT_EQ(c.bChanged, nextRun.IsOriginalItemsChanged());
         nextRun.DestroyWindow();

@@ -18,7 +18,7 @@ namespace {
 using namespace toolbarstest;
 
 // Commands 0x6A10 to 0x6A1F share one string block.
-constexpr UINT kOpen = 0x6A10;
+constexpr UINT kOpenCommand = 0x6A10;
 constexpr UINT kPromptOnly = 0x6A11;
 constexpr UINT kNoString = 0x6A12;
 
@@ -40,7 +40,7 @@ int DarkestGrey(gditest::Canvas& canvas) {
 class ToolbarButtonToolBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddCommandStrings({{kOpen, L"Opens a saved search\n&Open"}, {kPromptOnly, L"Only a prompt"}});
+        AddCommandStrings({{kOpenCommand, L"Opens a saved search\n&Open"}, {kPromptOnly, L"Only a prompt"}});
     }
     void TearDown() override {
         CQXVPToolBar::SetCustomizeMode(FALSE);
@@ -67,7 +67,7 @@ TEST_F(ToolbarButtonToolBarTest, TheExtraBorderIsGrantedByAToolbarThatOffersIt) 
 }
 
 TEST_F(ToolbarButtonToolBarTest, AResetButtonTakesTheBarsDefaultImageOrShowsItsMenuText) {
-    CQXVPToolBar::SetDefaultImage(kOpen, 2);
+    CQXVPToolBar::SetDefaultImage(kOpenCommand, 2);
     struct Case {
         const char* what;
         UINT uiID;
@@ -80,10 +80,10 @@ TEST_F(ToolbarButtonToolBarTest, AResetButtonTakesTheBarsDefaultImageOrShowsItsM
         const wchar_t* text;
     };
     const Case cases[] = {
-        {"a command with a default image", kOpen, FALSE, 3, L"", 2, TRUE, FALSE, L""},
+        {"a command with a default image", kOpenCommand, FALSE, 3, L"", 2, TRUE, FALSE, L""},
         {"no default image: the menu text", kPromptOnly + 0, FALSE, 3, L"", 3, FALSE, TRUE, L""},
         {"no default image, a text of its own", kNoString, FALSE, 3, L"Mine", 3, FALSE, TRUE, L"Mine"},
-        {"a user button keeps its image", kOpen, TRUE, 5, L"", 5, TRUE, FALSE, L""},
+        {"a user button keeps its image", kOpenCommand, TRUE, 5, L"", 5, TRUE, FALSE, L""},
         {"no command, nothing to reset", 0, FALSE, 3, L"", 3, TRUE, FALSE, L""},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,7 @@ TEST_F(ToolbarButtonToolBarTest, AResetButtonTakesTheBarsDefaultImageOrShowsItsM
 
     // A command whose string has a menu text shows that text.
     CQXVPToolBar::CleanUpImages();
-    CQXVPToolbarButton open(kOpen, 3, nullptr, FALSE, TRUE);
+    CQXVPToolbarButton open(kOpenCommand, 3, nullptr, FALSE, TRUE);
     open.ResetImageToDefault();
     EXPECT_FALSE(open.m_bImage);
     EXPECT_EQ(open.m_strText, L"&Open");
@@ -113,8 +113,8 @@ TEST_F(ToolbarButtonToolBarTest, AButtonWithoutTextGivesAMenuItemItsCommandsMenu
         const wchar_t* menuText;
     };
     const Case cases[] = {
-        {"no text of its own", kOpen, L"", L"&Open"},
-        {"a text of its own", kOpen, L"Open it", L"before"},
+        {"no text of its own", kOpenCommand, L"", L"&Open"},
+        {"a text of its own", kOpenCommand, L"Open it", L"before"},
         {"a string without menu text", kPromptOnly, L"", L"before"},
         {"no string at all", kNoString, L"", L"before"},
     };
@@ -138,8 +138,8 @@ TEST_F(ToolbarButtonToolBarTest, WhileCustomizingAButtonShowsWhetherItCanBeStore
         COLORREF text;
     };
     const Case cases[] = {
-        {"a disabled command", kOpen, TBBS_DISABLED, FALSE, data.colorGrayText},
-        {"a disabled command, customizing", kOpen, TBBS_DISABLED, TRUE, data.colorBarText},
+        {"a disabled command", kOpenCommand, TBBS_DISABLED, FALSE, data.colorGrayText},
+        {"a disabled command, customizing", kOpenCommand, TBBS_DISABLED, TRUE, data.colorBarText},
         {"a system command, customizing", 0xF060, 0, TRUE, data.colorGrayText},
     };
     for (const Case& c : cases) {
@@ -171,7 +171,7 @@ TEST_F(ToolbarButtonToolBarTest, ACommandListRowHasAnImageColumnAndTheText) {
     CFont* pOld = dc.SelectObject(&GlobalDataInstance().fontRegular);
     const int iTextWidth = dc.GetTextExtent(L"Open").cx;
 
-    CQXVPToolbarButton button(kOpen, 1, L"Open", FALSE, TRUE);
+    CQXVPToolbarButton button(kOpenCommand, 1, L"Open", FALSE, TRUE);
     button.m_bText = TRUE;
     EXPECT_EQ(button.OnDrawOnCustomizeList(&dc, CRect(0, 0, 200, 24), FALSE), iColumn + iTextWidth);
     // The text mode the button had is back afterwards.

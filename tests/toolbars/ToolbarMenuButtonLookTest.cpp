@@ -29,7 +29,7 @@ namespace {
 using namespace toolbarstest;
 using toolbartest::CToolbarTestFrame;
 
-const CSize kDefault(23, 22);
+const CSize kDefaultButtonSize(23, 22);
 
 // A menu line, as a popup's bar makes it.
 struct MenuLine : CQXVPToolbarMenuButton {
@@ -107,8 +107,8 @@ TEST_F(ToolbarMenuButtonLookTest, TheArrowPartAndTheLooksPaddingWidenAToolbarBut
             DestroyMenu(hMenu);
         button.OnChangeParentWnd(&toolBar);
         EXPECT_FALSE(button.IsMenuMode());
-        EXPECT_EQ(CSize(button.OnCalculateSize(&paper.dc, kDefault, TRUE)), c.horizontal);
-        EXPECT_EQ(CSize(button.OnCalculateSize(&paper.dc, kDefault, FALSE)), c.vertical);
+        EXPECT_EQ(CSize(button.OnCalculateSize(&paper.dc, kDefaultButtonSize, TRUE)), c.horizontal);
+        EXPECT_EQ(CSize(button.OnCalculateSize(&paper.dc, kDefaultButtonSize, FALSE)), c.vertical);
     }
 }
 
@@ -118,10 +118,11 @@ TEST_F(ToolbarMenuButtonLookTest, AMenuLineHasAnImageColumnAndItsBarsRowHeight) 
     MenuLine line(300, -1, L"&Open");
     const int iWidth =
         paper.dc.GetTextExtent(L"Open").cx + 9 + glyph.cx - 1 + CQXVPToolBar::GetMenuImageSize().cx + 6;
-    EXPECT_EQ(CSize(line.OnCalculateSize(&paper.dc, kDefault, TRUE)), CSize(iWidth, 22));
+    EXPECT_EQ(CSize(line.OnCalculateSize(&paper.dc, kDefaultButtonSize, TRUE)), CSize(iWidth, 22));
     CQXVPToolBar bar;
     line.SetParent(&bar);
-    EXPECT_EQ(CSize(line.OnCalculateSize(&paper.dc, kDefault, TRUE)), CSize(iWidth, bar.GetRowHeight()));
+    EXPECT_EQ(CSize(line.OnCalculateSize(&paper.dc, kDefaultButtonSize, TRUE)),
+              CSize(iWidth, bar.GetRowHeight()));
 }
 
 TEST_F(ToolbarMenuButtonLookTest, WhereThePopupOpens) {
@@ -237,7 +238,7 @@ TEST_F(ToolbarMenuButtonLookTest, MenuButtonsInEachLookMakeAPicture) {
             CQXVPToolbarMenuButton button(300, hMenu, 2, nullptr, FALSE);
             DestroyMenu(hMenu);
             button.OnChangeParentWnd(&toolBar);
-            const CSize size = button.OnCalculateSize(&paper.dc, kDefault, TRUE);
+            const CSize size = button.OnCalculateSize(&paper.dc, kDefaultButtonSize, TRUE);
             button.SetRect(CRect(CPoint(x, 4), size));
             button.OnDraw(&paper.dc, button.Rect(), &images, TRUE, FALSE, bHighlight);
             x += size.cx + 6;
@@ -308,7 +309,7 @@ TEST_F(ToolbarMenuButtonFrameTest, AMenuLineShowsTheKeyItsCommandHasInTheFramesT
         SCOPED_TRACE(c.uiID);
         MenuLine line(c.uiID, -1, c.text);
         line.SetParent(&m_pFrame->m_wndStandard);
-        line.OnCalculateSize(&paper.dc, kDefault, TRUE);
+        line.OnCalculateSize(&paper.dc, kDefaultButtonSize, TRUE);
         EXPECT_EQ(line.m_strText, c.shown);
     }
     DestroyAcceleratorTable(m_pFrame->m_hAccelTable);

@@ -4,6 +4,7 @@
 #include "ui/foundation/ToolBarImages.h"
 
 #include "ImageStripFixtures.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LookDrawing.h"
 
@@ -21,8 +22,6 @@ public:
 namespace {
 
 using namespace stripfixtures;
-
-const COLORREF paper = RGB(1, 100, 1);
 
 // Draws glyph 3 (a bar over columns 1 to 7 of rows 6 and 7) of the store and counts the paper left.
 int PaperLeftAfterDrawing(CQXVPToolBarImages& images) {

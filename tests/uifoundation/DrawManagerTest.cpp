@@ -26,11 +26,11 @@ COLORREF ColorAt(Canvas& canvas, int x, int y) {
 }
 
 // A CDC drawing on a canvas.
-struct CanvasDC {
-    CanvasDC(int width, int height, COLORREF fill) : canvas(width, height, Dib(fill)) {
+struct DrawingCanvas {
+    DrawingCanvas(int width, int height, COLORREF fill) : canvas(width, height, Dib(fill)) {
         dc.Attach(canvas.dc);
     }
-    ~CanvasDC() { dc.Detach(); }
+    ~DrawingCanvas() { dc.Detach(); }
     Canvas canvas;
     CDC dc;
 };
@@ -145,7 +145,7 @@ TEST(DrawManagerHighlight, PixelRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CanvasDC target(8, 6, RGB(7, 7, 7));
+        DrawingCanvas target(8, 6, RGB(7, 7, 7));
         target.canvas.Fill(Dib(c.pixel));
         target.canvas.At(0, 0) = 0x00ABCDEF; // outside the rectangle
         CQXVPDrawManager dm(target.dc);
@@ -157,7 +157,7 @@ TEST(DrawManagerHighlight, PixelRules) {
 }
 
 TEST(DrawManagerHighlight, BlendAboveHundredRefusedAndEmptyAccepted) {
-    CanvasDC target(4, 4, RGB(10, 20, 30));
+    DrawingCanvas target(4, 4, RGB(10, 20, 30));
     CQXVPDrawManager dm(target.dc);
     EXPECT_FALSE(dm.HighlightRect(CRect(0, 0, 4, 4), 120, (COLORREF)-1, 0, RGB(255, 255, 255)));
     EXPECT_TRUE(dm.HighlightRect(CRect(2, 2, 2, 4)));
@@ -168,7 +168,7 @@ TEST(DrawManagerHighlight, BlendAboveHundredRefusedAndEmptyAccepted) {
 TEST(DrawManagerGray, GreyOfLightnessThenTowardHighlightOrLightened) {
     const COLORREF highlight = GlobalDataInstance().colorBtnHighlight;
     const BYTE grey = (201 + 20) / 2; // lightness of (201, 20, 100)
-    CanvasDC target(6, 6, RGB(201, 20, 100));
+    DrawingCanvas target(6, 6, RGB(201, 20, 100));
     target.canvas.At(2, 2) = Dib(RGB(1, 2, 3));
     CQXVPDrawManager dm(target.dc);
     EXPECT_TRUE(dm.GrayRect(CRect(0, 0, 3, 6), -1, RGB(1, 2, 3)));
@@ -183,8 +183,8 @@ TEST(DrawManagerGray, GreyOfLightnessThenTowardHighlightOrLightened) {
 
 TEST(DrawManagerHighlight, PaletteScreenPaintsTheLightBrush) {
     ScreenDepth depth(8);
-    CanvasDC target(8, 8, RGB(1, 2, 3));
-    CanvasDC expected(8, 8, RGB(1, 2, 3));
+    DrawingCanvas target(8, 8, RGB(1, 2, 3));
+    DrawingCanvas expected(8, 8, RGB(1, 2, 3));
     expected.dc.FillRect(CRect(0, 0, 8, 8), &GlobalDataInstance().brushLight);
     CQXVPDrawManager dm(target.dc);
     EXPECT_TRUE(dm.HighlightRect(CRect(0, 0, 8, 4), 150));
@@ -242,7 +242,7 @@ TEST(DrawManagerGradient, BandsFromFirstToNearlySecond) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CanvasDC target(64, 64, RGB(9, 9, 9));
+        DrawingCanvas target(64, 64, RGB(9, 9, 9));
         CQXVPDrawManager dm(target.dc);
         dm.FillGradient(CRect(0, 0, 64, 64), RGB(0, 0, 0), RGB(255, 255, 255), c.horizontal, c.flat1,
                         c.flat2);
@@ -255,7 +255,7 @@ TEST(DrawManagerGradient, BandsFromFirstToNearlySecond) {
 }
 
 TEST(DrawManagerGradient, NeverReachesPureSecondColour) {
-    CanvasDC target(30, 500, RGB(9, 9, 9));
+    DrawingCanvas target(30, 500, RGB(9, 9, 9));
     CQXVPDrawManager dm(target.dc);
     dm.FillGradient(CRect(0, 0, 30, 500), RGB(0, 0, 0), RGB(255, 255, 255));
     EXPECT_EQ(target.canvas.CountInside(0, 0, 30, 500, Dib(RGB(255, 255, 255))), 0);
@@ -270,13 +270,13 @@ TEST(DrawManagerGradient, AnglesMatchBandedFillsAndSlantOtherwise) {
                                               {180, FALSE, true},
                                               {270, TRUE, true}}) {
         SCOPED_TRACE(angle);
-        CanvasDC a(70, 50, RGB(9, 9, 9)), b(70, 50, RGB(9, 9, 9));
+        DrawingCanvas a(70, 50, RGB(9, 9, 9)), b(70, 50, RGB(9, 9, 9));
         CQXVPDrawManager(a.dc).FillGradient4(rect, RGB(200, 0, 0), RGB(0, 0, 200), angle);
         CQXVPDrawManager(b.dc).FillGradient(rect, swapped ? RGB(0, 0, 200) : RGB(200, 0, 0),
                                             swapped ? RGB(200, 0, 0) : RGB(0, 0, 200), horizontal);
         EXPECT_EQ(std::memcmp(a.canvas.bits, b.canvas.bits, 70 * 50 * 4), 0);
     }
-    CanvasDC slant(70, 50, RGB(9, 9, 9));
+    DrawingCanvas slant(70, 50, RGB(9, 9, 9));
     CQXVPDrawManager(slant.dc).FillGradient4(rect, RGB(200, 0, 0), RGB(0, 0, 200), 45);
     EXPECT_EQ(slant.canvas.CountInside(rect.left, rect.top, rect.right, rect.bottom, Dib(RGB(9, 9, 9))), 0);
     EXPECT_EQ(slant.canvas.CountOutside(rect.left, rect.top, rect.right, rect.bottom, Dib(RGB(9, 9, 9))),
@@ -289,7 +289,7 @@ TEST(DrawManagerGradient, AnglesMatchBandedFillsAndSlantOtherwise) {
 TEST(DrawManagerShadow, RingsDarkenRightAndBottomAndSavedCopiesDrawBack) {
     // 40 x 30 rectangle at (10, 10) with a shadow 4 deep on white.
     const CRect rect(10, 10, 50, 40);
-    CanvasDC target(70, 60, RGB(200, 200, 200));
+    DrawingCanvas target(70, 60, RGB(200, 200, 200));
     CBitmap bottom, side;
     CQXVPDrawManager dm(target.dc);
     ASSERT_TRUE(dm.DrawShadow(rect, 4, 100, 60, &bottom, &side));
@@ -322,7 +322,7 @@ TEST(DrawManagerShadow, RingsDarkenRightAndBottomAndSavedCopiesDrawBack) {
 
 TEST(DrawManagerShadow, LeftShadowMirrorsAndBaseTints) {
     const CRect rect(20, 10, 50, 40);
-    CanvasDC target(70, 60, RGB(200, 200, 200));
+    DrawingCanvas target(70, 60, RGB(200, 200, 200));
     CQXVPDrawManager dm(target.dc);
     ASSERT_TRUE(dm.DrawShadow(rect, 4, 100, 60, nullptr, nullptr, RGB(0, 0, 200), FALSE));
     // Brightness 60 gives 120, tinted: (3 x 120 + base) / 4.
@@ -334,7 +334,7 @@ TEST(DrawManagerShadow, LeftShadowMirrorsAndBaseTints) {
 }
 
 TEST(DrawManagerRing, RingFromStartColourWithBorderAndFace) {
-    CanvasDC target(40, 40, RGB(255, 255, 255));
+    DrawingCanvas target(40, 40, RGB(255, 255, 255));
     CQXVPDrawManager dm(target.dc);
     EXPECT_FALSE(dm.DrawGradientRing(CRect(0, 0, 4, 40), RGB(0, 0, 0), RGB(255, 0, 0), (COLORREF)-1, 0, 2));
     ASSERT_TRUE(dm.DrawGradientRing(CRect(0, 0, 40, 40), RGB(0, 0, 0), RGB(200, 0, 0), RGB(0, 0, 255), 0, 3,
@@ -352,7 +352,7 @@ TEST(DrawManagerRing, RingFromStartColourWithBorderAndFace) {
 }
 
 TEST(DrawManagerRing, CapsuleDrawsItsStraightSides) {
-    CanvasDC target(60, 20, RGB(255, 255, 255));
+    DrawingCanvas target(60, 20, RGB(255, 255, 255));
     CQXVPDrawManager dm(target.dc);
     ASSERT_TRUE(dm.DrawGradientRing(CRect(0, 0, 60, 20), RGB(0, 0, 0), RGB(0, 0, 0), (COLORREF)-1, 90, 1));
     // The top and bottom sides run straight between the two end circles: each column between them

@@ -1,6 +1,7 @@
 #include "ui/foundation/GlyphImages.h"
 
 #include "ImageStripFixtures.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/ToolBarImages.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 namespace {
 
 using namespace stripfixtures;
-
-const COLORREF paper = RGB(1, 100, 1);
 
 // Glyph 5, the close cross, has ink at (1, 2) and none at (0, 0) or (4, 2).
 struct Probe {

@@ -1,6 +1,7 @@
 #include "ui/foundation/ToolBarImages.h"
 
 #include "ImageStripFixtures.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/VisualManager.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,6 @@
 namespace {
 
 using namespace stripfixtures;
-
-constexpr UINT idbGlyphs = 16129;
-constexpr COLORREF magenta = RGB(255, 0, 255);
-const COLORREF paper = RGB(1, 100, 1);
 
 // The glyph strip with magenta as its transparent colour; glyph 3 (minimize) is a bar over
 // columns 1 to 7 of rows 6 and 7.

@@ -5,6 +5,7 @@
 #include "platform/kernel/Module.h"
 #include "platform/user/Clipboard.h"
 #include "tests/support/TempDir.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/GlyphImages.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@ namespace {
 
 using namespace stripfixtures;
 
-constexpr UINT idbGlyphs = 16129;
-constexpr COLORREF magenta = RGB(255, 0, 255);
 constexpr COLORREF none = (COLORREF)-1;
 
 // A strip of `count` images of 16 x 15: image i is filled with colour i of the list, with a

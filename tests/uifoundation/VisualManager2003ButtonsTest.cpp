@@ -4,6 +4,7 @@
 #include "platform/controls/BasicControls.h"
 #include "tests/uifoundation/FakeThemeLibrary.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ThemeApi.h"
 #include "ui/foundation/VisualManager2003.h"
@@ -16,8 +17,6 @@ using looktest::PinnedColors;
 using looktest::ScopedFakeTheme;
 
 namespace {
-
-constexpr COLORREF kBack = RGB(255, 0, 255);
 
 // A parent window holding one real push-like check button, which answers BM_GETCHECK and BM_GETSTATE.
 class ButtonHost {

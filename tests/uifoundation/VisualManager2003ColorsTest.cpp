@@ -3,6 +3,7 @@
 #include "platform/user/SystemApi.h"
 #include "tests/uifoundation/FakeThemeLibrary.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -13,18 +14,6 @@ using looktest::ScopedFakeTheme;
 using DM = CQXVPDrawManager;
 
 namespace {
-
-COLORREF BrushColor(const CBrush& brush) {
-    LOGBRUSH lb{};
-    brush.GetLogBrush(&lb);
-    return lb.lbColor;
-}
-
-COLORREF PenColor(const CPen& pen) {
-    LOGPEN lp{};
-    pen.GetLogPen(&lp);
-    return lp.lopnColor;
-}
 
 // Every colour member of the look, so a test can see that none was left behind.
 std::vector<COLORREF> AllColors(const CQXVPVisualManager2003& look) {

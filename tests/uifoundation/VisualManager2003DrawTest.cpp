@@ -2,6 +2,7 @@
 
 #include "tests/uifoundation/FakeThemeLibrary.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -15,8 +16,6 @@ using looktest::PinnedColors;
 using looktest::ScopedFakeTheme;
 
 namespace {
-
-constexpr COLORREF kBack = RGB(255, 0, 255);
 
 class VisualManager2003DrawTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 
 #include "platform/afx/BarStyles.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager2003.h"
@@ -14,7 +15,6 @@ using looktest::PinnedColors;
 
 namespace {
 
-constexpr COLORREF kBack = RGB(255, 0, 255);
 constexpr int kNear = 4;
 using BarKind = QXVBarFacts::Kind;
 using State = CQXVPVisualManager::QXVButtonState;

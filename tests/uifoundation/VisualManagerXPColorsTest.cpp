@@ -2,6 +2,7 @@
 
 #include "platform/user/SystemApi.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -10,18 +11,6 @@
 using looktest::PinnedColors;
 
 namespace {
-
-COLORREF BrushColor(const CBrush& brush) {
-    LOGBRUSH lb{};
-    brush.GetLogBrush(&lb);
-    return lb.lbColor;
-}
-
-COLORREF PenColor(const CPen& pen) {
-    LOGPEN lp{};
-    pen.GetLogPen(&lp);
-    return lp.lopnColor;
-}
 
 TEST(VisualManagerXPColorsTest, AGreyBarFaceGivesTheFlatLooksPalette) {
     PinnedColors colors;

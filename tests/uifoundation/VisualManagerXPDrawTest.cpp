@@ -2,6 +2,7 @@
 
 #include "platform/user/SystemApi.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@ using looktest::LookCanvas;
 using looktest::PinnedColors;
 
 namespace {
-
-constexpr COLORREF kBack = RGB(255, 0, 255);
 
 class VisualManagerXPDrawTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 
 #include "platform/afx/BarStyles.h"
 #include "tests/uifoundation/LookPixels.h"
+#include "tests/uifoundation/LookTestSupport.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManagerXP.h"
 
@@ -13,7 +14,6 @@ using looktest::PinnedColors;
 
 namespace {
 
-constexpr COLORREF kBack = RGB(255, 0, 255);
 using BarKind = QXVBarFacts::Kind;
 using ButtonKind = QXVButtonFacts::Kind;
 using State = CQXVPVisualManager::QXVButtonState;
