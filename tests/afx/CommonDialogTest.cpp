@@ -18,14 +18,13 @@
 
 namespace {
 
-using controlstest::ScriptedUser;
 using platform::user::input::Click;
 using platform::user::input::TypeKey;
 using platform::user::input::TypeText;
 
 TEST(CommonDialogTest, FileDialogTakesTheFrameworksFilterFormAndAStarredExtension) {
     testsupport::TempDir dir;
-    ScriptedUser user;
+    controlstest::ScriptedUser user;
     CFileDialog dlg(FALSE, L"*.ovp", nullptr, OFN_OVERWRITEPROMPT,
                     L"Orvane search parameters (*.ovp)|*.ovp||", CWnd::FromHandle(user.Owner()));
     const std::wstring folder = dir.Path().wstring();
@@ -112,7 +111,7 @@ TEST(CommonDialogTest, FindDialogTellsItsOwnerThroughTheFrameworkAndDeletesItsel
     pump();
     TypeKey(VK_END);
     TypeText(L"pha");
-    Click(ScriptedUser::CentreOf(GetDlgItem(hFind, IDOK)));
+    Click(controlstest::ScriptedUser::CentreOf(GetDlgItem(hFind, IDOK)));
     pump();
     TypeKey(VK_ESCAPE);
     pump();
@@ -125,7 +124,7 @@ TEST(CommonDialogTest, FindDialogTellsItsOwnerThroughTheFrameworkAndDeletesItsel
 }
 
 TEST(CommonDialogTest, ColorDialogStartsAtItsColourAndGivesTheChoice) {
-    ScriptedUser user;
+    controlstest::ScriptedUser user;
     CColorDialog dlg(RGB(255, 0, 0), CC_FULLOPEN | CC_ANYCOLOR, CWnd::FromHandle(user.Owner()));
     EXPECT_EQ(dlg.m_cc.Flags & CC_RGBINIT, CC_RGBINIT);
     EXPECT_EQ(CColorDialog().m_cc.Flags & CC_RGBINIT, 0u) << "black is no colour to start at";

@@ -12,6 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/ResourceRegistrar.h"
+#include "tests/afx/ResourceBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,6 @@ constexpr UINT ID_DOC_AND_FRAME = 32776;
 constexpr UINT ID_NOBODY = 32777;
 constexpr int kToolBarHeight = 20;
 constexpr int kStatusBarHeight = 15;
-
-void AppendWord(std::vector<BYTE>& bytes, WORD value) {
-    bytes.push_back(static_cast<BYTE>(value & 0xFF));
-    bytes.push_back(static_cast<BYTE>(value >> 8));
-}
 
 // The program's strings as the resource compiler stores them: blocks of sixteen counted UTF-16
 // strings, block n + 1 holding ids 16n to 16n + 15.

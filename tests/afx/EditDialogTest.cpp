@@ -19,15 +19,15 @@ using platform::user::input::Click;
 using platform::user::input::TypeKey;
 using platform::user::input::TypeText;
 
-constexpr UINT kDialogId = 7200;
-constexpr int kName = 10;
-constexpr int kCheck = 12;
-constexpr int kRadio1 = 20;
-constexpr int kRadio3 = 22;
+constexpr UINT kEditDialogId = 7200;
+constexpr int kEditName = 10;
+constexpr int kEditCheck = 12;
+constexpr int kEditRadio1 = 20;
+constexpr int kEditRadio3 = 22;
 
 class CRealControlsDialog : public CDialog {
 public:
-    explicit CRealControlsDialog(CWnd* pParent) : CDialog(kDialogId, pParent) {}
+    explicit CRealControlsDialog(CWnd* pParent) : CDialog(kEditDialogId, pParent) {}
 
     CString m_name = L"start";
     int m_check = 1;
@@ -36,9 +36,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, kName, m_name);
-        DDX_Check(pDX, kCheck, m_check);
-        DDX_Radio(pDX, kRadio1, m_radio);
+        DDX_Text(pDX, kEditName, m_name);
+        DDX_Check(pDX, kEditCheck, m_check);
+        DDX_Radio(pDX, kEditRadio1, m_radio);
     }
     LRESULT OnKickIdle(WPARAM, LPARAM lCount) {
         if (lCount == 0 && m_nextStep < steps.size()) {
@@ -69,13 +69,13 @@ TEST(AfxRealControlsDialogTest, TypedTextAndClickedButtonsComeBackThroughDataExc
     platform::controls::RegisterBasicControls();
     dlgtest::Template t = dlgtest::Dialog(
         WS_POPUP | WS_CAPTION | WS_VISIBLE,
-        {{L"Edit", L"", kName, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 80, 12},
-         {L"Button", L"Check", kCheck, WS_TABSTOP | BS_AUTOCHECKBOX, 5, 20, 60, 10},
-         {L"Button", L"One", kRadio1, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, 5, 32, 60, 10},
+        {{L"Edit", L"", kEditName, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 80, 12},
+         {L"Button", L"Check", kEditCheck, WS_TABSTOP | BS_AUTOCHECKBOX, 5, 20, 60, 10},
+         {L"Button", L"One", kEditRadio1, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, 5, 32, 60, 10},
          {L"Button", L"Two", 21, BS_AUTORADIOBUTTON, 5, 44, 60, 10},
-         {L"Button", L"Three", kRadio3, BS_AUTORADIOBUTTON, 5, 56, 60, 10},
+         {L"Button", L"Three", kEditRadio3, BS_AUTORADIOBUTTON, 5, 56, 60, 10},
          {L"Button", L"OK", IDOK, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 120, 5, 50, 14}});
-    platform::user::AddResource(platform::user::ProgramModule(), RT_DIALOG, MAKEINTRESOURCEW(kDialogId),
+    platform::user::AddResource(platform::user::ProgramModule(), RT_DIALOG, MAKEINTRESOURCEW(kEditDialogId),
                                 dlgtest::Build(t));
     CWnd parent;
     ASSERT_TRUE(afxtest::CreateTopLevel(parent));
@@ -85,12 +85,12 @@ TEST(AfxRealControlsDialogTest, TypedTextAndClickedButtonsComeBackThroughDataExc
     CString shown;
     DWORD selection = 0;
     dlg.steps.push_back([&](CRealControlsDialog& d) {
-        d.GetDlgItemText(kName, shown);
-        selection = static_cast<DWORD>(d.GetDlgItem(kName)->SendMessage(EM_GETSEL));
+        d.GetDlgItemText(kEditName, shown);
+        selection = static_cast<DWORD>(d.GetDlgItem(kEditName)->SendMessage(EM_GETSEL));
         TypeText(L"typed"); // replaces the selected text
     });
-    dlg.steps.push_back([&](CRealControlsDialog& d) { Click(CentreOf(d, kCheck)); });
-    dlg.steps.push_back([&](CRealControlsDialog& d) { Click(CentreOf(d, kRadio3)); });
+    dlg.steps.push_back([&](CRealControlsDialog& d) { Click(CentreOf(d, kEditCheck)); });
+    dlg.steps.push_back([&](CRealControlsDialog& d) { Click(CentreOf(d, kEditRadio3)); });
     dlg.steps.push_back([&](CRealControlsDialog&) { TypeKey(VK_RETURN); });
 
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -11,6 +11,7 @@
 #include "platform/user/PopupMenu.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "platform/user/ResourceRegistrar.h"
+#include "tests/afx/ResourceBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,6 @@ constexpr UINT IDR_MENUFRAME = 140;
 constexpr UINT ID_HANDLED = 33001;   // with a command and an update handler
 constexpr UINT ID_UNHANDLED = 33002; // with neither
 constexpr UINT ID_COMMAND_ONLY = 33003;
-
-void AppendWord(std::vector<BYTE>& bytes, WORD value) {
-    bytes.push_back(static_cast<BYTE>(value & 0xFF));
-    bytes.push_back(static_cast<BYTE>(value >> 8));
-}
 
 void AppendText(std::vector<BYTE>& bytes, const std::wstring& text) {
     for (const char16_t unit : platform::text::WideToUtf16(text)) {

@@ -15,7 +15,7 @@ constexpr UINT ID_FIRST = 100;
 constexpr UINT ID_LAST = 109;
 constexpr UINT ID_SINGLE = 200;
 constexpr UINT ID_DISABLED = 201;
-constexpr UINT ID_UNHANDLED = 202;
+constexpr UINT ID_NO_HANDLER = 202;
 constexpr UINT ID_EX = 203;
 constexpr UINT ID_CHILD = 300;
 constexpr UINT NM_TEST = static_cast<UINT>(-2);
@@ -146,7 +146,7 @@ TEST_F(MessageMapTest, CommandsFindTheirEntryByIdAndRange) {
     };
     const Case cases[] = {
         {ID_FIRST, 1, {"range 100"}}, {ID_FIRST + 5, 1, {"range 105"}}, {ID_LAST, 1, {"range 109"}},
-        {ID_LAST + 1, 0, {}},         {ID_SINGLE, 1, {"base single"}},  {ID_UNHANDLED, 0, {}},
+        {ID_LAST + 1, 0, {}},         {ID_SINGLE, 1, {"base single"}},  {ID_NO_HANDLER, 0, {}},
     };
     for (const Case& c : cases) {
         wnd.log.clear();
@@ -175,7 +175,7 @@ TEST_F(MessageMapTest, HandlerInfoFindsTheHandlerWithoutCallingIt) {
     EXPECT_TRUE(wnd.OnCmdMsg(ID_FIRST + 3, CN_COMMAND, nullptr, &info));
     EXPECT_EQ(info.pTarget, &wnd);
     EXPECT_NE(info.pEntry, nullptr);
-    EXPECT_FALSE(wnd.OnCmdMsg(ID_UNHANDLED, CN_COMMAND, nullptr, &info));
+    EXPECT_FALSE(wnd.OnCmdMsg(ID_NO_HANDLER, CN_COMMAND, nullptr, &info));
     EXPECT_TRUE(wnd.log.empty());
 }
 
@@ -202,7 +202,7 @@ constexpr UINT ID_RANGE_FIRST = 410;
 constexpr UINT ID_RANGE_LAST = 419;
 
 // A command target that is not a window, like the application or a document.
-class CUpdateTarget : public CCmdTarget {
+class CUpdateUITarget : public CCmdTarget {
 public:
     int passedOn = 0;
 
@@ -223,16 +223,16 @@ protected:
 };
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CUpdateTarget, CCmdTarget)
-    ON_UPDATE_COMMAND_UI(ID_CHECKED, &CUpdateTarget::OnUpdateChecked)
-    ON_UPDATE_COMMAND_UI(ID_PASSED_ON, &CUpdateTarget::OnUpdatePassedOn)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, &CUpdateTarget::OnUpdateRange)
-    ON_COMMAND(ID_HANDLER_ONLY, &CUpdateTarget::OnHandlerOnly)
+BEGIN_MESSAGE_MAP(CUpdateUITarget, CCmdTarget)
+    ON_UPDATE_COMMAND_UI(ID_CHECKED, &CUpdateUITarget::OnUpdateChecked)
+    ON_UPDATE_COMMAND_UI(ID_PASSED_ON, &CUpdateUITarget::OnUpdatePassedOn)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, &CUpdateUITarget::OnUpdateRange)
+    ON_COMMAND(ID_HANDLER_ONLY, &CUpdateUITarget::OnHandlerOnly)
 END_MESSAGE_MAP()
 // clang-format on
 
 TEST(CmdUITest, DoUpdateAsksTheUpdateHandlerAndDisablesItemsWithoutAnyHandler) {
-    CUpdateTarget target;
+    CUpdateUITarget target;
     struct Case {
         UINT id;
         BOOL disableIfNoHandler;
@@ -269,7 +269,7 @@ TEST(CmdUITest, AWindowItemIsEnabledAndRetitled) {
     CCmdUI ui;
     ui.m_nID = ID_CHECKED;
     ui.m_pOther = &item;
-    CUpdateTarget target;
+    CUpdateUITarget target;
     ui.Enable(FALSE);
     EXPECT_FALSE(item.IsWindowEnabled());
     EXPECT_TRUE(ui.DoUpdate(&target, TRUE));

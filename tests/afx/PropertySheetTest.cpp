@@ -20,9 +20,9 @@ using platform::user::input::TypeKey;
 
 constexpr UINT kNamePageId = 7300;
 constexpr UINT kCountPageId = 7301;
-constexpr int kName = 10;
+constexpr int kPageNameId = 10;
 constexpr int kNotify = 11;
-constexpr int kCount = 12;
+constexpr int kPageCountId = 12;
 
 void AddPageResource(UINT id, const wchar_t* caption, std::vector<dlgtest::Item> items, short cx, short cy) {
     dlgtest::Template t = dlgtest::Dialog(WS_CHILD | WS_CAPTION, std::move(items));
@@ -67,7 +67,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, kName, m_name);
+        DDX_Text(pDX, kPageNameId, m_name);
         DDV_MaxChars(pDX, m_name, 5);
     }
     void OnNotifyClicked() { SetModified(IsDlgButtonChecked(kNotify) == BST_CHECKED); }
@@ -87,7 +87,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, kCount, m_count);
+        DDX_Text(pDX, kPageCountId, m_count);
         DDV_MinMaxInt(pDX, m_count, 1, 10);
     }
 };
@@ -98,12 +98,12 @@ protected:
         afxtest::DrainQueue();
         platform::controls::RegisterBasicControls();
         AddPageResource(kNamePageId, L"Name",
-                        {{L"Edit", L"", kName, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 80, 12},
+                        {{L"Edit", L"", kPageNameId, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 80, 12},
                          {L"Button", L"&Notify", kNotify, WS_TABSTOP | BS_AUTOCHECKBOX, 5, 22, 60, 10}},
                         200, 60);
         AddPageResource(kCountPageId, L"Count",
-                        {{L"Edit", L"", kCount, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 40, 12}}, 120,
-                        90);
+                        {{L"Edit", L"", kPageCountId, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 40, 12}},
+                        120, 90);
         previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
             boxes.emplace_back(text);
             return IDOK;
@@ -143,14 +143,14 @@ TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShownAndOkHasEveryMadePageApply) 
         EXPECT_EQ(CWnd::FromHandlePermanent(hSheet), &sheet);
         EXPECT_EQ(sheet.GetActivePage(), &namePage);
         EXPECT_EQ(countPage.m_hWnd, nullptr) << "a page is made when it is first shown";
-        user.TypeInto(hSheet, kName, L"xyz");
+        user.TypeInto(hSheet, kPageNameId, L"xyz");
         user.SelectTab(hSheet, L"Count");
     });
     user.WhenModal([&](HWND hSheet) {
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
         EXPECT_FALSE(namePage.IsWindowVisible());
         EXPECT_TRUE(countPage.IsWindowVisible());
-        user.TypeInto(hSheet, kCount, L"7");
+        user.TypeInto(hSheet, kPageCountId, L"7");
         user.Click(hSheet, L"OK");
     });
 
@@ -209,19 +209,20 @@ TEST_F(PropertySheetTest, TheTabsHoldTheLargestPageAndTheButtonsLieBelowThemOnTh
 TEST_F(PropertySheetTest, APageThatFailsItsCheckKeepsItsTabAndTheSheet) {
     sheet.SetActivePage(&countPage);
     user.WhenModal([&](HWND hSheet) {
-        user.TypeInto(hSheet, kCount, L"42");
+        user.TypeInto(hSheet, kPageCountId, L"42");
         user.SelectTab(hSheet, L"Name");
     });
     user.WhenModal([&](HWND hSheet) {
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
         EXPECT_EQ(sheet.GetTabControl()->GetCurSel(), 1) << "the tab stays with the page";
-        EXPECT_EQ(GetFocus(), ScriptedUser::FindControl(hSheet, kCount)) << "the failing field has the focus";
+        EXPECT_EQ(GetFocus(), ScriptedUser::FindControl(hSheet, kPageCountId))
+            << "the failing field has the focus";
         EXPECT_FALSE(sheet.SetActivePage(0)) << "code is refused alike";
         user.Click(hSheet, IDOK);
     });
     user.WhenModal([&](HWND hSheet) {
         EXPECT_TRUE(IsWindowVisible(hSheet)) << "OK did not end the sheet";
-        user.TypeInto(hSheet, kCount, L"4");
+        user.TypeInto(hSheet, kPageCountId, L"4");
         user.Click(hSheet, IDOK);
     });
 
@@ -289,7 +290,7 @@ TEST_F(PropertySheetTest, CtrlTabGoesRoundThePagesAndEnterIsOk) {
         TypeKey(VK_TAB);
     });
     user.WhenModal([&](HWND hSheet) {
-        EXPECT_EQ(GetFocus(), ScriptedUser::FindControl(hSheet, kCount)) << "Tab reaches into the page";
+        EXPECT_EQ(GetFocus(), ScriptedUser::FindControl(hSheet, kPageCountId)) << "Tab reaches into the page";
         platform::user::input::TypeText(L"9");
         TypeKey(VK_RETURN);
     });

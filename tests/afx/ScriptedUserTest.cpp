@@ -18,9 +18,9 @@ namespace {
 using afxtest::Log;
 using platform::afx::ScriptedUser;
 
-constexpr UINT kDialogId = 7400;
+constexpr UINT kScriptedDialogId = 7400;
 constexpr int kEdit = 10;
-constexpr int kCheck = 11;
+constexpr int kScriptedCheck = 11;
 constexpr int kHidden = 12;
 
 // A box of the window system's own making: a "#32770" dialog with a text and the answer buttons.
@@ -78,32 +78,34 @@ protected:
 };
 
 TEST_F(ScriptedUserTest, ControlsAreFoundByIdOrByTheTextAUserReads) {
-    dlgtest::Template t = dlgtest::Dialog(
-        WS_POPUP | WS_VISIBLE, {{L"Edit", L"", kEdit, WS_TABSTOP | WS_BORDER, 5, 5, 60, 12},
-                                {L"Button", L"&Save && close", kCheck, BS_AUTOCHECKBOX, 5, 20, 80, 10},
-                                {L"Button", L"Hidden", kHidden, 0, 5, 35, 40, 10}});
-    platform::user::AddResource(platform::user::ProgramModule(), RT_DIALOG, MAKEINTRESOURCEW(kDialogId),
-                                dlgtest::Build(t));
+    dlgtest::Template t =
+        dlgtest::Dialog(WS_POPUP | WS_VISIBLE,
+                        {{L"Edit", L"", kEdit, WS_TABSTOP | WS_BORDER, 5, 5, 60, 12},
+                         {L"Button", L"&Save && close", kScriptedCheck, BS_AUTOCHECKBOX, 5, 20, 80, 10},
+                         {L"Button", L"Hidden", kHidden, 0, 5, 35, 40, 10}});
+    platform::user::AddResource(platform::user::ProgramModule(), RT_DIALOG,
+                                MAKEINTRESOURCEW(kScriptedDialogId), dlgtest::Build(t));
     CDialog dlg;
-    ASSERT_TRUE(dlg.Create(kDialogId, &owner));
+    ASSERT_TRUE(dlg.Create(kScriptedDialogId, &owner));
     dlg.GetDlgItem(kHidden)->ShowWindow(SW_HIDE);
 
     EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, kEdit), dlg.GetDlgItem(kEdit)->m_hWnd);
-    EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, L"Save & close"), dlg.GetDlgItem(kCheck)->m_hWnd);
-    EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, L"&Save && close"), dlg.GetDlgItem(kCheck)->m_hWnd);
+    EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, L"Save & close"), dlg.GetDlgItem(kScriptedCheck)->m_hWnd);
+    EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, L"&Save && close"),
+              dlg.GetDlgItem(kScriptedCheck)->m_hWnd);
     EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, kHidden), nullptr) << "a hidden control is not there";
     EXPECT_EQ(ScriptedUser::FindControl(dlg.m_hWnd, L"Save"), nullptr) << "the whole text counts";
 
     EXPECT_TRUE(user.Click(dlg.m_hWnd, L"Save & close"));
     EXPECT_TRUE(user.TypeInto(dlg.m_hWnd, kEdit, L"typed"));
     user.WaitForIdle();
-    EXPECT_EQ(dlg.IsDlgButtonChecked(kCheck), BST_CHECKED);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(kScriptedCheck), BST_CHECKED);
     CString text;
     dlg.GetDlgItemText(kEdit, text);
     EXPECT_EQ(text, L"typed");
 
-    dlg.GetDlgItem(kCheck)->EnableWindow(FALSE);
-    EXPECT_FALSE(user.Click(dlg.m_hWnd, kCheck)) << "a disabled control takes no click";
+    dlg.GetDlgItem(kScriptedCheck)->EnableWindow(FALSE);
+    EXPECT_FALSE(user.Click(dlg.m_hWnd, kScriptedCheck)) << "a disabled control takes no click";
     EXPECT_FALSE(user.Click(dlg.m_hWnd, kHidden));
     EXPECT_FALSE(user.TypeInto(dlg.m_hWnd, 99, L"x"));
     EXPECT_TRUE(user.Problems().empty());
@@ -136,9 +138,9 @@ TEST_F(ScriptedUserTest, ADialogNobodyAnswersIsClosedOrEndedAndReported) {
 constexpr UINT ID_OPEN = 33201;
 constexpr UINT ID_GRAYED = 33202;
 constexpr UINT ID_DEEP = 33203;
-constexpr UINT ID_CHECKED = 33204;
+constexpr UINT ID_MENU_CHECKED = 33204;
 
-class CMenuFrame : public CFrameWnd {
+class CScriptedMenuFrame : public CFrameWnd {
 public:
     Log log;
 
@@ -158,18 +160,18 @@ protected:
 };
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CMenuFrame, CFrameWnd)
-    ON_COMMAND(ID_OPEN, &CMenuFrame::OnOpen)
-    ON_COMMAND(ID_GRAYED, &CMenuFrame::OnGrayed)
-    ON_COMMAND(ID_DEEP, &CMenuFrame::OnDeep)
-    ON_COMMAND(ID_CHECKED, &CMenuFrame::OnChecked)
-    ON_UPDATE_COMMAND_UI(ID_GRAYED, &CMenuFrame::OnUpdateGrayed)
-    ON_UPDATE_COMMAND_UI(ID_CHECKED, &CMenuFrame::OnUpdateChecked)
+BEGIN_MESSAGE_MAP(CScriptedMenuFrame, CFrameWnd)
+    ON_COMMAND(ID_OPEN, &CScriptedMenuFrame::OnOpen)
+    ON_COMMAND(ID_GRAYED, &CScriptedMenuFrame::OnGrayed)
+    ON_COMMAND(ID_DEEP, &CScriptedMenuFrame::OnDeep)
+    ON_COMMAND(ID_MENU_CHECKED, &CScriptedMenuFrame::OnChecked)
+    ON_UPDATE_COMMAND_UI(ID_GRAYED, &CScriptedMenuFrame::OnUpdateGrayed)
+    ON_UPDATE_COMMAND_UI(ID_MENU_CHECKED, &CScriptedMenuFrame::OnUpdateChecked)
 END_MESSAGE_MAP()
 // clang-format on
 
 TEST_F(ScriptedUserTest, MenuItemsAreChosenThroughTheBarWithTheirUpdateHandlersHeard) {
-    CMenuFrame frame;
+    CScriptedMenuFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 400, 300)));
     HMENU bar = CreateMenu();
     HMENU file = CreatePopupMenu();
@@ -179,7 +181,7 @@ TEST_F(ScriptedUserTest, MenuItemsAreChosenThroughTheBarWithTheirUpdateHandlersH
     AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(more), L"&More");
     AppendMenuW(more, MF_STRING, ID_DEEP, L"&Deep");
-    AppendMenuW(more, MF_STRING, ID_CHECKED, L"Checked");
+    AppendMenuW(more, MF_STRING, ID_MENU_CHECKED, L"Checked");
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
     ASSERT_TRUE(::SetMenu(frame.m_hWnd, bar));
     user.WaitForIdle();
@@ -190,7 +192,7 @@ TEST_F(ScriptedUserTest, MenuItemsAreChosenThroughTheBarWithTheirUpdateHandlersH
     EXPECT_EQ(frame.log, (Log{"open", "deep"}));
     EXPECT_TRUE(user.Problems().empty()) << "a refused item is no fault of the script";
 
-    const auto seen = user.LookAtMenuItem(frame.m_hWnd, ID_CHECKED);
+    const auto seen = user.LookAtMenuItem(frame.m_hWnd, ID_MENU_CHECKED);
     ASSERT_TRUE(seen.has_value()) << ::testing::PrintToString(user.Problems());
     EXPECT_NE(seen->state & MF_CHECKED, 0u);
     EXPECT_EQ(seen->text, L"Checked &now");

@@ -43,9 +43,9 @@ BEGIN_MESSAGE_MAP(CMainWindow, CWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
-class CTestApp : public CWinApp {
+class CLoopTestApp : public CWinApp {
 public:
-    CTestApp() : CWinApp(L"AfxTestApp") {}
+    CLoopTestApp() : CWinApp(L"AfxTestApp") {}
 
     CMainWindow mainWnd;
     CMainWindow childWnd;
@@ -93,8 +93,8 @@ protected:
 };
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_THREAD_MESSAGE(WM_APP_STEP, &CTestApp::OnStep)
+BEGIN_MESSAGE_MAP(CLoopTestApp, CWinApp)
+    ON_THREAD_MESSAGE(WM_APP_STEP, &CLoopTestApp::OnStep)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(WinAppTest, RunApplicationInitialisesRunsTheLoopAndReturnsTheExitCode) {
-    CTestApp app;
+    CLoopTestApp app;
     EXPECT_EQ(AfxGetApp(), &app);
     EXPECT_EQ(CString(app.m_pszAppName), CString(L"AfxTestApp"));
     char program[] = "orvane";
@@ -121,7 +121,7 @@ TEST_F(WinAppTest, RunApplicationInitialisesRunsTheLoopAndReturnsTheExitCode) {
 }
 
 TEST_F(WinAppTest, AFailedInitInstanceSkipsTheLoopButStillExits) {
-    CTestApp app;
+    CLoopTestApp app;
     app.initResult = FALSE;
     char program[] = "orvane";
     char* argv[] = {program};
@@ -139,7 +139,7 @@ TEST_F(WinAppTest, AnApplicationWithoutAMainWindowEndsAtOnce) {
 }
 
 TEST_F(WinAppTest, DestroyingTheMainWindowEndsTheLoop) {
-    CTestApp app;
+    CLoopTestApp app;
     app.quitAfterIdlePasses = 1000;
     ASSERT_TRUE(app.InitInstance());
     app.mainWnd.PostMessage(WM_CLOSE); // the default closing destroys the window
