@@ -4,6 +4,7 @@
 #include "platform/controls/FileDialog.h"
 
 #include "platform/controls/MessageBox.h"
+#include "platform/controls/StaticPaint.h"
 #include "platform/kernel/Path.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@ std::wstring Trimmed(const std::wstring& text) {
     const size_t first = text.find_first_not_of(L' ');
     return first == std::wstring::npos ? std::wstring()
                                        : text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
-std::wstring WindowText(HWND hwnd) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace platform::controls {
 
 namespace {
 
-UINT Justify(int format) {
+UINT ColumnJustify(int format) {
     switch (format & LVCFMT_JUSTIFYMASK) {
     case LVCFMT_RIGHT:
         return DT_RIGHT;
@@ -20,7 +20,7 @@ UINT Justify(int format) {
     }
 }
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+void FillListRect(HDC dc, const RECT& rect, COLORREF colour) {
     if (colour == CLR_NONE) {
         return;
     }
@@ -130,7 +130,7 @@ void ListView::PaintCell(HDC dc, int item, const std::vector<ColumnPlace>& place
     const RECT cell = CellRect(item, place);
     SaveDC(dc);
     IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
-    Fill(dc, cell, back);
+    FillListRect(dc, cell, back);
     const bool focused = HasFocus();
     const bool fullRow = (m_exStyle & LVS_EX_FULLROWSELECT) != 0;
     const bool highlighted = (itemState & CDIS_SELECTED) != 0 && (fullRow || place.column == 0);
@@ -139,7 +139,7 @@ void ListView::PaintCell(HDC dc, int item, const std::vector<ColumnPlace>& place
     const std::wstring value = Text(item, place.subItem);
     RECT textRect{cell.left + kCellMargin, cell.top, cell.right - kCellMargin, cell.bottom};
     if (highlighted && fullRow) {
-        Fill(dc, cell, highlight);
+        FillListRect(dc, cell, highlight);
     }
     if (place.column == 0) {
         const UINT state = m_rows[item].state;
@@ -168,14 +168,14 @@ void ListView::PaintCell(HDC dc, int item, const std::vector<ColumnPlace>& place
             // Without full-row selection only the label's text shows the selection.
             RECT marked = label;
             marked.right = std::min<int>(label.right, label.left + TextWidth(value) + 2 * kLabelMargin);
-            Fill(dc, marked, highlight);
+            FillListRect(dc, marked, highlight);
         }
     }
     SetTextColor(dc, highlighted ? highlightText : text);
     if (!value.empty()) {
         DrawTextW(dc, value.c_str(), static_cast<int>(value.size()), &textRect,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-                      (place.column == 0 ? DT_LEFT : Justify(place.format)));
+                      (place.column == 0 ? DT_LEFT : ColumnJustify(place.format)));
     }
     RestoreDC(dc, -1);
 }

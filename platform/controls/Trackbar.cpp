@@ -11,7 +11,7 @@ namespace platform::controls {
 namespace {
 
 // From the client edge to the channel's ends, leaving room for half the thumb.
-constexpr int kMargin = 8;
+constexpr int kTrackMargin = 8;
 constexpr int kThumbWidth = 11;
 constexpr int kThumbLength = 20;
 constexpr int kTickLength = 3;
@@ -193,7 +193,7 @@ RECT Trackbar::ChannelRect() const {
     // With ticks on the top (left) side or both, the thumb moves away from that side.
     const int lead = (Style() & (TBS_TOP | TBS_BOTH)) != 0 ? kTickLength + 3 : 2;
     const int centre = lead + kThumbLength / 2;
-    return Oriented(vertical, kMargin, centre - 2, along - kMargin, centre + 2);
+    return Oriented(vertical, kTrackMargin, centre - 2, along - kTrackMargin, centre + 2);
 }
 
 int Trackbar::Offset(int pos) const {

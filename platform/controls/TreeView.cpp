@@ -11,7 +11,7 @@ namespace platform::controls {
 
 namespace {
 
-template <class T> T* As(LPARAM lParam) {
+template <class T> T* FromParam(LPARAM lParam) {
     return reinterpret_cast<T*>(lParam);
 }
 
@@ -101,13 +101,13 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
 
     case TVM_INSERTITEMW:
-        return Insert(As<const TVINSERTSTRUCTW>(lParam));
+        return Insert(FromParam<const TVINSERTSTRUCTW>(lParam));
     case TVM_DELETEITEM:
         return Delete(reinterpret_cast<HTREEITEM>(lParam));
     case TVM_GETITEMW:
-        return GetItem(As<TVITEMW>(lParam));
+        return GetItem(FromParam<TVITEMW>(lParam));
     case TVM_SETITEMW:
-        return SetItem(As<const TVITEMW>(lParam));
+        return SetItem(FromParam<const TVITEMW>(lParam));
     case TVM_GETITEMSTATE: {
         const Index index = Find(reinterpret_cast<HTREEITEM>(wParam));
         return index != kNone ? m_nodes[index].state & static_cast<UINT>(lParam) : 0;
@@ -145,7 +145,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return index != kNone && SortChildren(index, wParam != 0, nullptr, 0);
     }
     case TVM_SORTCHILDRENCB: {
-        const auto* sort = As<const TVSORTCB>(lParam);
+        const auto* sort = FromParam<const TVSORTCB>(lParam);
         const Index index = sort != nullptr ? Find(sort->hParent, true) : kNone;
         return index != kNone && SortChildren(index, wParam != 0, sort->lpfnCompare, sort->lParam);
     }
@@ -158,12 +158,12 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case TVM_HITTEST:
-        if (const Index found = HitTest(As<TVHITTESTINFO>(lParam)); found != kNone) {
+        if (const Index found = HitTest(FromParam<TVHITTESTINFO>(lParam)); found != kNone) {
             return reinterpret_cast<LRESULT>(Handle(found));
         }
         return 0;
     case TVM_GETITEMRECT:
-        return ItemRect(As<RECT>(lParam), wParam != 0);
+        return ItemRect(FromParam<RECT>(lParam), wParam != 0);
     case TVM_GETCOUNT:
         return static_cast<LRESULT>(m_count);
     case TVM_GETVISIBLECOUNT:

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kButtonSize = 9;
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+void FillTreeRect(HDC dc, const RECT& rect, COLORREF colour) {
     const HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &rect, brush);
     DeleteObject(brush);
@@ -91,7 +91,7 @@ void TreeView::PaintRow(HDC dc, Index index, int row, const RECT& client) {
     COLORREF text = m_textColor != CLR_NONE ? m_textColor : GetSysColor(COLOR_WINDOWTEXT);
     if (highlighted) {
         const bool active = focused || (node.state & TVIS_DROPHILITED) != 0;
-        Fill(dc, label, GetSysColor(active ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+        FillTreeRect(dc, label, GetSysColor(active ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
         text = GetSysColor(active ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
     }
     SetTextColor(dc, text);
@@ -124,15 +124,15 @@ void TreeView::PaintLines(HDC dc, Index index, int top) {
 void TreeView::PaintButton(HDC dc, int centreX, int centreY, bool expanded) {
     const int half = kButtonSize / 2;
     const RECT box{centreX - half, centreY - half, centreX + half + 1, centreY + half + 1};
-    Fill(dc, box, GetSysColor(COLOR_BTNSHADOW));
+    FillTreeRect(dc, box, GetSysColor(COLOR_BTNSHADOW));
     const RECT inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-    Fill(dc, inside, m_bkColor != CLR_NONE ? m_bkColor : GetSysColor(COLOR_WINDOW));
+    FillTreeRect(dc, inside, m_bkColor != CLR_NONE ? m_bkColor : GetSysColor(COLOR_WINDOW));
     const COLORREF sign = GetSysColor(COLOR_WINDOWTEXT);
     const RECT minus{centreX - 2, centreY, centreX + 3, centreY + 1};
-    Fill(dc, minus, sign);
+    FillTreeRect(dc, minus, sign);
     if (!expanded) {
         const RECT bar{centreX, centreY - 2, centreX + 1, centreY + 3};
-        Fill(dc, bar, sign);
+        FillTreeRect(dc, bar, sign);
     }
 }
 

@@ -14,7 +14,7 @@ using namespace platform::gdi;
 
 namespace {
 
-constexpr BYTE kPatCopy = 0xF0;
+constexpr BYTE kFillPatCopy = 0xF0;
 
 // The colour a surface really stores for `color`, so that comparisons work on monochrome ones too.
 COLORREF Stored(PixelFormat format, COLORREF color) {
@@ -126,7 +126,7 @@ void FillRectGradient(DeviceContext& dc, TRIVERTEX a, TRIVERTEX b, bool horizont
                                Channel(a.Blue, b.Blue, step, steps));
         const Box line =
             horizontal ? Box{at, box.top, at + 1, box.bottom} : Box{box.left, at, box.right, at + 1};
-        FillArea(dc.Target(), area.Intersected(line), Pattern::Solid(dc.Target().Format(), c), kPatCopy);
+        FillArea(dc.Target(), area.Intersected(line), Pattern::Solid(dc.Target().Format(), c), kFillPatCopy);
     }
 }
 
@@ -151,7 +151,7 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
     const std::optional<Pattern> pattern = brush ? Pattern::FromBrush(*brush, *dc) : std::nullopt;
     const Region area = FloodRegion(s, start, inside);
     if (pattern)
-        FillArea(dc->Target(), area, *pattern, kPatCopy);
+        FillArea(dc->Target(), area, *pattern, kFillPatCopy);
     return TRUE;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using ObjectMap = platform::gdi::HandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject>;
 
-ObjectMap& Map() {
+ObjectMap& ObjectWrappers() {
     static ObjectMap map;
     return map;
 }
@@ -47,7 +47,7 @@ std::unique_ptr<CGdiObject> WrapperFor(HGDIOBJ hObject) {
 namespace platform::gdi {
 
 void DeleteTempGdiObjects() {
-    Map().DeleteTemporaries();
+    ObjectWrappers().DeleteTemporaries();
     CDC::DeleteTempMap();
     CImageList::DeleteTempMap();
 }
@@ -59,13 +59,13 @@ CGdiObject::~CGdiObject() {
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
-    return Map().FromHandle(hObject, &WrapperFor);
+    return ObjectWrappers().FromHandle(hObject, &WrapperFor);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (!hObject || m_hObject)
         return FALSE;
-    Map().AddPermanent(hObject, this);
+    ObjectWrappers().AddPermanent(hObject, this);
     m_hObject = hObject;
     return TRUE;
 }
@@ -82,7 +82,7 @@ BOOL CGdiObject::AttachNew(HGDIOBJ hObject) {
 HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ hObject = m_hObject;
     if (hObject)
-        Map().RemovePermanent(hObject, this);
+        ObjectWrappers().RemovePermanent(hObject, this);
     m_hObject = nullptr;
     return hObject;
 }

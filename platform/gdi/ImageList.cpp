@@ -9,7 +9,7 @@ namespace {
 
 using ImageListMap = platform::gdi::HandleMap<CImageList, HIMAGELIST, &CImageList::m_hImageList>;
 
-ImageListMap& Map() {
+ImageListMap& ImageListTable() {
     static ImageListMap map;
     return map;
 }
@@ -29,21 +29,21 @@ CImageList::~CImageList() {
 }
 
 CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
-    return Map().FromHandle(hImageList, &MakeWrapper);
+    return ImageListTable().FromHandle(hImageList, &MakeWrapper);
 }
 
 CImageList* CImageList::FromHandlePermanent(HIMAGELIST hImageList) {
-    return Map().FromHandlePermanent(hImageList);
+    return ImageListTable().FromHandlePermanent(hImageList);
 }
 
 void CImageList::DeleteTempMap() {
-    Map().DeleteTemporaries();
+    ImageListTable().DeleteTemporaries();
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
     if (!hImageList || m_hImageList)
         return FALSE;
-    Map().AddPermanent(hImageList, this);
+    ImageListTable().AddPermanent(hImageList, this);
     m_hImageList = hImageList;
     return TRUE;
 }
@@ -51,7 +51,7 @@ BOOL CImageList::Attach(HIMAGELIST hImageList) {
 HIMAGELIST CImageList::Detach() {
     HIMAGELIST hImageList = m_hImageList;
     if (hImageList)
-        Map().RemovePermanent(hImageList, this);
+        ImageListTable().RemovePermanent(hImageList, this);
     m_hImageList = nullptr;
     return hImageList;
 }

@@ -10,9 +10,9 @@ namespace platform::gdi {
 namespace {
 
 // Shapes live in a unit cell, y pointing down; each part adds to the glyph or cuts from it.
-using Inside = std::function<bool(double, double)>;
+using InsideTest = std::function<bool(double, double)>;
 struct Part {
-    Inside inside;
+    InsideTest inside;
     bool cut = false;
 };
 
@@ -20,7 +20,7 @@ struct P {
     double x, y;
 };
 
-Inside Convex(std::vector<P> corners) {
+InsideTest Convex(std::vector<P> corners) {
     return [corners = std::move(corners)](double x, double y) {
         bool anyPositive = false, anyNegative = false;
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -34,24 +34,24 @@ Inside Convex(std::vector<P> corners) {
     };
 }
 
-Inside Box(double left, double top, double right, double bottom) {
+InsideTest Block(double left, double top, double right, double bottom) {
     return [=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; };
 }
 
-Inside Bar(P a, P b, double halfWidth) {
+InsideTest Bar(P a, P b, double halfWidth) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double nx = -(b.y - a.y) / length * halfWidth, ny = (b.x - a.x) / length * halfWidth;
     return Convex({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
 }
 
-Inside Disc(double cx, double cy, double r) {
+InsideTest Disc(double cx, double cy, double r) {
     return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
 }
 
 // A window frame with the thick title edge on top.
 std::vector<Part> Frame(double left, double top, double right, double bottom) {
-    return {{Box(left, top, right, bottom)},
-            {Box(left + 0.07, top + 0.14, right - 0.07, bottom - 0.07), true}};
+    return {{Block(left, top, right, bottom)},
+            {Block(left + 0.07, top + 0.14, right - 0.07, bottom - 0.07), true}};
 }
 
 std::vector<Part> Arrow(double scale, int dx, int dy) {
@@ -74,12 +74,12 @@ std::vector<Part> Grip(double offset) {
 std::vector<Part> Shape(char32_t ch) {
     switch (ch) {
     case U'0': // minimise
-        return {{Box(0.22, 0.68, 0.62, 0.8)}};
+        return {{Block(0.22, 0.68, 0.62, 0.8)}};
     case U'1': // maximise
         return Frame(0.15, 0.15, 0.85, 0.85);
     case U'2': { // restore: the back window shows only where the front one does not cover it
         auto parts = Frame(0.32, 0.12, 0.88, 0.62);
-        parts.push_back({Box(0.12, 0.38, 0.68, 0.88), true});
+        parts.push_back({Block(0.12, 0.38, 0.68, 0.88), true});
         for (Part& p : Frame(0.12, 0.38, 0.68, 0.88))
             parts.push_back(std::move(p));
         return parts;
@@ -129,8 +129,8 @@ std::vector<Part> Shape(char32_t ch) {
     case U's': // the help mark: a hook above a dot
         return {{Disc(0.5, 0.36, 0.2)},
                 {Disc(0.5, 0.36, 0.1), true},
-                {Box(0.3, 0.36, 0.5, 0.58), true},
-                {Box(0.45, 0.5, 0.56, 0.66)},
+                {Block(0.3, 0.36, 0.5, 0.58), true},
+                {Block(0.45, 0.5, 0.56, 0.66)},
                 {Disc(0.5, 0.78, 0.07)}};
     default:
         return {};

@@ -17,7 +17,7 @@ struct Deferrals {
     ULONG_PTR next = 1;
 };
 
-Deferrals& State() {
+Deferrals& Deferred() {
     static auto* deferrals = new Deferrals;
     return *deferrals;
 }
@@ -42,7 +42,7 @@ void Merge(WINDOWPOS& into, const WINDOWPOS& later) {
 }
 
 std::vector<WINDOWPOS> Take(HDWP hdwp, bool& found) {
-    Deferrals& state = State();
+    Deferrals& state = Deferred();
     std::lock_guard lock(state.mutex);
     auto node = state.open.extract(hdwp);
     found = !node.empty();
@@ -56,7 +56,7 @@ HDWP BeginDeferWindowPos(int nNumWindows) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    Deferrals& state = State();
+    Deferrals& state = Deferred();
     std::lock_guard lock(state.mutex);
     const auto hdwp = reinterpret_cast<HDWP>(state.next++);
     state.open[hdwp].reserve(static_cast<std::size_t>(nNumWindows));
@@ -68,7 +68,7 @@ HDWP DeferWindowPos(HDWP hWinPosInfo, HWND hWnd, HWND hWndInsertAfter, int x, in
     const WINDOWPOS pos{hWnd, hWndInsertAfter, x, y, cx, cy, uFlags};
     const bool valid = IsWindow(hWnd) && hWnd != GetDesktopWindow();
     {
-        Deferrals& state = State();
+        Deferrals& state = Deferred();
         std::lock_guard lock(state.mutex);
         const auto found = state.open.find(hWinPosInfo);
         if (found == state.open.end()) {

@@ -33,19 +33,19 @@ struct TrackingState {
     Tracking tracking;
 };
 
-TrackingState& State() {
+TrackingState& TrackingStore() {
     static auto* state = new TrackingState;
     return *state;
 }
 
-Tracking Current() {
-    TrackingState& state = State();
+Tracking CurrentTracking() {
+    TrackingState& state = TrackingStore();
     std::lock_guard lock(state.mutex);
     return state.tracking;
 }
 
 void Store(const Tracking& tracking) {
-    TrackingState& state = State();
+    TrackingState& state = TrackingStore();
     std::lock_guard lock(state.mutex);
     state.tracking = tracking;
 }
@@ -54,7 +54,7 @@ bool Tracks(const Tracking& t, DWORD flag) {
     return t.window != nullptr && (t.flags & flag) != 0;
 }
 
-LPARAM PointParam(POINT pt) {
+LPARAM TrackedPointParam(POINT pt) {
     return MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
 }
 
@@ -88,7 +88,7 @@ bool OutsideHoverRect(POINT start, POINT pt) {
 
 void HoverTimer(HWND hwnd, UINT, UINT_PTR id, DWORD) {
     KillTimer(hwnd, id);
-    Tracking t = Current();
+    Tracking t = CurrentTracking();
     if (t.window != hwnd || !Tracks(t, TME_HOVER)) {
         return;
     }
@@ -96,11 +96,12 @@ void HoverTimer(HWND hwnd, UINT, UINT_PTR id, DWORD) {
     Store(t.flags & TME_LEAVE ? t : Tracking{});
     POINT pt = CursorPosition();
     if ((t.flags & TME_NONCLIENT) != 0) {
-        PostMessageW(hwnd, WM_NCMOUSEHOVER, static_cast<WPARAM>(LocateWindow(pt, true).code), PointParam(pt));
+        PostMessageW(hwnd, WM_NCMOUSEHOVER, static_cast<WPARAM>(LocateWindow(pt, true).code),
+                     TrackedPointParam(pt));
         return;
     }
     ScreenToClient(hwnd, &pt);
-    PostMessageW(hwnd, WM_MOUSEHOVER, HeldFlags(), PointParam(pt));
+    PostMessageW(hwnd, WM_MOUSEHOVER, HeldFlags(), TrackedPointParam(pt));
 }
 
 void StartHover(Tracking& t, POINT pt) {
@@ -129,7 +130,7 @@ bool StillInside(const Tracking& t, HWND hwnd, LRESULT hit) {
 } // namespace
 
 void NoteCursorOver(HWND hwnd, LRESULT hit, POINT screen) {
-    Tracking t = Current();
+    Tracking t = CurrentTracking();
     if (t.window == nullptr || t.threadId != GetCurrentThreadId()) {
         return;
     }
@@ -144,7 +145,7 @@ void NoteCursorOver(HWND hwnd, LRESULT hit, POINT screen) {
 }
 
 DWORD TrackingThread() {
-    return Current().threadId;
+    return CurrentTracking().threadId;
 }
 
 } // namespace platform::user
@@ -156,7 +157,7 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
         return FALSE;
     }
     TRACKMOUSEEVENT& tme = *lpEventTrack;
-    Tracking t = Current();
+    Tracking t = CurrentTracking();
     const bool ours = t.threadId == GetCurrentThreadId();
     if ((tme.dwFlags & TME_QUERY) != 0) {
         tme = TRACKMOUSEEVENT{sizeof(TRACKMOUSEEVENT), ours ? t.flags : 0, ours ? t.window : nullptr,

@@ -66,7 +66,7 @@ bool IsMouseMessage(UINT message) {
            (message >= WM_NCMOUSEMOVE && message <= WM_NCMOUSEMOVE + 9);
 }
 
-bool IsButtonDown(UINT message) {
+bool IsButtonDownMessage(UINT message) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -423,9 +423,9 @@ void PopupMenuTracker::OnMouse(const MSG& msg) {
     if (m_bar != nullptr) {
         const int barItem = MenuItemFromPoint(m_owner, m_bar, pt);
         if (barItem >= 0) {
-            if (IsButtonDown(msg.message) && barItem == m_barItem && !m_levels.empty()) {
+            if (IsButtonDownMessage(msg.message) && barItem == m_barItem && !m_levels.empty()) {
                 End();
-            } else if (IsButtonDown(msg.message)) {
+            } else if (IsButtonDownMessage(msg.message)) {
                 SelectBarItem(barItem, true, false);
             } else if (barItem != m_barItem && !m_levels.empty()) {
                 // Passing over a command on the bar only shows it selected; it takes a click.
@@ -434,7 +434,7 @@ void PopupMenuTracker::OnMouse(const MSG& msg) {
             return;
         }
     }
-    if (IsButtonDown(msg.message)) {
+    if (IsButtonDownMessage(msg.message)) {
         End();
     }
 }
