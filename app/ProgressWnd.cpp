@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kMargin = 10;
+constexpr int kProgressMargin = 10;
 constexpr int kTextWidth = 390;
 constexpr int kMaxText = 512;
 constexpr LPCWSTR kSection = L"Settings";
@@ -28,13 +28,15 @@ platform::registry::Profile ApplicationProfile() {
 
 CProgressWnd::Layout CProgressWnd::CalcLayout(int nTextHeight, CSize buttonSize, int cyEdge) {
     Layout layout;
-    layout.text = CRect(kMargin, kMargin, kMargin + kTextWidth, kMargin + nTextHeight);
+    layout.text =
+        CRect(kProgressMargin, kProgressMargin, kProgressMargin + kTextWidth, kProgressMargin + nTextHeight);
     layout.cancel =
-        CRect(CPoint(layout.text.right - buttonSize.cx, layout.text.bottom + kMargin), buttonSize);
+        CRect(CPoint(layout.text.right - buttonSize.cx, layout.text.bottom + kProgressMargin), buttonSize);
     // The bar stands beside the button, as high as the button's face.
-    layout.bar = CRect(layout.text.left, layout.cancel.top + cyEdge, layout.cancel.left - kMargin,
+    layout.bar = CRect(layout.text.left, layout.cancel.top + cyEdge, layout.cancel.left - kProgressMargin,
                        layout.cancel.bottom - cyEdge);
-    layout.client = CSize(kTextWidth + 2 * kMargin, nTextHeight + buttonSize.cy + 3 * kMargin);
+    layout.client =
+        CSize(kTextWidth + 2 * kProgressMargin, nTextHeight + buttonSize.cy + 3 * kProgressMargin);
     return layout;
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-CQXVPDockManager* DockManagerOf(CWnd* pFrame) {
+CQXVPDockManager* SiteDockManagerOf(CWnd* pFrame) {
     auto* pSite = dynamic_cast<CQXVPDockSiteFrame*>(pFrame);
     return pSite != nullptr ? pSite->GetDockManager() : nullptr;
 }
@@ -82,7 +82,7 @@ BOOL CQXVPControlBar::DockIntoDockBar(CQXVPDockBar* pDockBar, LPCRECT lpRect, in
     if (nDockMethod == QXVP_DM_DBL_CLICK) {
         pDockBar = m_recentDockInfo.m_pRecentDockBar;
         if (pDockBar == nullptr) {
-            if (CQXVPDockManager* pManager = DockManagerOf(GetDockSiteFrameWnd()))
+            if (CQXVPDockManager* pManager = SiteDockManagerOf(GetDockSiteFrameWnd()))
                 pManager->DockControlBar(this, 0, nullptr);
             return TRUE;
         }
@@ -135,7 +135,7 @@ BOOL CQXVPControlBar::FloatControlBar(CRect rectFloat, int nDockMethod, BOOL bSh
     if (pMiniFrame == nullptr)
         return FALSE;
 
-    if (nDockMethod != QXVP_DM_MOUSE && DockManagerOf(pDockSite) != nullptr &&
+    if (nDockMethod != QXVP_DM_MOUSE && SiteDockManagerOf(pDockSite) != nullptr &&
         !CQXVPDockManager::s_restoringLayout)
         StoreRecentDockSiteInfo();
     pMiniFrame->SetRecentFloatingRect(m_recentDockInfo.m_rectRecentFloatingRect);
