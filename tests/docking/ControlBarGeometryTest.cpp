@@ -10,7 +10,7 @@
 namespace {
 
 // A bar whose minimum size a test chooses.
-class SizedBar : public CQXVPControlBar {
+class MinSizeBar : public CQXVPControlBar {
 public:
     void SetMinSize(CSize size) { m_sizeMin = size; }
 };
@@ -23,7 +23,7 @@ protected:
     }
 
     // A bar docked at the top, with the window rectangle given in the parent's client area.
-    void CreateBar(SizedBar& bar, const RECT& rect) {
+    void CreateBar(MinSizeBar& bar, const RECT& rect) {
         ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, rect, &m_parent, 101));
     }
 
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ControlBarGeometryTest, InsideRectLosesBordersEdgesAndGripper) {
-    SizedBar bar;
+    MinSizeBar bar;
     CreateBar(bar, CRect(0, 0, 100, 30));
     bar.SetBarStyle(CBRS_ALIGN_TOP | CBRS_BORDER_ANY | CBRS_GRIPPER);
 
@@ -74,7 +74,7 @@ TEST_F(ControlBarGeometryTest, StretchGrowsTowardTheRememberedSizeAndShrinksToTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SizedBar bar;
+        MinSizeBar bar;
         CreateBar(bar, CRect(10, 0, 110, 24));
         bar.SetMinSize(CSize(c.minWidth, 1));
         bar.SetRememberedSize(c.rememberedWidth, 24);
@@ -84,7 +84,7 @@ TEST_F(ControlBarGeometryTest, StretchGrowsTowardTheRememberedSizeAndShrinksToTh
 }
 
 TEST_F(ControlBarGeometryTest, MoveKeepsTheMinimumWidthUnlessForced) {
-    SizedBar bar;
+    MinSizeBar bar;
     CreateBar(bar, CRect(50, 0, 150, 24));
     bar.SetMinSize(CSize(40, 10));
     CRect rectScreen;
@@ -100,7 +100,7 @@ TEST_F(ControlBarGeometryTest, MoveKeepsTheMinimumWidthUnlessForced) {
 }
 
 TEST_F(ControlBarGeometryTest, MovingToThePlaceTheBarHasDefersNothing) {
-    SizedBar bar;
+    MinSizeBar bar;
     CreateBar(bar, CRect(5, 6, 85, 30));
     HDWP hdwp = BeginDeferWindowPos(1);
     CRect rect(5, 6, 85, 30);
@@ -115,7 +115,7 @@ TEST_F(ControlBarGeometryTest, MovingToThePlaceTheBarHasDefersNothing) {
 }
 
 TEST_F(ControlBarGeometryTest, AlignmentChangeKeepsTheOtherStyleBits) {
-    SizedBar bar;
+    MinSizeBar bar;
     CreateBar(bar, CRect(0, 0, 50, 20));
     bar.SetBarStyle(CBRS_ALIGN_TOP | CBRS_BORDER_ANY);
     bar.SetCurrentAlignment(CBRS_ALIGN_BOTTOM);
