@@ -1,7 +1,7 @@
 #pragma once
 // What the docking scenarios share: a hand's gestures through the input queue, each step handled
-// before the next, the program's way of handling what is queued, the colour the screen shows at a point, and
-// the build folder that pictures go to.
+// before the next, the program's way of handling what is queued, the colour the screen shows at a
+// point, and the build folder that pictures go to.
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/ScriptedUser.h"
