@@ -17,7 +17,7 @@
 namespace {
 
 using mainframetest::MainFrameTest;
-using Names = std::vector<std::wstring>;
+using NameList = std::vector<std::wstring>;
 
 class UniqueResultsTest : public MainFrameTest {
 protected:
@@ -40,8 +40,8 @@ protected:
         Pump();
     }
     // The names left, lower-cased and in order, so that rows equal but for case count twice.
-    Names LowerNames() {
-        Names names = resulttest::Names(List());
+    NameList LowerNames() {
+        NameList names = resulttest::Names(List());
         for (std::wstring& name : names)
             std::transform(name.begin(), name.end(), name.begin(),
                            [](wchar_t c) { return std::towlower(c); });
@@ -84,7 +84,7 @@ TEST_F(UniqueResultsTest, SelectAndUniqKeepTheLastOfEachRunOfDuplicatesByTheTick
     struct Case {
         bool bName;
         bool bSize;
-        Names left;
+        NameList left;
     };
     const Case cases[] = {
         // a.txt, c.txt (same size text) and the folders go; b.txt differs in size, k.txt in case.
@@ -98,7 +98,7 @@ TEST_F(UniqueResultsTest, SelectAndUniqKeepTheLastOfEachRunOfDuplicatesByTheTick
         EXPECT_EQ(RunDialog(c.bName, c.bSize, IDC_UNIQ_SELECT), std::vector<std::wstring>{});
         EXPECT_EQ(SelectedCount(), 11 - static_cast<int>(c.left.size())) << c.bName << c.bSize;
         EXPECT_EQ(List().GetItemCount(), 11);
-        const Names sorted = resulttest::Names(List());
+        const NameList sorted = resulttest::Names(List());
         EXPECT_EQ(sorted.front(), L"a.txt") << "sorted by name";
         EXPECT_EQ(sorted.back(), L"z.txt") << "sorted by name";
         RunDialog(c.bName, c.bSize, IDC_UNIQ_REMOVE);
@@ -109,7 +109,7 @@ TEST_F(UniqueResultsTest, SelectAndUniqKeepTheLastOfEachRunOfDuplicatesByTheTick
 
 TEST_F(UniqueResultsTest, NeitherCriterionAsksForOneAndLeavesTheListUnsorted) {
     AddRows();
-    const Names before = resulttest::Names(List());
+    const NameList before = resulttest::Names(List());
     for (const int nButton : {IDC_UNIQ_SELECT, IDC_UNIQ_REMOVE}) {
         EXPECT_EQ(RunDialog(false, false, nButton), std::vector<std::wstring>{L"Please check parameters"});
         EXPECT_EQ(resulttest::Names(List()), before);
@@ -122,7 +122,7 @@ TEST_F(UniqueResultsTest, AListOfOneRowStaysAsItIs) {
     Pump();
     EXPECT_TRUE(CUniqDlg::SelectDuplicates(List(), TRUE, TRUE));
     EXPECT_TRUE(CUniqDlg::RemoveDuplicates(List(), TRUE, TRUE));
-    EXPECT_EQ(resulttest::Names(List()), Names{L"only.txt"});
+    EXPECT_EQ(resulttest::Names(List()), NameList{L"only.txt"});
     EXPECT_EQ(SelectedCount(), 0);
 }
 
@@ -134,7 +134,7 @@ TEST_F(UniqueResultsTest, LongNamesAreComparedWhole) {
     List().AddItem(resulttest::Found(L"/3/", stem + L"2", 10));
     Pump();
     EXPECT_TRUE(CUniqDlg::RemoveDuplicates(List(), TRUE, TRUE));
-    EXPECT_EQ(resulttest::Names(List()), (Names{stem + L"1", stem + L"2"}));
+    EXPECT_EQ(resulttest::Names(List()), (NameList{stem + L"1", stem + L"2"}));
 }
 
 } // namespace
