@@ -2,7 +2,8 @@
 // its two links (blue and underlined) and opens them through the desktop's opener. Once on an X
 // server of the test's own, each dialog is pictured over the program's window: the options
 // (build/app-dialogs-options-x11.png), the schedule (app-dialogs-schedule-x11.png), the find dialog
-// over found results (app-dialogs-find-x11.png) and the about box (app-dialogs-about-x11.png).
+// over found results (app-dialogs-find-x11.png), the about box (app-dialogs-about-x11.png) and the
+// folder browser of "Move To..." (app-dialogs-browse-x11.png).
 
 #include "app/HyperLink.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -151,6 +152,16 @@ TEST_F(ProgramDialogsX11Test, EachDialogIsPicturedAsTheUserOpensIt) {
     EXPECT_TRUE(m_user.Click(hFind, IDCANCEL));
     m_user.WaitForIdle();
     EXPECT_FALSE(::IsWindow(hFind)) << "Cancel did not close the find dialog";
+
+    // The folder browser, as "Move To..." asks for the destination of the row the user clicked.
+    CRect row;
+    List().GetItemRect(0, row, LVIR_LABEL);
+    List().ClientToScreen(row);
+    input::Click(row.CenterPoint());
+    m_user.WaitForIdle();
+    PictureThenClose("app-dialogs-browse-x11.png", IDCANCEL);
+    ASSERT_TRUE(ChooseMenuLine('E', ID_MOVE_TO));
+    EXPECT_EQ(m_user.PendingSteps(), 0u) << "the folder browser did not open";
 }
 
 } // namespace
