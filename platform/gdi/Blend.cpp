@@ -1,5 +1,7 @@
 #include "platform/gdi/Blend.h"
 
+#include "platform/gdi/CpuClones.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -47,21 +49,8 @@ template <int count>
 
 } // namespace
 
-// Where the processor may have AVX2, the loader picks a build of BlendRow that uses it. The thread
-// sanitizer cannot run the loader's chooser, which executes before the sanitizer is set up.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ORVANE_NO_CLONES
-#endif
-#endif
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(ORVANE_NO_CLONES)
-#define ORVANE_BLEND_CLONES [[gnu::target_clones("avx2", "default")]]
-#else
-#define ORVANE_BLEND_CLONES
-#endif
-
-ORVANE_BLEND_CLONES void BlendRow(BYTE* dst, const BYTE* src, int pixels, BYTE constantAlpha,
-                                  bool perPixelAlpha) {
+ORVANE_CPU_CLONES void BlendRow(BYTE* dst, const BYTE* src, int pixels, BYTE constantAlpha,
+                                bool perPixelAlpha) {
     int i = 0;
     for (; i + kGroup <= pixels; i += kGroup)
         BlendGroup<kGroup>(dst + static_cast<std::size_t>(i) * 4, src + static_cast<std::size_t>(i) * 4,

@@ -6,6 +6,7 @@
 
 #include "ui/foundation/DrawManager.h"
 
+#include "platform/gdi/CpuClones.h"
 #include "platform/kernel/Library.h"
 #include "ui/foundation/DibArea.h"
 #include "ui/foundation/GlobalData.h"
@@ -83,14 +84,6 @@ struct Lighten {
     }
 };
 
-// The whole-pixel passes, built once for processors with 256-bit integer vectors and once for
-// any other; the loader picks the one this processor runs.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define ORVANE_PIXEL_KERNEL __attribute__((target_clones("avx2", "default")))
-#else
-#define ORVANE_PIXEL_KERNEL
-#endif
-
 // Blocks of eight with a fixed count, which the compiler vectorises without a cost estimate; the
 // rest one by one.
 template <typename Op> [[gnu::always_inline]] inline void InBlocks(std::uint32_t* row, int width, Op op) {
@@ -102,15 +95,15 @@ template <typename Op> [[gnu::always_inline]] inline void InBlocks(std::uint32_t
         row[x] = op(row[x]);
 }
 
-ORVANE_PIXEL_KERNEL void RowTowardHighlight(std::uint32_t* row, int width, std::uint32_t key,
-                                            std::uint32_t hr, std::uint32_t hg, std::uint32_t hb) {
+ORVANE_CPU_CLONES void RowTowardHighlight(std::uint32_t* row, int width, std::uint32_t key, std::uint32_t hr,
+                                          std::uint32_t hg, std::uint32_t hb) {
     InBlocks(row, width, [=](std::uint32_t v) {
         return Keep(v, key, DivideBy3(((v >> 16) & 0xFF) * 2 + hr), DivideBy3(((v >> 8) & 0xFF) * 2 + hg),
                     DivideBy3((v & 0xFF) * 2 + hb));
     });
 }
 
-ORVANE_PIXEL_KERNEL void RowLighten(std::uint32_t* row, int width, std::uint32_t key, Lighten lighten) {
+ORVANE_CPU_CLONES void RowLighten(std::uint32_t* row, int width, std::uint32_t key, Lighten lighten) {
     InBlocks(row, width, [=](std::uint32_t v) {
         return Keep(v, key, lighten((v >> 16) & 0xFF), lighten((v >> 8) & 0xFF), lighten(v & 0xFF));
     });
@@ -123,8 +116,8 @@ inline std::uint32_t HalfwayFromGrey(std::uint32_t grey, std::uint32_t h) {
     return (grey + h + (grey > h ? 1u : 0u)) >> 1;
 }
 
-ORVANE_PIXEL_KERNEL void RowGreyTowardHighlight(std::uint32_t* row, int width, std::uint32_t key,
-                                                std::uint32_t hr, std::uint32_t hg, std::uint32_t hb) {
+ORVANE_CPU_CLONES void RowGreyTowardHighlight(std::uint32_t* row, int width, std::uint32_t key,
+                                              std::uint32_t hr, std::uint32_t hg, std::uint32_t hb) {
     InBlocks(row, width, [=](std::uint32_t v) {
         const std::uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
         const std::uint32_t grey = (std::max(r, std::max(g, b)) + std::min(r, std::min(g, b))) >> 1;
