@@ -99,6 +99,9 @@ public:
     // False when the desktop has no notification area: nothing is shown then.
     virtual bool ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) = 0;
     virtual void RemoveTrayIcon(HWND owner, UINT id) = 0;
+    // Where text typed into the top-level window goes now: the caret's rectangle in window
+    // coordinates, so that an input method can show what it composes beside it.
+    virtual void TextInputAt(HWND hwnd, const RECT& caret) = 0;
 };
 
 // The display in use; the headless one unless another was installed.

@@ -36,6 +36,8 @@ public:
     // A tray in memory: every icon is shown, and tests read and click them.
     bool ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) override;
     void RemoveTrayIcon(HWND owner, UINT id) override;
+    // A screen in memory has no input method to show anything beside the caret.
+    void TextInputAt(HWND, const RECT&) override {}
 
     // The composed screen, the size of the virtual screen.
     std::unique_ptr<gdi::Surface> Compose() const;

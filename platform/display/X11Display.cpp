@@ -226,6 +226,7 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     // Held keys then repeat as presses alone, the way key messages repeat.
     XkbSetDetectableAutoRepeat(state->display, True, nullptr);
     state->sink = &sink;
+    state->keyboard = std::make_unique<X11Keyboard>(state->display, sink);
     const State* flushing = state.get();
     state->clipboard =
         std::make_unique<X11Clipboard>(state->display, state->root, [flushing] { flushing->Flush(); });
@@ -244,12 +245,14 @@ X11Display::~X11Display() {
     m_state->clipboard.reset();
     m_state->tray.reset();
     for (auto& [hwnd, window] : m_state->windows) {
+        m_state->keyboard->WindowDestroyed(window.id);
         XFreeGC(m_state->display, window.gc);
         XDestroyWindow(m_state->display, window.id);
     }
     if (m_state->overlayGc != nullptr) {
         XFreeGC(m_state->display, m_state->overlayGc);
     }
+    m_state->keyboard.reset();
     XFreeColormap(m_state->display, m_state->colormap);
     XCloseDisplay(m_state->display);
     close(m_state->wakeRead);
@@ -269,6 +272,7 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
     const auto found = state.windows.find(hwnd);
     if (!surface) {
         if (found != state.windows.end()) {
+            state.keyboard->WindowDestroyed(found->second.id);
             XFreeGC(state.display, found->second.gc);
             XDestroyWindow(state.display, found->second.id);
             state.byId.erase(found->second.id);
@@ -293,6 +297,7 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
         Atom protocols[] = {state.wmDeleteWindow};
         XSetWMProtocols(state.display, window.id, protocols, 1);
         state.byId[window.id] = hwnd;
+        state.keyboard->WindowCreated(window.id);
     }
     window.surface = std::move(surface);
     window.width = window.surface->Width();
@@ -494,6 +499,13 @@ bool X11Display::ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) {
 
 void X11Display::RemoveTrayIcon(HWND owner, UINT id) {
     m_state->tray->Remove(owner, id);
+}
+
+void X11Display::TextInputAt(HWND hwnd, const RECT& caret) {
+    std::lock_guard lock(m_state->mutex);
+    if (const auto found = m_state->windows.find(hwnd); found != m_state->windows.end()) {
+        m_state->keyboard->TextInputAt(found->second.id, caret);
+    }
 }
 
 unsigned long X11Display::NativeWindow(HWND hwnd) const {

@@ -42,6 +42,8 @@ public:
     // In the server's system tray (X11Tray.h), when a tray runs there.
     bool ShowTrayIcon(const TrayIcon& icon, TrayClickHandler onClick) override;
     void RemoveTrayIcon(HWND owner, UINT id) override;
+    // The input method shows what it composes there (X11Keyboard.h).
+    void TextInputAt(HWND hwnd, const RECT& caret) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -1,4 +1,3 @@
-#include "platform/display/X11Keys.h"
 #include "platform/display/X11State.h"
 
 #include <poll.h>
@@ -10,17 +9,6 @@ namespace platform::display {
 namespace {
 
 constexpr int kWheelDelta = 120;
-
-std::wstring KeyText(XKeyEvent& event, KeySym& shifted) {
-    char bytes[16];
-    const int length = XLookupString(&event, bytes, sizeof bytes, &shifted, nullptr);
-    // XLookupString answers in Latin-1, whose codes are the first 256 of Unicode.
-    std::wstring text;
-    for (int i = 0; i < length; ++i) {
-        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
-    }
-    return text;
-}
 
 void DrainWakePipe(int fd) {
     char bytes[64];
@@ -45,7 +33,7 @@ public:
     explicit EventReader(X11Display::State& state) : m_state(state), m_sink(*state.sink) {}
 
     void Handle(XEvent& event) {
-        if (m_state.clipboard->Handle(event) || m_state.tray->Handle(event)) {
+        if (m_state.keyboard->Filter(event) || m_state.clipboard->Handle(event) || m_state.tray->Handle(event)) {
             return;
         }
         switch (event.type) {
@@ -54,7 +42,7 @@ public:
             break;
         case KeyPress:
         case KeyRelease:
-            Keyboard(event.xkey);
+            m_state.keyboard->Key(event.xkey);
             break;
         case MotionNotify:
             m_sink.MouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root});
@@ -97,15 +85,6 @@ private:
             if (event.count == 0) {
                 XFlush(m_state.display);
             }
-        }
-    }
-
-    void Keyboard(XKeyEvent& event) {
-        KeySym shifted = 0;
-        const std::wstring text = KeyText(event, shifted);
-        const BYTE vk = x11::VirtualKeyFromKeysym(XLookupKeysym(&event, 0));
-        if (vk != 0 || !text.empty()) {
-            m_sink.KeyEvent(vk, event.type == KeyPress, text);
         }
     }
 
@@ -187,6 +166,7 @@ private:
             return;
         }
         if (const HWND hwnd = WindowOf(event.window)) {
+            m_state.keyboard->FocusChanged(event.window, event.type == FocusIn);
             m_sink.FocusChanged(hwnd, event.type == FocusIn);
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/display/X11Clipboard.h"
 #include "platform/display/X11Display.h"
 #include "platform/display/X11Tray.h"
+#include "platform/display/X11Keyboard.h" // Xlib: after the rest
 
 #include <atomic>
 #include <cstdint>
@@ -50,6 +51,7 @@ struct X11Display::State {
     int wakeWrite = -1;
     std::atomic<bool> stopping{false};
     InputSink* sink = nullptr;
+    std::unique_ptr<X11Keyboard> keyboard; // on the event thread, but for its windows and carets
     std::unique_ptr<X11Clipboard> clipboard; // locks for itself
     std::unique_ptr<X11Tray> tray;           // locks for itself
 
