@@ -22,8 +22,19 @@ std::string DefaultHelperPath() {
     if (const char* path = std::getenv("ORVANE_SMB_HELPER"); path && *path)
         return path;
     std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "orvane-smb-helper").string();
+    return HelperPathFor(std::filesystem::read_symlink("/proc/self/exe", error).string());
+}
+
+std::string HelperPathFor(const std::string& program) {
+    constexpr const char* kHelper = "orvane-smb-helper";
+    const std::filesystem::path folder = std::filesystem::path(program).parent_path();
+    const std::filesystem::path beside = folder / kHelper;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(beside, error)) {
+        return beside.string();
+    }
+    const std::filesystem::path installed = folder.parent_path() / "libexec" / "orvane" / kHelper;
+    return std::filesystem::is_regular_file(installed, error) ? installed.string() : beside.string();
 }
 
 void InstallSmbNetwork() {

@@ -8,8 +8,11 @@
 
 namespace platform::net {
 
-// ORVANE_SMB_HELPER when set, else orvane-smb-helper beside the running program.
+// ORVANE_SMB_HELPER when set, else the helper of the running program (HelperPathFor).
 std::string DefaultHelperPath();
+// Where the helper of the program at this path is: beside it in a build folder, else where an
+// installation puts it, ../libexec/orvane/ from the program's folder.
+std::string HelperPathFor(const std::string& program);
 
 // Installs the SMB network with the default helper and time-outs (the program calls it at start),
 // or with options of the caller's own (tests). The server port comes from ORVANE_SMB_PORT.
