@@ -1,6 +1,7 @@
 #include "platform/gdi/FontCache.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/gdi/FontFallback.h"
 #include "platform/gdi/Objects.h"
 
 #include <fontconfig/fontconfig.h>
@@ -62,18 +63,13 @@ FcConfig* Config() {
 
 } // namespace
 
-FaceSource ResolveFace(const LOGFONTW& font) {
-    const std::wstring lower = LowerFaceName(font);
-    FaceSource source;
-    if (lower == L"marlett") {
-        source.symbol = true;
-        source.family = L"Marlett";
-        return source;
-    }
-    const char* generic = GenericFamily(lower, font.lfPitchAndFamily);
-    const std::string family = generic ? generic : text::WideToUtf8(lower);
+namespace {
 
-    std::lock_guard lock(g_configMutex);
+// The request as fontconfig matches it, substituted and with its defaults filled in; the caller
+// holds g_configMutex and owns the pattern.
+FcPattern* RequestPattern(const LOGFONTW& font, const std::wstring& lowerName) {
+    const char* generic = GenericFamily(lowerName, font.lfPitchAndFamily);
+    const std::string family = generic ? generic : text::WideToUtf8(lowerName);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, IsBold(font.lfWeight) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -81,9 +77,13 @@ FaceSource ResolveFace(const LOGFONTW& font) {
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
+FaceSource MatchFace(const LOGFONTW& font, FcPattern* pattern) {
+    FaceSource source;
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(Config(), pattern, &result);
-    FcPatternDestroy(pattern);
     if (!match)
         return source;
     FcChar8* file = nullptr;
@@ -100,6 +100,26 @@ FaceSource ResolveFace(const LOGFONTW& font) {
     source.index = index;
     source.embolden = IsBold(font.lfWeight) && weight < FC_WEIGHT_DEMIBOLD;
     source.oblique = font.lfItalic && slant == FC_SLANT_ROMAN;
+    return source;
+}
+
+FaceSource SymbolSource() {
+    FaceSource source;
+    source.symbol = true;
+    source.family = L"Marlett";
+    return source;
+}
+
+} // namespace
+
+FaceSource ResolveFace(const LOGFONTW& font) {
+    const std::wstring lower = LowerFaceName(font);
+    if (lower == L"marlett")
+        return SymbolSource();
+    std::lock_guard lock(g_configMutex);
+    FcPattern* pattern = RequestPattern(font, lower);
+    FaceSource source = MatchFace(font, pattern);
+    FcPatternDestroy(pattern);
     return source;
 }
 
@@ -150,19 +170,51 @@ FontCache& FontCache::Instance() {
 }
 
 std::shared_ptr<FontFace> FontCache::Get(const LOGFONTW& font) {
-    Key key{font.lfHeight, IsBold(font.lfWeight), font.lfItalic != 0, LowerFaceName(font),
-            font.lfPitchAndFamily};
+    const std::wstring lower = LowerFaceName(font);
+    Key key{font.lfHeight, IsBold(font.lfWeight), font.lfItalic != 0, lower, font.lfPitchAndFamily};
     std::lock_guard lock(m_mutex);
     auto it = m_faces.find(key);
     if (it != m_faces.end())
         return it->second;
-    const FaceSource source = ResolveFace(font);
-    if (source.file.empty() && !source.symbol)
-        return nullptr;
-    std::shared_ptr<FontFace> face = FontFace::Open(source, font.lfHeight);
+    std::shared_ptr<FontFace> face;
+    if (lower == L"marlett") {
+        face = FontFace::Open(SymbolSource(), font.lfHeight);
+    } else {
+        std::unique_lock config(g_configMutex);
+        FcPattern* pattern = RequestPattern(font, lower);
+        const FaceSource source = MatchFace(font, pattern);
+        config.unlock();
+        if (!source.file.empty())
+            face = FontFace::Open(source, font.lfHeight);
+        if (face)
+            face->SetFallback(
+                std::make_unique<FontFallback>(pattern, IsBold(font.lfWeight), font.lfItalic != 0));
+        else
+            FcPatternDestroy(pattern);
+    }
     if (face)
         m_faces.emplace(std::move(key), face);
     return face;
+}
+
+FontFace* FontCache::FallbackFace(FontFallback& fallback, char32_t ch, int ppem) {
+    std::optional<FaceSource> source;
+    {
+        std::lock_guard config(g_configMutex);
+        source = fallback.Find(Config(), ch);
+    }
+    if (!source)
+        return nullptr;
+    FallbackKey key{source->file, source->index, ppem, source->embolden, source->oblique};
+    std::lock_guard lock(m_mutex);
+    auto it = m_fallbacks.find(key);
+    if (it != m_fallbacks.end())
+        return it->second.get();
+    std::unique_ptr<FontFace> face = FontFace::Open(*source, -ppem);
+    FontFace* result = face.get();
+    if (face)
+        m_fallbacks.emplace(std::move(key), std::move(face));
+    return result;
 }
 
 } // namespace platform::gdi

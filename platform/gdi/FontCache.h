@@ -14,6 +14,8 @@
 
 namespace platform::gdi {
 
+class FontFallback;
+
 class FontCache {
 public:
     static FontCache& Instance();
@@ -22,12 +24,20 @@ public:
     // strike-out are drawing-time matters and share the face of the plain request.
     std::shared_ptr<FontFace> Get(const LOGFONTW& font);
 
+    // The face at `ppem` that draws a character a requested face lacks, found through that face's
+    // fall-back list; null when no installed face has the character. Faces of the fall-back are
+    // kept apart from requested ones and never fall back themselves, so that a face's lock is only
+    // ever taken after a requested face's, never before.
+    FontFace* FallbackFace(FontFallback& fallback, char32_t ch, int ppem);
+
 private:
     FontCache() = default;
     using Key = std::tuple<long, bool, bool, std::wstring, int>;
+    using FallbackKey = std::tuple<std::string, int, int, bool, bool>;
 
     std::mutex m_mutex;
     std::map<Key, std::shared_ptr<FontFace>> m_faces;
+    std::map<FallbackKey, std::unique_ptr<FontFace>> m_fallbacks;
 };
 
 // Which installed face serves a request: the classic face names map to the generic families

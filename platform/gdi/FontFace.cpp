@@ -1,11 +1,16 @@
 #include "platform/gdi/FontFace.h"
 
+#include "platform/gdi/FontCache.h"
+#include "platform/gdi/FontFallback.h"
 #include "platform/gdi/Marlett.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
+
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +21,10 @@ namespace {
 
 // The request for lfHeight 0.
 constexpr int kDefaultPpem = 12;
+
+// Light hinting only moves outlines vertically and is the same on every run, so measurements
+// repeat exactly while glyphs stay crisp at small sizes; shaping measures with the same flags.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
 
 // FreeType's library object may only be used by one thread at a time while faces are opened or
 // closed; the faces themselves are guarded by their own mutex.
@@ -37,7 +46,10 @@ int Scale(long units, int ppem, int unitsPerEm) {
 
 struct FontFace::FtFace {
     FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr; // made on the first shaping, it reads `face`
     ~FtFace() {
+        if (shaper)
+            hb_font_destroy(shaper);
         std::lock_guard lock(g_libraryMutex);
         FT_Done_Face(face);
     }
@@ -113,14 +125,10 @@ std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) 
     return result;
 }
 
-Glyph FontFace::Render(char32_t ch) {
-    if (m_symbol)
-        return RenderSymbol(ch, m_metrics.ppem);
+Glyph FontFace::Render(std::uint32_t index) {
     Glyph glyph;
     FT_Face face = m_ft->face;
-    // Light hinting only moves outlines vertically and is the same on every run, so measurements
-    // repeat exactly while glyphs stay crisp at small sizes.
-    if (FT_Load_Char(face, ch, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Load_Glyph(face, index, kLoadFlags) != 0)
         return glyph;
     FT_GlyphSlot slot = face->glyph;
     if (m_embolden)
@@ -149,7 +157,13 @@ Glyph FontFace::Render(char32_t ch) {
 const Glyph* FontFace::GlyphLocked(char32_t ch) {
     if (const Glyph* found = m_cache.Find(ch))
         return found;
-    return m_cache.Insert(ch, Render(ch));
+    if (m_symbol)
+        return m_cache.Insert(ch, RenderSymbol(ch, m_metrics.ppem));
+    const FT_UInt index = FT_Get_Char_Index(m_ft->face, ch);
+    Glyph glyph = Render(index);
+    // Control characters are in no face; looking for them elsewhere would find nothing.
+    glyph.missing = index == 0 && ch >= 0x20;
+    return m_cache.Insert(ch, std::move(glyph));
 }
 
 void FontFace::Glyphs(std::wstring_view text, std::vector<const Glyph*>& out) {
@@ -160,9 +174,62 @@ void FontFace::Glyphs(std::wstring_view text, std::vector<const Glyph*>& out) {
         out.push_back(GlyphLocked(static_cast<char32_t>(ch)));
 }
 
-int FontFace::Advance(wchar_t ch) {
+void FontFace::GlyphsByIndex(const std::uint32_t* indices, std::size_t count,
+                             std::vector<const Glyph*>& out) {
+    out.clear();
+    out.reserve(count);
     std::lock_guard lock(m_mutex);
-    return GlyphLocked(static_cast<char32_t>(ch))->advance;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Glyph* found = m_indexCache.Find(indices[i]);
+        out.push_back(found ? found : m_indexCache.Insert(indices[i], Render(indices[i])));
+    }
+}
+
+const Glyph* FontFace::GlyphOf(char32_t ch) {
+    std::lock_guard lock(m_mutex);
+    return GlyphLocked(ch);
+}
+
+int FontFace::Advance(wchar_t ch) {
+    return GlyphOf(static_cast<char32_t>(ch))->advance;
+}
+
+bool FontFace::Has(char32_t ch) {
+    if (m_symbol)
+        return true;
+    std::lock_guard lock(m_mutex);
+    return FT_Get_Char_Index(m_ft->face, ch) != 0;
+}
+
+void FontFace::Shape(hb_buffer_t* buffer) {
+    std::lock_guard lock(m_mutex);
+    if (!m_ft->shaper) {
+        m_ft->shaper = hb_ft_font_create(m_ft->face, nullptr);
+        hb_ft_font_set_load_flags(m_ft->shaper, kLoadFlags);
+    }
+    hb_shape(m_ft->shaper, buffer, nullptr, 0);
+}
+
+void FontFace::SetFallback(std::unique_ptr<FontFallback> fallback) {
+    std::lock_guard lock(m_mutex);
+    m_fallback = std::move(fallback);
+}
+
+FontFace* FontFace::Fallback(char32_t ch) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_fallback)
+            return nullptr;
+        auto it = m_fallbackFaces.find(ch);
+        if (it != m_fallbackFaces.end())
+            return it->second;
+    }
+    // Looked up without this face's lock: the search takes the cache's and fontconfig's, and
+    // the fall-back list is only read after it is set.
+    FontFace* found = FontCache::Instance().FallbackFace(*m_fallback, ch, m_metrics.ppem);
+    std::lock_guard lock(m_mutex);
+    m_fallbackFaces.emplace(ch, found);
+    return found;
 }
 
 } // namespace platform::gdi

@@ -4,13 +4,20 @@
 
 #include "platform/gdi/GlyphCache.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+struct hb_buffer_t;
+struct hb_font_t;
+
 namespace platform::gdi {
+
+class FontFallback;
 
 // What fontconfig found for a request.
 struct FaceSource {
@@ -47,19 +54,36 @@ public:
     const std::wstring& Family() const { return m_family; }
     bool IsSymbol() const { return m_symbol; }
 
-    // The glyphs of the text in order; the pointers stay valid for the face's life.
+    // The glyphs of the text in order, one a character; the pointers stay valid for the face's
+    // life. A glyph marked missing stands for a character the face lacks.
     void Glyphs(std::wstring_view text, std::vector<const Glyph*>& out);
+    // The glyphs of glyph indices that shaping chose in this face.
+    void GlyphsByIndex(const std::uint32_t* indices, std::size_t count, std::vector<const Glyph*>& out);
+    const Glyph* GlyphOf(char32_t ch);
     int Advance(wchar_t ch);
+    bool Has(char32_t ch);
+
+    // Shapes the buffer's text in this face, with the same hinting its glyphs are drawn with.
+    void Shape(hb_buffer_t* buffer);
+
+    // Where the characters this face lacks are looked for; a face without one falls back nowhere.
+    void SetFallback(std::unique_ptr<FontFallback> fallback);
+    // The installed face at this face's size that has a character this face lacks, remembered
+    // per character; null when no installed face has it.
+    FontFace* Fallback(char32_t ch);
 
 private:
     struct FtFace;
     FontFace();
     const Glyph* GlyphLocked(char32_t ch);
-    Glyph Render(char32_t ch);
+    Glyph Render(std::uint32_t index);
 
     std::mutex m_mutex;
     std::unique_ptr<FtFace> m_ft;
-    GlyphCache m_cache;
+    GlyphCache m_cache;      // by character
+    GlyphCache m_indexCache; // by glyph index, for shaped text
+    std::unique_ptr<FontFallback> m_fallback;
+    std::unordered_map<char32_t, FontFace*> m_fallbackFaces;
     FaceMetrics m_metrics;
     std::wstring m_family;
     bool m_symbol = false;

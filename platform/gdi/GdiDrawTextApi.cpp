@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::wstring_view kEllipsis = L"...";
 constexpr int kTabChars = 8;
+constexpr UINT kEllipses = DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS;
 
 struct Line {
     std::wstring text;
@@ -27,35 +28,60 @@ struct Line {
 // Measures and lays out lines, expanding tabs to stops of eight average characters.
 class Measure {
 public:
-    Measure(FontFace& face, bool expandTabs)
-        : m_face(face), m_tabStop(expandTabs ? kTabChars * std::max(1, face.Metrics().aveCharWidth) : 0) {}
-
-    void Layout(std::wstring_view text, TextRun& run) const {
-        m_face.Glyphs(text, run.glyphs);
-        run.pens.resize(run.glyphs.size());
-        int pen = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            run.pens[i] = pen;
-            if (text[i] == L'\t') {
-                run.glyphs[i] = &m_blank;
-                pen = m_tabStop > 0 ? ClampCoord((pen / m_tabStop + 1LL) * m_tabStop) : pen;
-            } else {
-                pen = ClampCoord(static_cast<long long>(pen) + run.glyphs[i]->advance);
-            }
-        }
-        run.width = pen;
+    Measure(FontFace& face, UINT format) : m_face(face) {
+        m_options.rtlReading = format & DT_RTLREADING;
+        m_options.tabs = true;
+        m_options.tabStop = format & DT_EXPANDTABS ? kTabChars * std::max(1, face.Metrics().aveCharWidth) : 0;
     }
+
+    void Layout(std::wstring_view text, TextRun& run) const { LayoutText(m_face, text, m_options, run); }
     int Width(std::wstring_view text) const {
         thread_local TextRun run;
         Layout(text, run);
         return run.width;
     }
+    // Where the text may be cut: never inside a shaped cluster or a surrogate pair.
+    std::vector<std::size_t> Cuts(std::wstring_view text) const {
+        thread_local TextRun run;
+        Layout(text, run);
+        return ClusterBoundaries(run, text.size());
+    }
 
 private:
     FontFace& m_face;
-    int m_tabStop;
-    Glyph m_blank;
+    LayoutOptions m_options;
 };
+
+bool IsIdeograph(wchar_t ch) {
+    return (ch >= 0x2E80 && ch <= 0x9FFF) || (ch >= 0xF900 && ch <= 0xFAFF) ||
+           (ch >= 0xFF00 && ch <= 0xFFEF) || (ch >= 0x20000 && ch <= 0x3FFFF) ||
+           (ch >= 0xD840 && ch <= 0xD8BF);
+}
+
+// Characters that belong to the one before them: the second half of a surrogate pair, the joiner,
+// combining marks and variation selectors.
+bool ContinuesCharacter(wchar_t ch) {
+    return (ch >= 0xDC00 && ch <= 0xDFFF) || ch == 0x200D || (ch >= 0x0300 && ch <= 0x036F) ||
+           (ch >= 0x1AB0 && ch <= 0x1AFF) || (ch >= 0x1DC0 && ch <= 0x1DFF) ||
+           (ch >= 0x20D0 && ch <= 0x20FF) || (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xFE20 && ch <= 0xFE2F);
+}
+
+// Where the word that starts at `from` ends: at the next space, or, where ideographs are broken
+// between, before and after each one, since such text has no spaces to break at.
+std::size_t WordEnd(std::wstring_view t, std::size_t from, bool breakIdeographs) {
+    std::size_t i = from;
+    while (i < t.size() && t[i] != L' ') {
+        const bool ideograph = breakIdeographs && IsIdeograph(t[i]);
+        if (ideograph && i > from)
+            break;
+        ++i;
+        while (i < t.size() && ContinuesCharacter(t[i]))
+            ++i;
+        if (ideograph)
+            break;
+    }
+    return i;
+}
 
 // Removes the '&' prefixes: "&&" stands for '&', "&x" underlines x.
 Line StripPrefixes(std::wstring_view text) {
@@ -92,21 +118,22 @@ std::vector<std::wstring_view> Paragraphs(std::wstring_view text, bool single) {
     return out;
 }
 
-// Greedy breaking at spaces; a word wider than the whole line stands alone and overflows.
-void WrapInto(const Line& paragraph, const Measure& measure, int width, std::vector<Line>& lines) {
+// Greedy breaking at spaces (and between ideographs); a word wider than the whole line stands
+// alone and overflows.
+void WrapInto(const Line& paragraph, const Measure& measure, int width, UINT format,
+              std::vector<Line>& lines) {
     const std::wstring& t = paragraph.text;
+    const bool breakIdeographs = !(format & DT_NOFULLWIDTHCHARBREAK);
     std::size_t start = 0;
     do {
         std::size_t end = start, lastFit = std::wstring::npos;
         while (end < t.size()) {
-            std::size_t wordEnd = t.find(L' ', end);
-            if (wordEnd == std::wstring::npos)
-                wordEnd = t.size();
+            const std::size_t wordEnd = WordEnd(t, end, breakIdeographs);
             if (measure.Width(std::wstring_view(t).substr(start, wordEnd - start)) > width &&
                 lastFit != std::wstring::npos)
                 break;
             lastFit = wordEnd;
-            end = wordEnd < t.size() ? wordEnd + 1 : wordEnd;
+            end = wordEnd < t.size() && t[wordEnd] == L' ' ? wordEnd + 1 : wordEnd;
         }
         const std::size_t stop = lastFit == std::wstring::npos ? t.size() : lastFit;
         Line line{t.substr(start, stop - start), -1};
@@ -119,25 +146,28 @@ void WrapInto(const Line& paragraph, const Measure& measure, int width, std::vec
     } while (start < t.size());
 }
 
-// The longest start of `head` that, followed by the ellipsis and `tail`, fits the width. Widths
-// grow with every character kept, so a binary search finds it in a few measurements even for a
-// path thousands of characters long.
-std::wstring ShortenHead(std::wstring_view head, std::wstring_view tail, const Measure& measure, int width) {
+// The longest start of `head`, cut at one of `cuts` (ascending, from 0), that followed by the
+// ellipsis and `tail` fits the width; the start as cut, or nothing when even the shortest is too
+// wide. Widths grow with every cluster kept, so a binary search finds it in a few measurements
+// even for a path thousands of characters long.
+std::wstring ShortenHead(std::wstring_view head, std::wstring_view tail, const std::vector<std::size_t>& cuts,
+                         const Measure& measure, int width, bool* fitted) {
     auto candidate = [&](std::size_t n) {
         std::wstring s(head.substr(0, n));
         s += kEllipsis;
         s += tail;
         return s;
     };
-    std::size_t fits = 0, tooWide = head.size() + 1;
+    std::size_t fits = 0, tooWide = cuts.size();
     while (tooWide - fits > 1) {
         const std::size_t middle = fits + (tooWide - fits) / 2;
-        if (measure.Width(candidate(middle)) <= width)
+        if (measure.Width(candidate(cuts[middle])) <= width)
             fits = middle;
         else
             tooWide = middle;
     }
-    return candidate(fits);
+    *fitted = fits > 0;
+    return candidate(cuts[fits]);
 }
 
 void Ellipsize(Line& line, const Measure& measure, int width, UINT format) {
@@ -150,7 +180,21 @@ void Ellipsize(Line& line, const Measure& measure, int width, UINT format) {
         if (slash != std::wstring_view::npos)
             split = slash;
     }
-    line.text = ShortenHead(text.substr(0, split), text.substr(split), measure, width);
+    std::vector<std::size_t> cuts = measure.Cuts(text);
+    std::erase_if(cuts, [&](std::size_t cut) { return cut > split; });
+    std::wstring shortened;
+    bool fitted = false;
+    if (format & DT_WORD_ELLIPSIS) {
+        // Whole words first: a cut where a word ends, the spaces before it dropped.
+        std::vector<std::size_t> wordEnds{0};
+        for (std::size_t cut : cuts)
+            if (cut > 0 && text[cut - 1] != L' ' && (cut == text.size() || text[cut] == L' '))
+                wordEnds.push_back(cut);
+        shortened = ShortenHead(text.substr(0, split), text.substr(split), wordEnds, measure, width, &fitted);
+    }
+    if (!fitted)
+        shortened = ShortenHead(text.substr(0, split), text.substr(split), cuts, measure, width, &fitted);
+    line.text = std::move(shortened);
     if (line.mnemonic >= static_cast<int>(line.text.size()) - static_cast<int>(kEllipsis.size()))
         line.mnemonic = -1;
 }
@@ -174,7 +218,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
                    ClampCoord(rect->bottom)};
     const int width = box.right - box.left;
     const bool single = format & DT_SINGLELINE;
-    const Measure measure(*face, format & DT_EXPANDTABS);
+    const Measure measure(*face, format);
 
     std::vector<Line> lines;
     for (std::wstring_view paragraph : Paragraphs(all, single)) {
@@ -182,17 +226,17 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
         if (single)
             std::erase_if(line.text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
         if ((format & DT_WORDBREAK) && !single)
-            WrapInto(line, measure, width, lines);
+            WrapInto(line, measure, width, format, lines);
         else
             lines.push_back(std::move(line));
     }
-    if (!(format & DT_CALCRECT) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)))
+    if (!(format & DT_CALCRECT) && (format & kEllipses))
         for (Line& line : lines)
             Ellipsize(line, measure, width, format);
 
     // The caller's buffer has room for the ellipsis, as the flag's contract demands.
-    if ((format & DT_MODIFYSTRING) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) && text &&
-        lines.size() == 1 && !(format & DT_CALCRECT)) {
+    if ((format & DT_MODIFYSTRING) && (format & kEllipses) && text && lines.size() == 1 &&
+        !(format & DT_CALCRECT)) {
         auto* buffer = const_cast<wchar_t*>(text);
         std::wmemcpy(buffer, lines[0].text.data(), lines[0].text.size());
         if (count < 0 || lines[0].text.size() < static_cast<std::size_t>(count) + 4)
@@ -232,11 +276,9 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
         const Pt origin{cell.left, cell.top};
         PaintText(*target, font, run, origin, paint);
         if (line.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
-            const auto i = static_cast<std::size_t>(line.mnemonic);
+            const auto [left, right] = ClusterExtent(run, static_cast<std::size_t>(line.mnemonic));
             const int y = origin.y + m.ascent + m.underlineOffset;
-            FillClipped(*target,
-                        {origin.x + run.pens[i], y, origin.x + run.pens[i] + run.glyphs[i]->advance,
-                         y + m.underlineThickness},
+            FillClipped(*target, {origin.x + left, y, origin.x + right, y + m.underlineThickness},
                         target->state().textColor, paint.clipTo);
         }
         top += lineHeight;

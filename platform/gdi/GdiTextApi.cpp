@@ -107,8 +107,11 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     if (box && (options & ETO_OPAQUE))
         FillClipped(*target, *box, state.bkColor);
 
+    LayoutOptions layout;
+    layout.dx = dx;
+    layout.rtlReading = (options & ETO_RTLREADING) || (state.textAlign & TA_RTLREADING);
     thread_local TextRun run;
-    LayoutText(*face, std::wstring_view(text ? text : L"", count), dx, run);
+    LayoutText(*face, std::wstring_view(text ? text : L"", count), layout, run);
     PaintOptions paint;
     paint.align = state.textAlign;
     paint.opaque = state.bkMode == OPAQUE;
@@ -130,6 +133,37 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size) {
     if (!face || !size || count < 0 || (count > 0 && !text))
         return FALSE;
     size->cx = TextWidth(*face, std::wstring_view(text ? text : L"", static_cast<std::size_t>(count)));
+    size->cy = face->Metrics().Height();
+    return TRUE;
+}
+
+BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size) {
+    FontFace* face = FaceOf(dc);
+    if (!face || !size || count < 0 || (count > 0 && !text))
+        return FALSE;
+    const std::wstring_view line(text ? text : L"", static_cast<std::size_t>(count));
+    thread_local TextRun run;
+    LayoutText(*face, line, {}, run);
+    // Each cluster's advance, at its first character; the extent of a character is that of every
+    // cluster up to and including its own, so a cut by these extents never splits a cluster.
+    thread_local std::vector<long long> advances;
+    advances.assign(line.size() + 1, 0);
+    for (const PlacedGlyph& g : run.glyphs)
+        advances[static_cast<std::size_t>(g.cluster)] += g.advance;
+    const std::vector<std::size_t> boundaries = ClusterBoundaries(run, line.size());
+    long long extent = 0;
+    int fitting = 0;
+    for (std::size_t b = 0; b + 1 < boundaries.size(); ++b) {
+        extent += advances[boundaries[b]];
+        const int clamped = ClampCoord(extent);
+        if (fit && clamped <= maxExtent && fitting == static_cast<int>(boundaries[b]))
+            fitting = static_cast<int>(boundaries[b + 1]);
+        if (dx)
+            std::fill(dx + boundaries[b], dx + boundaries[b + 1], clamped);
+    }
+    if (fit)
+        *fit = fitting;
+    size->cx = run.width;
     size->cy = face->Metrics().Height();
     return TRUE;
 }
@@ -175,8 +209,10 @@ BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, INT* widths) {
     FontFace* face = FaceOf(dc);
     if (!face || !widths || last < first || last > 0x10FFFF)
         return FALSE;
-    for (UINT ch = first; ch <= last; ++ch)
-        widths[ch - first] = face->Advance(static_cast<wchar_t>(ch));
+    for (UINT ch = first; ch <= last; ++ch) {
+        const auto one = static_cast<wchar_t>(ch);
+        widths[ch - first] = TextWidth(*face, std::wstring_view(&one, 1));
+    }
     return TRUE;
 }
 

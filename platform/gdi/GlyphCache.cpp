@@ -2,15 +2,15 @@
 
 namespace platform::gdi {
 
-const Glyph* GlyphCache::Find(char32_t ch) const {
-    if (ch < kDirect)
-        return m_direct[ch].get();
-    auto it = m_others.find(ch);
+const Glyph* GlyphCache::Find(char32_t key) const {
+    if (key < kDirect)
+        return m_direct[key].get();
+    auto it = m_others.find(key);
     return it == m_others.end() ? nullptr : it->second.get();
 }
 
-const Glyph* GlyphCache::Insert(char32_t ch, Glyph glyph) {
-    auto& slot = ch < kDirect ? m_direct[ch] : m_others[ch];
+const Glyph* GlyphCache::Insert(char32_t key, Glyph glyph) {
+    auto& slot = key < kDirect ? m_direct[key] : m_others[key];
     slot = std::make_unique<Glyph>(std::move(glyph));
     return slot.get();
 }

@@ -20,14 +20,18 @@ struct Glyph {
     int left = 0, top = 0;
     int width = 0, rows = 0;
     int advance = 0;
+    // The face has no glyph for the character and this is its "missing" shape: another installed
+    // face may have the real one.
+    bool missing = false;
     std::vector<BYTE> coverage; // rows * width grey levels, 255 = fully covered
 };
 
+// Glyphs by a number: a character, or a glyph index of the face where shaping chose the glyph.
 class GlyphCache {
 public:
-    const Glyph* Find(char32_t ch) const;
+    const Glyph* Find(char32_t key) const;
     // Keeps the glyph and returns where it lives; the address stays valid while the cache lives.
-    const Glyph* Insert(char32_t ch, Glyph glyph);
+    const Glyph* Insert(char32_t key, Glyph glyph);
 
 private:
     static constexpr std::size_t kDirect = 256;

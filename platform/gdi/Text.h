@@ -27,6 +27,10 @@ inline BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
 }
 
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size);
+// With `fit`, how many characters fit in `maxExtent`; with `dx`, for each character the extent of
+// the text up to and including it. Both count whole clusters: the characters of one shaped
+// cluster (a letter and its marks, a surrogate pair) share their extent and fit or not together.
+BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size);
 BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, INT* widths);
 BOOL GetCharWidthW(HDC dc, UINT first, UINT last, INT* widths);
@@ -36,6 +40,10 @@ int GetTextFaceW(HDC dc, int count, LPWSTR faceName);
 int GetTextCharsetInfo(HDC dc, LPFONTSIGNATURE signature, DWORD flags);
 inline BOOL GetTextExtentPoint32(HDC dc, LPCWSTR text, int count, LPSIZE size) {
     return GetTextExtentPoint32W(dc, text, count, size);
+}
+inline BOOL GetTextExtentExPoint(HDC dc, LPCWSTR text, int count, int maxExtent, INT* fit, INT* dx,
+                                 LPSIZE size) {
+    return GetTextExtentExPointW(dc, text, count, maxExtent, fit, dx, size);
 }
 inline BOOL GetTextMetrics(HDC dc, LPTEXTMETRICW metrics) {
     return GetTextMetricsW(dc, metrics);

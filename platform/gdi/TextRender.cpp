@@ -2,8 +2,10 @@
 
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Handles.h"
+#include "platform/gdi/TextShaper.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace platform::gdi {
@@ -122,21 +124,67 @@ void PaintGlyph(Surface& s, const std::vector<Box>& clip, const Ink& ink, const 
 
 } // namespace
 
-void LayoutText(FontFace& face, std::wstring_view text, const INT* dx, TextRun& run) {
-    face.Glyphs(text, run.glyphs);
-    run.pens.resize(run.glyphs.size());
+PlacedGlyph TabGlyph(int pen, int tabStop, int cluster) {
+    static const Glyph blank;
+    const int stop = tabStop > 0 ? ClampCoord((pen / tabStop + 1LL) * tabStop) : pen;
+    return {&blank, pen, 0, stop - pen, cluster};
+}
+
+void LayoutText(FontFace& face, std::wstring_view text, const LayoutOptions& options, TextRun& run) {
+    if (!face.IsSymbol() && (options.rtlReading || NeedsShaping(text))) {
+        ShapeText(face, text, options, run);
+        return;
+    }
+    thread_local std::vector<const Glyph*> glyphs;
+    face.Glyphs(text, glyphs);
+    run.glyphs.resize(glyphs.size());
     int pen = 0;
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        run.pens[i] = pen;
-        pen = ClampCoord(static_cast<long long>(pen) + (dx ? dx[i] : run.glyphs[i]->advance));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph* glyph = glyphs[i];
+        if (glyph->missing)
+            if (FontFace* other = face.Fallback(static_cast<char32_t>(text[i])))
+                glyph = other->GlyphOf(static_cast<char32_t>(text[i]));
+        const int cluster = static_cast<int>(i);
+        run.glyphs[i] =
+            options.tabs && text[i] == L'\t'
+                ? TabGlyph(pen, options.tabStop, cluster)
+                : PlacedGlyph{glyph, pen, 0, options.dx ? options.dx[i] : glyph->advance, cluster};
+        pen = ClampCoord(static_cast<long long>(pen) + run.glyphs[i].advance);
     }
     run.width = pen;
 }
 
-int TextWidth(FontFace& face, std::wstring_view text) {
+int TextWidth(FontFace& face, std::wstring_view text, const LayoutOptions& options) {
     thread_local TextRun run;
-    LayoutText(face, text, nullptr, run);
+    LayoutText(face, text, options, run);
     return run.width;
+}
+
+std::vector<std::size_t> ClusterBoundaries(const TextRun& run, std::size_t length) {
+    std::vector<std::size_t> boundaries;
+    boundaries.reserve(run.glyphs.size() + 1);
+    for (const PlacedGlyph& g : run.glyphs)
+        boundaries.push_back(static_cast<std::size_t>(g.cluster));
+    boundaries.push_back(length);
+    std::sort(boundaries.begin(), boundaries.end());
+    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+    if (boundaries.front() != 0)
+        boundaries.insert(boundaries.begin(), 0);
+    return boundaries;
+}
+
+std::pair<int, int> ClusterExtent(const TextRun& run, std::size_t index) {
+    int cluster = -1;
+    for (const PlacedGlyph& g : run.glyphs)
+        if (static_cast<std::size_t>(g.cluster) <= index)
+            cluster = std::max(cluster, g.cluster);
+    int left = INT_MAX, right = INT_MIN;
+    for (const PlacedGlyph& g : run.glyphs)
+        if (g.cluster == cluster) {
+            left = std::min(left, g.x);
+            right = std::max(right, g.x + g.advance);
+        }
+    return left <= right ? std::pair{left, right} : std::pair{0, 0};
 }
 
 const FontObject& CurrentFont(const DeviceContext& dc) {
@@ -181,11 +229,11 @@ void PaintText(DeviceContext& dc, const FontObject& font, const TextRun& run, Pt
 
     const COLORREF color = state.textColor;
     const Ink ink{s.Format(), color, GetBValue(color), GetGValue(color), GetRValue(color)};
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        const Glyph& g = *run.glyphs[i];
+    for (const PlacedGlyph& placed : run.glyphs) {
+        const Glyph& g = *placed.glyph;
         if (g.coverage.empty())
             continue;
-        const int left = start + run.pens[i] + g.left, top = baseline - g.top;
+        const int left = start + placed.x + g.left, top = baseline - placed.rise - g.top;
         PaintGlyph(s, clip, ink, g, {left, top, left + g.width, top + g.rows}, d, origin);
     }
     if (font.font.lfUnderline) {

@@ -5,20 +5,50 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FontFace.h"
 
+#include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::gdi {
 
+struct PlacedGlyph {
+    const Glyph* glyph = nullptr;
+    int x = 0;       // where its pen stands, from the left end of the run
+    int rise = 0;    // how far above the baseline shaping put it (marks over letters)
+    int advance = 0; // the room it takes along the line
+    int cluster = 0; // the text index of the first character of the cluster it belongs to
+};
+
+// A line laid out: glyphs from left to right as they are drawn, whatever the reading order.
 struct TextRun {
-    std::vector<const Glyph*> glyphs;
-    std::vector<int> pens; // where each glyph's pen stands, from the start of the run
+    std::vector<PlacedGlyph> glyphs;
     int width = 0;
 };
 
-// With `dx`, the caller's advances replace the font's, as ExtTextOut takes them.
-void LayoutText(FontFace& face, std::wstring_view text, const INT* dx, TextRun& run);
-int TextWidth(FontFace& face, std::wstring_view text);
+struct LayoutOptions {
+    const INT* dx = nullptr; // the caller's advances, one a character, replace the font's
+    bool rtlReading = false; // the line reads right to left whatever its first letter says
+    bool tabs = false;       // a tab moves to the next stop instead of drawing a glyph
+    int tabStop = 0;         // the distance between stops; 0 gives a tab no width
+};
+
+// Characters the face lacks come from another installed face that has them. Text that needs
+// neither shaping nor reordering takes each character's glyph and advance as it is; the rest is
+// split into runs of one direction, script and face, each shaped, and the runs put in visual
+// order.
+void LayoutText(FontFace& face, std::wstring_view text, const LayoutOptions& options, TextRun& run);
+int TextWidth(FontFace& face, std::wstring_view text, const LayoutOptions& options = {});
+
+// A tab laid out as a stop: no ink, and the advance from the pen to the next stop.
+PlacedGlyph TabGlyph(int pen, int tabStop, int cluster);
+
+// The text indices where the line may be cut without splitting a shaped cluster or a surrogate
+// pair, ascending, from 0 to `length`.
+std::vector<std::size_t> ClusterBoundaries(const TextRun& run, std::size_t length);
+// The left and right ends of the cluster that holds the character at `index`; {0, 0} when no
+// glyph stands for it.
+std::pair<int, int> ClusterExtent(const TextRun& run, std::size_t index);
 
 struct PaintOptions {
     UINT align = 0;              // TA_ flags
