@@ -2,8 +2,10 @@
 
 #include "platform/base/TextCodec.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace platform::display {
 namespace {
@@ -78,6 +80,26 @@ std::string FileUriList(const std::vector<std::wstring>& files) {
         list += FileUri(file) + "\r\n";
     }
     return list;
+}
+
+std::string CopiedFilesList(const std::vector<std::wstring>& files) {
+    std::string list = "copy";
+    for (const std::wstring& file : files) {
+        list += "\n" + FileUri(file);
+    }
+    return list;
+}
+
+std::vector<std::wstring> FilesFromCopiedFiles(const std::string& list) {
+    const std::size_t firstEnd = std::min(list.find('\n'), list.size());
+    std::string_view action(list.data(), firstEnd);
+    if (!action.empty() && action.back() == '\r') {
+        action.remove_suffix(1);
+    }
+    if (action != "copy" && action != "cut") {
+        return {};
+    }
+    return FilesFromUriList(list.substr(firstEnd));
 }
 
 std::vector<std::wstring> FilesFromUriList(const std::string& uris) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
+#include <poll.h>
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
@@ -14,6 +14,15 @@ namespace platform::display {
 namespace {
 
 constexpr auto kPatience = std::chrono::seconds(1);
+// How long a clipboard manager may take to save the offer when the program goes.
+constexpr auto kHandOverPatience = std::chrono::seconds(2);
+
+// Data beyond what one request carries would need the incremental protocol.
+bool FitsOneRequest(::Display* display, std::size_t size) {
+    const long extended = XExtendedMaxRequestSize(display);
+    const long units = extended != 0 ? extended : XMaxRequestSize(display);
+    return size + 1024 <= static_cast<std::size_t>(units) * 4;
+}
 
 } // namespace
 
@@ -25,11 +34,16 @@ X11Clipboard::X11Clipboard(::Display* display, ::Window root, std::function<void
                              CWEventMask, &attributes);
     m_clipboard = XInternAtom(display, "CLIPBOARD", False);
     m_targets = XInternAtom(display, "TARGETS", False);
+    m_multiple = XInternAtom(display, "MULTIPLE", False);
+    m_atomPair = XInternAtom(display, "ATOM_PAIR", False);
     m_utf8 = XInternAtom(display, "UTF8_STRING", False);
     m_plainUtf8 = XInternAtom(display, "text/plain;charset=utf-8", False);
     m_uriList = XInternAtom(display, "text/uri-list", False);
+    m_copiedFiles = XInternAtom(display, "x-special/gnome-copied-files", False);
     m_property = XInternAtom(display, "ORVANE_SELECTION", False);
     m_incr = XInternAtom(display, "INCR", False);
+    m_manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
+    m_saveTargets = XInternAtom(display, "SAVE_TARGETS", False);
     int errorBase = 0;
     if (XFixesQueryExtension(display, &m_fixesEvent, &errorBase)) {
         XFixesSelectSelectionInput(display, m_window, m_clipboard,
@@ -42,13 +56,21 @@ X11Clipboard::X11Clipboard(::Display* display, ::Window root, std::function<void
 }
 
 X11Clipboard::~X11Clipboard() {
+    HandOverToManager();
     XDestroyWindow(m_display, m_window);
 }
 
 void X11Clipboard::Offer(const ClipboardContent& content) {
     std::lock_guard lock(m_mutex);
-    m_offered = Offered{content.text ? text::WideToUtf8(*content.text) : std::string(),
-                        FileUriList(content.files), content.text.has_value()};
+    m_offered.clear();
+    if (content.text) {
+        const std::string text = text::WideToUtf8(*content.text);
+        m_offered.insert(m_offered.end(), {{m_utf8, text}, {m_plainUtf8, text}});
+    }
+    if (!content.files.empty()) {
+        m_offered.insert(m_offered.end(), {{m_uriList, FileUriList(content.files)},
+                                           {m_copiedFiles, CopiedFilesList(content.files)}});
+    }
     if (content.Empty()) {
         if (m_owner) {
             XSetSelectionOwner(m_display, m_clipboard, None, CurrentTime);
@@ -99,6 +121,12 @@ std::optional<ClipboardContent> X11Clipboard::Foreign() {
     if (offers(m_uriList)) {
         if (const auto uris = Convert(m_uriList)) {
             content.files = FilesFromUriList(*uris);
+        }
+    }
+    // File managers may offer their copied files in their own list alone.
+    if (content.files.empty() && offers(m_copiedFiles)) {
+        if (const auto copied = Convert(m_copiedFiles)) {
+            content.files = FilesFromCopiedFiles(*copied);
         }
     }
     std::lock_guard lock(m_mutex);
@@ -159,40 +187,70 @@ void X11Clipboard::Serve(const XSelectionRequestEvent& request) {
     const Atom property = request.property != None ? request.property : request.target;
     {
         std::lock_guard lock(m_mutex);
-        const bool ours = m_owner && request.selection == m_clipboard;
-        const bool text = request.target == m_utf8 || request.target == m_plainUtf8;
-        // Data beyond what one request carries would need the incremental protocol; it is refused.
-        const auto fits = [this](const std::string& data) {
-            return data.size() + 1024 <= static_cast<std::size_t>(XExtendedMaxRequestSize(m_display) != 0
-                                                                      ? XExtendedMaxRequestSize(m_display)
-                                                                      : XMaxRequestSize(m_display)) *
-                                             4;
-        };
-        if (ours && request.target == m_targets) {
-            std::vector<Atom> targets{m_targets};
-            if (m_offered.hasText) {
-                targets.insert(targets.end(), {m_utf8, m_plainUtf8});
-            }
-            if (!m_offered.uris.empty()) {
-                targets.push_back(m_uriList);
-            }
-            XChangeProperty(m_display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(targets.data()),
-                            static_cast<int>(targets.size()));
-            reply.property = property;
-        } else if (ours && ((text && m_offered.hasText) ||
-                            (request.target == m_uriList && !m_offered.uris.empty()))) {
-            const std::string& data = text ? m_offered.text : m_offered.uris;
-            if (fits(data)) {
-                XChangeProperty(m_display, request.requestor, property, request.target, 8, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(data.data()),
-                                static_cast<int>(data.size()));
-                reply.property = property;
-            }
+        bool answered = false;
+        if (m_owner && request.selection == m_clipboard) {
+            // A request for several forms at once names its pairs on a property of its own.
+            answered = request.target == m_multiple
+                           ? request.property != None && AnswerMultiple(request.requestor, property)
+                           : Answer(request.requestor, property, request.target);
         }
+        reply.property = answered ? property : None;
     }
     XSendEvent(m_display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
     m_flush();
+}
+
+bool X11Clipboard::Answer(::Window requestor, Atom property, Atom target) {
+    if (target == m_targets) {
+        std::vector<Atom> targets{m_targets};
+        for (const auto& [form, data] : m_offered) {
+            targets.push_back(form);
+        }
+        XChangeProperty(m_display, requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(targets.data()),
+                        static_cast<int>(targets.size()));
+        return true;
+    }
+    const auto found = std::find_if(m_offered.begin(), m_offered.end(),
+                                    [target](const auto& form) { return form.first == target; });
+    if (found == m_offered.end() || !FitsOneRequest(m_display, found->second.size())) {
+        return false;
+    }
+    XChangeProperty(m_display, requestor, property, target, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(found->second.data()),
+                    static_cast<int>(found->second.size()));
+    return true;
+}
+
+bool X11Clipboard::AnswerMultiple(::Window requestor, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, requestor, property, 0, 0x10000, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) != Success ||
+        data == nullptr) {
+        return false;
+    }
+    // Format 32 comes as longs in memory, which Atom is.
+    std::vector<Atom> pairs;
+    if ((type == m_atomPair || type == XA_ATOM) && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        pairs.assign(atoms, atoms + (count - count % 2));
+    }
+    XFree(data);
+    if (pairs.empty()) {
+        return false;
+    }
+    // A pair that cannot be answered has its target replaced by None, as the requestor expects.
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        if (pairs[i + 1] == None || pairs[i] == m_multiple || !Answer(requestor, pairs[i + 1], pairs[i])) {
+            pairs[i] = None;
+        }
+    }
+    XChangeProperty(m_display, requestor, property, type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(pairs.data()), static_cast<int>(pairs.size()));
+    return true;
 }
 
 void X11Clipboard::Receive(const XSelectionEvent& event) {
@@ -218,6 +276,44 @@ void X11Clipboard::Receive(const XSelectionEvent& event) {
         m_answer = std::move(answer);
         m_answered = true;
         m_received.notify_all();
+    }
+}
+
+void X11Clipboard::HandOverToManager() {
+    if (XGetSelectionOwner(m_display, m_clipboard) != m_window ||
+        XGetSelectionOwner(m_display, m_manager) == None) {
+        return;
+    }
+    std::vector<Atom> targets;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [form, data] : m_offered) {
+            targets.push_back(form);
+        }
+    }
+    // The manager converts the forms named on the property, then answers.
+    XChangeProperty(m_display, m_window, m_property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(targets.data()), static_cast<int>(targets.size()));
+    XConvertSelection(m_display, m_manager, m_saveTargets, m_property, m_window, CurrentTime);
+    XFlush(m_display);
+    const auto deadline = std::chrono::steady_clock::now() + kHandOverPatience;
+    for (;;) {
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == SelectionNotify && event.xselection.requestor == m_window &&
+                event.xselection.selection == m_manager) {
+                return;
+            }
+            Handle(event);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return;
+        }
+        pollfd wait{ConnectionNumber(m_display), POLLIN, 0};
+        poll(&wait, 1, static_cast<int>(left.count()));
     }
 }
 

@@ -390,7 +390,7 @@ TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
               std::optional<std::string>("file:///srv/share/f.mp3\r\n"));
     const auto targets = displaytest::ReadClipboard(m_probe, "TARGETS");
     ASSERT_TRUE(targets.has_value());
-    EXPECT_EQ(targets->size() / sizeof(long), 4u) << "TARGETS, two text forms and the file list";
+    EXPECT_EQ(targets->size() / sizeof(long), 5u) << "TARGETS, two text forms and two file lists";
     EXPECT_EQ(displaytest::ReadClipboard(m_probe, "image/png"), std::nullopt);
     EXPECT_EQ(GetClipboardOwner(), frame) << "the program's own content stays its own";
 }
