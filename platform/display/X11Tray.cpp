@@ -4,6 +4,7 @@
 #include "platform/display/X11State.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace platform::display {
@@ -13,8 +14,6 @@ constexpr long kRequestDock = 0;
 constexpr long kXembedMapped = 1;
 // The icon window's size until the tray gives it one; the tray sizes its icons itself.
 constexpr int kIconSide = 16;
-// A second press of the same button sooner than this is a double click, as the desktop's default.
-constexpr Time kDoubleClickMs = 500;
 
 } // namespace
 
@@ -26,9 +25,10 @@ X11Tray::X11Tray(const X11Display::State& state) : m_state(state) {
 }
 
 X11Tray::~X11Tray() {
-    for (const Shown& shown : m_shown) {
-        XFreeGC(m_state.display, shown.gc);
-        XDestroyWindow(m_state.display, shown.window);
+    // Its thread may be telling of the watcher, which takes the lock: it ends first.
+    m_notifier.reset();
+    for (Shown& shown : m_shown) {
+        Undock(shown);
     }
 }
 
@@ -39,27 +39,52 @@ X11Tray::Shown* X11Tray::Find(HWND owner, UINT id) {
 }
 
 X11Tray::Shown* X11Tray::Find(::Window window) {
-    const auto found =
-        std::find_if(m_shown.begin(), m_shown.end(), [&](const Shown& s) { return s.window == window; });
+    const auto found = std::find_if(m_shown.begin(), m_shown.end(),
+                                    [&](const Shown& s) { return s.window != 0 && s.window == window; });
     return found != m_shown.end() ? &*found : nullptr;
 }
 
 bool X11Tray::Show(const TrayIcon& icon, TrayClickHandler onClick) {
     std::lock_guard lock(m_mutex);
-    if (Shown* shown = Find(icon.owner, icon.id)) {
-        shown->icon = icon;
-        shown->onClick = std::move(onClick);
-        Name(*shown);
-        Paint(*shown);
+    Shown* shown = Find(icon.owner, icon.id);
+    if (shown == nullptr) {
+        shown = &m_shown.emplace_back();
+    }
+    shown->icon = icon;
+    shown->onClick = onClick;
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!m_notifier && bus != nullptr && *bus != '\0') {
+        m_notifier =
+            std::make_unique<StatusNotifierTray>(bus, [this](bool present) { WatcherChanged(present); });
+    }
+    if (m_notifier && m_notifier->Show(icon, std::move(onClick))) {
+        Undock(*shown);
         m_state.Flush();
+        return true;
+    }
+    if (Dock(*shown)) {
+        m_state.Flush();
+        return true;
+    }
+    // Shown nowhere, so not kept either.
+    if (m_notifier) {
+        m_notifier->Remove(icon.owner, icon.id);
+    }
+    m_shown.erase(m_shown.begin() + (shown - m_shown.data()));
+    return false;
+}
+
+bool X11Tray::Dock(Shown& shown) {
+    if (shown.window != 0) {
+        Name(shown);
+        Paint(shown);
         return true;
     }
     ::Display* display = m_state.display;
     const ::Window tray = XGetSelectionOwner(display, m_selection);
-    if (tray == 0)
+    if (tray == 0) {
         return false;
-
-    Shown shown{icon, std::move(onClick)};
+    }
     XSetWindowAttributes attributes{};
     // The tray's own background shows around and through the icon.
     attributes.background_pixmap = ParentRelative;
@@ -84,20 +109,41 @@ bool X11Tray::Show(const TrayIcon& icon, TrayClickHandler onClick) {
     request.xclient.data.l[1] = kRequestDock;
     request.xclient.data.l[2] = static_cast<long>(shown.window);
     XSendEvent(display, tray, False, NoEventMask, &request);
-    m_shown.push_back(std::move(shown));
-    m_state.Flush();
     return true;
+}
+
+// The tray lets go of a window that is destroyed.
+void X11Tray::Undock(Shown& shown) {
+    if (shown.window != 0) {
+        XFreeGC(m_state.display, shown.gc);
+        XDestroyWindow(m_state.display, shown.window);
+        shown.window = 0;
+        shown.gc = nullptr;
+    }
 }
 
 void X11Tray::Remove(HWND owner, UINT id) {
     std::lock_guard lock(m_mutex);
+    if (m_notifier) {
+        m_notifier->Remove(owner, id);
+    }
     if (Shown* shown = Find(owner, id)) {
-        XFreeGC(m_state.display, shown->gc);
-        // The tray lets go of a window that is destroyed.
-        XDestroyWindow(m_state.display, shown->window);
+        Undock(*shown);
         m_shown.erase(m_shown.begin() + (shown - m_shown.data()));
         m_state.Flush();
     }
+}
+
+void X11Tray::WatcherChanged(bool present) {
+    std::lock_guard lock(m_mutex);
+    for (Shown& shown : m_shown) {
+        if (present) {
+            Undock(shown);
+        } else if (shown.window == 0) {
+            Dock(shown);
+        }
+    }
+    m_state.Flush();
 }
 
 // Trays that show a name take the tip as the window's name.
@@ -141,16 +187,22 @@ void X11Tray::Paint(const Shown& shown) const {
 }
 
 std::optional<TrayClick> X11Tray::Click(Shown& shown, const XButtonEvent& event) const {
-    if (event.button != Button1 && event.button != Button3)
+    MouseButton button = MouseButton::Left;
+    switch (event.button) {
+    case Button1:
+        break;
+    case Button2:
+        button = MouseButton::Middle;
+        break;
+    case Button3:
+        button = MouseButton::Right;
+        break;
+    default:
         return std::nullopt;
-    TrayClick click{event.button == Button1 ? MouseButton::Left : MouseButton::Right,
-                    event.type == ButtonPress};
+    }
+    TrayClick click{button, event.type == ButtonPress};
     if (click.down) {
-        click.doubleClick =
-            shown.pressedButton == event.button && event.time - shown.pressedAt <= kDoubleClickMs;
-        // A third press starts over.
-        shown.pressedButton = click.doubleClick ? 0 : event.button;
-        shown.pressedAt = event.time;
+        click.doubleClick = shown.presses.Press(button, static_cast<std::uint32_t>(event.time));
     }
     return click;
 }

@@ -61,12 +61,13 @@ std::shared_ptr<const gdi::Surface> Picture(HICON handle) {
 }
 
 UINT MouseMessage(const display::TrayClick& click) {
-    const bool left = click.button == display::MouseButton::Left;
+    // Each button's release and double click follow its press, in the same order for all three.
+    const UINT first = click.button == display::MouseButton::Left    ? WM_LBUTTONDOWN
+                       : click.button == display::MouseButton::Right ? WM_RBUTTONDOWN
+                                                                     : WM_MBUTTONDOWN;
     if (click.doubleClick)
-        return left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
-    if (click.down)
-        return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
-    return left ? WM_LBUTTONUP : WM_RBUTTONUP;
+        return first + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+    return click.down ? first : first + (WM_LBUTTONUP - WM_LBUTTONDOWN);
 }
 
 // Lock held. Has the display show the icon as it now is.

@@ -184,6 +184,8 @@ TEST_F(NotifyIconTest, ClicksArePostedToTheWindowAsItsCallbackMessage) {
         {171, {MouseButton::Right, true, false}, WM_RBUTTONDOWN},
         {171, {MouseButton::Right, false, false}, WM_RBUTTONUP},
         {171, {MouseButton::Right, true, true}, WM_RBUTTONDBLCLK},
+        {171, {MouseButton::Middle, true, false}, WM_MBUTTONDOWN},
+        {171, {MouseButton::Middle, false, false}, WM_MBUTTONUP},
         {172, {MouseButton::Left, true, false}, 0},
     };
     for (const Case& c : cases) {
