@@ -8,10 +8,13 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
+#include "ui/controls/DlgImpl.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/PopupMenu.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -168,6 +171,59 @@ TEST_F(DialogPopupMenuTest, AltClosesThePopupMenuWithoutReachingTheDialog) {
     input::ReleaseKey(VK_MENU);
     uicontrolstest::PumpWithPreTranslation(m_dialog.GetSafeHwnd());
     EXPECT_FALSE(::IsWindow(m_hPopup));
+    EXPECT_EQ(CQXVPDlgImpl::GetActiveMenu(), nullptr);
+}
+
+// However the popup ends, the dialog forgets it: the keys and clicks that follow go through the
+// dialog's pre-translation, which must not reach the popup's deleted object.
+TEST_F(DialogPopupMenuTest, TheDialogForgetsItsPopupMenuWhateverEndsIt) {
+    struct Ending {
+        const char* what;
+        std::function<void()> end;
+    };
+    const HWND hDialog = m_dialog.GetSafeHwnd();
+    // The click waits in the queue, so the dialog's pre-translation sees it as the program's loop
+    // would let it.
+    const auto ClickQueued = [](CPoint point) {
+        platform::kernel::Clock::Advance(1000);
+        input::Click(point);
+    };
+    const auto typeKey = [hDialog](BYTE vk) {
+        return [hDialog, vk] {
+            input::TypeKey(vk);
+            uicontrolstest::PumpWithPreTranslation(hDialog);
+        };
+    };
+    const Ending endings[] = {
+        {"Alt", typeKey(VK_MENU)},
+        {"Escape", typeKey(VK_ESCAPE)},
+        {"a click outside the dialog",
+         [&] {
+             ClickQueued(ClientOnScreen(m_parent).BottomRight() - CPoint(10, 10));
+             uicontrolstest::PumpWithPreTranslation(hDialog);
+         }},
+        {"a click in the dialog beside the menu",
+         [&] {
+             ClickQueued(ClientOnScreen(m_dialog).TopLeft() + CPoint(4, 4));
+             uicontrolstest::PumpWithPreTranslation(hDialog);
+         }},
+        {"a command from the dialog's accelerator keys",
+         [&] {
+             m_dialog.PostMessage(WM_COMMAND, MAKEWPARAM(kCheck, 1), 0);
+             uicontrolstest::PumpWithPreTranslation(hDialog);
+         }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        Open();
+        ending.end();
+        EXPECT_FALSE(::IsWindow(m_hPopup));
+        EXPECT_EQ(CQXVPDlgImpl::GetActiveMenu(), nullptr);
+        input::TypeKey(VK_MENU);
+        input::TypeKey(VK_TAB);
+        ClickQueued(ClientOnScreen(m_dialog).TopLeft() + CPoint(6, 6));
+        uicontrolstest::PumpWithPreTranslation(hDialog);
+    }
 }
 
 } // namespace

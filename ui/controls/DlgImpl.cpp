@@ -10,7 +10,7 @@
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolBar.h"
 
-CQXVPPopupMenu* CQXVPDlgImpl::s_pMenuPopup = nullptr;
+HWND CQXVPDlgImpl::s_hMenuPopup = nullptr;
 HHOOK CQXVPDlgImpl::s_hookMouse = nullptr;
 
 CQXVPDlgImpl::CQXVPDlgImpl(CWnd& dlg) : m_Dlg(dlg) {}
@@ -18,13 +18,24 @@ CQXVPDlgImpl::CQXVPDlgImpl(CWnd& dlg) : m_Dlg(dlg) {}
 CQXVPDlgImpl::~CQXVPDlgImpl() = default;
 
 void CQXVPDlgImpl::SetActiveMenu(CQXVPPopupMenu* pMenu) {
-    s_pMenuPopup = pMenu;
+    s_hMenuPopup = pMenu != nullptr ? pMenu->GetSafeHwnd() : nullptr;
+    if (s_hMenuPopup == nullptr)
+        pMenu = nullptr;
     if (pMenu != nullptr && s_hookMouse == nullptr) {
         s_hookMouse = SetWindowsHookExW(WH_MOUSE, &CQXVPDlgImpl::MouseHookProc, nullptr, 0);
     } else if (pMenu == nullptr && s_hookMouse != nullptr) {
         UnhookWindowsHookEx(s_hookMouse);
         s_hookMouse = nullptr;
     }
+}
+
+CQXVPPopupMenu* CQXVPDlgImpl::GetActiveMenu() {
+    if (s_hMenuPopup == nullptr)
+        return nullptr;
+    auto* pMenu = dynamic_cast<CQXVPPopupMenu*>(CWnd::FromHandlePermanent(s_hMenuPopup));
+    if (pMenu == nullptr)
+        SetActiveMenu(nullptr);
+    return pMenu;
 }
 
 bool CQXVPDlgImpl::IsButtonPress(UINT message) {
@@ -42,34 +53,40 @@ bool CQXVPDlgImpl::IsButtonPress(UINT message) {
 }
 
 void CQXVPDlgImpl::CloseActiveMenu() {
-    // The popup forgets itself here through its own destruction; the pointer is read once.
-    if (CQXVPPopupMenu* pMenu = s_pMenuPopup; pMenu != nullptr && pMenu->GetSafeHwnd() != nullptr)
+    if (CQXVPPopupMenu* pMenu = GetActiveMenu())
         pMenu->SendMessage(WM_CLOSE);
+    // Closing destroys the popup and its object; nothing of it is kept.
+    GetActiveMenu();
 }
 
 LRESULT CQXVPDlgImpl::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
-    if (nCode == HC_ACTION && s_pMenuPopup != nullptr && IsButtonPress(static_cast<UINT>(wParam))) {
+    // The hook's own handle is read before a close may unhook it.
+    const HHOOK hHook = s_hookMouse;
+    CQXVPPopupMenu* pMenu =
+        nCode == HC_ACTION && IsButtonPress(static_cast<UINT>(wParam)) ? GetActiveMenu() : nullptr;
+    if (pMenu != nullptr) {
         const auto* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
         // A press on the menu itself or in the window the menu belongs to is the menu's and the
         // dialog's own business (PreTranslateMessage); anywhere else the menu goes.
-        CWnd* pMessageWnd = s_pMenuPopup->GetMessageWnd();
+        CWnd* pMessageWnd = pMenu->GetMessageWnd();
         const HWND hOwner = pMessageWnd != nullptr ? pMessageWnd->GetSafeHwnd() : nullptr;
         const HWND hTop = hOwner != nullptr ? ::GetAncestor(hOwner, GA_ROOT) : nullptr;
         const HWND hHit = pInfo->hwnd;
-        const bool inMenu = s_pMenuPopup->HitTest(CPoint(pInfo->pt)) != CQXVPPopupMenu::kHitOutside;
+        const bool inMenu = pMenu->HitTest(CPoint(pInfo->pt)) != CQXVPPopupMenu::kHitOutside;
         const bool inDialog = hTop != nullptr && hHit != nullptr && (hHit == hTop || ::IsChild(hTop, hHit));
         if (!inMenu && !inDialog)
             CloseActiveMenu();
     }
-    return CallNextHookEx(s_hookMouse, nCode, wParam, lParam);
+    return CallNextHookEx(hHook, nCode, wParam, lParam);
 }
 
 BOOL CQXVPDlgImpl::PreTranslateMessage(MSG* pMsg) {
-    if (s_pMenuPopup == nullptr || s_pMenuPopup->GetSafeHwnd() == nullptr)
+    CQXVPPopupMenu* pMenu = GetActiveMenu();
+    if (pMenu == nullptr)
         return FALSE;
     switch (pMsg->message) {
     case WM_KEYDOWN:
-        s_pMenuPopup->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
         return TRUE;
     case WM_SYSKEYDOWN:
         if (pMsg->wParam != VK_MENU)
@@ -86,7 +103,7 @@ BOOL CQXVPDlgImpl::PreTranslateMessage(MSG* pMsg) {
 
     CPoint ptScreen;
     ::GetCursorPos(&ptScreen);
-    if (s_pMenuPopup->HitTest(ptScreen) != CQXVPPopupMenu::kHitOutside)
+    if (pMenu->HitTest(ptScreen) != CQXVPPopupMenu::kHitOutside)
         return FALSE;
     if (pMsg->message == WM_RBUTTONUP) {
         // The release that follows the press that closed the menu: over a bar it asks for the
@@ -106,8 +123,8 @@ BOOL CQXVPDlgImpl::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != kFromAccelerator || lParam != 0)
         return FALSE;
     CQXVPToolBar::GetUsageCount().CountUse(LOWORD(wParam));
-    if (s_pMenuPopup != nullptr && s_pMenuPopup->GetSafeHwnd() != nullptr) {
-        s_pMenuPopup->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    if (CQXVPPopupMenu* pMenu = GetActiveMenu()) {
+        pMenu->SendMessage(WM_KEYDOWN, VK_ESCAPE);
         return TRUE;
     }
     return FALSE;
@@ -130,6 +147,6 @@ BOOL CQXVPDlgImpl::CaptionActive(BOOL bActive) const {
 }
 
 void CQXVPDlgImpl::OnDestroy() {
-    if (s_pMenuPopup != nullptr && s_pMenuPopup->GetMessageWnd() == &m_Dlg)
+    if (CQXVPPopupMenu* pMenu = GetActiveMenu(); pMenu != nullptr && pMenu->GetMessageWnd() == &m_Dlg)
         SetActiveMenu(nullptr);
 }

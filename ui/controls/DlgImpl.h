@@ -23,7 +23,8 @@ public:
     // Remembers the popup menu open over a framework dialog (null when it closed); a thread mouse
     // hook runs while one is set.
     static void SetActiveMenu(CQXVPPopupMenu* pMenu);
-    static CQXVPPopupMenu* GetActiveMenu() { return s_pMenuPopup; }
+    // The popup menu while its window lives; null once it went, whatever ended it.
+    static CQXVPPopupMenu* GetActiveMenu();
 
     // TRUE when the message was used up for the open popup menu.
     BOOL PreTranslateMessage(MSG* pMsg);
@@ -48,6 +49,9 @@ private:
     CWnd& m_Dlg;
     BOOL m_bIsActive = FALSE;
 
-    static CQXVPPopupMenu* s_pMenuPopup;
+    // The popup is kept by its window's handle, which is never given to another window: a popup
+    // that closed itself (Escape, its command, a click elsewhere) is then known to be gone without
+    // reading the object it deleted.
+    static HWND s_hMenuPopup;
     static HHOOK s_hookMouse;
 };
