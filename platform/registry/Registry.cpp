@@ -4,7 +4,9 @@
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/registry/DamagedStore.h"
 #include "platform/registry/HandleTable.h"
+#include "platform/registry/PendingWrites.h"
 #include "platform/registry/Store.h"
 #include "platform/registry/ValueData.h"
 
@@ -20,14 +22,17 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using platform::registry::HandleTable;
 using platform::registry::KeyId;
 using platform::registry::KeyInfo;
 using platform::registry::KeyPath;
 using platform::registry::OpenKey;
+using platform::registry::PendingWrites;
 using platform::registry::Store;
 using platform::registry::StoreError;
+using platform::registry::ValueChange;
 
 namespace {
 
@@ -40,7 +45,16 @@ struct RegistryState {
     std::unique_ptr<Store> store;
     std::filesystem::path file;
     HandleTable handles;
+    // Value changes made while another instance held the write lock, written at the next write.
+    PendingWrites pending;
+    // Settings whose change could not be kept: key changes refused for the lock, values whose key
+    // another instance deleted before they could be written.
+    std::vector<std::wstring> unsaved;
+    // Where a damaged store was moved when this one was made in its place; empty when none was.
+    std::filesystem::path movedAside;
 };
+
+enum class Access { kRead, kWrite };
 
 RegistryState& State() {
     static RegistryState state;
@@ -79,6 +93,7 @@ std::filesystem::path StoreFolder() {
 }
 
 // A store that is locked while it opens throws on, so the caller waits for it like for any lock.
+// A damaged one, or anything else in its place, is moved aside and a fresh store made.
 LONG EnsureOpen(RegistryState& state) {
     if (state.store)
         return ERROR_SUCCESS;
@@ -93,30 +108,57 @@ LONG EnsureOpen(RegistryState& state) {
         return Fail(ERROR_CANTOPEN,
                     "cannot create the registry folder " + folder.string() + ": " + error.message());
     state.file = folder / "registry.db";
-    try {
-        state.store = std::make_unique<Store>(state.file);
-    } catch (const StoreError& failure) {
-        if (failure.Locked())
-            throw;
-        return Fail(ERROR_CANTOPEN, failure.what());
+    for (bool movedAside = false;; movedAside = true) {
+        std::string damage;
+        try {
+            if (platform::registry::MayBeAStore(state.file)) {
+                state.store = std::make_unique<Store>(state.file);
+                return ERROR_SUCCESS;
+            }
+            damage = "the registry store " + state.file.string() + " is not a store";
+        } catch (const StoreError& failure) {
+            if (failure.Locked())
+                throw;
+            if (!failure.Damaged() || movedAside)
+                return Fail(ERROR_CANTOPEN, failure.what());
+            damage = failure.what();
+        }
+        std::string moveError;
+        state.movedAside = platform::registry::MoveDamagedStoreAside(state.file, moveError);
+        if (state.movedAside.empty())
+            return Fail(ERROR_CANTOPEN, damage + ", and " + moveError);
     }
-    return ERROR_SUCCESS;
 }
 
 LONG StoreFailed(const RegistryState& state, const StoreError& failure) {
     if (failure.Locked())
-        return Fail(ERROR_LOCK_VIOLATION,
-                    "the registry store " + state.file.string() +
-                        " stayed locked by another running instance of the program for " +
-                        std::to_string(platform::registry::kLockWaitMs) + " ms; the call changed nothing");
+        return Fail(ERROR_LOCK_VIOLATION, "the registry store " + state.file.string() +
+                                              " is locked by another running instance of the program; "
+                                              "the call changed nothing");
     return Fail(ERROR_REGISTRY_IO_FAILED,
                 "the registry store " + state.file.string() + ": " + failure.what());
 }
 
-// Runs an operation under the registry's lock. One that meets another instance's lock is tried
-// again until kLockWait has passed, with the registry's lock let go in between, so this
-// process's other threads go on reading meanwhile.
-template <typename Operation> LONG Locked(Operation&& operation) {
+// Writes the changes that wait for another instance's lock, all in one transaction; throws the
+// store's failure while the lock is still held. A change whose key went meanwhile cannot be kept.
+void WritePending(RegistryState& state) {
+    if (state.pending.Empty())
+        return;
+    std::vector<std::size_t> lost;
+    state.store->ApplyChanges(state.pending.Changes(), lost);
+    for (const std::size_t index : lost)
+        state.unsaved.push_back(state.pending.Setting(index));
+    state.pending.Clear();
+}
+
+// Runs an operation under the registry's lock. A read that meets another instance's lock fails at
+// once: WAL readers never wait for a writer, so only a lock that shuts readers out gets here, and
+// waiting for it would stall the window that reads. A write is tried again until kLockWait has
+// passed, with the registry's lock let go in between, so this process's other threads go on
+// reading meanwhile; while changes already wait in the queue the other instance is known to be
+// busy, and a write does not wait at all. A write still locked out is handed to lockedOut.
+template <typename Operation, typename LockedOut>
+LONG Locked(Access access, Operation&& operation, LockedOut&& lockedOut) {
     RegistryState& state = State();
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 20)) {
@@ -125,8 +167,11 @@ template <typename Operation> LONG Locked(Operation&& operation) {
             try {
                 return operation(state);
             } catch (const StoreError& failure) {
-                if (!failure.Locked() || std::chrono::steady_clock::now() >= deadline)
+                if (!failure.Locked())
                     return StoreFailed(state, failure);
+                if (access == Access::kRead || !state.pending.Empty() ||
+                    std::chrono::steady_clock::now() >= deadline)
+                    return lockedOut(state, failure);
             } catch (const std::bad_alloc&) {
                 return ERROR_OUTOFMEMORY;
             }
@@ -135,12 +180,31 @@ template <typename Operation> LONG Locked(Operation&& operation) {
     }
 }
 
-template <typename Operation> LONG WithStore(Operation&& operation) {
-    return Locked([&](RegistryState& state) {
+template <typename Operation> LONG Locked(Access access, Operation&& operation) {
+    return Locked(
+        access, std::forward<Operation>(operation),
+        [](const RegistryState& state, const StoreError& failure) { return StoreFailed(state, failure); });
+}
+
+template <typename Operation> LONG WithStore(Access access, Operation&& operation) {
+    return Locked(access, [&](RegistryState& state) {
         if (const LONG opened = EnsureOpen(state); opened != ERROR_SUCCESS)
             return opened;
         return operation(*state.store, state.handles);
     });
+}
+
+// The setting a key and value name make, for telling the user: the key's path below its root.
+std::wstring SettingName(RegistryState& state, KeyId key, std::wstring_view name) {
+    std::wstring path;
+    try {
+        path = state.store->KeyPathOf(key);
+    } catch (const StoreError&) {
+        // Shut out of reading too: the value's name alone says something.
+    }
+    if (path.empty())
+        return std::wstring(name);
+    return name.empty() ? path : path + L"\\" + std::wstring(name);
 }
 
 LONG Resolve(const Store& store, const HandleTable& handles, HKEY hKey, REGSAM needed, KeyId& key) {
@@ -161,13 +225,57 @@ LONG Resolve(const Store& store, const HandleTable& handles, HKEY hKey, REGSAM n
 }
 
 // Runs an operation on the key a handle names, once the handle is known to allow it.
-template <typename Operation> LONG WithKey(HKEY hKey, REGSAM needed, Operation&& operation) {
-    return WithStore([&](Store& store, HandleTable& handles) {
+template <typename Operation> LONG WithKey(Access access, HKEY hKey, REGSAM needed, Operation&& operation) {
+    return WithStore(access, [&](Store& store, HandleTable& handles) {
         KeyId key = 0;
         if (const LONG resolved = Resolve(store, handles, hKey, needed, key); resolved != ERROR_SUCCESS)
             return resolved;
         return operation(store, key);
     });
+}
+
+// Sets or removes a value. Queued changes go first, so changes keep their order; when another
+// instance keeps the store locked, the change joins the queue instead of failing, and this
+// process reads it back from there until it is written.
+LONG ChangeValue(HKEY hKey, ValueChange change) {
+    return Locked(
+        Access::kWrite,
+        [&](RegistryState& state) {
+            if (const LONG opened = EnsureOpen(state); opened != ERROR_SUCCESS)
+                return opened;
+            if (const LONG resolved = Resolve(*state.store, state.handles, hKey, KEY_SET_VALUE, change.key);
+                resolved != ERROR_SUCCESS)
+                return resolved;
+            WritePending(state);
+            return change.remove ? state.store->DeleteValue(change.key, change.name)
+                                 : state.store->SetValue(change.key, change.name, change.type, change.data);
+        },
+        [&](RegistryState& state, const StoreError&) {
+            std::wstring setting = SettingName(state, change.key, change.name);
+            state.pending.Add(std::move(change), std::move(setting));
+            return ERROR_SUCCESS;
+        });
+}
+
+// A change of keys is not queued: a key made later would not be there for the values written into
+// it meanwhile. Refused for the lock, what it would have held is told as not saved.
+template <typename Operation>
+LONG ChangeKeys(HKEY hKey, REGSAM needed, LPCWSTR lpSubKey, Operation&& operation) {
+    KeyId from = 0;
+    return Locked(
+        Access::kWrite,
+        [&](RegistryState& state) {
+            if (const LONG opened = EnsureOpen(state); opened != ERROR_SUCCESS)
+                return opened;
+            if (const LONG resolved = Resolve(*state.store, state.handles, hKey, needed, from);
+                resolved != ERROR_SUCCESS)
+                return resolved;
+            return operation(state, from);
+        },
+        [&](RegistryState& state, const StoreError& failure) {
+            state.unsaved.push_back(SettingName(state, from, lpSubKey ? lpSubKey : L""));
+            return StoreFailed(state, failure);
+        });
 }
 
 // A single trailing backslash is accepted the way the interface accepts it; a leading one or an
@@ -228,7 +336,7 @@ LONG RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD /*ulOptions*/, REGSAM samD
     KeyPath path;
     if (const LONG parsed = ParsePath(lpSubKey, path); parsed != ERROR_SUCCESS)
         return parsed;
-    return WithStore([&](Store& store, HandleTable& handles) {
+    return WithStore(Access::kRead, [&](Store& store, HandleTable& handles) {
         KeyId from = 0;
         KeyId key = 0;
         LONG result = Resolve(store, handles, hKey, 0, from);
@@ -249,15 +357,12 @@ LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LPWSTR /*lpCla
     KeyPath path;
     if (const LONG parsed = ParsePath(lpSubKey, path); parsed != ERROR_SUCCESS)
         return parsed;
-    return WithStore([&](Store& store, HandleTable& handles) {
-        KeyId from = 0;
+    return ChangeKeys(hKey, KEY_CREATE_SUB_KEY, lpSubKey, [&](RegistryState& state, KeyId from) {
         KeyId key = 0;
         bool created = false;
-        LONG result = Resolve(store, handles, hKey, KEY_CREATE_SUB_KEY, from);
-        if (result == ERROR_SUCCESS)
-            result = store.CreatePath(from, path, key, created);
+        const LONG result = state.store->CreatePath(from, path, key, created);
         if (result == ERROR_SUCCESS) {
-            *phkResult = handles.Add({key, samDesired});
+            *phkResult = state.handles.Add({key, samDesired});
             SetIf(lpdwDisposition, created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY);
         }
         return result;
@@ -267,14 +372,14 @@ LONG RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LPWSTR /*lpCla
 LONG RegCloseKey(HKEY hKey) {
     if (hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE)
         return ERROR_SUCCESS;
-    return Locked([&](RegistryState& state) {
+    return Locked(Access::kRead, [&](RegistryState& state) {
         return state.handles.Remove(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
     });
 }
 
 LONG RegFlushKey(HKEY hKey) {
     // Every change is committed when it is made; there is nothing left to write.
-    return WithKey(hKey, 0, [](Store&, KeyId) { return ERROR_SUCCESS; });
+    return WithKey(Access::kRead, hKey, 0, [](Store&, KeyId) { return ERROR_SUCCESS; });
 }
 
 LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) {
@@ -283,18 +388,18 @@ LONG RegDeleteKeyW(HKEY hKey, LPCWSTR lpSubKey) {
     KeyPath path;
     if (const LONG parsed = ParsePath(lpSubKey, path); parsed != ERROR_SUCCESS)
         return parsed;
-    return WithKey(hKey, KEY_CREATE_SUB_KEY,
-                   [&](Store& store, KeyId key) { return store.DeleteKey(key, path); });
+    return ChangeKeys(hKey, KEY_CREATE_SUB_KEY, lpSubKey, [&](RegistryState& state, KeyId from) {
+        WritePending(state);
+        return state.store->DeleteKey(from, path);
+    });
 }
 
 LONG RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD /*Reserved*/, DWORD dwType, const BYTE* lpData,
                     DWORD cbData) {
     if (!lpData && cbData != 0)
         return ERROR_NOACCESS;
-    const std::vector<BYTE> stored = platform::registry::ToStoredForm(dwType, lpData, cbData);
-    return WithKey(hKey, KEY_SET_VALUE, [&](Store& store, KeyId key) {
-        return store.SetValue(key, ValueName(lpValueName), dwType, stored);
-    });
+    return ChangeValue(hKey, ValueChange{0, std::wstring(ValueName(lpValueName)), false, dwType,
+                                         platform::registry::ToStoredForm(dwType, lpData, cbData)});
 }
 
 LONG RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData,
@@ -311,8 +416,7 @@ LONG RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD lpReserved, LPDWOR
 }
 
 LONG RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
-    return WithKey(hKey, KEY_SET_VALUE,
-                   [&](Store& store, KeyId key) { return store.DeleteValue(key, ValueName(lpValueName)); });
+    return ChangeValue(hKey, ValueChange{0, std::wstring(ValueName(lpValueName)), true, REG_NONE, {}});
 }
 
 LONG RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, LPDWORD lpReserved,
@@ -321,7 +425,7 @@ LONG RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName, L
         return ERROR_INVALID_PARAMETER;
     std::wstring name;
     std::int64_t lastWrite = 0;
-    const LONG result = WithKey(hKey, KEY_ENUMERATE_SUB_KEYS, [&](Store& store, KeyId key) {
+    const LONG result = WithKey(Access::kRead, hKey, KEY_ENUMERATE_SUB_KEYS, [&](Store& store, KeyId key) {
         return store.SubKeyAt(key, dwIndex, name, lastWrite);
     });
     if (result != ERROR_SUCCESS)
@@ -338,7 +442,7 @@ LONG RegEnumValueW(HKEY hKey, DWORD dwIndex, LPWSTR lpValueName, LPDWORD lpcchVa
     if (!lpValueName || !lpcchValueName || lpReserved || (lpData && !lpcbData))
         return ERROR_INVALID_PARAMETER;
     platform::registry::ValueRecord value;
-    const LONG result = WithKey(hKey, KEY_QUERY_VALUE,
+    const LONG result = WithKey(Access::kRead, hKey, KEY_QUERY_VALUE,
                                 [&](Store& store, KeyId key) { return store.ValueAt(key, dwIndex, value); });
     if (result != ERROR_SUCCESS)
         return result;
@@ -356,8 +460,8 @@ LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD lpR
     if (lpReserved)
         return ERROR_INVALID_PARAMETER;
     KeyInfo info;
-    const LONG result =
-        WithKey(hKey, KEY_QUERY_VALUE, [&](Store& store, KeyId key) { return store.Info(key, info); });
+    const LONG result = WithKey(Access::kRead, hKey, KEY_QUERY_VALUE,
+                                [&](Store& store, KeyId key) { return store.Info(key, info); });
     if (result != ERROR_SUCCESS)
         return result;
     ClearClass(lpClass, lpcchClass);
@@ -375,7 +479,17 @@ LONG RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD lpR
 namespace platform::registry {
 
 void ReopenStore() {
-    Locked([](RegistryState& state) {
+    Locked(Access::kRead, [](RegistryState& state) {
+        // Another store is taken: what waited for this one's lock cannot be written into it.
+        if (state.store) {
+            try {
+                WritePending(state);
+            } catch (const StoreError&) {
+            }
+        }
+        state.pending.Clear();
+        state.unsaved.clear();
+        state.movedAside.clear();
         state.handles.Clear();
         state.store.reset();
         return ERROR_SUCCESS;
@@ -387,9 +501,55 @@ std::wstring StoreFailureText() {
 }
 
 LONG StoredValue(HKEY hKey, LPCWSTR lpValueName, DWORD& type, std::vector<BYTE>& bytes) {
-    return WithKey(hKey, KEY_QUERY_VALUE, [&](Store& store, KeyId key) {
-        return store.GetValue(key, ValueName(lpValueName), type, bytes);
+    return Locked(Access::kRead, [&](RegistryState& state) {
+        if (const LONG opened = EnsureOpen(state); opened != ERROR_SUCCESS)
+            return opened;
+        KeyId key = 0;
+        if (const LONG resolved = Resolve(*state.store, state.handles, hKey, KEY_QUERY_VALUE, key);
+            resolved != ERROR_SUCCESS)
+            return resolved;
+        // This process's own change that waits for the lock is what it reads back.
+        if (const ValueChange* queued = state.pending.Find(key, ValueName(lpValueName))) {
+            if (queued->remove)
+                return static_cast<LONG>(ERROR_FILE_NOT_FOUND);
+            type = queued->type;
+            bytes = queued->data;
+            return static_cast<LONG>(ERROR_SUCCESS);
+        }
+        return state.store->GetValue(key, ValueName(lpValueName), type, bytes);
     });
+}
+
+std::vector<std::wstring> FinishPendingWrites(DWORD waitMs) {
+    RegistryState& state = State();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 20)) {
+        {
+            std::lock_guard lock(state.mutex);
+            bool waitAgain = false;
+            try {
+                if (state.store)
+                    WritePending(state);
+            } catch (const StoreError& failure) {
+                waitAgain = failure.Locked() && std::chrono::steady_clock::now() < deadline;
+            } catch (const std::bad_alloc&) {
+            }
+            if (!waitAgain) {
+                std::vector<std::wstring> unsaved = std::exchange(state.unsaved, {});
+                for (std::size_t i = 0; i < state.pending.Changes().size(); ++i)
+                    unsaved.push_back(state.pending.Setting(i));
+                state.pending.Clear();
+                return unsaved;
+            }
+        }
+        Sleep(pause);
+    }
+}
+
+std::filesystem::path TakeMovedAsideStore() {
+    RegistryState& state = State();
+    std::lock_guard lock(state.mutex);
+    return std::exchange(state.movedAside, {});
 }
 
 } // namespace platform::registry

@@ -3,9 +3,17 @@
 // programming interface at its surface. Results are error codes (ERROR_SUCCESS on success).
 // Only a failure of the store itself also sets the thread's last error and leaves a text for
 // StoreFailureText: it cannot be opened (ERROR_CANTOPEN), SQLite fails (ERROR_REGISTRY_IO_FAILED),
-// or another running instance keeps it locked for a write longer than kLockWaitMs
-// (ERROR_LOCK_VIOLATION; the call changed nothing). Reads never wait for another instance's write:
-// they see what it last committed.
+// or another running instance keeps it locked (ERROR_LOCK_VIOLATION; the call changed nothing).
+//
+// Another running instance: reads never wait for its write; they see what it last committed, and
+// fail at once only under a lock that shuts readers out too. A write waits for its lock at most
+// kLockWaitMs; a value set or deleted then waits in a queue instead, is read back from there by
+// this process, and is written before the next write or by FinishPendingWrites, so no write ever
+// waits again while the queue holds something. Listing a key's values shows the store only. Keys
+// are not created or deleted through the queue: such a change fails, and is told as not saved.
+//
+// A damaged store (not a store, pages that do not hold together, a folder in its place) is moved
+// aside, never deleted, and a fresh one made; TakeMovedAsideStore says where it went.
 //
 // Text in memory is wchar_t (32 bits here); the stored form of every string value is UTF-16LE.
 // Sizes passed to and returned by the functions are always in the caller's units, so a string
@@ -14,6 +22,7 @@
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,8 +94,17 @@ namespace platform::registry {
 constexpr int kLockWaitMs = 200;
 
 // Closes the store and invalidates every open handle; the next call opens the store again,
-// reading ORVANE_REGISTRY_DIR afresh. Tests use it to switch to a store of their own.
+// reading ORVANE_REGISTRY_DIR afresh. Tests use it to switch to a store of their own. Changes that
+// still cannot be written are dropped with the store they were meant for.
 void ReopenStore();
+
+// At the program's end: writes the queued changes, trying for up to waitMs while another instance
+// keeps the lock, and answers the settings that could not be kept since the store was opened (the
+// path of each key below HKEY_CURRENT_USER, with the value's name). Each is answered once.
+std::vector<std::wstring> FinishPendingWrites(DWORD waitMs);
+
+// Where the damaged store that the open found went, once; empty when there was none.
+std::filesystem::path TakeMovedAsideStore();
 
 // What the last failure of the store on this thread was, naming the store's file.
 std::wstring StoreFailureText();

@@ -17,8 +17,10 @@ std::string Describe(sqlite3* db, std::string_view what) {
 
 } // namespace
 
-StoreError::StoreError(sqlite3* db, std::string_view what)
-    : std::runtime_error(Describe(db, what)), m_locked(db && (sqlite3_errcode(db) & 0xFF) == SQLITE_BUSY) {}
+StoreError::StoreError(sqlite3* db, std::string_view what, bool damaged)
+    : std::runtime_error(Describe(db, what)), m_locked(db && (sqlite3_errcode(db) & 0xFF) == SQLITE_BUSY),
+      m_damaged(damaged || (db && ((sqlite3_errcode(db) & 0xFF) == SQLITE_CORRUPT ||
+                                   (sqlite3_errcode(db) & 0xFF) == SQLITE_NOTADB))) {}
 
 Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
     if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt,

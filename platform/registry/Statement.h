@@ -16,14 +16,18 @@ namespace platform::registry {
 // Thrown inside the store only; the registry functions turn it into an error code.
 class StoreError : public std::runtime_error {
 public:
-    StoreError(sqlite3* db, std::string_view what);
+    // The failure SQLite last reported on db; damaged marks a file found damaged another way.
+    StoreError(sqlite3* db, std::string_view what, bool damaged = false);
 
     // Another connection, usually another running instance, holds the lock the failed statement
     // needed; nothing was changed, so the call may be tried again once the lock is free.
     bool Locked() const { return m_locked; }
+    // The file is not a store, or its pages do not hold together: nothing in it can be trusted.
+    bool Damaged() const { return m_damaged; }
 
 private:
     bool m_locked = false;
+    bool m_damaged = false;
 };
 
 class Statement {

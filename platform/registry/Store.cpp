@@ -41,6 +41,7 @@ constexpr std::string_view kDeleteKey = "DELETE FROM keys WHERE id = ?1";
 constexpr std::string_view kDeleteKeyValues = "DELETE FROM vals WHERE key = ?1";
 constexpr std::string_view kTouch = "UPDATE keys SET written = ?2 WHERE id = ?1";
 constexpr std::string_view kParentOf = "SELECT parent FROM keys WHERE id = ?1";
+constexpr std::string_view kParentAndName = "SELECT parent, name FROM keys WHERE id = ?1";
 constexpr std::string_view kSetValue =
     "INSERT INTO vals(key, name, folded, type, data, written) VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
     "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data, written = "
@@ -127,6 +128,12 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     // Left inside its result, the statement would hold a read open across what follows.
     journal.Reset();
     Statement(db, "PRAGMA synchronous=NORMAL").Run();
+    // A file cut short or overwritten can open and still fail later reads one by one; its pages are
+    // checked once here instead (a few milliseconds for a store of settings).
+    Statement check(db, "PRAGMA quick_check(1)");
+    if (const std::string verdict = check.Step() ? check.ColumnText(0) : std::string(); verdict != "ok")
+        throw StoreError(nullptr, "the registry store " + file.string() + " is damaged: " + verdict, true);
+    check.Reset();
 
     // A store in use is read without the write lock, so the program starts while another
     // instance is in the middle of a write; only a new or older store is laid out under it.
@@ -253,14 +260,60 @@ LONG Store::DeleteKey(KeyId from, const KeyPath& path) {
     return transaction.Commit(ERROR_SUCCESS);
 }
 
+void Store::UpsertValue(KeyId key, std::wstring_view name, DWORD type, std::span<const BYTE> data) {
+    StatementUse upsert(Sql(kSetValue));
+    upsert->Bind(1, key).Bind(2, Utf8(name)).Bind(3, Folded(name)).Bind(4, type).BindBlob(5, data);
+    upsert->Bind(6, Now()).Run();
+}
+
+LONG Store::RemoveValue(KeyId key, std::wstring_view name) {
+    StatementUse remove(Sql(kDeleteValue));
+    remove->Bind(1, key).Bind(2, Folded(name)).Run();
+    if (sqlite3_changes(m_db.get()) == 0)
+        return ERROR_FILE_NOT_FOUND;
+    Touch(key);
+    return ERROR_SUCCESS;
+}
+
 LONG Store::SetValue(KeyId key, std::wstring_view name, DWORD type, std::span<const BYTE> data) {
     Transaction transaction(*this);
     if (!KeyExists(key))
         return ERROR_KEY_DELETED;
-    StatementUse upsert(Sql(kSetValue));
-    upsert->Bind(1, key).Bind(2, Utf8(name)).Bind(3, Folded(name)).Bind(4, type).BindBlob(5, data);
-    upsert->Bind(6, Now()).Run();
+    UpsertValue(key, name, type, data);
     return transaction.Commit(ERROR_SUCCESS);
+}
+
+void Store::ApplyChanges(std::span<const ValueChange> changes, std::vector<std::size_t>& lost) {
+    lost.clear();
+    Transaction transaction(*this);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const ValueChange& change = changes[i];
+        if (!KeyExists(change.key))
+            lost.push_back(i);
+        else if (change.remove)
+            RemoveValue(change.key, change.name);
+        else
+            UpsertValue(change.key, change.name, change.type, change.data);
+    }
+    transaction.Commit(ERROR_SUCCESS);
+}
+
+std::wstring Store::KeyPathOf(KeyId key) {
+    std::wstring path;
+    StatementUse query(Sql(kParentAndName));
+    // Bounded by the number of keys, in case a damaged file made a loop of parents.
+    for (int depth = 0; depth < 512; ++depth) {
+        if (!query->Bind(1, key).Step())
+            return std::wstring();
+        const KeyId parent = query->ColumnInt(0);
+        if (parent == 0)
+            return path;
+        const std::wstring name = text::Utf8ToWide(query->ColumnText(1));
+        path = path.empty() ? name : name + L"\\" + path;
+        key = parent;
+        query->Reset();
+    }
+    return path;
 }
 
 LONG Store::GetValue(KeyId key, std::wstring_view name, DWORD& type, std::vector<BYTE>& data) {
@@ -277,11 +330,8 @@ LONG Store::DeleteValue(KeyId key, std::wstring_view name) {
     Transaction transaction(*this);
     if (!KeyExists(key))
         return ERROR_KEY_DELETED;
-    StatementUse remove(Sql(kDeleteValue));
-    remove->Bind(1, key).Bind(2, Folded(name)).Run();
-    if (sqlite3_changes(m_db.get()) == 0)
-        return ERROR_FILE_NOT_FOUND;
-    Touch(key);
+    if (const LONG removed = RemoveValue(key, name); removed != ERROR_SUCCESS)
+        return removed;
     return transaction.Commit(ERROR_SUCCESS);
 }
 

@@ -39,9 +39,19 @@ struct ValueRecord {
     std::vector<BYTE> data; // stored form
 };
 
+// A value set or removed, as it waits to be written.
+struct ValueChange {
+    KeyId key = 0;
+    std::wstring name;
+    bool remove = false;
+    DWORD type = 0;
+    std::vector<BYTE> data; // stored form
+};
+
 class Store {
 public:
-    // Opens the file, creating it and its tables when new; throws StoreError when it cannot.
+    // Opens the file, creating it and its tables when new; throws StoreError when it cannot, marked
+    // Damaged when the file is not a store or fails SQLite's check of its pages.
     explicit Store(const std::filesystem::path& file);
     ~Store();
     Store(const Store&) = delete;
@@ -58,6 +68,11 @@ public:
     LONG SetValue(KeyId key, std::wstring_view name, DWORD type, std::span<const BYTE> data);
     LONG GetValue(KeyId key, std::wstring_view name, DWORD& type, std::vector<BYTE>& data);
     LONG DeleteValue(KeyId key, std::wstring_view name);
+    // The changes in one transaction, in order; a change whose key is gone is left out and its index
+    // listed in lost.
+    void ApplyChanges(std::span<const ValueChange> changes, std::vector<std::size_t>& lost);
+    // The key's path below its root, its names joined by backslashes; empty for a root or a key gone.
+    std::wstring KeyPathOf(KeyId key);
 
     // Subkeys in name order without case; values in the order they were first set.
     LONG SubKeyAt(KeyId key, DWORD index, std::wstring& name, std::int64_t& lastWrite);
@@ -78,6 +93,9 @@ private:
     // False while the file lacks a root key.
     bool FindRoots();
     void Touch(KeyId key);
+    // Inside a transaction: ERROR_FILE_NOT_FOUND when there was no such value to remove.
+    void UpsertValue(KeyId key, std::wstring_view name, DWORD type, std::span<const BYTE> data);
+    LONG RemoveValue(KeyId key, std::wstring_view name);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db;
     std::map<std::string_view, std::unique_ptr<Statement>> m_statements;

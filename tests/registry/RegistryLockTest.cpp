@@ -1,12 +1,13 @@
+// Another running instance that holds the store's lock: reads go on, a write waits for it at most
+// a moment and then waits in a queue that this process reads back from and that the next write
+// empties; what the queue still holds at the end is told, and a lock that shuts readers out fails
+// reads at once instead of stalling them.
+
 #include "platform/kernel/LastError.h"
 #include "tests/registry/RegistryFixture.h"
+#include "tests/registry/StoreLockHolder.h"
 
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -21,75 +22,7 @@ using Clock = std::chrono::steady_clock;
 // Generous against a loaded machine, yet far below the seconds a stalled call used to take.
 constexpr auto kFailsWithin = std::chrono::milliseconds(900);
 
-// Another running instance in the middle of a write: a process with a connection of its own that
-// takes the write lock when told, changes the "Threads" value to 42 without committing, and keeps
-// the lock until told to commit or until it is killed. Commands and answers go over pipes, so
-// nothing waits on the clock.
-class LockHolder {
-public:
-    explicit LockHolder(const std::filesystem::path& file) {
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(toChild[1]);
-            close(fromChild[0]);
-            Serve(file, toChild[0], fromChild[1]);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        m_commands = toChild[1];
-        m_answers = fromChild[0];
-    }
-    ~LockHolder() {
-        Die();
-        close(m_commands);
-        close(m_answers);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-    bool Hold() { return Ask('h'); }
-    bool Commit() { return Ask('c'); }
-    void Die() {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    [[noreturn]] static void Serve(const std::filesystem::path& file, int commands, int answers) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            _exit(1);
-        char command = 0;
-        while (read(commands, &command, 1) == 1) {
-            const char* sql = command == 'h' ? "BEGIN IMMEDIATE; UPDATE vals SET data = x'2A000000' "
-                                               "WHERE name = 'Threads'"
-                                             : "COMMIT";
-            const char answer = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
-            if (write(answers, &answer, 1) != 1)
-                break;
-        }
-        _exit(0);
-    }
-
-    bool Ask(char command) {
-        if (m_pid <= 0 || write(m_commands, &command, 1) != 1)
-            return false;
-        pollfd answer{m_answers, POLLIN, 0};
-        char reply = 0;
-        return poll(&answer, 1, 10'000) == 1 && read(m_answers, &reply, 1) == 1 && reply == 'y';
-    }
-
-    pid_t m_pid = -1;
-    int m_commands = -1;
-    int m_answers = -1;
-};
+using LockHolder = registrytest::StoreLockHolder;
 
 enum class Ending { Commits, Dies };
 
@@ -136,7 +69,7 @@ protected:
 
 class RegistryLockCaseTest : public RegistryLockTest, public ::testing::WithParamInterface<LockCase> {};
 
-TEST_P(RegistryLockCaseTest, ReadsGoOnAndWritesFailPromptlyWhileAnotherInstanceHoldsTheLock) {
+TEST_P(RegistryLockCaseTest, ReadsGoOnAndAValueWaitsForTheLockWhileAKeyIsRefusedPromptly) {
     LockHolder holder(StoreFile());
     HKEY key = nullptr;
     if (GetParam().openedBeforeTheLock) {
@@ -160,20 +93,26 @@ TEST_P(RegistryLockCaseTest, ReadsGoOnAndWritesFailPromptlyWhileAnotherInstanceH
     EXPECT_EQ(SubKeys(software), std::vector<std::wstring>{L"Settings"});
     RegCloseKey(software);
 
-    ExpectLockedOut([&] {
-        if (GetParam().lockedOut == Write::SetsAValue)
-            return SetDword(key, L"Threads", 9);
-        HKEY created = nullptr;
-        return RegCreateKeyExW(key, L"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
-    });
+    DWORD threads = GetParam().ending == Ending::Commits ? 42u : 8u;
+    if (GetParam().lockedOut == Write::SetsAValue) {
+        const auto start = Clock::now();
+        EXPECT_EQ(SetDword(key, L"Threads", 9), ERROR_SUCCESS);
+        EXPECT_LT(Clock::now() - start, kFailsWithin);
+        EXPECT_EQ(QueryDword(key, L"Threads"), 9u) << "this process reads its own change back";
+        threads = 9; // written after the other instance's
+    } else {
+        ExpectLockedOut([&] {
+            HKEY created = nullptr;
+            return RegCreateKeyExW(key, L"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
+        });
+    }
 
     if (GetParam().ending == Ending::Commits)
         ASSERT_TRUE(holder.Commit());
     else
         holder.Die();
-    const DWORD threads = GetParam().ending == Ending::Commits ? 42u : 8u;
-    EXPECT_EQ(QueryDword(key, L"Threads"), threads);
     ASSERT_EQ(SetDword(key, L"Added", 1), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(key, L"Threads"), threads);
     RegCloseKey(Create(L"New", key));
     RegCloseKey(key);
 
@@ -203,20 +142,92 @@ TEST_F(RegistryLockTest, AnotherThreadReadsOnWhileAWriteWaitsForTheLock) {
 
     std::atomic<bool> writing = true;
     std::thread writer([&] {
-        EXPECT_EQ(SetDword(key, L"Threads", 9), ERROR_LOCK_VIOLATION);
+        EXPECT_EQ(SetDword(key, L"Threads", 9), ERROR_SUCCESS);
         writing = false;
     });
     Clock::duration slowest{};
     int reads = 0;
     while (writing) {
         const auto start = Clock::now();
-        EXPECT_EQ(QueryDword(key, L"Threads"), 8u);
+        // The committed value while the write waits, the queued one once it gave up waiting.
+        EXPECT_THAT(QueryDword(key, L"Threads"), ::testing::AnyOf(8u, 9u));
         slowest = std::max(slowest, Clock::now() - start);
         ++reads;
     }
     writer.join();
     EXPECT_GT(reads, 1);
     EXPECT_LT(slowest, std::chrono::milliseconds(platform::registry::kLockWaitMs / 2));
+    EXPECT_EQ(QueryDword(key, L"Threads"), 9u);
+    RegCloseKey(key);
+}
+
+// Closing the window writes every setting: with the other instance in the middle of a write, only
+// the first write waits for it, and the rest join the queue at once.
+TEST_F(RegistryLockTest, ManyWritesUnderTheLockWaitOnceAndAreKeptWhenTheLockGoes) {
+    constexpr int kWrites = 60;
+    LockHolder holder(StoreFile());
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(L"Software\\Settings", key), ERROR_SUCCESS);
+    ASSERT_TRUE(holder.Hold());
+    const auto start = Clock::now();
+    for (int i = 0; i < kWrites; ++i)
+        ASSERT_EQ(SetDword(key, (L"Value" + std::to_wstring(i)).c_str(), static_cast<DWORD>(i)),
+                  ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteValueW(key, L"Name"), ERROR_SUCCESS);
+    // Each waiting out the lock took kLockWaitMs: all of them, seconds.
+    EXPECT_LT(Clock::now() - start, kWrites * std::chrono::milliseconds(platform::registry::kLockWaitMs) / 4);
+    EXPECT_EQ(QueryDword(key, L"Value59"), 59u);
+    EXPECT_EQ(QueryString(key, L"Name"), L"<error 2>") << "deleted, as far as this process can tell";
+
+    ASSERT_TRUE(holder.Commit());
+    ASSERT_EQ(SetDword(key, L"Last", 1), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(platform::registry::FinishPendingWrites(0).empty());
+    platform::registry::ReopenStore();
+    ASSERT_EQ(Open(L"Software\\Settings", key, KEY_READ), ERROR_SUCCESS);
+    for (int i = 0; i < kWrites; ++i)
+        EXPECT_EQ(QueryDword(key, (L"Value" + std::to_wstring(i)).c_str()), static_cast<DWORD>(i));
+    EXPECT_EQ(QueryString(key, L"Name"), L"<error 2>");
+    EXPECT_EQ(QueryDword(key, L"Threads"), 42u) << "the other instance's change is kept beside ours";
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryLockTest, WhatCouldNotBeKeptByTheEndIsAnsweredOnce) {
+    LockHolder holder(StoreFile());
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(L"Software\\Settings", key), ERROR_SUCCESS);
+    ASSERT_TRUE(holder.Hold());
+    EXPECT_EQ(SetDword(key, L"Threads", 9), ERROR_SUCCESS);
+    EXPECT_EQ(SetDword(key, L"Threads", 10), ERROR_SUCCESS) << "the later change takes the earlier's place";
+    HKEY created = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(key, L"Toolbar", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+              ERROR_LOCK_VIOLATION);
+
+    EXPECT_EQ(platform::registry::FinishPendingWrites(50),
+              (std::vector<std::wstring>{L"Software\\Settings\\Toolbar", L"Software\\Settings\\Threads"}));
+    EXPECT_TRUE(platform::registry::FinishPendingWrites(0).empty());
+    holder.Die();
+    EXPECT_EQ(QueryDword(key, L"Threads"), 8u);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryLockTest, ReadsFailAtOnceUnderALockThatShutsReadersOut) {
+    LockHolder holder(StoreFile());
+    ASSERT_TRUE(holder.HoldShuttingOutReaders());
+    Clock::duration slowest{};
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        HKEY key = nullptr;
+        EXPECT_EQ(Open(L"Software\\Settings", key, KEY_READ), ERROR_LOCK_VIOLATION);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    EXPECT_LT(slowest, std::chrono::milliseconds(platform::registry::kLockWaitMs / 2));
+    EXPECT_THAT(platform::registry::StoreFailureText(), HasSubstr(L"locked by another running instance"));
+
+    holder.Die();
+    HKEY key = nullptr;
+    ASSERT_EQ(Open(L"Software\\Settings", key, KEY_READ), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(key, L"Threads"), 8u);
     RegCloseKey(key);
 }
 

@@ -9,10 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <thread>
-
-using ::testing::AnyOf;
 
 namespace {
 
@@ -136,26 +133,6 @@ TEST_F(RegistryTest, TwoProcessesWritingToOneStoreAtOnceBothLand) {
     RegCloseKey(key);
 }
 
-TEST_F(RegistryTest, ACorruptStoreFileGivesErrorCodesNotACrash) {
-    platform::registry::ReopenStore();
-    {
-        std::ofstream garbage(m_dir / "registry.db", std::ios::binary);
-        std::mt19937 random(42);
-        for (int i = 0; i < 8192; ++i)
-            garbage.put(static_cast<char>(random()));
-    }
-    HKEY key = nullptr;
-    DWORD size = 0;
-    const auto failed = AnyOf(ERROR_CANTOPEN, ERROR_REGISTRY_IO_FAILED);
-    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"a", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_CANTOPEN);
-    EXPECT_EQ(key, nullptr);
-    EXPECT_THAT(Open(L"a", key), failed);
-    EXPECT_THAT(SetDword(HKEY_CURRENT_USER, L"v", 1), failed);
-    EXPECT_THAT(RegQueryValueExW(HKEY_CURRENT_USER, L"v", nullptr, nullptr, nullptr, &size), failed);
-    EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
-}
-
 TEST_F(RegistryTest, AStoreLaidOutByANewerProgramIsLeftAlone) {
     RegCloseKey(Create(L"Old"));
     platform::registry::ReopenStore();
@@ -166,6 +143,8 @@ TEST_F(RegistryTest, AStoreLaidOutByANewerProgramIsLeftAlone) {
 
     HKEY key = nullptr;
     EXPECT_EQ(Open(L"Old", key), ERROR_CANTOPEN);
+    EXPECT_TRUE(platform::registry::TakeMovedAsideStore().empty()) << "not damaged: it stays where it is";
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "registry.db"));
 }
 
 TEST_F(RegistryTest, AFolderThatCannotBeCreatedGivesCantOpen) {
