@@ -12,3 +12,18 @@ DWORD GetTempPathW(DWORD nBufferLength, LPWSTR lpBuffer);
 // created empty and exclusively, trying the next number while one is taken; otherwise the name
 // of uUnique's low 16 bits is only formed. Returns the number used, or 0 with the last error.
 UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, LPWSTR lpTempFileName);
+
+namespace platform::kernel {
+
+// A file in the folder that no name leads to, open for reading and writing (close-on-exec): it is
+// gone once its descriptor closes, however the process ends. Where the folder's file system makes
+// no such file, one is made under a name of the prefix, this process's id and a random part, and
+// unlinked at once; a process killed in between leaves it for DeleteTempFilesOfEndedProcesses. The
+// descriptor, or -1 with the last error.
+int CreateUnnamedTempFile(LPCWSTR lpPathName, LPCWSTR lpPrefixString);
+
+// Deletes the files of the folder named as CreateUnnamedTempFile names them whose process no longer
+// runs; files of running processes and names of any other form stay. The number deleted.
+int DeleteTempFilesOfEndedProcesses(LPCWSTR lpPathName, LPCWSTR lpPrefixString);
+
+} // namespace platform::kernel

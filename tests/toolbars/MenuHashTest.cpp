@@ -1,6 +1,8 @@
-// The saved-menu store: a bar's layout kept for a menu handle in a temporary file of the user's
-// temporary folder, read back into another bar, and deleted with the menu. The bars here keep
-// their buttons in a stored form of their own, so the store is tested apart from the toolbar's.
+// The saved-menu store: a bar's layout kept for a menu handle in a nameless temporary file of the
+// user's temporary folder, read back into another bar, and gone with the menu or the program, even
+// a killed one; a store that starts deletes what programs no longer running left there. The bars
+// here keep their buttons in a stored form of their own, so the store is tested apart from the
+// toolbar's.
 
 #include "ui/toolbars/MenuHash.h"
 #include "platform/base/ArchiveException.h"
@@ -9,9 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -94,22 +102,20 @@ protected:
     const HMENU m_hOtherMenu = reinterpret_cast<HMENU>(0x4502);
 };
 
-TEST_F(MenuHashTest, ALayoutComesBackFromOneFileThatGoesWithTheMenu) {
+TEST_F(MenuHashTest, ALayoutComesBackAndGoesWithTheMenuWithoutANameInTheFolder) {
     CMenuHash& store = MenuHashInstance();
     StoredBar saved;
     Fill(saved, {{100, L"&Open"}, {0, L""}, {200, L"&Save"}});
     ASSERT_TRUE(store.SaveMenuBar(m_hMenu, &saved));
     EXPECT_TRUE(saved.m_bSawActive);
     EXPECT_FALSE(store.IsActive());
-    ASSERT_EQ(Files().size(), 1u);
-    EXPECT_EQ(Files()[0].rfind("QXV", 0), 0u) << Files()[0];
+    EXPECT_EQ(Files(), std::vector<std::string>{});
 
-    // Saved again, and the empty bar that keeps the earlier layout: still one file.
+    // Saved again, and the empty bar that keeps the earlier layout.
     saved.RemoveButton(1);
     ASSERT_TRUE(store.SaveMenuBar(m_hMenu, &saved));
     StoredBar empty;
     EXPECT_FALSE(store.SaveMenuBar(m_hMenu, &empty));
-    EXPECT_EQ(Files().size(), 1u);
 
     StoredBar loaded;
     Fill(loaded, {{900, L"built-in"}});
@@ -121,13 +127,65 @@ TEST_F(MenuHashTest, ALayoutComesBackFromOneFileThatGoesWithTheMenu) {
     EXPECT_EQ(loaded.GetCount(), 2);
 
     ASSERT_TRUE(store.SaveMenuBar(m_hOtherMenu, &saved));
-    EXPECT_EQ(Files().size(), 2u);
     EXPECT_TRUE(store.RemoveMenu(m_hMenu));
     EXPECT_FALSE(store.RemoveMenu(m_hMenu));
     EXPECT_FALSE(store.LoadMenuBar(m_hMenu, &loaded));
-    EXPECT_EQ(Files().size(), 1u);
+    ASSERT_TRUE(store.LoadMenuBar(m_hOtherMenu, &loaded));
+    EXPECT_EQ(loaded.GetCount(), 2);
     store.CleanUp();
-    EXPECT_TRUE(Files().empty());
+    EXPECT_FALSE(store.LoadMenuBar(m_hOtherMenu, &loaded));
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+}
+
+TEST_F(MenuHashTest, AProgramKilledWithMenusKeptLeavesNoFile) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The program keeps two menus' layouts and is killed before its clean-up.
+        StoredBar bar;
+        Fill(bar, {{100, L"&Open"}});
+        const bool saved = MenuHashInstance().SaveMenuBar(m_hMenu, &bar) &&
+                           MenuHashInstance().SaveMenuBar(m_hOtherMenu, &bar);
+        if (!saved)
+            ::_exit(1);
+        ::raise(SIGKILL);
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the program could not keep its menus: exit " << WEXITSTATUS(status);
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+}
+
+TEST_F(MenuHashTest, AStartingStoreDeletesWhatEndedProgramsLeftAndNothingElse) {
+    // A process that has ended: its id names no process now.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string endedId = std::to_string(ended);
+    const std::string ownId = std::to_string(::getpid());
+    const std::vector<std::string> kept = {
+        "QXV" + ownId + "-a1B2c3.tmp",   // this program's, which runs
+        "QXV1-a1B2c3.tmp",               // a running process's
+        "QXV1A2B.tmp",                   // a name that does not tell its process
+        "QXV" + endedId + "-a1B2c3.txt", // another program's, by its ending
+        "ABC" + endedId + "-a1B2c3.tmp", // another program's, by its prefix
+        "QXV" + endedId + "-a1B2.tmp",   // another program's, by its form
+    };
+    for (const std::string& name : kept)
+        std::ofstream(m_folder / name) << "kept";
+    std::ofstream(m_folder / ("QXV" + endedId + "-a1B2c3.tmp")) << "left";
+    fs::create_directory(m_folder / ("QXV" + endedId + "-d1R2c3.tmp"));
+
+    CMenuHash store;
+    std::vector<std::string> expected = kept;
+    expected.push_back("QXV" + endedId + "-d1R2c3.tmp");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> files = Files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, expected);
 }
 
 TEST_F(MenuHashTest, AFileThatCannotBeMadeOrReadLeavesTheBarAsItWas) {

@@ -8,45 +8,39 @@
 namespace {
 
 constexpr UINT kArchiveBuffer = 4096;
+constexpr LPCWSTR kPrefix = L"QXV";
+
+// The user's temporary folder; false when it cannot be told.
+bool TempFolder(WCHAR (&szTempPath)[MAX_PATH + 1]) {
+    const DWORD nLength = GetTempPathW(MAX_PATH, szTempPath);
+    return nLength != 0 && nLength <= MAX_PATH;
+}
 
 } // namespace
 
 class CMenuHash::StoreFile : public CFile {
 public:
-    // The new file, or null when the temporary folder takes none.
+    // The new file, or null when the temporary folder takes none. It has no name, so nothing of it
+    // stays once the store closes it or the program ends, even by being killed.
     static std::unique_ptr<StoreFile> Create() {
         WCHAR szTempPath[MAX_PATH + 1] = {};
-        const DWORD nLength = GetTempPathW(MAX_PATH, szTempPath);
-        if (nLength == 0 || nLength > MAX_PATH)
+        if (!TempFolder(szTempPath))
             return nullptr;
-        WCHAR szFileName[MAX_PATH + 1] = {};
-        if (GetTempFileNameW(szTempPath, L"QXV", 0, szFileName) == 0)
+        const int fd = platform::kernel::CreateUnnamedTempFile(szTempPath, kPrefix);
+        if (fd < 0)
             return nullptr;
         auto file = std::make_unique<StoreFile>();
-        if (!file->Open(szFileName, modeCreate | modeReadWrite | shareExclusive | typeBinary)) {
-            DeleteQuietly(szFileName);
-            return nullptr;
-        }
+        file->m_fd = fd;
         return file;
-    }
-
-    ~StoreFile() override {
-        const CString strPath = GetFilePath();
-        Abort();
-        DeleteQuietly(strPath);
-    }
-
-private:
-    static void DeleteQuietly(LPCWSTR lpszPath) {
-        try {
-            CFile::Remove(lpszPath);
-        } catch (const CException&) {
-            // Gone already, or the folder refuses: nothing of the menu depends on it.
-        }
     }
 };
 
-CMenuHash::CMenuHash() = default;
+CMenuHash::CMenuHash() {
+    // A program killed while it made a file may have left it under a name; such leftovers go here.
+    WCHAR szTempPath[MAX_PATH + 1] = {};
+    if (TempFolder(szTempPath))
+        platform::kernel::DeleteTempFilesOfEndedProcesses(szTempPath, kPrefix);
+}
 
 CMenuHash::~CMenuHash() = default;
 

@@ -2,8 +2,11 @@
 // CMenuHash: the store of saved menu layouts. For each menu handle it keeps the buttons of the bar
 // that showed that menu (the menu bar or a popup menu's bar) in a temporary file of its own, so a
 // menu opened again comes back as the user left it while the program runs. The files lie in the
-// user's temporary folder under the "QXV" prefix and are deleted as soon as they are closed: when
-// the menu is removed or saved anew, and in the framework's clean-up.
+// user's temporary folder without a name, so they go as soon as they are closed (when the menu is
+// removed or saved anew, in the framework's clean-up) or the program ends, however it ends. Where
+// the folder takes no nameless file, a file named with the "QXV" prefix and the program's process
+// id is unlinked as soon as it is made; a store that starts deletes such files of programs that no
+// longer run.
 //
 // A menu whose layout cannot be kept or read back simply keeps its built-in form: every failure is
 // a FALSE answer, never an exception.
@@ -41,7 +44,7 @@ public:
     BOOL IsActive() const { return m_bIsActive; }
 
 private:
-    // A saved-menu file: open for reading and writing by this store alone, deleted when closed.
+    // A saved-menu file: open for reading and writing by this store alone, gone when closed.
     class StoreFile;
 
     std::unordered_map<HMENU, std::unique_ptr<StoreFile>> m_StoreMap;
