@@ -1,5 +1,7 @@
 // Text speed: a window full of list labels, the way the result list redraws, on a 1920x1080
-// 32-bit surface. One iteration draws 10,000 short labels with DrawText.
+// 32-bit surface. One iteration draws 10,000 short labels with DrawText: Latin names, and names
+// in six scripts (Latin, Cyrillic, Greek, CJK from a fall-back face, Hebrew and Arabic shaped and
+// reordered).
 
 #include "platform/gdi/Text.h"
 
@@ -51,9 +53,18 @@ std::vector<std::wstring> Labels() {
     return labels;
 }
 
-void DrawTextLabels(benchmark::State& state) {
+std::vector<std::wstring> ScriptLabels() {
+    const wchar_t* words[] = {L"\u00dcn\u00efc\u00f8d\u00e9",    L"\u041c\u043e\u0441\u043a\u0432\u0430",
+                              L"\u0391\u03b8\u03ae\u03bd\u03b1", L"\u6771\u4eac",
+                              L"\u05e9\u05dc\u05d5\u05dd",       L"\u0645\u0631\u062d\u0628\u0627"};
+    std::vector<std::wstring> labels;
+    for (int i = 0; i < 64; ++i)
+        labels.push_back(std::wstring(words[i % 6]) + L" " + std::to_wstring(i * 37) + L".mp3");
+    return labels;
+}
+
+void DrawLabels(benchmark::State& state, const std::vector<std::wstring>& labels) {
     Screen screen;
-    const std::vector<std::wstring> labels = Labels();
     const UINT format = static_cast<UINT>(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < kLabels; ++i) {
@@ -65,6 +76,10 @@ void DrawTextLabels(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kLabels);
+}
+
+void DrawTextLabels(benchmark::State& state) {
+    DrawLabels(state, Labels());
 }
 BENCHMARK(DrawTextLabels)
     ->Arg(DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX)
@@ -85,6 +100,14 @@ void TextOutLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
 BENCHMARK(TextOutLabels)->Unit(benchmark::kMillisecond);
+
+void DrawScriptLabels(benchmark::State& state) {
+    DrawLabels(state, ScriptLabels());
+}
+BENCHMARK(DrawScriptLabels)
+    ->Arg(DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX)
+    ->Arg(DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

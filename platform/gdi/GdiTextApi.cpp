@@ -168,6 +168,29 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* 
     return TRUE;
 }
 
+DWORD GetCharacterPlacementW(HDC dc, LPCWSTR text, int count, int, GCP_RESULTSW* results, DWORD) {
+    FontFace* face = FaceOf(dc);
+    if (!face || !results || count < 0 || (count > 0 && !text) ||
+        results->lStructSize != sizeof(GCP_RESULTSW))
+        return 0;
+    const std::wstring_view line(text ? text : L"", static_cast<std::size_t>(count));
+    thread_local TextRun run;
+    LayoutText(*face, line, {}, run);
+    const UINT described = std::min(results->nGlyphs, static_cast<UINT>(count));
+    if (results->lpDx) {
+        std::fill(results->lpDx, results->lpDx + described, 0);
+        for (const PlacedGlyph& g : run.glyphs)
+            if (static_cast<UINT>(g.cluster) < described)
+                results->lpDx[g.cluster] += g.advance;
+    }
+    if (results->lpCaretPos)
+        for (UINT i = 0; i < described; ++i)
+            results->lpCaretPos[i] = CaretX(run, i, line.size());
+    results->nGlyphs = described;
+    return MAKELONG(static_cast<WORD>(std::min(run.width, 0xFFFF)),
+                    static_cast<WORD>(std::min(face->Metrics().Height(), 0xFFFF)));
+}
+
 BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
     DeviceContext* target = DcFrom(dc);
     if (!target || !metrics)

@@ -31,6 +31,14 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size);
 // the text up to and including it. Both count whole clusters: the characters of one shaped
 // cluster (a letter and its marks, a surrogate pair) share their extent and fit or not together.
 BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size);
+// Where the characters of a line stand as drawn. Of the results, fills lpCaretPos (for each
+// character the leading edge of its cluster, its right end in right-to-left text, so an edit's
+// caret lands beside the letter it follows in reading order), lpDx (each cluster's advance at its
+// first character, 0 for the rest of it) and nGlyphs (the characters described); the other
+// fields are left as they are, the flags are not read. Answers the line's width in the low word
+// and its height in the high word, 0 on failure.
+DWORD GetCharacterPlacementW(HDC dc, LPCWSTR text, int count, int maxExtent, GCP_RESULTSW* results,
+                             DWORD flags);
 BOOL GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, INT* widths);
 BOOL GetCharWidthW(HDC dc, UINT first, UINT last, INT* widths);

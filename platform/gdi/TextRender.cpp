@@ -187,6 +187,19 @@ std::pair<int, int> ClusterExtent(const TextRun& run, std::size_t index) {
     return left <= right ? std::pair{left, right} : std::pair{0, 0};
 }
 
+int CaretX(const TextRun& run, std::size_t index, std::size_t length) {
+    if (length == 0)
+        return 0;
+    const bool end = index >= length;
+    const std::size_t at = end ? length - 1 : index;
+    bool rightToLeft = false;
+    for (const PlacedGlyph& g : run.glyphs)
+        if (static_cast<std::size_t>(g.cluster) <= at)
+            rightToLeft = g.rightToLeft;
+    const auto [left, right] = ClusterExtent(run, at);
+    return rightToLeft != end ? right : left;
+}
+
 const FontObject& CurrentFont(const DeviceContext& dc) {
     if (FontObject* font = FontFrom(dc.state().font))
         return *font;

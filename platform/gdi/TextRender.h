@@ -14,10 +14,11 @@ namespace platform::gdi {
 
 struct PlacedGlyph {
     const Glyph* glyph = nullptr;
-    int x = 0;       // where its pen stands, from the left end of the run
-    int rise = 0;    // how far above the baseline shaping put it (marks over letters)
-    int advance = 0; // the room it takes along the line
-    int cluster = 0; // the text index of the first character of the cluster it belongs to
+    int x = 0;                // where its pen stands, from the left end of the run
+    int rise = 0;             // how far above the baseline shaping put it (marks over letters)
+    int advance = 0;          // the room it takes along the line
+    int cluster = 0;          // the text index of the first character of the cluster it belongs to
+    bool rightToLeft = false; // its cluster reads right to left: a caret before it stands at its right
 };
 
 // A line laid out: glyphs from left to right as they are drawn, whatever the reading order.
@@ -49,6 +50,9 @@ std::vector<std::size_t> ClusterBoundaries(const TextRun& run, std::size_t lengt
 // The left and right ends of the cluster that holds the character at `index`; {0, 0} when no
 // glyph stands for it.
 std::pair<int, int> ClusterExtent(const TextRun& run, std::size_t index);
+// Where a caret before the character at `index` stands: the leading edge of its cluster, the
+// right end in right-to-left text. At the text's length, the trailing edge of the last character.
+int CaretX(const TextRun& run, std::size_t index, std::size_t length);
 
 struct PaintOptions {
     UINT align = 0;              // TA_ flags

@@ -222,11 +222,16 @@ void PlaceItem(const Item& item, const LayoutOptions& options, Scratch& s, TextR
     for (unsigned k = 0; k < count; ++k) {
         const unsigned cluster = infos[k].cluster;
         const int textIndex = static_cast<int>(s.source[cluster]);
-        PlacedGlyph placed{s.glyphs[k], pen + Pixels(positions[k].x_offset), Pixels(positions[k].y_offset),
-                           Pixels(positions[k].x_advance), textIndex};
-        if (options.tabs && s.chars[cluster] == U'\t')
+        PlacedGlyph placed{s.glyphs[k],
+                           pen + Pixels(positions[k].x_offset),
+                           Pixels(positions[k].y_offset),
+                           Pixels(positions[k].x_advance),
+                           textIndex,
+                           item.level % 2 == 1};
+        if (options.tabs && s.chars[cluster] == U'\t') {
             placed = TabGlyph(pen, options.tabStop, textIndex);
-        else if (options.dx)
+            placed.rightToLeft = item.level % 2 == 1;
+        } else if (options.dx)
             placed.advance = cluster == previousCluster ? 0 : ClusterDx(s, item, cluster, options.dx);
         previousCluster = cluster;
         run.glyphs.push_back(placed);

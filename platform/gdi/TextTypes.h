@@ -61,6 +61,18 @@ struct ABC {
     int abcC;
 };
 
+struct GCP_RESULTSW {
+    DWORD lStructSize;
+    LPWSTR lpOutString;
+    UINT* lpOrder;
+    int* lpDx;
+    int* lpCaretPos;
+    LPSTR lpClass;
+    LPWSTR lpGlyphs;
+    UINT nGlyphs;
+    int nMaxFit;
+};
+
 struct DRAWTEXTPARAMS {
     UINT cbSize;
     int iTabLength;

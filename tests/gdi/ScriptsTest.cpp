@@ -273,6 +273,48 @@ TEST(GdiScripts, EllipsisAndFittingCutBetweenClusters) {
     }
 }
 
+// A caret before a letter stands at the letter's leading edge: its left in Latin, its right in
+// Hebrew, so an edit's caret follows the reading order.
+TEST(GdiScripts, CaretPositionsFollowTheReadingOrder) {
+    ScriptPage p(300, 40);
+    struct Case {
+        std::wstring text;
+        std::vector<int> order; // the characters from left to right by their carets
+        int atRightEnd;         // the character whose caret stands at the line's right end, or -1
+    } cases[] = {
+        {L"abcd", {0, 1, 2, 3}, -1},
+        {L"\u05e9\u05dc\u05d5\u05dd", {3, 2, 1}, 0},
+        {L"ab \u05e9\u05dc\u05d5", {0, 1, 2, 5, 4}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.order.size());
+        std::vector<int> carets(k.text.size(), -1), dx(k.text.size(), -1);
+        GCP_RESULTSW results{sizeof(GCP_RESULTSW),
+                             nullptr,
+                             nullptr,
+                             dx.data(),
+                             carets.data(),
+                             nullptr,
+                             nullptr,
+                             static_cast<UINT>(k.text.size()),
+                             0};
+        const DWORD size =
+            GetCharacterPlacementW(p.dc, k.text.c_str(), static_cast<int>(k.text.size()), 0, &results, 0);
+        EXPECT_EQ(static_cast<int>(LOWORD(size)), p.Extent(k.text).cx);
+        EXPECT_EQ(results.nGlyphs, k.text.size());
+        for (std::size_t i = 1; i < k.order.size(); ++i)
+            EXPECT_LT(carets[static_cast<std::size_t>(k.order[i - 1])],
+                      carets[static_cast<std::size_t>(k.order[i])]);
+        if (k.atRightEnd >= 0) {
+            EXPECT_EQ(carets[static_cast<std::size_t>(k.atRightEnd)], p.Extent(k.text).cx);
+        }
+        int sum = 0;
+        for (int advance : dx)
+            sum += advance;
+        EXPECT_EQ(sum, p.Extent(k.text).cx);
+    }
+}
+
 TEST(GdiScripts, WordEllipsisKeepsWholeWords) {
     ScriptPage p(300, 40);
     const std::wstring text = L"Shared folders of the local network";
