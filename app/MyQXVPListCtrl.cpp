@@ -229,5 +229,5 @@ CString CMyQXVPListCtrl::FormatSize(std::int64_t nSize) {
 }
 
 CString CMyQXVPListCtrl::FormatDate(const CTime& time) {
-    return time.GetTime() == 0 ? CString() : time.Format(L"%b, %d, %Y");
+    return CFoundItem::HasTime(time) ? time.Format(L"%b, %d, %Y") : CString();
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr std::int64_t kSurelyAfter1900 = -2208816000;
 constexpr std::int64_t kSurelyBefore3001 = 32535043200;
 
-// Times before 1900 are shown as unknown rather than rejected: old archives carry such stamps.
+// Times before 1900 are kept as unknown rather than rejected: old archives carry such stamps.
 // Most times are far from either edge and are taken as they are, without the zone's rules: every
 // walking thread would otherwise queue for the C library's one time-zone lock at each row.
 CTime ResultTimeOf(const FILETIME& utc) {
@@ -23,7 +23,7 @@ CTime ResultTimeOf(const FILETIME& utc) {
     FILETIME local{};
     SYSTEMTIME st{};
     if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st) || st.wYear < 1900)
-        return CTime();
+        return CFoundItem::NoTime();
     return CTime(utc);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/kernel/FileSearch.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 class CFoundItem {
@@ -18,6 +19,10 @@ public:
     // A share known by its whole path only, such as one found by the share mask.
     static CFoundItem NameOnly(const CString& path);
     CFoundItem(const CFoundItem&) = default;
+    // The time of an entry that has none (a share's, a stamp before 1900): apart from every real
+    // time, 1970-01-01 00:00 UTC included, and before all of them in a sort.
+    static CTime NoTime() { return CTime(std::numeric_limits<std::int64_t>::min()); }
+    static bool HasTime(CTime time) { return time != NoTime(); }
     CFoundItem& operator=(const CFoundItem&) = default;
 
     bool IsFolder() const { return m_folder; }
@@ -44,7 +49,7 @@ private:
     bool m_noDetails = false;
     CString m_path;
     std::int64_t m_size = 0;
-    CTime m_created;
-    CTime m_modified;
-    CTime m_accessed;
+    CTime m_created = NoTime();
+    CTime m_modified = NoTime();
+    CTime m_accessed = NoTime();
 };

@@ -3,13 +3,19 @@
 // engine's threads hand over through the batching sink arriving in order on this thread.
 
 #include "app/MyQXVPListCtrl.h"
+#include "app/OutFile.h"
 #include "engine/BatchingResultSink.h"
 #include "platform/afx/ClientDC.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/ResultTestItems.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/support/TempDir.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -167,6 +173,39 @@ TEST_F(MyQXVPListCtrlTest, RowsOfFilesFoldersAndSharesShowWhatTheirRecordsHold) 
     EXPECT_EQ(ImageOf(0), ImageOf(4)) << ".MP3 and .mp3 share one icon";
     EXPECT_NE(ImageOf(0), CShellList::kFolder);
     EXPECT_EQ(m_list.GetResultItem(2).GetPath(), L"\\\\host\\public");
+}
+
+TEST_F(MyQXVPListCtrlTest, AFileOfTheEpochShowsItsDateInTheListAndInEveryExportAndAnUnknownTimeNone) {
+    testsupport::ScopedTimeZone zone("UTC");
+    const std::wstring epoch = CMyQXVPListCtrl::FormatDate(CTime(0)).GetString();
+    EXPECT_NE(epoch.find(L"1970"), std::wstring::npos) << "the epoch is a date";
+    m_list.AddItem(Found(L"/srv/", L"epoch.txt", 1, 0));
+    m_list.AddItem(Found(L"/srv/", L"old.txt", 1, -2'300'000'000)); // 1897: no time the list holds
+    EXPECT_EQ(Cells(0), (Rows{L"epoch.txt", L"/srv/", L"1 bytes", epoch, epoch, epoch}));
+    EXPECT_EQ(Cells(1), (Rows{L"old.txt", L"/srv/", L"1 bytes", L"", L"", L""}));
+
+    testsupport::TempDir dir;
+    const std::string date = platform::text::WideToUtf8(epoch);
+    const struct {
+        const char* file;
+        std::string epochLine;
+        std::string unknownLine;
+    } exports[] = {
+        {"results.txt", "epoch.txt\t/srv/\t1\t" + date + "\t" + date + "\t" + date,
+         "old.txt\t/srv/\t1\t\t\t"},
+        {"results.xml", "\t\t<CREATED>" + date + "</CREATED>", "\t\t<CREATED></CREATED>"},
+        {"results.html", "<td>" + date + "</td><td>" + date + "</td><td>" + date + "</td></tr>",
+         "<td></td><td></td><td></td></tr>"},
+    };
+    for (const auto& format : exports) {
+        const std::filesystem::path path = dir.Path() / format.file;
+        COutFile::Export(m_list, resulttest::Wide(path));
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t epochAt = text.find(format.epochLine);
+        EXPECT_NE(epochAt, std::string::npos) << format.file << ":\n" << text;
+        EXPECT_NE(text.find(format.unknownLine, epochAt), std::string::npos) << format.file << ":\n" << text;
+    }
 }
 
 TEST_F(MyQXVPListCtrlTest, HeadingClicksSortEachColumnBothWaysByWhatTheRecordsHold) {

@@ -76,7 +76,7 @@ TEST(FoundItemTest, ShareRowsAlwaysInsertTheSeparator) {
     EXPECT_TRUE(share.IsNoDetails());
     EXPECT_FALSE(share.IsFolder());
     EXPECT_EQ(share.GetSize(), 0);
-    EXPECT_EQ(share.GetModified().GetTime(), 0);
+    EXPECT_EQ(share.GetModified(), CFoundItem::NoTime());
 }
 
 TEST(FoundItemTest, KeepsSizeFlagsAndTimes) {
@@ -91,7 +91,7 @@ TEST(FoundItemTest, KeepsSizeFlagsAndTimes) {
     EXPECT_FALSE(item.IsNoDetails());
     EXPECT_EQ(item.GetModified().GetTime(), 1589709600);
     EXPECT_EQ(item.GetCreated().GetTime(), 1589709600);
-    EXPECT_EQ(item.GetAccessed().GetTime(), 0);
+    EXPECT_EQ(item.GetAccessed(), CFoundItem::NoTime());
 
     const CFoundItem folder(FindData(L"sub", FILE_ATTRIBUTE_DIRECTORY), CString(L"/data"));
     EXPECT_TRUE(folder.IsFolder());
@@ -102,7 +102,7 @@ TEST(FoundItemTest, KeepsSizeFlagsAndTimes) {
 }
 
 TEST(FoundItemTest, LocalYearsBefore1900AreUnknownAndAfter3000RejectedAndOtherTimesExact) {
-    constexpr std::int64_t kUnknown = 0;
+    const std::int64_t kUnknown = CFoundItem::NoTime().GetTime();
     constexpr std::int64_t kRejected = -1;
     struct Case {
         const char* zone;
@@ -118,6 +118,9 @@ TEST(FoundItemTest, LocalYearsBefore1900AreUnknownAndAfter3000RejectedAndOtherTi
         // Both moments whose local time reads 02:30 on the night summer time ends.
         {"Europe/Berlin", FileTimeOf(2021, 10, 31, 0, 30, 0), 1635640200},
         {"Europe/Berlin", FileTimeOf(2021, 10, 31, 1, 30, 0), 1635643800},
+        // The epoch is a time like any other, not the unknown one.
+        {"UTC", FileTimeOf(1970, 1, 1, 0, 0, 0), 0},
+        {"Etc/GMT+12", FileTimeOf(1970, 1, 1, 0, 0, 0), 0},
     };
     for (const Case& c : cases) {
         testsupport::ScopedTimeZone zone(c.zone);
