@@ -1,6 +1,8 @@
 // Loading a result file: an XML export read back gives the same entries in the same order, only
 // those that still exist and only the very entry each line names; the program is disabled while it
-// loads, and Cancel in the progress window stops it with the rows so far.
+// loads, and Cancel in the progress window stops it with the rows so far. A file that cannot be
+// read is told with its line and reason and leaves the list as it was, however long its lines; a
+// file cut short is offered with the entries before the cut; UTF-16 files read as UTF-8 ones do.
 
 #include "app/ResultImport.h"
 #include "app/MyQXVPListCtrl.h"
@@ -15,9 +17,12 @@
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -55,7 +60,7 @@ protected:
         m_list.InitColumns();
         m_previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
             boxes.emplace_back(text);
-            return IDOK;
+            return answer;
         });
         input::PumpUntilIdle();
     }
@@ -97,6 +102,7 @@ protected:
     CRowWatcher m_parent;
     CMyQXVPListCtrl m_list;
     std::vector<std::wstring> boxes;
+    int answer = IDOK; // what the user answers every message box
     platform::controls::MessageBoxHook m_previousHook;
 };
 
@@ -145,7 +151,7 @@ TEST_F(ResultImportTest, OnlyTaggedLinesCountAndANameWithoutFolderIsReplacedByTh
 TEST_F(ResultImportTest, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
     m_list.AddItem(Found(L"/old/", L"row.txt"));
     const CString missing = Wide(m_dir.Path() / "missing.xml");
-    EXPECT_EQ(CResultImport::Load(m_list, missing, &m_parent), CResultImport::Outcome::kCannotOpen);
+    EXPECT_EQ(CResultImport::Load(m_list, missing, &m_parent), CResultImport::Outcome::kRefused);
     EXPECT_EQ(Names(m_list), (Rows{L"row.txt"}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], std::wstring(L"Can't open file: ") + missing.GetString());
@@ -191,6 +197,181 @@ TEST_F(ResultImportTest, EscapeStopsALoadingWhoseEntriesAreAllGone) {
     input::TypeKey(VK_ESCAPE);
     EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent), CResultImport::Outcome::kCancelled);
     EXPECT_EQ(m_list.GetItemCount(), 0);
+}
+
+// Bytes this process has read from files so far.
+long long BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long value = 0;
+    while (io >> field >> value)
+        if (field == "rchar:")
+            return value;
+    return -1;
+}
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFileBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The text as UTF-16 with its byte-order mark, in either byte order.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : platform::text::WideToUtf16(platform::text::Utf8ToWide(utf8))) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST_F(ResultImportTest, AFileThatCannotBeReadIsToldWithItsLineAndReasonAndLeavesTheListAsItWas) {
+    constexpr std::size_t kLongLine = 200u << 20;
+    const std::string head = "<?xml version=\"1.0\"?>\n<RESULT>\n\t<COUNT>1</COUNT>\n\t<ITEM>\n\t\t<NAME>";
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make;
+        std::wstring reason;
+    };
+    const Case cases[] = {
+        {"a name line of 200 MB",
+         [&] {
+             // A few bytes repeated, then the rest of the line left to the file system as a hole:
+             // neither the test nor the importer may hold it whole.
+             const fs::path path = m_dir.Path() / "long.xml";
+             WriteFileBytes(path, head + std::string(1u << 20, 'a'));
+             fs::resize_file(path, kLongLine);
+             return path;
+         },
+         L"line 5 is longer than 65536 bytes, which no entry of a result file is"},
+        {"an encoding that is not UTF-8 or UTF-16",
+         [&] {
+             const fs::path path = m_dir.Path() / "latin.xml";
+             WriteFileBytes(path, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<RESULT>\n</RESULT>\n");
+             return path;
+         },
+         L"line 1 declares the encoding \"ISO-8859-1\"; only UTF-8 and UTF-16 are read"},
+        {"UTF-8 bytes that declare UTF-16",
+         [&] {
+             const fs::path path = m_dir.Path() / "claims.xml";
+             WriteFileBytes(path, "<?xml version='1.0' encoding='UTF-16'?>\n<RESULT>\n</RESULT>\n");
+             return path;
+         },
+         L"line 1 declares the encoding \"UTF-16\", but the file is written in UTF-8"},
+        {"a file that holds no result list",
+         [&] {
+             const fs::path path = m_dir.Path() / "notes.xml";
+             WriteFileBytes(path, "shopping\n\t\t<NAME>milk</NAME>\n");
+             return path;
+         },
+         L"it holds no result list (no <RESULT> element)"},
+        {"a folder",
+         [&] {
+             fs::create_directory(m_dir.Path() / "folder.xml");
+             return m_dir.Path() / "folder.xml";
+         },
+         L"it is not a file but a folder or a device"},
+    };
+    MakeFile("kept.txt", "x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_list.ClearResults();
+        m_list.AddItem(Found(L"/old/", L"row.txt"));
+        boxes.clear();
+        const fs::path path = c.make();
+        const long long readBefore = BytesReadSoFar();
+        EXPECT_EQ(CResultImport::Load(m_list, Wide(path), &m_parent), CResultImport::Outcome::kRefused);
+        EXPECT_LT(BytesReadSoFar() - readBefore, 4 << 20) << "the file is not read beyond the fault";
+        EXPECT_EQ(Names(m_list), (Rows{L"row.txt"}));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], L"Can't load results from " + std::wstring(Wide(path).GetString()) + L": " +
+                                c.reason + L".\n\nThe result list is left as it was.");
+        EXPECT_TRUE(m_parent.IsWindowEnabled());
+    }
+}
+
+TEST_F(ResultImportTest, AFileCutShortIsOfferedWithTheEntriesBeforeTheCut) {
+    for (int i = 0; i < 5; ++i)
+        m_list.AddItem(MakeFile("f" + std::to_string(i) + ".txt", "x"));
+    const CString path = WriteXml();
+    std::string text = FileBytes(fs::path(path.GetString()));
+    // Cut inside the fourth entry, after its name and before its folder.
+    std::size_t cut = 0;
+    for (int entry = 0; entry < 4; ++entry)
+        cut = text.find("<NAME>", cut + 1);
+    text.resize(text.find('\n', cut) + 1);
+    WriteFileBytes(fs::path(path.GetString()), text);
+    const int cutLine = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+
+    for (const int choice : {IDNO, IDYES}) {
+        SCOPED_TRACE(choice == IDYES ? "the user loads them" : "the user declines");
+        m_list.ClearResults();
+        m_list.AddItem(Found(L"/old/", L"row.txt"));
+        boxes.clear();
+        answer = choice;
+        EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent),
+                  choice == IDYES ? CResultImport::Outcome::kLoaded : CResultImport::Outcome::kRefused);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], L"The result file " + std::wstring(path.GetString()) +
+                                L" is incomplete: it ends at line " + std::to_wstring(cutLine) +
+                                L", inside its result list: the file was cut short.\n\nLoad the 3 entries "
+                                L"before the cut?");
+        EXPECT_EQ(Names(m_list),
+                  choice == IDYES ? (Rows{L"f0.txt", L"f1.txt", L"f2.txt"}) : (Rows{L"row.txt"}));
+    }
+}
+
+TEST_F(ResultImportTest, AUtf16FileLoadsAsItsUtf8TwinInEitherByteOrder) {
+    for (const char* name : {"plain.txt",
+                             "Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x98\x83.txt",
+                             "clef \xF0\x9D\x84\x9E.txt"})
+        m_list.AddItem(MakeFile(name, "x"));
+    const Rows expected = Paths();
+    const std::string utf8 = FileBytes(fs::path(WriteXml().GetString()));
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const fs::path path = m_dir.Path() / "utf16.xml";
+        WriteFileBytes(path, Utf16(utf8, bigEndian));
+        m_list.ClearResults();
+        EXPECT_EQ(CResultImport::Load(m_list, Wide(path), &m_parent), CResultImport::Outcome::kLoaded);
+        EXPECT_EQ(Paths(), expected);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ResultImportTest, AnEntryIsFoundByItsExactNameAndOnlyNamesThatCanBeAFilesAreLookedUp) {
+    fs::create_directory(m_dir.Path() / "sub");
+    for (const char* name : {"name.", "plain", "star*", "[ab].txt", "a.txt", "b.txt", "sub/inner.txt"})
+        std::ofstream(m_dir.Path() / name) << "x";
+    const std::string folder = m_dir.Path().string() + "/";
+    const std::string longFolder = folder + std::string(4000, 'd') + "/";
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\"?>\n<RESULT>\n\t<COUNT>9</COUNT>\n";
+    for (const std::pair<std::string, std::string>& entry : {std::pair{folder, std::string("name.")},
+                                                             {folder, "plain."},
+                                                             {folder, "*.txt"},
+                                                             {folder, "star*"},
+                                                             {folder, "[ab].txt"},
+                                                             {folder, "sub/inner.txt"},
+                                                             {folder, ".."},
+                                                             {"relative/", "a.txt"},
+                                                             {folder, std::string(256, 'n')},
+                                                             {longFolder, "a.txt"}})
+        xml << "\t<ITEM>\n\t\t<NAME>" << entry.second << "</NAME>\n\t\t<PATH>" << entry.first
+            << "</PATH>\n\t</ITEM>\n";
+    xml << "</RESULT>\n";
+    WriteFileBytes(m_dir.Path() / "exact.xml", xml.str());
+
+    EXPECT_EQ(CResultImport::Load(m_list, Wide(m_dir.Path() / "exact.xml"), &m_parent),
+              CResultImport::Outcome::kLoaded);
+    EXPECT_EQ(Names(m_list), (Rows{L"name.", L"star*", L"[ab].txt"}));
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace
