@@ -5,6 +5,7 @@
 #include "app/Orvane2Doc.h"
 #include "app/Orvane2View.h"
 #include "app/Resource.h"
+#include "app/SettingsStoreNotice.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/SingleDocTemplate.h"
 #include "ui/foundation/GlobalData.h"
@@ -33,6 +34,9 @@ BOOL COrvane2App::InitInstance() {
     strProduct.LoadString(IDS_PRODUCT_NAME);
     SetRegistryKey(strProduct);
     LoadStdProfileSettings(4);
+    // The settings were just read for the first time: a damaged file found then is told before the
+    // window comes with its default layout.
+    CSettingsStoreNotice::TellDamagedStoreMovedAside();
     SetRegistryBase(L"Settings");
     InitContextMenuManager();
     // The result list's dates name their months in the user's language.
@@ -58,7 +62,10 @@ BOOL COrvane2App::InitInstance() {
 
 int COrvane2App::ExitInstance() {
     QXVCleanUp();
-    return CWinApp::ExitInstance();
+    const int nExitCode = CWinApp::ExitInstance();
+    // After the last setting was written.
+    CSettingsStoreNotice::TellUnsavedSettings();
+    return nExitCode;
 }
 
 void COrvane2App::PreLoadState() {

@@ -10,9 +10,12 @@
 #include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "platform/base/StringList.h"
+#include "platform/base/TextCodec.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/kernel/Clock.h"
 #include "platform/registry/Registry.h"
 #include "platform/user/InputDriver.h"
+#include "tests/registry/StoreLockHolder.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/ContextMenuManager.h"
 
@@ -20,6 +23,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -93,6 +99,68 @@ TEST_F(Orvane2AppTest, StartsMaximisedAndClosesTwiceInOneProcessWhateverPlacemen
         Close();
         EXPECT_EQ(COrvane::pResultList, nullptr);
     }
+}
+
+// The settings file as the program meets it at its start and end: damaged, or held by another
+// running instance. What the user is told comes in a message box, once.
+class Orvane2AppSettingsFileTest : public Orvane2AppTest {
+protected:
+    void SetUp() override {
+        Orvane2AppTest::SetUp();
+        m_previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
+            boxes.emplace_back(text);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        platform::controls::SetMessageBoxHook(m_previousHook);
+        Orvane2AppTest::TearDown();
+    }
+    static std::filesystem::path StoreFile() {
+        return std::filesystem::path(std::getenv("ORVANE_REGISTRY_DIR")) / "registry.db";
+    }
+    void StartAndClose() {
+        ASSERT_TRUE(m_app.InitInstance());
+        input::PumpUntilIdle();
+        Close();
+    }
+
+    std::vector<std::wstring> boxes;
+    platform::controls::MessageBoxHook m_previousHook;
+};
+
+TEST_F(Orvane2AppSettingsFileTest, ADamagedSettingsFileIsToldOnceAtTheStartWithWhereItWent) {
+    std::ofstream(StoreFile(), std::ios::binary) << std::string(3000, '\x7f');
+    platform::registry::ReopenStore();
+    StartAndClose();
+    std::filesystem::path moved;
+    for (const auto& entry : std::filesystem::directory_iterator(StoreFile().parent_path()))
+        if (entry.path().filename().string().starts_with("registry.db.damaged-"))
+            moved = entry.path();
+    ASSERT_FALSE(moved.empty()) << "the damaged file is kept";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(L"was damaged and could not be read"), std::wstring::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(platform::text::Utf8ToWide(moved.string())), std::wstring::npos) << boxes[0];
+
+    StartAndClose();
+    EXPECT_EQ(boxes.size(), 1u) << "told once: the new file is sound";
+}
+
+TEST_F(Orvane2AppSettingsFileTest, SettingsAnotherInstanceKeepsFromBeingSavedToTheEndAreToldThen) {
+    StartAndClose();
+    ASSERT_TRUE(boxes.empty());
+    ASSERT_TRUE(m_app.InitInstance());
+    input::PumpUntilIdle();
+    registrytest::StoreLockHolder holder(StoreFile());
+    ASSERT_TRUE(holder.Hold());
+    Close();
+    holder.Die();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(L"could not save"), std::wstring::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(L"Software\\Orvane\\"), std::wstring::npos) << boxes[0];
+
+    StartAndClose();
+    EXPECT_EQ(boxes.size(), 1u) << "saved as usual once the other instance let go";
 }
 
 // The program as a user starts it, in a child process whose environment has DISPLAY as given.

@@ -1,0 +1,49 @@
+#include "app/SettingsStoreNotice.h"
+
+#include "platform/afx/MessageBox.h"
+#include "platform/base/String.h"
+#include "platform/base/TextCodec.h"
+#include "platform/registry/Registry.h"
+
+#include <algorithm>
+
+namespace {
+
+// A long list would hide the message: the first ones stand for the rest.
+constexpr std::size_t kListedSettings = 12;
+
+} // namespace
+
+void CSettingsStoreNotice::TellDamagedStoreMovedAside() {
+    const std::filesystem::path moved = platform::registry::TakeMovedAsideStore();
+    if (moved.empty())
+        return;
+    CString text;
+    text.Format(L"The file that keeps Orvane's settings was damaged and could not be read.\n\n"
+                L"It has been moved, unchanged, to:\n%s\n\n"
+                L"Orvane starts with its default settings and keeps the ones you choose from now on in a "
+                L"new file.",
+                platform::text::Utf8ToWide(moved.string()).c_str());
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+void CSettingsStoreNotice::TellUnsavedSettings() {
+    const std::vector<std::wstring> unsaved = platform::registry::FinishPendingWrites(kEndWaitMs);
+    if (unsaved.empty())
+        return;
+    CString list;
+    for (std::size_t i = 0; i < std::min(unsaved.size(), kListedSettings); ++i) {
+        list += L"\n    ";
+        list += unsaved[i].c_str();
+    }
+    if (unsaved.size() > kListedSettings) {
+        CString more;
+        more.Format(L"\n    and %d more", static_cast<int>(unsaved.size() - kListedSettings));
+        list += more;
+    }
+    CString text;
+    text.Format(L"Orvane could not save %d of your settings: another running Orvane kept the settings file "
+                L"locked until the end.%s\n\nThese settings keep the values they had before.",
+                static_cast<int>(unsaved.size()), list.GetString());
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
