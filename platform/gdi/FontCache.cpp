@@ -61,10 +61,6 @@ FcConfig* Config() {
     return config.get();
 }
 
-} // namespace
-
-namespace {
-
 // The request as fontconfig matches it, substituted and with its defaults filled in; the caller
 // holds g_configMutex and owns the pattern.
 FcPattern* RequestPattern(const LOGFONTW& font, const std::wstring& lowerName) {
@@ -111,17 +107,6 @@ FaceSource SymbolSource() {
 }
 
 } // namespace
-
-FaceSource ResolveFace(const LOGFONTW& font) {
-    const std::wstring lower = LowerFaceName(font);
-    if (lower == L"marlett")
-        return SymbolSource();
-    std::lock_guard lock(g_configMutex);
-    FcPattern* pattern = RequestPattern(font, lower);
-    FaceSource source = MatchFace(font, pattern);
-    FcPatternDestroy(pattern);
-    return source;
-}
 
 std::vector<InstalledFamily> InstalledFamilies() {
     std::vector<InstalledFamily> families{{L"Marlett", false, true}};

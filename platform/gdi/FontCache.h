@@ -20,8 +20,9 @@ class FontCache {
 public:
     static FontCache& Instance();
 
-    // The face for a request, or null when no face can be had for it. Escapement, underline and
-    // strike-out are drawing-time matters and share the face of the plain request.
+    // The face for a request, or null when no face can be had for it: the classic face names map
+    // to the generic families fontconfig knows, "Marlett" to our own symbol shapes. Escapement,
+    // underline and strike-out are drawing-time matters and share the face of the plain request.
     std::shared_ptr<FontFace> Get(const LOGFONTW& font);
 
     // The face at `ppem` that draws a character a requested face lacks, found through that face's
@@ -39,10 +40,6 @@ private:
     std::map<Key, std::shared_ptr<FontFace>> m_faces;
     std::map<FallbackKey, std::unique_ptr<FontFace>> m_fallbacks;
 };
-
-// Which installed face serves a request: the classic face names map to the generic families
-// fontconfig knows, "Marlett" to our own symbol shapes.
-FaceSource ResolveFace(const LOGFONTW& font);
 
 // A family of installed faces, as the font enumeration reports it.
 struct InstalledFamily {
