@@ -2,10 +2,13 @@
 
 #include "platform/base/VirtualKeys.h"
 
-#include <X11/keysym.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+
+#include <xkbcommon/xkbcommon.h>
+
+#include <X11/keysym.h>
 
 namespace platform::display::x11 {
 namespace {
@@ -37,6 +40,21 @@ constexpr KeyPair kKeys[] = {
     {XK_apostrophe, VK_OEM_7},
 };
 
+// X keycodes are the kernel's key codes plus 8.
+constexpr unsigned kKernelCodeOffset = 8;
+
+// The US keyboard by the kernel's key codes, from the digit row (code 2) to the slash (code 53).
+constexpr unsigned kFirstPlacedCode = 2;
+constexpr BYTE kPlaces[] = {
+    '1',          '2',         '3', '4',      '5', '6', '7', '8',          '9',           '0',
+    VK_OEM_MINUS, VK_OEM_PLUS, 0,   0, // 2..15
+    'Q',          'W',         'E', 'R',      'T', 'Y', 'U', 'I',          'O',           'P',
+    VK_OEM_4,     VK_OEM_6,    0,   0, // 16..29
+    'A',          'S',         'D', 'F',      'G', 'H', 'J', 'K',          'L',           VK_OEM_1,
+    VK_OEM_7,     VK_OEM_3,    0,   VK_OEM_5,                                                       // 30..43
+    'Z',          'X',         'C', 'V',      'B', 'N', 'M', VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2, // 44..53
+};
+
 } // namespace
 
 BYTE VirtualKeyFromKeysym(unsigned long keysym) {
@@ -55,6 +73,33 @@ BYTE VirtualKeyFromKeysym(unsigned long keysym) {
     const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
                                      [keysym](const KeyPair& k) { return k.keysym == keysym; });
     return found != std::end(kKeys) ? found->vk : 0;
+}
+
+BYTE VirtualKeyAtPosition(unsigned keycode) {
+    if (keycode < kKernelCodeOffset + kFirstPlacedCode) {
+        return 0;
+    }
+    const unsigned place = keycode - kKernelCodeOffset - kFirstPlacedCode;
+    return place < std::size(kPlaces) ? kPlaces[place] : 0;
+}
+
+BYTE VirtualKeyOfKey(std::span<const unsigned long> groupKeysyms, unsigned activeGroup, unsigned keycode) {
+    if (activeGroup < groupKeysyms.size()) {
+        if (const BYTE vk = VirtualKeyFromKeysym(groupKeysyms[activeGroup])) {
+            return vk;
+        }
+    }
+    for (const unsigned long keysym : groupKeysyms) {
+        if (const BYTE vk = VirtualKeyFromKeysym(keysym)) {
+            return vk;
+        }
+    }
+    return VirtualKeyAtPosition(keycode);
+}
+
+std::wstring TextOfKeysym(unsigned long keysym) {
+    const std::uint32_t ch = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(keysym));
+    return ch != 0 ? std::wstring(1, static_cast<wchar_t>(ch)) : std::wstring();
 }
 
 } // namespace platform::display::x11

@@ -1,5 +1,6 @@
 #include "platform/user/Caret.h"
 
+#include "platform/display/Display.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/LastError.h"
@@ -101,6 +102,21 @@ void Light(Caret& caret) {
     SetTimer(caret.owner, kBlinkTimer, g_blinkTime.load(), &Blink);
 }
 
+// Tells the display where text typed into the caret's top-level window goes, so that an input
+// method shows what it composes beside the caret; an empty rectangle when the caret goes.
+void ReportTextInput(const Caret& caret, bool gone) {
+    const HWND top = GetAncestor(caret.owner, GA_ROOT);
+    RECT window{};
+    POINT at = caret.pos;
+    if (top == nullptr || !GetWindowRect(top, &window) || !ClientToScreen(caret.owner, &at)) {
+        return;
+    }
+    const LONG x = at.x - window.left;
+    const LONG y = at.y - window.top;
+    const RECT rect = gone ? RECT{x, y, x, y} : RECT{x, y, x + caret.width, y + caret.height};
+    platform::display::Current().TextInputAt(top, rect);
+}
+
 bool Owns(const Caret& caret, HWND hwnd) {
     return caret.owner != nullptr && (hwnd == nullptr || hwnd == caret.owner);
 }
@@ -131,6 +147,7 @@ BOOL CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight) {
         caret.height = bm.bmHeight;
     }
     t_caret = caret;
+    ReportTextInput(t_caret, false);
     return TRUE;
 }
 
@@ -141,6 +158,7 @@ BOOL DestroyCaret() {
     }
     Erase(caret);
     KillTimer(caret.owner, kBlinkTimer);
+    ReportTextInput(caret, true);
     caret = Caret{};
     return TRUE;
 }
@@ -181,6 +199,7 @@ BOOL SetCaretPos(int X, int Y) {
     if (caret.hidden == 0) {
         Light(caret);
     }
+    ReportTextInput(caret, false);
     return TRUE;
 }
 

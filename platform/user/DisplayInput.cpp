@@ -36,16 +36,30 @@ HWND KeyTarget() {
     return target != nullptr ? target : foreground;
 }
 
+// Whether the window system's own translation of the key types the text the display's layout
+// typed with it, as it does for every key of a US layout.
+bool TypesOwnText(BYTE vk, const std::wstring& text) {
+    if (text.empty()) {
+        return true;
+    }
+    const auto stroke = text.size() == 1 ? KeyForChar(text[0]) : std::nullopt;
+    // A letter's case follows Shift and Caps Lock in both.
+    const bool letter = vk >= 'A' && vk <= 'Z';
+    return stroke && stroke->vk == vk && (letter || stroke->shift == (GetAsyncKeyState(VK_SHIFT) < 0));
+}
+
 class Sink : public display::InputSink {
 public:
     void KeyEvent(BYTE vk, bool down, const std::wstring& text) override {
         const HWND target = KeyTarget();
+        // A key that types what this layout's would not (another script, a layout of other
+        // punctuation, text an input method composed) moves only the key state, and its text
+        // comes as characters alone.
+        const bool ownText = TypesOwnText(vk, text);
         if (vk != 0) {
-            PostKeyInput(target, vk, !down);
-            return;
+            PostKeyInput(ownText ? target : nullptr, vk, !down);
         }
-        // A key this layout does not have still types its character.
-        if (down) {
+        if (down && !ownText) {
             for (wchar_t ch : text) {
                 PostCharInput(target, ch);
             }

@@ -1,0 +1,136 @@
+#include "tests/support/xvfb/XimServer.h"
+
+#include "tests/support/xvfb/ChildProcess.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace displaytest {
+namespace {
+
+constexpr const char* kLocale = "zh_CN.UTF-8";
+constexpr auto kLocalePatience = std::chrono::seconds(60);
+constexpr auto kServerPatience = std::chrono::seconds(10);
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A folder of compiled locales holding the locale, made once and kept for later tests; empty when
+// it cannot be made. Tests running at once each compile their own and the first to finish wins.
+std::string CompiledLocales(std::string& failure) {
+    const auto folder = std::filesystem::temp_directory_path() / "orvane-test-locales";
+    if (std::filesystem::exists(folder / kLocale / "LC_CTYPE")) {
+        return folder.string();
+    }
+    if (!std::filesystem::exists("/usr/share/i18n/locales/zh_CN")) {
+        failure = "the locale sources (Debian package locales) are not installed";
+        return {};
+    }
+    std::string making = folder.string() + ".XXXXXX";
+    if (mkdtemp(making.data()) == nullptr) {
+        failure = "no temporary folder for the locale";
+        return {};
+    }
+    const std::string target = making + "/" + kLocale;
+    if (!RunToEnd({"localedef", "-i", "zh_CN", "-f", "UTF-8", target}, kLocalePatience)) {
+        failure = "localedef could not compile " + std::string(kLocale);
+    } else {
+        std::error_code error;
+        std::filesystem::rename(making, folder, error);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(making, ignored);
+    return failure.empty() ? folder.string() : std::string();
+}
+
+} // namespace
+
+XimServer::XimServer() {
+    std::string folder = (std::filesystem::temp_directory_path() / "orvane-xim-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        m_failure = "no temporary folder for the input method server";
+        return;
+    }
+    m_folder = folder;
+    const std::string engines = m_folder + "/engines";
+    if (!RunToEnd({"uim-xim", "--list"}, kServerPatience, {}, engines)) {
+        m_failure = "uim-xim (Debian package uim-xim) is not installed";
+        return;
+    }
+    if (ReadFile(engines).find(" py (zh_CN)") == std::string::npos) {
+        m_failure = "uim has no pinyin method (Debian package uim-pinyin)";
+        return;
+    }
+    // The bridge draws what it composes in a core font, and ends when it finds none.
+    if (!std::filesystem::exists("/usr/share/fonts/X11/misc/8x16.pcf.gz")) {
+        m_failure = "the X server's core fonts (Debian package xfonts-base) are not installed";
+        return;
+    }
+    m_locales = CompiledLocales(m_failure);
+    if (m_locales.empty()) {
+        return;
+    }
+    Set("XMODIFIERS", "@im=uim");
+    Set("LOCPATH", m_locales.c_str());
+    Set("LC_ALL", nullptr);
+    Set("LC_CTYPE", kLocale);
+}
+
+XimServer::~XimServer() {
+    StopGroup(m_server);
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        if (it->set) {
+            setenv(it->name.c_str(), it->value.c_str(), 1);
+        } else {
+            unsetenv(it->name.c_str());
+        }
+    }
+    if (!m_folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+}
+
+void XimServer::Set(const char* name, const char* value) {
+    const char* before = std::getenv(name);
+    m_saved.push_back(Saved{name, before != nullptr, before != nullptr ? before : ""});
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+bool XimServer::Start(const std::string& serverName) {
+    // Its lines reach the log as they are written, not when a buffer fills.
+    m_server =
+        StartInGroup({"stdbuf", "-oL", "uim-xim", "--engine=py", "--trace"},
+                     {"DISPLAY=" + serverName, "LC_ALL=" + std::string(kLocale), "LOCPATH=" + m_locales,
+                      "HOME=" + m_folder, "XDG_RUNTIME_DIR=" + m_folder, "XMODIFIERS=@im=uim"},
+                     m_folder + "/server.log");
+    return m_server > 0;
+}
+
+bool XimServer::WaitForContext() const {
+    // The bridge writes a line for each input context a program makes with it.
+    const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
+    do {
+        if (ReadFile(m_folder + "/server.log").find("ic created") != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+} // namespace displaytest

@@ -1,0 +1,45 @@
+#pragma once
+// An input method server on a test's X server: uim's XIM bridge with its pinyin method, where
+// Shift+Space turns the method on and "ni" then "1" commits 你. The bridge serves only the locales
+// of its methods, so a zh_CN.UTF-8 locale is compiled for the tests (once, into the temporary
+// folder). While the object lives, the environment names the server and that locale
+// (XMODIFIERS, LC_CTYPE, LOCPATH) to the display opened after it; both are put back when it goes,
+// and the server is stopped.
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace displaytest {
+
+class XimServer {
+public:
+    XimServer();
+    ~XimServer();
+    XimServer(const XimServer&) = delete;
+    XimServer& operator=(const XimServer&) = delete;
+
+    // Empty when the server can run here; else what is missing.
+    const std::string& Failure() const { return m_failure; }
+    // Starts the server on the X server; the program's display takes it up when it comes.
+    bool Start(const std::string& serverName);
+    // True once the program holds an input context of the server, within the patience.
+    bool WaitForContext() const;
+
+private:
+    // The variable's value before, or none, to put back.
+    struct Saved {
+        std::string name;
+        bool set = false;
+        std::string value;
+    };
+    void Set(const char* name, const char* value);
+
+    std::string m_folder; // the server's home, runtime folder and log
+    std::string m_locales;
+    pid_t m_server = -1;
+    std::vector<Saved> m_saved;
+    std::string m_failure;
+};
+
+} // namespace displaytest
