@@ -18,14 +18,35 @@
 
 namespace platform::display {
 
+// How a window server's window manager is to treat a top-level window.
+enum class WindowKind {
+    // A captioned window (the main window, dialogs, message boxes): the manager's caption and
+    // border go around it.
+    Framed,
+    // A window that draws its own caption and frame and moves itself (a floating frame): managed,
+    // but undecorated and kept where the program puts it.
+    Floating,
+    // Menus, tooltips and drag outlines: no frame, no title, and a manager leaves them be.
+    Popup,
+};
+
 // What a display needs to know to put a top-level window on a screen.
 struct WindowPlacement {
     RECT rect{}; // screen coordinates
     bool visible = false;
-    // Menus, tooltips and drag outlines: no frame, no title, and a window manager leaves them be.
-    bool popup = false;
+    WindowKind kind = WindowKind::Framed;
+    // The thickness of a window manager's frame on each side of a framed window, which the window
+    // rectangle includes: the window server shows the window inside it and the manager draws it.
+    // Empty where no manager frames the window.
+    RECT frame{};
+    // The window it belongs to (a dialog's owner, a floating frame's main window); null for none.
+    HWND owner = nullptr;
+    // The icon a window manager shows for it (B,G,R,A, straight alpha); null for none.
+    std::shared_ptr<const gdi::Surface> icon;
     // Minimised: a window server may keep it as an icon; it shows nowhere on the screen.
     bool minimized = false;
+    // Maximised: it fills the work area, and a window server's window manager is asked to keep it so.
+    bool maximized = false;
     std::wstring title;
     // The part of the window that shows, in window coordinates; none: all of it.
     std::optional<gdi::Region> shape;

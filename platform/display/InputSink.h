@@ -4,12 +4,16 @@
 // calls come on the display's own event thread and must not block on any user-interface thread.
 
 #include "platform/base/Rect.h"
+#include "platform/display/ScreenLayout.h"
 
 #include <string>
 
 namespace platform::display {
 
 enum class MouseButton { Left, Right, Middle };
+
+// How a top-level window shows: as placed, as an icon, or filling the work area.
+enum class WindowState { Normal, Minimized, Maximized };
 
 class InputSink {
 public:
@@ -28,6 +32,14 @@ public:
     virtual void FocusChanged(HWND hwnd, bool focused) = 0;
     // The window server's window manager moved or sized a top-level window.
     virtual void Moved(HWND hwnd, const RECT& screenRect) = 0;
+    // The window manager changed the window's state on its own (its title or buttons, its keys);
+    // reported before any move that came with it.
+    virtual void StateChanged(HWND hwnd, WindowState state) = 0;
+    // The screen changed size, monitors or work area, or a window manager came or went; also
+    // reported once as the display opens, before it shows any window.
+    virtual void ScreenChanged(const ScreenLayout& layout) = 0;
+    // The window manager's frame around a framed window changed thickness.
+    virtual void FrameChanged(HWND hwnd, const RECT& frame) = 0;
 };
 
 } // namespace platform::display

@@ -19,7 +19,8 @@ namespace platform::display {
 namespace {
 
 constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask | FocusChangeMask |
+                            PropertyChangeMask;
 
 // Requests may race with a window the server already dropped; Xlib's default would end the
 // program for that, so errors are reported and the display goes on.
@@ -46,6 +47,14 @@ std::shared_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
                                 gdi::PixelFormat::Bgra32);
 }
 
+RECT ScreenBounds(const ScreenLayout& layout) {
+    RECT bounds{};
+    for (const RECT& monitor : layout.monitors) {
+        UnionRect(&bounds, &bounds, &monitor);
+    }
+    return bounds;
+}
+
 // Copies the part of the surface inside the box (window coordinates) into the pixel copy, cut to
 // both.
 void CopyPixels(X11Window& window, int left, int top, int right, int bottom) {
@@ -61,20 +70,25 @@ void CopyPixels(X11Window& window, int left, int top, int right, int bottom) {
     }
 }
 
-void SetTitle(const X11Display::State& state, const X11Window& window) {
-    const std::string utf8 = text::WideToUtf8(window.placement.title);
-    XChangeProperty(state.display, window.id, state.netWmName, state.utf8String, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+// The X11 window of a window: its rectangle less the window manager's frame, at least a pixel.
+RECT InnerRect(const X11Window& window) {
+    const RECT& r = window.placement.rect;
+    const RECT& f = window.placement.frame;
+    const LONG left = r.left + f.left, top = r.top + f.top;
+    return RECT{left, top, std::max(left + 1, r.left + window.width - f.right),
+                std::max(top + 1, r.top + window.height - f.bottom)};
 }
 
-// Managed windows ask the window manager for the place the program gave them.
-void SetPlaceHints(const X11Display::State& state, const X11Window& window) {
+// Managed windows ask the window manager for the place the program gave them: the corner of the
+// manager's frame at the window's corner.
+void SetPlaceHints(const X11Display::State& state, const X11Window& window, const RECT& inner) {
     XSizeHints hints{};
-    hints.flags = USPosition | USSize | PPosition | PSize;
+    hints.flags = USPosition | USSize | PPosition | PSize | PWinGravity;
     hints.x = window.placement.rect.left;
     hints.y = window.placement.rect.top;
-    hints.width = window.width;
-    hints.height = window.height;
+    hints.width = inner.right - inner.left;
+    hints.height = inner.bottom - inner.top;
+    hints.win_gravity = NorthWestGravity;
     XSetWMNormalHints(state.display, window.id, &hints);
 }
 
@@ -92,10 +106,23 @@ void SetOpacity(const X11Display::State& state, const X11Window& window) {
 } // namespace
 
 void X11Display::State::Put(const X11Window& window, int x, int y, int width, int height) const {
-    const RECT box{std::max(x, 0), std::max(y, 0), std::min(x + width, window.width),
-                   std::min(y + height, window.height)};
+    const RECT& f = window.placement.frame;
+    const RECT box{std::max<LONG>(x, f.left), std::max<LONG>(y, f.top),
+                   std::min<LONG>(x + width, window.width - f.right),
+                   std::min<LONG>(y + height, window.height - f.bottom)};
     PutPixels(window.id, window.gc, window.pixels.data(), window.width, window.height, box,
-              POINT{box.left, box.top});
+              POINT{box.left - f.left, box.top - f.top});
+}
+
+RECT X11Display::State::WithFrame(const RECT& inner, const RECT& frame) {
+    return RECT{inner.left - frame.left, inner.top - frame.top, inner.right + frame.right,
+                inner.bottom + frame.bottom};
+}
+
+RECT X11Display::State::ServerWindowRect(const X11Window& window) const {
+    const bool managerSays =
+        window.placement.kind == WindowKind::Framed && window.managerFrame && manager->Running();
+    return WithFrame(window.serverRect, managerSays ? *window.managerFrame : window.placement.frame);
 }
 
 void X11Display::State::PutPixels(::Drawable drawable, GC gc, const std::uint32_t* pixels, int stride,
@@ -166,6 +193,7 @@ void X11Display::State::Reshape(X11Window& window) const {
         area = gdi::Region::Combine(area, shown.Build(), gdi::RegionOp::And);
     }
     std::vector<XRectangle> rects;
+    area.Offset(-placement.frame.left, -placement.frame.top); // onto the X11 window
     area.ForEachRect([&](int left, int top, int right, int bottom) {
         rects.push_back(XRectangle{static_cast<short>(left), static_cast<short>(top),
                                    static_cast<unsigned short>(right - left),
@@ -174,6 +202,21 @@ void X11Display::State::Reshape(X11Window& window) const {
     XShapeCombineRectangles(display, window.id, ShapeBounding, 0, 0, rects.data(),
                             static_cast<int>(rects.size()), ShapeSet, YXBanded);
     window.shaped = true;
+}
+
+void X11Display::State::Place(X11Window& window) const {
+    const RECT wanted = InnerRect(window);
+    if (EqualRect(&wanted, &window.serverRect)) {
+        return;
+    }
+    window.serverRect = wanted;
+    window.requestPending = true;
+    window.placedSerial = NextRequest(display);
+    // A manager puts the corner of its frame where it is asked to put the window; without a frame
+    // that is the X11 window's own corner.
+    const RECT& r = window.placement.rect;
+    XMoveResizeWindow(display, window.id, r.left, r.top, static_cast<unsigned>(wanted.right - wanted.left),
+                      static_cast<unsigned>(wanted.bottom - wanted.top));
 }
 
 X11Window* X11Display::State::Find(::Window id, HWND* hwnd) {
@@ -231,6 +274,13 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     state->clipboard =
         std::make_unique<X11Clipboard>(state->display, state->root, [flushing] { flushing->Flush(); });
     state->tray = std::make_unique<X11Tray>(*state);
+    state->manager = std::make_unique<X11WindowManager>(state->display, state->root);
+    // The window system learns the real screen before it places any window.
+    state->screenReader = std::make_unique<X11Screen>(state->display, state->root);
+    state->reportedScreen = state->screenReader->Read(state->manager->Running());
+    state->reportedScreen.managerFrame = state->manager->ProbeFrame();
+    state->screen = ScreenBounds(state->reportedScreen);
+    sink.ScreenChanged(state->reportedScreen);
     return std::unique_ptr<X11Display>(new X11Display(std::move(state)));
 }
 
@@ -276,6 +326,7 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
             XFreeGC(state.display, found->second.gc);
             XDestroyWindow(state.display, found->second.id);
             state.byId.erase(found->second.id);
+            state.byFrame.erase(found->second.parent);
             state.windows.erase(found);
             state.Flush();
         }
@@ -294,6 +345,8 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
             static_cast<unsigned>(surface->Height()), 0, state.depth, InputOutput, state.visual,
             CWBackPixmap | CWBorderPixel | CWBitGravity | CWColormap | CWEventMask, &attributes);
         window.gc = XCreateGC(state.display, window.id, 0, nullptr);
+        window.serverRect = RECT{0, 0, surface->Width(), surface->Height()};
+        state.manager->Introduce(window.id);
         Atom protocols[] = {state.wmDeleteWindow};
         XSetWMProtocols(state.display, window.id, protocols, 1);
         state.byId[window.id] = hwnd;
@@ -318,24 +371,39 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
         return;
     }
     X11Window& window = found->second;
-    const bool restyled = window.mapped && window.placement.popup != placement.popup;
+    const bool popup = placement.kind == WindowKind::Popup;
+    const bool restyled = window.mapped && window.placement.kind != placement.kind;
     if (restyled) {
-        // Override-redirect counts when a window is mapped, so a changed kind maps it anew.
+        // Override-redirect and the kind a manager sees count when a window is mapped, so a
+        // changed kind maps it anew.
         XUnmapWindow(state.display, window.id);
         window.mapped = false;
-    }
-    if (!window.mapped) {
-        XSetWindowAttributes attributes{};
-        attributes.override_redirect = placement.popup ? True : False;
-        XChangeWindowAttributes(state.display, window.id, CWOverrideRedirect, &attributes);
+        window.withdrawn = true;
     }
     const bool retitled = window.placement.title != placement.title;
-    const bool reshaped =
-        window.placement.shape != placement.shape || window.placement.colorKey != placement.colorKey;
+    const bool reshaped = window.placement.shape != placement.shape ||
+                          window.placement.colorKey != placement.colorKey ||
+                          !EqualRect(&window.placement.frame, &placement.frame);
+    const bool reframed = !EqualRect(&window.placement.frame, &placement.frame);
     const bool faded = window.placement.alpha != placement.alpha;
+    const bool reiconed = window.placement.icon != placement.icon;
+    const bool wasMaximized = window.placement.maximized;
     window.placement = placement;
+    if (!window.mapped) {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = popup ? True : False;
+        XChangeWindowAttributes(state.display, window.id, CWOverrideRedirect, &attributes);
+        if (!popup) {
+            const auto owner = state.windows.find(placement.owner);
+            state.manager->Describe(window.id, placement,
+                                    owner != state.windows.end() ? owner->second.id : 0);
+        }
+    }
     if (retitled) {
-        SetTitle(state, window);
+        state.manager->SetTitle(window.id, placement.title);
+    }
+    if (reiconed) {
+        state.manager->SetIcon(window.id, placement.icon.get());
     }
     if (reshaped) {
         state.Reshape(window);
@@ -343,33 +411,56 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     if (faded) {
         SetOpacity(state, window);
     }
-    // A minimised window keeps its place on the server for when it comes back.
-    if (!placement.minimized) {
-        const RECT& r = placement.rect;
-        SetPlaceHints(state, window);
-        window.placedSerial = NextRequest(state.display);
-        XMoveResizeWindow(state.display, window.id, r.left, r.top,
-                          static_cast<unsigned>(std::max(1, window.width)),
-                          static_cast<unsigned>(std::max(1, window.height)));
+    // A window manager keeps the states of the windows it manages; without one, maximised is only
+    // a place and minimised is hidden.
+    const bool managed = !popup && state.manager->Running();
+    // A minimised window keeps its place on the server for when it comes back. A manager sizes
+    // the windows it maximises, and one already maximised is where the manager put it.
+    if (managed && placement.maximized) {
+        const RECT there = state.ServerWindowRect(window);
+        if (window.mapped && window.managed.maximized && !EqualRect(&there, &placement.rect)) {
+            window.placement.rect = there;
+            window.moveDue = true;
+        }
+    } else if (!placement.minimized) {
+        state.Place(window);
     }
     const bool shown = placement.visible && !placement.minimized;
     if (shown && !window.mapped) {
+        // Where a window manager puts the window when it first maps it.
+        SetPlaceHints(state, window, InnerRect(window));
+        if (managed && window.withdrawn) {
+            state.manager->SetInitialState(window.id, placement.maximized, false);
+            state.manager->RequestFrame(window.id);
+        }
         XMapWindow(state.display, window.id);
-    } else if (!shown && window.mapped && placement.visible && !placement.popup) {
+        window.withdrawn = false;
+    } else if (!shown && window.mapped && placement.visible && managed) {
         XIconifyWindow(state.display, window.id, state.screenNumber);
     } else if (!shown && window.mapped) {
         XUnmapWindow(state.display, window.id);
+        window.withdrawn = !managed;
+    }
+    if (managed && shown && window.mapped && placement.maximized != wasMaximized) {
+        state.manager->RequestMaximized(window.id, placement.maximized);
     }
     window.mapped = shown;
+    if (reframed && window.mapped) {
+        state.Put(window, 0, 0, window.width, window.height); // the X11 window shows another part
+    }
     state.Flush();
 }
 
 void X11Display::ZOrderChanged(const std::vector<HWND>& topFirst) {
     State& state = *m_state;
     std::lock_guard lock(state.mutex);
+    // A window manager stacks the windows it manages; only the rest are stacked here then.
+    const bool managerStacks = state.manager->Running();
     std::vector<::Window> ids;
     for (HWND hwnd : topFirst) {
-        if (const auto found = state.windows.find(hwnd); found != state.windows.end()) {
+        const auto found = state.windows.find(hwnd);
+        if (found != state.windows.end() &&
+            (!managerStacks || found->second.placement.kind == WindowKind::Popup)) {
             ids.push_back(found->second.id);
         }
     }

@@ -1,7 +1,9 @@
 #include "platform/display/X11State.h"
 
+#include <map>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 
 #include <X11/Xutil.h>
 
@@ -16,24 +18,22 @@ void DrainWakePipe(int fd) {
     }
 }
 
-// Where the window's top-left corner is on the root window, whoever its parent is now (a window
-// manager may have put it in a frame).
-POINT RootPosition(const X11Display::State& state, const XConfigureEvent& event) {
-    if (event.send_event) {
-        return POINT{event.x, event.y};
-    }
-    int x = event.x, y = event.y;
-    ::Window child = 0;
-    XTranslateCoordinates(state.display, event.window, state.root, 0, 0, &x, &y, &child);
-    return POINT{x, y};
-}
-
 class EventReader {
 public:
     explicit EventReader(X11Display::State& state) : m_state(state), m_sink(*state.sink) {}
 
     void Handle(XEvent& event) {
-        if (m_state.keyboard->Filter(event) || m_state.clipboard->Handle(event) || m_state.tray->Handle(event)) {
+        if (m_state.keyboard->Filter(event) || m_state.clipboard->Handle(event) ||
+            m_state.tray->Handle(event)) {
+            return;
+        }
+        if (m_state.screenReader->Changes(event)) {
+            m_screenDue = true;
+            return;
+        }
+        if (ManagerChanges(event)) {
+            // A manager that arrives or leaves publishes the work area, or takes it along.
+            m_screenDue = true;
             return;
         }
         switch (event.type) {
@@ -57,6 +57,9 @@ public:
         case MapNotify:
             Mapped(event.xmap);
             break;
+        case ReparentNotify:
+            Reparented(event.xreparent);
+            break;
         case FocusIn:
         case FocusOut:
             FocusMoved(event.xfocus);
@@ -64,8 +67,49 @@ public:
         case ClientMessage:
             Client(event.xclient);
             break;
+        case PropertyNotify:
+            PropertyChanged(event.xproperty);
+            break;
         default:
             break;
+        }
+    }
+
+    // Every queued event was handled: what they changed together is reported once, a window
+    // manager's change of state before the moves that came with it, so that a window it maximised
+    // keeps the place it had as the place it goes back to.
+    void Idle() {
+        if (m_screenDue) {
+            m_screenDue = false;
+            ScreenLayout layout = m_state.screenReader->Read(m_state.manager->Running());
+            layout.managerFrame = m_state.manager->ProbeFrame();
+            if (!SameLayout(layout, m_state.reportedScreen)) {
+                m_state.reportedScreen = layout;
+                m_sink.ScreenChanged(layout);
+            }
+        }
+        for (const auto& [hwnd, state] : std::exchange(m_states, {})) {
+            // A window the manager restored goes back to the place the window system keeps for
+            // it, and asks for it; a move to where the manager put it would be stale by then.
+            if (state != WindowState::Maximized) {
+                m_moves.erase(hwnd);
+            }
+            m_sink.StateChanged(hwnd, state);
+        }
+        for (const auto& [hwnd, frame] : std::exchange(m_frames, {})) {
+            m_sink.FrameChanged(hwnd, frame);
+        }
+        {
+            std::lock_guard lock(m_state.mutex);
+            FindFramedPlaces();
+            for (auto& [hwnd, window] : m_state.windows) {
+                if (std::exchange(window.moveDue, false)) {
+                    m_moves[hwnd] = window.placement.rect;
+                }
+            }
+        }
+        for (const auto& [hwnd, rect] : std::exchange(m_moves, {})) {
+            m_sink.Moved(hwnd, rect);
         }
     }
 
@@ -81,7 +125,9 @@ private:
         std::lock_guard lock(m_state.mutex);
         HWND hwnd = nullptr;
         if (const X11Window* window = m_state.Find(event.window, &hwnd)) {
-            m_state.Put(*window, event.x, event.y, event.width, event.height);
+            // The X11 window shows the window from inside the manager's frame.
+            const RECT& frame = window->placement.frame;
+            m_state.Put(*window, event.x + frame.left, event.y + frame.top, event.width, event.height);
             if (event.count == 0) {
                 XFlush(m_state.display);
             }
@@ -116,43 +162,143 @@ private:
     // with the place we gave, and those are not news; nor is an event the server made before
     // our latest move, which would otherwise undo it.
     bool IsNews(const X11Window* window, const XConfigureEvent& event) const {
-        return window != nullptr && !window->placement.popup && event.serial >= window->placedSerial;
+        return window != nullptr && window->placement.kind != WindowKind::Popup &&
+               event.serial >= window->placedSerial;
     }
 
+    // Where the X11 window is on the root window: a manager's synthetic event says so; a real one
+    // tells its place in its parent, which is the root or the frame a manager put it in.
     void Configure(const XConfigureEvent& event) {
+        std::lock_guard lock(m_state.mutex);
         HWND hwnd = nullptr;
-        {
-            std::lock_guard lock(m_state.mutex);
-            if (!IsNews(m_state.Find(event.window, &hwnd), event)) {
-                return;
-            }
+        if (const auto frame = m_state.byFrame.find(event.window); frame != m_state.byFrame.end()) {
+            // The frame moved, and the window with it: where to is asked once the events are in.
+            m_state.windows.at(frame->second).positionDue = true;
+            return;
         }
-        const POINT at = RootPosition(m_state, event);
-        const RECT rect{at.x, at.y, at.x + event.width, at.y + event.height};
-        {
-            std::lock_guard lock(m_state.mutex);
-            HWND again = nullptr;
-            X11Window* window = m_state.Find(event.window, &again);
-            if (!IsNews(window, event)) {
-                return;
-            }
-            const RECT& placed = window->placement.rect;
-            if (placed.left == rect.left && placed.top == rect.top && placed.right == rect.right &&
-                placed.bottom == rect.bottom) {
-                return;
-            }
-            window->placement.rect = rect;
+        X11Window* window = m_state.Find(event.window, &hwnd);
+        if (!IsNews(window, event)) {
+            return;
         }
-        m_sink.Moved(hwnd, rect);
+        window->requestPending = false;
+        const RECT at{event.x, event.y, event.x + event.width, event.y + event.height};
+        if (event.send_event || window->parent == 0) {
+            // A manager's own event, or the window's place on the root; a managed window the
+            // manager has not framed yet is where the program put it.
+            if (event.send_event || !m_state.manager->Running()) {
+                Reached(hwnd, *window, at);
+            }
+            return;
+        }
+        window->serverRect.right = window->serverRect.left + event.width;
+        window->serverRect.bottom = window->serverRect.top + event.height;
+        window->positionDue = true;
     }
 
-    // Mapped while minimised: the window manager brought the icon back.
+    // Lock held. Where the framed windows whose place may have changed are on the root now, unless
+    // a request of the program's is on its way.
+    void FindFramedPlaces() {
+        for (auto& [hwnd, window] : m_state.windows) {
+            if (!window.positionDue || window.requestPending || window.parent == 0) {
+                continue;
+            }
+            window.positionDue = false;
+            int x = 0, y = 0;
+            ::Window child = 0;
+            if (XTranslateCoordinates(m_state.display, window.id, m_state.root, 0, 0, &x, &y, &child)) {
+                RECT inner = window.serverRect;
+                OffsetRect(&inner, x - inner.left, y - inner.top);
+                Reached(hwnd, window, inner);
+            }
+        }
+    }
+
+    // Lock held. The X11 window is at the rectangle (root coordinates): news when the window
+    // rectangle around it is not where the window is.
+    void Reached(HWND hwnd, X11Window& window, const RECT& inner) {
+        window.serverRect = inner;
+        const RECT rect = m_state.ServerWindowRect(window);
+        if (!EqualRect(&window.placement.rect, &rect)) {
+            window.placement.rect = rect;
+            m_moves[hwnd] = rect;
+        }
+    }
+
+    // A manager put the window into a frame of its own, or gave it back to the root.
+    void Reparented(const XReparentEvent& event) {
+        std::lock_guard lock(m_state.mutex);
+        HWND hwnd = nullptr;
+        X11Window* window = m_state.Find(event.window, &hwnd);
+        if (window == nullptr) {
+            return;
+        }
+        m_state.byFrame.erase(window->parent);
+        window->parent = event.parent == m_state.root ? 0 : event.parent;
+        window->positionDue = true;
+        if (window->parent != 0) {
+            m_state.byFrame[window->parent] = hwnd;
+            // The frame's moves are the window's.
+            XSelectInput(m_state.display, window->parent, StructureNotifyMask);
+        }
+    }
+
+    // Lock held. A framed window whose manager's frame is not the one the window has hears of it.
+    void FrameChanged(HWND hwnd, X11Window& window) {
+        window.managerFrame = m_state.manager->Frame(window.id);
+        if (!window.managerFrame || window.placement.kind != WindowKind::Framed ||
+            EqualRect(&*window.managerFrame, &window.placement.frame)) {
+            m_frames.erase(hwnd);
+            return;
+        }
+        m_frames[hwnd] = *window.managerFrame;
+    }
+
+    bool ManagerChanges(const XEvent& event) {
+        std::lock_guard lock(m_state.mutex);
+        return m_state.manager->Changes(event);
+    }
+
+    // The window manager's states of a window, and its frame around a framed one: what it changed
+    // is the window's news.
+    void PropertyChanged(const XPropertyEvent& event) {
+        std::lock_guard lock(m_state.mutex);
+        HWND hwnd = nullptr;
+        X11Window* window = m_state.Find(event.window, &hwnd);
+        if (window == nullptr) {
+            return;
+        }
+        if (m_state.manager->IsFrameChange(event)) {
+            FrameChanged(hwnd, *window);
+            return;
+        }
+        if (!m_state.manager->IsStateChange(event)) {
+            return;
+        }
+        const ManagedState now = m_state.manager->State(window->id);
+        if (now == window->managed) {
+            return;
+        }
+        window->managed = now;
+        const WindowPlacement& placed = window->placement;
+        if (now.minimized != placed.minimized || (!now.minimized && now.maximized != placed.maximized)) {
+            m_states[hwnd] = now.minimized   ? WindowState::Minimized
+                             : now.maximized ? WindowState::Maximized
+                                             : WindowState::Normal;
+        }
+    }
+
+    // Mapped while minimised: something brought the icon back. A window manager that keeps states
+    // tells of it through them.
     void Mapped(const XMapEvent& event) {
         HWND hwnd = nullptr;
         {
             std::lock_guard lock(m_state.mutex);
             X11Window* window = m_state.Find(event.window, &hwnd);
-            if (window == nullptr || !window->placement.minimized) {
+            if (window == nullptr) {
+                return;
+            }
+            window->positionDue = true; // a manager places a window it maps
+            if (!window->placement.minimized || m_state.manager->Running()) {
                 return;
             }
             window->mapped = true;
@@ -183,6 +329,10 @@ private:
 
     X11Display::State& m_state;
     InputSink& m_sink;
+    bool m_screenDue = false;
+    std::map<HWND, WindowState> m_states;
+    std::map<HWND, RECT> m_moves;
+    std::map<HWND, RECT> m_frames;
 };
 
 } // namespace
@@ -198,6 +348,10 @@ void X11Display::ReadEvents() {
             XEvent event;
             XNextEvent(state.display, &event);
             reader.Handle(event);
+        }
+        reader.Idle();
+        if (XPending(state.display) > 0) {
+            continue;
         }
         poll(waits, 2, -1);
         if ((waits[1].revents & POLLIN) != 0) {

@@ -5,8 +5,10 @@
 
 #include "platform/display/X11Clipboard.h"
 #include "platform/display/X11Display.h"
-#include "platform/display/X11Tray.h"
 #include "platform/display/X11Keyboard.h" // Xlib: after the rest
+#include "platform/display/X11Screen.h"
+#include "platform/display/X11Tray.h"
+#include "platform/display/X11WindowManager.h"
 
 #include <atomic>
 #include <cstdint>
@@ -25,11 +27,29 @@ struct X11Window {
     std::shared_ptr<gdi::Surface> surface;
     // B,G,R,A as the surface has them, which a little-endian 24-bit TrueColor image takes as is.
     std::vector<std::uint32_t> pixels;
-    int width = 0;
+    int width = 0; // of the surface: the window rectangle
     int height = 0;
     WindowPlacement placement;
     bool mapped = false;
+    // Never mapped, or unmapped with no window manager keeping it: the state it comes up in is
+    // set on the window itself.
+    bool withdrawn = true;
     bool shaped = false; // the X11 window has a shape of ours
+    // Where the server has the X11 window, or was last asked to put it; a framed window's X11
+    // window is its rectangle less the manager's frame.
+    RECT serverRect{};
+    // The window manager's frame around it, as the manager last said.
+    std::optional<RECT> managerFrame;
+    // The window system placed a window its manager keeps maximised elsewhere than the manager
+    // did: the event thread tells it where the window is.
+    bool moveDue = false;
+    // The frame a manager put the X11 window in (0: the root); whether the window's place on the
+    // root may have changed with it; whether a move of the program's is on its way to the server.
+    ::Window parent = 0;
+    bool positionDue = false;
+    bool requestPending = false;
+    // The state the window manager last said it keeps of the window.
+    ManagedState managed;
     // The request that last placed it: a configure event from before it is stale.
     unsigned long placedSerial = 0;
 };
@@ -51,20 +71,25 @@ struct X11Display::State {
     int wakeWrite = -1;
     std::atomic<bool> stopping{false};
     InputSink* sink = nullptr;
-    std::unique_ptr<X11Keyboard> keyboard; // on the event thread, but for its windows and carets
-    std::unique_ptr<X11Clipboard> clipboard; // locks for itself
-    std::unique_ptr<X11Tray> tray;           // locks for itself
+    std::unique_ptr<X11Keyboard> keyboard;     // on the event thread, but for its windows and carets
+    std::unique_ptr<X11Clipboard> clipboard;   // locks for itself
+    std::unique_ptr<X11Tray> tray;             // locks for itself
+    std::unique_ptr<X11Screen> screenReader;   // on the event thread, and in Open before it starts
+    std::unique_ptr<X11WindowManager> manager; // asked under the lock; its Changes on the event thread
+    ScreenLayout reportedScreen;               // the event thread's: what the sink last heard
 
     mutable std::mutex mutex; // guards what follows
     std::unordered_map<HWND, X11Window> windows;
     std::unordered_map<::Window, HWND> byId;
+    std::unordered_map<::Window, HWND> byFrame; // the frames managers put windows in
     RECT screen{0, 0, 1280, 1024};
     std::shared_ptr<gdi::Surface> overlay;
     // What of the overlay is XORed onto the screen now; empty while nothing is.
     std::vector<std::uint32_t> overlayShown;
     GC overlayGc = nullptr; // XORs onto the root, over every window; null when the root is not 24-bit
 
-    // Lock held. Sends that part of the window's pixel copy (window coordinates) to the server.
+    // Lock held. Sends that part of the window's pixel copy (window coordinates) to the server, as
+    // far as the X11 window shows it.
     void Put(const X11Window& window, int x, int y, int width, int height) const;
     // Sends the box (x, y, width, height) of the pixels, rows of `stride` pixels, to (toX, toY).
     void PutPixels(::Drawable drawable, GC gc, const std::uint32_t* pixels, int stride, int rows,
@@ -73,6 +98,13 @@ struct X11Display::State {
     void Flush() const;
     // Lock held. Gives the X11 window the placement's shape, less the pixels of its key colour.
     void Reshape(X11Window& window) const;
+    // Lock held. Moves and sizes the X11 window to the window's placement, unless it is there.
+    void Place(X11Window& window) const;
+    // The window rectangle of a window whose X11 window is at the rectangle.
+    static RECT WithFrame(const RECT& inner, const RECT& frame);
+    // Lock held. The window rectangle around the X11 window as the server has it, with the frame
+    // its manager last said it put around it (the window's own idea of the frame may lag behind).
+    RECT ServerWindowRect(const X11Window& window) const;
     // Lock held. The window showing the X11 window id, or null.
     X11Window* Find(::Window id, HWND* hwnd);
 };

@@ -9,6 +9,7 @@
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/Image.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/IconPicture.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/WinUser.h"
 #include "platform/user/WindowApi.h"
@@ -31,35 +32,6 @@ struct Notification {
 std::mutex g_mutex;
 std::map<std::pair<HWND, UINT>, Notification> g_icons;
 
-// The icon's picture as the display shows it: its colours, opaque where the mask says so unless
-// the icon has an alpha of its own; a monochrome icon in black and white.
-std::shared_ptr<const gdi::Surface> Picture(HICON handle) {
-    const gdi::IconObject* icon = gdi::IconFrom(handle);
-    if (!icon)
-        return nullptr;
-    const int width = icon->Width(), height = icon->Height();
-    std::shared_ptr<gdi::Surface> picture = gdi::Surface::Create(width, height, gdi::PixelFormat::Bgra32);
-    if (!picture)
-        return nullptr;
-    for (int y = 0; y < height; ++y) {
-        const BYTE* mask = icon->mask->Row(y);
-        BYTE* to = picture->Row(y);
-        for (int x = 0; x < width; ++x, to += 4) {
-            if (icon->color) {
-                std::copy_n(icon->color->Row(y) + 4 * x, 4, to);
-                if (!icon->alpha)
-                    to[3] = mask[x] ? 0 : 255;
-            } else {
-                // The lower half of a monochrome icon's mask is its image.
-                const BYTE ink = icon->mask->Row(y + height)[x];
-                std::fill_n(to, 3, ink);
-                to[3] = mask[x] ? 0 : 255;
-            }
-        }
-    }
-    return picture;
-}
-
 UINT MouseMessage(const display::TrayClick& click) {
     // Each button's release and double click follow its press, in the same order for all three.
     const UINT first = click.button == display::MouseButton::Left    ? WM_LBUTTONDOWN
@@ -72,7 +44,7 @@ UINT MouseMessage(const display::TrayClick& click) {
 
 // Lock held. Has the display show the icon as it now is.
 bool Show(HWND hwnd, UINT id, const Notification& notification) {
-    display::TrayIcon icon{hwnd, id, Picture(notification.icon), notification.tip};
+    display::TrayIcon icon{hwnd, id, platform::user::IconPicture(notification.icon), notification.tip};
     const UINT message = notification.callbackMessage;
     // Posted, never sent: the display's thread must not wait for the window's.
     display::TrayClickHandler onClick = [hwnd, id, message](const display::TrayClick& click) {

@@ -3,8 +3,11 @@
 #include "platform/display/Display.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Keyboard.h"
+#include "platform/user/ManagerFrame.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MouseInput.h"
+#include "platform/user/Placement.h"
+#include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
 
 #include <cstdint>
@@ -77,6 +80,21 @@ public:
             SendNotifyMessageW(hwnd, WM_DISPLAY_ACTIVATE, 0, 0);
         }
     }
+    void StateChanged(HWND hwnd, display::WindowState state) override {
+        SendNotifyMessageW(hwnd, WM_DISPLAY_STATE, static_cast<WPARAM>(state), 0);
+    }
+    void ScreenChanged(const display::ScreenLayout& layout) override {
+        ScreenConfig config;
+        for (const RECT& monitor : layout.monitors) {
+            config.monitors.push_back(MonitorConfig{monitor, layout.workArea});
+        }
+        config.managerFrame = layout.managerFrame;
+        ScreenReported(config);
+    }
+    void FrameChanged(HWND hwnd, const RECT& frame) override {
+        SetReportedFrame(hwnd, frame);
+        SendNotifyMessageW(hwnd, WM_DISPLAY_FRAMED, 0, 0);
+    }
     void Moved(HWND hwnd, const RECT& screenRect) override {
         SendNotifyMessageW(hwnd, WM_DISPLAY_MOVED,
                            Pack(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top),
@@ -101,8 +119,21 @@ LRESULT DefDisplayMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const auto place = static_cast<std::uintptr_t>(lParam);
         SetWindowPos(hwnd, nullptr, Low(place), High(place), Low(wParam), High(wParam),
                      SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (message == WM_DISPLAY_FRAMED) {
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     } else if (message == WM_DISPLAY_ACTIVATE) {
         SetActiveWindow(hwnd);
+    } else if (message == WM_DISPLAY_MAXIMIZE_AGAIN) {
+        TakeMaximizedPlace(hwnd);
+    } else if (message == WM_DISPLAY_STATE) {
+        // The window manager's title and buttons are the window's caption: the window hears their
+        // commands as it would hear its own caption's.
+        const auto state = static_cast<display::WindowState>(wParam);
+        const WPARAM command = state == display::WindowState::Minimized   ? SC_MINIMIZE
+                               : state == display::WindowState::Maximized ? SC_MAXIMIZE
+                                                                          : SC_RESTORE;
+        SendMessageW(hwnd, WM_SYSCOMMAND, command, 0);
     }
     return 0;
 }

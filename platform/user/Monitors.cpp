@@ -1,8 +1,11 @@
 #include "platform/display/Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/ManagerFrame.h"
+#include "platform/user/Placement.h"
 #include "platform/user/Screen.h"
 #include "platform/user/SystemApi.h"
+#include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
 
@@ -25,13 +28,18 @@ ScreenConfig& Config() {
 }
 
 bool IsUsable(const ScreenConfig& config) {
-    if (config.monitors.empty()) {
-        return false;
-    }
-    const RECT& primary = config.monitors.front().monitor;
-    return primary.left == 0 && primary.top == 0 &&
+    return !config.monitors.empty() &&
            std::all_of(config.monitors.begin(), config.monitors.end(),
                        [](const MonitorConfig& m) { return !IsRectEmpty(&m.monitor); });
+}
+
+// Whether two screens have the same monitors, or the same work areas (of the same monitors).
+bool SameMonitors(const ScreenConfig& a, const ScreenConfig& b, bool compareWork) {
+    return std::equal(a.monitors.begin(), a.monitors.end(), b.monitors.begin(), b.monitors.end(),
+                      [&](const MonitorConfig& x, const MonitorConfig& y) {
+                          return EqualRect(compareWork ? &x.work : &x.monitor,
+                                           compareWork ? &y.work : &y.monitor);
+                      });
 }
 
 ScreenConfig Normalised(ScreenConfig config) {
@@ -133,6 +141,30 @@ void ConfigureScreen(const ScreenConfig& config) {
     display::Current().ScreenChanged(virtualScreen);
 }
 
+void ScreenReported(const ScreenConfig& config) {
+    const ScreenConfig before = CurrentScreen();
+    ConfigureScreen(config);
+    const ScreenConfig after = CurrentScreen();
+    const bool managerChanged =
+        before.managerFrame.has_value() != after.managerFrame.has_value() ||
+        (before.managerFrame && !EqualRect(&*before.managerFrame, &*after.managerFrame));
+    if (managerChanged) {
+        FramesFollowManager();
+    }
+    const bool monitorsChanged = !SameMonitors(before, after, false);
+    const bool workChanged = monitorsChanged || !SameMonitors(before, after, true);
+    if (monitorsChanged) {
+        const RECT& primary = after.monitors.front().monitor;
+        NotifyTopLevelWindows(WM_DISPLAYCHANGE, 32,
+                              MAKELPARAM(static_cast<WORD>(primary.right - primary.left),
+                                         static_cast<WORD>(primary.bottom - primary.top)));
+    }
+    if (workChanged) {
+        NotifyTopLevelWindows(WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+        MaximizedWindowsFollowScreen();
+    }
+}
+
 RECT VirtualScreen() {
     std::lock_guard lock(ScreenMutex());
     RECT all{};
@@ -140,6 +172,11 @@ RECT VirtualScreen() {
         UnionRect(&all, &all, &m.monitor);
     }
     return all;
+}
+
+std::optional<RECT> ManagerFrame() {
+    std::lock_guard lock(ScreenMutex());
+    return Config().managerFrame;
 }
 
 RECT PrimaryWorkArea() {

@@ -3,6 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
 #include "platform/gdi/Text.h"
+#include "platform/user/ManagerFrame.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
@@ -123,6 +124,7 @@ struct WindowLook {
     bool active = false;
     std::wstring text;
     HMENU menu = nullptr; // the menu bar
+    std::optional<RECT> managerFrame{};
     HICON icon = nullptr; // the caption's: the small icon, else the big one, the window's before the class's
 };
 
@@ -138,6 +140,7 @@ bool ReadLook(HWND hwnd, WindowLook& look) {
     if ((w->style & WS_CHILD) == 0) {
         look.menu = reinterpret_cast<HMENU>(w->id);
     }
+    look.managerFrame = ManagerFrameOf(manager, *w);
     const WindowClass* wc = w->windowClass.get();
     for (HICON icon : {w->iconSmall, wc != nullptr ? wc->iconSmall : nullptr, w->iconBig,
                        wc != nullptr ? wc->icon : nullptr}) {
@@ -150,7 +153,8 @@ bool ReadLook(HWND hwnd, WindowLook& look) {
 }
 
 NonClientLayout LayoutLook(const WindowLook& look) {
-    NonClientLayout layout = LayoutNonClient(look.style, look.exStyle, look.width, look.height);
+    NonClientLayout layout =
+        LayoutNonClient(look.style, look.exStyle, look.width, look.height, look.managerFrame);
     PlaceMenuBar(layout, look.menu, look.width);
     return layout;
 }
@@ -249,18 +253,28 @@ void DrawCaption(HDC dc, const WindowLook& look, const NonClientLayout& layout) 
 
 } // namespace
 
-NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int width, int height) {
+NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int width, int height,
+                                const std::optional<RECT>& managerFrame) {
     NonClientLayout layout;
-    layout.border = BorderThickness(style, exStyle);
-    layout.sizable = (style & WS_THICKFRAME) != 0;
-    const int b = layout.border;
-    const int captionHeight = CaptionHeight(style, exStyle);
-    if (captionHeight > 0) {
-        // The caption's last row is the line that separates it from what is below.
-        layout.caption = RECT{b, b, width - b, b + captionHeight - 1};
-        PlaceButtons(layout, style, (exStyle & WS_EX_TOOLWINDOW) != 0);
+    if (managerFrame) {
+        const RECT& f = *managerFrame;
+        layout.managerFramed = true;
+        layout.border = f.left;
+        layout.edge = RECT{f.left, f.top, std::max<LONG>(f.left, width - f.right),
+                           std::max<LONG>(f.top, height - f.bottom)};
+    } else {
+        layout.border = BorderThickness(style, exStyle);
+        layout.sizable = (style & WS_THICKFRAME) != 0;
+        const int b = layout.border;
+        const int captionHeight = CaptionHeight(style, exStyle);
+        if (captionHeight > 0) {
+            // The caption's last row is the line that separates it from what is below.
+            layout.caption = RECT{b, b, width - b, b + captionHeight - 1};
+            PlaceButtons(layout, style, (exStyle & WS_EX_TOOLWINDOW) != 0);
+        }
+        layout.edge =
+            RECT{b, b + captionHeight, std::max(b, width - b), std::max(b + captionHeight, height - b)};
     }
-    layout.edge = RECT{b, b + captionHeight, std::max(b, width - b), std::max(b + captionHeight, height - b)};
     const int edge = EdgeThickness(exStyle);
     layout.client = layout.edge;
     InflateRect(&layout.client, -edge, -edge);
@@ -307,6 +321,9 @@ LRESULT DefNcHitTest(HWND hwnd, POINT screen) {
             return part.code;
         }
     }
+    if (layout.managerFramed) {
+        return HTNOWHERE; // the manager's frame: not the window's to answer for
+    }
     const int b = layout.border;
     const bool inFrame = pt.x < b || pt.y < b || pt.x >= look.width - b || pt.y >= look.height - b;
     if (inFrame) {
@@ -329,8 +346,10 @@ void DefNcPaint(HWND hwnd) {
         return;
     }
     ExcludeClipRect(dc, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
-    DrawFrame(dc, look, layout);
-    DrawCaption(dc, look, layout);
+    if (!layout.managerFramed) {
+        DrawFrame(dc, look, layout);
+        DrawCaption(dc, look, layout);
+    }
     DrawMenuBarItems(dc, layout, look.menu);
     RECT edge = layout.edge;
     if ((look.exStyle & WS_EX_CLIENTEDGE) != 0) {
@@ -367,13 +386,19 @@ BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyl
     if (lpRect == nullptr) {
         return FALSE;
     }
-    // Scroll bars are left out, as callers add them themselves.
-    const int b = platform::user::BorderThickness(dwStyle, dwExStyle);
+    // The frame's thickness on each side: a window manager's, else the border and caption drawn
+    // here. Scroll bars are left out, as callers add them themselves.
+    RECT frame{};
+    if (const std::optional<RECT> managed = platform::user::ManagerFrameFor(dwStyle)) {
+        frame = *managed;
+    } else {
+        const int b = platform::user::BorderThickness(dwStyle, dwExStyle);
+        frame = RECT{b, b + platform::user::CaptionHeight(dwStyle, dwExStyle), b, b};
+    }
     const int edge = platform::user::EdgeThickness(dwExStyle);
-    const int caption = platform::user::CaptionHeight(dwStyle, dwExStyle);
-    lpRect->left -= b + edge;
-    lpRect->right += b + edge;
-    lpRect->top -= b + edge + caption + (bMenu ? GetSystemMetrics(SM_CYMENU) : 0);
-    lpRect->bottom += b + edge;
+    lpRect->left -= frame.left + edge;
+    lpRect->right += frame.right + edge;
+    lpRect->top -= frame.top + edge + (bMenu ? GetSystemMetrics(SM_CYMENU) : 0);
+    lpRect->bottom += frame.bottom + edge;
     return TRUE;
 }

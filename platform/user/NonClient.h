@@ -1,14 +1,19 @@
 #pragma once
 // The default non-client area in the classic look: where the frame, caption, caption buttons,
-// edges and scroll bars lie for a window's styles, and what DefWindowProcW does with it.
+// edges and scroll bars lie for a window's styles, and what DefWindowProcW does with it. Where a
+// window manager frames the window (ManagerFrame.h), its frame takes the place of the caption and
+// border, and the window draws neither.
 
 #include "platform/user/WinUser.h"
+
+#include <optional>
 
 namespace platform::user {
 
 // All rectangles in window coordinates; empty when the styles have no such part.
 struct NonClientLayout {
-    int border = 0; // thickness of the outer frame
+    int border = 0;             // thickness of the outer frame
+    bool managerFramed = false; // a window manager's frame lies where border and caption would
     bool sizable = false;
     RECT caption{};
     RECT sysMenu{};
@@ -23,7 +28,8 @@ struct NonClientLayout {
     RECT client{};
 };
 
-NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int width, int height);
+NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int width, int height,
+                                const std::optional<RECT>& managerFrame = std::nullopt);
 
 LRESULT DefNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam);
 LRESULT DefNcHitTest(HWND hwnd, POINT screen);

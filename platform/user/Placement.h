@@ -14,4 +14,9 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd);
 // place it, WS_VISIBLE shows it as SW_SHOW (SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED) would.
 void ShowCreated(HWND hwnd, DWORD style);
 
+// Every maximised top-level window fills the work area as it is now, each on its own thread.
+void MaximizedWindowsFollowScreen();
+// On the window's thread: a maximised window takes its maximised place anew.
+void TakeMaximizedPlace(HWND hwnd);
+
 } // namespace platform::user

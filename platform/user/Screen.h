@@ -1,9 +1,12 @@
 #pragma once
 // The one virtual screen the window system shows its windows on: its monitors and their work
-// areas. The default is a single 1280 x 1024 monitor at 96 dpi whose work area is all of it.
+// areas. A window server's display reports its real screen; without one (headless) the screen is
+// the default, a single 1280 x 1024 monitor at 96 dpi whose work area is all of it, or what a test
+// configures.
 
 #include "platform/user/WinUser.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::user {
@@ -14,19 +17,28 @@ struct MonitorConfig {
 };
 
 struct ScreenConfig {
-    // The first monitor is the primary one and has its top-left corner at (0, 0).
+    // The first monitor is the primary one.
     std::vector<MonitorConfig> monitors;
+    // The thickness of the frame a window server's window manager puts around a captioned
+    // top-level window on each side; none while no manager runs (headless: never).
+    std::optional<RECT> managerFrame{};
 };
 
 ScreenConfig DefaultScreen();
 ScreenConfig CurrentScreen();
-// Reshapes the screen; an empty monitor list (or a primary monitor off the origin) restores the
-// default. Top-level windows keep their places.
+// Reshapes the screen; an empty monitor list (or an empty monitor) restores the default. Top-level
+// windows keep their places.
 void ConfigureScreen(const ScreenConfig& config);
+// The screen as a window server reports it: configured, and top-level windows told what changed
+// as they are on other systems (WM_DISPLAYCHANGE when the monitors did, WM_SETTINGCHANGE with
+// SPI_SETWORKAREA when a work area did); maximised windows fill the work area as it is now.
+void ScreenReported(const ScreenConfig& config);
 
 // The bounding rectangle of all monitors.
 RECT VirtualScreen();
 // The primary monitor's work area.
 RECT PrimaryWorkArea();
+// The frame a window manager puts around captioned top-level windows; none without a manager.
+std::optional<RECT> ManagerFrame();
 
 } // namespace platform::user

@@ -1,5 +1,6 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/Placement.h"
 #include "platform/user/Screen.h"
 #include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
@@ -102,6 +103,7 @@ BOOL SetWorkArea(const RECT* area) {
         target->work = *area;
     }
     ConfigureScreen(config);
+    MaximizedWindowsFollowScreen();
     return TRUE;
 }
 

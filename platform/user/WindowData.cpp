@@ -341,6 +341,9 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
     case platform::user::WM_DISPLAY_MOVED:
     case platform::user::WM_DISPLAY_ACTIVATE:
+    case platform::user::WM_DISPLAY_MAXIMIZE_AGAIN:
+    case platform::user::WM_DISPLAY_STATE:
+    case platform::user::WM_DISPLAY_FRAMED:
         return platform::user::DefDisplayMessage(hWnd, Msg, wParam, lParam);
     default:
         return 0;

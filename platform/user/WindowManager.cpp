@@ -4,6 +4,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/Painting.h"
+#include "platform/user/Screen.h"
 #include "platform/user/WindowSurface.h"
 #include "platform/user/ZOrder.h"
 
@@ -12,8 +13,6 @@
 namespace platform::user {
 namespace {
 
-// The default virtual screen, until the screen is configured otherwise.
-constexpr RECT kScreen{0, 0, 1280, 1024};
 // Handles step by 4 so that the low bits stay clear, as code that tags handles expects.
 constexpr ULONG_PTR kHandleStep = 4;
 
@@ -40,8 +39,10 @@ WindowManager::WindowManager() : m_desktop(std::make_shared<Window>()) {
     m_desktop->handle = reinterpret_cast<HWND>(m_nextHandle);
     m_nextHandle += kHandleStep;
     m_desktop->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-    m_desktop->rect = kScreen;
-    m_desktop->client = kScreen;
+    // Until the screen is configured otherwise.
+    const RECT screen = DefaultScreen().monitors.front().monitor;
+    m_desktop->rect = screen;
+    m_desktop->client = screen;
     m_desktop->text = L"Desktop";
     m_windows.emplace(m_desktop->handle, m_desktop);
 }

@@ -73,6 +73,14 @@ struct Window {
     POINT maxPosition{-1, -1};
     bool restoreToMaximized = false;
 
+    // A window server's window manager: the frame it said it put around this framed window, and
+    // whether the window is one of the framework's floating frames, which frame themselves.
+    std::optional<RECT> managerFrame;
+    bool floatingFrame = false;
+    // The icon as the display shows it to a window manager, and the icon it was made from.
+    HICON pictureOf = nullptr;
+    std::shared_ptr<const gdi::Surface> picture;
+
     // SetWindowRgn: the window's shape in window coordinates; without one it is its rectangle.
     std::optional<gdi::Region> shape;
     // SetLayeredWindowAttributes (LWA_ bits) for a WS_EX_LAYERED window.

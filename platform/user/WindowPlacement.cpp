@@ -2,10 +2,13 @@
 
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/DisplayInput.h"
 #include "platform/user/Focus.h"
+#include "platform/user/ManagerFrame.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/Placement.h"
+#include "platform/user/ScreenFit.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WindowManager.h"
 
@@ -63,11 +66,12 @@ SizeState CurrentState(DWORD style) {
                                         : SizeState::Normal;
 }
 
-// The thickness of the sizing frame (or border) the styles give, left and top.
-POINT FrameThickness(DWORD style, DWORD exStyle) {
+// The thickness of the sizing frame (or border) the styles give on each side; the caption is not
+// part of it, so a maximised window keeps its caption on the screen.
+RECT FrameThickness(DWORD style, DWORD exStyle) {
     RECT r{0, 0, 0, 0};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
-    return POINT{-r.left, r.bottom};
+    return RECT{-r.left, r.bottom, r.right, r.bottom};
 }
 
 // Lock held. The window's rectangle when it is neither minimised nor maximised.
@@ -134,21 +138,20 @@ POINT WorkspaceOrigin(DWORD style, DWORD exStyle) {
 }
 
 // A top-level window's normal place that lies on no monitor (one that is gone, or a stored place
-// from another screen) moves onto the nearest monitor's work area, shrunk to fit it, so the window
-// never comes back out of reach.
-RECT OnAMonitor(RECT rect) {
-    if (MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr)
-        return rect;
+// from another screen), or that is larger than its monitor's work area (stored on a larger screen),
+// comes wholly into the nearest work area, shrunk to fit, so the window never comes back out of
+// reach or with its edges cut off. One partly on the screen otherwise stays where it was put.
+RECT OnAMonitor(const RECT& rect) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info))
         return rect;
     const RECT& work = info.rcWork;
-    const LONG width = std::min(rect.right - rect.left, work.right - work.left);
-    const LONG height = std::min(rect.bottom - rect.top, work.bottom - work.top);
-    const LONG left = std::clamp(rect.left, work.left, work.right - width);
-    const LONG top = std::clamp(rect.top, work.top, work.bottom - height);
-    return RECT{left, top, left + width, top + height};
+    const bool fits =
+        rect.right - rect.left <= work.right - work.left && rect.bottom - rect.top <= work.bottom - work.top;
+    if (fits && MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr)
+        return rect;
+    return platform::user::FitIntoWorkArea(rect, work);
 }
 
 SIZE ClientSize(HWND hwnd) {
@@ -213,16 +216,53 @@ void ChangeSizeState(HWND hwnd, SizeState state, bool show, bool hide) {
 namespace platform::user {
 
 MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
-    const POINT frame = FrameThickness(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
-                                       static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
     const RECT area = MaximizeArea(hwnd);
+    bool managerFramed = false;
+    {
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        if (const Window* w = manager.GetQuiet(hwnd)) {
+            managerFramed = ManagerFrameOf(manager, *w).has_value();
+        }
+    }
+    // A window manager keeps its own frame of a maximised window inside the work area.
+    const RECT frame = managerFramed ? RECT{}
+                                     : FrameThickness(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)),
+                                                      static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+    const RECT maximized = MaximizedWindowRect(area, frame);
     MINMAXINFO info{};
-    info.ptMaxSize = POINT{area.right - area.left + 2 * frame.x, area.bottom - area.top + 2 * frame.y};
-    info.ptMaxPosition = POINT{-frame.x, -frame.y};
+    info.ptMaxSize = POINT{maximized.right - maximized.left, maximized.bottom - maximized.top};
+    info.ptMaxPosition = POINT{maximized.left - area.left, maximized.top - area.top};
     info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
     SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     return info;
+}
+
+void MaximizedWindowsFollowScreen() {
+    std::vector<HWND> maximized;
+    {
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        for (HWND hwnd : manager.DesktopWindow().children) {
+            const Window* w = manager.GetQuiet(hwnd);
+            if (w != nullptr && (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) == WS_MAXIMIZE) {
+                maximized.push_back(hwnd);
+            }
+        }
+    }
+    for (HWND hwnd : maximized) {
+        SendNotifyMessageW(hwnd, WM_DISPLAY_MAXIMIZE_AGAIN, 0, 0);
+    }
+}
+
+void TakeMaximizedPlace(HWND hwnd) {
+    if ((GetWindowLongW(hwnd, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE)) != WS_MAXIMIZE) {
+        return;
+    }
+    const RECT place = MaximizedRect(hwnd);
+    SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ShowCreated(HWND hwnd, DWORD style) {

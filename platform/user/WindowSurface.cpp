@@ -1,6 +1,8 @@
 #include "platform/user/WindowSurface.h"
 
 #include "platform/display/Display.h"
+#include "platform/user/IconPicture.h"
+#include "platform/user/ManagerFrame.h"
 #include "platform/user/PaintApi.h"
 
 #include <algorithm>
@@ -45,6 +47,33 @@ void ExcludeWindows(const WindowManager& manager, gdi::Region& region, const std
             region = gdi::Region::Combine(region, ShapeOf(*other, at), gdi::RegionOp::Diff);
         }
     }
+}
+
+display::WindowKind KindOf(const Window& topLevel) {
+    if ((topLevel.style & WS_CAPTION) == WS_CAPTION) {
+        return display::WindowKind::Framed;
+    }
+    return (topLevel.style & WS_POPUP) != 0 && !topLevel.floatingFrame ? display::WindowKind::Popup
+                                                                       : display::WindowKind::Floating;
+}
+
+// The picture of the window's icon (WM_SETICON's, else the class's; the large one first), made once
+// for each icon it shows.
+std::shared_ptr<const gdi::Surface> PictureOf(Window& topLevel) {
+    const WindowClass* wc = topLevel.windowClass.get();
+    HICON shown = nullptr;
+    for (HICON icon : {topLevel.iconBig, wc != nullptr ? wc->icon : nullptr, topLevel.iconSmall,
+                       wc != nullptr ? wc->iconSmall : nullptr}) {
+        if (icon != nullptr) {
+            shown = icon;
+            break;
+        }
+    }
+    if (shown != topLevel.pictureOf) {
+        topLevel.pictureOf = shown;
+        topLevel.picture = shown != nullptr ? IconPicture(shown) : nullptr;
+    }
+    return topLevel.picture;
 }
 
 } // namespace
@@ -155,11 +184,16 @@ std::shared_ptr<gdi::Surface> SurfaceFor(Window& topLevel) {
 
 void PublishTopLevel(Window& topLevel) {
     SurfaceFor(topLevel);
+    const WindowManager& manager = WindowManager::Instance();
     display::WindowPlacement placement;
     placement.rect = topLevel.rect;
     placement.visible = (topLevel.style & WS_VISIBLE) != 0;
-    placement.popup = (topLevel.style & WS_POPUP) != 0 && (topLevel.style & WS_CAPTION) != WS_CAPTION;
+    placement.kind = KindOf(topLevel);
+    placement.frame = ManagerFrameOf(manager, topLevel).value_or(RECT{});
+    placement.owner = topLevel.owner;
+    placement.icon = PictureOf(topLevel);
     placement.minimized = (topLevel.style & WS_MINIMIZE) != 0;
+    placement.maximized = (topLevel.style & WS_MAXIMIZE) != 0;
     placement.title = topLevel.text;
     placement.shape = topLevel.shape;
     if ((topLevel.exStyle & WS_EX_LAYERED) != 0) {

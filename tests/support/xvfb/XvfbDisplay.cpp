@@ -2,6 +2,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/user/DisplayInput.h"
+#include "platform/user/Screen.h"
 
 #include <cstdlib>
 
@@ -9,7 +10,7 @@
 
 namespace displaytest {
 
-XvfbDisplay::XvfbDisplay() : m_server(std::make_unique<XvfbServer>()) {
+XvfbDisplay::XvfbDisplay(int width, int height) : m_server(std::make_unique<XvfbServer>(width, height)) {
     if (m_server->Name().empty()) {
         m_failure = m_server->Failure();
         return;
@@ -27,6 +28,7 @@ XvfbDisplay::XvfbDisplay() : m_server(std::make_unique<XvfbServer>()) {
 
 XvfbDisplay::~XvfbDisplay() {
     platform::display::Install(nullptr);
+    platform::user::ConfigureScreen({});
     if (m_probe != nullptr) {
         XCloseDisplay(m_probe);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's display on an Xvfb of the test's own (DISPLAY names it meanwhile), with a
 // connection of the test's own to the same server for looking at the screen and playing the
-// user. The program goes back to the headless display when the object goes.
+// user. The program goes back to the headless display, and its default screen, when the object
+// goes.
 
 #include "tests/support/xvfb/XvfbServer.h"
 
@@ -14,7 +15,7 @@ namespace displaytest {
 
 class XvfbDisplay {
 public:
-    XvfbDisplay();
+    explicit XvfbDisplay(int width = 1280, int height = 1024);
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;

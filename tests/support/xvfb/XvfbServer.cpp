@@ -73,14 +73,15 @@ std::string XvfbServer::Binary() {
     return {};
 }
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(int width, int height) {
     const std::string binary = Binary();
     if (binary.empty()) {
         m_failure = "Xvfb is not installed";
         return;
     }
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     for (int number = kFirstDisplay; number < kFirstDisplay + kDisplaysTried; ++number) {
-        if (!DisplayTaken(number) && StartOn(binary, number)) {
+        if (!DisplayTaken(number) && StartOn(binary, number, screen)) {
             m_name = ":" + std::to_string(number);
             return;
         }
@@ -92,7 +93,7 @@ XvfbServer::~XvfbServer() {
     Stop();
 }
 
-bool XvfbServer::StartOn(const std::string& binary, int number) {
+bool XvfbServer::StartOn(const std::string& binary, int number, const std::string& screen) {
     const std::string name = ":" + std::to_string(number);
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0) {
@@ -113,8 +114,8 @@ bool XvfbServer::StartOn(const std::string& binary, int number) {
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         fcntl(ready[1], F_SETFD, 0); // the server inherits it
-        execl(binary.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              "-displayfd", readyFd.c_str(), static_cast<char*>(nullptr));
+        execl(binary.c_str(), "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "+extension", "RANDR",
+              "-nolisten", "tcp", "-displayfd", readyFd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

@@ -1,6 +1,7 @@
 #pragma once
 // An Xvfb server of the test's own, on the first free display from :90, reachable only through its
-// Unix socket. It is stopped by its process id when the object goes.
+// Unix socket, with a screen of the given size (RandR on, so that a test may make it smaller at run
+// time). It is stopped by its process id when the object goes.
 
 #include <string>
 #include <sys/types.h>
@@ -9,7 +10,7 @@ namespace displaytest {
 
 class XvfbServer {
 public:
-    XvfbServer();
+    explicit XvfbServer(int width = 1280, int height = 1024);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -23,7 +24,7 @@ public:
 
 private:
     // True when a server answers on the display within the patience.
-    bool StartOn(const std::string& binary, int number);
+    bool StartOn(const std::string& binary, int number, const std::string& screen);
     void Stop();
 
     pid_t m_pid = -1;
