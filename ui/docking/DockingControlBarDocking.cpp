@@ -402,15 +402,13 @@ int CQXVPDockingControlBar::HitTest(CPoint point, int nSensitivity) {
     CRect rectTabTop;
     CRect rectTabBottom;
     GetTabArea(rectTabTop, rectTabBottom);
-    // The centre of the smart-docking group makes a tab, as the caption does.
-    BOOL bSmartCentre = FALSE;
-    if ((GetDockMode() & 0x80) != 0) {
-        CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd());
-        const CQXVPSmartDockingManager* pSmart =
-            pDockManager != nullptr ? pDockManager->FindSmartDockingManager() : nullptr;
-        bSmartCentre =
-            pSmart != nullptr && pSmart->IsStarted() && pSmart->GetHighlightedCode() == docking::kArmCentre;
-    }
+    // The centre of the smart-docking group makes a tab, as the caption does. The markers belong to
+    // the drag of another bar, so they count whatever docking mode this pane keeps for itself.
+    CQXVPDockManager* pDockManager = GlobalUtilsInstance().GetDockManager(GetDockSiteFrameWnd());
+    const CQXVPSmartDockingManager* pSmart =
+        pDockManager != nullptr ? pDockManager->FindSmartDockingManager() : nullptr;
+    const BOOL bSmartCentre =
+        pSmart != nullptr && pSmart->IsStarted() && pSmart->GetHighlightedCode() == docking::kArmCentre;
     if (bSmartCentre || HitTestCaptionButtons(point, TRUE) == HTCAPTION || rectTabTop.PtInRect(point) ||
         rectTabBottom.PtInRect(point))
         return QXVP_DOCK_TAB;

@@ -1,0 +1,106 @@
+// The program's own panes and toolbars moved with the mouse as a user moves them, on the test clock,
+// in the program's frame. Pictures for looking: build/app-docking-tab-drop.png (the search area
+// docked as a tab of the options pane by the central group's centre marker).
+
+#include "app/ExtendedOptionsPanel.h"
+#include "app/LeftDocPanel.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/program/ProgramFixture.h"
+#include "ui/docking/DockManager.h"
+#include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SDCentralGroup.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMath.h"
+
+#include <string>
+
+namespace programtest {
+namespace {
+
+CRect ScreenRectOf(const CWnd& wnd) {
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return rect;
+}
+
+// Where a hand takes a docked pane: its caption, left of the buttons.
+CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
+    const CRect rect = ScreenRectOf(pane);
+    return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
+}
+
+// Where a hand takes a floating frame: its caption, left of the buttons.
+CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
+    CRect caption;
+    frame.GetCaptionRect(caption);
+    return ScreenRectOf(frame).TopLeft() + CPoint(caption.left + 20, caption.CenterPoint().y);
+}
+
+class ProgramDockingTest : public ProgramTest {
+protected:
+    CQXVPSmartDockingManager* Smart() { return Frame().GetDockManager()->FindSmartDockingManager(); }
+
+    // The centre of arm nCode of the central group as it stands now.
+    CPoint ArmPoint(int nCode) {
+        const CSize sizeImage = nCode == docking::kArmCentre ? CSize(33, 33)
+                                : nCode <= 5                 ? CSize(30, 43)
+                                                             : CSize(43, 30);
+        return ScreenRectOf(Smart()->GetCentralGroup()->GetWindow()).TopLeft() +
+               docking::CentralArmOffset(nCode, CSize(93, 93), sizeImage) +
+               CPoint(sizeImage.cx / 2, sizeImage.cy / 2);
+    }
+
+    // The pane, docked, dragged by its caption into the middle of the screen, where it floats.
+    CQXVPMiniFrameWnd* Float(CQXVPDockingControlBar& pane) {
+        Wait(::GetDoubleClickTime() + 1);
+        dockingtest::DragBy(CaptionOf(pane), CPoint(700, 500), 8);
+        return pane.GetParentMiniFrame();
+    }
+
+    // The floating frame taken by its caption and moved over the middle of the pane, the button held.
+    void DragOver(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target) {
+        const CPoint from = CaptionOf(frame);
+        Wait(::GetDoubleClickTime() + 1);
+        dockingtest::Press(from);
+        dockingtest::MoveAlong(from, ScreenRectOf(target).CenterPoint() + CPoint(0, 20), 8);
+    }
+
+    // The main window as the screen shows it, as build/<name>.
+    void Picture(const std::string& name) {
+        m_user.WaitForIdle();
+        const CRect area = ScreenRectOf(Frame());
+        std::string error;
+        EXPECT_TRUE(
+            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+            << error;
+    }
+};
+
+TEST_F(ProgramDockingTest, TheCentreMarkerDocksTheSearchAreaAsATabOfTheOptionsPane) {
+    ShowOptionsPane();
+    CLeftDocPanel& area = Frame().GetSearchArea();
+    CExtendedOptionsPanel& options = Frame().GetOptionsPane();
+    CQXVPMiniFrameWnd* pFloating = Float(area);
+    ASSERT_NE(pFloating, nullptr) << "the search area did not float";
+    DragOver(*pFloating, options);
+    ASSERT_NE(Smart(), nullptr);
+    ASSERT_TRUE(Smart()->IsStarted()) << "no markers while the search area is dragged";
+    ASSERT_TRUE(Smart()->GetCentralGroup()->GetWindow().IsWindowVisible())
+        << "no central group over the pane";
+    ASSERT_TRUE(Smart()->GetCentralGroup()->IsCentreEnabled());
+    dockingtest::MoveTo(ArmPoint(docking::kArmCentre));
+    EXPECT_EQ(Smart()->GetHighlightedCode(), docking::kArmCentre);
+    EXPECT_TRUE(Smart()->GetPlaceMarker().IsShown()) << "the tab-shaped place shows where it goes";
+    dockingtest::Release();
+    m_user.WaitForIdle();
+    EXPECT_FALSE(Smart()->IsStarted());
+    EXPECT_FALSE(area.IsFloating());
+    EXPECT_TRUE(area.IsTabbed());
+    EXPECT_TRUE(options.IsTabbed());
+    EXPECT_EQ(area.GetParentTabbedBar(), options.GetParentTabbedBar());
+    Picture("app-docking-tab-drop.png");
+}
+
+} // namespace
+} // namespace programtest
