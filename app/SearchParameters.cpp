@@ -20,94 +20,6 @@ constexpr int kArchiveBuffer = 4096;
 // Far above any real search area (a node record takes some thirty bytes), far below what the
 // memory file can hold.
 constexpr ULONGLONG kLargestFile = 256ull * 1024 * 1024;
-// The least a tree record takes: an empty text (one byte) and five 32-bit fields.
-constexpr ULONGLONG kLeastNodeBytes = 1 + 5 * 4;
-
-// A value the layout does not allow: what a foreign file holds where a parameter should be.
-struct ForeignValue {};
-
-// Walks the layout, remembering which part it is in, so a fault can say where the file failed.
-class ParameterWalk {
-public:
-    explicit ParameterWalk(CArchive& ar) : m_ar(ar) {}
-
-    void Walk() {
-        m_part = L"the search area's tab";
-        Switch();
-        m_part = L"the IP ranges";
-        for (int i = 0; i < 3; ++i)
-            Switch();
-        for (int list = 0; list < 2; ++list) {
-            const std::uint32_t rows = Number();
-            m_ar.EnsureAvailable(rows, 8);
-            for (std::uint32_t row = 0; row < rows; ++row)
-                Number(), Number();
-        }
-        for (int i = 0; i < 3; ++i)
-            Number();
-        m_part = L"the network tree";
-        Tree();
-        m_part = L"the search options";
-        for (int i = 0; i < 2; ++i) {
-            COleDateTime date;
-            m_ar >> date;
-        }
-        for (int i = 0; i < 6; ++i) {
-            CString text;
-            m_ar >> text;
-        }
-        for (int i = 0; i < 4; ++i)
-            Switch();
-        m_part = L"the options pane's place";
-        for (int i = 0; i < 3; ++i)
-            Switch();
-        m_part = L"the end of the file";
-        BYTE extra = 0;
-        if (m_ar.Read(&extra, 1) != 0)
-            throw ForeignValue{};
-    }
-
-    const wchar_t* Part() const { return m_part; }
-
-private:
-    std::uint32_t Number() {
-        std::uint32_t value = 0;
-        m_ar >> value;
-        return value;
-    }
-    void Switch() {
-        if (Number() > 1)
-            throw ForeignValue{};
-    }
-    // One node record; its child count.
-    std::uint32_t Node(bool bPseudoRoot) {
-        CString text;
-        m_ar >> text;
-        Number(), Number();
-        const auto data = static_cast<std::int32_t>(Number());
-        const std::uint32_t check = Number();
-        const std::uint32_t children = Number();
-        if ((bPseudoRoot && data != kPseudoRootData) || (!bPseudoRoot && check > 3))
-            throw ForeignValue{};
-        m_ar.EnsureAvailable(children, kLeastNodeBytes);
-        return children;
-    }
-    // Depth first with a stack of its own: every record takes bytes, so the walk ends with the file.
-    void Tree() {
-        std::vector<std::uint32_t> pending{Node(true)};
-        while (!pending.empty()) {
-            if (pending.back() == 0) {
-                pending.pop_back();
-                continue;
-            }
-            --pending.back();
-            pending.push_back(Node(false));
-        }
-    }
-
-    CArchive& m_ar;
-    const wchar_t* m_part = L"";
-};
 
 CString OsFault(const CFileException& error) {
     const auto text = platform::kernel::SystemErrorText(static_cast<DWORD>(error.m_lOsError));
@@ -134,22 +46,6 @@ CString ReadWholeFile(const CString& strPath, std::vector<BYTE>& bytes) {
 }
 
 } // namespace
-
-CString CSearchParameters::Check(const std::vector<BYTE>& bytes) {
-    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    ParameterWalk walk(ar);
-    try {
-        walk.Walk();
-        return CString();
-    } catch (const CArchiveException& e) {
-        if (e.m_cause == CArchiveException::endOfFile)
-            return CString(L"the file ends within ") + walk.Part() + L".";
-        return CString(L"the file holds something else than ") + walk.Part() + L".";
-    } catch (const ForeignValue&) {
-        return CString(L"the file holds something else than ") + walk.Part() + L".";
-    }
-}
 
 BOOL CSearchParameters::Load(const CString& strPath, PanePlace& place, CString& strFault) {
     std::vector<BYTE> bytes;

@@ -8,18 +8,22 @@
 // and a violation aborts, which the fuzzer reports as a crash.
 
 #include "platform/base/Exception.h"
+#include "platform/base/MapStringToOb.h"
+#include "platform/base/MapWordToOb.h"
+#include "platform/base/ObArray.h"
 #include "ui/foundation/RegistryForm.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_set>
+#include <vector>
 
 namespace registryfuzz {
 
 // A node with a name, a link to any object and members of any class; the links and members make
-// shared and cyclic graphs. Nodes own nothing: every node alive is listed, and the entry deletes
-// those left after each input.
+// shared and cyclic graphs. Nodes own nothing: every node alive is listed, and the entry owns them
+// and everything else the input made (see FreeLoaded).
 class CRegistryFuzzNode : public CObject {
     DECLARE_SERIAL(CRegistryFuzzNode)
 public:
@@ -71,6 +75,62 @@ inline void Require(bool bHeld) {
         std::abort();
 }
 
+// The objects an object holds by pointer without owning them: a node's link and members, and the
+// elements of the base layer's collections of objects, which own nothing either.
+inline std::vector<CObject*> HeldObjects(CObject* p) {
+    std::vector<CObject*> held;
+    if (auto* node = dynamic_cast<CRegistryFuzzNode*>(p)) {
+        held.push_back(node->link);
+        for (POSITION pos = node->members.GetHeadPosition(); pos;)
+            held.push_back(node->members.GetNext(pos));
+    } else if (auto* list = dynamic_cast<CObList*>(p)) {
+        for (POSITION pos = list->GetHeadPosition(); pos;)
+            held.push_back(list->GetNext(pos));
+    } else if (auto* array = dynamic_cast<CObArray*>(p)) {
+        for (INT_PTR i = 0; i < array->GetSize(); ++i)
+            held.push_back(array->GetAt(i));
+    } else if (auto* byName = dynamic_cast<CMapStringToOb*>(p)) {
+        CString key;
+        for (POSITION pos = byName->GetStartPosition(); pos;) {
+            CObject* value = nullptr;
+            byName->GetNextAssoc(pos, key, value);
+            held.push_back(value);
+        }
+    } else if (auto* byNumber = dynamic_cast<CMapWordToOb*>(p)) {
+        WORD key = 0;
+        for (POSITION pos = byNumber->GetStartPosition(); pos;) {
+            CObject* value = nullptr;
+            byNumber->GetNextAssoc(pos, key, value);
+            held.push_back(value);
+        }
+    }
+    return held;
+}
+
+// Everything a load handed over is the entry's: whatever the bytes named, a loaded object of a
+// class that owns nothing (a node, a collection of objects) leaves what it holds to the caller.
+// Every object reachable from the roots and the nodes still alive is deleted once; objects the
+// entry made on the stack are roots that are not deleted.
+inline void FreeLoaded(std::vector<CObject*> roots, const std::unordered_set<CObject*>& onStack) {
+    for (CRegistryFuzzNode* node : CRegistryFuzzNode::Alive())
+        roots.push_back(node);
+    std::unordered_set<CObject*> reached;
+    std::vector<CObject*> order;
+    while (!roots.empty()) {
+        CObject* p = roots.back();
+        roots.pop_back();
+        if (p == nullptr || !reached.insert(p).second)
+            continue;
+        order.push_back(p);
+        for (CObject* held : HeldObjects(p))
+            roots.push_back(held);
+    }
+    // Nothing is read while they go: their destructors touch only what they own.
+    for (CObject* p : order)
+        if (!onStack.contains(p))
+            delete p;
+}
+
 // Loads the value with the reader; true when it loaded. A failed load that changed its target aborts.
 inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
@@ -82,6 +142,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         CRegistryFuzzNode node(7, L"old");
         bLoaded = registryform::LoadObject(bytes, node);
         Require(bLoaded || (node.id == 7 && node.name == L"old" && !node.link && node.members.IsEmpty()));
+        FreeLoaded({&node}, {&node});
         break;
     }
     case rdObjectWithClass: {
@@ -89,6 +150,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         CObject* p = &old;
         bLoaded = registryform::LoadObjectWithClass(bytes, p);
         Require(bLoaded || p == &old);
+        FreeLoaded({p, &old}, {&old});
         break;
     }
     case rdObList: {
@@ -97,6 +159,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         list.AddTail(first);
         bLoaded = registryform::LoadObList(bytes, list);
         Require(bLoaded || (list.GetCount() == 1 && list.GetHead() == first && first->id == 1));
+        FreeLoaded({&list}, {&list});
         break;
     }
     case rdByteArray: {
@@ -147,10 +210,8 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         break;
     }
     }
-    // What a successful load handed over, and whatever a failed one could not give back to anyone.
-    const std::unordered_set<CRegistryFuzzNode*> left = CRegistryFuzzNode::Alive();
-    for (CRegistryFuzzNode* node : left)
-        delete node;
+    // Nodes a failed load made and could not give back to anyone.
+    FreeLoaded({}, {});
     return bLoaded;
 }
 
