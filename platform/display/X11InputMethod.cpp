@@ -191,6 +191,9 @@ void X11InputMethod::Close() {
         m_fontSet = nullptr;
     }
     if (m_method != nullptr) {
+        // Closing it is no news of the server's end.
+        XIMCallback none{nullptr, nullptr};
+        XSetIMValues(m_method, XNDestroyCallback, &none, nullptr);
         XCloseIM(m_method);
         m_method = nullptr;
     }
