@@ -1,6 +1,8 @@
 // The program's own panes and toolbars moved with the mouse as a user moves them, on the test clock,
 // in the program's frame. Pictures for looking: build/app-docking-tab-drop.png (the search area
-// docked as a tab of the options pane by the central group's centre marker).
+// docked as a tab of the options pane by the central group's centre marker),
+// build/app-docking-markers.png (the floating options pane dragged over the search area, the markers
+// shown and the centre lit).
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
@@ -100,6 +102,32 @@ TEST_F(ProgramDockingTest, TheCentreMarkerDocksTheSearchAreaAsATabOfTheOptionsPa
     EXPECT_TRUE(options.IsTabbed());
     EXPECT_EQ(area.GetParentTabbedBar(), options.GetParentTabbedBar());
     Picture("app-docking-tab-drop.png");
+}
+
+TEST_F(ProgramDockingTest, TheFloatingOptionsPaneShowsTheMarkersWhileDraggedAndItsCentreDocksItAsATab) {
+    ShowOptionsPane();
+    CLeftDocPanel& area = Frame().GetSearchArea();
+    CExtendedOptionsPanel& options = Frame().GetOptionsPane();
+    CQXVPMiniFrameWnd* pFloating = Float(options);
+    ASSERT_NE(pFloating, nullptr) << "the options pane did not float";
+    DragOver(*pFloating, area);
+    ASSERT_NE(Smart(), nullptr) << "no markers while the options pane is dragged";
+    ASSERT_TRUE(Smart()->IsStarted()) << "no markers while the options pane is dragged";
+    for (int nCode = docking::kSideMarkerFirst; nCode <= docking::kSideMarkerLast; ++nCode)
+        EXPECT_TRUE(Smart()->GetSideMarker(nCode)->GetWindow().IsWindowVisible()) << "side marker " << nCode;
+    ASSERT_TRUE(Smart()->GetCentralGroup()->GetWindow().IsWindowVisible())
+        << "no central group over the pane";
+    EXPECT_EQ(ScreenRectOf(Smart()->GetCentralGroup()->GetWindow()).TopLeft(),
+              docking::CentredPos(ScreenRectOf(area), CSize(93, 93)));
+    dockingtest::MoveTo(ArmPoint(docking::kArmCentre));
+    EXPECT_EQ(Smart()->GetHighlightedCode(), docking::kArmCentre);
+    Picture("app-docking-markers.png");
+    dockingtest::Release();
+    m_user.WaitForIdle();
+    EXPECT_FALSE(Smart()->IsStarted());
+    EXPECT_FALSE(options.IsFloating());
+    EXPECT_TRUE(options.IsTabbed());
+    EXPECT_EQ(area.GetParentTabbedBar(), options.GetParentTabbedBar());
 }
 
 } // namespace

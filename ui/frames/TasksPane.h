@@ -149,7 +149,6 @@ public:
                   UINT nID, DWORD dwStyle, DWORD dwTabbedStyle = 0x20, DWORD dwControlBarStyle = 0xF,
                   CCreateContext* pContext = nullptr) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    int GetDockMode() const override { return 1; }
     CQXVPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
                    UINT uiID = static_cast<UINT>(-1)) override;
