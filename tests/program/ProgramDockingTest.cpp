@@ -14,6 +14,8 @@
 #include "ui/docking/SDCentralGroup.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/docking/SmartDockingMath.h"
+#include "ui/foundation/DrawManager.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <string>
 
@@ -105,6 +107,9 @@ TEST_F(ProgramDockingTest, TheCentreMarkerDocksTheSearchAreaAsATabOfTheOptionsPa
 }
 
 TEST_F(ProgramDockingTest, TheFloatingOptionsPaneShowsTheMarkersWhileDraggedAndItsCentreDocksItAsATab) {
+    // The user has used the program before.
+    Close();
+    Start();
     ShowOptionsPane();
     CLeftDocPanel& area = Frame().GetSearchArea();
     CExtendedOptionsPanel& options = Frame().GetOptionsPane();
@@ -121,6 +126,18 @@ TEST_F(ProgramDockingTest, TheFloatingOptionsPaneShowsTheMarkersWhileDraggedAndI
               docking::CentredPos(ScreenRectOf(area), CSize(93, 93)));
     dockingtest::MoveTo(ArmPoint(docking::kArmCentre));
     EXPECT_EQ(Smart()->GetHighlightedCode(), docking::kArmCentre);
+    // The place the pane would take is tinted, and what lies there shows through: a point of the
+    // tree's white shows the tint at its alpha of 100 over white.
+    const COLORREF tint = CQXVPDrawManager::ScaleColor(GlobalDataInstance().colorActiveCaption, 105);
+    CRect tree;
+    area.GetTree().GetWindowRect(tree);
+    const COLORREF seen =
+        dockingtest::ScreenPixel(CPoint(tree.CenterPoint().x, tree.bottom - tree.Height() / 4));
+    for (int shift : {0, 8, 16}) {
+        const int over = (((tint >> shift) & 0xFF) * 100 + 255 * 155) / 255;
+        EXPECT_NEAR(static_cast<int>((seen >> shift) & 0xFF), over, 2)
+            << "the place does not let the pane show";
+    }
     Picture("app-docking-markers.png");
     dockingtest::Release();
     m_user.WaitForIdle();

@@ -392,7 +392,8 @@ void QXVGlobalData::CleanUp() {
         FreeLibrary(moduleUser32);
     moduleUxTheme = nullptr;
     moduleUser32 = nullptr;
-    pfnSetLayeredWindowAttributes = nullptr;
+    // The layered-window entry point is our window manager's, not a freed library's: a program that
+    // starts again in this process keeps its translucent windows.
     accessibilityHook = nullptr;
 }
 
