@@ -2,7 +2,8 @@
 // in the program's frame. Pictures for looking: build/app-docking-tab-drop.png (the search area
 // docked as a tab of the options pane by the central group's centre marker),
 // build/app-docking-markers.png (the floating options pane dragged over the search area, the markers
-// shown and the centre lit).
+// shown and the centre lit), build/app-docking-left-toolbar.png and app-docking-left-pane.png (the
+// frame as it painted itself once the search toolbar, then the options pane, floated away).
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
@@ -17,7 +18,12 @@
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace programtest {
 namespace {
@@ -68,6 +74,28 @@ protected:
         Wait(::GetDoubleClickTime() + 1);
         dockingtest::Press(from);
         dockingtest::MoveAlong(from, ScreenRectOf(target).CenterPoint() + CPoint(0, 20), 8);
+    }
+
+    // How many pixels of the main window, outside the floating frames, the screen shows otherwise
+    // once the whole window has painted itself anew.
+    int PixelsStaleAfterFullRepaint(const std::vector<CRect>& floating) {
+        m_user.WaitForIdle();
+        const CRect area = ScreenRectOf(Frame());
+        const std::unique_ptr<platform::gdi::Surface> before = platform::display::Screenshot();
+        ::RedrawWindow(Frame().m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        m_user.WaitForIdle();
+        const std::unique_ptr<platform::gdi::Surface> after = platform::display::Screenshot();
+        int stale = 0;
+        for (int y = std::max<LONG>(0, area.top); y < std::min<LONG>(area.bottom, before->Height()); ++y)
+            for (int x = std::max<LONG>(0, area.left); x < std::min<LONG>(area.right, before->Width()); ++x) {
+                const bool covered = std::any_of(floating.begin(), floating.end(), [x, y](const CRect& rect) {
+                    return rect.PtInRect(CPoint(x, y));
+                });
+                stale +=
+                    !covered && std::memcmp(before->Row(y) + 4 * x, after->Row(y) + 4 * x, 3) != 0 ? 1 : 0;
+            }
+        return stale;
     }
 
     // The main window as the screen shows it, as build/<name>.
@@ -145,6 +173,43 @@ TEST_F(ProgramDockingTest, TheFloatingOptionsPaneShowsTheMarkersWhileDraggedAndI
     EXPECT_FALSE(options.IsFloating());
     EXPECT_TRUE(options.IsTabbed());
     EXPECT_EQ(area.GetParentTabbedBar(), options.GetParentTabbedBar());
+}
+
+TEST_F(ProgramDockingTest, WhatABarLeavesWhenItFloatsIsPaintedAnew) {
+    // How the user takes each bar out of its place, and the bar.
+    const struct {
+        const char* name;
+        const char* picture;
+        std::function<CQXVPControlBar&()> leave;
+    } cases[] = {
+        {"the search toolbar dragged out of its row by its gripper", "app-docking-left-toolbar.png",
+         [this]() -> CQXVPControlBar& {
+             CQXVPToolBar& bar = Frame().GetSearchToolBar();
+             const CRect rect = ScreenRectOf(bar);
+             Wait(::GetDoubleClickTime() + 1);
+             dockingtest::DragBy(CPoint(rect.left + 3, rect.CenterPoint().y), CPoint(640, 520), 8);
+             return bar;
+         }},
+        {"the options pane dragged away by its caption", "app-docking-left-pane.png",
+         [this]() -> CQXVPControlBar& {
+             ShowOptionsPane();
+             Float(Frame().GetOptionsPane());
+             return Frame().GetOptionsPane();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Whatever the screen showed before, it is what the window paints now.
+        ::RedrawWindow(Frame().m_hWnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        CQXVPControlBar& bar = c.leave();
+        ASSERT_TRUE(bar.IsFloating());
+        Picture(c.picture);
+        std::vector<CRect> floating;
+        for (CQXVPMiniFrameWnd* pFrame : WindowsOf<CQXVPMiniFrameWnd>(Frame()))
+            floating.push_back(ScreenRectOf(*pFrame));
+        EXPECT_EQ(PixelsStaleAfterFullRepaint(floating), 0) << "what the bar covered still shows";
+    }
 }
 
 } // namespace

@@ -183,9 +183,11 @@ BOOL CQXVPControlBar::FloatControlBar(CRect rectFloat, int nDockMethod, BOOL bSh
 
     if (bShow) {
         pMiniFrame->ShowWindow(SW_SHOWNA);
+        // What the bar covered is erased too: the windows that grew into it paint over a background,
+        // or the bar's picture stays under them.
         if (pDockSite != nullptr)
             ::RedrawWindow(pDockSite->GetSafeHwnd(), rectOld, nullptr,
-                           RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN |
+                           RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN |
                                RDW_UPDATENOW | RDW_FRAME);
         if (CanFocus())
             ::SetFocus(pMiniFrame->GetSafeHwnd());
