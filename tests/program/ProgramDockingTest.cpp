@@ -3,13 +3,14 @@
 // docked as a tab of the options pane by the central group's centre marker),
 // build/app-docking-markers.png (the floating options pane dragged over the search area, the markers
 // shown and the centre lit), build/app-docking-left-toolbar.png and app-docking-left-pane.png (the
-// frame as it painted itself once the search toolbar, then the options pane, floated away).
+// frame as it painted itself once the search toolbar, then the options pane, floated away),
+// build/app-docking-autohide-out.png (the auto-hidden options pane slid out over the search area).
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
-#include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/program/DockingHand.h"
 #include "tests/program/ProgramFixture.h"
+#include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SDCentralGroup.h"
@@ -27,25 +28,6 @@
 
 namespace programtest {
 namespace {
-
-CRect ScreenRectOf(const CWnd& wnd) {
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return rect;
-}
-
-// Where a hand takes a docked pane: its caption, left of the buttons.
-CPoint CaptionOf(const CQXVPDockingControlBar& pane) {
-    const CRect rect = ScreenRectOf(pane);
-    return CPoint(rect.left + 20, rect.top + pane.GetCaptionHeight() / 2 + 1);
-}
-
-// Where a hand takes a floating frame: its caption, left of the buttons.
-CPoint CaptionOf(const CQXVPMiniFrameWnd& frame) {
-    CRect caption;
-    frame.GetCaptionRect(caption);
-    return ScreenRectOf(frame).TopLeft() + CPoint(caption.left + 20, caption.CenterPoint().y);
-}
 
 class ProgramDockingTest : public ProgramTest {
 protected:
@@ -98,14 +80,33 @@ protected:
         return stale;
     }
 
-    // The main window as the screen shows it, as build/<name>.
+    // The user clicks the pane's pin, and the pane slides away to its strip.
+    void Pin(CQXVPDockingControlBar& pane) {
+        Wait(::GetDoubleClickTime() + 1);
+        const CPoint pin = CaptionButtonOf(pane, QXVP_HTPIN);
+        dockingtest::MoveTo(pin);
+        dockingtest::Press(pin);
+        dockingtest::Release();
+        dockingtest::RunClock(kSlideTime);
+        RestAway();
+    }
+    // The hand rests on the pane's tab on its strip until the pane has slid out.
+    void HoverTab(const CQXVPDockingControlBar& pane) {
+        dockingtest::MoveTo(AutoHideTabOf(pane).CenterPoint());
+        dockingtest::RunClock(CQXVPAutoHideToolBar::s_hoverDelay + kSlideTime);
+    }
+    // The hand rests on the list, away from every pane, until what slid out has slid back.
+    void RestAway() {
+        dockingtest::MoveTo(ScreenRectOf(Frame()).CenterPoint() + CPoint(200, 0));
+        dockingtest::RunClock(CQXVPDockingControlBar::s_autoHideCheckInterval + kSlideTime);
+    }
+
+    // Long enough for any slide: its steps are timer ticks of the window system.
+    static constexpr int kSlideTime = 250;
+
     void Picture(const std::string& name) {
         m_user.WaitForIdle();
-        const CRect area = ScreenRectOf(Frame());
-        std::string error;
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        PictureOf(Frame(), name);
     }
 };
 
@@ -209,6 +210,43 @@ TEST_F(ProgramDockingTest, WhatABarLeavesWhenItFloatsIsPaintedAnew) {
         for (CQXVPMiniFrameWnd* pFrame : WindowsOf<CQXVPMiniFrameWnd>(Frame()))
             floating.push_back(ScreenRectOf(*pFrame));
         EXPECT_EQ(PixelsStaleAfterFullRepaint(floating), 0) << "what the bar covered still shows";
+    }
+}
+
+TEST_F(ProgramDockingTest, TheAutoHiddenOptionsPaneSlidesOutBesideTheDockedSearchAreaAlsoAfterARestart) {
+    ShowOptionsPane();
+    Pin(Frame().GetOptionsPane());
+    for (bool bRestarted : {false, true}) {
+        SCOPED_TRACE(bRestarted ? "after a restart" : "as pinned");
+        if (bRestarted) {
+            Close();
+            Start();
+        }
+        CLeftDocPanel& area = Frame().GetSearchArea();
+        CExtendedOptionsPanel& options = Frame().GetOptionsPane();
+        ASSERT_TRUE(options.IsAutoHideMode());
+        EXPECT_FALSE(options.IsWindowVisible()) << "the pane waits behind its strip";
+        ASSERT_TRUE(area.IsWindowVisible());
+        ASSERT_FALSE(area.IsAutoHideMode());
+        const CRect tab = AutoHideTabOf(options);
+        ASSERT_FALSE(tab.IsRectEmpty()) << "no tab for the pane on a strip";
+        const CRect areaRect = ScreenRectOf(area);
+        EXPECT_LE(tab.right, areaRect.left) << "the strip stands at the edge, the search area beside it";
+
+        HoverTab(options);
+        ASSERT_TRUE(options.IsWindowVisible()) << "the pane did not slide out";
+        const CRect out = ScreenRectOf(options);
+        EXPECT_EQ(out.left, ScreenRectOf(*options.GetAutoHideToolBar()->GetParentDockBar()).right)
+            << "the pane lies against its strip";
+        EXPECT_GT(out.Width(), 100);
+        // Over the search area, the user sees the pane.
+        const HWND hSeen = ::WindowFromPoint(out.CenterPoint());
+        EXPECT_TRUE(hSeen == options.m_hWnd || ::IsChild(options.m_hWnd, hSeen))
+            << "the pane does not show over the search area";
+        if (!bRestarted)
+            Picture("app-docking-autohide-out.png");
+        RestAway();
+        EXPECT_FALSE(options.IsWindowVisible()) << "the pane did not slide back";
     }
 }
 

@@ -80,7 +80,9 @@ public:
     void LockUpdate(BOOL bLock);
     BOOL IsLocked() const { return m_bLocked; }
     void SortMiniFramesByZOrder();
-    void BringBarsToTop(DWORD dwAlign = 0, BOOL bSkipBars = FALSE);
+    // The dock bars of every side, the auto-hide strips' included, to the top of the z-order, above
+    // the panes docked in them.
+    void BringDockBarsToTop();
     void EnableLayout(BOOL bEnable) { m_bLayoutEnabled = bEnable; }
     void SuspendRecalc(BOOL bSuspend) { m_bSuspended = bSuspend; }
     // The frame sets the mark around an ordinary resize of its window: only the docking is laid out

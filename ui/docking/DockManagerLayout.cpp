@@ -217,18 +217,10 @@ void CQXVPDockManager::SortMiniFramesByZOrder() {
     m_lstMiniFrames.AddTail(&lstSorted);
 }
 
-void CQXVPDockManager::BringBarsToTop(DWORD dwAlign, BOOL bSkipBars) {
-    dwAlign &= CBRS_ALIGN_ANY;
+void CQXVPDockManager::BringDockBarsToTop() {
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CQXVPBaseControlBar*>(m_lstBars.GetNext(pos));
-        if (dwAlign != 0 && pBar->GetCurrentAlignment() != dwAlign) {
-            continue;
-        }
-        if (bSkipBars &&
-            (pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQXVPSlider)))) {
-            continue;
-        }
-        ::BringWindowToTop(pBar->GetSafeHwnd());
-        bSkipBars = FALSE;
+        if (pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockBar)))
+            ::BringWindowToTop(pBar->GetSafeHwnd());
     }
 }

@@ -241,11 +241,12 @@ void CQXVPDockingControlBar::BeginSlide(BOOL bSlideOut, BOOL bUseTimer) {
         if (pSlider != nullptr)
             pSlider->ShowWindow(SW_SHOWNOACTIVATE);
     }
+    // The pane slides over the panes docked at its side, and out from under the strips.
     ::BringWindowToTop(m_hWnd);
     if (pSlider != nullptr)
         ::BringWindowToTop(pSlider->GetSafeHwnd());
     if (m_nSlideMode == 1 && pDockManager != nullptr)
-        pDockManager->BringBarsToTop(0, TRUE);
+        pDockManager->BringDockBarsToTop();
     m_nSlideTimer = SetTimer(bSlideOut ? kSlideOutTimer : kSlideInTimer,
                              static_cast<UINT>(s_slideTimerInterval), nullptr);
     if (!bRemote && m_nSlideMode == 1) {
