@@ -4,7 +4,8 @@
 // build/app-docking-markers.png (the floating options pane dragged over the search area, the markers
 // shown and the centre lit), build/app-docking-left-toolbar.png and app-docking-left-pane.png (the
 // frame as it painted itself once the search toolbar, then the options pane, floated away),
-// build/app-docking-autohide-out.png (the auto-hidden options pane slid out over the search area).
+// build/app-docking-autohide-out.png (the auto-hidden options pane slid out over the search area),
+// build/app-docking-autohide-tabs.png (both panes auto-hidden, each tab with its title).
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
@@ -99,6 +100,18 @@ protected:
     void RestAway() {
         dockingtest::MoveTo(ScreenRectOf(Frame()).CenterPoint() + CPoint(200, 0));
         dockingtest::RunClock(CQXVPDockingControlBar::s_autoHideCheckInterval + kSlideTime);
+    }
+
+    // Dark pixels the screen shows in the rectangle: text, smoothed edges included.
+    static int InkIn(const CRect& rect) {
+        const std::unique_ptr<platform::gdi::Surface> screen = platform::display::Screenshot();
+        int ink = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
+                const BYTE* pixel = screen->Row(y) + 4 * x;
+                ink += pixel[0] + pixel[1] + pixel[2] < 3 * 110 ? 1 : 0;
+            }
+        return ink;
     }
 
     // Long enough for any slide: its steps are timer ticks of the window system.
@@ -248,6 +261,37 @@ TEST_F(ProgramDockingTest, TheAutoHiddenOptionsPaneSlidesOutBesideTheDockedSearc
         RestAway();
         EXPECT_FALSE(options.IsWindowVisible()) << "the pane did not slide back";
     }
+}
+
+TEST_F(ProgramDockingTest, EveryAutoHideTabShowsItsLabelWhicheverPaneSlidOutLast) {
+    ShowOptionsPane();
+    CLeftDocPanel& area = Frame().GetSearchArea();
+    CExtendedOptionsPanel& options = Frame().GetOptionsPane();
+    Pin(options);
+    Pin(area);
+    ASSERT_TRUE(options.IsAutoHideMode());
+    ASSERT_TRUE(area.IsAutoHideMode());
+    const auto expectLabels = [&](const char* when) {
+        m_user.WaitForIdle();
+        for (CQXVPDockingControlBar* pPane :
+             {static_cast<CQXVPDockingControlBar*>(&area), static_cast<CQXVPDockingControlBar*>(&options)}) {
+            CString title;
+            pPane->GetWindowText(title);
+            const CRect tab = AutoHideTabOf(*pPane);
+            // The title runs down the tab in dark letters.
+            EXPECT_GT(tab.Height(), 60) << Narrow(title) << " " << when << ": a tab without its title";
+            EXPECT_GT(InkIn(tab), 40) << Narrow(title) << " " << when << ": a tab without its title";
+        }
+    };
+    expectLabels("pinned");
+    HoverTab(options);
+    RestAway();
+    expectLabels("after the options slid out and back");
+    HoverTab(area);
+    expectLabels("while the search area is out");
+    RestAway();
+    expectLabels("after the search area slid out and back");
+    Picture("app-docking-autohide-tabs.png");
 }
 
 } // namespace

@@ -172,8 +172,10 @@ void CQXVPAutoHideButton::ShowAttachedWindow(BOOL bShow) {
     const BOOL bVisible = m_pAutoHideWindow->IsWindowVisible();
     if (bShow != bVisible)
         m_pAutoHideWindow->BeginSlide(bShow, TRUE);
-    if (m_pParentBar != nullptr)
-        m_pParentBar->SetThirdStateFlag(bShow);
+    // The strip of the pane shown last stays the active one of its group when the pane slides back,
+    // so that the group keeps a title in sight.
+    if (bShow && m_pParentBar != nullptr)
+        m_pParentBar->SetThirdStateFlag(TRUE);
 }
 
 void CQXVPAutoHideButton::UnSetAutoHideMode(CQXVPDockingControlBar* pFirstBarInGroup) {

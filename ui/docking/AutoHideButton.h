@@ -30,8 +30,8 @@ public:
 
     BOOL IsHorizontal() const { return (m_dwAlignment & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0; }
     CSize CalcSize() const;
-    // Slides the pane out or in unless it is there already; the strip becomes the active one of its
-    // group (or stops being it).
+    // Slides the pane out or in unless it is there already; a pane shown makes its strip the active
+    // one of its group, which it stays when the pane slides back.
     void ShowAttachedWindow(BOOL bShow);
 
     CRect GetRect() const { return m_rect; }

@@ -177,12 +177,15 @@ void CQXVPAutoHideToolBar::SetThirdStateFlag(BOOL bFlag) {
         static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos))->SetActive(bFlag);
     if (!bFlag)
         return;
-    // One active strip per row: the others lose their titles, and the row is laid out anew.
+    // One active strip per group of panes that were tabbed together: the others of the group lose
+    // their titles, and the row is laid out anew. The strips of other panes keep theirs.
     CQXVPDockBarRow* pRow = GetDockBarRow();
     if (pRow == nullptr)
         return;
-    for (POSITION pos = pRow->GetControlBarList().GetHeadPosition(); pos != nullptr;) {
-        auto* pOther = static_cast<CQXVPControlBar*>(pRow->GetControlBarList().GetNext(pos));
+    CObList lstGroup;
+    pRow->CollectGroup(this, lstGroup);
+    for (POSITION pos = lstGroup.GetHeadPosition(); pos != nullptr;) {
+        auto* pOther = static_cast<CQXVPControlBar*>(lstGroup.GetNext(pos));
         if (pOther != this)
             pOther->SetThirdStateFlag(FALSE);
     }
