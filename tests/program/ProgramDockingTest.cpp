@@ -10,6 +10,7 @@
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
 #include "tests/program/DockingHand.h"
+#include "tests/program/MenuLoopUser.h"
 #include "tests/program/ProgramFixture.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -292,6 +294,47 @@ TEST_F(ProgramDockingTest, EveryAutoHideTabShowsItsLabelWhicheverPaneSlidOutLast
     RestAway();
     expectLabels("after the search area slid out and back");
     Picture("app-docking-autohide-tabs.png");
+}
+
+TEST_F(ProgramDockingTest, AnAutoHideTabsMenuIsItsAutoHiddenPanesWhoseAutoHideDocksThePaneAgain) {
+    ShowOptionsPane();
+    CExtendedOptionsPanel& options = Frame().GetOptionsPane();
+    Pin(options);
+    ASSERT_TRUE(options.IsAutoHideMode());
+    constexpr UINT kFloating = static_cast<UINT>(-102);
+    constexpr UINT kDocking = static_cast<UINT>(-103);
+    constexpr UINT kAutoHide = static_cast<UINT>(-104);
+    constexpr UINT kHide = static_cast<UINT>(-105);
+
+    std::vector<MenuLoopUser::Line> lines;
+    std::deque<MenuLoopUser::Step> steps = {[&lines] { lines = MenuLoopUser::OpenMenuLines(); }};
+    for (MenuLoopUser::Step& step : MenuLoopUser::ClickLine(kAutoHide))
+        steps.push_back(std::move(step));
+    MenuLoopUser hand(std::move(steps));
+    Wait(::GetDoubleClickTime() + 1);
+    input::Click(AutoHideTabOf(options).CenterPoint(), platform::display::MouseButton::Right);
+    m_user.WaitForIdle();
+    EXPECT_FALSE(hand.Unanswered()) << "the menu did not close when its line was clicked";
+
+    // Floating, Docking and Hide wait until the pane is back; Auto Hide carries the check.
+    ASSERT_EQ(lines.size(), 4u) << "no menu of the pane";
+    const struct {
+        UINT nID;
+        bool enabled;
+        bool checked;
+    } expected[] = {
+        {kFloating, false, false}, {kDocking, false, false}, {kAutoHide, true, true}, {kHide, false, false}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(Narrow(CString(lines[i].text.c_str())));
+        EXPECT_EQ(lines[i].nID, expected[i].nID);
+        EXPECT_EQ((lines[i].nStyle & TBBS_DISABLED) == 0, expected[i].enabled);
+        EXPECT_EQ((lines[i].nStyle & TBBS_CHECKED) != 0, expected[i].checked);
+    }
+    // Auto Hide chosen there: the pane is docked again, in sight.
+    m_user.WaitForIdle();
+    EXPECT_FALSE(options.IsAutoHideMode());
+    EXPECT_FALSE(options.IsFloating());
+    EXPECT_TRUE(options.IsWindowVisible());
 }
 
 } // namespace

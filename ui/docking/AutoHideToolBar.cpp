@@ -165,6 +165,16 @@ CSize CQXVPAutoHideToolBar::StretchBar(int, BOOL) {
     return size;
 }
 
+BOOL CQXVPAutoHideToolBar::OnShowControlBarMenu(CPoint point) {
+    CPoint ptClient = point;
+    ScreenToClient(&ptClient);
+    const CQXVPAutoHideButton* pButton = ButtonFromPoint(ptClient);
+    CQXVPDockingControlBar* pPane = pButton != nullptr ? pButton->GetAutoHideWindow() : nullptr;
+    // The pane's choices may take it out of auto-hide, which destroys this strip: nothing of the
+    // strip is touched after.
+    return pPane != nullptr && pPane->OnShowControlBarMenu(point);
+}
+
 CSize CQXVPAutoHideToolBar::CalcFixedLayout(BOOL, BOOL) {
     CRect rect;
     GetWindowRect(&rect);

@@ -37,6 +37,9 @@ public:
     void SetSecondStateFlag(BOOL bFlag) { m_bSecondStateFlag = bFlag; }
     void SetThirdStateFlag(BOOL bFlag) override;
 
+    // A tab stands for its auto-hidden pane: the menu shown over it is the pane's own. FALSE (the
+    // frame's menu of bars) between tabs.
+    BOOL OnShowControlBarMenu(CPoint point) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize StretchBar(int nLength, BOOL bVert) override;
     void DoPaint(CDC* pDC) override;
