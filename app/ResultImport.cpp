@@ -20,7 +20,7 @@ constexpr LPCWSTR kIntroduction =
 
 // The entry of exactly that name in the folder, looked up as a path: no character of the name is
 // a pattern, so "a.", "*.txt" or "[x]" name that entry and no other.
-std::optional<CFoundItem> LookUp(const CString& folder, const CString& name) {
+std::optional<CFoundItem> LookUpEntry(const CString& folder, const CString& name) {
     const CString path = platform::path::Join(folder.View(), name.View());
     WIN32_FILE_ATTRIBUTE_DATA attributes{};
     if (!::GetFileAttributesExW(path.GetString(), GetFileExInfoStandard, &attributes))
@@ -99,7 +99,7 @@ CResultImport::Outcome CResultImport::Load(CMyQXVPListCtrl& list, const CString&
 
     bool cancelled = false;
     for (const CResultImportFile::Entry& entry : file.GetEntries()) {
-        if (std::optional<CFoundItem> item = LookUp(file.GetFolders()[entry.nFolder], entry.strName)) {
+        if (std::optional<CFoundItem> item = LookUpEntry(file.GetFolders()[entry.nFolder], entry.strName)) {
             list.AddItem(*item);
             progress.StepIt();
         }

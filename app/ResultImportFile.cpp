@@ -59,7 +59,7 @@ CString EncodingOfDeclaration(const CString& line) {
 }
 
 // The line without the tags, which count only with the indentation the exporter writes.
-CString Strip(const CString& line, LPCWSTR open, LPCWSTR close) {
+CString StripTags(const CString& line, LPCWSTR open, LPCWSTR close) {
     CString text = line;
     text.Replace(open, L"");
     text.Replace(close, L"");
@@ -67,7 +67,7 @@ CString Strip(const CString& line, LPCWSTR open, LPCWSTR close) {
 }
 
 // Leading blanks skipped, digits up to the first other character; 0 without any.
-int ReadCount(const CString& text) {
+int ReadEntryCount(const CString& text) {
     std::size_t i = 0;
     const std::wstring_view view = text.View();
     while (i < view.size() && (view[i] == L' ' || view[i] == L'\t'))
@@ -97,7 +97,7 @@ bool CanBeAFile(const CString& strFolder, const CString& strName) {
            folderBytes + 1 + nameBytes <= CResultImportFile::kMaxPathBytes;
 }
 
-CString ErrorText(int error) {
+CString ImportErrorText(int error) {
     return CString(platform::text::Utf8ToWide(std::strerror(error)));
 }
 
@@ -124,7 +124,7 @@ public:
         m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat st {};
         if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
-            reason = ErrorText(errno);
+            reason = ImportErrorText(errno);
             return Problem::kCannotOpen;
         }
         if (!S_ISREG(st.st_mode)) {
@@ -139,7 +139,7 @@ public:
         ::fcntl(m_fd, F_SETFL, 0);
         m_remaining = st.st_size;
         if (!Fill()) {
-            reason.Format(L"reading it failed: %s", ErrorText(m_error).GetString());
+            reason.Format(L"reading it failed: %s", ImportErrorText(m_error).GetString());
             return Problem::kReadFailed;
         }
         DetectEncoding();
@@ -301,7 +301,7 @@ bool CResultImportFile::ReadLines(LineReader& reader) {
             return Fail(Problem::kLineTooLong, reader.LineNumber(), reason);
         case LineReader::Status::kReadFailed:
             reason.Format(L"reading it failed after line %d: %s", reader.LineNumber(),
-                          ErrorText(reader.Error()).GetString());
+                          ImportErrorText(reader.Error()).GetString());
             return Fail(Problem::kReadFailed, reader.LineNumber(), reason);
         case LineReader::Status::kEnd:
             if (!m_bInResults && !m_bEnded)
@@ -341,11 +341,11 @@ void CResultImportFile::TakeLine(const CString& line) {
     if (line.Find(L"</RESULT>") >= 0) {
         m_bEnded = true;
     } else if (line.Find(L"<COUNT>") >= 0) {
-        m_nCount = ReadCount(Strip(line, L"\t<COUNT>", L"</COUNT>"));
+        m_nCount = ReadEntryCount(StripTags(line, L"\t<COUNT>", L"</COUNT>"));
     } else if (line.Find(L"<NAME>") >= 0) {
-        m_strName = resultmarkup::Unescape(Strip(line, L"\t\t<NAME>", L"</NAME>"));
+        m_strName = resultmarkup::Unescape(StripTags(line, L"\t\t<NAME>", L"</NAME>"));
     } else if (line.Find(L"<PATH>") >= 0) {
-        AddEntry(resultmarkup::Unescape(Strip(line, L"\t\t<PATH>", L"</PATH>")));
+        AddEntry(resultmarkup::Unescape(StripTags(line, L"\t\t<PATH>", L"</PATH>")));
     }
 }
 

@@ -198,7 +198,8 @@ template <typename Operation> LONG WithStore(Access access, Operation&& operatio
 std::wstring SettingName(RegistryState& state, KeyId key, std::wstring_view name) {
     std::wstring path;
     try {
-        path = state.store->KeyPathOf(key);
+        if (state.store)
+            path = state.store->KeyPathOf(key);
     } catch (const StoreError&) {
         // Shut out of reading too: the value's name alone says something.
     }
@@ -250,8 +251,13 @@ LONG ChangeValue(HKEY hKey, ValueChange change) {
             return change.remove ? state.store->DeleteValue(change.key, change.name)
                                  : state.store->SetValue(change.key, change.name, change.type, change.data);
         },
-        [&](RegistryState& state, const StoreError&) {
+        [&](RegistryState& state, const StoreError& failure) {
             std::wstring setting = SettingName(state, change.key, change.name);
+            // Locked out before the store opened, there is no key to queue the change for.
+            if (!state.store || change.key == 0) {
+                state.unsaved.push_back(std::move(setting));
+                return StoreFailed(state, failure);
+            }
             state.pending.Add(std::move(change), std::move(setting));
             return ERROR_SUCCESS;
         });

@@ -223,6 +223,9 @@ TEST_F(RegistryLockTest, ReadsFailAtOnceUnderALockThatShutsReadersOut) {
     }
     EXPECT_LT(slowest, std::chrono::milliseconds(platform::registry::kLockWaitMs / 2));
     EXPECT_THAT(platform::registry::StoreFailureText(), HasSubstr(L"locked by another running instance"));
+    // Nothing is open to queue a change for: it fails, and is told at the end.
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"Written", 1), ERROR_LOCK_VIOLATION);
+    EXPECT_EQ(platform::registry::FinishPendingWrites(0), std::vector<std::wstring>{L"Written"});
 
     holder.Die();
     HKEY key = nullptr;
