@@ -124,7 +124,7 @@ HeadlessDisplay* Headless() {
 
 } // namespace
 
-HeadlessDisplay::HeadlessDisplay() : m_screen{0, 0, 1280, 1024} {}
+HeadlessDisplay::HeadlessDisplay() : m_screen(kDefaultScreen) {}
 
 void HeadlessDisplay::ScreenChanged(const RECT& virtualScreen) {
     std::lock_guard lock(m_mutex);

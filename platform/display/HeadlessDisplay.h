@@ -17,6 +17,9 @@ namespace platform::display {
 
 class HeadlessDisplay : public Display {
 public:
+    // The screen in memory until it is configured otherwise: one monitor of 1280 x 1024 at 96 dpi.
+    static constexpr RECT kDefaultScreen{0, 0, 1280, 1024};
+
     HeadlessDisplay();
 
     void ScreenChanged(const RECT& virtualScreen) override;

@@ -211,12 +211,17 @@ void X11Display::State::Place(X11Window& window) const {
     }
     window.serverRect = wanted;
     window.requestPending = true;
+    window.requestedAt = std::chrono::steady_clock::now();
     window.placedSerial = NextRequest(display);
     // A manager puts the corner of its frame where it is asked to put the window; without a frame
     // that is the X11 window's own corner.
-    const RECT& r = window.placement.rect;
-    XMoveResizeWindow(display, window.id, r.left, r.top, static_cast<unsigned>(wanted.right - wanted.left),
-                      static_cast<unsigned>(wanted.bottom - wanted.top));
+    const SIZE size{wanted.right - wanted.left, wanted.bottom - wanted.top};
+    if (window.mapped && window.placement.kind != WindowKind::Popup) {
+        manager->MoveResize(window.id, window.placement.rect, size);
+    } else {
+        XMoveResizeWindow(display, window.id, window.placement.rect.left, window.placement.rect.top,
+                          static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy));
+    }
 }
 
 X11Window* X11Display::State::Find(::Window id, HWND* hwnd) {

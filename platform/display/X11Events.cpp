@@ -180,8 +180,11 @@ private:
         if (!IsNews(window, event)) {
             return;
         }
-        window->requestPending = false;
         const RECT at{event.x, event.y, event.x + event.width, event.y + event.height};
+        if (IsStale(*window, event, at)) {
+            return;
+        }
+        window->requestPending = false;
         if (event.send_event || window->parent == 0) {
             // A manager's own event, or the window's place on the root; a managed window the
             // manager has not framed yet is where the program put it.
@@ -193,6 +196,20 @@ private:
         window->serverRect.right = window->serverRect.left + event.width;
         window->serverRect.bottom = window->serverRect.top + event.height;
         window->positionDue = true;
+    }
+
+    // While a move of the program's is on its way, a manager answers the moves before it too, each
+    // after all of them reached the server: only the answer to the last one is news, or, should
+    // the manager not grant it, whatever it says once it had time to.
+    static bool IsStale(const X11Window& window, const XConfigureEvent& event, const RECT& at) {
+        constexpr auto kPatience = std::chrono::milliseconds(500);
+        if (!window.requestPending || std::chrono::steady_clock::now() - window.requestedAt > kPatience) {
+            return false;
+        }
+        const RECT& asked = window.serverRect;
+        const bool sized =
+            at.right - at.left == asked.right - asked.left && at.bottom - at.top == asked.bottom - asked.top;
+        return !sized || ((event.send_event || window.parent == 0) && !EqualRect(&at, &asked));
     }
 
     // Lock held. Where the framed windows whose place may have changed are on the root now, unless

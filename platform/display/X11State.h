@@ -11,6 +11,7 @@
 #include "platform/display/X11WindowManager.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
@@ -48,6 +49,7 @@ struct X11Window {
     ::Window parent = 0;
     bool positionDue = false;
     bool requestPending = false;
+    std::chrono::steady_clock::time_point requestedAt;
     // The state the window manager last said it keeps of the window.
     ManagedState managed;
     // The request that last placed it: a configure event from before it is stale.
@@ -82,7 +84,7 @@ struct X11Display::State {
     std::unordered_map<HWND, X11Window> windows;
     std::unordered_map<::Window, HWND> byId;
     std::unordered_map<::Window, HWND> byFrame; // the frames managers put windows in
-    RECT screen{0, 0, 1280, 1024};
+    RECT screen{};                              // the server's, from Open on
     std::shared_ptr<gdi::Surface> overlay;
     // What of the overlay is XORed onto the screen now; empty while nothing is.
     std::vector<std::uint32_t> overlayShown;

@@ -70,7 +70,8 @@ X11WindowManager::X11WindowManager(::Display* display, ::Window root)
       m_typeNormal(XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False)),
       m_typeDialog(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)),
       m_typeUtility(XInternAtom(display, "_NET_WM_WINDOW_TYPE_UTILITY", False)),
-      m_motifHints(XInternAtom(display, "_MOTIF_WM_HINTS", False)) {
+      m_motifHints(XInternAtom(display, "_MOTIF_WM_HINTS", False)),
+      m_moveResize(XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False)) {
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     m_host = host;
@@ -214,14 +215,12 @@ void X11WindowManager::SetTitle(::Window window, const std::wstring& title) cons
     const std::string utf8 = text::WideToUtf8(title);
     XChangeProperty(m_display, window, m_netWmName, m_utf8String, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
-    // The older name, in the server's text encoding, for managers and tools that read only it.
-    char* list = const_cast<char*>(utf8.c_str());
-    XTextProperty name{};
-    if (Xutf8TextListToTextProperty(m_display, &list, 1, XStdICCTextStyle, &name) >= Success) {
-        XSetWMName(m_display, window, &name);
-        XSetWMIconName(m_display, window, &name);
-        XFree(name.value);
-    }
+    // The older names too, for managers and tools that read only them; as UTF-8, which keeps every
+    // character whatever the program's locale.
+    XChangeProperty(m_display, window, XA_WM_NAME, m_utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+    XChangeProperty(m_display, window, XA_WM_ICON_NAME, m_utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
 }
 
 void X11WindowManager::SetIcon(::Window window, const gdi::Surface* icon) const {
@@ -242,6 +241,26 @@ void X11WindowManager::SetIcon(::Window window, const gdi::Surface* icon) const 
     }
     XChangeProperty(m_display, window, m_netWmIcon, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
+}
+
+void X11WindowManager::MoveResize(::Window window, const RECT& outer, SIZE size) const {
+    if (!Running() || !Holds(Values(m_display, m_root, m_supported, XA_ATOM), m_moveResize)) {
+        XMoveResizeWindow(m_display, window, outer.left, outer.top, static_cast<unsigned>(size.cx),
+                          static_cast<unsigned>(size.cy));
+        return;
+    }
+    constexpr long kAllFields = 0xF << 8;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = m_moveResize;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = NorthWestGravity | kAllFields | (kFromApplication << 12);
+    event.xclient.data.l[1] = outer.left;
+    event.xclient.data.l[2] = outer.top;
+    event.xclient.data.l[3] = size.cx;
+    event.xclient.data.l[4] = size.cy;
+    XSendEvent(m_display, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 void X11WindowManager::RequestFrame(::Window window) const {

@@ -43,6 +43,9 @@ public:
     void Describe(::Window window, const WindowPlacement& placement, ::Window owner) const;
     void SetTitle(::Window window, const std::wstring& title) const;
     void SetIcon(::Window window, const gdi::Surface* icon) const;
+    // Moves and sizes a window, a mapped one that a manager keeps through the manager: the corner
+    // of its frame at the corner of the rectangle, the X11 window of the size.
+    void MoveResize(::Window window, const RECT& outer, SIZE size) const;
     // Asks the manager to set the frame it would put around the window (as the window is now
     // described) before the window is mapped.
     void RequestFrame(::Window window) const;
@@ -84,6 +87,7 @@ private:
     Atom m_typeDialog;
     Atom m_typeUtility;
     Atom m_motifHints;
+    Atom m_moveResize;
     std::string m_host;
 };
 

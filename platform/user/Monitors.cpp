@@ -1,4 +1,5 @@
 #include "platform/display/Display.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/ManagerFrame.h"
@@ -117,7 +118,7 @@ HMONITOR MonitorFor(const RECT& rect, DWORD flags) {
 } // namespace
 
 ScreenConfig DefaultScreen() {
-    const RECT screen{0, 0, 1280, 1024};
+    const RECT screen = display::HeadlessDisplay::kDefaultScreen;
     return ScreenConfig{{MonitorConfig{screen, screen}}};
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The one virtual screen the window system shows its windows on: its monitors and their work
 // areas. A window server's display reports its real screen; without one (headless) the screen is
-// the default, a single 1280 x 1024 monitor at 96 dpi whose work area is all of it, or what a test
-// configures.
+// the headless display's default, whose work area is all of it, or what a test configures.
 
 #include "platform/user/WinUser.h"
 

@@ -2,8 +2,11 @@
 // program's screen is the server's and follows it, and maximising and minimising go through the
 // manager where one runs, both ways.
 
+#include "tests/support/xvfb/X11Screen.h"
 #include "platform/display/X11Display.h"
+#include "platform/gdi/Image.h"
 #include "platform/user/InputDriver.h"
+#include "platform/user/ManagerFrame.h"
 #include "platform/user/User.h"
 #include "tests/support/xvfb/WindowManagerProcess.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -15,9 +18,11 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -77,6 +82,16 @@ protected:
         m_manager.reset();
     }
 
+    // Where the X11 window is on the root window.
+    RECT NativeRectOf(::Window window) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(m_probe, window, &attributes);
+        int x = 0, y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(m_probe, window, DefaultRootWindow(m_probe), 0, 0, &x, &y, &child);
+        return RECT{x, y, x + attributes.width, y + attributes.height};
+    }
+
     ::Window Native(HWND hwnd) {
         return static_cast<::Window>(
             dynamic_cast<platform::display::X11Display&>(platform::display::Current()).NativeWindow(hwnd));
@@ -90,7 +105,7 @@ protected:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         std::vector<unsigned long> values;
-        if (XGetWindowProperty(m_probe, window, Intern(property), 0, 64, False, type, &actual, &format,
+        if (XGetWindowProperty(m_probe, window, Intern(property), 0, 1 << 16, False, type, &actual, &format,
                                &count, &after, &data) == Success &&
             format == 32) {
             const auto* items = reinterpret_cast<const unsigned long*>(data);
@@ -285,6 +300,181 @@ TEST_F(X11ScreenTest, MaximiseAndMinimiseGoThroughTheWindowManagerBothWays) {
     // A manager that leaves takes its work area along.
     m_manager->Stop();
     EXPECT_TRUE(PumpUntil([&] { return WorkArea() == RECT{0, 0, 1366, 768}; })) << WorkArea().bottom;
+}
+
+} // namespace
+
+namespace {
+
+constexpr COLORREF kClientColor = RGB(30, 140, 60);
+
+TEST_F(X11ScreenTest, UnderAManagerTheCaptionIsTheManagersAndTheWindowsSayWhatTheyAre) {
+    if (displaytest::WindowManagerProcess::Binary().empty()) {
+        GTEST_SKIP() << "openbox is not installed; no window manager is tested";
+    }
+    Open(1366, 768);
+    m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
+    ASSERT_EQ(m_manager->Failure(), "");
+    m_recorder.On(WM_PAINT, [](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        HBRUSH brush = CreateSolidBrush(kClientColor);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(hwnd, &ps);
+        return 0;
+    });
+    EXPECT_TRUE(PumpUntil([] { return GetSystemMetrics(SM_CYSCREEN) == 768 && WorkArea().bottom < 768; }));
+
+    const HWND frame = m_recorder.Create(WS_OVERLAPPEDWINDOW, nullptr, 0, L"Framed \u2013 once");
+    HDC screenDc = GetDC(nullptr);
+    ICONINFO made{TRUE, 0, 0, CreateBitmap(32, 32, 1, 1, nullptr), CreateCompatibleBitmap(screenDc, 32, 32)};
+    ReleaseDC(nullptr, screenDc);
+    const HICON icon32 = CreateIconIndirect(&made);
+    DeleteObject(made.hbmMask);
+    DeleteObject(made.hbmColor);
+    SendMessageW(frame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon32));
+    SetWindowPos(frame, nullptr, 200, 150, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(frame, SW_SHOWNORMAL);
+    UpdateWindow(frame);
+    const ::Window native = Native(frame);
+    ASSERT_NE(native, 0u);
+
+    // The manager's frame around it: what it says it is, and where the window is on the server.
+    std::vector<unsigned long> extents;
+    EXPECT_TRUE(PumpUntil([&] {
+        extents = Values(native, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        return extents.size() == 4 && extents[2] > 0;
+    }));
+    ASSERT_EQ(extents.size(), 4u);
+    const RECT managerFrame{static_cast<LONG>(extents[0]), static_cast<LONG>(extents[2]),
+                            static_cast<LONG>(extents[1]), static_cast<LONG>(extents[3])};
+    const auto nativeRect = [&] { return NativeRectOf(native); };
+    EXPECT_TRUE(PumpUntil([&] {
+        const RECT window = WindowRect(frame), server = nativeRect();
+        return window == RECT{200, 150, 600, 450} &&
+               server == RECT{200 + managerFrame.left, 150 + managerFrame.top, 600 - managerFrame.right,
+                              450 - managerFrame.bottom};
+    })) << "window "
+        << WindowRect(frame).left << "," << WindowRect(frame).top << "; on the server " << nativeRect().left
+        << "," << nativeRect().top << " " << nativeRect().right << "," << nativeRect().bottom;
+
+    // The X11 window shows the client area alone, from its first row: no caption of the program's.
+    RECT client{};
+    GetClientRect(frame, &client);
+    POINT origin{0, 0};
+    ClientToScreen(frame, &origin);
+    EXPECT_EQ(origin.x, nativeRect().left);
+    EXPECT_EQ(origin.y, nativeRect().top);
+    EXPECT_EQ(client.right, nativeRect().right - nativeRect().left);
+    EXPECT_EQ(client.bottom, nativeRect().bottom - nativeRect().top);
+    EXPECT_TRUE(PumpUntil([&] {
+        return displaytest::ScreenPixel(m_probe, POINT{origin.x + 2, origin.y}) == kClientColor &&
+               displaytest::ScreenPixel(
+                   m_probe, POINT{origin.x + client.right - 3, origin.y + client.bottom - 1}) == kClientColor;
+    })) << std::hex
+        << displaytest::ScreenPixel(m_probe, POINT{origin.x + 2, origin.y});
+    const COLORREF above = displaytest::ScreenPixel(m_probe, POINT{origin.x + 60, origin.y - 5});
+    EXPECT_NE(above, kClientColor) << "the manager's title is above the client area";
+    EXPECT_NE(above, GetSysColor(COLOR_ACTIVECAPTION)) << "and it is not the program's caption";
+
+    // What the window tells the manager.
+    XClassHint hint{};
+    ASSERT_NE(XGetClassHint(m_probe, native, &hint), 0);
+    EXPECT_STREQ(hint.res_name, "orvane");
+    EXPECT_STREQ(hint.res_class, "Orvane");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    const auto pid = Values(native, "_NET_WM_PID", XA_CARDINAL);
+    ASSERT_EQ(pid.size(), 1u);
+    EXPECT_EQ(pid[0], static_cast<unsigned long>(getpid()));
+    XTextProperty machine{};
+    EXPECT_NE(XGetWMClientMachine(m_probe, native, &machine), 0);
+    XFree(machine.value);
+    XTextProperty name{};
+    ASSERT_NE(XGetWMName(m_probe, native, &name), 0) << "the older name too";
+    EXPECT_EQ(name.encoding, Intern("UTF8_STRING"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.value), name.nitems),
+              "Framed \xe2\x80\x93 once");
+    XFree(name.value);
+    const auto icon = Values(native, "_NET_WM_ICON", XA_CARDINAL);
+    ASSERT_GE(icon.size(), 2u);
+    EXPECT_EQ(icon.size(), 2 + icon[0] * icon[1]) << "width, height and the pixels";
+    EXPECT_EQ(icon[0], 32u);
+    XWMHints* hints = XGetWMHints(m_probe, native);
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE((hints->flags & InputHint) != 0 && hints->input);
+    XFree(hints);
+    EXPECT_EQ(Values(native, "_NET_WM_WINDOW_TYPE", XA_ATOM),
+              (std::vector<unsigned long>{Intern("_NET_WM_WINDOW_TYPE_NORMAL")}));
+
+    // An owned captioned window is a dialog of its owner's; a floating frame a utility window the
+    // manager leaves undecorated; a popup is the program's own.
+    const HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, Recorder::kClassName, L"Dialog",
+                                        WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 200, 200, 120, frame,
+                                        nullptr, nullptr, nullptr);
+    const HWND floating = CreateWindowExW(0, Recorder::kClassName, L"", WS_POPUP, 700, 300, 150, 200, frame,
+                                          nullptr, nullptr, nullptr);
+    platform::user::MarkFloatingFrame(floating);
+    const HWND popup = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, Recorder::kClassName, L"", WS_POPUP,
+                                       900, 100, 80, 40, frame, nullptr, nullptr, nullptr);
+    for (HWND shown : {dialog, floating, popup}) {
+        ShowWindow(shown, SW_SHOWNOACTIVATE);
+    }
+    ::Window transientFor = 0;
+    EXPECT_NE(XGetTransientForHint(m_probe, Native(dialog), &transientFor), 0);
+    EXPECT_EQ(transientFor, native);
+    EXPECT_EQ(Values(Native(dialog), "_NET_WM_WINDOW_TYPE", XA_ATOM),
+              (std::vector<unsigned long>{Intern("_NET_WM_WINDOW_TYPE_DIALOG")}));
+    EXPECT_EQ(Values(Native(floating), "_NET_WM_WINDOW_TYPE", XA_ATOM),
+              (std::vector<unsigned long>{Intern("_NET_WM_WINDOW_TYPE_UTILITY")}));
+    const auto motif = Values(Native(floating), "_MOTIF_WM_HINTS", Intern("_MOTIF_WM_HINTS"));
+    ASSERT_EQ(motif.size(), 5u);
+    EXPECT_EQ(motif[2], 0u) << "no decorations";
+    EXPECT_NE(XGetTransientForHint(m_probe, Native(floating), &transientFor), 0);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_probe, Native(popup), &attributes);
+    EXPECT_TRUE(attributes.override_redirect);
+    XGetWindowAttributes(m_probe, Native(floating), &attributes);
+    EXPECT_FALSE(attributes.override_redirect);
+
+    // The floating frame stays exactly where the program puts it, as the docking drags it.
+    EXPECT_TRUE(PumpUntil([&] {
+        return NativeRectOf(Native(floating)) == RECT{700, 300, 850, 500};
+    })) << NativeRectOf(Native(floating)).left
+        << "," << NativeRectOf(Native(floating)).top;
+    for (int step = 1; step <= 3; ++step) {
+        SetWindowPos(floating, nullptr, 700 - 40 * step, 300 + 25 * step, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    EXPECT_TRUE(PumpUntil([&] {
+        return NativeRectOf(Native(floating)) == RECT{580, 375, 730, 575};
+    })) << NativeRectOf(Native(floating)).left
+        << "," << NativeRectOf(Native(floating)).top;
+    EXPECT_EQ(WindowRect(floating), (RECT{580, 375, 730, 575}));
+
+    // The user moves and sizes the framed window with the manager: the window follows.
+    const long gravityAndFields = NorthWestGravity | (0xF << 8) | (2 << 12);
+    AskManager(native, "_NET_MOVERESIZE_WINDOW", {gravityAndFields, 120, 90, 500, 350});
+    EXPECT_TRUE(PumpUntil([&] {
+        const RECT now = WindowRect(frame);
+        RECT inner{};
+        GetClientRect(frame, &inner);
+        return now.left == 120 && now.top == 90 && inner.right == 500 && inner.bottom == 350;
+    })) << WindowRect(frame).left
+        << "," << WindowRect(frame).top;
+    origin = POINT{0, 0};
+    ClientToScreen(frame, &origin);
+    EXPECT_EQ(origin.x, nativeRect().left);
+    EXPECT_EQ(origin.y, nativeRect().top);
+
+    // A look for people: the manager's frame around the window and its dialog.
+    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::string error;
+    EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "x11-openbox-frames.png").string(), &error))
+        << error;
 }
 
 } // namespace

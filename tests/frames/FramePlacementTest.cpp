@@ -39,6 +39,7 @@ TEST(FramePlacementMathTest, ASavedRectangleComesBackInsideTheWorkArea) {
         {"sticking out at the bottom right", CRect(1000, 900, 1600, 1300), false,
          CRect(1000, 900, 1600, 1300)},
         {"wholly outside", CRect(1400, 100, 1900, 500), false, std::nullopt},
+        {"saved on a larger screen", CRect(-4, 100, 1916, 1180), false, CRect(0, 0, 1280, 984)},
         {"maximized on a monitor gone", CRect(1400, 100, 1900, 500), true, rectWork},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,19 @@
 #pragma once
 // The program on an X server of the test's own, in the 2003 look, for pictures as a user sees
-// them; a machine without Xvfb skips the test.
+// them; a machine without Xvfb skips the test. ProgramX11Test uses a screen of 1280 x 1024 without
+// a window manager; ProgramScreenX11Test one of the size the test asks for, with a real window
+// manager (openbox) where it asks for one.
 
 #include "tests/docking/X11LookSession.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/xvfb/WindowManagerProcess.h"
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace programtest {
 
@@ -26,6 +34,73 @@ protected:
     }
 
     std::unique_ptr<dockingtest::X11LookSession> m_x;
+};
+
+// A screen for the program: its size, and whether a window manager runs on it.
+struct ScreenCase {
+    int width = 0;
+    int height = 0;
+    bool manager = false;
+    // "1366x768" or "1366x768-openbox", for names of tests and pictures.
+    std::string Name() const {
+        return std::to_string(width) + "x" + std::to_string(height) + (manager ? "-openbox" : "");
+    }
+};
+
+class ProgramScreenX11Test : public ProgramTest, public testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        if (displaytest::XvfbServer::Binary().empty())
+            GTEST_SKIP() << "Xvfb is not installed; the program is not shown on X11";
+        if (GetParam().manager && displaytest::WindowManagerProcess::Binary().empty())
+            GTEST_SKIP() << "openbox is not installed; the program is not shown under a window manager";
+        m_x = std::make_unique<displaytest::XvfbDisplay>(GetParam().width, GetParam().height);
+        ASSERT_EQ(m_x->Failure(), "");
+        if (GetParam().manager) {
+            m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
+            ASSERT_EQ(m_manager->Failure(), "");
+        }
+        platform::kernel::Clock::SetManual(40'000'000);
+        CQXVPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQXVPVisualManager2003));
+        m_started = true;
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        if (!m_started)
+            return;
+        ProgramTest::TearDown();
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+        platform::kernel::Clock::SetAutomatic();
+        m_manager.reset();
+        m_x.reset();
+    }
+
+    // Handles the program's messages until the condition holds, or 10 s went by on the real clock
+    // (the server and the window manager take their own time).
+    bool WaitUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_user.WaitForIdle();
+            displaytest::Sync(m_x->Probe());
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // The whole screen as build/<fileName>, the manager's frames included; empty, or what failed.
+    std::string SaveScreen(const std::string& fileName) {
+        std::string error;
+        const auto build =
+            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+        return displaytest::SaveScreenPng(m_x->Probe(), (build / fileName).string(), &error) ? std::string()
+                                                                                             : error;
+    }
+
+    std::unique_ptr<displaytest::XvfbDisplay> m_x;
+    std::unique_ptr<displaytest::WindowManagerProcess> m_manager;
+    bool m_started = false;
 };
 
 } // namespace programtest

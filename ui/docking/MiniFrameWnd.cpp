@@ -5,6 +5,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/StringFormat.h"
 #include "platform/gdi/SystemImages.h"
+#include "platform/user/ManagerFrame.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/ControlBar.h"
@@ -126,6 +127,9 @@ BOOL CQXVPMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 int CQXVPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // It draws its own caption and frame and is dragged by its own code: a window manager keeps it
+    // undecorated and where it is put.
+    platform::user::MarkFloatingFrame(m_hWnd);
     s_lstFrames.AddTail(m_hWnd);
     if (m_ToolTip.Create(nullptr, TTS_ALWAYSTIP)) {
         m_ToolTip.Activate(TRUE);

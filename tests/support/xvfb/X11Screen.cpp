@@ -25,6 +25,10 @@ std::unique_ptr<XImage, ImageDeleter> ScreenImage(::Display* display) {
 
 } // namespace
 
+void Sync(_XDisplay* display) {
+    XSync(display, False);
+}
+
 COLORREF ScreenPixel(_XDisplay* display, POINT at) {
     const auto image = ScreenImage(display);
     if (!image) {

@@ -9,6 +9,8 @@ struct _XDisplay;
 
 namespace displaytest {
 
+// Waits until the server has done all that was asked of it through the connection.
+void Sync(_XDisplay* display);
 // The colour of the root window's pixel; CLR_INVALID when it cannot be read.
 COLORREF ScreenPixel(_XDisplay* display, POINT at);
 // The colour of the pixel once it is the wanted one, or the last one seen after 10 s. The server

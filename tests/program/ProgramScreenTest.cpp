@@ -1,0 +1,81 @@
+// The real program on screens of several sizes, with and without a window manager: maximised at
+// start it fills the work area, its status bar on the screen, with one caption (its own without a
+// manager, the manager's with one). Pictures of the whole screen: build/program-1366x768-x11.png,
+// program-1920x1080-x11.png, program-1366x768-openbox-x11.png, program-1920x1080-openbox-x11.png.
+
+#include "tests/program/ProgramX11Fixture.h"
+
+#include "platform/user/DisplayInput.h"
+#include "ui/frames/StatusBar.h"
+
+namespace programtest {
+namespace {
+
+CRect ScreenRectOf(CWnd& window) {
+    CRect rect;
+    window.GetWindowRect(rect);
+    return rect;
+}
+
+TEST_P(ProgramScreenX11Test, MaximisedAtStartItFillsTheWorkAreaWithTheStatusBarOnScreenAndOneCaption) {
+    const ScreenCase& screen = GetParam();
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN), screen.width);
+    EXPECT_EQ(::GetSystemMetrics(SM_CYSCREEN), screen.height);
+    CRect work;
+    ASSERT_TRUE(WaitUntil([&] {
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        // A manager leaves the bottom margin of its configuration to no window.
+        return !screen.manager ||
+               work.bottom == screen.height - displaytest::WindowManagerProcess::kBottomMargin;
+    })) << "work area "
+        << work.bottom;
+
+    // Without a manager the frame's own border lies just off the work area; a manager keeps its
+    // frame inside.
+    CRect expected = work;
+    if (!screen.manager)
+        expected.InflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+    EXPECT_TRUE(WaitUntil([&] { return ::IsZoomed(Frame().m_hWnd) && ScreenRectOf(Frame()) == expected; }))
+        << "the main window at " << ScreenRectOf(Frame()).left << "," << ScreenRectOf(Frame()).top << " "
+        << ScreenRectOf(Frame()).Width() << "x" << ScreenRectOf(Frame()).Height();
+
+    const std::vector<CQXVPStatusBar*> statusBars = WindowsOf<CQXVPStatusBar>(Frame());
+    ASSERT_EQ(statusBars.size(), 1u);
+    CQXVPStatusBar& status = *statusBars.front();
+    EXPECT_TRUE(status.IsWindowVisible());
+    const CRect statusRect = ScreenRectOf(status);
+    EXPECT_GT(statusRect.Height(), 10);
+    EXPECT_LE(statusRect.bottom, work.bottom) << "the status bar is on the screen";
+    EXPECT_LE(statusRect.right, work.right);
+    EXPECT_GE(statusRect.left, work.left);
+
+    // One caption: without a manager the program's own, in the caption's colour above the client
+    // area; with one, the manager's, and nothing of the program's caption shows anywhere.
+    CPoint origin(0, 0);
+    Frame().ClientToScreen(&origin);
+    const COLORREF caption = ::GetSysColor(COLOR_ACTIVECAPTION);
+    int captionRows = 0;
+    for (int y = 0; y < origin.y; ++y)
+        captionRows +=
+            displaytest::ScreenPixel(m_x->Probe(), POINT{screen.width * 3 / 4, y}) == caption ? 1 : 0;
+    if (screen.manager) {
+        EXPECT_EQ(captionRows, 0) << "a caption of the program's under the manager's";
+        EXPECT_GT(origin.y, work.top) << "the manager's title above the client area";
+    } else {
+        EXPECT_GE(captionRows, ::GetSystemMetrics(SM_CYCAPTION) - 2);
+    }
+
+    EXPECT_EQ(SaveScreen("program-" + screen.Name() + "-x11.png"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramScreenX11Test,
+                         testing::Values(ScreenCase{1366, 768, false}, ScreenCase{1920, 1080, false},
+                                         ScreenCase{1366, 768, true}, ScreenCase{1920, 1080, true}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             std::string name = info.param.Name();
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace programtest
