@@ -5,7 +5,8 @@
 // shown and the centre lit), build/app-docking-left-toolbar.png and app-docking-left-pane.png (the
 // frame as it painted itself once the search toolbar, then the options pane, floated away),
 // build/app-docking-autohide-out.png (the auto-hidden options pane slid out over the search area),
-// build/app-docking-autohide-tabs.png (both panes auto-hidden, each tab with its title).
+// build/app-docking-autohide-tabs.png (both panes auto-hidden, each tab with its title),
+// build/app-docking-toolbar-back.png (the search toolbar docked back in its row after floating).
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
@@ -335,6 +336,31 @@ TEST_F(ProgramDockingTest, AnAutoHideTabsMenuIsItsAutoHiddenPanesWhoseAutoHideDo
     EXPECT_FALSE(options.IsAutoHideMode());
     EXPECT_FALSE(options.IsFloating());
     EXPECT_TRUE(options.IsWindowVisible());
+}
+
+TEST_F(ProgramDockingTest, TheSearchToolbarFloatedAndDraggedBackOntoItsRowDocksThere) {
+    CQXVPToolBar& bar = Frame().GetSearchToolBar();
+    const CRect docked = ScreenRectOf(bar);
+    const CPoint grip(docked.left + 3, docked.CenterPoint().y);
+    Wait(::GetDoubleClickTime() + 1);
+    dockingtest::DragBy(grip, CPoint(640, 520), 8);
+    ASSERT_TRUE(bar.IsFloating()) << "the search toolbar did not float";
+    CQXVPMiniFrameWnd* pFloating = bar.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+
+    // Taken by its caption and brought back up into the toolbars' row it was under, and let go
+    // there at once.
+    const CPoint from = CaptionOf(*pFloating);
+    const CPoint drop(grip.x + from.x - ScreenRectOf(*pFloating).left, docked.top - 6);
+    Wait(::GetDoubleClickTime() + 1);
+    dockingtest::DragBy(from, drop, 12);
+    m_user.WaitForIdle();
+    ASSERT_FALSE(bar.IsFloating()) << "the toolbar did not dock";
+    EXPECT_EQ(bar.GetParentDockBar(), Frame().GetTabbedToolBar().GetParentDockBar()) << "docked elsewhere";
+    // In the row it was let go in, beside the tabbed toolbar there.
+    EXPECT_EQ(bar.GetDockBarRow(), Frame().GetTabbedToolBar().GetDockBarRow());
+    EXPECT_EQ(ScreenRectOf(bar).Height(), docked.Height());
+    Picture("app-docking-toolbar-back.png");
 }
 
 } // namespace

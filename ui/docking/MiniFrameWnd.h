@@ -178,6 +178,9 @@ protected:
     void EndMove();
     // Docks the bar at the frame edge where the outline showed it; TRUE when it docked.
     BOOL DockAtOutlinePlace(const CRect& rectPlace);
+    // Docks a bar that is not a docking pane in the dock bar under the cursor; the bar when it
+    // docked, else null.
+    CQXVPControlBar* DockPlainBarAtCursor(CQXVPControlBar& bar, BOOL& bWasDocked);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

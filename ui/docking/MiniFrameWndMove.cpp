@@ -326,7 +326,10 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
     if ((dwMode & kDockModeImmediate) && (pSmart == nullptr || !pSmart->IsStarted())) {
         // A docking pane docks at the frame edge or beside the pane under the cursor (status 1), or
         // joins that pane's tabs (status 2); a plain bar docks through the dock manager instead.
-        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, GetContainedControlBar());
+        CQXVPControlBar* pBar = GetContainedControlBar();
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pBar);
+        if (pPane == nullptr && pBar != nullptr)
+            return DockPlainBarAtCursor(*pBar, bWasDocked);
         CQXVPControlBar* pResult = pPane;
         if (pPane != nullptr && m_nDockStatus == 1) {
             bWasDocked = pPane->Dock(m_pDockingTarget, nullptr, QXVP_DM_MOUSE);
@@ -364,6 +367,18 @@ CQXVPControlBar* CQXVPMiniFrameWnd::DockControlBar(BOOL& bWasDocked) {
             ShowWindow(SW_SHOW);
     }
     return nullptr;
+}
+
+CQXVPControlBar* CQXVPMiniFrameWnd::DockPlainBarAtCursor(CQXVPControlBar& bar, BOOL& bWasDocked) {
+    // Moving, the bar waits for the hand to rest over a dock bar, so that it is not caught by every
+    // one it crosses; let go over one, it docks there at once.
+    bWasDocked = FALSE;
+    CQXVPDockBar* pDockBar = nullptr;
+    if (bar.GetEnabledAlignment() == 0 || IsCtrlHeld() ||
+        !bar.FindDockTarget(CQXVPDockManager::s_dockSensitivity, pDockBar) || pDockBar == nullptr)
+        return nullptr;
+    bWasDocked = bar.DockToTarget(pDockBar);
+    return bWasDocked ? &bar : nullptr;
 }
 
 BOOL CQXVPMiniFrameWnd::DockAtOutlinePlace(const CRect& rectPlace) {
