@@ -246,6 +246,7 @@ TEST_F(ProgramDockingTest, TheAutoHiddenOptionsPaneSlidesOutBesideTheDockedSearc
         ASSERT_FALSE(area.IsAutoHideMode());
         const CRect tab = AutoHideTabOf(options);
         ASSERT_FALSE(tab.IsRectEmpty()) << "no tab for the pane on a strip";
+        EXPECT_GT(InkIn(tab), 40) << "the tab shows no title";
         const CRect areaRect = ScreenRectOf(area);
         EXPECT_LE(tab.right, areaRect.left) << "the strip stands at the edge, the search area beside it";
 

@@ -383,17 +383,15 @@ BOOL QXVGlobalData::IsMainWindowRTL() const {
 }
 
 void QXVGlobalData::CleanUp() {
-    for (CGdiObject* object : std::initializer_list<CGdiObject*>{
-             &brushLight, &fontRegular, &fontBold, &fontUnderline, &fontVert, &fontVertUp, &fontStatusWeight})
-        object->DeleteObject();
+    // Only the libraries go. The fonts and brushes free themselves with this object, and the
+    // layered-window entry point is our window manager's, not a freed library's: a program that
+    // starts again in this process keeps its titles and its translucent windows.
     if (moduleUxTheme != nullptr)
         FreeLibrary(moduleUxTheme);
     if (moduleUser32 != nullptr)
         FreeLibrary(moduleUser32);
     moduleUxTheme = nullptr;
     moduleUser32 = nullptr;
-    // The layered-window entry point is our window manager's, not a freed library's: a program that
-    // starts again in this process keeps its translucent windows.
     accessibilityHook = nullptr;
 }
 
