@@ -61,8 +61,9 @@ int CLeftDocPanel::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     const CRect empty;
     if (!m_wndTabs.Create(0, empty, this, 0, 0, FALSE))
         return -1;
-    if (!m_wndTree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, empty,
-                          &m_wndTabs, kTreeId))
+    if (!m_wndTree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                              TVS_LINESATROOT,
+                          empty, &m_wndTabs, kTreeId))
         return -1;
     if (!m_wndIpRange.Create(nullptr, L"IP Range", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, empty, &m_wndTabs,
                              kIpRangeViewId))

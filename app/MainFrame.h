@@ -13,7 +13,9 @@
 // Stop, progress, the schedule), MainFrameCommands.cpp (result, bar, file and link commands),
 // MainFrameParameters.cpp (loading and saving the search parameter file), MainFrameSettings.cpp
 // (the options sheet and the schedule dialog), MainFrameResultCommands.cpp (copying, moving,
-// renaming and deleting the selected rows' files, and taking rows out of the list).
+// renaming and deleting the selected rows' files, and taking rows out of the list),
+// MainFrameFocus.cpp (the keyboard's focus from place to place and control to control, and the
+// accelerators typed in an edit).
 // User-interface thread only, but for the atomic flags.
 
 #include "app/ExtendedOptionsPanel.h"
@@ -26,6 +28,7 @@
 #include "ui/toolbars/ToolBar.h"
 
 #include <atomic>
+#include <vector>
 
 class CFindReplaceDialog;
 class CMyQXVPListCtrl;
@@ -42,8 +45,9 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     // Stops a running search, waiting for its threads, before the window goes.
     BOOL DestroyWindow() override;
-    // Keys that an edit being typed in uses itself (Del, Ctrl+C, Ctrl+A) go to it rather than to
-    // the commands of the same keys.
+    // Tab and Shift+Tab move the focus across the window's controls; keys that an edit being typed
+    // in uses itself (Del, Ctrl+C, Ctrl+A) go to it rather than to the commands of the same keys,
+    // and the other accelerators reach the window from the edit.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The first button of the command on any toolbar that is a combo box, or of any kind; null when
@@ -79,6 +83,9 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnClose();
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
@@ -123,6 +130,9 @@ protected:
     void OnHomePage();
     void OnSendMail();
     void OnHelp();
+    // ---- The keyboard's focus (MainFrameFocus.cpp) ----
+    void OnNextPane();
+    void OnPrevPane();
     // ---- Search parameter files (MainFrameParameters.cpp) ----
     void OnLoadSearchParameters();
     void OnSaveSearchParameters();
@@ -154,6 +164,20 @@ private:
     void ToggleBar(CQXVPControlBar& bar, BOOL bPane);
     // The search toolbar's mask box, or null.
     CQXVPToolbarComboBoxButton* GetMaskBox();
+    // The mask box's edit while it shows, else null.
+    HWND GetMaskEdit();
+    // The places the focus moves between, in order, each with its controls in tab order: the mask
+    // box, the search area's and the options' controls while they show, and the result list.
+    std::vector<std::vector<HWND>> GetFocusPlaces();
+    // Alt and a key: the framework's menu keys, then the menu bar's mnemonics from any control.
+    BOOL PreTranslateAltKey(MSG* pMsg);
+    // The focus goes to the control that had it when the window was left, else to the mask box;
+    // FALSE when neither can take it yet.
+    BOOL FocusKeptControl();
+    // The focus goes to the first control of the next (previous) place.
+    void MoveFocusToPlace(BOOL bNext);
+    // The focus goes to the next (previous) control of all places, one after the other.
+    void MoveFocusToControl(BOOL bNext);
     // Refuses a command while a search runs, telling the user; TRUE when it was refused.
     static BOOL RefusedWhileSearching();
 
@@ -166,6 +190,8 @@ private:
     CQXVPTabbedToolbar m_wndTabbedBar;
     CQXVPToolBar m_wndSearchBar;
     CQXVPMenuBar m_wndMenuBar;
+    // The control that had the focus when the window was last deactivated, which gets it back.
+    HWND m_hWndFocusKept = nullptr;
     // -1 before any schedule, the timer's id while one is armed, 0 once it has fired.
     INT_PTR m_nScheduleTimer = -1;
 

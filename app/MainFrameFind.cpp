@@ -68,9 +68,11 @@ LRESULT CMainFrame::OnFindReplace(WPARAM, LPARAM lParam) {
         return 0;
     }
     m_strFind = pDialog->GetFindString();
+    // The box shows the text without running its own find, which would take the window's
+    // activation from the dialog (Escape then no longer reached it) and find once more.
     if (CQXVPToolbarComboBoxButton* pBox = FindComboButton(ID_FIND_COMBO);
         pBox != nullptr && pBox->FindItem(m_strFind) < 0)
-        pBox->SelectItem(pBox->InsertItemAt(0, m_strFind));
+        pBox->SelectItem(pBox->InsertItemAt(0, m_strFind), FALSE);
     if (!FindFromLastMatch((pDialog->m_fr.Flags & FR_DOWN) != 0)) {
         mainframefind::TellNotFound(m_strFind);
         m_nLastFound = -1;

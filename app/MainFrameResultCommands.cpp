@@ -22,7 +22,6 @@
 #include "platform/user/WindowApi.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace resultcommands {
@@ -140,29 +139,7 @@ Moved MoveEntry(HWND hOwner, const CString& strPath, const CString& strFolder, L
     }
 }
 
-// Whether the key is one an edit control handles itself while it has the focus, and which the
-// frame's accelerators would otherwise turn into a command on the result list's rows (the row
-// being renamed among them).
-bool IsEditingKey(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN)
-        return false;
-    wchar_t szClass[16] = {};
-    if (::GetClassNameW(msg.hwnd, szClass, static_cast<int>(std::size(szClass))) == 0 ||
-        std::wstring_view(szClass) != L"Edit")
-        return false;
-    const bool bControl = ::GetKeyState(VK_CONTROL) < 0;
-    if (::GetKeyState(VK_MENU) < 0)
-        return false;
-    return (msg.wParam == VK_DELETE && !bControl) || (bControl && (msg.wParam == 'C' || msg.wParam == 'A'));
-}
-
 } // namespace resultcommands
-
-BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
-    if (resultcommands::IsEditingKey(*pMsg))
-        return FALSE;
-    return CQXVPFrameWnd::PreTranslateMessage(pMsg);
-}
 
 void CMainFrame::OnCopyFiles() {
     CMyQXVPListCtrl* pList = GetResultList();

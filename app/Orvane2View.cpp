@@ -7,6 +7,7 @@
 #include "engine/SearchRun.h"
 #include "platform/afx/DDX.h"
 #include "platform/controls/CommCtrl.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/ScrollBar.h"
 #include "ui/frames/Workspace.h"
 
@@ -84,6 +85,24 @@ void COrvane2View::OnDestroy() {
     }
     m_pEngineSink.reset();
     CFormView::OnDestroy();
+}
+
+void COrvane2View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    const HWND hFocus = ::GetFocus();
+    const CWnd* pTop = GetTopLevelParent();
+    if (bActivate && pActivateView == pDeactiveView && hFocus != nullptr && pTop != nullptr &&
+        ::IsChild(pTop->m_hWnd, hFocus))
+        return;
+    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+BOOL COrvane2View::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_wndList.GetSafeHwnd() &&
+        ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0 && ::GetKeyState(VK_SHIFT) >= 0) {
+        OnOpenRun();
+        return TRUE;
+    }
+    return CFormView::PreTranslateMessage(pMsg);
 }
 
 void COrvane2View::OnContextMenu(CWnd*, CPoint point) {

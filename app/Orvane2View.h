@@ -45,6 +45,12 @@ public:
     static LPCWSTR ShellVerbFor(const CString& strPath);
 
     void OnInitialUpdate() override;
+    // Activated as its window first shows, the view leaves the focus where the window put it (the
+    // mask box, where a search begins); otherwise it takes it, as any view does.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    // Enter on the list opens the selected row's entry, as a double click does; the form's dialog
+    // keys would take it for a default button the form does not have.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -16,6 +16,7 @@ constexpr UINT kTreeMenu = 187;
 BEGIN_MESSAGE_MAP(CTreeCtrlEx, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
+    ON_WM_KEYDOWN()
     ON_NOTIFY_REFLECT(NM_DBLCLK, &CTreeCtrlEx::OnDblClick)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, &CTreeCtrlEx::OnItemExpanded)
     ON_MESSAGE(CTreeCtrlEx::kReadSiblingsMessage, &CTreeCtrlEx::OnReadSiblings)
@@ -146,11 +147,27 @@ void CTreeCtrlEx::OnLButtonDown(UINT nFlags, CPoint point) {
         CTreeCtrl::OnLButtonDown(nFlags, point);
         return;
     }
-    const bool checking = GetCheckState(hit) == kUnchecked;
-    SetCheckState(hit, checking ? kChecked : kUnchecked);
-    SetSubtree(hit, checking ? kChecked : kUnchecked);
-    // Each ancestor is partly checked while any of its children differs from the click's state.
-    for (HTREEITEM child = hit, up = GetParentItem(hit); up != nullptr; child = up, up = GetParentItem(up)) {
+    ToggleCheck(hit);
+}
+
+void CTreeCtrlEx::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    const HTREEITEM hFocused = GetSelectedItem();
+    if (nChar != VK_SPACE || hFocused == nullptr) {
+        CTreeCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    // A key held down ticks once, as a click does.
+    if ((nFlags & KF_REPEAT) == 0)
+        ToggleCheck(hFocused);
+}
+
+void CTreeCtrlEx::ToggleCheck(HTREEITEM hItem) {
+    const bool checking = GetCheckState(hItem) == kUnchecked;
+    SetCheckState(hItem, checking ? kChecked : kUnchecked);
+    SetSubtree(hItem, checking ? kChecked : kUnchecked);
+    // Each ancestor is partly checked while any of its children differs from the item's state.
+    for (HTREEITEM child = hItem, up = GetParentItem(hItem); up != nullptr;
+         child = up, up = GetParentItem(up)) {
         const BOOL mixed = checking ? HasUncheckedSibling(child) : HasCheckedSibling(child);
         SetCheckState(up, mixed ? kPartlyChecked : (checking ? kChecked : kUnchecked));
     }

@@ -49,6 +49,9 @@ public:
     BOOL HasUncheckedSibling(HTREEITEM hItem) const;
     // Swaps checked and unchecked through the subtree; partly checked nodes stay so.
     void InvertCheck(HTREEITEM hItem);
+    // The user ticks or clears the item's box (a click on it, Space on the focused item): the
+    // subtree follows, and each ancestor is partly checked while its children differ.
+    void ToggleCheck(HTREEITEM hItem);
     // Lists the node's folder into the result list, and its subfolders into the tree when it has
     // no child. A network node is read on the worker and filled by the engine when its answer
     // comes; a node already being read is not asked for twice.
@@ -68,6 +71,7 @@ public:
 protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnDblClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnReadSiblings(WPARAM wParam, LPARAM lParam);

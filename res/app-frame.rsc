@@ -4,8 +4,6 @@
 
 #define ID_APP_ABOUT_CMD 57664
 #define ID_APP_EXIT_CMD 57665
-#define ID_NEXT_PANE_CMD 57680
-#define ID_PREV_PANE_CMD 57681
 
 STRINGTABLE
     IDR_MAINFRAME               "Orvane2\n\nOrvane\n\n\nOrvane2.Document\nOrvane Document"
