@@ -65,7 +65,9 @@ protected:
     void TearDown() override {
         m_recorder.reset();
         m_typist.reset();
+        // The display lets go of an input method server before the server stops.
         m_x.reset();
+        m_server.reset();
     }
 
     // Opens the program's display and shows a window with the keyboard focus.
@@ -108,6 +110,7 @@ protected:
     }
 
     std::string m_localeBefore;
+    std::unique_ptr<displaytest::XimServer> m_server;
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
     std::unique_ptr<displaytest::X11Typist> m_typist;
     std::unique_ptr<usertest::Recorder> m_recorder;
@@ -181,14 +184,14 @@ TEST_F(X11KeyboardTest, WithoutAnInputMethodKeysStillTypeTheirCharacters) {
 }
 
 TEST_F(X11KeyboardTest, TextAnInputMethodComposedReachesTheWindow) {
-    displaytest::XimServer server;
-    if (!server.Failure().empty()) {
-        GTEST_SKIP() << server.Failure() << "; no input method server is tested";
+    m_server = std::make_unique<displaytest::XimServer>();
+    if (!m_server->Failure().empty()) {
+        GTEST_SKIP() << m_server->Failure() << "; no input method server is tested";
     }
     Open();
     // The server comes after the program, as a desktop session may start it.
-    ASSERT_TRUE(server.Start(m_x->ServerName()));
-    ASSERT_TRUE(server.WaitForContext()) << "the program never took up the input method server";
+    ASSERT_TRUE(m_server->Start(m_x->ServerName()));
+    ASSERT_TRUE(m_server->WaitForContext()) << "the program never took up the input method server";
 
     m_typist->Type(kSpace, {kShift}); // the pinyin method on
     m_typist->Type(kN);

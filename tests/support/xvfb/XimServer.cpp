@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kLocale = "zh_CN.UTF-8";
 constexpr auto kLocalePatience = std::chrono::seconds(60);
 constexpr auto kServerPatience = std::chrono::seconds(10);
+// The bridge reads its methods' scripts as it starts, which takes long on a busy machine.
+constexpr auto kStartPatience = std::chrono::seconds(40);
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -123,7 +125,7 @@ bool XimServer::Start(const std::string& serverName) {
 
 bool XimServer::WaitForContext() const {
     // The bridge writes a line for each input context a program makes with it.
-    const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
     do {
         if (ReadFile(m_folder + "/server.log").find("ic created") != std::string::npos) {
             return true;
