@@ -9,6 +9,7 @@
 #include "platform/controls/CommCtrl.h"
 #include "platform/user/ResourceApi.h"
 #include "platform/user/WinUser.h"
+#include "ui/docking/DockManager.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/LocalResource.h"
@@ -395,6 +396,12 @@ void CQXVPTasksPane::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) {
     CQXVPDockingControlBar::OnSettingChange(uFlags, lpszSection);
     AdjustScroll();
     AdjustLayout(FALSE);
+}
+
+int CQXVPTasksPane::GetDockMode() const {
+    constexpr int kImmediate = 0x01;
+    constexpr int kSmart = 0x80;
+    return kImmediate | (CQXVPDockManager::s_dockMode & kSmart);
 }
 
 BOOL CQXVPTasksPane::PreTranslateMessage(MSG* pMsg) {

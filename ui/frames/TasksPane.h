@@ -149,6 +149,9 @@ public:
                   UINT nID, DWORD dwStyle, DWORD dwTabbedStyle = 0x20, DWORD dwControlBarStyle = 0xF,
                   CCreateContext* pContext = nullptr) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Immediate docking whatever the program's mode, with the smart-docking markers when the
+    // program docks by them.
+    int GetDockMode() const override;
     CQXVPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
                    UINT uiID = static_cast<UINT>(-1)) override;
