@@ -130,6 +130,9 @@ TEST(TabStripMathTest, OverlappingTabsShareTheirSlantedEdges) {
     int nTotal = 0;
     auto placed = PlaceTabs(in, tabs, nTotal);
     EXPECT_EQ(placed[1].rect.left, 80 + 1 - 15);
+    // The width that scrolling measures reaches past the last tab whole: scrolled to its end, the
+    // strip shows it all.
+    EXPECT_EQ(nTotal, placed[1].rect.right + 1 + 10);
 }
 
 TEST(TabStripMathTest, NoTabsOrAHiddenStripPlaceNothing) {

@@ -1,7 +1,8 @@
 // The framework's property sheet with its pages behind the framework's tab window: pages switched
 // by clicks on the tabs and by the sheet's keys, the tabs following a page chosen from code, a page
-// that refuses to be left, and a page added while the sheet is shown. Pictures of the sheet in
-// each look, build/uicontrols-sheet-<look>.png.
+// that refuses to be left, a page added while the sheet is shown, and the strip's scroll arrows,
+// there only while the tabs overflow, scrolling the last tab into sight and back. Pictures of the
+// sheet in each look, build/uicontrols-sheet-<look>.png.
 
 #include "ui/controls/PropertySheet.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,57 @@ TEST_F(PropertySheetTest, APageAddedWhileShownGetsItsTabAtOnce) {
     EXPECT_EQ(m_sheet.GetActiveIndex(), 2);
     EXPECT_EQ(ShownPage(), 2);
     ExpectPageInTabArea(2);
+}
+
+TEST_F(PropertySheetTest, TheStripShowsScrollArrowsOnlyWhileItsTabsOverflowAndThenTheyScrollIt) {
+    Show();
+    CQXVPTabWnd& tabs = m_sheet.GetTab();
+    const auto shown = [&tabs](UINT nID) {
+        return tabs.GetButton(nID).GetSafeHwnd() != nullptr && tabs.GetButton(nID).IsWindowVisible();
+    };
+    EXPECT_FALSE(shown(CQXVPTabWnd::kScrollLeft)) << "two tabs fit: no arrows";
+    EXPECT_FALSE(shown(CQXVPTabWnd::kScrollRight)) << "two tabs fit: no arrows";
+    m_sheet.DestroyWindow();
+
+    // Enough pages that their tabs reach past the strip.
+    std::vector<std::unique_ptr<CTestPage>> more;
+    for (int i = 0; i < 8; ++i) {
+        more.push_back(std::make_unique<CTestPage>(uicontrolstest::kNetworkPageId));
+        m_sheet.AddPage(more.back().get());
+    }
+    Show();
+    ASSERT_TRUE(shown(CQXVPTabWnd::kScrollLeft)) << "the tabs overflow: arrows";
+    ASSERT_TRUE(shown(CQXVPTabWnd::kScrollRight)) << "the tabs overflow: arrows";
+    CRect strip;
+    tabs.GetTabsRect(strip);
+    CRect last;
+    tabs.GetTabRect(tabs.GetTabsNum() - 1, last);
+    ASSERT_GT(last.right, strip.right) << "the last tab lies beyond the strip";
+    CRect arrows[2];
+    tabs.GetButton(CQXVPTabWnd::kScrollLeft).GetWindowRect(arrows[0]);
+    tabs.GetButton(CQXVPTabWnd::kScrollRight).GetWindowRect(arrows[1]);
+    for (const CRect& arrow : arrows) {
+        CRect tabsOnScreen = strip;
+        tabs.ClientToScreen(tabsOnScreen);
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(arrow, tabsOnScreen)) << "the arrows take room of their own";
+    }
+
+    // The right arrow brings the tabs beyond the strip into sight, the left one takes them back.
+    int nClicks = 0;
+    for (; last.right > strip.right && nClicks < tabs.GetTabsNum(); ++nClicks) {
+        ClickAt(arrows[1].CenterPoint());
+        tabs.GetTabRect(tabs.GetTabsNum() - 1, last);
+    }
+    EXPECT_LE(last.right, strip.right) << "the last tab came into sight";
+    EXPECT_GT(tabs.GetFirstShownTab(), 0);
+    for (int i = 0; i < nClicks; ++i)
+        ClickAt(arrows[0].CenterPoint());
+    EXPECT_EQ(tabs.GetFirstShownTab(), 0);
+    CRect first;
+    tabs.GetTabRect(0, first);
+    EXPECT_GE(first.left, strip.left) << "the first tab back in sight";
+    m_sheet.DestroyWindow();
 }
 
 class PropertySheetLookTest : public PropertySheetTest, public ::testing::WithParamInterface<DockingLook> {};

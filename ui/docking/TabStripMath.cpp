@@ -177,7 +177,8 @@ std::vector<PlacedTab> PlaceTabs(const TabPlacementInput& in, const std::vector<
                             placed[i].rect.right > in.strip.right;
         x += widths[i] + nGap - shape.overlap;
     }
-    nTotalWidth = x + in.scrollOffset - in.strip.left;
+    // The last tab is whole: what it lends its neighbour is taken back after it.
+    nTotalWidth = x + shape.overlap + in.scrollOffset - in.strip.left;
     if (in.scrollButtons)
         nTotalWidth += in.tabsHeight / 2;
     return placed;

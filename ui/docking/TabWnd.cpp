@@ -309,7 +309,10 @@ void CQXVPTabWnd::ScrollBy(UINT nButton) {
     } else if (nButton == kScrollLast) {
         m_nTabsHorzOffset = m_nTabsHorzOffsetMax;
     }
-    m_nTabsHorzOffset = std::clamp(m_nTabsHorzOffset, 0, std::max(m_nTabsHorzOffsetMax, 0));
+    // Overlapping tabs scroll by whole tabs, which may take the strip past the pixel maximum: the
+    // first shown tab and the offset must stay together.
+    m_nTabsHorzOffset = IsOverlapping() ? std::max(m_nTabsHorzOffset, 0)
+                                        : std::clamp(m_nTabsHorzOffset, 0, std::max(m_nTabsHorzOffsetMax, 0));
     if (m_nTabsHorzOffset != nOldOffset) {
         CalcTabsWidth();
         AdjustTabsScroll();

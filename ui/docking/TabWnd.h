@@ -140,6 +140,8 @@ protected:
     void CutResizeArea(CRect& rectClient);
     void PaintResizeArea(CDC* pDC);
 
+    // Places the strip, the page, the shown buttons and the tabs.
+    void LayOutStrip();
     void ConfigureButtons();
     void SetStyleFlags(int nStyle);
     BOOL IsOverlapping() const { return m_bStyle4 || m_bStyle5 || m_bStyle6; }
@@ -185,6 +187,8 @@ protected:
     BOOL m_bResizingScrollBar = FALSE;
     BOOL m_bInHScroll = FALSE;
     BOOL m_bTabDocumentsMenu = FALSE;
+    // The tabs reach past the strip (or it is scrolled): the scroll buttons stand.
+    BOOL m_bTabsOverflow = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -67,9 +67,11 @@ std::vector<CQXVTabButton*> CQXVPTabWnd::ShownButtons() {
     const UINT order[] = {kScrollFirst, kScrollLeft, kScrollRight, kScrollLast, kClose};
     for (UINT nID : order) {
         CQXVTabButton& button = GetButton(nID);
-        // With the menu of the tabs the right button alone stands for scrolling.
+        // With the menu of the tabs the right button alone stands for scrolling, and always; else
+        // the scroll buttons stand only while the tabs reach past the strip.
+        const BOOL bScrolls = nID != kClose && !(nID == kScrollRight && m_bTabDocumentsMenu);
         if (button.GetSafeHwnd() == nullptr || (nID == kClose && !m_bCloseBtn) ||
-            (nID != kScrollRight && nID != kClose && m_bTabDocumentsMenu))
+            (nID != kScrollRight && nID != kClose && m_bTabDocumentsMenu) || (bScrolls && !m_bTabsOverflow))
             continue;
         buttons.push_back(&button);
     }
@@ -79,6 +81,21 @@ std::vector<CQXVTabButton*> CQXVPTabWnd::ShownButtons() {
 void CQXVPTabWnd::RecalcLayout() {
     if (GetSafeHwnd() == nullptr)
         return;
+    // The tabs are placed on a strip without scroll buttons first, and again beside the buttons
+    // when they reach past it.
+    m_bTabsOverflow = FALSE;
+    LayOutStrip();
+    if (m_bScroll &&
+        (m_nTabsTotalWidth > m_rectTabsArea.Width() || m_nTabsHorzOffset > 0 || m_nFirstVisibleTab > 0)) {
+        m_bTabsOverflow = TRUE;
+        LayOutStrip();
+    }
+    SynchronizeScrollBar();
+    // Painted when the thread next takes its messages: a pane gathering many tabs paints once.
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+void CQXVPTabWnd::LayOutStrip() {
     docking::TabAreaInput in;
     GetClientRect(in.client);
     CutResizeArea(in.client);
@@ -117,9 +134,6 @@ void CQXVPTabWnd::RecalcLayout() {
     }
     CalcTabsWidth();
     AdjustTabsScroll();
-    SynchronizeScrollBar();
-    // Painted when the thread next takes its messages: a pane gathering many tabs paints once.
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 void CQXVPTabWnd::CalcTabsWidth() {
