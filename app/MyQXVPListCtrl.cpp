@@ -166,6 +166,8 @@ void CMyQXVPListCtrl::ClearResults() {
     m_results.clear();
     m_results.shrink_to_fit();
     DeleteAllItems();
+    // The rows that come next stand in the order they arrive: no column may claim to sort them.
+    Sort(-1);
 }
 
 const CFoundItem& CMyQXVPListCtrl::Record(LPARAM lParam) const {

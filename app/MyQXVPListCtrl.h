@@ -30,7 +30,7 @@ public:
     void AddItem(CFoundItem item);
     // Takes the rows (indexes in ascending order) out of the list; their records stay.
     void DeleteRows(const std::vector<int>& rows);
-    // Forgets every record and row.
+    // Forgets every record and row, and the sort: no column shows a sort arrow.
     void ClearResults();
     // A copy of the row's record; throws CInvalidArgException for a row that does not exist.
     CFoundItem GetResultItem(int nRow) const;
