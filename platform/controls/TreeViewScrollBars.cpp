@@ -4,21 +4,16 @@
 
 namespace platform::controls {
 
-// The vertical bar counts rows. The tree takes the bar's style when it first has more rows than
-// fit; from then on the bar hides itself while nothing is left to scroll.
+// The vertical bar counts rows. It shows when the rows first overflow the tree and hides while
+// nothing is left to scroll; the scroll information shows and hides it, so the window's frame makes
+// room for it at once (a style set by hand would leave the bar out until the next resize).
 void TreeView::UpdateScrollBars() {
     m_scrollStale = false;
     const int rows = static_cast<int>(Rows().size());
     const int page = VisibleCount();
     const DWORD style = Style();
-    if ((style & TVS_NOSCROLL) != 0) {
+    if ((style & TVS_NOSCROLL) != 0 || ((style & WS_VSCROLL) == 0 && rows <= page)) {
         return;
-    }
-    if ((style & WS_VSCROLL) == 0) {
-        if (rows <= page) {
-            return;
-        }
-        SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(style | WS_VSCROLL));
     }
     SCROLLINFO info{sizeof(SCROLLINFO),
                     SIF_RANGE | SIF_PAGE | SIF_POS,

@@ -443,6 +443,33 @@ TEST_F(TreeViewTest, EnsureVisibleUnfoldsTheAncestorsAndScrolls) {
     EXPECT_EQ(rect.top, (count - 1) * Send(TVM_GETITEMHEIGHT));
 }
 
+// The bar shows with the paint after the rows that overflow the tree, the first fill's too: the
+// client area gives it its width, and it scrolls what is there.
+TEST_F(TreeViewTest, TheVerticalBarShowsOnceTheRowsOverflow) {
+    const auto clientWidth = [this] {
+        RECT client{};
+        GetClientRect(m_tree, &client);
+        return static_cast<int>(client.right - client.left);
+    };
+    Add(L"one");
+    UpdateWindow(m_tree);
+    ASSERT_EQ(clientWidth(), 240) << "a bar shows with nothing to scroll";
+    for (int i = 0; i < 40; ++i)
+        Add(L"row" + std::to_wstring(i));
+    UpdateWindow(m_tree);
+    EXPECT_NE(GetWindowLongW(m_tree, GWL_STYLE) & WS_VSCROLL, 0);
+    EXPECT_EQ(clientWidth(), 240 - GetSystemMetrics(SM_CXVSCROLL)) << "the bar takes no room";
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(m_tree, SB_VERT, &info));
+    EXPECT_EQ(info.nMax, 40);
+    EXPECT_EQ(static_cast<int>(info.nPage), static_cast<int>(Send(TVM_GETVISIBLECOUNT)));
+
+    Send(TVM_DELETEITEM, 0, P(TVI_ROOT));
+    Add(L"alone");
+    UpdateWindow(m_tree);
+    EXPECT_EQ(clientWidth(), 240) << "the bar stays with nothing left to scroll";
+}
+
 // The tree fills its parent, so the parent's pixels are the tree's.
 TEST_F(TreeViewTest, PaintsLinesButtonsStateImagesAndTheSelection) {
     SetImages();
