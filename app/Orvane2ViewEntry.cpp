@@ -6,6 +6,7 @@
 
 #include "app/DragDrop.h"
 #include "app/MovedFolders.h"
+#include "app/PropertiesDialog.h"
 
 #include "platform/afx/MessageBox.h"
 #include "platform/base/WinError.h"
@@ -27,8 +28,10 @@ bool IsPlainName(const CString& strName, const CString& strFolder) {
 }
 
 // The desktop's programs run on without us, and the shell that starts them shows nothing when it
-// cannot: the user is told here what could not be done and why.
-void Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fMask, LPCWSTR lpszWhat) {
+// cannot: the user is told here what could not be done and why, unless the error is one the
+// caller answers itself (`dwAnsweredByCaller`). The error, ERROR_SUCCESS when the program started.
+DWORD Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fMask, LPCWSTR lpszWhat,
+              DWORD dwAnsweredByCaller = ERROR_SUCCESS) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = fMask;
@@ -37,10 +40,13 @@ void Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fMa
     info.lpFile = strPath;
     info.nShow = SW_SHOWNORMAL;
     if (::ShellExecuteExW(&info))
-        return;
-    const CString strReason(
-        platform::kernel::SystemErrorText(::GetLastError()).value_or(L"The shell failed."));
+        return ERROR_SUCCESS;
+    const DWORD dwError = ::GetLastError();
+    if (dwError == dwAnsweredByCaller)
+        return dwError;
+    const CString strReason(platform::kernel::SystemErrorText(dwError).value_or(L"The shell failed."));
     AfxMessageBox(CString(lpszWhat) + L" " + strPath + L":\n\n" + strReason, MB_OK | MB_ICONERROR);
+    return dwError;
 }
 
 // Told the way the shell tells the renames it cannot do: the entry's name and the reason.
@@ -99,7 +105,13 @@ void COrvane2View::OnProperties() {
     const int nRow = SelectedRow();
     if (nRow < 0)
         return;
-    Execute(nullptr, L"properties", RowPath(nRow), SEE_MASK_INVOKEIDLIST, L"Cannot show the properties of");
+    // Without a file manager on the session's bus the program shows the properties itself.
+    const CString strPath = RowPath(nRow);
+    if (Execute(nullptr, L"properties", strPath, SEE_MASK_INVOKEIDLIST, L"Cannot show the properties of",
+                ERROR_NO_ASSOCIATION) == ERROR_NO_ASSOCIATION) {
+        CPropertiesDialog dialog(strPath, this);
+        dialog.DoModal();
+    }
 }
 
 void COrvane2View::OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {

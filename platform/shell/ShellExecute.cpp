@@ -12,8 +12,10 @@
 #include "platform/kernel/Path.h"
 #include "platform/net/SmbUrl.h"
 #include "platform/shell/Launcher.h"
+#include "platform/shell/SessionBusName.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
@@ -29,6 +31,8 @@ namespace text = platform::text;
 
 // Any value above 32 says success; callers compare, never use it.
 constexpr INT_PTR kSuccess = 42;
+// How long each question to the session bus may wait for its answer.
+constexpr std::chrono::milliseconds kBusLimit{1000};
 
 enum class Verb { Open, Explore, Properties, Unknown };
 
@@ -109,14 +113,6 @@ std::optional<Failure> CheckLocal(const std::wstring& path, Verb verb) {
 }
 
 // The session's message bus: named in the environment, else at its usual place for the user.
-bool HasSessionBus() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address)
-        return true;
-    const std::string socket = "/run/user/" + std::to_string(getuid()) + "/bus";
-    return access(socket.c_str(), F_OK) == 0;
-}
-
 std::optional<Failure> Start(const std::string& tool, const std::vector<std::string>& arguments) {
     switch (platform::shell::Launch(tool, arguments)) {
     case 0:
@@ -148,9 +144,9 @@ std::optional<Failure> Execute(const SHELLEXECUTEINFOW& info) {
     if (verb != Verb::Properties)
         return Start("xdg-open", {target->argument});
 
-    // The file manager shows an entry's properties on request over the session's bus; without a
-    // bus there is no one to ask.
-    if (!HasSessionBus())
+    // The file manager shows an entry's properties on request over the session's bus; without one
+    // there, on a bus that answers in time, there is no one to ask.
+    if (!platform::shell::SessionBusNameHasOwner("org.freedesktop.FileManager1", kBusLimit))
         return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
     const std::string uri =
         target->local.empty() ? target->argument : platform::display::FileUri(target->local);

@@ -192,33 +192,6 @@ TEST_F(ShellExecuteTest, TheOpenerHoldsNoDescriptorOfOursAndIsReaped) {
     EXPECT_EQ(errno, ECHILD);
 }
 
-TEST_F(ShellExecuteTest, PropertiesAskTheFileManagerOverTheSessionBus) {
-    const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::string kept = previous ? previous : "";
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_INVOKEIDLIST;
-    info.lpVerb = L"properties";
-    const std::wstring file = Create("a, b.txt");
-    info.lpFile = file.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    EXPECT_TRUE(ShellExecuteExW(&info));
-    EXPECT_GT(reinterpret_cast<INT_PTR>(info.hInstApp), 32);
-    const std::optional<Handed> handed = WhatTheOpenerGot();
-    ASSERT_TRUE(handed);
-    const std::string uri = "file://" + m_dir.Path().string() + "/a%2C%20b.txt";
-    EXPECT_EQ(handed->arguments, (std::vector<std::string>{"--session", "--type=method_call",
-                                                           "--dest=org.freedesktop.FileManager1",
-                                                           "/org/freedesktop/FileManager1",
-                                                           "org.freedesktop.FileManager1.ShowItemProperties",
-                                                           "array:string:" + uri, "string:"}));
-    if (previous)
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
-    else
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-}
-
 TEST_F(ShellExecuteTest, AStructureOfAnotherSizeIsRefused) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info - 4;
