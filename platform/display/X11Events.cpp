@@ -216,7 +216,8 @@ private:
     // a request of the program's is on its way.
     void FindFramedPlaces() {
         for (auto& [hwnd, window] : m_state.windows) {
-            if (!window.positionDue || window.requestPending || window.parent == 0) {
+            // A frame is placed before the manager maps it: until then its place is no news.
+            if (!window.positionDue || window.requestPending || window.parent == 0 || !window.shownInFrame) {
                 continue;
             }
             window.positionDue = false;
@@ -234,6 +235,10 @@ private:
     // rectangle around it is not where the window is.
     void Reached(HWND hwnd, X11Window& window, const RECT& inner) {
         window.serverRect = inner;
+        if (window.placement.kind == WindowKind::Floating) {
+            m_state.Place(window); // it stays exactly where the program put it
+            return;
+        }
         const RECT rect = m_state.ServerWindowRect(window);
         if (!EqualRect(&window.placement.rect, &rect)) {
             window.placement.rect = rect;
@@ -252,6 +257,7 @@ private:
         m_state.byFrame.erase(window->parent);
         window->parent = event.parent == m_state.root ? 0 : event.parent;
         window->positionDue = true;
+        window->shownInFrame = false;
         if (window->parent != 0) {
             m_state.byFrame[window->parent] = hwnd;
             // The frame's moves are the window's.
@@ -315,6 +321,7 @@ private:
                 return;
             }
             window->positionDue = true; // a manager places a window it maps
+            window->shownInFrame = window->parent != 0;
             if (!window->placement.minimized || m_state.manager->Running()) {
                 return;
             }

@@ -47,6 +47,7 @@ struct X11Window {
     // The frame a manager put the X11 window in (0: the root); whether the window's place on the
     // root may have changed with it; whether a move of the program's is on its way to the server.
     ::Window parent = 0;
+    bool shownInFrame = false; // mapped since it was put in its frame
     bool positionDue = false;
     bool requestPending = false;
     std::chrono::steady_clock::time_point requestedAt;
