@@ -47,6 +47,17 @@ std::shared_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
                                 gdi::PixelFormat::Bgra32);
 }
 
+// Whether the box of the overlay holds nothing at all, as a fresh overlay does.
+bool OverlayBlank(const gdi::Surface& overlay, const RECT& box) {
+    for (LONG y = box.top; y < box.bottom; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(y)));
+        if (std::any_of(row + box.left, row + box.right, [](std::uint32_t pixel) { return pixel != 0; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 RECT ScreenBounds(const ScreenLayout& layout) {
     RECT bounds{};
     for (const RECT& monitor : layout.monitors) {
@@ -531,6 +542,11 @@ void X11Display::OverlayChanged(const RECT& area) {
     if (box.left >= box.right || box.top >= box.bottom) {
         return;
     }
+    // Until something is drawn on it the screen shows none of the overlay: a screen DC that only
+    // measured text or read the depth leaves the overlay blank, and nothing is kept for it.
+    if (state.overlayShown.empty() && OverlayBlank(overlay, box)) {
+        return;
+    }
     state.overlayShown.resize(static_cast<std::size_t>(width) * overlay.Height(), 0);
     const auto drawnRow = [&](LONG y) {
         return reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(y)));
@@ -600,7 +616,11 @@ void X11Display::RemoveTrayIcon(HWND owner, UINT id) {
 void X11Display::TextInputAt(HWND hwnd, const RECT& caret) {
     std::lock_guard lock(m_state->mutex);
     if (const auto found = m_state->windows.find(hwnd); found != m_state->windows.end()) {
-        m_state->keyboard->TextInputAt(found->second.id, caret);
+        // A framed window's X11 window shows only what lies inside the manager's frame.
+        RECT onServer = caret;
+        const RECT& frame = found->second.placement.frame;
+        OffsetRect(&onServer, -frame.left, -frame.top);
+        m_state->keyboard->TextInputAt(found->second.id, onServer);
     }
 }
 
