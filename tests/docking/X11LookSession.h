@@ -39,6 +39,15 @@ public:
         return displaytest::WaitForScreenPixel(m_x->Probe(), at, wanted);
     }
 
+    // Lets the program take in what the server has told it by now (the parts a moved window
+    // uncovered) and draw it: a few rounds of this thread's work, each after waiting on the server.
+    void Settle() const {
+        for (int round = 0; round < 10; ++round) {
+            displaytest::Sync(m_x->Probe());
+            platform::user::input::PumpUntilIdle();
+        }
+    }
+
     // The area of the server's screen as build/<fileName>; empty, or what failed.
     std::string SavePicture(const std::string& fileName, const RECT& area) const {
         std::string error;

@@ -1,14 +1,19 @@
 #pragma once
-// Where a hand takes the program's panes, floating frames and auto-hide tabs, and a picture of the
-// main window as the headless screen shows it.
+// Where a hand takes the program's panes, floating frames and auto-hide tabs, a picture of the
+// main window as the headless screen shows it, and the gestures of the docking tests on the
+// program, headless or on an X server (DockingHandTest over either program fixture).
 
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/MouseGestures.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/CaptionButton.h"
+#include "ui/docking/DockManager.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/docking/SDCentralGroup.h"
+#include "ui/docking/SmartDockingManager.h"
+#include "ui/docking/SmartDockingMath.h"
 
 #include <gtest/gtest.h>
 
@@ -61,5 +66,59 @@ inline void PictureOf(const CWnd& wnd, const std::string& name) {
     EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
         << error;
 }
+
+template <class Base> class DockingHandTest : public Base {
+protected:
+    CQXVPSmartDockingManager* Smart() { return this->Frame().GetDockManager()->FindSmartDockingManager(); }
+
+    // The centre of arm nCode of the central group as it stands now.
+    CPoint ArmPoint(int nCode) {
+        const CSize sizeImage = nCode == docking::kArmCentre ? CSize(33, 33)
+                                : nCode <= 5                 ? CSize(30, 43)
+                                                             : CSize(43, 30);
+        return ScreenRectOf(Smart()->GetCentralGroup()->GetWindow()).TopLeft() +
+               docking::CentralArmOffset(nCode, CSize(93, 93), sizeImage) +
+               CPoint(sizeImage.cx / 2, sizeImage.cy / 2);
+    }
+
+    // The pane, docked, dragged by its caption into the middle of the screen, where it floats.
+    CQXVPMiniFrameWnd* Float(CQXVPDockingControlBar& pane) {
+        this->Wait(::GetDoubleClickTime() + 1);
+        dockingtest::DragBy(CaptionOf(pane), CPoint(700, 500), 8);
+        return pane.GetParentMiniFrame();
+    }
+
+    // The floating frame taken by its caption and moved over the middle of the pane, the button held.
+    void DragOver(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target) {
+        const CPoint from = CaptionOf(frame);
+        this->Wait(::GetDoubleClickTime() + 1);
+        dockingtest::Press(from);
+        dockingtest::MoveAlong(from, ScreenRectOf(target).CenterPoint() + CPoint(0, 20), 8);
+    }
+
+    // The user clicks the pane's pin, and the pane slides away to its strip.
+    void Pin(CQXVPDockingControlBar& pane) {
+        this->Wait(::GetDoubleClickTime() + 1);
+        const CPoint pin = CaptionButtonOf(pane, QXVP_HTPIN);
+        dockingtest::MoveTo(pin);
+        dockingtest::Press(pin);
+        dockingtest::Release();
+        dockingtest::RunClock(kSlideTime);
+        RestAway();
+    }
+    // The hand rests on the pane's tab on its strip until the pane has slid out.
+    void HoverTab(const CQXVPDockingControlBar& pane) {
+        dockingtest::MoveTo(AutoHideTabOf(pane).CenterPoint());
+        dockingtest::RunClock(CQXVPAutoHideToolBar::s_hoverDelay + kSlideTime);
+    }
+    // The hand rests on the list, away from every pane, until what slid out has slid back.
+    void RestAway() {
+        dockingtest::MoveTo(ScreenRectOf(this->Frame()).CenterPoint() + CPoint(200, 0));
+        dockingtest::RunClock(CQXVPDockingControlBar::s_autoHideCheckInterval + kSlideTime);
+    }
+
+    // Long enough for any slide: its steps are timer ticks of the window system.
+    static constexpr int kSlideTime = 250;
+};
 
 } // namespace programtest

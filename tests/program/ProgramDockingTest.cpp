@@ -33,35 +33,8 @@
 namespace programtest {
 namespace {
 
-class ProgramDockingTest : public ProgramTest {
+class ProgramDockingTest : public DockingHandTest<ProgramTest> {
 protected:
-    CQXVPSmartDockingManager* Smart() { return Frame().GetDockManager()->FindSmartDockingManager(); }
-
-    // The centre of arm nCode of the central group as it stands now.
-    CPoint ArmPoint(int nCode) {
-        const CSize sizeImage = nCode == docking::kArmCentre ? CSize(33, 33)
-                                : nCode <= 5                 ? CSize(30, 43)
-                                                             : CSize(43, 30);
-        return ScreenRectOf(Smart()->GetCentralGroup()->GetWindow()).TopLeft() +
-               docking::CentralArmOffset(nCode, CSize(93, 93), sizeImage) +
-               CPoint(sizeImage.cx / 2, sizeImage.cy / 2);
-    }
-
-    // The pane, docked, dragged by its caption into the middle of the screen, where it floats.
-    CQXVPMiniFrameWnd* Float(CQXVPDockingControlBar& pane) {
-        Wait(::GetDoubleClickTime() + 1);
-        dockingtest::DragBy(CaptionOf(pane), CPoint(700, 500), 8);
-        return pane.GetParentMiniFrame();
-    }
-
-    // The floating frame taken by its caption and moved over the middle of the pane, the button held.
-    void DragOver(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target) {
-        const CPoint from = CaptionOf(frame);
-        Wait(::GetDoubleClickTime() + 1);
-        dockingtest::Press(from);
-        dockingtest::MoveAlong(from, ScreenRectOf(target).CenterPoint() + CPoint(0, 20), 8);
-    }
-
     // How many pixels of the main window, outside the floating frames, the screen shows otherwise
     // once the whole window has painted itself anew.
     int PixelsStaleAfterFullRepaint(const std::vector<CRect>& floating) {
@@ -84,27 +57,6 @@ protected:
         return stale;
     }
 
-    // The user clicks the pane's pin, and the pane slides away to its strip.
-    void Pin(CQXVPDockingControlBar& pane) {
-        Wait(::GetDoubleClickTime() + 1);
-        const CPoint pin = CaptionButtonOf(pane, QXVP_HTPIN);
-        dockingtest::MoveTo(pin);
-        dockingtest::Press(pin);
-        dockingtest::Release();
-        dockingtest::RunClock(kSlideTime);
-        RestAway();
-    }
-    // The hand rests on the pane's tab on its strip until the pane has slid out.
-    void HoverTab(const CQXVPDockingControlBar& pane) {
-        dockingtest::MoveTo(AutoHideTabOf(pane).CenterPoint());
-        dockingtest::RunClock(CQXVPAutoHideToolBar::s_hoverDelay + kSlideTime);
-    }
-    // The hand rests on the list, away from every pane, until what slid out has slid back.
-    void RestAway() {
-        dockingtest::MoveTo(ScreenRectOf(Frame()).CenterPoint() + CPoint(200, 0));
-        dockingtest::RunClock(CQXVPDockingControlBar::s_autoHideCheckInterval + kSlideTime);
-    }
-
     // Dark pixels the screen shows in the rectangle: text, smoothed edges included.
     static int InkIn(const CRect& rect) {
         const std::unique_ptr<platform::gdi::Surface> screen = platform::display::Screenshot();
@@ -116,9 +68,6 @@ protected:
             }
         return ink;
     }
-
-    // Long enough for any slide: its steps are timer ticks of the window system.
-    static constexpr int kSlideTime = 250;
 
     void Picture(const std::string& name) {
         m_user.WaitForIdle();
