@@ -164,8 +164,9 @@ private:
     void ToggleBar(CQXVPControlBar& bar, BOOL bPane);
     // The search toolbar's mask box, or null.
     CQXVPToolbarComboBoxButton* GetMaskBox();
-    // The mask box's edit while it shows, else null.
+    // The mask box's edit while it shows, else null; the search toolbar's, shown or not.
     HWND GetMaskEdit();
+    HWND GetMaskEditOfBar();
     // The places the focus moves between, in order, each with its controls in tab order: the mask
     // box, the search area's and the options' controls while they show, and the result list.
     std::vector<std::vector<HWND>> GetFocusPlaces();

@@ -85,10 +85,21 @@ int PlaceOf(const std::vector<std::vector<HWND>>& places, HWND hFocus) {
 
 } // namespace mainframefocus
 
-HWND CMainFrame::GetMaskEdit() {
-    CQXVPToolbarComboBoxButton* pBox = GetMaskBox();
+HWND CMainFrame::GetMaskEditOfBar() {
+    // The search toolbar's own box: the window is asked for it while it is being activated, and
+    // toolbars elsewhere may be on their way out then.
+    if (m_wndSearchBar.GetSafeHwnd() == nullptr)
+        return nullptr;
+    const int nIndex = m_wndSearchBar.CommandToIndex(ID_FILE_MASK);
+    auto* pBox = nIndex >= 0 ? DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, m_wndSearchBar.GetButton(nIndex))
+                             : nullptr;
     CEdit* pEdit = pBox != nullptr ? pBox->GetEditCtrl() : nullptr;
-    return pEdit != nullptr && ::IsWindowVisible(pEdit->GetSafeHwnd()) ? pEdit->GetSafeHwnd() : nullptr;
+    return pEdit != nullptr ? pEdit->GetSafeHwnd() : nullptr;
+}
+
+HWND CMainFrame::GetMaskEdit() {
+    const HWND hEdit = GetMaskEditOfBar();
+    return hEdit != nullptr && ::IsWindowVisible(hEdit) ? hEdit : nullptr;
 }
 
 std::vector<std::vector<HWND>> CMainFrame::GetFocusPlaces() {
@@ -150,12 +161,10 @@ BOOL CMainFrame::FocusKeptControl() {
         ::SetFocus(hKept);
         return TRUE;
     }
-    CQXVPToolbarComboBoxButton* pBox = GetMaskBox();
-    CEdit* pEdit = pBox != nullptr ? pBox->GetEditCtrl() : nullptr;
-    if (pEdit == nullptr || pEdit->GetSafeHwnd() == nullptr || m_wndSearchBar.GetSafeHwnd() == nullptr ||
-        (m_wndSearchBar.GetStyle() & WS_VISIBLE) == 0)
+    const HWND hEdit = GetMaskEditOfBar();
+    if (hEdit == nullptr || (m_wndSearchBar.GetStyle() & WS_VISIBLE) == 0)
         return FALSE;
-    ::SetFocus(pEdit->GetSafeHwnd());
+    ::SetFocus(hEdit);
     return TRUE;
 }
 
