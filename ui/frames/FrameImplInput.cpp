@@ -165,7 +165,12 @@ BOOL CQXVPFrameImpl::ProcessMouseClick(UINT uiMsg, POINT pt, HWND hwnd) {
             return TRUE;
         }
         if (pOwnerMenuBar != nullptr) {
+            // The submenu waiting to close may be this very popup: closed now, it takes its object
+            // with it, and the click is the chain's next open popup's to answer.
+            const HWND hPopup = pPopup->GetSafeHwnd();
             pOwnerMenuBar->CloseDelayedSubMenu();
+            if (!::IsWindow(hPopup))
+                return ProcessMouseClick(uiMsg, pt, hwnd);
             if (CQXVPPopupMenu* pParent = pPopup->GetParentPopupMenu()) {
                 switch (pParent->HitTest(ptScreen)) {
                 case CQXVPPopupMenu::kHitItems:
