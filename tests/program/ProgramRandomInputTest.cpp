@@ -49,7 +49,7 @@ namespace programtest {
 namespace {
 
 // Three seeds of 1,200 events each, under a minute under AddressSanitizer.
-constexpr unsigned kSeeds[] = {1, 4, 5};
+constexpr unsigned kSeeds[] = {1, 2, 4};
 constexpr long kEventsPerSeed = 1200;
 // Events a modal dialog is worked with before it is closed.
 constexpr int kModalBudget = 25;

@@ -99,6 +99,12 @@ CQXVPToolBar::CQXVPToolBar() : m_BarImpl(this) {
 }
 
 CQXVPToolBar::~CQXVPToolBar() {
+    // Whatever ended the window (a popup menu's bar may go with its popup without hearing its own
+    // WM_DESTROY), nothing may find the bar once its object goes.
+    if (POSITION pos = s_lstAllToolbars.Find(this))
+        s_lstAllToolbars.RemoveAt(pos);
+    if (s_pLastHookedToolbar == this)
+        s_pLastHookedToolbar = nullptr;
     DeleteButtonList(m_ResourceItems);
     DeleteButtonList(m_ResetItems);
     RemoveAllButtons();
