@@ -47,17 +47,6 @@ std::shared_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
                                 gdi::PixelFormat::Bgra32);
 }
 
-// Whether the box of the overlay holds nothing at all, as a fresh overlay does.
-bool OverlayBlank(const gdi::Surface& overlay, const RECT& box) {
-    for (LONG y = box.top; y < box.bottom; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(overlay.Row(static_cast<int>(y)));
-        if (std::any_of(row + box.left, row + box.right, [](std::uint32_t pixel) { return pixel != 0; })) {
-            return false;
-        }
-    }
-    return true;
-}
-
 RECT ScreenBounds(const ScreenLayout& layout) {
     RECT bounds{};
     for (const RECT& monitor : layout.monitors) {
@@ -372,7 +361,11 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
     window.width = window.surface->Width();
     window.height = window.surface->Height();
     window.pixels.assign(static_cast<std::size_t>(window.width) * window.height, 0);
-    CopyPixels(window, 0, 0, window.width, window.height);
+    // A surface nothing was drawn on yet holds the zeros the copy already has; reading it would
+    // only fault its pages in.
+    if (!window.surface->Untouched()) {
+        CopyPixels(window, 0, 0, window.width, window.height);
+    }
     if (window.placement.shape || window.placement.colorKey) {
         state.Reshape(window);
     }
@@ -543,8 +536,8 @@ void X11Display::OverlayChanged(const RECT& area) {
         return;
     }
     // Until something is drawn on it the screen shows none of the overlay: a screen DC that only
-    // measured text or read the depth leaves the overlay blank, and nothing is kept for it.
-    if (state.overlayShown.empty() && OverlayBlank(overlay, box)) {
+    // measured text or read the depth leaves nothing to compare, and nothing is kept for it.
+    if (state.overlayShown.empty() && overlay.Untouched()) {
         return;
     }
     state.overlayShown.resize(static_cast<std::size_t>(width) * overlay.Height(), 0);

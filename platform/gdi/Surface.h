@@ -7,7 +7,9 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 
 namespace platform::gdi {
@@ -35,19 +37,39 @@ public:
     std::size_t SizeBytes() const { return m_stride * static_cast<std::size_t>(m_height); }
 
     // The buffer in storage order, as handed to the owner of a DIB section.
-    BYTE* Bits() { return m_bits.get(); }
+    BYTE* Bits() {
+        Touch();
+        return m_bits.get();
+    }
     const BYTE* Bits() const { return m_bits.get(); }
 
     // Row y counted from the top, whatever the storage order.
-    BYTE* Row(int y) { return m_bits.get() + RowOffset(y); }
+    BYTE* Row(int y) {
+        Touch();
+        return m_bits.get() + RowOffset(y);
+    }
     const BYTE* Row(int y) const { return m_bits.get() + RowOffset(y); }
+
+    // No pixel was handed out for writing since the surface was made, so it still holds the zeros
+    // it was made with: a reader may know so without reading it, and reading a large fresh
+    // surface costs as much as clearing it, a page fault a page.
+    bool Untouched() const { return !m_touched.load(std::memory_order_relaxed); }
 
     std::unique_ptr<Surface> Clone() const;
 
 private:
-    Surface(int width, int height, PixelFormat format, bool bottomUp, std::unique_ptr<BYTE[]> bits);
+    struct Free {
+        void operator()(BYTE* bits) const { std::free(bits); }
+    };
+    using Pixels = std::unique_ptr<BYTE[], Free>;
+
+    Surface(int width, int height, PixelFormat format, bool bottomUp, Pixels bits);
     std::size_t RowOffset(int y) const {
         return static_cast<std::size_t>(m_bottomUp ? m_height - 1 - y : y) * m_stride;
+    }
+    void Touch() {
+        if (!m_touched.load(std::memory_order_relaxed))
+            m_touched.store(true, std::memory_order_relaxed);
     }
 
     int m_width;
@@ -55,7 +77,8 @@ private:
     PixelFormat m_format;
     bool m_bottomUp;
     std::size_t m_stride;
-    std::unique_ptr<BYTE[]> m_bits;
+    Pixels m_bits;
+    std::atomic<bool> m_touched{false};
 };
 
 } // namespace platform::gdi

@@ -59,6 +59,13 @@ struct DcPlan {
     int width; // of the client area or window, which a right-to-left layout mirrors around
 };
 
+// The surface of DCs that draw nothing, of windows that never had one: one pixel, never drawn on.
+const std::shared_ptr<platform::gdi::Surface>& MeasuringSurface() {
+    static const std::shared_ptr<platform::gdi::Surface> surface =
+        platform::gdi::Surface::Create(1, 1, platform::gdi::PixelFormat::Bgra32);
+    return surface;
+}
+
 HDC MakeDC(HWND hwnd, DcPlan plan) {
     const HDC dc = platform::gdi::CreateSurfaceDC(std::move(plan.surface), plan.origin, std::move(plan.clip),
                                                   plan.width);
@@ -133,7 +140,15 @@ bool PlanDC(WindowManager& manager, Window& w, HRGN screenRegion, DWORD flags, D
     }
     const int width = static_cast<int>((flags & DCX_WINDOW) != 0 ? w.rect.right - w.rect.left
                                                                  : w.client.right - w.client.left);
-    plan = DcPlan{SurfaceFor(*top), {origin.x, origin.y}, std::move(clip), width};
+    // A DC that can draw nothing (its window hidden) only measures: it takes the surface as it is,
+    // or a stand-in while the window never had one, rather than have a surface made at each size a
+    // hidden window passes through. The window's surface comes when it shows.
+    std::shared_ptr<platform::gdi::Surface> surface;
+    if (!clip.IsEmpty())
+        surface = SurfaceFor(*top);
+    else
+        surface = top->surface ? top->surface : MeasuringSurface();
+    plan = DcPlan{std::move(surface), {origin.x, origin.y}, std::move(clip), width};
     return plan.surface != nullptr;
 }
 

@@ -162,7 +162,10 @@ void AfterPositionChange(HWND hwnd, const PositionChange& change) {
     const bool moved = w->rect.left != change.oldRect.left || w->rect.top != change.oldRect.top;
     const bool sized = !SameSize(w->rect, change.oldRect);
     const bool restacked = (change.flags & SWP_NOZORDER) == 0;
-    if (topLevel) {
+    // A hidden top-level window shows nothing: its surface, and its place on the display, follow
+    // it when it shows, at the size it shows at. The sizes a window passes through while it is
+    // made and laid out, its saved placement among them, cost no surface each.
+    if (topLevel && (visible || wasVisible)) {
         PublishTopLevel(*w);
         if (restacked || wasVisible != visible) {
             PublishZOrder(manager);

@@ -170,7 +170,8 @@ std::shared_ptr<gdi::Surface> SurfaceFor(Window& topLevel) {
     if (!surface) {
         return topLevel.surface;
     }
-    if (const auto& old = topLevel.surface) {
+    // A surface nothing was drawn on holds only the zeros the new one starts with.
+    if (const auto& old = topLevel.surface; old && !old->Untouched()) {
         const int rows = std::min(height, old->Height());
         const auto bytes = static_cast<std::size_t>(std::min(width, old->Width())) * 4;
         for (int y = 0; y < rows; ++y) {
