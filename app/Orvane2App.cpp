@@ -8,10 +8,24 @@
 #include "app/SettingsStoreNotice.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/SingleDocTemplate.h"
+#include "platform/net/SmbNetwork.h"
+#include "platform/user/MessageApi.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ContextMenuManager.h"
 
 #include <clocale>
+
+namespace {
+
+// A timer's WM_TIMER comes only when no window waits for a paint: the SMB helpers load their
+// library once the first picture is up, never in its way, and are ready before a user asks the
+// network anything.
+void StartNetworkHelpersAfterFirstPaint(HWND, UINT, UINT_PTR idEvent, DWORD) {
+    ::KillTimer(nullptr, idEvent);
+    platform::net::StartSmbHelpers();
+}
+
+} // namespace
 
 // clang-format off
 BEGIN_MESSAGE_MAP(COrvane2App, CWinApp)
@@ -54,6 +68,7 @@ BOOL COrvane2App::InitInstance() {
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->SetWindowText(strProduct);
+    ::SetTimer(nullptr, 0, 0, StartNetworkHelpersAfterFirstPaint);
     // Only now, with the window made and its saved layout applied: the first start's frame reads 0
     // and hides the options pane before a layout exists to say otherwise.
     WriteProfileInt(L"Settings", L"first_start", 1);

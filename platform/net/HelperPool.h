@@ -100,7 +100,8 @@ public:
     // A helper started for this lease, with no connection left over from earlier requests.
     HelperLease BorrowFresh(const std::string& server, DWORD& error);
     // Starts the fork server now rather than at the first request, so that it loads and prepares
-    // the SMB library while the program is still starting; does nothing without forkServer.
+    // the SMB library before a request waits for it; does nothing without forkServer or when it
+    // was started before.
     void StartForkServer();
     void CancelAll();
     // From now on every helper logs in to the server (lower case) as the user before its next

@@ -45,7 +45,6 @@ void InstallSmbNetwork() {
 
 void InstallSmbNetwork(HelperPoolOptions options) {
     auto pool = std::make_shared<HelperPool>(std::move(options));
-    pool->StartForkServer();
     auto client = std::make_shared<SmbClient>(pool, SmbPortFromEnvironment());
     SetNetworkProvider(std::make_shared<SmbNetworkProvider>(client));
     kernel::SetRemoteFileSystem(std::make_shared<SmbFileSystem>(client));
@@ -72,6 +71,11 @@ std::shared_ptr<HelperPool> InstalledPool() {
 void CancelAll() {
     if (const auto pool = InstalledPool())
         pool->CancelAll();
+}
+
+void StartSmbHelpers() {
+    if (const auto pool = InstalledPool())
+        pool->StartForkServer();
 }
 
 void ResetServerTimeouts() {

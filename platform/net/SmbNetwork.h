@@ -15,9 +15,15 @@ std::string DefaultHelperPath();
 std::string HelperPathFor(const std::string& program);
 
 // Installs the SMB network with the default helper and time-outs (the program calls it at start),
-// or with options of the caller's own (tests). The server port comes from ORVANE_SMB_PORT.
+// or with options of the caller's own (tests). The server port comes from ORVANE_SMB_PORT. No
+// helper starts yet: loading the SMB library costs a helper far more than the program's whole
+// first picture, so the first network request starts the helpers, unless StartSmbHelpers did.
 void InstallSmbNetwork();
 void InstallSmbNetwork(HelperPoolOptions options);
+// Starts the installed network's helpers loading the SMB library now, so that the first request
+// finds them ready (the program calls it once its window is painted); nothing when no network is
+// installed or they were started before.
+void StartSmbHelpers();
 // Removes what InstallSmbNetwork installed.
 void UninstallSmbNetwork();
 
