@@ -25,11 +25,15 @@ std::unique_ptr<FileReader> FileReader::Open(std::wstring_view path) {
             return nullptr;
         return std::unique_ptr<FileReader>(new FileReader(std::move(file)));
     }
-    const std::string local = platform::text::WideToUtf8(path);
+    return OpenAt(AT_FDCWD, platform::text::WideToUtf8(path).c_str());
+}
+
+std::unique_ptr<FileReader> FileReader::OpenAt(int folderFd, const char* name) {
     // Only a regular file holds text to read. A named pipe would block the open until some writer
     // came, and a device could be read for ever; either would hold the search, and Stop, with it.
-    // Without waiting, the open shows which it is.
-    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Without waiting, the open shows which it is. The flag may stay: it changes nothing for the
+    // reads of a regular file.
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         platform::kernel::SetLastErrorFromErrno(errno);
         return nullptr;
@@ -40,8 +44,7 @@ std::unique_ptr<FileReader> FileReader::Open(std::wstring_view path) {
         SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return std::unique_ptr<FileReader>(new FileReader(fd));
+    return std::unique_ptr<FileReader>(new FileReader(fd, static_cast<std::uint64_t>(info.st_size)));
 }
 
 FileReader::~FileReader() {
@@ -52,10 +55,14 @@ FileReader::~FileReader() {
 bool FileReader::Read(char* buffer, std::size_t size, std::size_t& bytesRead) {
     bytesRead = 0;
     while (bytesRead < size && !m_atEnd) {
+        std::size_t wanted = size - bytesRead;
+        if (m_size > 0)
+            wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, m_size - m_read));
         std::size_t got = 0;
-        if (!ReadOnce(buffer + bytesRead, size - bytesRead, got))
+        if (!ReadOnce(buffer + bytesRead, wanted, got))
             return false;
-        m_atEnd = got == 0;
+        m_read += got;
+        m_atEnd = got == 0 || (m_size > 0 && m_read >= m_size);
         bytesRead += got;
     }
     // A file longer than one read is read to its end, front to back: reading ahead pays off then.

@@ -5,6 +5,7 @@
 #include "platform/kernel/RemoteFileSystem.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -15,6 +16,9 @@ public:
     // Null with the last error set when the file cannot be opened for reading; a UNC path with no
     // network layer installed fails with ERROR_BAD_NETPATH.
     static std::unique_ptr<FileReader> Open(std::wstring_view path);
+    // A local file given by its name in a folder open as folderFd: the system looks up one name,
+    // not every folder of a path. Failures as Open.
+    static std::unique_ptr<FileReader> OpenAt(int folderFd, const char* name);
 
     ~FileReader();
     FileReader(const FileReader&) = delete;
@@ -24,13 +28,17 @@ public:
     bool Read(char* buffer, std::size_t size, std::size_t& bytesRead);
 
 private:
-    explicit FileReader(int fd) : m_fd(fd) {}
+    FileReader(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
     explicit FileReader(std::unique_ptr<platform::kernel::RemoteFile> remote) : m_remote(std::move(remote)) {}
 
     bool ReadOnce(char* buffer, std::size_t size, std::size_t& bytesRead);
 
     int m_fd = -1;
     std::unique_ptr<platform::kernel::RemoteFile> m_remote;
+    // A local file's size when it was opened, 0 when it told none: the file is read as long as it
+    // was then, and its end is known without asking the file once more.
+    std::uint64_t m_size = 0;
+    std::uint64_t m_read = 0;
     bool m_atEnd = false;   // a read found the end: no later read is asked of the file
     bool m_advised = false; // the file was found long enough to be worth reading ahead
 };

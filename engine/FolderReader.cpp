@@ -29,7 +29,9 @@ public:
     // The next entry's name, dots passed over; false at the end, with how it ended.
     virtual bool Next(std::wstring& name, Outcome& outcome) = 0;
     virtual bool IsSubfolder(std::wstring_view name) = 0;
+    virtual bool IsPlainFile() = 0;
     virtual const WIN32_FIND_DATAW* Details(std::wstring_view name) = 0;
+    virtual std::unique_ptr<engine::FileReader> OpenFile(std::wstring_view name) = 0;
 };
 
 // A local folder read straight from the system, which tells each entry's kind; the reader and
@@ -66,6 +68,8 @@ public:
         return details != nullptr && IsRealFolder(details->dwFileAttributes);
     }
 
+    bool IsPlainFile() override { return m_entry->d_type == DT_REG; }
+
     const WIN32_FIND_DATAW* Details(std::wstring_view name) override {
         if (m_examined)
             return m_details;
@@ -75,6 +79,10 @@ public:
             return nullptr; // removed since the folder was read
         m_details = &m_data;
         return m_details;
+    }
+
+    std::unique_ptr<engine::FileReader> OpenFile(std::wstring_view) override {
+        return engine::FileReader::OpenAt(m_dir.Fd(), m_entry->d_name);
     }
 
 private:
@@ -102,7 +110,8 @@ private:
 // A network folder through the platform's listing, which brings every entry's attributes.
 class CFolderReader::RemoteListing : public Listing {
 public:
-    RemoteListing(HANDLE search, const WIN32_FIND_DATAW& first) : m_search(search), m_data(first) {}
+    RemoteListing(HANDLE search, const WIN32_FIND_DATAW& first, const CString& folder)
+        : m_search(search), m_data(first), m_folder(folder) {}
     ~RemoteListing() override { FindClose(m_search); }
     RemoteListing(const RemoteListing&) = delete;
     RemoteListing& operator=(const RemoteListing&) = delete;
@@ -119,7 +128,13 @@ public:
         return true;
     }
     bool IsSubfolder(std::wstring_view) override { return IsRealFolder(m_data.dwFileAttributes); }
+    bool IsPlainFile() override {
+        return (m_data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    }
     const WIN32_FIND_DATAW* Details(std::wstring_view) override { return &m_data; }
+    std::unique_ptr<engine::FileReader> OpenFile(std::wstring_view name) override {
+        return engine::FileReader::Open(platform::path::Join(m_folder.View(), name).View());
+    }
 
 private:
     static bool IsDotOrDotDot(const wchar_t* name) {
@@ -128,6 +143,7 @@ private:
 
     HANDLE m_search;
     WIN32_FIND_DATAW m_data;
+    CString m_folder;
     bool m_firstPending = true;
 };
 
@@ -157,7 +173,7 @@ bool CFolderReader::Open(const CString& folder) {
                                                            : Outcome::kFailed;
         return false;
     }
-    m_remote = std::make_unique<RemoteListing>(search, first);
+    m_remote = std::make_unique<RemoteListing>(search, first, folder);
     m_listing = m_remote.get();
     return true;
 }
@@ -181,6 +197,14 @@ bool CFolderReader::IsSubfolder() {
     return m_listing->IsSubfolder(m_name);
 }
 
+bool CFolderReader::IsPlainFile() {
+    return m_listing->IsPlainFile();
+}
+
 const WIN32_FIND_DATAW* CFolderReader::Details() {
     return m_listing->Details(m_name);
+}
+
+std::unique_ptr<engine::FileReader> CFolderReader::OpenFile() {
+    return m_listing->OpenFile(m_name);
 }

@@ -7,6 +7,7 @@
 //
 // Symbolic links and entries of unknown kind are examined to tell what they are.
 
+#include "engine/FileReader.h"
 #include "platform/base/String.h"
 #include "platform/kernel/FileSearch.h"
 
@@ -38,8 +39,14 @@ public:
     std::wstring_view Name() const { return m_name; }
     // A folder the walk descends into: a real folder, never a link to one.
     bool IsSubfolder();
+    // A plain file, neither a folder nor a link, as the listing itself tells without examining it;
+    // false when only an examination could tell.
+    bool IsPlainFile();
     // The entry's find data; null when the entry vanished since the folder was listed.
     const WIN32_FIND_DATAW* Details();
+    // The entry opened for reading, by its name in the listed folder; null with the last error
+    // set, as FileReader::Open.
+    std::unique_ptr<engine::FileReader> OpenFile();
 
 private:
     class Listing;

@@ -73,18 +73,27 @@ void CFolderWalk::TestEntry(const CString& folder) {
         std::count_if(m_masks.begin(), m_masks.end(), [&](const auto& mask) { return mask.Matches(name); }));
     if (selected == 0)
         return;
+    // Most files do not hold the text, and reading one tells that: a file the listing shows plain
+    // is read first and examined only when it holds the text, unless a size or date condition
+    // asks for its details anyway.
+    const bool readFirst = m_criteria.bTextFilter && !m_criteria.bSizeFilter && !m_criteria.bDateFilter &&
+                           m_reader->IsPlainFile();
+    if (readFirst && !HoldsText())
+        return;
     const WIN32_FIND_DATAW* entry = m_reader->Details();
     if (entry == nullptr || !m_criteria.Accepts(*entry))
         return;
     const bool isFile = (entry->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if (isFile && m_criteria.bTextFilter) {
-        m_textFinder.Open(platform::path::Join(folder.View(), name));
-        if (!m_textFinder.Find(m_textPattern))
-            return;
-    }
+    if (isFile && m_criteria.bTextFilter && !readFirst && !HoldsText())
+        return;
     // Each mask that selects the entry finds it once more.
     for (std::size_t i = 0; i < selected && !StopRequested(); ++i)
         Deliver(*entry, folder);
+}
+
+bool CFolderWalk::HoldsText() {
+    m_textFinder.Open(m_reader->OpenFile());
+    return m_textFinder.Find(m_textPattern) != FALSE;
 }
 
 void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder) {

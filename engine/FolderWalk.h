@@ -41,6 +41,8 @@ private:
     // Reads one folder: delivers what passes, appends its subfolders in listed order.
     void ReadFolder(const CString& folder, bool isEntryRoot, std::vector<CString>& subfolders);
     void TestEntry(const CString& folder);
+    // Whether the current entry, a file, holds the text of the criteria.
+    bool HoldsText();
     void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder);
 
     const SearchCriteria& m_criteria;

@@ -137,10 +137,11 @@ CTextFinder::~CTextFinder() = default;
 
 void CTextFinder::Open(LPCWSTR pszPath) {
     m_file.reset();
-    m_bOpen = FALSE;
-    if (pszPath == nullptr)
-        return;
-    m_file = FileReader::Open(pszPath);
+    Open(pszPath != nullptr ? FileReader::Open(pszPath) : nullptr);
+}
+
+void CTextFinder::Open(std::unique_ptr<FileReader> file) {
+    m_file = std::move(file);
     m_bOpen = m_file ? TRUE : FALSE;
 }
 

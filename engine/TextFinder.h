@@ -21,6 +21,8 @@ public:
     // Opens the file for reading, closing any opened before; a file that cannot be opened simply
     // contains nothing.
     void Open(LPCWSTR pszPath);
+    // Takes a file opened already (null: one that could not be opened), closing any before.
+    void Open(std::unique_ptr<engine::FileReader> file);
     // TRUE when the file's text matches the pattern. An empty file matches nothing, not even "*";
     // so does a file whose reading fails.
     BOOL Find(LPCWSTR pszPattern);

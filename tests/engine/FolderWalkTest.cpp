@@ -252,6 +252,47 @@ TEST_F(FolderWalkTest, ListsALinkToAFolderButNeverDescendsIntoIt) {
     }
 }
 
+// A file holds the text however it is listed: as a plain file, which is read before it is examined,
+// or as a link to a file, which is examined first to tell what it is; a size or date condition has
+// every file examined first. A link that leads nowhere holds nothing, and a folder never does.
+TEST_F(FolderWalkTest, TextIsFoundInPlainAndLinkedFilesWhateverTheOtherConditions) {
+    fs::create_symlink(root / "a.txt", root / "link-to-a");
+    fs::create_symlink(root / "absent", root / "dangling");
+    fs::create_directory_symlink(root / "sub", root / "link-to-sub");
+    SetModified(root / "a.txt", 1'000'000'000); // September 2001
+    const struct {
+        const char* name;
+        std::function<void(SearchCriteria&)> conditions;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"text alone", nullptr, {"a.txt", "link-to-a", "sub/deep/d.TXT"}},
+        {"with a size condition",
+         [](SearchCriteria& c) {
+             c.bSizeFilter = TRUE;
+             c.nSizeMode = SearchCriteria::kAtLeast;
+             c.nSizeLimit = 6;
+         },
+         {"a.txt", "link-to-a"}},
+        {"with a date condition",
+         [](SearchCriteria& c) {
+             c.bDateFilter = TRUE;
+             c.dateFilter.dateFrom = COleDateTime(2000, 1, 1, 0, 0, 0);
+             c.dateFilter.dateTo = COleDateTime(2002, 12, 31, 0, 0, 0);
+         },
+         {"a.txt", "link-to-a"}},
+    };
+    for (const auto& c : cases) {
+        Walker walker;
+        walker.criteria.strFileMask = L"*";
+        walker.criteria.bTextFilter = TRUE;
+        walker.criteria.strText = L"hello";
+        if (c.conditions)
+            c.conditions(walker.criteria);
+        walker.Walk(root);
+        EXPECT_EQ(walker.sink.Relative(root), c.expected) << c.name;
+    }
+}
+
 TEST_F(FolderWalkTest, MissingFolderYieldsNothingAndCountsAsUnreadable) {
     Walker walker;
     walker.criteria.strFileMask = L"*";
