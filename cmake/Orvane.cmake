@@ -10,6 +10,11 @@ elseif(ORVANE_SANITIZE STREQUAL "thread")
 elseif(NOT ORVANE_SANITIZE STREQUAL "")
     message(FATAL_ERROR "ORVANE_SANITIZE must be empty, 'address' or 'thread', not '${ORVANE_SANITIZE}'")
 endif()
+# The fuzz targets link the libraries as every test does, so all code is instrumented for the fuzzer;
+# only the targets themselves link its runtime (tests/fuzz).
+if(ORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 set(ORVANE_WARNINGS -Wall -Wextra)
 if(ORVANE_WERROR)

@@ -14,7 +14,6 @@ public:
                 CWnd* pParentWnd = nullptr, UINT nID = 0);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd = nullptr, UINT nID = 0);
-    using CFrameWnd::CreateEx;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 };

@@ -33,8 +33,6 @@ public:
         y = Y;
     }
 
-    bool operator==(POINT point) const { return x == point.x && y == point.y; }
-    bool operator!=(POINT point) const { return !(*this == point); }
     CPoint& operator+=(SIZE size) {
         Offset(size);
         return *this;
@@ -61,3 +59,9 @@ public:
     CRect operator+(const RECT* lpRect) const;
     CRect operator-(const RECT* lpRect) const;
 };
+
+// One operator for the plain structure and the class alike, so that comparing two points never weighs one
+// side's conversion against the other's, and plain points compare by value too.
+inline bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}

@@ -97,8 +97,6 @@ public:
         return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
     }
 
-    bool operator==(const RECT& rect) const { return ::EqualRect(this, &rect) != FALSE; }
-    bool operator!=(const RECT& rect) const { return !(*this == rect); }
     CRect& operator+=(POINT point) {
         OffsetRect(point);
         return *this;
@@ -141,3 +139,9 @@ public:
     CRect operator&(const RECT& rect) const { return CRect(*this) &= rect; }
     CRect operator|(const RECT& rect) const { return CRect(*this) |= rect; }
 };
+
+// One operator for the plain structure and the class alike, so that comparing two rectangles never weighs one
+// side's conversion against the other's, and plain rectangles compare by value too.
+inline bool operator==(const RECT& a, const RECT& b) {
+    return ::EqualRect(&a, &b) != FALSE;
+}

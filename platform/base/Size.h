@@ -30,8 +30,6 @@ public:
         cy = CY;
     }
 
-    bool operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
-    bool operator!=(SIZE size) const { return !(*this == size); }
     CSize& operator+=(SIZE size) {
         cx += size.cx;
         cy += size.cy;
@@ -52,3 +50,9 @@ public:
     CRect operator+(const RECT* lpRect) const;
     CRect operator-(const RECT* lpRect) const;
 };
+
+// One operator for the plain structure and the class alike, so that comparing two sizes never weighs one
+// side's conversion against the other's, and plain sizes compare by value too.
+inline bool operator==(const SIZE& a, const SIZE& b) {
+    return a.cx == b.cx && a.cy == b.cy;
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 
 namespace platform::gdi {
@@ -166,11 +167,12 @@ void SplitItems(Scratch& s) {
 void VisualOrder(Scratch& s) {
     s.order.resize(s.items.size());
     std::iota(s.order.begin(), s.order.end(), 0);
-    FriBidiLevel highest = 0, lowestOdd = 255;
+    int highest = 0;
+    int lowestOdd = std::numeric_limits<int>::max();
     for (const Item& item : s.items) {
-        highest = std::max(highest, item.level);
+        highest = std::max<int>(highest, item.level);
         if (item.level % 2 == 1)
-            lowestOdd = std::min(lowestOdd, item.level);
+            lowestOdd = std::min<int>(lowestOdd, item.level);
     }
     for (int level = highest; level >= lowestOdd; --level)
         for (std::size_t i = 0; i < s.order.size();) {

@@ -27,6 +27,13 @@
 #define ORVANE_SANITIZED 1
 #endif
 #endif
+#ifdef ORVANE_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr char kNoLimitUnderSanitizer[] =
+    "a sanitizer's shadow memory does not fit under an address-space limit";
 
 using gditest::MakePng;
 using gditest::PlainRows;
@@ -129,9 +136,8 @@ TEST(HostileImage, ClaimsBeyondTheFileOrTheSaneSizeFailAsInvalidData) {
 }
 
 TEST(HostileImage, LoadsUnderAMemoryLimitFailCleanlyAndSmallImagesStillLoad) {
-#ifdef ORVANE_SANITIZED
-    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
-#else
+    if (kSanitized)
+        GTEST_SKIP() << kNoLimitUnderSanitizer;
     testsupport::TempDir dir;
     std::vector<Hostile> files = HostileFiles();
     // Sane sizes whose pixels outgrow the limit: the PNG's surface cannot be had, and the bitmap's
@@ -156,13 +162,11 @@ TEST(HostileImage, LoadsUnderAMemoryLimitFailCleanlyAndSmallImagesStillLoad) {
     });
     EXPECT_EQ(status, 0)
         << "10 + n: file n loaded or failed without a last error; above 128: killed by a signal";
-#endif
 }
 
 TEST(HostileImage, SaneSizesBeyondMemoryReportShortMemory) {
-#ifdef ORVANE_SANITIZED
-    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
-#else
+    if (kSanitized)
+        GTEST_SKIP() << kNoLimitUnderSanitizer;
     testsupport::TempDir dir;
     WriteFile(dir / "big.png", MakePng(8192, 8192, 1, 0, PlainRows(1024, 8192, 0)));
     WriteFile(dir / "big.bmp", MonoBmp(8192));
@@ -174,13 +178,11 @@ TEST(HostileImage, SaneSizesBeyondMemoryReportShortMemory) {
         });
         EXPECT_EQ(status, 0);
     }
-#endif
 }
 
 TEST(HostileImage, CopiesToASizeBeyondMemoryFailAndKeepTheOriginal) {
-#ifdef ORVANE_SANITIZED
-    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
-#else
+    if (kSanitized)
+        GTEST_SKIP() << kNoLimitUnderSanitizer;
     struct Case {
         const char* what;
         UINT type;
@@ -210,7 +212,6 @@ TEST(HostileImage, CopiesToASizeBeyondMemoryFailAndKeepTheOriginal) {
         EXPECT_EQ(status, 0) << "2: a copy was made; 3: no short-memory error; 4: the original is gone; "
                                 "above 128: killed by a signal";
     }
-#endif
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 #include "platform/base/FileTime.h"
 #include "tests/shell/FileOperationFixture.h"
 
+#include <cctype>
 #include <ctime>
 #include <functional>
 #include <iomanip>
-#include <regex>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -41,13 +42,26 @@ protected:
         std::string path;
         std::string date;
     };
-    // What an info file records, empty when it does not read as one.
+    // What an info file records, empty when it does not read as one: the header, one line of path and
+    // one of a deletion date shaped as below ('d' a digit), nothing else.
     static Info ReadInfo(const fs::path& info) {
-        static const std::regex kInfo(
-            "\\[Trash Info\\]\nPath=(.*)\nDeletionDate=(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)\n");
-        std::smatch match;
+        constexpr std::string_view kHead = "[Trash Info]\nPath=";
+        constexpr std::string_view kDateLine = "\nDeletionDate=";
+        constexpr std::string_view kDateShape = "dddd-dd-ddTdd:dd:dd";
         const std::string content = Read(info);
-        return std::regex_match(content, match, kInfo) ? Info{match[1].str(), match[2].str()} : Info{};
+        const size_t date = content.find(kDateLine);
+        if (!content.starts_with(kHead) || date == std::string::npos || date < kHead.size() ||
+            content.size() != date + kDateLine.size() + kDateShape.size() + 1 || content.back() != '\n')
+            return {};
+        const std::string path = content.substr(kHead.size(), date - kHead.size());
+        const std::string stamp = content.substr(date + kDateLine.size(), kDateShape.size());
+        for (size_t i = 0; i < kDateShape.size(); ++i) {
+            const bool bFits = kDateShape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(stamp[i])) != 0
+                                                    : stamp[i] == kDateShape[i];
+            if (!bFits)
+                return {};
+        }
+        return path.find('\n') == std::string::npos ? Info{path, stamp} : Info{};
     }
     static std::string RecordedPath(const fs::path& info) { return ReadInfo(info).path; }
 

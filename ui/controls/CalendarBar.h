@@ -40,6 +40,7 @@ public:
     CQXVPCalendarBar(const CQXVPCalendarBar& src, UINT uiCommandID, BOOL bIsMultipleSelection);
     ~CQXVPCalendarBar() override;
 
+    using CQXVPPopupMenuBar::Create;
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, BOOL bIsMultipleSelection);
     // The bar as a visible child control of the parent at the rectangle, its cells fitted to it.
     virtual BOOL CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID,

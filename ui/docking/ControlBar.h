@@ -64,6 +64,7 @@ public:
     virtual void ExitDragMode();
     virtual BOOL OnBeforeFloat(CRect& rectFloat, int nDockMethod);
     virtual void OnAfterFloat();
+    using CQXVPBaseControlBar::CreateEx;
     virtual BOOL Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         DWORD dwControlBarStyle = QXVP_CBRS_FLOAT, CCreateContext* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect,

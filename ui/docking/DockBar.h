@@ -35,6 +35,7 @@ public:
     virtual void AdjustDockSiteLayout();
     virtual UINT GetDockBarID() const { return m_nDockBarID; }
     virtual BOOL MoveDockBar(HDWP hdwp, const CRect& rect, UINT nFlags);
+    using CQXVPBaseControlBar::CreateEx;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, DWORD dwControlBarStyle,
                         CCreateContext* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwStyleEx, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,

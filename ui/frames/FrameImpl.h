@@ -20,7 +20,7 @@ class CQXVPDockManager;
 class CQXVPMenuBar;
 class CQXVPPopupMenu;
 class CQXVPToolBar;
-class CRuntimeClass;
+struct CRuntimeClass;
 
 class CQXVPFrameImpl {
 public:

@@ -59,7 +59,7 @@ public:
     void OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) override;
     virtual BOOL OnDrawMenuImage(CDC*, const CQXVPToolbarMenuButton*, const CRect&) { return FALSE; }
     virtual BOOL OnMenuButtonToolHitTest(CQXVPToolbarButton*, TOOLINFO*) { return FALSE; }
-    virtual void OnDrawMenuLogo(CDC*, CQXVPPopupMenu*, const CRect&) {}
+    void OnDrawMenuLogo(CDC*, CQXVPPopupMenu*, const CRect&) override {}
     // A menu was torn off into the bar; FALSE makes the popup destroy the bar.
     virtual BOOL OnTearOffMenu(CQXVPPopupMenu*, CQXVPControlBar*) { return TRUE; }
     // FALSE hides every bar and floating frame, TRUE shows those again.

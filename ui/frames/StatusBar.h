@@ -68,6 +68,8 @@ public:
     ~CQXVPStatusBar() override;
 
     // ---- Creation and panes (StatusBar.cpp) ----
+    using CQXVPControlBar::Create;
+    using CQXVPControlBar::CreateEx;
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                         UINT nID = AFX_IDW_STATUS_BAR);
     virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0,

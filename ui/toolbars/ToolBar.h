@@ -75,6 +75,8 @@ public:
     ~CQXVPToolBar() override;
 
     // ---- Creation (ToolBar.cpp) ----
+    using CQXVPBaseToolBar::Create;
+    using CQXVPBaseToolBar::CreateEx;
     // CreateEx with the flat control style and borders of one pixel.
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                         UINT nID = AFX_IDW_TOOLBAR);
