@@ -127,6 +127,9 @@ public:
 
 // The display in use; the headless one unless another was installed.
 Display& Current();
+// The same, kept alive for as long as the caller holds it: for a thread other than the one that
+// installs displays, which may replace this one meanwhile.
+std::shared_ptr<Display> CurrentKept();
 // Installs a display for the rest of the run; null goes back to a fresh headless one.
 void Install(std::unique_ptr<Display> display);
 // The X11 display when DISPLAY names a server that answers, with input going to the sink (which

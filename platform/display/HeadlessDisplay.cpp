@@ -82,7 +82,7 @@ void Place(gdi::Surface& image, const gdi::Box& within, const gdi::Surface& sour
 }
 
 std::mutex g_installMutex;
-std::unique_ptr<Display> g_display;
+std::shared_ptr<Display> g_display;
 
 bool SaveSurface(std::unique_ptr<gdi::Surface> surface, const std::string& path, std::string* error) {
     if (!surface) {
@@ -359,12 +359,16 @@ RECT HeadlessDisplay::ScreenRect() const {
     return m_screen;
 }
 
-Display& Current() {
+std::shared_ptr<Display> CurrentKept() {
     std::lock_guard lock(g_installMutex);
     if (!g_display) {
-        g_display = std::make_unique<HeadlessDisplay>();
+        g_display = std::make_shared<HeadlessDisplay>();
     }
-    return *g_display;
+    return g_display;
+}
+
+Display& Current() {
+    return *CurrentKept();
 }
 
 void Install(std::unique_ptr<Display> display) {

@@ -3,6 +3,7 @@
 #include "platform/display/Display.h"
 
 #include <cwchar>
+#include <memory>
 
 namespace {
 
@@ -28,13 +29,15 @@ const char* ThemeEventOf(LPCWSTR pszAlias) {
 
 } // namespace
 
+// Both may be called on any thread, so the display they use is kept while they use it.
 BOOL MessageBeep(UINT) {
-    platform::display::Current().Beep();
+    platform::display::CurrentKept()->Beep();
     return TRUE;
 }
 
 BOOL PlaySoundW(LPCWSTR pszSound, HMODULE, DWORD fdwSound) {
-    platform::display::Display& display = platform::display::Current();
+    const std::shared_ptr<platform::display::Display> kept = platform::display::CurrentKept();
+    platform::display::Display& display = *kept;
     if (pszSound == nullptr || (fdwSound & SND_PURGE) != 0) {
         display.StopThemeSounds();
         return TRUE;
