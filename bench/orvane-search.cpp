@@ -51,7 +51,8 @@ namespace {
 using namespace orvanesearch;
 
 // Takes the rows on the user-interface thread, as the batching sink hands them over, and notes
-// when "Search completed" arrives there.
+// when the search ends there: the program says "Search completed" as its search state ends, and
+// only then adds, as a status text, what could not be read.
 class PrintingSink : public CResultSink {
 public:
     explicit PrintingSink(bool countOnly) : m_countOnly(countOnly) {}
@@ -70,14 +71,13 @@ public:
             Flush();
     }
     void ClearResults() override {}
-    void SetStatusText(const CString& text) override {
-        // The text may go on to say what could not be read.
-        if (text.Find(L"Search completed") == 0)
-            m_completed = std::chrono::steady_clock::now();
-    }
+    void SetStatusText(const CString&) override {}
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
-    void SetSearchState(BOOL) override {}
+    void SetSearchState(BOOL searching) override {
+        if (!searching)
+            m_completed = std::chrono::steady_clock::now();
+    }
     void ExportResults() override {}
 
     const std::optional<std::chrono::steady_clock::time_point>& Completed() const { return m_completed; }
@@ -245,8 +245,10 @@ int main(int argc, char** argv) {
     // First of all, so that the SMB helper loads its library while the tool makes its registry and
     // its window.
     const bool network = !options->uncPaths.empty() || !options->ipRanges.empty();
-    if (network)
+    if (network) {
         platform::net::InstallSmbNetwork();
+        platform::net::StartSmbHelpers();
+    }
     const ScratchRegistry registry(options->threads);
 
     // The tree is never shown: made with no area, it repaints nothing as thousands of folders given
