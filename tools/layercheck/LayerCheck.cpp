@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <utility>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -24,7 +24,8 @@ namespace {
 using Layers = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 bool Names(const Layers& layers, const std::string& folder) {
-    return std::any_of(layers.begin(), layers.end(), [&](const auto& layer) { return layer.first == folder; });
+    return std::any_of(layers.begin(), layers.end(),
+                       [&](const auto& layer) { return layer.first == folder; });
 }
 
 bool ReadLayers(const fs::path& file, Layers& layers) {
@@ -39,7 +40,8 @@ bool ReadLayers(const fs::path& file, Layers& layers) {
             continue;
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos) {
-            std::fprintf(stderr, "layercheck: %s:%d: expected \"folder: folders below\"\n", file.c_str(), number);
+            std::fprintf(stderr, "layercheck: %s:%d: expected \"folder: folders below\"\n", file.c_str(),
+                         number);
             return false;
         }
         layers.emplace_back(line.substr(0, colon), std::vector<std::string>{});
@@ -47,8 +49,8 @@ bool ReadLayers(const fs::path& file, Layers& layers) {
         std::istringstream names(line.substr(colon + 1));
         for (std::string name; names >> name;) {
             if (!Names(layers, name)) {
-                std::fprintf(stderr, "layercheck: %s:%d: %s is used before its own line\n", file.c_str(), number,
-                             name.c_str());
+                std::fprintf(stderr, "layercheck: %s:%d: %s is used before its own line\n", file.c_str(),
+                             number, name.c_str());
                 return false;
             }
             below.push_back(name);
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
     std::vector<fs::path> files;
     for (const auto& [folder, below] : layers) {
         std::error_code error;
-        for (fs::recursive_directory_iterator it(root / folder, error), end; !error && it != end; it.increment(error))
+        for (fs::recursive_directory_iterator it(root / folder, error), end; !error && it != end;
+             it.increment(error))
             if (it->is_regular_file() && (it->path().extension() == ".h" || it->path().extension() == ".cpp"))
                 files.push_back(it->path());
         if (error) {
@@ -150,7 +153,8 @@ int main(int argc, char** argv) {
         }
     }
     if (upward > 0) {
-        std::printf("%d include%s reach a folder above or beside their own\n", upward, upward == 1 ? "" : "s");
+        std::printf("%d include%s reach a folder above or beside their own\n", upward,
+                    upward == 1 ? "" : "s");
         return 1;
     }
     std::printf("%zu files keep to the layers\n", files.size());
