@@ -3,6 +3,7 @@
 
 #include "app/Orvane2App.h"
 #include "platform/afx/AfxWin.h"
+#include "platform/display/Display.h"
 #include "platform/net/SmbNetwork.h"
 #include "platform/user/DisplayInput.h"
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     }
     platform::net::InstallSmbNetwork();
     const int exitCode = platform::afx::RunApplication(argc, argv);
+    // The X display ends here, while the window system it reports to still stands: as it ends it
+    // hands what the program copied to a clipboard manager, which the end of the process could not.
+    platform::display::Install(nullptr);
     platform::net::UninstallSmbNetwork();
     return exitCode;
 }
