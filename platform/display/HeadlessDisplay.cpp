@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace platform::display {
 namespace {
@@ -372,8 +375,13 @@ Display& Current() {
 }
 
 void Install(std::unique_ptr<Display> display) {
-    std::lock_guard lock(g_installMutex);
-    g_display = std::move(display);
+    std::shared_ptr<Display> replaced;
+    {
+        std::lock_guard lock(g_installMutex);
+        replaced = std::exchange(g_display, std::move(display));
+    }
+    // The replaced display ends outside the lock: an X display hands its clipboard over as it ends,
+    // and input it reads meanwhile may ask for the current display.
 }
 
 std::unique_ptr<gdi::Surface> Screenshot() {
