@@ -1,5 +1,6 @@
 #include "platform/display/HeadlessDisplay.h"
 
+#include "platform/display/WindowComposition.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Handles.h"
@@ -20,68 +21,6 @@ std::unique_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
     return gdi::Surface::Create(std::max(1, static_cast<int>(screen.right - screen.left)),
                                 std::max(1, static_cast<int>(screen.bottom - screen.top)),
                                 gdi::PixelFormat::Bgra32);
-}
-
-void Fill(gdi::Surface& image, const gdi::Box& within, COLORREF color) {
-    const std::uint32_t pixel = gdi::PixelFromColor(color);
-    for (int y = within.top; y < within.bottom; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image.Row(y));
-        std::fill(row + within.left, row + within.right, pixel);
-    }
-}
-
-// One pixel of a layered window over what lies under it.
-std::uint32_t Blend(std::uint32_t over, std::uint32_t under, unsigned alpha) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const unsigned a = (over >> shift) & 0xFF, b = (under >> shift) & 0xFF;
-        out |= ((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
-    }
-    return out | 0xFF000000u;
-}
-
-// Copies the part (left, top, right, bottom) of the source, in the source's coordinates, onto the
-// image with the source's top-left corner at `at`, cut to `within` (image coordinates, inside the
-// image); a layered window's pixels are keyed and blended on their way.
-void PlaceBox(gdi::Surface& image, const gdi::Box& within, const gdi::Surface& source, POINT at,
-              gdi::Box part, const WindowPlacement& placement) {
-    const int left = std::max({within.left, static_cast<int>(at.x) + part.left});
-    const int right = std::min(
-        {within.right, static_cast<int>(at.x) + part.right, static_cast<int>(at.x) + source.Width()});
-    const int top = std::max({within.top, static_cast<int>(at.y) + part.top});
-    const int bottom = std::min(
-        {within.bottom, static_cast<int>(at.y) + part.bottom, static_cast<int>(at.y) + source.Height()});
-    if (left >= right || top >= bottom || source.Format() != gdi::PixelFormat::Bgra32) {
-        return;
-    }
-    const bool plain = !placement.colorKey && placement.alpha == 255;
-    const std::uint32_t key = placement.colorKey ? gdi::PixelFromColor(*placement.colorKey) & 0x00FFFFFF : 0;
-    for (int row = top; row < bottom; ++row) {
-        auto* out = reinterpret_cast<std::uint32_t*>(image.Row(row)) + left;
-        const auto* in = reinterpret_cast<const std::uint32_t*>(source.Row(row - at.y)) + (left - at.x);
-        if (plain) {
-            std::memcpy(out, in, static_cast<std::size_t>(right - left) * 4);
-            continue;
-        }
-        for (int x = 0; x < right - left; ++x) {
-            if (!placement.colorKey || (in[x] & 0x00FFFFFF) != key) {
-                out[x] = placement.alpha == 255 ? in[x] : Blend(in[x], out[x], placement.alpha);
-            }
-        }
-    }
-}
-
-// Puts a top-level window's surface on the image at its place, within its shape, as far as it
-// reaches into `within`.
-void Place(gdi::Surface& image, const gdi::Box& within, const gdi::Surface& source, POINT at,
-           const WindowPlacement& placement) {
-    if (!placement.shape) {
-        PlaceBox(image, within, source, at, gdi::Box{0, 0, source.Width(), source.Height()}, placement);
-        return;
-    }
-    placement.shape->ForEachRect([&](int left, int top, int right, int bottom) {
-        PlaceBox(image, within, source, at, gdi::Box{left, top, right, bottom}, placement);
-    });
 }
 
 std::mutex g_installMutex;
@@ -260,7 +199,8 @@ bool HeadlessDisplay::ClickTrayIcon(HWND owner, UINT id, const TrayClick& click)
 }
 
 void HeadlessDisplay::ComposeWindows(gdi::Surface& image, const gdi::Box& within, POINT origin) const {
-    Fill(image, within, gdi::SysColor(kColorBackground));
+    const PixelRows rows = RowsOf(image);
+    FillPixels(rows, within, gdi::SysColor(kColorBackground));
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const auto found = m_windows.find(*it);
         if (found == m_windows.end() || !found->second.placement.visible || !found->second.surface) {
@@ -268,8 +208,8 @@ void HeadlessDisplay::ComposeWindows(gdi::Surface& image, const gdi::Box& within
         }
         const TopLevel& window = found->second;
         const RECT& rect = window.placement.rect;
-        Place(image, within, *window.surface, POINT{rect.left - origin.x, rect.top - origin.y},
-              window.placement);
+        PlaceWindow(rows, within, RowsOf(std::as_const(*window.surface)),
+                    POINT{rect.left - origin.x, rect.top - origin.y}, window.placement);
     }
 }
 

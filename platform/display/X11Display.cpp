@@ -1,13 +1,16 @@
 #include "platform/display/X11State.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/display/WindowComposition.h"
 #include "platform/gdi/Color.h"
+#include "platform/gdi/SysColors.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 #include <X11/XKBlib.h>
@@ -17,6 +20,8 @@
 
 namespace platform::display {
 namespace {
+
+constexpr int kColorBackground = 1; // COLOR_BACKGROUND, the desktop
 
 constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                             ButtonReleaseMask | PointerMotionMask | StructureNotifyMask | FocusChangeMask |
@@ -92,15 +97,33 @@ void SetPlaceHints(const X11Display::State& state, const X11Window& window, cons
     XSetWMNormalHints(state.display, window.id, &hints);
 }
 
-// A compositing manager shows the window at the opacity; without one it stays opaque.
-void SetOpacity(const X11Display::State& state, const X11Window& window) {
-    if (window.placement.alpha == 255) {
-        XDeleteProperty(state.display, window.id, state.netWmOpacity);
+// Lock held. Composes the part `area` (screen coordinates) of the window's blended pixels: what the
+// program's windows beneath it show there, the desktop where none does, and the window's own pixels
+// blended over that. A window not stacked yet is above the rest.
+void ComposeBlended(const X11Display::State& state, HWND hwnd, X11Window& window, const RECT& area) {
+    const RECT& rect = window.placement.rect;
+    RECT part{};
+    if (!IntersectRect(&part, &area, &rect)) {
         return;
     }
-    const unsigned long opacity = window.placement.alpha * 0x01010101UL;
-    XChangeProperty(state.display, window.id, state.netWmOpacity, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&opacity), 1);
+    const PixelRows image{window.blended.data(), window.width, window.width, window.height};
+    const gdi::Box within{static_cast<int>(part.left - rect.left), static_cast<int>(part.top - rect.top),
+                          static_cast<int>(part.right - rect.left), static_cast<int>(part.bottom - rect.top)};
+    FillPixels(image, within, gdi::SysColor(kColorBackground));
+    const auto place = [&](const X11Window& shown) {
+        const ConstPixelRows pixels{shown.pixels.data(), shown.width, shown.width, shown.height};
+        const RECT& at = shown.placement.rect;
+        PlaceWindow(image, within, pixels, POINT{at.left - rect.left, at.top - rect.top}, shown.placement);
+    };
+    const auto self = std::find(state.order.begin(), state.order.end(), hwnd);
+    const auto top = self == state.order.end() ? state.order.rend() : std::make_reverse_iterator(self);
+    for (auto beneath = state.order.rbegin(); beneath != top; ++beneath) {
+        const auto found = state.windows.find(*beneath);
+        if (found != state.windows.end() && found->second.mapped && *beneath != hwnd) {
+            place(found->second);
+        }
+    }
+    place(window);
 }
 
 } // namespace
@@ -110,8 +133,43 @@ void X11Display::State::Put(const X11Window& window, int x, int y, int width, in
     const RECT box{std::max<LONG>(x, f.left), std::max<LONG>(y, f.top),
                    std::min<LONG>(x + width, window.width - f.right),
                    std::min<LONG>(y + height, window.height - f.bottom)};
-    PutPixels(window.id, window.gc, window.pixels.data(), window.width, window.height, box,
+    const std::vector<std::uint32_t>& shown = window.blended.empty() ? window.pixels : window.blended;
+    PutPixels(window.id, window.gc, shown.data(), window.width, window.height, box,
               POINT{box.left - f.left, box.top - f.top});
+}
+
+void X11Display::State::Fade(X11Window& window) {
+    const BYTE alpha = window.placement.alpha;
+    // A server without a compositing manager shows every window opaque, whatever its opacity.
+    const bool here = alpha != 255 && XGetSelectionOwner(display, compositorSelection) == None;
+    if (alpha == 255 || here) {
+        XDeleteProperty(display, window.id, netWmOpacity);
+    } else {
+        const unsigned long opacity = alpha * 0x01010101UL;
+        XChangeProperty(display, window.id, netWmOpacity, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&opacity), 1);
+    }
+    // Composed once it shows, and each time what is beneath it changes (BlendOver).
+    if (!here) {
+        window.blended.clear();
+    } else if (window.blended.size() != window.pixels.size()) {
+        window.blended.assign(window.pixels.size(), 0);
+    }
+}
+
+void X11Display::State::BlendOver(const RECT& area) {
+    for (auto& [hwnd, window] : windows) {
+        RECT part{};
+        if (window.blended.empty() || !IntersectRect(&part, &area, &window.placement.rect)) {
+            continue;
+        }
+        ComposeBlended(*this, hwnd, window, part);
+        if (window.mapped) {
+            const RECT& rect = window.placement.rect;
+            Put(window, part.left - rect.left, part.top - rect.top, part.right - part.left,
+                part.bottom - part.top);
+        }
+    }
 }
 
 RECT X11Display::State::WithFrame(const RECT& inner, const RECT& frame) {
@@ -264,6 +322,8 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     state->netWmName = XInternAtom(state->display, "_NET_WM_NAME", False);
     state->utf8String = XInternAtom(state->display, "UTF8_STRING", False);
     state->netWmOpacity = XInternAtom(state->display, "_NET_WM_WINDOW_OPACITY", False);
+    state->compositorSelection =
+        XInternAtom(state->display, ("_NET_WM_CM_S" + std::to_string(screen)).c_str(), False);
     state->screenNumber = screen;
     if (DefaultDepth(state->display, screen) == info.depth) {
         XGCValues values{};
@@ -330,9 +390,12 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
             state.keyboard->WindowDestroyed(found->second.id);
             XFreeGC(state.display, found->second.gc);
             XDestroyWindow(state.display, found->second.id);
+            const RECT uncovered = found->second.mapped ? found->second.placement.rect : RECT{};
             state.byId.erase(found->second.id);
             state.byFrame.erase(found->second.parent);
             state.windows.erase(found);
+            std::erase(state.order, hwnd);
+            state.BlendOver(uncovered);
             state.Flush();
         }
         return;
@@ -369,6 +432,12 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
     if (window.placement.shape || window.placement.colorKey) {
         state.Reshape(window);
     }
+    if (!window.blended.empty()) {
+        window.blended.assign(window.pixels.size(), 0);
+    }
+    if (window.mapped) {
+        state.BlendOver(window.placement.rect);
+    }
     state.Flush();
 }
 
@@ -397,6 +466,8 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     const bool faded = window.placement.alpha != placement.alpha;
     const bool reiconed = window.placement.icon != placement.icon;
     const bool wasMaximized = window.placement.maximized;
+    // What the window covered: blended windows over it show what is beneath them anew.
+    const RECT covered = window.mapped ? window.placement.rect : RECT{};
     window.placement = placement;
     if (!window.mapped) {
         XSetWindowAttributes attributes{};
@@ -418,7 +489,7 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
         state.Reshape(window);
     }
     if (faded) {
-        SetOpacity(state, window);
+        state.Fade(window);
     }
     // A window manager keeps the states of the windows it manages; without one, maximised is only
     // a place and minimised is hidden.
@@ -457,12 +528,22 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     if (reframed && window.mapped) {
         state.Put(window, 0, 0, window.width, window.height); // the X11 window shows another part
     }
+    const RECT covers = window.mapped ? window.placement.rect : RECT{};
+    if (!EqualRect(&covered, &covers) || reshaped || faded) {
+        RECT changed{};
+        UnionRect(&changed, &covered, &covers);
+        state.BlendOver(changed);
+    }
     state.Flush();
 }
 
 void X11Display::ZOrderChanged(const std::vector<HWND>& topFirst) {
     State& state = *m_state;
     std::lock_guard lock(state.mutex);
+    if (topFirst != state.order) {
+        state.order = topFirst;
+        state.BlendOver(state.screen); // windows changed places under the blended ones
+    }
     // A window manager stacks the windows it manages; only the rest are stacked here then.
     const bool managerStacks = state.manager->Running();
     std::vector<::Window> ids;
@@ -491,10 +572,16 @@ void X11Display::RegionChanged(HWND hwnd, const RECT& area) {
     if (window.placement.colorKey) {
         state.Reshape(window); // the pixels decide the shape
     }
-    if (window.mapped) {
-        state.Put(window, area.left, area.top, area.right - area.left, area.bottom - area.top);
-        state.Flush();
+    if (!window.mapped) {
+        return;
     }
+    if (window.blended.empty()) {
+        state.Put(window, area.left, area.top, area.right - area.left, area.bottom - area.top);
+    }
+    RECT onScreen = area;
+    OffsetRect(&onScreen, window.placement.rect.left, window.placement.rect.top);
+    state.BlendOver(onScreen); // the window itself, when blended, and those blended over it
+    state.Flush();
 }
 
 std::shared_ptr<gdi::Surface> X11Display::Overlay() {

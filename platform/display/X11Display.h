@@ -3,7 +3,8 @@
 // of the window's surface. Menus, tooltips and other popups are override-redirect, so no window
 // manager frames or moves them; the rest are managed windows with the window text as title, and
 // minimised ones are iconified. Window shapes and layered windows' key colours become the X11
-// window's shape; their alpha the opacity a compositing manager honours. The program's clipboard
+// window's shape; their alpha the opacity a compositing manager honours, or, where none runs, the
+// display blends them over the program's windows beneath itself. The program's clipboard
 // is the server's CLIPBOARD selection (X11Clipboard.h), and its notification icons go to the
 // server's system tray (X11Tray.h). A thread of the display reads the server's events and hands
 // input to the sink.

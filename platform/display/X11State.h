@@ -28,6 +28,9 @@ struct X11Window {
     std::shared_ptr<gdi::Surface> surface;
     // B,G,R,A as the surface has them, which a little-endian 24-bit TrueColor image takes as is.
     std::vector<std::uint32_t> pixels;
+    // A translucent window where no compositing manager blends it: its pixels blended over those of
+    // the program's windows beneath it, which is what the server shows. Empty for other windows.
+    std::vector<std::uint32_t> blended;
     int width = 0; // of the surface: the window rectangle
     int height = 0;
     WindowPlacement placement;
@@ -68,6 +71,7 @@ struct X11Display::State {
     Atom netWmName = 0;
     Atom utf8String = 0;
     Atom netWmOpacity = 0;
+    Atom compositorSelection = 0; // _NET_WM_CM_S<screen>, owned by a running compositing manager
     int screenNumber = 0;
     // The event thread sleeps in poll on the connection and on this pipe; a byte wakes it.
     int wakeRead = -1;
@@ -85,14 +89,15 @@ struct X11Display::State {
     std::unordered_map<HWND, X11Window> windows;
     std::unordered_map<::Window, HWND> byId;
     std::unordered_map<::Window, HWND> byFrame; // the frames managers put windows in
+    std::vector<HWND> order;                    // top first, as the window system last stacked them
     RECT screen{};                              // the server's, from Open on
     std::shared_ptr<gdi::Surface> overlay;
     // What of the overlay is XORed onto the screen now; empty while nothing is.
     std::vector<std::uint32_t> overlayShown;
     GC overlayGc = nullptr; // XORs onto the root, over every window; null when the root is not 24-bit
 
-    // Lock held. Sends that part of the window's pixel copy (window coordinates) to the server, as
-    // far as the X11 window shows it.
+    // Lock held. Sends that part of the window's pixels (window coordinates) to the server, as far
+    // as the X11 window shows it: the blended ones of a window blended here.
     void Put(const X11Window& window, int x, int y, int width, int height) const;
     // Sends the box (x, y, width, height) of the pixels, rows of `stride` pixels, to (toX, toY).
     void PutPixels(::Drawable drawable, GC gc, const std::uint32_t* pixels, int stride, int rows,
@@ -108,6 +113,13 @@ struct X11Display::State {
     // Lock held. The window rectangle around the X11 window as the server has it, with the frame
     // its manager last said it put around it (the window's own idea of the frame may lag behind).
     RECT ServerWindowRect(const X11Window& window) const;
+    // Lock held. Whether the window is to be blended here, its alpha being below opaque and no
+    // compositing manager running to blend it (asked of the server each time); blends it, or
+    // stops; a compositing manager is told the window's opacity.
+    void Fade(X11Window& window);
+    // Lock held. The translucent windows blended here that reach into the area (screen
+    // coordinates) are blended again there over what is beneath them now, and sent.
+    void BlendOver(const RECT& area);
     // Lock held. The window showing the X11 window id, or null.
     X11Window* Find(::Window id, HWND* hwnd);
 };

@@ -237,6 +237,61 @@ TEST_F(X11DisplayTest, DesktopDrawingIsXoredOverTheWindowsAndUndone) {
     }
 }
 
+// A translucent popup over a frame's child shows the child through it: blended by the display where
+// no compositing manager runs, and told as the window's opacity where one does (the probe plays the
+// compositor by owning its selection; it blends nothing, so the popup shows opaque there).
+TEST_F(X11DisplayTest, TranslucentWindowsShowWhatIsBeneathThem) {
+    constexpr BYTE kAlpha = 96;
+    constexpr COLORREF kBeneath = RGB(250, 200, 0);
+    constexpr COLORREF kRepainted = RGB(0, 160, 250);
+    const auto blended = [](COLORREF over, COLORREF under) {
+        const auto channel = [](BYTE a, BYTE b) {
+            return static_cast<BYTE>((a * kAlpha + b * (255 - kAlpha) + 127) / 255);
+        };
+        return RGB(channel(GetRValue(over), GetRValue(under)), channel(GetGValue(over), GetGValue(under)),
+                   channel(GetBValue(over), GetBValue(under)));
+    };
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "with a compositing manager" : "without a compositing manager");
+        const ::Window owner = XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 0, 0, 1, 1, 0, 0, 0);
+        if (compositor) {
+            XSetSelectionOwner(m_probe, XInternAtom(m_probe, "_NET_WM_CM_S0", False), owner, CurrentTime);
+        }
+        XSync(m_probe, False);
+        HWND child = nullptr;
+        POINT centre{};
+        ReleaseDC(child, FillChildOfNewFrame(L"Beneath", kBeneath, child, centre));
+        HWND popup = m_recorder->Create(WS_POPUP, nullptr, 0, L"tint");
+        SetWindowLongW(popup, GWL_EXSTYLE, WS_EX_LAYERED);
+        SetLayeredWindowAttributes(popup, 0, kAlpha, LWA_ALPHA);
+        SetWindowPos(popup, HWND_TOP, centre.x - 10, centre.y - 10, 20, 20, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        UpdateWindow(popup);
+        XSync(m_probe, False);
+        COLORREF expected = compositor ? kFrameColor : blended(kFrameColor, kBeneath);
+        EXPECT_TRUE(PumpUntil([&] { return ScreenColor(centre) == expected; }))
+            << std::hex << "0x" << ScreenColor(centre) << " for 0x" << expected;
+        EXPECT_EQ(Property(Native(popup), "_NET_WM_WINDOW_OPACITY").empty(), !compositor);
+
+        // What is beneath changes, and shows through.
+        HDC dc = GetDC(child);
+        HBRUSH brush = CreateSolidBrush(kRepainted);
+        RECT client;
+        GetClientRect(child, &client);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        ReleaseDC(child, dc);
+        XSync(m_probe, False);
+        expected = compositor ? kFrameColor : blended(kFrameColor, kRepainted);
+        EXPECT_TRUE(PumpUntil([&] { return ScreenColor(centre) == expected; }))
+            << std::hex << "0x" << ScreenColor(centre) << " for 0x" << expected;
+
+        DestroyWindow(popup);
+        DestroyWindow(GetParent(child));
+        XDestroyWindow(m_probe, owner);
+        XSync(m_probe, False);
+    }
+}
+
 TEST_F(X11DisplayTest, KeysReachTheFocusWindow) {
     HWND frame = ShowFrame(L"Keys");
     XSync(m_probe, False);
