@@ -137,11 +137,13 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_SETITEMCOUNT:
         // Only a hint: a count beyond any real list reserves nothing.
         if (wParam <= kMostRowsReserved) {
-            m_rows.reserve(wParam);
+            m_rows.Reserve(wParam);
         }
         return TRUE;
     case LVM_INSERTITEMW:
         return InsertItem(As<const LVITEMW>(lParam));
+    case LVM_INSERTROWSW:
+        return InsertRows(As<const LVROWSW>(lParam));
     case LVM_SETITEMW:
         return SetItem(As<const LVITEMW>(lParam));
     case LVM_GETITEMW:
@@ -172,6 +174,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return SortItems(static_cast<LPARAM>(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam), false);
     case LVM_SORTITEMSEX:
         return SortItems(static_cast<LPARAM>(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam), true);
+    case LVM_SORTITEMSBYKEY:
+        return SortItemsByKey(static_cast<size_t>(wParam), reinterpret_cast<const ULONGLONG*>(lParam));
     case LVM_FINDITEMW:
         return FindItem(static_cast<int>(wParam), As<const LVFINDINFOW>(lParam));
     case LVM_ENSUREVISIBLE:

@@ -3,8 +3,9 @@
 // (id 0), with selection, focus, sorting, finding, custom drawing and label editing. Every row
 // has the same height, so a paint touches only the rows in sight however many there are.
 
-#include "platform/controls/CommCtrl.h"
-#include "platform/controls/RowTexts.h"
+#include "platform/controls/ListViewBatch.h"
+#include "platform/controls/ListViewRows.h"
+#include "platform/controls/ListViewTexts.h"
 #include "platform/user/User.h"
 
 #include <string>
@@ -26,8 +27,9 @@ private:
     static constexpr int kCellMargin = 6;
     static constexpr int kLabelMargin = 2;
 
+    // Plain data, so that a million of them move as one block when the table grows or sorts.
     struct Row {
-        RowTexts texts;
+        ListViewTexts::Record texts;
         LPARAM lParam = 0;
         int image = 0;
         UINT state = 0;
@@ -55,12 +57,22 @@ private:
 
     // Items (ListViewItems.cpp).
     LRESULT InsertItem(const LVITEMW* item);
+    LRESULT InsertRows(const LVROWSW* rows);
+    // Makes room for `count` empty rows at `index`; the rows after it move down, and with them
+    // the focus, the selection mark and the label being edited.
+    void OpenRows(int index, int count);
+    // Tells the parent of the rows from `index` on, once they are filled in, and shows them.
+    void RowsInserted(int index);
     LRESULT SetItem(const LVITEMW* item);
     LRESULT GetItem(LVITEMW* item);
     LRESULT GetItemText(int item, LVITEMW* target);
     LRESULT SetItemText(int item, const LVITEMW* source);
     LRESULT DeleteItem(int item);
     LRESULT DeleteAllItems();
+    // Sets a sub-item's stored text (or marks it a callback's).
+    void StoreText(Row& row, int subItem, LPCWSTR text);
+    // Once the texts that rows left behind outweigh those they hold, they move to a fresh store.
+    void CompactTexts();
     // The text to show or compare: from the row, or from the parent for a callback text.
     std::wstring Text(int item, int subItem);
     int Image(int item);
@@ -81,6 +93,10 @@ private:
     void SelectOnly(int item);
     void SetFocusItem(int item);
     LRESULT SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byIndex);
+    LRESULT SortItemsByKey(size_t count, const ULONGLONG* keys);
+    // Puts the rows in the order given (the old index of each new place), keeping the selection
+    // mark and the focus with their rows.
+    void Reorder(const std::vector<int>& order);
     LRESULT FindItem(int start, const LVFINDINFOW* find);
 
     // Columns (ListViewColumns.cpp).
@@ -152,8 +168,8 @@ private:
 
     HWND m_hwnd;
     HWND m_header = nullptr;
-    TextPool m_textPool; // outlives the rows, whose texts it holds
-    std::vector<Row> m_rows;
+    ListViewTexts m_texts; // outlives the rows, whose texts it holds
+    ListViewRows<Row> m_rows;
     std::vector<int> m_subItems; // column -> its sub-item
     HFONT m_font = nullptr;
     int m_rowHeight = 17;

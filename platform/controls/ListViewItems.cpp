@@ -3,7 +3,9 @@
 #include "platform/controls/ControlWindow.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
+#include <new>
 
 namespace platform::controls {
 
@@ -26,16 +28,14 @@ int ListView::CopyText(int item, int subItem, LPWSTR buffer, int size) {
     if (buffer == nullptr || size <= 0) {
         return 0;
     }
-    std::wstring asked;
-    std::wstring_view text;
-    if (Valid(item) && subItem >= 0 && !m_rows[item].texts.IsCallback(subItem)) {
-        text = m_rows[item].texts.Get(subItem);
+    size_t n = 0;
+    if (Valid(item) && subItem >= 0 && !ListViewTexts::IsCallback(m_rows[item].texts, subItem)) {
+        n = ListViewTexts::Get(m_rows[item].texts, subItem).CopyTo(buffer, static_cast<size_t>(size - 1));
     } else {
-        asked = Text(item, subItem);
-        text = asked;
+        const std::wstring asked = Text(item, subItem);
+        n = std::min(asked.size(), static_cast<size_t>(size - 1));
+        std::wmemcpy(buffer, asked.data(), n);
     }
-    const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-    std::wmemcpy(buffer, text.data(), n);
     buffer[n] = L'\0';
     return static_cast<int>(n);
 }
@@ -57,11 +57,9 @@ LRESULT ListView::InsertItem(const LVITEMW* item) {
     if (item == nullptr || item->iSubItem != 0 || item->iItem < 0) {
         return -1;
     }
-    const int index = std::min(item->iItem, Count());
-    Row row{RowTexts(&m_textPool)};
+    Row row;
     if ((item->mask & LVIF_TEXT) != 0) {
-        row.texts.SetCallback(0, IsCallbackText(item->pszText));
-        row.texts.Set(0, TextOf(item->pszText));
+        StoreText(row, 0, item->pszText);
     }
     if ((item->mask & LVIF_IMAGE) != 0) {
         row.image = item->iImage;
@@ -69,14 +67,55 @@ LRESULT ListView::InsertItem(const LVITEMW* item) {
     if ((item->mask & LVIF_PARAM) != 0) {
         row.lParam = item->lParam;
     }
+    const int index = std::min(item->iItem, Count());
+    OpenRows(index, 1);
+    m_rows[index] = row;
     const UINT state = (item->mask & LVIF_STATE) != 0 ? item->state & item->stateMask : 0;
-    m_rows.insert(m_rows.begin() + index, std::move(row));
-    for (int* shifted : {&m_focus, &m_mark}) {
-        *shifted += *shifted >= index ? 1 : 0;
-    }
     if (state != 0) {
         SetRowState(index, state, state);
     }
+    RowsInserted(index);
+    return index;
+}
+
+LRESULT ListView::InsertRows(const LVROWSW* rows) {
+    if (rows == nullptr || rows->iItem < 0 || rows->cRows <= 0 || rows->cRows > INT_MAX - Count() ||
+        rows->cSubItems < 0 || ((rows->mask & LVIF_TEXT) != 0 && rows->pszTexts == nullptr) ||
+        ((rows->mask & LVIF_IMAGE) != 0 && rows->piImages == nullptr) ||
+        ((rows->mask & LVIF_PARAM) != 0 && rows->plParams == nullptr)) {
+        return -1;
+    }
+    const int index = std::min(rows->iItem, Count());
+    OpenRows(index, rows->cRows);
+    LPCWSTR text = rows->pszTexts;
+    for (int i = 0; i < rows->cRows; ++i) {
+        Row& row = m_rows[static_cast<size_t>(index + i)];
+        if ((rows->mask & LVIF_TEXT) != 0) {
+            const LPCWSTR first = text;
+            for (int subItem = 0; subItem < rows->cSubItems; ++subItem) {
+                text += std::wcslen(text) + 1;
+            }
+            row.texts = m_texts.Add(std::wstring_view(first, static_cast<size_t>(text - first)));
+        }
+        if ((rows->mask & LVIF_IMAGE) != 0) {
+            row.image = rows->piImages[i];
+        }
+        if ((rows->mask & LVIF_PARAM) != 0) {
+            row.lParam = rows->plParams[i];
+        }
+    }
+    RowsInserted(index);
+    return index;
+}
+
+void ListView::OpenRows(int index, int count) {
+    m_rows.Insert(static_cast<size_t>(index), static_cast<size_t>(count));
+    for (int* shifted : {&m_focus, &m_mark, &m_editItem}) {
+        *shifted += *shifted >= index ? count : 0;
+    }
+}
+
+void ListView::RowsInserted(int index) {
     NotifyItem(LVN_INSERTITEM, index, 0, 0, 0, 0);
     if (index < m_top + CountPerPage() + 1) {
         RECT below = ListArea();
@@ -84,7 +123,34 @@ LRESULT ListView::InsertItem(const LVITEMW* item) {
         InvalidateRect(m_hwnd, &below, TRUE);
     }
     ScrollBarsLater();
-    return index;
+}
+
+void ListView::StoreText(Row& row, int subItem, LPCWSTR text) {
+    m_texts.Set(row.texts, subItem, TextOf(text));
+    ListViewTexts::SetCallback(row.texts, subItem, IsCallbackText(text));
+}
+
+void ListView::CompactTexts() {
+    // Below this many bytes left behind, a fresh store would cost more than it gives back.
+    constexpr size_t kLeastWorthCompacting = 64 * 1024;
+    if (m_texts.Unused() < kLeastWorthCompacting || m_texts.Unused() < m_texts.Held()) {
+        return;
+    }
+    // The rows take their new places only once every text has one: memory running out half way
+    // leaves them where they were, in a store that is only larger than it needs to be.
+    try {
+        ListViewTexts fresh;
+        std::vector<ListViewTexts::Record> moved;
+        moved.reserve(m_rows.size());
+        for (const Row& row : m_rows) {
+            moved.push_back(fresh.Copy(row.texts));
+        }
+        for (size_t i = 0; i < moved.size(); ++i) {
+            m_rows[i].texts = moved[i];
+        }
+        m_texts = std::move(fresh);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 LRESULT ListView::SetItem(const LVITEMW* item) {
@@ -94,10 +160,9 @@ LRESULT ListView::SetItem(const LVITEMW* item) {
     const int index = item->iItem;
     if (item->iSubItem > 0) {
         if ((item->mask & LVIF_TEXT) != 0) {
-            Row& row = m_rows[index];
-            row.texts.SetCallback(item->iSubItem, IsCallbackText(item->pszText));
-            row.texts.Set(item->iSubItem, TextOf(item->pszText));
+            StoreText(m_rows[index], item->iSubItem, item->pszText);
             InvalidateItem(index);
+            CompactTexts();
         }
         return TRUE;
     }
@@ -108,8 +173,7 @@ LRESULT ListView::SetItem(const LVITEMW* item) {
         }
         Row& row = m_rows[index];
         if ((changed & LVIF_TEXT) != 0) {
-            row.texts.SetCallback(0, IsCallbackText(item->pszText));
-            row.texts.Set(0, TextOf(item->pszText));
+            StoreText(row, 0, item->pszText);
         }
         if ((changed & LVIF_IMAGE) != 0) {
             row.image = item->iImage;
@@ -119,6 +183,7 @@ LRESULT ListView::SetItem(const LVITEMW* item) {
         }
         NotifyItem(LVN_ITEMCHANGED, index, 0, 0, 0, changed);
         InvalidateItem(index);
+        CompactTexts();
     }
     if ((item->mask & LVIF_STATE) != 0) {
         return SetRowState(index, item->state, item->stateMask);
@@ -142,8 +207,8 @@ std::wstring ListView::Text(int item, int subItem) {
     if (!Valid(item) || subItem < 0) {
         return {};
     }
-    if (!m_rows[item].texts.IsCallback(subItem)) {
-        return std::wstring(m_rows[item].texts.Get(subItem));
+    if (!ListViewTexts::IsCallback(m_rows[item].texts, subItem)) {
+        return ListViewTexts::Get(m_rows[item].texts, subItem).Str();
     }
     wchar_t buffer[kDispInfoBuffer] = {};
     NMLVDISPINFOW info{};
@@ -157,8 +222,8 @@ std::wstring ListView::Text(int item, int subItem) {
     // The parent may answer with a text of its own instead of filling the buffer.
     std::wstring text(TextOf(info.item.pszText));
     if ((info.item.mask & LVIF_DI_SETITEM) != 0 && Valid(item)) {
-        m_rows[item].texts.SetCallback(subItem, false);
-        m_rows[item].texts.Set(subItem, text);
+        StoreText(m_rows[item], subItem, text.c_str());
+        CompactTexts();
     }
     return text;
 }
@@ -185,7 +250,7 @@ LRESULT ListView::GetItem(LVITEMW* item) {
     }
     const Row& row = m_rows[item->iItem];
     if ((item->mask & LVIF_TEXT) != 0) {
-        if ((item->mask & LVIF_NORECOMPUTE) != 0 && row.texts.IsCallback(item->iSubItem)) {
+        if ((item->mask & LVIF_NORECOMPUTE) != 0 && ListViewTexts::IsCallback(row.texts, item->iSubItem)) {
             item->pszText = LPSTR_TEXTCALLBACKW;
         } else {
             CopyText(item->iItem, item->iSubItem, item->pszText, item->cchTextMax);
@@ -228,7 +293,8 @@ LRESULT ListView::DeleteItem(int item) {
         return FALSE;
     }
     m_selected -= (m_rows[item].state & LVIS_SELECTED) != 0 ? 1 : 0;
-    m_rows.erase(m_rows.begin() + item);
+    m_texts.Release(m_rows[item].texts);
+    m_rows.Erase(static_cast<size_t>(item));
     for (int* shifted : {&m_focus, &m_mark}) {
         *shifted = *shifted == item ? -1 : *shifted - (*shifted > item ? 1 : 0);
     }
@@ -240,6 +306,7 @@ LRESULT ListView::DeleteItem(int item) {
     InvalidateRect(m_hwnd, &below, TRUE);
     SetTopIndex(m_top);
     ScrollBarsLater();
+    CompactTexts();
     return TRUE;
 }
 
@@ -250,13 +317,12 @@ LRESULT ListView::DeleteAllItems() {
         for (int item = Count() - 1; item >= 0; item = std::min(item - 1, Count() - 1)) {
             NotifyItem(LVN_DELETEITEM, item, 0, 0, 0, 0);
             if (Valid(item)) {
-                m_rows.erase(m_rows.begin() + item);
+                m_rows.Erase(static_cast<size_t>(item));
             }
         }
     }
-    m_rows.clear();
-    m_rows.shrink_to_fit();
-    m_textPool.Reset(); // no row holds a text any more
+    m_rows.Clear();
+    m_texts.Reset(); // no row holds a text any more
     m_focus = -1;
     m_mark = -1;
     m_selected = 0;

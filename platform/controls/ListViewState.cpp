@@ -14,12 +14,60 @@ wchar_t Lower(wchar_t c) {
 }
 
 // Case-insensitive; a prefix when partial, else the whole text.
-bool TextMatches(std::wstring_view text, std::wstring_view wanted, bool partial) {
+template <class Text> bool TextMatches(const Text& text, std::wstring_view wanted, bool partial) {
     if (text.size() < wanted.size() || (!partial && text.size() != wanted.size())) {
         return false;
     }
-    return std::equal(wanted.begin(), wanted.end(), text.begin(),
-                      [](wchar_t a, wchar_t b) { return a == b || Lower(a) == Lower(b); });
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (text[i] != wanted[i] && Lower(text[i]) != Lower(wanted[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A row's sort key beside the row's index.
+struct KeyedRow {
+    ULONGLONG key;
+    int index;
+};
+
+// The rows' old indexes in their sorted order.
+std::vector<int> OrderOf(const std::vector<KeyedRow>& sorted) {
+    std::vector<int> order(sorted.size());
+    std::transform(sorted.begin(), sorted.end(), order.begin(),
+                   [](const KeyedRow& row) { return row.index; });
+    return order;
+}
+
+// Orders the rows by their keys a byte at a time, lowest first, each pass keeping the order of the
+// last; bytes that every key shares take no pass. Rows of equal keys keep their order. A million
+// rows sorted by ranks below a million take three passes over 16 MB.
+void SortKeyedRows(std::vector<KeyedRow>& rows) {
+    ULONGLONG shared = ~ULONGLONG{0};
+    ULONGLONG seen = 0;
+    for (const KeyedRow& row : rows) {
+        shared &= row.key;
+        seen |= row.key;
+    }
+    const ULONGLONG varying = shared ^ seen;
+    std::vector<KeyedRow> sorted(rows.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if ((varying >> shift & 0xFF) == 0) {
+            continue;
+        }
+        size_t starts[257] = {};
+        for (const KeyedRow& row : rows) {
+            ++starts[(row.key >> shift & 0xFF) + 1];
+        }
+        for (size_t digit = 1; digit < 257; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const KeyedRow& row : rows) {
+            sorted[starts[row.key >> shift & 0xFF]++] = row;
+        }
+        rows.swap(sorted);
+    }
 }
 
 } // namespace
@@ -134,38 +182,61 @@ LRESULT ListView::SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byInde
         return FALSE;
     }
     EndLabelEdit(false);
-    // Each row's key sits beside its index, so that the comparisons read the keys in sequence
-    // rather than reaching into the rows; the rows stay where they are while the comparison runs,
-    // so a comparison by index may read them, and move once the order is known.
-    struct Key {
-        LPARAM value;
-        int index;
-    };
-    std::vector<Key> order(m_rows.size());
+    // Each row's item data (or index) sits beside its index, so that the comparisons read them in
+    // sequence rather than reaching into the rows; the rows stay where they are while the
+    // comparison runs, so a comparison by index may read them, and move once the order is known.
+    std::vector<KeyedRow> keyed(m_rows.size());
     for (int i = 0; i < Count(); ++i) {
-        order[static_cast<size_t>(i)] = Key{byIndex ? i : m_rows[static_cast<size_t>(i)].lParam, i};
+        const LPARAM value = byIndex ? i : m_rows[static_cast<size_t>(i)].lParam;
+        keyed[static_cast<size_t>(i)] = KeyedRow{static_cast<ULONGLONG>(value), i};
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Key& a, const Key& b) { return compare(a.value, b.value, lParamSort) < 0; });
-    // The rows move into their places in turn, cycle by cycle, without a second array of rows.
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const KeyedRow& a, const KeyedRow& b) {
+        return compare(static_cast<LPARAM>(a.key), static_cast<LPARAM>(b.key), lParamSort) < 0;
+    });
+    Reorder(OrderOf(keyed));
+    return TRUE;
+}
+
+LRESULT ListView::SortItemsByKey(size_t count, const ULONGLONG* keys) {
+    if (keys == nullptr) {
+        return FALSE;
+    }
+    std::vector<KeyedRow> keyed(m_rows.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        const LPARAM data = m_rows[i].lParam;
+        if (data < 0 || static_cast<ULONGLONG>(data) >= count) {
+            return FALSE;
+        }
+        keyed[i] = KeyedRow{keys[data], static_cast<int>(i)};
+    }
+    EndLabelEdit(false);
+    SortKeyedRows(keyed);
+    Reorder(OrderOf(keyed));
+    return TRUE;
+}
+
+void ListView::Reorder(const std::vector<int>& order) {
+    if (order.size() != m_rows.size()) {
+        return; // the comparison changed the list: the order found is not its order
+    }
+    // The rows move into their places in turn, cycle by cycle, without a second table of rows.
     std::vector<bool> placed(order.size());
     for (size_t start = 0; start < order.size(); ++start) {
         if (placed[start]) {
             continue;
         }
-        Row held = std::move(m_rows[start]);
+        const Row held = m_rows[start];
         size_t at = start;
-        while (static_cast<size_t>(order[at].index) != start) {
-            const auto from = static_cast<size_t>(order[at].index);
-            m_rows[at] = std::move(m_rows[from]);
+        while (static_cast<size_t>(order[at]) != start) {
+            const auto from = static_cast<size_t>(order[at]);
+            m_rows[at] = m_rows[from];
             placed[at] = true;
             at = from;
         }
-        m_rows[at] = std::move(held);
+        m_rows[at] = held;
         placed[at] = true;
     }
-    const auto mark =
-        std::find_if(order.begin(), order.end(), [this](const Key& key) { return key.index == m_mark; });
+    const auto mark = std::find(order.begin(), order.end(), m_mark);
     m_mark = mark != order.end() ? static_cast<int>(mark - order.begin()) : -1;
     m_focus = -1;
     for (int item = 0; item < Count(); ++item) {
@@ -175,7 +246,6 @@ LRESULT ListView::SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byInde
         }
     }
     InvalidateRect(m_hwnd, nullptr, TRUE);
-    return TRUE;
 }
 
 LRESULT ListView::FindItem(int start, const LVFINDINFOW* find) {
@@ -193,8 +263,8 @@ LRESULT ListView::FindItem(int start, const LVFINDINFOW* find) {
         if (!byText) {
             return false;
         }
-        if (!m_rows[item].texts.IsCallback(0)) {
-            return TextMatches(m_rows[item].texts.Get(0), wanted, partial);
+        if (!ListViewTexts::IsCallback(m_rows[item].texts, 0)) {
+            return TextMatches(ListViewTexts::Get(m_rows[item].texts, 0), wanted, partial);
         }
         return TextMatches(Text(item, 0), wanted, partial);
     };

@@ -3,10 +3,17 @@
 
 #include "tests/controls/ListViewFixture.h"
 
+#include "platform/controls/ListViewBatch.h"
+
+#include <algorithm>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 namespace controlstest {
 namespace {
+
+using RowTexts = std::vector<std::wstring>;
 
 class ListViewItemsTest : public ListViewFixture {
 protected:
@@ -15,6 +22,53 @@ protected:
         MakeList();
         AddColumn(L"Name", 120);
         AddColumn(L"Path", 120);
+    }
+
+    // The rows at `at` in one message, each with its texts, item data counted from `firstData` and
+    // image 7 less than its data; the index of the first, or -1.
+    LRESULT InsertRows(int at, const std::vector<RowTexts>& rows, LPARAM firstData) {
+        std::wstring texts;
+        std::vector<LPARAM> data;
+        std::vector<int> images;
+        for (const RowTexts& row : rows) {
+            for (const std::wstring& text : row) {
+                texts += text;
+                texts += L'\0';
+            }
+            data.push_back(firstData + static_cast<LPARAM>(data.size()));
+            images.push_back(static_cast<int>(data.back()) - 7);
+        }
+        LVROWSW batch{};
+        batch.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
+        batch.iItem = at;
+        batch.cRows = static_cast<int>(rows.size());
+        batch.cSubItems = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+        batch.pszTexts = texts.c_str();
+        batch.piImages = images.data();
+        batch.plParams = data.data();
+        return Send(LVM_INSERTROWSW, 0, reinterpret_cast<LPARAM>(&batch));
+    }
+    // Every row's texts of the first `subItems` sub-items, top to bottom.
+    std::vector<RowTexts> AllTexts(int subItems) const {
+        std::vector<RowTexts> rows;
+        for (int row = 0; row < Send(LVM_GETITEMCOUNT); ++row) {
+            rows.emplace_back();
+            for (int subItem = 0; subItem < subItems; ++subItem) {
+                rows.back().push_back(Text(row, subItem));
+            }
+        }
+        return rows;
+    }
+    std::vector<LPARAM> AllData() const {
+        std::vector<LPARAM> data;
+        for (int row = 0; row < Send(LVM_GETITEMCOUNT); ++row) {
+            LVITEMW item{};
+            item.mask = LVIF_PARAM;
+            item.iItem = row;
+            Send(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            data.push_back(item.lParam);
+        }
+        return data;
     }
 };
 
@@ -234,6 +288,159 @@ TEST_F(ListViewItemsTest, SortingOrdersByTheComparisonAndKeepsStateWithTheRows) 
     EXPECT_EQ(Send(LVM_GETSELECTIONMARK), 2);
     ASSERT_TRUE(Send(LVM_SORTITEMS, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&ByData)));
     EXPECT_EQ(Text(0) + Text(1) + Text(2) + Text(3), L"dcba");
+}
+
+TEST_F(ListViewItemsTest, ABatchOfRowsReadsLikeRowsInsertedOneByOneWhereverItGoes) {
+    AddRow(L"single 0", 100);
+    AddRow(L"single 1", 101);
+    SetState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Send(LVM_SETSELECTIONMARK, 0, 1);
+    TakeNotes();
+
+    EXPECT_EQ(InsertRows(1, {{L"batch a", L"/a/"}, {L"batch \u6587", L""}, {L"batch c", L"/c/"}}, 200), 1);
+    const std::vector<Note> notes = TakeNotes();
+    ASSERT_EQ(notes.size(), 1u) << "the parent hears of the batch once";
+    EXPECT_EQ(notes[0].code, LVN_INSERTITEM);
+    EXPECT_EQ(notes[0].item, 1);
+    EXPECT_EQ(notes[0].countThen, 5) << "once every row is in";
+    EXPECT_EQ(RowsWith(LVIS_SELECTED), std::vector<int>{4}) << "the selection moves down with its row";
+    EXPECT_EQ(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 4);
+    EXPECT_EQ(Send(LVM_GETSELECTIONMARK), 4);
+
+    // Single rows and batches interleave: a row inside the batch, a batch past the end.
+    LVITEMW between{};
+    between.mask = LVIF_TEXT | LVIF_PARAM;
+    between.iItem = 2;
+    between.pszText = const_cast<LPWSTR>(L"between");
+    between.lParam = 300;
+    EXPECT_EQ(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&between)), 2);
+    SetText(2, 1, L"/between/");
+    EXPECT_EQ(InsertRows(99, {{L"last", L"/z/"}}, 400), 6);
+    SetText(1, 1, L"/a/ a longer folder than the batch gave, so the texts move/");
+    EXPECT_EQ(AllTexts(2), (std::vector<RowTexts>{
+                               {L"single 0", L""},
+                               {L"batch a", L"/a/ a longer folder than the batch gave, so the texts move/"},
+                               {L"between", L"/between/"},
+                               {L"batch \u6587", L""},
+                               {L"batch c", L"/c/"},
+                               {L"single 1", L""},
+                               {L"last", L"/z/"}}));
+    EXPECT_EQ(AllData(), (std::vector<LPARAM>{100, 200, 300, 201, 202, 101, 400}));
+    LVITEMW image{};
+    image.mask = LVIF_IMAGE;
+    image.iItem = 4;
+    ASSERT_TRUE(Send(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&image)));
+    EXPECT_EQ(image.iImage, 202 - 7);
+
+    EXPECT_TRUE(Send(LVM_DELETEITEM, 1));
+    EXPECT_EQ(Text(1), L"between");
+    EXPECT_EQ(Text(2, 0), L"batch \u6587");
+
+    // A batch without rows, or without the texts it says it has, inserts nothing.
+    EXPECT_EQ(InsertRows(0, {}, 0), -1);
+    LVROWSW missing{};
+    missing.mask = LVIF_TEXT;
+    missing.cRows = 1;
+    missing.cSubItems = 1;
+    EXPECT_EQ(Send(LVM_INSERTROWSW, 0, reinterpret_cast<LPARAM>(&missing)), -1);
+    EXPECT_EQ(Send(LVM_GETITEMCOUNT), 6);
+}
+
+TEST_F(ListViewItemsTest, RowsTakenOutAndTextsChangedLeaveTheOtherRowsWhole) {
+    // Enough rows that what the taken rows and the moved texts leave behind is given back while
+    // the list goes on.
+    constexpr int kRows = 3000;
+    for (int first = 0; first < kRows; first += 500) {
+        std::vector<RowTexts> batch;
+        for (int i = first; i < first + 500; ++i) {
+            batch.push_back({L"name " + std::to_wstring(i),
+                             L"/home/user/a folder of some length/" + std::to_wstring(i) + L"/"});
+        }
+        ASSERT_EQ(InsertRows(first, batch, first), first);
+    }
+    std::vector<RowTexts> kept;
+    std::vector<LPARAM> keptData;
+    for (int i = 0; i < kRows; i += 3) {
+        kept.push_back({L"name " + std::to_wstring(i),
+                        L"/home/user/a folder of some length/" + std::to_wstring(i) + L"/"});
+        keptData.push_back(i);
+    }
+    for (int row = kRows - 1; row >= 0; --row) {
+        if (row % 3 != 0) {
+            ASSERT_TRUE(Send(LVM_DELETEITEM, static_cast<WPARAM>(row)));
+        }
+        if (row % 300 == 0) {
+            // Rows above this one are all still there, so it is still at its first place.
+            std::wstring& folder = kept[static_cast<size_t>(row / 3)][1];
+            folder = L"/moved/" + std::to_wstring(row) + L"/" + std::wstring(80, L'x');
+            SetText(row, 1, folder);
+        }
+    }
+    EXPECT_EQ(AllTexts(2), kept);
+    EXPECT_EQ(AllData(), keptData);
+}
+
+std::wstring AllFirstTexts(const std::vector<RowTexts>& rows) {
+    std::wstring joined;
+    for (const RowTexts& row : rows) {
+        joined += (joined.empty() ? L"" : L" ") + row[0];
+    }
+    return joined;
+}
+
+TEST_F(ListViewItemsTest, SortingByKeysKeepsEqualKeysInOrderAndRowsWithTheirStates) {
+    const std::pair<const wchar_t*, LPARAM> rows[] = {{L"c", 3}, {L"a", 1}, {L"d", 4}, {L"b", 2}, {L"a2", 1}};
+    for (const auto& [text, data] : rows) {
+        AddRow(text, data);
+    }
+    SetText(0, 1, L"third");
+    SetState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Send(LVM_SETSELECTIONMARK, 0, 0);
+    // A key for each item data from 0 to 4; 0 belongs to no row.
+    std::vector<ULONGLONG> keys = {99, 10, 20, 30, 40};
+    ASSERT_TRUE(Send(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data())));
+    EXPECT_EQ(AllFirstTexts(AllTexts(1)), L"a a2 b c d");
+    EXPECT_EQ(Text(3, 1), L"third");
+    EXPECT_EQ(RowsWith(LVIS_SELECTED), std::vector<int>{3});
+    EXPECT_EQ(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 3);
+    EXPECT_EQ(Send(LVM_GETSELECTIONMARK), 3);
+    for (ULONGLONG& key : keys) {
+        key = ~key;
+    }
+    ASSERT_TRUE(Send(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data())));
+    EXPECT_EQ(AllFirstTexts(AllTexts(1)), L"d c b a a2") << "equal keys keep their order either way";
+
+    // Keys that miss a row's item data, or none at all, sort nothing.
+    EXPECT_FALSE(Send(LVM_SORTITEMSBYKEY, 4, reinterpret_cast<LPARAM>(keys.data())));
+    EXPECT_FALSE(Send(LVM_SORTITEMSBYKEY, keys.size(), 0));
+    EXPECT_EQ(AllFirstTexts(AllTexts(1)), L"d c b a a2");
+}
+
+TEST_F(ListViewItemsTest, SortingByKeysOrdersKeysThatDifferInAnyOfTheirBytes) {
+    // Keys spread over all eight bytes, many of them shared, in the order a stable sort gives.
+    constexpr int kRows = 600;
+    std::vector<ULONGLONG> keys;
+    ULONGLONG seed = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < kRows; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const ULONGLONG shapes[] = {seed, seed >> 40, seed & 0xFF00FF0000000000ULL, ULONGLONG{7}};
+        keys.push_back(shapes[i % 4]);
+    }
+    std::vector<RowTexts> batch;
+    for (int i = 0; i < kRows; ++i) {
+        batch.push_back({std::to_wstring(i)});
+    }
+    ASSERT_EQ(InsertRows(0, batch, 0), 0);
+    std::vector<LPARAM> wanted(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        wanted[static_cast<size_t>(i)] = i;
+    }
+    std::stable_sort(wanted.begin(), wanted.end(), [&](LPARAM a, LPARAM b) {
+        return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+    });
+    ASSERT_TRUE(Send(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data())));
+    EXPECT_EQ(AllData(), wanted);
+    EXPECT_EQ(Text(0), std::to_wstring(wanted[0])) << "each row's texts go with it";
 }
 
 TEST_F(ListViewItemsTest, FindingMatchesDataOrTextAfterTheStart) {

@@ -3,6 +3,7 @@
 #include "tests/controls/ListViewFixture.h"
 
 #include "platform/controls/BasicControls.h"
+#include "platform/controls/ListViewBatch.h"
 
 #include <optional>
 #include <utility>
@@ -95,6 +96,33 @@ TEST_F(ListViewLabelEditTest, EnterEscapeAndFocusLossEndTheEdit) {
         EXPECT_FALSE(IsWindow(edit));
         EXPECT_EQ(Edit(), nullptr);
     }
+}
+
+TEST_F(ListViewLabelEditTest, RowsInsertedAboveWhileEditingLeaveTheEditWithItsRow) {
+    m_accept = TRUE;
+    const auto edit = reinterpret_cast<HWND>(Send(LVM_EDITLABELW, 0));
+    ASSERT_NE(edit, nullptr);
+    // Rows a search finds meanwhile: one on its own, then a batch, both above the edited row.
+    AddRow(L"first found");
+    LVITEMW above{};
+    above.mask = LVIF_TEXT;
+    above.pszText = const_cast<LPWSTR>(L"above");
+    Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&above));
+    const std::wstring texts(L"batch 1\0batch 2\0", 16);
+    LVROWSW batch{};
+    batch.mask = LVIF_TEXT;
+    batch.cRows = 2;
+    batch.cSubItems = 1;
+    batch.pszTexts = texts.c_str();
+    Send(LVM_INSERTROWSW, 0, reinterpret_cast<LPARAM>(&batch));
+    SetWindowTextW(edit, L"renamed");
+    TypeKey(VK_RETURN);
+    PumpUntilIdle();
+    ASSERT_TRUE(m_ended.has_value());
+    EXPECT_EQ(*m_ended, L"renamed");
+    EXPECT_EQ(Text(3), L"renamed") << "the edited row, three rows further down";
+    EXPECT_EQ(Text(0) + L"|" + Text(1) + L"|" + Text(2) + L"|" + Text(4),
+              L"batch 1|batch 2|above|first found");
 }
 
 TEST_F(ListViewLabelEditTest, EnterAndEscapeEndTheEditAlsoInsideADialogsKeyboardHandling) {
