@@ -5,6 +5,7 @@
 #include "platform/user/WindowApi.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -38,49 +39,61 @@ CBatchingResultSink::~CBatchingResultSink() {
 }
 
 void CBatchingResultSink::AddItem(const CFoundItem& item) {
-    Queue(item, false);
+    const bool ownThread = GetCurrentThreadId() == m_threadId;
+    bool post = false;
+    bool arm = false;
+    bool full = false;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_queue.rows.push_back(item);
+        full = m_queue.rows.size() >= m_batchRows;
+        if (full && !m_flushPosted && !ownThread) {
+            m_flushPosted = true;
+            post = true;
+        } else if (!full && !m_timerWanted) {
+            m_timerWanted = true;
+            arm = true;
+        }
+    }
+    Wake(ownThread, full, post, arm);
 }
 
 void CBatchingResultSink::ClearResults() {
-    Queue(Call{Kind::kClear, {}, 0}, true);
+    QueueCall(Kind::kClear, {}, 0, true);
 }
 
 void CBatchingResultSink::SetStatusText(const CString& text) {
-    Queue(Call{Kind::kStatus, text, 0}, false);
+    QueueCall(Kind::kStatus, text, 0, false);
 }
 
 void CBatchingResultSink::SetItemCountText(const CString& text) {
-    Queue(Call{Kind::kCount, text, 0}, false);
+    QueueCall(Kind::kCount, text, 0, false);
 }
 
 void CBatchingResultSink::SetPercent(int percent) {
-    Queue(Call{Kind::kPercent, {}, percent}, false);
+    QueueCall(Kind::kPercent, {}, percent, false);
 }
 
 void CBatchingResultSink::SetSearchState(BOOL searching) {
-    Queue(Call{Kind::kState, {}, searching}, true);
+    QueueCall(Kind::kState, {}, searching, true);
 }
 
 void CBatchingResultSink::ExportResults() {
-    Queue(Call{Kind::kExport, {}, 0}, true);
+    QueueCall(Kind::kExport, {}, 0, true);
 }
 
-void CBatchingResultSink::Queue(Entry entry, bool urgent) {
+void CBatchingResultSink::QueueCall(Kind kind, const CString& text, int value, bool urgent) {
     const bool ownThread = GetCurrentThreadId() == m_threadId;
-    const bool isRow = std::holds_alternative<CFoundItem>(entry);
+    // On the owning thread every call but a row is delivered before the caller goes on.
+    urgent = urgent || ownThread;
     bool post = false;
     bool arm = false;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        if (isRow)
-            ++m_rows;
-        else
-            SupersedeOlder(std::get<Call>(entry).kind);
-        if (!isRow && std::get<Call>(entry).kind == Kind::kStatus)
+        SupersedeOlder(kind);
+        if (kind == Kind::kStatus)
             m_statusWaiting.store(true, std::memory_order_relaxed);
-        m_queue.push_back(std::move(entry));
-        // On the owning thread every call but a row is delivered before the caller goes on.
-        urgent = urgent || m_rows >= m_batchRows || (ownThread && !isRow);
+        m_queue.calls.push_back(Call{kind, text, value, m_queue.rows.size()});
         if (urgent && !m_flushPosted && !ownThread) {
             m_flushPosted = true;
             post = true;
@@ -89,6 +102,10 @@ void CBatchingResultSink::Queue(Entry entry, bool urgent) {
             arm = true;
         }
     }
+    Wake(ownThread, urgent, post, arm);
+}
+
+void CBatchingResultSink::Wake(bool ownThread, bool urgent, bool post, bool arm) {
     if (ownThread) {
         if (urgent)
             Flush();
@@ -104,8 +121,8 @@ void CBatchingResultSink::SupersedeOlder(Kind kind) {
         return;
     std::size_t& newest = m_newest[static_cast<std::size_t>(kind) - static_cast<std::size_t>(Kind::kStatus)];
     if (newest != kNone)
-        std::get<Call>(m_queue[newest]).superseded = true;
-    newest = m_queue.size();
+        m_queue.calls[newest].superseded = true;
+    newest = m_queue.calls.size();
 }
 
 void CBatchingResultSink::Flush() {
@@ -118,31 +135,39 @@ void CBatchingResultSink::Flush() {
     for (;;) {
         // The queue takes over the storage of the batch delivered last, so the engine's threads
         // seldom grow it while they hold the lock, which every one of them waits for.
-        std::vector<Entry>& batch = m_batch;
         {
             const std::lock_guard<std::mutex> hold(m_lock);
-            batch.swap(m_queue);
-            m_rows = 0;
+            m_batch.rows.swap(m_queue.rows);
+            m_batch.calls.swap(m_queue.calls);
             std::fill(std::begin(m_newest), std::end(m_newest), kNone);
             m_statusWaiting.store(false, std::memory_order_relaxed);
             m_flushPosted = false;
             m_timerWanted = false;
         }
-        if (batch.empty())
+        if (m_batch.rows.empty() && m_batch.calls.empty())
             break;
-        for (const Entry& entry : batch)
-            Deliver(entry);
-        batch.clear();
+        Deliver(m_batch);
+        m_batch.rows.clear();
+        m_batch.calls.clear();
     }
     m_delivering = false;
 }
 
-void CBatchingResultSink::Deliver(const Entry& entry) {
-    if (const CFoundItem* item = std::get_if<CFoundItem>(&entry)) {
-        m_target.AddItem(*item);
-        return;
+void CBatchingResultSink::Deliver(Queue& batch) {
+    const std::span<CFoundItem> rows(batch.rows);
+    std::size_t delivered = 0;
+    for (const Call& call : batch.calls) {
+        if (call.rowsBefore > delivered) {
+            m_target.AddItems(rows.subspan(delivered, call.rowsBefore - delivered));
+            delivered = call.rowsBefore;
+        }
+        Deliver(call);
     }
-    const Call& call = std::get<Call>(entry);
+    if (rows.size() > delivered)
+        m_target.AddItems(rows.subspan(delivered));
+}
+
+void CBatchingResultSink::Deliver(const Call& call) {
     if (call.superseded)
         return;
     switch (call.kind) {
@@ -171,7 +196,7 @@ void CBatchingResultSink::ArmTimer() {
     bool waiting = false;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        waiting = !m_queue.empty();
+        waiting = !m_queue.rows.empty() || !m_queue.calls.empty();
     }
     if (waiting)
         SetTimer(m_hwnd, kTimerId, m_delayMs, nullptr);

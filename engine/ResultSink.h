@@ -7,12 +7,20 @@
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
+#include <span>
+
 class CResultSink {
 public:
     virtual ~CResultSink() = default;
 
     // Called from several engine threads at once: a sink guards what it keeps.
     virtual void AddItem(const CFoundItem& item) = 0;
+    // Rows in the order they were found, handed over together; the sink may take them (move from
+    // them). A sink that has nothing to gain from a batch takes them one by one.
+    virtual void AddItems(std::span<CFoundItem> items) {
+        for (const CFoundItem& item : items)
+            AddItem(item);
+    }
     virtual void ClearResults() = 0;
     // The status bar's message pane: "Search in <path>", "Search completed", ...
     virtual void SetStatusText(const CString& text) = 0;

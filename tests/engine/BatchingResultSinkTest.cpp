@@ -1,5 +1,7 @@
 // Carrying the engine's calls to the user-interface thread in batches: nothing lost, nothing out
-// of order against the other calls, and rows held back only for a batch or a short time.
+// of order against the other calls, rows held back only for a full batch or a short time on the
+// program's clock and handed over a run at a time, and an engine that never waits for the
+// user-interface thread.
 #include "engine/BatchingResultSink.h"
 #include "tests/engine/SearchFixture.h"
 
@@ -9,8 +11,11 @@
 
 #include <algorithm>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
+#include <vector>
 
 using enginetest::EventSink;
 using platform::kernel::Clock;
@@ -27,6 +32,26 @@ CFoundItem Row(const std::wstring& path) {
 std::wstring Delivered(const std::wstring& path) {
     return L"item " + path + L" (no details)";
 }
+
+// Notes the size of each batch of rows handed over, then records its rows one by one.
+class BatchRecordingSink : public EventSink {
+public:
+    void AddItems(std::span<CFoundItem> items) override {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_batches.push_back(items.size());
+        }
+        EventSink::AddItems(items);
+    }
+    std::vector<std::size_t> Batches() const {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_batches;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<std::size_t> m_batches;
+};
 
 // The sink lives on a thread of its own that handles messages the way the user-interface
 // thread does; the test's thread and its helpers play the engine.
@@ -79,7 +104,7 @@ protected:
         return kept;
     }
 
-    EventSink target;
+    BatchRecordingSink target;
     CBatchingResultSink* batching = nullptr;
 
 private:
@@ -159,18 +184,66 @@ TEST_F(BatchingResultSinkTest, CallsKeepTheirPlaceAmongTheRowsWhateverTheBatch) 
     }
 }
 
-TEST_F(BatchingResultSinkTest, APartBatchWaitsForTheClock) {
+TEST_F(BatchingResultSinkTest, AFullBatchGoesAtOnceAndTheRestWhenTheFirstOfItHasWaitedItsTime) {
     Clock::SetManual(1'000'000);
-    StartUi(100, 50);
-    batching->AddItem(Row(L"a"));
-    batching->AddItem(Row(L"b"));
+    StartUi(4, 50);
+    std::thread([&] {
+        for (const wchar_t* path : {L"a", L"b", L"c", L"d"})
+            batching->AddItem(Row(path));
+    }).join();
+    RunOnUi([] {});
+    EXPECT_EQ(target.Batches(), std::vector<std::size_t>{4}) << "a full batch does not wait for the clock";
+    std::thread([&] {
+        for (const wchar_t* path : {L"e", L"f", L"g"})
+            batching->AddItem(Row(path));
+    }).join();
     RunOnUi([] {}); // the timer is set by now
     Clock::Advance(49);
     RunOnUi([] {});
-    EXPECT_TRUE(target.Events().empty());
+    EXPECT_EQ(target.Batches(), std::vector<std::size_t>{4});
     Clock::Advance(1);
-    ASSERT_TRUE(target.WaitFor(Delivered(L"b"), std::chrono::seconds(10)));
-    EXPECT_EQ(target.Events(), (std::vector<std::wstring>{Delivered(L"a"), Delivered(L"b")}));
+    ASSERT_TRUE(target.WaitFor(Delivered(L"g"), std::chrono::seconds(10)));
+    EXPECT_EQ(target.Batches(), (std::vector<std::size_t>{4, 3}));
+}
+
+TEST_F(BatchingResultSinkTest, RowsBetweenOtherCallsGoInOneBatchForEachRun) {
+    StartUi(1000, 50);
+    std::thread([&] {
+        for (const wchar_t* path : {L"a", L"b", L"c"})
+            batching->AddItem(Row(path));
+        batching->SetStatusText(L"Search in x");
+        for (const wchar_t* path : {L"d", L"e"})
+            batching->AddItem(Row(path));
+        batching->ClearResults();
+    }).join();
+    ASSERT_TRUE(target.WaitFor(L"clear", std::chrono::seconds(10)));
+    EXPECT_EQ(target.Batches(), (std::vector<std::size_t>{3, 2}));
+    EXPECT_EQ(target.Events(),
+              (std::vector<std::wstring>{Delivered(L"a"), Delivered(L"b"), Delivered(L"c"),
+                                         L"status Search in x", Delivered(L"d"), Delivered(L"e"), L"clear"}));
+}
+
+TEST_F(BatchingResultSinkTest, TheEngineNeverWaitsForABusyUserInterfaceThread) {
+    constexpr int kRows = 50'000;
+    StartUi(CBatchingResultSink::kDefaultBatchRows, CBatchingResultSink::kDefaultDelayMs);
+    std::promise<void> engineDone;
+    std::future<void> engineEnded = engineDone.get_future();
+    std::thread engine([&] {
+        for (int i = 0; i < kRows; ++i)
+            batching->AddItem(Row(L"row" + std::to_wstring(i)));
+        batching->SetSearchState(FALSE);
+        engineDone.set_value();
+    });
+    // The user-interface thread is busy (a long paint, a dialog's loop) until the engine is done;
+    // an engine that waited for it would never be.
+    bool finishedWhileBusy = false;
+    RunOnUi([&] {
+        finishedWhileBusy = engineEnded.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    });
+    engine.join();
+    EXPECT_TRUE(finishedWhileBusy);
+    ASSERT_TRUE(target.WaitFor(L"state 0", std::chrono::seconds(20)));
+    EXPECT_EQ(target.With(L"item ").size(), static_cast<std::size_t>(kRows));
 }
 
 TEST_F(BatchingResultSinkTest, ACallOnTheOwnThreadDeliversWhatWaitsBeforeItReturns) {
