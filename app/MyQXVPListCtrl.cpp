@@ -4,7 +4,7 @@
 #include "platform/afx/ClientDC.h"
 #include "platform/base/Exception.h"
 #include "platform/base/TextCodec.h"
-#include "platform/controls/CommCtrl.h"
+#include "platform/controls/ListViewBatch.h"
 #include "platform/kernel/Path.h"
 #include "platform/shell/ShlwApi.h"
 
@@ -38,6 +38,20 @@ std::wstring_view FolderOf(std::wstring_view path) {
 
 template <typename T> int CompareValues(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// What a column other than the name and the folder orders its rows by.
+std::int64_t NumberOf(const CFoundItem& record, int iColumn) {
+    switch (iColumn) {
+    case CMyQXVPListCtrl::kSize:
+        return record.GetSize();
+    case CMyQXVPListCtrl::kCreated:
+        return record.GetCreated().GetTime();
+    case CMyQXVPListCtrl::kModified:
+        return record.GetModified().GetTime();
+    default:
+        return record.GetAccessed().GetTime();
+    }
 }
 
 } // namespace
@@ -108,8 +122,14 @@ BOOL CMyQXVPListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 }
 
 void CMyQXVPListCtrl::AddItem(CFoundItem item) {
-    m_results.push_back(std::move(item));
-    InsertRow(static_cast<LPARAM>(m_results.size() - 1));
+    AddItems(std::span<CFoundItem>(&item, 1));
+}
+
+void CMyQXVPListCtrl::AddItems(std::span<CFoundItem> items) {
+    const std::size_t first = m_results.size();
+    for (CFoundItem& item : items)
+        m_results.push_back(std::move(item));
+    InsertRows(first);
 }
 
 void CMyQXVPListCtrl::DeleteRows(const std::vector<int>& rows) {
@@ -142,24 +162,47 @@ int CMyQXVPListCtrl::CompareGoing(LPARAM row1, LPARAM row2, LPARAM going) {
     return flags[static_cast<std::size_t>(row1)] - flags[static_cast<std::size_t>(row2)];
 }
 
-int CMyQXVPListCtrl::InsertRow(LPARAM index) {
-    const CFoundItem& record = m_results[static_cast<std::size_t>(index)];
-    const bool folderLike = record.IsFolder() || record.IsNoDetails();
-    const CString name = record.GetName();
-    const int image = folderLike ? CShellList::kFolder : m_shellList.GetIconIndex(name);
-    // The row carries its record's index from the start, so that no one ever sees a row without it.
-    const int row = InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, GetItemCount(), name, 0, 0, image, index);
-    if (row < 0)
-        return row;
-    if (!folderLike)
-        SetItemText(row, kSize, FormatSize(record.GetSize()));
-    SetItemText(row, kPath, record.GetFolder());
-    if (!record.IsNoDetails()) {
-        SetItemText(row, kCreated, FormatDate(record.GetCreated()));
-        SetItemText(row, kModified, FormatDate(record.GetModified()));
-        SetItemText(row, kAccessed, FormatDate(record.GetAccessed()));
+void CMyQXVPListCtrl::InsertRows(std::size_t first) {
+    // A slice of rows goes in one message, its six texts a row in one buffer, each text ended by
+    // a NUL: a search hands over thousands of rows at a time, and a message and a string for each
+    // cell cost more than the row itself. The slice keeps the buffer small enough to stay in the
+    // processor's cache, and the same buffers serve every slice of every batch, since memory
+    // touched for the first time costs more than the texts written into it.
+    constexpr std::size_t kRowsAMessage = 1024;
+    std::wstring& texts = m_slice.texts;
+    std::vector<int>& images = m_slice.images;
+    std::vector<LPARAM>& params = m_slice.params;
+    const auto append = [&texts](std::wstring_view text) {
+        texts.append(text.substr(0, text.find(L'\0'))); // a NUL would end the cell early
+        texts.push_back(L'\0');
+    };
+    for (std::size_t slice = first; slice < m_results.size(); slice += kRowsAMessage) {
+        const std::size_t end = std::min(m_results.size(), slice + kRowsAMessage);
+        texts.clear();
+        images.clear();
+        params.clear();
+        for (std::size_t index = slice; index < end; ++index) {
+            const CFoundItem& record = m_results[index];
+            const bool folderLike = record.IsFolder() || record.IsNoDetails();
+            const std::wstring_view name = NameOf(record.GetPathView());
+            images.push_back(folderLike ? CShellList::kFolder : m_shellList.GetIconIndex(CString(name)));
+            params.push_back(static_cast<LPARAM>(index));
+            append(name);
+            append(FolderOf(record.GetPathView()));
+            append(folderLike ? CString().View() : FormatSize(record.GetSize()).View());
+            for (const CTime& time : {record.GetCreated(), record.GetModified(), record.GetAccessed()})
+                append(record.IsNoDetails() ? CString().View() : FormatDate(time).View());
+        }
+        LVROWSW rows{};
+        rows.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+        rows.iItem = GetItemCount();
+        rows.cRows = static_cast<int>(end - slice);
+        rows.cSubItems = kColumnCount;
+        rows.pszTexts = texts.c_str();
+        rows.piImages = images.data();
+        rows.plParams = params.data();
+        SendMessage(LVM_INSERTROWSW, 0, reinterpret_cast<LPARAM>(&rows));
     }
-    return row;
 }
 
 void CMyQXVPListCtrl::ClearResults() {
@@ -191,37 +234,46 @@ void CMyQXVPListCtrl::SetItemPath(int nRow, const CString& strPath) {
     SetItemText(nRow, kName, m_results[index].GetName());
 }
 
-void CMyQXVPListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd) {
+void CMyQXVPListCtrl::SortRows() {
+    if (m_iSortedColumn < 0)
+        return;
+    // A comparison for each pair would read two records a million rows apart twenty million
+    // times; a key for each record is read once. Rows of equal keys keep their order both ways,
+    // as with the comparison negated.
+    std::vector<ULONGLONG> keys = SortKeys(m_iSortedColumn);
+    if (!m_bAscending)
+        std::transform(keys.begin(), keys.end(), keys.begin(), [](ULONGLONG key) { return ~key; });
+    SendMessage(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
+}
+
+std::vector<ULONGLONG> CMyQXVPListCtrl::SortKeys(int iColumn) const {
     if (iColumn == kName || iColumn == kPath) {
         std::vector<std::wstring_view> texts;
         texts.reserve(m_results.size());
         for (const CFoundItem& record : m_results)
             texts.push_back(iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView()));
-        m_sortRanks = sortranks::Rank(texts);
+        const std::vector<std::uint32_t> ranks = sortranks::Rank(texts);
+        return std::vector<ULONGLONG>(ranks.begin(), ranks.end());
     }
-    CQXVPListCtrl::Sort(iColumn, bAscending, bAdd);
-    m_sortRanks = std::vector<std::uint32_t>();
+    // Signed numbers in the order of unsigned ones: the sign bit turned over.
+    constexpr ULONGLONG kSign = ULONGLONG{1} << 63;
+    std::vector<ULONGLONG> keys;
+    keys.reserve(m_results.size());
+    for (const CFoundItem& record : m_results)
+        keys.push_back(static_cast<ULONGLONG>(NumberOf(record, iColumn)) ^ kSign);
+    return keys;
 }
 
 int CMyQXVPListCtrl::OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) {
     const CFoundItem& a = Record(lParam1);
     const CFoundItem& b = Record(lParam2);
-    if (!m_sortRanks.empty() && (iColumn == kName || iColumn == kPath))
-        return CompareValues(m_sortRanks[static_cast<std::size_t>(lParam1)],
-                             m_sortRanks[static_cast<std::size_t>(lParam2)]);
     switch (iColumn) {
     case kName:
         return platform::text::CompareNoCase(NameOf(a.GetPathView()), NameOf(b.GetPathView()));
     case kPath:
         return platform::text::CompareNoCase(FolderOf(a.GetPathView()), FolderOf(b.GetPathView()));
-    case kSize:
-        return CompareValues(a.GetSize(), b.GetSize());
-    case kCreated:
-        return CompareValues(a.GetCreated().GetTime(), b.GetCreated().GetTime());
-    case kModified:
-        return CompareValues(a.GetModified().GetTime(), b.GetModified().GetTime());
     default:
-        return CompareValues(a.GetAccessed().GetTime(), b.GetAccessed().GetTime());
+        return CompareValues(NumberOf(a, iColumn), NumberOf(b, iColumn));
     }
 }
 

@@ -10,8 +10,11 @@
 #include "engine/FoundItem.h"
 #include "ui/controls/ListCtrl.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
+#include <string>
 #include <vector>
 
 class CMyQXVPListCtrl : public CQXVPListCtrl {
@@ -28,6 +31,8 @@ public:
     void InitColumns();
     // Appends the record and shows it as the last row.
     void AddItem(CFoundItem item);
+    // Appends the records (taking them) and shows them as the last rows, in one step.
+    void AddItems(std::span<CFoundItem> items);
     // Takes the rows (indexes in ascending order) out of the list; their records stay.
     void DeleteRows(const std::vector<int>& rows);
     // Forgets every record and row, and the sort: no column shows a sort arrow.
@@ -40,7 +45,6 @@ public:
     int GetResultCount() const { return static_cast<int>(m_results.size()); }
     CShellList& GetShellList() { return m_shellList; }
 
-    void Sort(int iColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE) override;
     int OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn) override;
 
     // The cell texts of a size and of a time; an unknown time gives an empty text.
@@ -50,6 +54,8 @@ public:
 protected:
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // In the order OnCompareItems gives, by a key that each record gives once.
+    void SortRows() override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -57,13 +63,20 @@ private:
     void FitColumnsToParent();
     // Orders rows by index: those flagged in the vector<char> at `going` after the others.
     static int CompareGoing(LPARAM row1, LPARAM row2, LPARAM going);
-    // Shows the record as the last row; the row's index, or -1.
-    int InsertRow(LPARAM index);
+    // Shows the records from `first` on as the last rows.
+    void InsertRows(std::size_t first);
     const CFoundItem& Record(LPARAM lParam) const;
+    // Every record's key for a sort by the column, in ascending order; by name or folder, the
+    // rank of its text among all (see SortRanks.h).
+    std::vector<ULONGLONG> SortKeys(int iColumn) const;
 
-    // For one sort by name or folder, the rank of each record's text among all (see SortRanks.h):
-    // the sort's comparisons then compare two numbers, not two texts spread over the heap.
-    std::vector<std::uint32_t> m_sortRanks;
+    // The rows of one LVM_INSERTROWSW as InsertRows builds them.
+    struct Slice {
+        std::wstring texts;
+        std::vector<int> images;
+        std::vector<LPARAM> params;
+    };
+    Slice m_slice;
 
     CShellList m_shellList;
     // A deque, since rows come by the ten thousand: a vector moved every record to fresh memory

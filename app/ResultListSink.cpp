@@ -12,6 +12,10 @@ void CResultListSink::AddItem(const CFoundItem& item) {
     m_list.AddItem(item);
 }
 
+void CResultListSink::AddItems(std::span<CFoundItem> items) {
+    m_list.AddItems(items);
+}
+
 void CResultListSink::ClearResults() {
     m_list.ClearResults();
 }

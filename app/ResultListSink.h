@@ -21,6 +21,8 @@ public:
     explicit CResultListSink(CMyQXVPListCtrl& list) : m_list(list) {}
 
     void AddItem(const CFoundItem& item) override;
+    // Takes the rows into the list in one step.
+    void AddItems(std::span<CFoundItem> items) override;
     void ClearResults() override;
     void SetStatusText(const CString& text) override;
     void SetItemCountText(const CString& text) override;

@@ -13,6 +13,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -236,6 +237,43 @@ TEST_F(MyQXVPListCtrlTest, HeadingClicksSortEachColumnBothWaysByWhatTheRecordsHo
         EXPECT_EQ(m_list.GetSortColumn(), c.column);
     }
     EXPECT_EQ(m_list.GetResultItem(0).GetName(), L"gamma.txt") << "a row keeps its own record when sorted";
+}
+
+TEST_F(MyQXVPListCtrlTest, EverySortGivesTheComparisonsOrderEqualRowsAndRowlessRecordsIncluded) {
+    // Rows alike in one column and apart in the next, names that differ only in case, a share
+    // without size or times, and records whose rows were deleted, all added in one batch.
+    std::vector<CFoundItem> items;
+    for (int i = 0; i < 60; ++i) {
+        const std::wstring name =
+            i % 4 == 0 ? L"Same.txt" : (i % 3 != 0 ? L"n" : L"N") + std::to_wstring(i % 7);
+        items.push_back(Found(L"/f" + std::to_wstring(i % 5) + L"/", name, (i % 6) * 1000,
+                              1'600'000'000 + (i % 4) * 86'400, i % 9 == 0));
+    }
+    items.push_back(CFoundItem(L"share", L"\\\\host"));
+    m_list.AddItems(items);
+    ASSERT_EQ(m_list.GetItemCount(), 61);
+    m_list.DeleteRows({1, 2, 30});
+    const auto rowData = [&] {
+        std::vector<LPARAM> data;
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            data.push_back(static_cast<LPARAM>(m_list.GetItemData(row)));
+        return data;
+    };
+    for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column) {
+        for (const BOOL ascending : {TRUE, FALSE}) {
+            SCOPED_TRACE(testing::Message() << "column " << column << (ascending ? " up" : " down"));
+            // What a stable sort by the comparison makes of the rows as they stand.
+            std::vector<LPARAM> wanted = rowData();
+            std::stable_sort(wanted.begin(), wanted.end(), [&](LPARAM a, LPARAM b) {
+                const int order = m_list.OnCompareItems(a, b, column);
+                return (ascending ? order : -order) < 0;
+            });
+            m_list.Sort(column, ascending);
+            EXPECT_EQ(rowData(), wanted);
+            EXPECT_EQ(m_list.GetSortColumn(), column);
+            EXPECT_EQ(m_list.IsAscending(), ascending);
+        }
+    }
 }
 
 TEST_F(MyQXVPListCtrlTest, ClearingForgetsRecordsAndRowsAndARowMustExistToBeRead) {

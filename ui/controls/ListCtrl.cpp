@@ -142,6 +142,10 @@ void CQXVPListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd) {
     GetHeaderCtrl().SetSortColumn(iColumn, bAscending, bAdd);
     m_iSortedColumn = iColumn;
     m_bAscending = bAscending;
+    SortRows();
+}
+
+void CQXVPListCtrl::SortRows() {
     SortItems(&CQXVPListCtrl::CompareProc, reinterpret_cast<DWORD_PTR>(this));
 }
 

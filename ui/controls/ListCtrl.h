@@ -49,6 +49,9 @@ protected:
     // The header is subclassed once it exists, whichever of creation and subclassing comes first.
     void InitHeaderOnce();
     static int CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    // Puts the rows in the order of the sorted column, by OnCompareItems; a derived list with a
+    // quicker way to the same order does it its own way.
+    virtual void SortRows();
 
     CQXVPHeaderCtrl m_wndHeader;
     int m_iSortedColumn = -1;
