@@ -1,13 +1,17 @@
 // The real program, headless, against the headless engine search (orvane-search, built beside
 // this driver) on the same tree in the same run: from Start to "Search completed" with every row
-// in the list (goal: at most 1.5x the engine's own search time), what a row of the list costs
-// beyond its texts (goal under 600 bytes), the program's start to its first painted main window
-// (goal under 300 ms) and its close with the layout saved (goal under 100 ms). Each figure is the
-// best of RUNS runs; every run is bounded in time. Each run also says when the program's engine
-// walked its last folder, so that the time the window takes to show the rows stands apart.
+// in the list (goal: at most 1.2x the engine's own search time), what a row of the list costs
+// beyond its texts as wide characters and as a whole, the program's start to its first painted
+// main window (goal under 300 ms), its close with the layout saved (goal under 100 ms) and the
+// process's peak resident memory. Each figure is the best of RUNS runs; the ratio is also given as
+// the median of each run's own ratio, the engine and the program run one after the other; every run
+// is bounded in time. Each run also says when the program's engine walked its last folder, so that
+// the time the window takes to show the rows stands apart.
 //
 //   AppSearchBench [TREE]     TREE defaults to /tmp/orvane-compare, the 200,000-file tree that
-//                             bench/compare-search generates (../shared/bench/gentree.py TREE 20000 10)
+//                             bench/compare-search generates (../shared/bench/gentree.py TREE 20000 10),
+//                             20,000 of them .mp3; the same tree with every file renamed to .mp3
+//                             gives 200,000 rows
 // THREADS (default: the number of cores) and RUNS (default 3) tune it; the mask is *.mp3.
 
 #include "TemporaryStore.h"
@@ -32,6 +36,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -93,11 +98,12 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
 }
 
 struct ProgramRun {
-    double startMs = 0;  // InitInstance's start to the main window painted and idle
-    double searchMs = 0; // Start to "Search completed" with every row in the list
-    double walkedMs = 0; // Start to the end of the engine's last folder walk
-    double closeMs = 0;  // WM_CLOSE to the window gone, the layout saved
-    double bytesPerRow = 0;
+    double startMs = 0;          // InitInstance's start to the main window painted and idle
+    double searchMs = 0;         // Start to "Search completed" with every row in the list
+    double walkedMs = 0;         // Start to the end of the engine's last folder walk
+    double closeMs = 0;          // WM_CLOSE to the window gone, the layout saved
+    double bytesPerRow = 0;      // beyond the texts, as wide characters
+    double wholeBytesPerRow = 0; // all the heap a row took
     long long rows = 0;
 };
 
@@ -186,9 +192,10 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
             texts += (pList->GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
         texts += (pList->GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
     }
-    run.bytesPerRow = (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(heapBefore) -
-                       static_cast<double>(texts)) /
-                      static_cast<double>(std::max<long long>(run.rows, 1));
+    const double rows = static_cast<double>(std::max<long long>(run.rows, 1));
+    run.wholeBytesPerRow =
+        (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(heapBefore)) / rows;
+    run.bytesPerRow = run.wholeBytesPerRow - static_cast<double>(texts) / rows;
 
     const HWND hFrame = pFrame->m_hWnd;
     const auto closeStart = Clock::now();
@@ -233,6 +240,7 @@ int main(int argc, char** argv) {
     COrvane2App app;
     std::optional<EngineRun> engineBest;
     std::optional<ProgramRun> programBest;
+    std::vector<double> ratios;
     // A first run of each warms the cache; it is not counted.
     for (int i = 0; i <= runs; ++i) {
         const std::optional<EngineRun> engine = RunEngine(tool, tree, threads);
@@ -241,11 +249,13 @@ int main(int argc, char** argv) {
         const std::optional<ProgramRun> program = RunProgram(app, tree, threads, engine->rows);
         if (!program)
             return 1;
-        std::printf(
-            "run %d: engine %.1f ms, program %.1f ms (its last folder walked at %.1f ms), %lld rows\n", i,
-            engine->searchMs, program->searchMs, program->walkedMs, program->rows);
+        std::printf("run %d: engine %.1f ms, program %.1f ms (its last folder walked at %.1f ms), %.2fx, "
+                    "%lld rows\n",
+                    i, engine->searchMs, program->searchMs, program->walkedMs,
+                    program->searchMs / engine->searchMs, program->rows);
         if (i == 0)
             continue;
+        ratios.push_back(program->searchMs / engine->searchMs);
         if (!engineBest || engine->searchMs < engineBest->searchMs)
             engineBest = engine;
         if (!programBest) {
@@ -256,13 +266,26 @@ int main(int argc, char** argv) {
         programBest->searchMs = std::min(programBest->searchMs, program->searchMs);
         programBest->closeMs = std::min(programBest->closeMs, program->closeMs);
         programBest->bytesPerRow = std::min(programBest->bytesPerRow, program->bytesPerRow);
+        programBest->wholeBytesPerRow = std::min(programBest->wholeBytesPerRow, program->wholeBytesPerRow);
     }
+    std::sort(ratios.begin(), ratios.end());
+    const double medianRatio = ratios.size() % 2 != 0
+                                   ? ratios[ratios.size() / 2]
+                                   : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
     std::printf("\n%s, mask *.mp3, %d threads, %lld rows, best of %d runs\n", tree.c_str(), threads,
                 programBest->rows, runs);
     std::printf("%-52s %10.1f ms\n", "engine search, headless (orvane-search)", engineBest->searchMs);
     std::printf("%-52s %10.1f ms\n", "program search, Start to Search completed", programBest->searchMs);
-    Report("ratio program / engine", programBest->searchMs / engineBest->searchMs, "x", 1.5, "<= 1.5x");
-    Report("a result row beyond its texts", programBest->bytesPerRow, "bytes", 600, "< 600 bytes");
+    Report("ratio program / engine, best against best", programBest->searchMs / engineBest->searchMs, "x",
+           1.2, "<= 1.2x");
+    Report("ratio program / engine, median of the runs", medianRatio, "x", 1.2, "<= 1.2x");
+    Report("a result row beyond its texts as wide characters", programBest->bytesPerRow, "bytes", 600,
+           "< 600 bytes");
+    std::printf("%-52s %10.1f bytes\n", "a result row, texts included", programBest->wholeBytesPerRow);
+    std::printf("%-52s %10.1f MiB\n", "peak resident memory, every run",
+                static_cast<double>(usage.ru_maxrss) / 1024);
     Report("start to the first painted main window", programBest->startMs, "ms", 300, "< 300 ms");
     Report("close with the layout saved", programBest->closeMs, "ms", 100, "< 100 ms");
     return 0;

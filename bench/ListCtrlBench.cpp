@@ -59,7 +59,7 @@ void InsertMillionRows(benchmark::State& state, bool framework) {
     ListWindow window(framework);
     for (auto _ : state)
         window.Fill();
-    const double perRow = static_cast<double>(HeapInUse() - before - RowTexts().bytes) / kRows;
+    const double perRow = BytesPerRowBeyondTexts(before);
     state.counters["bytes_per_row_beyond_texts"] = perRow;
     std::printf("%-40s %10.1f B (goal < 400 B)\n",
                 framework ? "framework list: bytes a row beyond texts"

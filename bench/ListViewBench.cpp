@@ -1,14 +1,23 @@
-// The result list at full size: a million rows of six texts put in through messages, sorted by a
-// text column, what a row costs beyond its texts, and one screen of them painted.
-// Goals: inserting under 1.5 s, sorting under 1 s, under 400 bytes a row beyond its texts,
-// a screen painted under 5 ms.
+// The result list at full size: a million rows of six texts put in as the result list puts them
+// (a batch of rows a message) and through the single-row messages (a row, then each of its
+// texts), sorted by the name column as the result list sorts (each row's key made once, the
+// names' ranks, then the rows ordered by their keys) and through a comparison of two rows at a
+// time, what a row costs beyond its texts, and one screen of them painted.
+// Goals: inserting in batches under 1 s, the sort by keys under 0.5 s, under 400 bytes a row
+// beyond its texts, a screen painted under 5 ms. The single-row messages and the comparison sort
+// have no goal of their own; they are there to show what the batches and the keys save.
 
+#include "app/SortRanks.h"
+#include "bench/RatioReporter.h"
 #include "bench/ResultListRows.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,8 +33,6 @@ public:
     }
     ~Bench() { DestroyWindow(m_list); }
 
-    void Fill() { resultrows::Fill(m_list); }
-
     HWND List() const { return m_list; }
 
 private:
@@ -33,21 +40,50 @@ private:
 };
 
 void Report(const char* what, double value, const char* unit, double goal) {
-    std::printf("%-40s %10.1f %s (goal < %.0f %s)\n", what, value, unit, goal, unit);
+    std::printf("%-48s %10.1f %s (goal < %.0f %s)%s\n", what, value, unit, goal, unit,
+                value < goal ? "" : "  OVER GOAL");
 }
 
-void InsertMillionRows(benchmark::State& state) {
+void InsertMillionRows(benchmark::State& state, bool batches) {
     RowTexts();
     const size_t before = HeapInUse();
     Bench bench;
     for (auto _ : state) {
-        bench.Fill();
+        if (batches)
+            FillInBatches(bench.List());
+        else
+            Fill(bench.List());
     }
-    const double perRow = static_cast<double>(HeapInUse() - before - RowTexts().bytes) / kRows;
+    const double perRow = BytesPerRowBeyondTexts(before);
+    state.counters["bytes_per_row"] = BytesPerRow(before);
     state.counters["bytes_per_row_beyond_texts"] = perRow;
-    Report("bytes a row beyond its texts", perRow, "B", 400);
+    Report(batches ? "bytes a row beyond its wide texts, batches"
+                   : "bytes a row beyond its wide texts, single rows",
+           perRow, "B", 400);
 }
-BENCHMARK(InsertMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(InsertMillionRows, batches, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(InsertMillionRows, single_rows, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The rank of each row's name as a key, indexed by its item data (the row's number).
+std::vector<ULONGLONG> NameKeys() {
+    const Texts& texts = RowTexts();
+    std::vector<std::wstring_view> names;
+    names.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        names.push_back(texts.cells[static_cast<size_t>(i) * kColumns]);
+    const std::vector<std::uint32_t> ranks = sortranks::Rank(names);
+    return std::vector<ULONGLONG>(ranks.begin(), ranks.end());
+}
+
+void SortMillionRowsByNameKeys(benchmark::State& state) {
+    Bench bench;
+    FillInBatches(bench.List());
+    for (auto _ : state) {
+        const std::vector<ULONGLONG> keys = NameKeys();
+        SendMessageW(bench.List(), LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
+    }
+}
+BENCHMARK(SortMillionRowsByNameKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int CompareNames(LPARAM a, LPARAM b, LPARAM) {
     const Texts& texts = RowTexts();
@@ -55,18 +91,18 @@ int CompareNames(LPARAM a, LPARAM b, LPARAM) {
                        texts.cells[static_cast<size_t>(b) * kColumns].c_str());
 }
 
-void SortMillionRowsByName(benchmark::State& state) {
+void SortMillionRowsByNameComparing(benchmark::State& state) {
     Bench bench;
-    bench.Fill();
+    FillInBatches(bench.List());
     for (auto _ : state) {
         SendMessageW(bench.List(), LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(&CompareNames));
     }
 }
-BENCHMARK(SortMillionRowsByName)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SortMillionRowsByNameComparing)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PaintOneScreenOfAMillion(benchmark::State& state) {
     Bench bench;
-    bench.Fill();
+    FillInBatches(bench.List());
     SendMessageW(bench.List(), LVM_ENSUREVISIBLE, kRows / 2, FALSE);
     for (auto _ : state) {
         InvalidateRect(bench.List(), nullptr, TRUE);
@@ -75,6 +111,31 @@ void PaintOneScreenOfAMillion(benchmark::State& state) {
 }
 BENCHMARK(PaintOneScreenOfAMillion)->Unit(benchmark::kMillisecond);
 
+// Each figure against its goal, and what the batches and the keys save, from this one run.
+void Summarise(const bench::RatioReporter& reporter) {
+    const auto ms = [&](const char* name) {
+        const auto found = reporter.times.find(name);
+        return found != reporter.times.end() ? found->second : 0.0;
+    };
+    const double batches = ms("InsertMillionRows/batches/iterations:1");
+    const double single = ms("InsertMillionRows/single_rows/iterations:1");
+    const double keys = ms("SortMillionRowsByNameKeys/iterations:1");
+    const double comparing = ms("SortMillionRowsByNameComparing/iterations:1");
+    std::printf("\n");
+    Report("insert a million rows in batches", batches, "ms", 1000);
+    Report("sort them by name, keys made once", keys, "ms", 500);
+    if (batches > 0 && keys > 0)
+        std::printf("single-row messages take %.1fx the batches, the comparison sort %.1fx the keys\n",
+                    single / batches, comparing / keys);
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Summarise(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

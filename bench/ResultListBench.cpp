@@ -1,5 +1,5 @@
-// The result list at the size a large search gives: 200,000 found files added through AddItem as
-// the batching sink hands them over, sorted by name both ways, what a row costs beyond its texts
+// The result list at the size a large search gives: 200,000 found files added through AddItems in
+// batches as the batching sink hands them over, sorted by name both ways, what a row costs beyond its texts
 // (the six cell texts and the record's path), and the list saved as "Save Results" saves it, in
 // each of its forms. Goals: a sort by name under 0.5 s; under 600 bytes a row beyond its texts;
 // saving as XML under 1 s.
@@ -65,10 +65,14 @@ void AddRows(benchmark::State& state) {
         window.Fill(items);
         state.PauseTiming();
         const size_t texts = window.TextBytes();
-        const double perRow = static_cast<double>(resultrows::HeapInUse() - before - texts) / kRows;
+        const double whole =
+            (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(before)) / kRows;
+        const double perRow = whole - static_cast<double>(texts) / kRows;
+        state.counters["bytes_per_row"] = whole;
         state.counters["bytes_per_row_beyond_texts"] = perRow;
-        std::printf("result list: %.1f bytes a row beyond its texts (goal < 600)%s\n", perRow,
-                    perRow < 600 ? "" : "  OVER GOAL");
+        std::printf("result list: %.1f bytes a row beyond its texts as wide characters (goal < 600)%s, "
+                    "%.1f in all\n",
+                    perRow, perRow < 600 ? "" : "  OVER GOAL", whole);
         state.ResumeTiming();
     }
 }

@@ -3,11 +3,12 @@
 // framework's list: a million rows of six texts shaped like found files, put into a report list
 // through messages, and the heap in use, from which a row's cost beyond its texts is read.
 
-#include "platform/controls/CommCtrl.h"
+#include "platform/controls/ListViewBatch.h"
 #include "platform/user/User.h"
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,15 @@ inline size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// The heap taken a row since `before`, as a whole and beyond what the rows' texts take as wide
+// characters; the second is below zero for a list that keeps its texts in fewer bytes.
+inline double BytesPerRow(size_t before) {
+    return (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / kRows;
+}
+inline double BytesPerRowBeyondTexts(size_t before) {
+    return BytesPerRow(before) - static_cast<double>(RowTexts().bytes) / kRows;
+}
+
 // The result list's six columns, 150 pixels each.
 inline void AddColumns(HWND list) {
     const wchar_t* headings[kColumns] = {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"};
@@ -59,7 +69,8 @@ inline void AddColumns(HWND list) {
     }
 }
 
-// Every row, as the result list adds them: the name with the row's number, then the other texts.
+// Every row through the list view's own messages, a row inserted and then its texts set one by
+// one: the name with the row's number, then the other texts.
 inline void Fill(HWND list) {
     const Texts& texts = RowTexts();
     for (int i = 0; i < kRows; ++i) {
@@ -76,6 +87,35 @@ inline void Fill(HWND list) {
             sub.pszText = const_cast<LPWSTR>(row[c].c_str());
             SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&sub));
         }
+    }
+}
+
+// Every row as the result list adds them: a batch of rows in one message, each batch about what a
+// large search hands the list at a time.
+inline void FillInBatches(HWND list) {
+    constexpr int kBatchRows = 16 * 1024;
+    const Texts& texts = RowTexts();
+    std::wstring batch;
+    std::vector<LPARAM> params;
+    for (int first = 0; first < kRows; first += kBatchRows) {
+        const int count = std::min(kBatchRows, kRows - first);
+        batch.clear();
+        params.clear();
+        for (int i = first; i < first + count; ++i) {
+            for (int c = 0; c < kColumns; ++c) {
+                batch += texts.cells[static_cast<size_t>(i) * kColumns + static_cast<size_t>(c)];
+                batch += L'\0';
+            }
+            params.push_back(i);
+        }
+        LVROWSW rows{};
+        rows.mask = LVIF_TEXT | LVIF_PARAM;
+        rows.iItem = first;
+        rows.cRows = count;
+        rows.cSubItems = kColumns;
+        rows.pszTexts = batch.c_str();
+        rows.plParams = params.data();
+        SendMessageW(list, LVM_INSERTROWSW, 0, reinterpret_cast<LPARAM>(&rows));
     }
 }
 

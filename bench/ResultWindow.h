@@ -3,8 +3,10 @@
 // found items added as the batching sink hands them over.
 
 #include "app/MyQXVPListCtrl.h"
+#include "engine/BatchingResultSink.h"
 #include "platform/afx/AfxWin.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -20,11 +22,17 @@ public:
     ResultWindow(const ResultWindow&) = delete;
     ResultWindow& operator=(const ResultWindow&) = delete;
 
-    // The list cleared, then the items added.
+    // The list cleared, then the items added in batches of the size the batching sink hands over
+    // while a large search runs.
     void Fill(const std::vector<CFoundItem>& items) {
         m_list.ClearResults();
-        for (const CFoundItem& item : items)
-            m_list.AddItem(item);
+        std::vector<CFoundItem> batch;
+        for (std::size_t first = 0; first < items.size(); first += CBatchingResultSink::kDefaultBatchRows) {
+            const std::size_t end = std::min(items.size(), first + CBatchingResultSink::kDefaultBatchRows);
+            batch.assign(items.begin() + static_cast<std::ptrdiff_t>(first),
+                         items.begin() + static_cast<std::ptrdiff_t>(end));
+            m_list.AddItems(batch);
+        }
     }
     // What the list must keep of the rows' texts, terminators included.
     std::size_t TextBytes() {
