@@ -13,7 +13,7 @@
 #include "tests/toolbars/ShownTip.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/DockBar.h"
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 
 namespace {
 // What the look's button and a missing border leave of the face on every side.

@@ -7,7 +7,7 @@
 #include "ui/controls/DateTimeMath.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 
 namespace {
 

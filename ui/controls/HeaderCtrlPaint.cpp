@@ -4,7 +4,7 @@
 #include "ui/controls/HeaderCtrl.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/afx/PaintDC.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 #include "ui/toolbars/MouseLeaveTracking.h"
 
 IMPLEMENT_DYNAMIC(CQXVPSpinButtonCtrl, CSpinButtonCtrl)

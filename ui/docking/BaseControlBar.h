@@ -64,6 +64,9 @@ public:
     virtual BOOL CanBeResized() const;
     virtual BOOL CanAutoHide() const;
     virtual BOOL CanFocus() const;
+    // A bar that goes on telling the user what the program does (a status bar) stays when the
+    // frame hides its bars.
+    virtual BOOL StaysWhenBarsHide() const { return FALSE; }
     virtual void SetCurrentAlignment(DWORD dwAlignment);
     virtual void SetBarStyle(DWORD dwStyle);
     virtual void EnableDocking(DWORD dwAlignment);

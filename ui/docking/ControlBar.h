@@ -87,6 +87,18 @@ public:
     virtual BOOL DockIntoDockBar(CQXVPDockBar* pDockBar, LPCRECT lpRect, int nDockMethod);
     virtual void EnterDragMode(BOOL bChangeHotPoint);
     virtual void StoreRecentDockSiteInfo();
+    // Whether the dock manager writes the bar's state with its own; a bar that keeps its own
+    // sections (a toolbar, with the toolbars' state) answers FALSE.
+    virtual BOOL IsStateSavedByDockManager() const { return TRUE; }
+
+    // ---- What a floating frame asks of the bar it holds ----
+    // A bar that floats as a toolbar: its frame has thin borders drawn by the bar, is sized by its
+    // edges, re-wraps the bar as they move and leaves the activation with the frame below.
+    virtual BOOL FloatsAsToolBar() const { return FALSE; }
+    // A bar floating as a toolbar that keeps its size while its frame is sized.
+    virtual BOOL KeepsFloatingSize() const { return FALSE; }
+    // Draws the border of the frame a bar floating as a toolbar lies in, over the face colour.
+    virtual void OnDrawFloatingBorder(CDC* /*pDC*/, CRect /*rectBorder*/, CRect /*rectBorderSize*/) {}
 
     BOOL IsResizable() const override;
     BOOL CanBeDocked(CQXVPDockBar* pDockBar) const override;

@@ -10,10 +10,10 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
-#include "ui/toolbars/PopupMenu.h"
 
 namespace {
 
@@ -344,7 +344,7 @@ void CQXVPControlBar::OnDestroy() {
 
 void CQXVPControlBar::OnContextMenu(CWnd*, CPoint point) {
     // No menu while the bar is dragged or another menu is open.
-    if (GetExtraStateFlag() != 0 || CQXVPPopupMenu::GetActiveMenu() != nullptr || OnShowControlBarMenu(point))
+    if (GetExtraStateFlag() != 0 || CQXVPMenuService::Get().IsMenuOpen() || OnShowControlBarMenu(point))
         return;
     CWnd* pTarget = GetDockSiteFrameWnd();
     if (pTarget == nullptr)

@@ -5,8 +5,8 @@
 #include "platform/user/MenuApi.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"
-#include "ui/toolbars/ContextMenuManager.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void AppendCommand(HMENU hMenu, UINT uiCmd, UINT uiText, BOOL bGrayed, BOOL bChe
 } // namespace
 
 BOOL CQXVPControlBar::OnShowControlBarMenu(CPoint point) {
-    if (g_pContextMenuManager == nullptr)
+    CQXVPMenuService& menus = CQXVPMenuService::Get();
+    if (!menus.CanTrackMenu())
         return FALSE;
     const BOOL bCanDock = (GetEnabledAlignment() & CBRS_ALIGN_ANY) != 0;
     if (!bCanDock && !CanFloat())
@@ -45,7 +46,7 @@ BOOL CQXVPControlBar::OnShowControlBarMenu(CPoint point) {
     AppendCommand(hMenu, kCmdHide, kIdsHide, bAutoHide, FALSE);
 
     const HWND hWnd = m_hWnd;
-    const UINT uiCmd = g_pContextMenuManager->TrackPopupMenu(hMenu, point.x, point.y, this);
+    const UINT uiCmd = menus.TrackMenu(hMenu, point.x, point.y, this, FALSE);
     ::DestroyMenu(hMenu);
     // The menu's loop may have seen the bar go.
     if (!::IsWindow(hWnd))

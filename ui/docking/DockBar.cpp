@@ -10,9 +10,9 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MenuService.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/toolbars/PopupMenu.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -94,7 +94,7 @@ void CQXVPDockBar::FillBackground(CDC* pDC) {
 
 void CQXVPDockBar::OnContextMenu(CWnd*, CPoint point) {
     // A drag in progress or an open menu keeps the frame's toolbar menu away.
-    if (IsAnyBarDragged() || CQXVPPopupMenu::GetActiveMenu() != nullptr) {
+    if (IsAnyBarDragged() || CQXVPMenuService::Get().IsMenuOpen()) {
         return;
     }
     if (CFrameWnd* pFrame = GetTopLevelFrame()) {

@@ -8,7 +8,6 @@
 #include "ui/docking/DockBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
-#include "ui/frames/StatusBar.h"
 
 int CQXVPDockManager::s_dockMode = 2;
 int CQXVPDockManager::s_dockSensitivity = 15;
@@ -335,7 +334,7 @@ void CQXVPDockManager::HideBarsOfList(CObList& lstBars) {
     const BOOL bAll = s_hideDockingPanesToo || !m_bBarsHidden;
     for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CQXVPBaseControlBar*>(lstBars.GetNext(pos));
-        if (pBar->IsKindOf(RUNTIME_CLASS(CQXVPStatusBar)))
+        if (pBar->StaysWhenBarsHide())
             continue;
         const BOOL bPaneOrSlider = pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)) ||
                                    pBar->IsKindOf(RUNTIME_CLASS(CQXVPSlider));

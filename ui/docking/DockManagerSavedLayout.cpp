@@ -16,7 +16,6 @@
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
-#include "ui/toolbars/ToolBar.h"
 
 #include <algorithm>
 #include <memory>
@@ -311,8 +310,7 @@ BOOL CQXVPDockManager::SaveState(LPCTSTR lpszProfileName, int nStateId) {
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
         CObject* pObject = m_lstBars.GetNext(pos);
         auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pObject);
-        // Toolbars keep their own sections, written with the toolbars' state.
-        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPToolBar)))
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr && pBar->IsStateSavedByDockManager())
             pBar->SaveState(lpszProfileName, -1, static_cast<UINT>(-1));
     }
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != nullptr;)

@@ -13,6 +13,7 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/GlobalUtils.h"
+#include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/NcPaintBuffer.h"
@@ -23,7 +24,6 @@
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/toolbars/PopupMenu.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -451,7 +451,7 @@ void CQXVPDockingControlBar::OnPaint() {
 
 void CQXVPDockingControlBar::OnTrackCaptionButtons(CPoint point) {
     // An open menu has the mouse's attention.
-    if (CQXVPPopupMenu::GetActiveMenu() != nullptr)
+    if (CQXVPMenuService::Get().IsMenuOpen())
         return;
     CQXVPCaptionButton* pHot = CaptionButtonFromPoint(point);
     const UINT nOldHot = m_nHotHit;
@@ -632,7 +632,7 @@ void CQXVPDockingControlBar::OnPressCloseButton() {
 
 void CQXVPDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point) {
     // The pane may repaint under an open menu's shadow.
-    CQXVPPopupMenu::UpdateAllShadows(nullptr);
+    CQXVPMenuService::Get().UpdateMenuShadows();
     ::SetFocus(m_hWnd);
     CWnd::OnRButtonDown(nFlags, point);
 }

@@ -1,5 +1,4 @@
 #include "ui/docking/MiniFrameWnd.h"
-#include "ui/toolbars/ToolBar.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/base/Archive.h"
@@ -170,8 +169,9 @@ CQXVPControlBar* CQXVPMiniFrameWnd::GetContainedControlBar() const {
     return DYNAMIC_DOWNCAST(CQXVPControlBar, CWnd::FromHandlePermanent(m_hEmbeddedBar));
 }
 
-CQXVPToolBar* CQXVPMiniFrameWnd::GetContainedToolBar() const {
-    return DYNAMIC_DOWNCAST(CQXVPToolBar, CWnd::FromHandlePermanent(m_hEmbeddedBar));
+CQXVPControlBar* CQXVPMiniFrameWnd::GetContainedToolBar() const {
+    CQXVPControlBar* pBar = GetContainedControlBar();
+    return pBar != nullptr && pBar->FloatsAsToolBar() ? pBar : nullptr;
 }
 
 CQXVPDockManager* CQXVPMiniFrameWnd::GetDockManager() const {

@@ -22,8 +22,6 @@ class CQXVPCaptionButton;
 class CQXVPControlBar;
 class CQXVPDockManager;
 class CQXVPDockingControlBar;
-class CQXVPPopupMenu;
-class CQXVPToolBar;
 class CQXVPSmartDockingManager;
 struct NMHDR;
 
@@ -139,7 +137,12 @@ public:
     BOOL CanStartSmartDocking() const;
     CQXVPSmartDockingManager* FindSmartDocking() const;
     void StopSmartDocking();
-    BOOL MoveTearOffFrame(CQXVPPopupMenu* pMenuPopup);
+    // How the move of a frame just torn off a menu ended: it could not start (no bar, or the mouse
+    // is taken), the button was released where the frame now lies, or the move was cancelled (the
+    // right button, Escape, or the program ending).
+    enum TearOffMove { kTearOffNotMoved, kTearOffReleased, kTearOffCancelled };
+    // Moves the frame with the mouse, held by the top of its caption, until the move ends.
+    TearOffMove MoveTearOffFrame();
     void MoveDragFrame();
 
     HWND GetDockSite() const { return m_hWndDockSite; }
@@ -171,9 +174,10 @@ protected:
     void DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLORREF clrText);
     CQXVPBaseControlBar* GetContainedBar() const;
     CQXVPControlBar* GetContainedControlBar() const;
-    // The toolbar the frame holds, or null: a floating toolbar's frame has thin borders without
-    // corners, does not take the activation from its frame and snaps to the toolbar while sized.
-    CQXVPToolBar* GetContainedToolBar() const;
+    // The bar the frame holds when that floats as a toolbar, or null: a floating toolbar's frame has
+    // thin borders without corners, does not take the activation from its frame and snaps to the
+    // toolbar while sized.
+    CQXVPControlBar* GetContainedToolBar() const;
     // Ends a move that runs: capture released, moving flag cleared, the bar told.
     void EndMove();
     // Docks the bar at the frame edge where the outline showed it; TRUE when it docked.

@@ -7,15 +7,13 @@
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
+#include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/NcPaintBuffer.h"
 #include "ui/docking/ToolTipRelay.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/toolbars/PopupMenu.h"
-#include "ui/toolbars/TabbedToolbar.h"
-#include "ui/toolbars/ToolBar.h"
 
 #include <climits>
 
@@ -193,9 +191,9 @@ void CQXVPMiniFrameWnd::OnDrawBorder(CDC* pDC) {
     CRect rectBorderSize;
     CalcBorderSize(rectBorderSize);
     const CRect rectBorder(CPoint(0, 0), rectWindow.Size());
-    if (CQXVPToolBar* pToolBar = GetContainedToolBar()) {
+    if (CQXVPControlBar* pToolBar = GetContainedToolBar()) {
         pDC->FillRect(rectBorder, &GlobalDataInstance().brushBtnFace);
-        VisualManagerInstance()->OnDrawFloatingToolbarBorder(pDC, pToolBar, rectBorder, rectBorderSize);
+        pToolBar->OnDrawFloatingBorder(pDC, rectBorder, rectBorderSize);
         return;
     }
     VisualManagerInstance()->OnDrawMiniFrameBorder(pDC, this, rectBorder, rectBorderSize);
@@ -348,7 +346,7 @@ int CQXVPMiniFrameWnd::GetButtonsWidth() const {
 
 void CQXVPMiniFrameWnd::OnTrackCaptionButtons(CPoint point) {
     // An open menu has the mouse's attention.
-    if (CQXVPPopupMenu::GetActiveMenu() != nullptr)
+    if (CQXVPMenuService::Get().IsMenuOpen())
         return;
     const UINT nHotOld = m_nHot;
     CQXVPCaptionButton* pButton = ButtonFromPoint(point);
@@ -444,7 +442,7 @@ BOOL CQXVPMiniFrameWnd::PreTranslateMessage(MSG* pMsg) {
 
 BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
     static CString s_strTipText;
-    if (pNMH->hwndFrom != m_ToolTip.GetSafeHwnd() || CQXVPPopupMenu::GetActiveMenu() != nullptr)
+    if (pNMH->hwndFrom != m_ToolTip.GetSafeHwnd() || CQXVPMenuService::Get().IsMenuOpen())
         return FALSE;
     const auto nID = static_cast<INT_PTR>(pNMH->idFrom);
     if (nID < 1 || nID > m_lstCaptionButtons.GetCount())
@@ -472,7 +470,7 @@ BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
 // ---- Context menu ----
 
 void CQXVPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point) {
-    if (m_bCaptured || CQXVPPopupMenu::GetActiveMenu() != nullptr)
+    if (m_bCaptured || CQXVPMenuService::Get().IsMenuOpen())
         return;
     StopCaptionButtonsTracking();
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, GetFirstVisibleBar());
@@ -578,11 +576,10 @@ void CQXVPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent) {
 
 void CQXVPMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect) {
     CWnd::OnSizing(fwSide, pRect);
-    CQXVPToolBar* pToolBar = GetContainedToolBar();
+    CQXVPControlBar* pToolBar = GetContainedToolBar();
     if (m_bRolledUp || pToolBar == nullptr)
         return;
-    // A tabbed toolbar takes the size of its largest tab: its frame keeps its size.
-    if (pToolBar->IsKindOf(RUNTIME_CLASS(CQXVPTabbedToolbar))) {
+    if (pToolBar->KeepsFloatingSize()) {
         GetWindowRect(pRect);
         return;
     }

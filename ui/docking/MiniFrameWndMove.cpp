@@ -12,12 +12,10 @@
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/DockingControlBar.h"
+#include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingManager.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/frames/FrameWnd.h"
-#include "ui/toolbars/PopupMenu.h"
-#include "ui/toolbars/ToolbarMenuButton.h"
 
 namespace {
 
@@ -34,8 +32,7 @@ constexpr int kDockMethodRect = 4;
 
 void CQXVPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     // A press on the floating frame ends the menu that is open.
-    if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu(); pPopup != nullptr && pPopup->GetSafeHwnd())
-        pPopup->SendMessage(WM_CLOSE);
+    CQXVPMenuService::Get().CloseOpenMenu();
     m_bMoved = FALSE;
     if (m_nHot != 0) {
         m_nHit = m_nHot;
@@ -428,33 +425,19 @@ BOOL CQXVPMiniFrameWnd::CanBeDocked() const {
     return !rectPreview.IsRectEmpty();
 }
 
-BOOL CQXVPMiniFrameWnd::MoveTearOffFrame(CQXVPPopupMenu* pMenuPopup) {
-    const HWND hPopup = pMenuPopup != nullptr ? pMenuPopup->GetSafeHwnd() : nullptr;
-    if (hPopup != nullptr) {
-        pMenuPopup->ShowWindow(SW_HIDE);
-        // The button loses its open look, and the shadow beside it.
-        if (CQXVPToolbarMenuButton* pButton = pMenuPopup->GetParentButton();
-            pButton != nullptr && pButton->GetParentWnd() != nullptr &&
-            pButton->GetParentWnd()->GetSafeHwnd()) {
-            CWnd* pBar = pButton->GetParentWnd();
-            CRect rect = pButton->Rect();
-            rect.InflateRect(4, 4);
-            ::InvalidateRect(pBar->GetSafeHwnd(), rect, TRUE);
-            pBar->UpdateWindow();
-        }
-    }
+CQXVPMiniFrameWnd::TearOffMove CQXVPMiniFrameWnd::MoveTearOffFrame() {
     auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, GetControlBar());
     if (pBar == nullptr)
-        return FALSE;
-    // What the popup covered is painted before the frame starts to move over it.
+        return kTearOffNotMoved;
+    // What the menu covered is painted before the frame starts to move over it.
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE)) {
         if (!::GetMessageW(&msg, nullptr, WM_PAINT, WM_PAINT))
-            return FALSE;
+            return kTearOffNotMoved;
         ::DispatchMessageW(&msg);
     }
     if (::GetCapture() != nullptr)
-        return FALSE;
+        return kTearOffNotMoved;
 
     ::SetCapture(pBar->GetSafeHwnd());
     CRect rectFrame;
@@ -492,27 +475,7 @@ BOOL CQXVPMiniFrameWnd::MoveTearOffFrame(CQXVPPopupMenu* pMenuPopup) {
         }
     }
     ::ReleaseCapture();
-
-    CFrameWnd* pTopFrame =
-        GetDockSiteFrameWnd() != nullptr ? GetDockSiteFrameWnd()->GetTopLevelFrame() : nullptr;
-    if (::IsWindow(hPopup)) {
-        if (bTornOff) {
-            ::SendMessageW(hPopup, WM_CLOSE, 0, 0);
-            if (pTopFrame != nullptr)
-                ::SetFocus(pTopFrame->GetSafeHwnd());
-        } else {
-            ::ShowWindow(hPopup, SW_SHOWNOACTIVATE);
-        }
-    }
-    if (!bTornOff) {
-        // The bar goes again, and with it this frame.
-        if (auto* pFrame = DYNAMIC_DOWNCAST(CQXVPFrameWnd, pTopFrame))
-            pFrame->GetFrameImpl().RemoveTearOffBar(pBar);
-        RemoveControlBar(pBar);
-        pBar->DestroyWindow();
-        delete pBar;
-    }
-    return bTornOff;
+    return bTornOff ? kTearOffReleased : kTearOffCancelled;
 }
 
 void CQXVPMiniFrameWnd::MoveMiniFrame(int dx, int dy) {

@@ -1,10 +1,10 @@
 // The tab window's menu of its tabs: the open-files menu that its right button drops, listing every
-// shown tab by label, through the program's context-menu manager.
+// shown tab by label, through the program's menus.
 
 #include "ui/docking/TabWnd.h"
 
 #include "platform/user/MenuApi.h"
-#include "ui/toolbars/ContextMenuManager.h"
+#include "ui/docking/MenuService.h"
 
 #include <vector>
 
@@ -40,7 +40,8 @@ void CQXVPTabWnd::EnableOpenFilesMenu(BOOL bEnable) {
 }
 
 void CQXVPTabWnd::ShowTabsMenu(int x, int y) {
-    if (g_pContextMenuManager == nullptr)
+    CQXVPMenuService& menus = CQXVPMenuService::Get();
+    if (!menus.CanTrackMenu())
         return;
     // Sorted by label whatever the case; a label equal to one before goes after it.
     struct Line {
@@ -64,8 +65,7 @@ void CQXVPTabWnd::ShowTabsMenu(int x, int y) {
     for (const Line& line : lines)
         ::AppendMenuW(hMenu, MF_STRING, TabsMenuCommand(line.iTab), line.strText);
     const HWND hWnd = m_hWnd;
-    const UINT uiCmd =
-        g_pContextMenuManager->TrackPopupMenu(hMenu, x, y, this, (GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    const UINT uiCmd = menus.TrackMenu(hMenu, x, y, this, (GetExStyle() & WS_EX_LAYOUTRTL) != 0);
     ::DestroyMenu(hMenu);
     if (uiCmd == 0 || !::IsWindow(hWnd))
         return;

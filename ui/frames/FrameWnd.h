@@ -15,6 +15,7 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/frames/FrameImpl.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/TearOffSite.h"
 
 class CDC;
 class COleClientItem;
@@ -22,7 +23,10 @@ class CQXVPBaseControlBar;
 class CQXVPToolbarButton;
 class CQXVPToolbarMenuButton;
 
-class CQXVPFrameWnd : public CFrameWnd, public CQXVPDockSiteFrame, public CQXVPPopupMenuSite {
+class CQXVPFrameWnd : public CFrameWnd,
+                      public CQXVPDockSiteFrame,
+                      public CQXVPPopupMenuSite,
+                      public CQXVPTearOffSite {
     DECLARE_DYNCREATE(CQXVPFrameWnd)
 public:
     CQXVPFrameWnd();
@@ -40,7 +44,7 @@ public:
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge) const;
     BOOL EnableDocking(DWORD dwDockStyle);
     BOOL EnableAutoHideBars(DWORD dwDockStyle);
-    CQXVPBaseControlBar* GetControlBar(UINT nID);
+    CQXVPBaseControlBar* GetControlBar(UINT nID) override;
     void ShowControlBar(CQXVPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
 
     CQXVPMenuBar* GetMenuBar() const { return m_Impl.GetMenuBar(); }
@@ -60,8 +64,10 @@ public:
     virtual BOOL OnDrawMenuImage(CDC*, const CQXVPToolbarMenuButton*, const CRect&) { return FALSE; }
     virtual BOOL OnMenuButtonToolHitTest(CQXVPToolbarButton*, TOOLINFO*) { return FALSE; }
     void OnDrawMenuLogo(CDC*, CQXVPPopupMenu*, const CRect&) override {}
-    // A menu was torn off into the bar; FALSE makes the popup destroy the bar.
-    virtual BOOL OnTearOffMenu(CQXVPPopupMenu*, CQXVPControlBar*) { return TRUE; }
+    BOOL OnTearOffMenu(CQXVPPopupMenu*, CQXVPControlBar*) override { return TRUE; }
+    // The frame implementation's list of torn-off bars.
+    void AddTearOffBar(CQXVPControlBar* pBar) override { m_Impl.AddTearOffBar(pBar); }
+    void RemoveTearOffBar(CQXVPControlBar* pBar) override { m_Impl.RemoveTearOffBar(pBar); }
     // FALSE hides every bar and floating frame, TRUE shows those again.
     virtual BOOL ShowControlBars(BOOL bShow);
 

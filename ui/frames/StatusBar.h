@@ -104,6 +104,8 @@ public:
     void AdjustLayout() override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     const CRect& GetSizeGripRect() const { return m_rectSizeBox; }
+    // It goes on telling the user what the program does while the frame hides its bars.
+    BOOL StaysWhenBarsHide() const override { return TRUE; }
 
     // ---- Painting (StatusBarPaint.cpp) ----
     void DoPaint(CDC* pDC) override;

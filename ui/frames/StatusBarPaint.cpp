@@ -4,8 +4,8 @@
 #include "platform/gdi/DC.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
 #include "ui/frames/StatusBarLayoutMath.h"
+#include "ui/toolbars/MemDC.h"
 
 #include <algorithm>
 

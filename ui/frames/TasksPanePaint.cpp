@@ -6,10 +6,10 @@
 #include "platform/afx/PaintDC.h"
 #include "platform/gdi/Rgn.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
 #include "ui/frames/Task.h"
 #include "ui/frames/TasksGroup.h"
 #include "ui/frames/TasksPanePage.h"
+#include "ui/toolbars/MemDC.h"
 
 namespace {
 

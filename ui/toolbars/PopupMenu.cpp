@@ -14,6 +14,7 @@
 #include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/PopupMenuMath.h"
+#include "ui/toolbars/PopupMenuService.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <algorithm>
@@ -57,6 +58,14 @@ constexpr int kMenuMargin = 2;
 BOOL IsRealFrameOf(const CWnd* pWnd) {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr;
 }
+
+// Docking minds the open menu and shows its own menus through the popup menus' service. It is
+// installed from this source while the program starts, so that any program able to open a popup
+// menu has it, and docking never needs to know the toolbars.
+CQXVPPopupMenuService s_popupMenuService;
+const struct CPopupMenuServiceInstaller {
+    CPopupMenuServiceInstaller() { CQXVPMenuService::Install(&s_popupMenuService); }
+} s_popupMenuServiceInstaller;
 
 } // namespace
 

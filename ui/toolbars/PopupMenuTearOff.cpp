@@ -11,8 +11,8 @@
 #include "platform/user/MenuApi.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/TearOffIdManager.h"
+#include "ui/toolbars/TearOffSite.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <memory>
@@ -31,13 +31,59 @@ CString TextBeforeTab(const CString& strText) {
     return iTab < 0 ? strText : strText.Left(iTab);
 }
 
-// Takes the bar out of the frame's list of torn-off bars and away.
-void DiscardTearOffBar(CQXVPFrameWnd* pFrame, CQXVPControlBar* pBar) {
-    pFrame->GetFrameImpl().RemoveTearOffBar(pBar);
-    if (CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE))
+CQXVPTearOffSite* TearOffSiteOf(CWnd* pFrame) {
+    return dynamic_cast<CQXVPTearOffSite*>(pFrame);
+}
+
+// Takes the bar out of the frame's list of torn-off bars (when there is a frame), out of its
+// floating frame and away.
+void DiscardTearOffBar(CQXVPTearOffSite* pSite, CQXVPMiniFrameWnd* pMiniFrame, CQXVPControlBar* pBar) {
+    if (pSite != nullptr)
+        pSite->RemoveTearOffBar(pBar);
+    if (pMiniFrame != nullptr)
         pMiniFrame->RemoveControlBar(pBar);
     pBar->DestroyWindow();
     delete pBar;
+}
+
+// The popup's button loses its open look, and the shadow beside it.
+void RedrawParentButton(CQXVPToolbarMenuButton* pButton) {
+    if (pButton == nullptr || pButton->GetParentWnd() == nullptr || !pButton->GetParentWnd()->GetSafeHwnd())
+        return;
+    CWnd* pBar = pButton->GetParentWnd();
+    CRect rect = pButton->Rect();
+    rect.InflateRect(4, 4);
+    ::InvalidateRect(pBar->GetSafeHwnd(), rect, TRUE);
+    pBar->UpdateWindow();
+}
+
+// Moves the floating frame of the bar just torn off the popup with the mouse, the popup hidden
+// meanwhile. Released, the bar stays where it lies and the popup closes; cancelled, the popup shows
+// again and the bar goes, and with it its frame. TRUE when the bar stays: the popup is then gone.
+BOOL MoveTearOffBar(CQXVPPopupMenu* pMenuPopup, CQXVPMiniFrameWnd* pMiniFrame, CQXVPControlBar* pBar) {
+    const HWND hPopup = pMenuPopup->GetSafeHwnd();
+    if (hPopup != nullptr) {
+        pMenuPopup->ShowWindow(SW_HIDE);
+        RedrawParentButton(pMenuPopup->GetParentButton());
+    }
+    const CQXVPMiniFrameWnd::TearOffMove move = pMiniFrame->MoveTearOffFrame();
+    if (move == CQXVPMiniFrameWnd::kTearOffNotMoved)
+        return FALSE;
+    const BOOL bTornOff = move == CQXVPMiniFrameWnd::kTearOffReleased;
+    CWnd* pDockSite = pMiniFrame->GetDockSiteFrameWnd();
+    CFrameWnd* pTopFrame = pDockSite != nullptr ? pDockSite->GetTopLevelFrame() : nullptr;
+    if (::IsWindow(hPopup)) {
+        if (bTornOff) {
+            ::SendMessageW(hPopup, WM_CLOSE, 0, 0);
+            if (pTopFrame != nullptr)
+                ::SetFocus(pTopFrame->GetSafeHwnd());
+        } else {
+            ::ShowWindow(hPopup, SW_SHOWNOACTIVATE);
+        }
+    }
+    if (!bTornOff)
+        DiscardTearOffBar(TearOffSiteOf(pTopFrame), pMiniFrame, pBar);
+    return bTornOff;
 }
 
 } // namespace
@@ -47,7 +93,7 @@ void DiscardTearOffBar(CQXVPFrameWnd* pFrame, CQXVPControlBar* pBar) {
 BOOL CQXVPPopupMenu::CanTearOff() const {
     // Only a framework frame keeps torn-off bars: elsewhere the menu shows no strip.
     return m_pParentBtn != nullptr && m_pParentBtn->IsTearOffMenu() && !CQXVPToolBar::IsCustomizeMode() &&
-           DYNAMIC_DOWNCAST(CQXVPFrameWnd, GetTopLevelFrame()) != nullptr;
+           TearOffSiteOf(GetTopLevelFrame()) != nullptr;
 }
 
 void CQXVPPopupMenu::UpdateTearOffTip() {
@@ -143,22 +189,23 @@ BOOL CQXVPPopupMenu::TearOff(CPoint point) {
     if (m_pParentBtn == nullptr || !m_pParentBtn->IsTearOffMenu())
         return FALSE;
     const UINT uiID = m_pParentBtn->GetTearOffBarID();
-    auto* pFrame = DYNAMIC_DOWNCAST(CQXVPFrameWnd, GetTopLevelFrame());
-    if (pFrame == nullptr)
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    CQXVPTearOffSite* pSite = TearOffSiteOf(pFrame);
+    if (pSite == nullptr)
         return FALSE;
-    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pFrame->GetControlBar(uiID));
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pSite->GetControlBar(uiID));
     if (pBar == nullptr) {
         CString strName = m_pParentBtn->m_strText;
         strName.Remove(L'&');
         pBar = CreateTearOffBar(pFrame, uiID, strName);
         if (pBar == nullptr)
             return FALSE;
-        pFrame->GetFrameImpl().AddTearOffBar(pBar);
+        pSite->AddTearOffBar(pBar);
     } else {
         pBar->ShowControlBar(TRUE, FALSE, FALSE);
     }
-    if (!pFrame->OnTearOffMenu(this, pBar)) {
-        DiscardTearOffBar(pFrame, pBar);
+    if (!pSite->OnTearOffMenu(this, pBar)) {
+        DiscardTearOffBar(pSite, pBar->GetParentMiniFrame(TRUE), pBar);
         return FALSE;
     }
     const CRect rectFloat(point, pBar->CalcSize(FALSE));
@@ -170,7 +217,7 @@ BOOL CQXVPPopupMenu::TearOff(CPoint point) {
     pFrame->RecalcLayout();
     CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE);
     // The drag closes this popup when the menu is torn off: nothing of it is touched afterwards.
-    return pMiniFrame != nullptr && pMiniFrame->MoveTearOffFrame(this);
+    return pMiniFrame != nullptr && MoveTearOffBar(this, pMiniFrame, pBar);
 }
 
 CQXVPToolBar* CQXVPPopupMenu::CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, LPCTSTR lpszName) {

@@ -28,6 +28,8 @@ public:
 
     // Fits the tab window to the largest of its tabs' toolbars and the bar to the tab window.
     void AdjustLayout() override;
+    // Floating, it takes the size of its largest tab: its frame keeps its size.
+    BOOL KeepsFloatingSize() const override { return TRUE; }
     // The tab window's size with the bar's inside borders; both flags are ignored.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 

@@ -201,9 +201,12 @@ public:
     virtual void RefreshLayout();
     void OnAfterFloat() override;
     BOOL CanBeClosed() const override { return TRUE; }
+    BOOL FloatsAsToolBar() const override { return TRUE; }
 
     // ---- Painting (ToolBarPaint.cpp) ----
     void DoPaint(CDC* pDC) override;
+    // The look's floating toolbar border.
+    void OnDrawFloatingBorder(CDC* pDC, CRect rectBorder, CRect rectBorderSize) override;
     virtual BOOL DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages,
                             BOOL bHighlighted, BOOL bDrawDisabledImages);
     virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
@@ -282,6 +285,8 @@ public:
     virtual void OnButtonsRebuilt() {}
 
     // ---- Saved state (ToolBarState.cpp) ----
+    // Toolbars keep their own sections, written with the toolbars' state, not the dock manager's.
+    BOOL IsStateSavedByDockManager() const override { return FALSE; }
     // A stored form that cannot be read whole leaves the bar as it was and throws the archive's
     // exception; one with a missing button resets the bar to its resource.
     void Serialize(CArchive& ar) override;

@@ -11,7 +11,7 @@
 #include "platform/user/SystemApi.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 namespace {
@@ -58,6 +58,10 @@ void CQXVPToolBar::InvalidateButton(int iIndex) {
     CRect rect;
     GetItemRect(iIndex, rect);
     ::InvalidateRect(m_hWnd, rect, TRUE);
+}
+
+void CQXVPToolBar::OnDrawFloatingBorder(CDC* pDC, CRect rectBorder, CRect rectBorderSize) {
+    VisualManagerInstance()->OnDrawFloatingToolbarBorder(pDC, this, rectBorder, rectBorderSize);
 }
 
 void CQXVPToolBar::DoPaint(CDC* pDCPaint) {

@@ -1,4 +1,4 @@
-#include "ui/frames/MemDC.h"
+#include "ui/toolbars/MemDC.h"
 
 #include "platform/user/ScrollBar.h"
 
