@@ -49,6 +49,15 @@ void ExcludeWindows(const WindowManager& manager, gdi::Region& region, const std
     }
 }
 
+// The client area as far as it lies inside the window: a frame calculation may put it partly
+// outside, and nothing is ever drawn beyond the window's own rectangle, where its parent and
+// siblings show.
+gdi::Box ShownClientBox(const Window& window) {
+    const gdi::Box client = ClientBox(window), all = WindowBox(window);
+    return {std::max(client.left, all.left), std::max(client.top, all.top), std::min(client.right, all.right),
+            std::min(client.bottom, all.bottom)};
+}
+
 display::WindowKind KindOf(const Window& topLevel) {
     if ((topLevel.style & WS_CAPTION) == WS_CAPTION) {
         return display::WindowKind::Framed;
@@ -125,7 +134,8 @@ POINT SurfaceOffset(const WindowManager& manager, const Window& window) {
 
 gdi::Region VisibleRegion(const WindowManager& manager, const Window& window, DWORD dcxFlags) {
     const POINT offset = SurfaceOffset(manager, window);
-    gdi::Region region(Shifted((dcxFlags & DCX_WINDOW) != 0 ? WindowBox(window) : ClientBox(window), offset));
+    gdi::Region region(
+        Shifted((dcxFlags & DCX_WINDOW) != 0 ? WindowBox(window) : ShownClientBox(window), offset));
     if (window.shape) {
         region = gdi::Region::Combine(region, ShapeOf(window, offset), gdi::RegionOp::And);
     }
@@ -144,7 +154,7 @@ gdi::Region VisibleRegion(const WindowManager& manager, const Window& window, DW
         }
         const POINT parentOffset = SurfaceOffset(manager, *parent);
         const POINT clientOffset{parentOffset.x + parent->client.left, parentOffset.y + parent->client.top};
-        region = region.Intersected(Shifted(ClientBox(*parent), parentOffset));
+        region = region.Intersected(Shifted(ShownClientBox(*parent), parentOffset));
         if (parent->shape) {
             region = gdi::Region::Combine(region, ShapeOf(*parent, parentOffset), gdi::RegionOp::And);
         }

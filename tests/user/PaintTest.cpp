@@ -181,6 +181,36 @@ TEST_F(PaintTest, ChildDrawingStaysInsideItsParentsClientArea) {
     EXPECT_EQ(Screen(105, 105), GetSysColor(COLOR_BACKGROUND));
 }
 
+// A window procedure whose frame calculation puts the client area further right than the window
+// reaches.
+LRESULT ClientPastTheRightEdge(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCALCSIZE) {
+        OffsetRect(reinterpret_cast<RECT*>(lParam), 8, 0); // the first rectangle either way
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(PaintTest, AClientAreaReachingPastItsWindowIsDrawnOnlyInsideTheWindow) {
+    constexpr COLORREF kParent = RGB(0, 128, 0);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &ClientPastTheRightEdge;
+    wc.lpszClassName = L"ClientPastTheRightEdge";
+    RegisterClassW(&wc);
+    HWND parent = Make({0, 0, 100, 100}, kParent);
+    HWND child = CreateWindowExW(0, wc.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 10, 10, 40, 40, parent,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    Pump();
+    HDC dc = GetDC(child);
+    const RECT all{0, 0, 100, 100};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(child, dc);
+    EXPECT_EQ(Screen(45, 30), RGB(0, 0, 0));
+    EXPECT_EQ(Screen(52, 30), kParent) << "the child drew past its right edge, on its parent";
+    DestroyWindow(child);
+}
+
 TEST_F(PaintTest, RedrawWindowFlags) {
     enum Who { P, C };
     const struct {
