@@ -4,15 +4,14 @@
 
 #include "platform/display/Display.h"
 #include "platform/kernel/Clock.h"
-#include "tests/display/SessionBusDaemon.h"
 #include "tests/display/TestWatcher.h"
+#include "tests/support/SessionBusDaemon.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <poll.h>
@@ -127,15 +126,11 @@ std::shared_ptr<const platform::gdi::Surface> Picture() {
 class StatusNotifierTrayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (displaytest::XvfbServer::Binary().empty() || displaytest::SessionBusDaemon::Binary().empty()) {
+        if (displaytest::XvfbServer::Binary().empty() || testsupport::SessionBusDaemon::Binary().empty()) {
             GTEST_SKIP() << "Xvfb or dbus-daemon is not installed; status items are not tested";
         }
-        m_bus = std::make_unique<displaytest::SessionBusDaemon>();
+        m_bus = std::make_unique<testsupport::SessionBusDaemon>();
         ASSERT_EQ(m_bus->Failure(), "");
-        if (const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
-            m_addressBefore = before;
-        }
-        setenv("DBUS_SESSION_BUS_ADDRESS", m_bus->Address().c_str(), 1);
         m_x = std::make_unique<displaytest::XvfbDisplay>();
         ASSERT_EQ(m_x->Failure(), "");
         m_probe = m_x->Probe();
@@ -145,11 +140,6 @@ protected:
         // The display and its bus thread go before the bus.
         m_x.reset();
         m_bus.reset();
-        if (m_addressBefore) {
-            setenv("DBUS_SESSION_BUS_ADDRESS", m_addressBefore->c_str(), 1);
-        } else {
-            unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        }
     }
 
     bool Show(const std::wstring& tip) {
@@ -214,8 +204,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<displaytest::SessionBusDaemon> m_bus;
-    std::optional<std::string> m_addressBefore;
+    std::unique_ptr<testsupport::SessionBusDaemon> m_bus;
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
     ::Display* m_probe = nullptr;
     std::shared_ptr<const platform::gdi::Surface> m_picture = Picture();

@@ -5,20 +5,22 @@
 // that contain a word, files of three dates) and a sibling folder ("elsewhere") that no search may
 // reach.
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -89,34 +91,15 @@ private:
     // Runs the program with the arguments (no shell) and gives its output's lines, sorted. grep's
     // status 1 (nothing found) is an answer too.
     static std::vector<std::string> Run(const std::vector<std::string>& args) {
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0)
-            return {};
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(pipeFds[1], STDOUT_FILENO);
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
-            std::vector<char*> argv;
-            for (const std::string& arg : args)
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            ::execvp(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        std::string output;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            output.append(buffer, static_cast<std::size_t>(n));
-        ::close(pipeFds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << args[0] << " failed";
+        constexpr auto kPatience = std::chrono::seconds(60);
+        testsupport::ProcessOptions options;
+        options.captureOutput = true;
+        testsupport::ChildProcess child(args, options);
         std::vector<std::string> lines;
-        for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos;
-             start = end + 1)
-            lines.push_back(output.substr(start, end - start));
+        while (std::optional<std::string> line = child.ReadLine(kPatience))
+            lines.push_back(std::move(*line));
+        const std::optional<int> status = child.Wait(kPatience);
+        EXPECT_TRUE(status && *status <= 1) << args[0] << " failed " << child.Failure();
         std::sort(lines.begin(), lines.end());
         return lines;
     }

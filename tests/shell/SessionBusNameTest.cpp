@@ -12,16 +12,16 @@
 #include "platform/shell/ShellApi.h"
 #include "platform/user/WinUser.h"
 #include "tests/shell/SessionBusFixture.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -51,22 +51,17 @@ protected:
 };
 
 TEST_F(SessionBusNameTest, WithoutABusNoOneIsAskedAndTheCallerHearsSo) {
-    const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (m_dir / "no-bus").string()).c_str(), 1);
+    const testsupport::ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS",
+                                            ("unix:path=" + (m_dir / "no-bus").string()).c_str());
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(platform::shell::SessionBusNameHasOwner("org.freedesktop.FileManager1", 1s));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_EQ(AskProperties(Entry()), std::make_pair(FALSE, static_cast<DWORD>(ERROR_NO_ASSOCIATION)));
     EXPECT_TRUE(platform::shell::WaitForLaunched(5s));
-    if (kept)
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", kept->c_str(), 1);
-    else
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST_F(SessionBusNameTest, OnABusWithoutTheFileManagerNoOneIsAsked) {
-    shelltest::SessionBusFixture bus(m_dir.Path());
+    shelltest::SessionBusFixture bus;
     ASSERT_FALSE(bus.Address().empty()) << "the test's bus did not start";
     EXPECT_TRUE(platform::shell::SessionBusNameHasOwner("org.freedesktop.DBus", 1s));
     EXPECT_FALSE(platform::shell::SessionBusNameHasOwner("org.freedesktop.FileManager1", 1s));
@@ -74,19 +69,20 @@ TEST_F(SessionBusNameTest, OnABusWithoutTheFileManagerNoOneIsAsked) {
 }
 
 TEST_F(SessionBusNameTest, TheFileManagerOnTheBusGetsTheEntrysUri) {
-    shelltest::SessionBusFixture bus(m_dir.Path());
+    shelltest::SessionBusFixture bus;
     ASSERT_FALSE(bus.Address().empty()) << "the test's bus did not start";
     const fs::path log = m_dir / "calls.log";
     ASSERT_TRUE(bus.StartFileManager(ORVANE_FAKE_FILE_MANAGER, log)) << "the fake file manager took no name";
     EXPECT_EQ(AskProperties(Entry()).first, TRUE);
     ASSERT_TRUE(platform::shell::WaitForLaunched(10s)) << "the bus client did not end";
     std::string calls;
-    for (int i = 0; i < 250 && calls.empty(); ++i) {
-        std::ifstream in(log);
-        calls.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (calls.empty())
-            std::this_thread::sleep_for(20ms);
-    }
+    testsupport::WaitUntil(
+        [&] {
+            std::ifstream in(log);
+            calls.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return !calls.empty();
+        },
+        5s);
     // One call, the comma and the space escaped, so the array of URIs holds one.
     EXPECT_EQ(calls, "file://" + m_dir.Path().string() + "/a%2C%20b.txt|\n");
 }

@@ -1,15 +1,11 @@
 #include "tests/support/xvfb/WindowManagerProcess.h"
 
+#include "tests/support/WaitUntil.h"
+
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -53,12 +49,8 @@ bool WaitForManager(const std::string& name, bool running) {
     if (display == nullptr) {
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    bool reached = false;
-    while (!(reached = (CheckWindow(display) != 0) == running) &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const bool reached = testsupport::WaitUntil([&] { return (CheckWindow(display) != 0) == running; },
+                                                kPatience, std::chrono::milliseconds(20));
     XCloseDisplay(display);
     return reached;
 }
@@ -66,20 +58,11 @@ bool WaitForManager(const std::string& name, bool running) {
 } // namespace
 
 std::string WindowManagerProcess::Binary() {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path != nullptr ? path : "/usr/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const std::string candidate = dir + "/openbox";
-        if (access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
-        }
-    }
-    return {};
+    return testsupport::FindProgram("openbox");
 }
 
 WindowManagerProcess::WindowManagerProcess(const std::string& display) : m_display(display) {
-    const std::string binary = Binary();
-    if (binary.empty()) {
+    if (Binary().empty()) {
         m_failure = "openbox is not installed";
         return;
     }
@@ -93,32 +76,15 @@ WindowManagerProcess::WindowManagerProcess(const std::string& display) : m_displ
     std::string text = kConfig;
     text.replace(text.find("BOTTOM"), 6, std::to_string(kBottomMargin));
     std::ofstream(config) << text;
-    // Made before the fork: the child of a threaded process may not allocate.
-    const std::string displayVariable = "DISPLAY=" + display;
-    const std::string home = "HOME=" + m_folder;
-    const std::string configHome = "XDG_CONFIG_HOME=" + m_folder;
-    const std::string configDirs = "XDG_CONFIG_DIRS=" + m_folder;
-    const std::string dataHome = "XDG_DATA_HOME=" + m_folder;
-    char* const arguments[] = {const_cast<char*>("openbox"), const_cast<char*>("--config-file"),
-                               const_cast<char*>(config.c_str()), nullptr};
-    char* const environment[] = {const_cast<char*>(displayVariable.c_str()),
-                                 const_cast<char*>(home.c_str()),
-                                 const_cast<char*>(configHome.c_str()),
-                                 const_cast<char*>(configDirs.c_str()),
-                                 const_cast<char*>(dataHome.c_str()),
-                                 const_cast<char*>("PATH=/usr/bin:/bin"),
-                                 nullptr};
-    m_pid = fork();
-    if (m_pid < 0) {
-        m_failure = "the window manager could not be started";
-        return;
-    }
-    if (m_pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execve(binary.c_str(), arguments, environment);
-        _exit(127);
-    }
-    if (!WaitForManager(display, true)) {
+    testsupport::ProcessOptions options;
+    options.environment = {"DISPLAY=" + display,          "HOME=" + m_folder,
+                           "XDG_CONFIG_HOME=" + m_folder, "XDG_CONFIG_DIRS=" + m_folder,
+                           "XDG_DATA_HOME=" + m_folder,   "PATH=/usr/bin:/bin"};
+    options.ownEnvironmentOnly = true;
+    m_process = testsupport::ChildProcess({"openbox", "--config-file", config}, options);
+    if (!m_process.Failure().empty()) {
+        m_failure = m_process.Failure();
+    } else if (!WaitForManager(display, true)) {
         m_failure = "the window manager did not come up on " + display;
     }
 }
@@ -132,19 +98,11 @@ WindowManagerProcess::~WindowManagerProcess() {
 }
 
 void WindowManagerProcess::Stop() {
-    if (m_pid <= 0) {
+    if (!m_process.Started()) {
         return;
     }
-    kill(m_pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (waitpid(m_pid, nullptr, WNOHANG) != m_pid && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-    }
-    m_pid = -1;
+    m_process.Stop(kPatience);
+    m_process = testsupport::ChildProcess();
     WaitForManager(m_display, false);
 }
 

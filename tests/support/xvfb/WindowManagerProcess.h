@@ -1,11 +1,12 @@
 #pragma once
 // A real window manager (openbox) on a test's X server, started with a configuration of the test's
 // own in a temporary folder, so that no user's configuration is read: one desktop, and a margin at
-// the bottom of the screen that it leaves to no window, as a panel would. It is stopped by its
-// process id when the object goes.
+// the bottom of the screen that it leaves to no window, as a panel would. It is stopped when the
+// object goes.
+
+#include "tests/support/ChildProcess.h"
 
 #include <string>
-#include <sys/types.h>
 
 namespace displaytest {
 
@@ -30,7 +31,7 @@ public:
 private:
     std::string m_display;
     std::string m_folder;
-    pid_t m_pid = -1;
+    testsupport::ChildProcess m_process;
     std::string m_failure;
 };
 

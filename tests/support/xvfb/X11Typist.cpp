@@ -1,6 +1,6 @@
 #include "tests/support/xvfb/X11Typist.h"
 
-#include "tests/support/xvfb/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <dlfcn.h>
 #include <utility>
@@ -24,7 +24,7 @@ X11Typist::X11Typist(_XDisplay* probe, std::string serverName)
     }
     if (m_fakeKey == nullptr) {
         m_failure = "the XTest library (libXtst.so.6) is not installed";
-    } else if (!RunToEnd({"setxkbmap", "-version"}, kSetLayoutPatience)) {
+    } else if (!testsupport::RunToEnd({"setxkbmap", "-version"}, kSetLayoutPatience)) {
         m_failure = "setxkbmap (x11-xkb-utils) is not installed";
     }
 }
@@ -47,8 +47,9 @@ void X11Typist::Type(unsigned key, std::initializer_list<unsigned> held) {
 
 bool X11Typist::SetLayout(const std::string& layouts, const std::string& variants) {
     XSync(m_probe, False);
-    return RunToEnd({"setxkbmap", "-display", m_serverName, "-layout", layouts, "-variant", variants},
-                    kSetLayoutPatience);
+    return testsupport::RunToEnd(
+        {"setxkbmap", "-display", m_serverName, "-layout", layouts, "-variant", variants},
+        kSetLayoutPatience);
 }
 
 void X11Typist::LockGroup(unsigned group) {

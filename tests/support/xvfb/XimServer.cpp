@@ -1,6 +1,6 @@
 #include "tests/support/xvfb/XimServer.h"
 
-#include "tests/support/xvfb/ChildProcess.h"
+#include "tests/support/WaitUntil.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace displaytest {
@@ -44,7 +43,7 @@ std::string CompiledLocales(std::string& failure) {
         return {};
     }
     const std::string target = making + "/" + kLocale;
-    if (!RunToEnd({"localedef", "-i", "zh_CN", "-f", "UTF-8", target}, kLocalePatience)) {
+    if (!testsupport::RunToEnd({"localedef", "-i", "zh_CN", "-f", "UTF-8", target}, kLocalePatience)) {
         failure = "localedef could not compile " + std::string(kLocale);
     } else {
         std::error_code error;
@@ -65,7 +64,9 @@ XimServer::XimServer() {
     }
     m_folder = folder;
     const std::string engines = m_folder + "/engines";
-    if (!RunToEnd({"uim-xim", "--list"}, kServerPatience, {}, engines)) {
+    testsupport::ProcessOptions listing;
+    listing.logPath = engines;
+    if (!testsupport::RunToEnd({"uim-xim", "--list"}, kServerPatience, listing)) {
         m_failure = "uim-xim (Debian package uim-xim) is not installed";
         return;
     }
@@ -89,14 +90,8 @@ XimServer::XimServer() {
 }
 
 XimServer::~XimServer() {
-    StopGroup(m_server);
-    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-        if (it->set) {
-            setenv(it->name.c_str(), it->value.c_str(), 1);
-        } else {
-            unsetenv(it->name.c_str());
-        }
-    }
+    m_server.Stop();
+    m_variables.clear();
     if (!m_folder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
@@ -104,35 +99,25 @@ XimServer::~XimServer() {
 }
 
 void XimServer::Set(const char* name, const char* value) {
-    const char* before = std::getenv(name);
-    m_saved.push_back(Saved{name, before != nullptr, before != nullptr ? before : ""});
-    if (value != nullptr) {
-        setenv(name, value, 1);
-    } else {
-        unsetenv(name);
-    }
+    m_variables.push_back(std::make_unique<testsupport::ScopedVariable>(name, value));
 }
 
 bool XimServer::Start(const std::string& serverName) {
     // Its lines reach the log as they are written, not when a buffer fills.
-    m_server =
-        StartInGroup({"stdbuf", "-oL", "uim-xim", "--engine=py", "--trace"},
-                     {"DISPLAY=" + serverName, "LC_ALL=" + std::string(kLocale), "LOCPATH=" + m_locales,
-                      "HOME=" + m_folder, "XDG_RUNTIME_DIR=" + m_folder, "XMODIFIERS=@im=uim"},
-                     m_folder + "/server.log");
-    return m_server > 0;
+    testsupport::ProcessOptions options;
+    options.environment = {"DISPLAY=" + serverName, "LC_ALL=" + std::string(kLocale), "LOCPATH=" + m_locales,
+                           "HOME=" + m_folder,      "XDG_RUNTIME_DIR=" + m_folder,    "XMODIFIERS=@im=uim"};
+    options.logPath = m_folder + "/server.log";
+    options.ownGroup = true;
+    m_server = testsupport::ChildProcess({"stdbuf", "-oL", "uim-xim", "--engine=py", "--trace"}, options);
+    return m_server.Started();
 }
 
 bool XimServer::WaitForContext() const {
     // The bridge writes a line for each input context a program makes with it.
-    const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
-    do {
-        if (ReadFile(m_folder + "/server.log").find("ic created") != std::string::npos) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    return testsupport::WaitUntil(
+        [this] { return ReadFile(m_folder + "/server.log").find("ic created") != std::string::npos; },
+        kStartPatience, std::chrono::milliseconds(20));
 }
 
 } // namespace displaytest

@@ -6,8 +6,11 @@
 // (XMODIFIERS, LC_CTYPE, LOCPATH) to the display opened after it; both are put back when it goes,
 // and the server is stopped.
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScopedVariable.h"
+
+#include <memory>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace displaytest {
@@ -27,18 +30,12 @@ public:
     bool WaitForContext() const;
 
 private:
-    // The variable's value before, or none, to put back.
-    struct Saved {
-        std::string name;
-        bool set = false;
-        std::string value;
-    };
     void Set(const char* name, const char* value);
 
     std::string m_folder; // the server's home, runtime folder and log
     std::string m_locales;
-    pid_t m_server = -1;
-    std::vector<Saved> m_saved;
+    testsupport::ChildProcess m_server;
+    std::vector<std::unique_ptr<testsupport::ScopedVariable>> m_variables;
     std::string m_failure;
 };
 

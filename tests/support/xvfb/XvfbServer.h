@@ -1,17 +1,17 @@
 #pragma once
 // An Xvfb server of the test's own, on the first free display from :90, reachable only through its
 // Unix socket, with a screen of the given size (RandR on, so that a test may make it smaller at run
-// time). It is stopped by its process id when the object goes.
+// time). It is stopped when the object goes.
+
+#include "tests/support/ChildProcess.h"
 
 #include <string>
-#include <sys/types.h>
 
 namespace displaytest {
 
 class XvfbServer {
 public:
     explicit XvfbServer(int width = 1280, int height = 1024);
-    ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
@@ -24,10 +24,9 @@ public:
 
 private:
     // True when a server answers on the display within the patience.
-    bool StartOn(const std::string& binary, int number, const std::string& screen);
-    void Stop();
+    bool StartOn(int number, const std::string& screen);
 
-    pid_t m_pid = -1;
+    testsupport::ChildProcess m_process;
     std::string m_name;
     std::string m_failure;
 };
