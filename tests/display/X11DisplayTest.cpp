@@ -4,8 +4,8 @@
 #include "platform/user/Clipboard.h"
 #include "platform/user/ClipboardExchange.h"
 #include "platform/user/DisplayInput.h"
-#include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
+#include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/X11Selection.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -18,7 +18,6 @@
 #include <chrono>
 #include <dlfcn.h>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <thread>
 
@@ -34,20 +33,7 @@ using usertest::Recorder;
 
 constexpr COLORREF kFrameColor = RGB(200, 40, 30);
 constexpr COLORREF kChildColor = RGB(20, 90, 210);
-constexpr auto kPatience = std::chrono::seconds(10);
-
-// Handles the window system's messages until the condition holds or the patience runs out.
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        platform::user::input::PumpUntilIdle();
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
+using displaytest::PumpUntil;
 
 // The program's windows on a server of the test's own, looked at through a second connection of
 // the test, which plays the user and the window manager.

@@ -1,6 +1,7 @@
 #include "platform/display/X11Display.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
+#include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/X11Typist.h"
 #include "tests/support/xvfb/XimServer.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -10,15 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -28,20 +26,7 @@ namespace {
 
 using namespace displaytest::keycode;
 
-constexpr auto kKeyboardPatience = std::chrono::seconds(10);
-
-// Handles the window system's messages until the condition holds or the patience runs out.
-bool PumpUntilTrue(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kKeyboardPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        platform::user::input::PumpUntilIdle();
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
+using displaytest::PumpUntil;
 
 // A key going down as the window heard it: its virtual key and whether Ctrl was held.
 struct KeyDown {
@@ -94,7 +79,7 @@ protected:
                                       .NativeWindow(m_window));
         ASSERT_NE(native, 0u);
         XSync(m_x->Probe(), False);
-        ASSERT_TRUE(PumpUntilTrue([&] {
+        ASSERT_TRUE(PumpUntil([&] {
             XWindowAttributes attributes{};
             return XGetWindowAttributes(m_x->Probe(), native, &attributes) != 0 &&
                    attributes.map_state == IsViewable;
@@ -105,7 +90,7 @@ protected:
 
     // Waits until the window heard the characters, then says what it heard.
     std::wstring TypedOnceThere(std::size_t count) {
-        PumpUntilTrue([&] { return m_typed.size() >= count; });
+        PumpUntil([&] { return m_typed.size() >= count; });
         return m_typed;
     }
 

@@ -5,9 +5,9 @@
 #include "tests/support/xvfb/X11Screen.h"
 #include "platform/display/X11Display.h"
 #include "platform/gdi/Image.h"
-#include "platform/user/InputDriver.h"
 #include "platform/user/ManagerFrame.h"
 #include "platform/user/User.h"
+#include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/WindowManagerProcess.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -16,12 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -34,20 +31,7 @@ namespace {
 
 using usertest::Recorder;
 
-constexpr auto kPatience = std::chrono::seconds(10);
-
-// Handles the window system's messages until the condition holds or the patience runs out.
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        platform::user::input::PumpUntilIdle();
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
+using displaytest::PumpUntil;
 
 RECT WorkArea() {
     RECT work{};

@@ -1,8 +1,7 @@
 #include "tests/support/xvfb/X11Screen.h"
 
-#include "platform/user/InputDriver.h"
+#include "tests/support/xvfb/PumpUntil.h"
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -39,13 +38,12 @@ COLORREF ScreenPixel(_XDisplay* display, POINT at) {
 }
 
 COLORREF WaitForScreenPixel(_XDisplay* display, POINT at, COLORREF wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     COLORREF seen = CLR_INVALID;
-    while (seen != wanted && std::chrono::steady_clock::now() < deadline) {
-        platform::user::input::PumpUntilIdle();
+    PumpUntil([&] {
         XSync(display, False);
         seen = ScreenPixel(display, at);
-    }
+        return seen == wanted;
+    });
     return seen;
 }
 

@@ -15,7 +15,7 @@ void Sync(_XDisplay* display);
 COLORREF ScreenPixel(_XDisplay* display, POINT at);
 // The colour of the pixel once it is the wanted one, or the last one seen after 10 s. The server
 // draws what it is sent in its own time: each round handles this thread's queued window work,
-// then waits on the server itself (XSync) rather than on a clock.
+// then waits on the server itself (XSync) before it looks.
 COLORREF WaitForScreenPixel(_XDisplay* display, POINT at, COLORREF wanted);
 // The screen, or the part of it in `area`, as a PNG file, a look for people; false with the reason
 // in *error.
