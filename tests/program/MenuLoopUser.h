@@ -1,9 +1,10 @@
 #pragma once
 // A user who plays their part while a framework menu runs a loop of its own, as a bar's context
-// menu does: each time that loop lets the program idle with nothing queued (its idle update reaches
-// the windows), the user takes the next step. With no step left while a menu is still open, the
-// menu is closed and the fault noted, so that a test fails instead of waiting for ever.
-// User-interface thread only; one at a time.
+// menu does: each time that loop waits for the user with nothing queued (its owner hears
+// WM_ENTERIDLE), the user takes the next step. With no step left while a menu is still open, the
+// menu is closed and the fault noted, so that a test fails instead of waiting for ever. The waits
+// of a framework menu are this user's alone: the test's scripted user, which would close a menu
+// nobody asked it to work, does not hear of them. User-interface thread only; one at a time.
 
 #include "platform/user/Hook.h"
 #include "platform/user/InputDriver.h"
@@ -76,9 +77,12 @@ private:
     static LRESULT Watch(int code, WPARAM wParam, LPARAM lParam) {
         const auto* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
         MenuLoopUser* pUser = s_pUser;
-        if (code == HC_ACTION && pUser != nullptr && cwp->message == WM_IDLEUPDATECMDUI &&
-            CQXVPPopupMenu::GetActiveMenu() != nullptr && !MessagesWaiting())
-            pUser->TakeSteps();
+        if (code == HC_ACTION && pUser != nullptr && cwp->message == WM_ENTERIDLE &&
+            cwp->wParam == MSGF_MENU && CQXVPPopupMenu::GetActiveMenu() != nullptr) {
+            if (!MessagesWaiting())
+                pUser->TakeSteps();
+            return 0;
+        }
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
     static bool MessagesWaiting() {

@@ -7,8 +7,9 @@
 // What the input may reach is made safe first: the program sees a temporary tree of files as its
 // only drive, no network, a settings store and a home of its own, and the tests' fake opener in
 // place of the desktop's; a file or folder picker is cancelled as soon as it opens, so no file
-// outside the tree is ever written, moved or deleted. Modal dialogs are worked by the same random
-// input through their own loops, and closed after a bounded number of events.
+// outside the tree is ever written, moved or deleted. Modal dialogs, and menus that run in loops of
+// their own (a bar's menu), are worked by the same random input through their loops, and closed
+// after a bounded number of events.
 //
 // A failure names the seed and the event; ORVANE_RANDOM_SEED=<seed> runs that seed alone and
 // ORVANE_RANDOM_LAST_EVENT=<n> stops it after event n, to replay a fault up to where it shows.
@@ -19,6 +20,7 @@
 #include "platform/controls/FolderBrowseDialog.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Focus.h"
+#include "platform/user/Hook.h"
 #include "platform/user/Keyboard.h"
 #include "tests/app/FakeOpener.h"
 #include "tests/program/GeneratedTree.h"
@@ -48,10 +50,10 @@
 namespace programtest {
 namespace {
 
-// Three seeds of 1,200 events each, under a minute under AddressSanitizer.
-constexpr unsigned kSeeds[] = {1, 2, 4};
+// Seeds of 1,200 events each, under a minute under AddressSanitizer.
+constexpr unsigned kSeeds[] = {1, 2, 3, 4, 7};
 constexpr long kEventsPerSeed = 1200;
-// Events a modal dialog is worked with before it is closed.
+// Events a modal dialog or a menu's own loop is worked with before it is closed.
 constexpr int kModalBudget = 25;
 // The real time without a handled event after which the program is taken as hung.
 constexpr auto kHangLimit = std::chrono::seconds(30);
@@ -94,9 +96,9 @@ std::optional<long> NumberFromEnvironment(const char* name) {
     return std::strtol(value, nullptr, 10);
 }
 
-// Watches the user-interface thread on the real clock. A menu's own loop that tells no one it waits
-// (a bar's context menu) would hold the input forever: after a short stall the hand presses Escape,
-// as a user would. A stall past the limit ends the process, telling where.
+// Watches the user-interface thread on the real clock. A loop that tells no one it waits would hold
+// the input forever: after a short stall the hand presses Escape, as a user would. A stall past the
+// limit ends the process, telling where.
 class Watchdog {
 public:
     explicit Watchdog(DWORD uiThread)
@@ -297,7 +299,11 @@ protected:
         int& count = m_modalEvents[hDlg];
         ++count;
         if (IsPicker(hDlg) || Finished() || count > kModalBudget + 2) {
+            // A framework dialog's loop ends by its window object; the wake-up lets the loop see it.
+            if (CWnd* pDlg = CWnd::FromHandlePermanent(hDlg))
+                pDlg->EndModalLoop(IDCANCEL);
             ::EndDialog(hDlg, IDCANCEL);
+            ::PostMessageW(hDlg, WM_NULL, 0, 0);
             return;
         }
         if (count > kModalBudget) {
@@ -309,6 +315,23 @@ protected:
 
     bool Finished() const { return g_event.load() >= m_lastEvent; }
 
+    // Each time a menu's own loop waits for the user: one more event at the menu, until its budget
+    // is spent; then the wait goes on to the scripted user, who closes a menu nobody asked it to
+    // work with Escape.
+    static LRESULT WatchMenuLoop(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        ProgramRandomInputTest* pTest = s_pRunning;
+        if (code == HC_ACTION && pTest != nullptr && cwp->message == WM_ENTERIDLE &&
+            cwp->wParam == MSGF_MENU && HIWORD(::GetQueueStatus(QS_INPUT | QS_POSTMESSAGE)) == 0 &&
+            !pTest->Finished() &&
+            ++pTest->m_modalEvents[reinterpret_cast<HWND>(cwp->lParam)] <= kModalBudget) {
+            const HWND hMenu = reinterpret_cast<HWND>(cwp->lParam);
+            pTest->Act(pTest->Chance(85) && ::IsWindow(hMenu) ? hMenu : pTest->Target());
+            return 0;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
     void Run() {
         const unsigned seed = GetParam();
         g_seed = seed;
@@ -317,6 +340,8 @@ protected:
         m_lastEvent = NumberFromEnvironment("ORVANE_RANDOM_LAST_EVENT").value_or(kEventsPerSeed - 1);
         Watchdog watchdog(::GetCurrentThreadId());
         m_user.WhenModal([this](HWND hDlg) { DriveModal(hDlg); });
+        s_pRunning = this;
+        const HHOOK hMenuHook = ::SetWindowsHookExW(WH_CALLWNDPROC, &WatchMenuLoop, nullptr, 0);
         while (!Finished() && !HasFatalFailure()) {
             KeepProgramUp();
             Act(Target());
@@ -326,7 +351,11 @@ protected:
         // dialogs go with the main window.
         KeepProgramUp();
         m_user.WaitForIdle();
+        ::UnhookWindowsHookEx(hMenuHook);
+        s_pRunning = nullptr;
     }
+
+    static inline ProgramRandomInputTest* s_pRunning = nullptr;
 
     std::filesystem::path m_previousFolder = std::filesystem::current_path();
     testsupport::TempDir m_home;

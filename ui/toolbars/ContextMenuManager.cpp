@@ -20,6 +20,18 @@ constexpr UINT kTempBarId = 59392;
 // Each menu's layout lies in the toolbar section of bar index 0 with the menu's id.
 constexpr int kBarIndex = 0;
 
+// While a tracked menu is open its keys are its own, wherever the focus is: the control that has the
+// focus (the mask box of the search toolbar) would take Escape, Enter or the arrows for itself.
+BOOL SendKeyToOpenMenu(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN)
+        return FALSE;
+    CQXVPPopupMenu* pOpen = CQXVPPopupMenu::GetActiveMenu();
+    if (pOpen == nullptr || !::IsWindow(pOpen->GetSafeHwnd()))
+        return FALSE;
+    pOpen->SendMessage(WM_KEYDOWN, msg.wParam, msg.lParam);
+    return TRUE;
+}
+
 } // namespace
 
 CQXVPContextMenuManager::CQXVPContextMenuManager() {
@@ -124,6 +136,16 @@ UINT CQXVPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
         pPopup->UpdateShadow(rectPopup);
     }
 
+    // The owner hears of the loop as of the platform's own menu loops: when it starts, each time it
+    // waits for the user, and when it ends. Whoever works the program for a user (a test's scripted
+    // user) learns from it that the menu waits.
+    const HWND hWndOwner = pWndOwner != nullptr ? pWndOwner->GetSafeHwnd() : nullptr;
+    const auto notifyOwner = [hWndOwner](UINT message, WPARAM wParam, LPARAM lParam) {
+        if (::IsWindow(hWndOwner))
+            ::SendMessageW(hWndOwner, message, wParam, lParam);
+    };
+    notifyOwner(WM_ENTERMENULOOP, TRUE, 0);
+
     // The program's idle work runs once whenever the messages run out, as in its own loop, except
     // while the menu still moves.
     CWinThread* pThread = AfxGetThread();
@@ -134,22 +156,28 @@ UINT CQXVPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
             if (bIdle && pThread != nullptr && pPopup->IsAnimationFinished()) {
                 bIdle = FALSE;
                 pThread->OnIdle(0);
-            } else {
-                ::WaitMessage();
+                continue;
             }
+            notifyOwner(WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(hWndPopup));
+            if (::IsWindow(hWndPopup) && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+                ::WaitMessage();
             continue;
         }
         bIdle = TRUE;
         if (msg.message == WM_QUIT) {
             // The outer loop ends the program as it would have without the menu.
+            notifyOwner(WM_EXITMENULOOP, TRUE, 0);
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return 0;
         }
+        if (SendKeyToOpenMenu(msg))
+            continue;
         if (pThread == nullptr || !pThread->PreTranslateMessage(&msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
     }
+    notifyOwner(WM_EXITMENULOOP, TRUE, 0);
     return m_uiChosenCommand;
 }
 

@@ -44,7 +44,9 @@ public:
                                           BOOL bKeepMenu, BOOL bRightAlign = FALSE);
     // Shows the menu modally at the screen point and answers the chosen command, 0 when the menu was
     // dismissed, when a WM_QUIT ended it (posted again for the outer loop) or when the thread has no
-    // main window.
+    // main window. The owner hears WM_ENTERMENULOOP, WM_ENTERIDLE (MSGF_MENU, the popup window)
+    // whenever the loop waits for the user, and WM_EXITMENULOOP; the menu takes the keys, wherever
+    // the focus is.
     virtual UINT TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWnd* pWndOwner, BOOL bRightAlign = FALSE);
 
     // The saved layout of each registered menu, in the registry under the profile.
