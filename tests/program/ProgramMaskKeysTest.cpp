@@ -1,7 +1,8 @@
 // The editing keys in the search toolbar's mask box: Home, End, the arrows with Shift and Ctrl,
 // Delete, Backspace, Ctrl+A and Ctrl+Z move, select and change its text, with keys through the
 // program's input queue, and End, Shift+Home and Delete typed through the keyboard of an X server
-// of the test's own; none of them is taken by the window's accelerators or its toolbar.
+// of the test's own, without and with a window manager; none of them is taken by the window's
+// accelerators or its toolbar.
 
 #include "platform/display/X11Display.h"
 #include "tests/program/ProgramX11Fixture.h"
@@ -82,50 +83,59 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramMaskKeysTest, testing::ValuesIn(kKeys),
 // X keycodes of the server's evdev rules: the kernel's key codes plus 8.
 constexpr unsigned kShiftKey = 50, kHomeKey = 110, kEndKey = 115, kDeleteKey = 119, kXKey = 53;
 
-class ProgramMaskKeysX11Test : public ProgramX11Test {};
+// On a screen without and with a window manager, which takes the server's focus for the window.
+class ProgramMaskKeysX11Test : public ProgramScreenX11Test {};
 
-TEST_F(ProgramMaskKeysX11Test, EndShiftHomeAndDeleteTypedThroughTheServerEditTheMaskBox) {
+TEST_P(ProgramMaskKeysX11Test, EndShiftHomeAndDeleteTypedThroughTheServerEditTheMaskBox) {
     CQXVPToolbarComboBoxButton* pBox = Frame().FindComboButton(ID_FILE_MASK);
     ASSERT_TRUE(pBox != nullptr && pBox->GetEditCtrl() != nullptr);
     const HWND edit = pBox->GetEditCtrl()->m_hWnd;
-    ::Display* probe = XOpenDisplay(std::getenv("DISPLAY"));
-    ASSERT_NE(probe, nullptr);
-    displaytest::X11Typist typist(probe, std::getenv("DISPLAY"));
+    displaytest::X11Typist typist(m_x->Probe(), m_x->ServerName());
     ASSERT_EQ(typist.Failure(), "");
     const auto native =
         static_cast<::Window>(dynamic_cast<platform::display::X11Display&>(platform::display::Current())
                                   .NativeWindow(Frame().m_hWnd));
-    XSetInputFocus(probe, native, RevertToParent, CurrentTime);
-    XSync(probe, False);
+    ASSERT_TRUE(WaitUntil([&] {
+        XSetInputFocus(m_x->Probe(), native, RevertToParent, CurrentTime);
+        ::Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_x->Probe(), &focus, &revert);
+        return focus == native;
+    })) << "the server's keyboard never went to the main window";
     ASSERT_TRUE(m_user.Click(edit));
     m_user.WaitForIdle();
     ::SetWindowTextW(edit, L"abc def");
-    const auto becomes = [&](const std::wstring& wanted) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::wstring text;
-        do {
-            m_user.WaitForIdle();
-            wchar_t buffer[256] = {};
-            ::SendMessageW(edit, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
-            text = buffer;
-            if (text == wanted)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < deadline);
-        ADD_FAILURE() << "the box holds " << platform::text::WideToUtf8(text);
-        return false;
+    const auto text = [edit] {
+        wchar_t buffer[256] = {};
+        ::SendMessageW(edit, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+        return std::wstring(buffer);
     };
-    typist.Type(kHomeKey);
-    typist.Type(kDeleteKey);
-    EXPECT_TRUE(becomes(L"bc def")) << "Delete";
-    typist.Type(kEndKey);
-    typist.Type(kXKey);
-    EXPECT_TRUE(becomes(L"bc defx")) << "End";
-    typist.Type(kHomeKey, {kShiftKey});
-    typist.Type(kXKey);
-    EXPECT_TRUE(becomes(L"x")) << "Shift+Home";
-    XCloseDisplay(probe);
+    const struct {
+        const char* what;
+        std::vector<std::pair<unsigned, std::vector<unsigned>>> keys; // key, held
+        const wchar_t* text;
+    } steps[] = {
+        {"Delete at the start", {{kHomeKey, {}}, {kDeleteKey, {}}}, L"bc def"},
+        {"End", {{kEndKey, {}}, {kXKey, {}}}, L"bc defx"},
+        {"Shift+Home", {{kHomeKey, {kShiftKey}}, {kXKey, {}}}, L"x"},
+    };
+    for (const auto& step : steps) {
+        for (const auto& [key, held] : step.keys) {
+            if (held.empty())
+                typist.Type(key);
+            else
+                typist.Type(key, {held.front()});
+        }
+        EXPECT_TRUE(WaitUntil([&] { return text() == step.text; }))
+            << step.what << ": the box holds " << platform::text::WideToUtf8(text());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramMaskKeysX11Test,
+                         testing::Values(ScreenCase{1280, 1024, false}, ScreenCase{1280, 1024, true}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return info.param.manager ? std::string("WithManager") : std::string("Bare");
+                         });
 
 } // namespace
 } // namespace programtest
