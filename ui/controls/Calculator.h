@@ -19,6 +19,13 @@ class CQXVPEdit;
 class CQXVPCalculator : public CQXVPPopupMenuBar {
     DECLARE_SERIAL(CQXVPCalculator)
 public:
+    // The looks draw a calculator as one kind of bar, none of a menu's facts.
+    QXVBarFacts GetBarFacts() const override {
+        QXVBarFacts facts = CQXVPBaseToolBar::GetBarFacts();
+        facts.kind = QXVBarFacts::Kind::Calculator;
+        return facts;
+    }
+
     CQXVPCalculator();
     // uiID is the status-bar prompt shown while the mouse is over the bar; pEdit the edit that
     // opened the calculator in its popup and takes the result of "=" (null for a free-standing one).

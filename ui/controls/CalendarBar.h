@@ -22,6 +22,13 @@ class CQXVPDateTimeCtrl;
 class CQXVPCalendarBar : public CQXVPPopupMenuBar {
     DECLARE_SERIAL(CQXVPCalendarBar)
 public:
+    // The looks draw a calendar as one kind of bar, none of a menu's facts.
+    QXVBarFacts GetBarFacts() const override {
+        QXVBarFacts facts = CQXVPBaseToolBar::GetBarFacts();
+        facts.kind = QXVBarFacts::Kind::CalendarBar;
+        return facts;
+    }
+
     // Option bits of SetState.
     static constexpr UINT CBR_WEEKDAYSEL = 0x01;
     static constexpr UINT CBR_WEEKNUMBER = 0x02;

@@ -12,6 +12,8 @@ class CQXVPCalendarBar;
 class CQXVPCalendarButton : public CQXVPToolbarButton {
     DECLARE_SERIAL(CQXVPCalendarButton)
 public:
+    QXVButtonFacts GetButtonFacts() const override;
+
     CQXVPCalendarButton();
 
     // Takes the date and the text that shows it.

@@ -9,10 +9,13 @@
 #include "platform/afx/HeaderCtrl.h"
 #include "platform/base/Map.h"
 #include "platform/base/Rect.h"
+#include "ui/foundation/LookSubjects.h"
 
-class CQXVPHeaderCtrl : public CHeaderCtrl {
+class CQXVPHeaderCtrl : public CHeaderCtrl, public CQXVPHeaderSubject {
     DECLARE_DYNAMIC(CQXVPHeaderCtrl)
 public:
+    BOOL UsesButtonColors() const override { return IsDialogControl(); }
+
     CQXVPHeaderCtrl();
     ~CQXVPHeaderCtrl() override;
 

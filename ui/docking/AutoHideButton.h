@@ -6,14 +6,17 @@
 #include "platform/afx/ControlBarStyles.h"
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CDC;
 class CQXVPAutoHideToolBar;
 class CQXVPDockingControlBar;
 
-class CQXVPAutoHideButton : public CObject {
+class CQXVPAutoHideButton : public CObject, public CQXVPAutoHideButtonSubject {
     DECLARE_DYNCREATE(CQXVPAutoHideButton)
 public:
+    QXVAutoHideButtonFacts GetAutoHideButtonFacts() const override;
+
     CQXVPAutoHideButton() = default;
 
     virtual BOOL Create(CQXVPAutoHideToolBar* pParentBar, CQXVPDockingControlBar* pAutoHideWnd,

@@ -10,6 +10,7 @@
 
 #include "platform/afx/BarStyles.h"
 #include "platform/afx/Wnd.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CArchive;
 class CDC;
@@ -26,9 +27,13 @@ constexpr DWORD QXVP_CBRS_AUTOHIDE = 0x2;
 constexpr DWORD QXVP_CBRS_RESIZE = 0x4;
 constexpr DWORD QXVP_CBRS_CLOSE = 0x8;
 
-class CQXVPBaseControlBar : public CWnd {
+class CQXVPBaseControlBar : public CWnd, public CQXVPBarSubject {
     DECLARE_DYNAMIC(CQXVPBaseControlBar)
 public:
+    // What the looks read of the bar: its style, its place and its window; each kind of bar adds its
+    // own facts to its base's.
+    QXVBarFacts GetBarFacts() const override;
+
     CQXVPBaseControlBar();
     ~CQXVPBaseControlBar() override;
 

@@ -18,6 +18,7 @@
 #include "ui/docking/RestoredTabInfo.h"
 #include "ui/docking/SavedLayoutStream.h"
 #include "ui/docking/TabInfo.h"
+#include "ui/foundation/LookSubjects.h"
 
 #include <memory>
 #include <vector>
@@ -34,9 +35,11 @@ struct CQXVPTabToolTipInfo {
     int m_nTabIndex = -1;
 };
 
-class CQXVPBaseTabWnd : public CWnd {
+class CQXVPBaseTabWnd : public CWnd, public CQXVPTabsSubject {
     DECLARE_DYNAMIC(CQXVPBaseTabWnd)
 public:
+    QXVTabFacts GetTabFacts(int iTab) const override;
+
     CQXVPBaseTabWnd();
     ~CQXVPBaseTabWnd() override;
 

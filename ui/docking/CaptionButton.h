@@ -8,11 +8,14 @@
 #include "platform/base/Point.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CDC;
 
-class CQXVPCaptionButton : public CObject {
+class CQXVPCaptionButton : public CObject, public CQXVPCaptionButtonSubject {
 public:
+    QXVCaptionButtonFacts GetCaptionButtonFacts(BOOL bHorz, BOOL bMaximized) const override;
+
     CQXVPCaptionButton();
     CQXVPCaptionButton(UINT nHit, BOOL bLeftAlign = FALSE);
     ~CQXVPCaptionButton() override;

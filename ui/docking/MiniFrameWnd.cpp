@@ -12,6 +12,7 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
+#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
@@ -590,3 +591,10 @@ void CQXVPMiniFrameWnd::ReattachLoadedBars(CQXVPDockManager* pDockManager) {
     pBar->ShowControlBar(pBar->GetRecentVisibleState(), FALSE, FALSE);
     SetCaptionButtons(m_dwCaptionButtons);
 }
+
+namespace {
+
+const QXVStepRegistration miniFramesRedraw{QXVStepRun::RedrawAll, qxvredraw::kMiniFrames,
+                                           &CQXVPMiniFrameWnd::RedrawAll};
+
+} // namespace

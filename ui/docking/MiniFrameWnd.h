@@ -15,6 +15,7 @@
 #include "platform/base/Map.h"
 #include "platform/base/ObList.h"
 #include "ui/docking/DragFrameImpl.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CArchive;
 class CQXVPBaseControlBar;
@@ -25,9 +26,12 @@ class CQXVPDockingControlBar;
 class CQXVPSmartDockingManager;
 struct NMHDR;
 
-class CQXVPMiniFrameWnd : public CWnd {
+class CQXVPMiniFrameWnd : public CWnd, public CQXVPMiniFrameSubject {
     DECLARE_SERIAL(CQXVPMiniFrameWnd)
 public:
+    // What the looks read of the frame: the kind of bar it holds and how it is dragged.
+    QXVMiniFrameFacts GetMiniFrameFacts() const override;
+
     // Caption-button mask bits.
     static constexpr DWORD kPinButton = 0x01;
     static constexpr DWORD kCloseButton = 0x02;

@@ -1,5 +1,4 @@
 #include "ui/foundation/GlobalData.h"
-#include "ui/toolbars/ToolBar.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/gdi/Bitmap.h"
@@ -10,6 +9,7 @@
 #include "platform/user/SystemApi.h"
 #include "platform/user/WinUser.h"
 #include "platform/user/WindowApi.h"
+#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlyphImages.h"
 
 #include <cwchar>
@@ -249,12 +249,8 @@ void QXVGlobalData::UpdateFonts() {
     }
 
     UpdateTextMetrics();
-    // Every toolbar window hands the new fonts to its buttons.
-    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
-        auto* pToolBar = static_cast<CQXVPToolBar*>(CQXVPToolBar::GetAllToolbars().GetNext(pos));
-        if (::IsWindow(pToolBar->GetSafeHwnd()))
-            pToolBar->OnGlobalFontsChanged();
-    }
+    // The bars hand the new fonts to what they hold.
+    CQXVPFrameworkSteps::Run(QXVStepRun::FontsChanged);
 }
 
 void QXVGlobalData::UpdateTextMetrics() {

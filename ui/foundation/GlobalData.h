@@ -166,5 +166,6 @@ private:
 // The one object, built on first use.
 QXVGlobalData& GlobalDataInstance();
 
-// The framework's clean-up, run by the application's ExitInstance before the platform framework's.
+// The framework's clean-up, run by the application's ExitInstance before the platform framework's:
+// the clean-up steps the framework's folders registered (FrameworkSteps.h), in their places.
 void QXVCleanUp();

@@ -2,10 +2,11 @@
 // What the looks read of the bars, buttons and panes they draw, gathered into small records so
 // that a look's drawing is a function of plain values.
 //
-// The classes these records describe are built beside the looks (bars, toolbar buttons, caption
-// buttons, tab windows, tasks panes). Each ...Of function below is where such a class answers for
-// itself; a null object, and a class that does not answer yet, give the record's defaults: a
-// plain docked bar, an enabled button in no special state.
+// The classes these records describe live above the looks (bars, toolbar buttons, caption buttons,
+// tab windows, tasks panes, controls). Each kind of subject declares below the one question the
+// looks ask of it, and the classes answer it for themselves; the looks are handed the subjects,
+// never the classes. A null subject, and a class that answers nothing more, give the record's
+// defaults: a plain docked bar, an enabled button in no special state.
 
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
@@ -13,20 +14,8 @@
 
 class CImageList;
 class CWnd;
-class CQXVPAutoHideButton;
-class CQXVPBaseControlBar;
-class CQXVPBaseTabWnd;
-class CQXVPButton;
-class CQXVPCaptionButton;
-class CQXVPHeaderCtrl;
-class CQXVPMiniFrameWnd;
-class CQXVPPopupMenu;
 class CQXVPSlider;
-class CQXVPTask;
-class CQXVPTasksGroup;
 class CQXVPToolBoxButton;
-class CQXVPToolbarButton;
-class CQXVPToolbarMenuButton;
 
 struct QXVBarFacts {
     // ToolBar is a toolbar other than the menu bar; ToolBox stands for every kind of toolbox pane.
@@ -78,6 +67,16 @@ struct QXVBarFacts {
     int customizeButtonState = 0;
     BOOL customizeArrow = FALSE;
     BOOL customizeChevron = FALSE;
+    // The floating frame holding the bar draws as a toolbar's or as a tasks pane's.
+    BOOL isToolBar = FALSE;
+    BOOL isTasksPane = FALSE;
+};
+
+// A bar of any kind: a control bar, a toolbar, a menu, a status bar, a docking pane.
+class CQXVPBarSubject {
+public:
+    virtual ~CQXVPBarSubject() = default;
+    virtual QXVBarFacts GetBarFacts() const = 0;
 };
 
 struct QXVButtonFacts {
@@ -113,6 +112,13 @@ struct QXVButtonFacts {
     CRect barClientRect{};
 };
 
+// A button on a toolbar or a menu.
+class CQXVPButtonSubject {
+public:
+    virtual ~CQXVPButtonSubject() = default;
+    virtual QXVButtonFacts GetButtonFacts() const = 0;
+};
+
 struct QXVCaptionButtonFacts {
     CRect rect{};
     BOOL isPushed = FALSE;
@@ -125,11 +131,26 @@ struct QXVCaptionButtonFacts {
     BOOL isHidden = FALSE;
 };
 
+// A button on a pane's or a floating frame's caption; its glyph depends on whether its bar lies
+// horizontally and is maximised.
+class CQXVPCaptionButtonSubject {
+public:
+    virtual ~CQXVPCaptionButtonSubject() = default;
+    virtual QXVCaptionButtonFacts GetCaptionButtonFacts(BOOL bHorz, BOOL bMaximized) const = 0;
+};
+
 struct QXVMiniFrameFacts {
     BOOL holdsToolBar = FALSE;
     BOOL holdsTasksPane = FALSE;
     // 1 and 2 while the frame is dragged over a place it would dock, else 0.
     int dragState = 0;
+};
+
+// A floating frame.
+class CQXVPMiniFrameSubject {
+public:
+    virtual ~CQXVPMiniFrameSubject() = default;
+    virtual QXVMiniFrameFacts GetMiniFrameFacts() const = 0;
 };
 
 struct QXVTabFacts {
@@ -160,6 +181,13 @@ struct QXVTabFacts {
     CRect clientRect{};
 };
 
+// A window of tabs, asked about one of its tabs (-1: about the strip only).
+class CQXVPTabsSubject {
+public:
+    virtual ~CQXVPTabsSubject() = default;
+    virtual QXVTabFacts GetTabFacts(int iTab) const = 0;
+};
+
 struct QXVTasksGroupFacts {
     CRect captionRect{};
     CString caption{};
@@ -171,6 +199,13 @@ struct QXVTasksGroupFacts {
     COLORREF textColor = static_cast<COLORREF>(-1);
     COLORREF hotTextColor = static_cast<COLORREF>(-1);
     int captionTextIndent = 13;
+};
+
+// A group of a tasks pane.
+class CQXVPTasksGroupSubject {
+public:
+    virtual ~CQXVPTasksGroupSubject() = default;
+    virtual QXVTasksGroupFacts GetTasksGroupFacts() const = 0;
 };
 
 struct QXVTaskFacts {
@@ -186,6 +221,13 @@ struct QXVTaskFacts {
     COLORREF hotTextColor = static_cast<COLORREF>(-1);
     // The pane's icon offset; -1 takes the look's.
     int iconHorzOffset = -1;
+};
+
+// A task of a tasks pane.
+class CQXVPTaskSubject {
+public:
+    virtual ~CQXVPTaskSubject() = default;
+    virtual QXVTaskFacts GetTaskFacts() const = 0;
 };
 
 struct QXVPopupMenuFacts {
@@ -211,10 +253,24 @@ struct QXVPopupMenuFacts {
     BOOL customizeMode = FALSE;
 };
 
+// A popup menu.
+class CQXVPPopupMenuSubject {
+public:
+    virtual ~CQXVPPopupMenuSubject() = default;
+    virtual QXVPopupMenuFacts GetPopupMenuFacts() const = 0;
+};
+
 struct QXVAutoHideButtonFacts {
     // The button lies on a top or bottom strip; its pane holds the focus.
     BOOL isHorizontal = TRUE;
     BOOL isPaneActive = FALSE;
+};
+
+// A button of an auto-hide strip.
+class CQXVPAutoHideButtonSubject {
+public:
+    virtual ~CQXVPAutoHideButtonSubject() = default;
+    virtual QXVAutoHideButtonFacts GetAutoHideButtonFacts() const = 0;
 };
 
 struct QXVToolBoxButtonFacts {
@@ -223,21 +279,28 @@ struct QXVToolBoxButtonFacts {
     CWnd* window = nullptr;
 };
 
-QXVBarFacts BarFactsOf(const CQXVPBaseControlBar* pBar);
-QXVButtonFacts ButtonFactsOf(const CQXVPToolbarButton* pButton);
-QXVButtonFacts ButtonFactsOf(const CQXVPToolbarMenuButton* pButton);
-// The glyph a caption button shows depends on whether its bar lies horizontally and is maximised.
-QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButton* pButton, BOOL bHorz, BOOL bMaximized);
-QXVPopupMenuFacts PopupMenuFactsOf(const CQXVPPopupMenu* pMenu);
-QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameWnd* pFrame);
-QXVTabFacts TabFactsOf(const CQXVPBaseTabWnd* pTabWnd, int iTab);
-QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroup* pGroup);
-QXVTaskFacts TaskFactsOf(const CQXVPTask* pTask);
-QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButton* pButton);
+// A list's header control: whether it draws with the button colours instead of the bar colours.
+class CQXVPHeaderSubject {
+public:
+    virtual ~CQXVPHeaderSubject() = default;
+    virtual BOOL UsesButtonColors() const = 0;
+};
+
+// The records of the subjects handed to the looks; null gives the defaults.
+QXVBarFacts BarFactsOf(const CQXVPBarSubject* pBar);
+QXVButtonFacts ButtonFactsOf(const CQXVPButtonSubject* pButton);
+// A menu button's: null is still a menu button.
+QXVButtonFacts MenuButtonFactsOf(const CQXVPButtonSubject* pButton);
+QXVCaptionButtonFacts CaptionButtonFactsOf(const CQXVPCaptionButtonSubject* pButton, BOOL bHorz,
+                                           BOOL bMaximized);
+QXVPopupMenuFacts PopupMenuFactsOf(const CQXVPPopupMenuSubject* pMenu);
+QXVMiniFrameFacts MiniFrameFactsOf(const CQXVPMiniFrameSubject* pFrame);
+QXVTabFacts TabFactsOf(const CQXVPTabsSubject* pTabWnd, int iTab);
+QXVTasksGroupFacts TasksGroupFactsOf(const CQXVPTasksGroupSubject* pGroup);
+QXVTaskFacts TaskFactsOf(const CQXVPTaskSubject* pTask);
+QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButtonSubject* pButton);
 // The slider's current alignment bits (CBRS_ALIGN_...); 0 when it has none.
 DWORD SliderAlignmentOf(const CQXVPSlider* pSlider);
-// The window of an owner-drawn push button, which the themed looks draw from its button state.
-CWnd* ButtonWindowOf(CQXVPButton* pButton);
+// The toolbox button does not answer for itself yet: a button in no special state.
 QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton* pButton);
-// Whether a header draws with the button colours instead of the bar colours.
-BOOL HeaderUsesButtonColors(const CQXVPHeaderCtrl* pCtrl);
+BOOL HeaderUsesButtonColors(const CQXVPHeaderSubject* pCtrl);

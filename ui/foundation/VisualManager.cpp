@@ -2,10 +2,8 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/user/PaintApi.h"
-#include "ui/docking/MiniFrameWnd.h"
-#include "ui/docking/TabbedControlBar.h"
+#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlobalData.h"
-#include "ui/toolbars/ToolBar.h"
 
 IMPLEMENT_DYNCREATE(CQXVPVisualManager, CObject)
 
@@ -70,29 +68,20 @@ void CQXVPVisualManager::SetDefaultManager(CRuntimeClass* pRTI) {
         delete pOld;
     }
     GlobalDataInstance().UpdateSysColors();
-    CQXVPTabbedControlBar::ResetTabs();
+    CQXVPFrameworkSteps::Run(QXVStepRun::LookChanged);
     AdjustToolbars();
     RedrawAll();
 }
 
 void CQXVPVisualManager::RedrawAll() {
-    constexpr UINT kFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME;
-    RedrawFrameWindow(AfxGetMainWnd(), kFlags);
-    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;)
-        RedrawFrameWindow(DYNAMIC_DOWNCAST(CQXVPControlBar, CQXVPToolBar::GetAllToolbars().GetNext(pos)),
-                          kFlags);
-    CQXVPMiniFrameWnd::RedrawAll();
+    RedrawFrameWindow(AfxGetMainWnd(), kRedrawAllFlags);
+    // The toolbars, then the floating frames.
+    CQXVPFrameworkSteps::Run(QXVStepRun::RedrawAll);
 }
 
 void CQXVPVisualManager::AdjustToolbars() {
-    // A new look may bring a new extra border around buttons; toolbars with sizes of their own and
-    // toolbars on tabs keep theirs.
-    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
-        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, CQXVPToolBar::GetAllToolbars().GetNext(pos));
-        if (pToolBar != nullptr && ::IsWindow(pToolBar->GetSafeHwnd()) && !pToolBar->IsLocked() &&
-            !pToolBar->IsTabbed())
-            pToolBar->AdjustSizeToLayout(TRUE);
-    }
+    // A new look may bring a new extra border around buttons.
+    CQXVPFrameworkSteps::Run(QXVStepRun::AdjustToolbars);
 }
 
 void CQXVPVisualManager::SetLook2000(BOOL bLook2000) {
@@ -127,7 +116,7 @@ CSize CQXVPVisualManager::GetCaptionButtonExtraBorder() const {
 BOOL CQXVPVisualManager::HasAltAutoHideButtonLayout() const {
     return FALSE;
 }
-BOOL CQXVPVisualManager::OnDrawPushButton(CDC*, CRect, CQXVPButton*, UINT) {
+BOOL CQXVPVisualManager::OnDrawPushButton(CDC*, CRect, CButton*, UINT) {
     return FALSE;
 }
 BOOL CQXVPVisualManager::OnDrawThemedComboDropButton(CDC*, CRect, BOOL, BOOL, BOOL, CWnd*) {

@@ -12,38 +12,29 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
+#include "platform/user/PaintApi.h"
 #include "ui/foundation/LookSubjects.h"
 
 class CBitmap;
 class CBrush;
+class CButton;
 class CDC;
 class CImageList;
 class CSplitterWnd;
 class CWnd;
 
 class CQXVPAppBarWnd;
-class CQXVPAutoHideButton;
-class CQXVPBaseControlBar;
-class CQXVPBaseTabWnd;
 class CQXVPBaseToolBar;
 class CQXVPButton;
 class CQXVPCalculator;
 class CQXVPCaptionBar;
-class CQXVPCaptionButton;
 class CQXVPDockingControlBar;
 class CQXVPEdit;
-class CQXVPHeaderCtrl;
-class CQXVPMiniFrameWnd;
-class CQXVPPopupMenu;
 class CQXVPSlider;
 class CQXVPSpinButtonCtrl;
 class CQXVPStatusBar;
-class CQXVPTask;
-class CQXVPTasksGroup;
 class CQXVPToolBarImages;
 class CQXVPToolBoxButton;
-class CQXVPToolbarButton;
-class CQXVPToolbarMenuButton;
 
 class CQXVPVisualManager : public CObject {
     DECLARE_DYNCREATE(CQXVPVisualManager)
@@ -63,7 +54,10 @@ public:
     static CRuntimeClass* GetDefaultManager();
     // The current instance, or null when none is made yet (VisualManagerInstance() makes one).
     static CQXVPVisualManager* GetCurrent();
+    // Redraws the main window and every bar and floating frame, each with these flags.
+    static constexpr UINT kRedrawAllFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME;
     static void RedrawAll();
+    // Each toolbar takes the current look's extra button border.
     static void AdjustToolbars();
     void SetLook2000(BOOL bLook2000 = TRUE);
 
@@ -71,18 +65,18 @@ public:
     virtual BOOL IsThemeActive() const;
     virtual void OnUpdateSystemColors();
 
-    virtual void OnFillBarBackground(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+    virtual void OnFillBarBackground(CDC* pDC, CQXVPBarSubject* pBar, CRect rectClient, CRect rectClip,
                                      BOOL bNCArea = FALSE);
-    virtual void OnDrawBarBorder(CDC* pDC, CQXVPBaseControlBar* pBar, CRect& rect);
-    virtual void OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* pMenu, CRect rect);
+    virtual void OnDrawBarBorder(CDC* pDC, CQXVPBarSubject* pBar, CRect& rect);
+    virtual void OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenuSubject* pMenu, CRect rect);
     virtual void OnDrawMenuShadow(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth,
                                   int iMinBrightness, int iMaxBrightness, CBitmap* pBmpSaveBottom,
                                   CBitmap* pBmpSaveRight, BOOL bRTL);
-    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CQXVPBaseControlBar* pBar);
-    virtual void OnDrawSeparator(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CQXVPBarSubject* pBar);
+    virtual void OnDrawSeparator(CDC* pDC, CQXVPBarSubject* pBar, CRect rect, BOOL bIsHoriz);
     virtual COLORREF OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
                                       CRect rectButtons);
-    virtual void OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButton* pButton, BOOL bActive, BOOL bHorz,
+    virtual void OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButtonSubject* pButton, BOOL bActive, BOOL bHorz,
                                      BOOL bMaximized, BOOL bDisabled, int nImageID = -1);
     virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
                                         BOOL bHighlight);
@@ -94,21 +88,20 @@ public:
                                          BOOL bProgressText);
     virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQXVPStatusBar* pStatBar, CRect rectSizeBox);
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                       BOOL bIsHighlighted, CQXVPToolbarButton* pButton);
+                                       BOOL bIsHighlighted, CQXVPButtonSubject* pButton);
     virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
-                                   CQXVPToolbarButton* pButton);
+                                   CQXVPButtonSubject* pButton);
     virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
-                                  CQXVPToolbarButton* pButton);
+                                  CQXVPButtonSubject* pButton);
     virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive);
-    virtual void OnFillButtonInterior(CDC* pDC, CQXVPToolbarButton* pButton, CRect rect,
+    virtual void OnFillButtonInterior(CDC* pDC, CQXVPButtonSubject* pButton, CRect rect,
                                       QXVButtonState state);
-    virtual void OnDrawButtonBorder(CDC* pDC, CQXVPToolbarButton* pButton, CRect& rect, QXVButtonState state);
-    virtual void OnDrawMenuButtonBorder(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
+    virtual void OnDrawButtonBorder(CDC* pDC, CQXVPButtonSubject* pButton, CRect& rect, QXVButtonState state);
+    virtual void OnDrawMenuButtonBorder(CDC* pDC, CQXVPButtonSubject* pButton, CRect rect,
                                         QXVButtonState state);
-    virtual void OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
-                                     COLORREF& clrText);
+    virtual void OnHighlightMenuItem(CDC* pDC, CQXVPButtonSubject* pButton, CRect rect, COLORREF& clrText);
     virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed);
-    virtual COLORREF GetToolbarButtonTextColor(CQXVPToolbarButton* pButton, QXVButtonState state);
+    virtual COLORREF GetToolbarButtonTextColor(CQXVPButtonSubject* pButton, QXVButtonState state);
     virtual COLORREF GetCaptionBarTextColor(CQXVPCaptionBar* pBar);
     virtual void OnDrawCaptionBarBorder(CDC* pDC, CQXVPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
                                         BOOL bFlatBorder);
@@ -117,19 +110,20 @@ public:
     virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed);
     virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rectSplitter);
     virtual void OnFillOutlookBarCaption(CDC* pDC, CRect rectCaption, COLORREF& clrText);
-    virtual void OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect);
-    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, const CQXVPBaseTabWnd* pTabWnd);
+    virtual void OnFillTabArea(CDC* pDC, CQXVPTabsSubject* pTabWnd, CRect rect);
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
+                           const CQXVPTabsSubject* pTabWnd);
     virtual void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
-                           const CQXVPBaseTabWnd* pTabWnd);
+                           const CQXVPTabsSubject* pTabWnd);
     virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
-                                  const CQXVPBaseTabWnd* pTabWnd, COLORREF clrText);
-    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton* pButton, CQXVPBaseTabWnd* pTabWnd);
+                                  const CQXVPTabsSubject* pTabWnd, COLORREF clrText);
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton* pButton, CQXVPTabsSubject* pTabWnd);
     virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQXVPButton* pButton, UINT uiState,
-                                        CQXVPBaseTabWnd* pTabWnd);
-    virtual void GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                        CQXVPTabsSubject* pTabWnd);
+    virtual void GetTabFrameColors(const CQXVPTabsSubject* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                                    COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                    COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack);
-    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPBaseTabWnd* pTabWnd);
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPTabsSubject* pTabWnd);
     virtual BOOL IsHighlightTabsAllowed() const;
     virtual BOOL IsHighlightTabsForced() const;
     virtual int GetMDITabsBordersSize() const;
@@ -138,24 +132,25 @@ public:
     virtual void OnDrawMenuButtonArrow(CDC* pDC, CRect rect, BOOL bHighlight);
     virtual CSize GetButtonExtraBorder() const;
     virtual CSize GetCaptionButtonExtraBorder() const;
-    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CQXVPMiniFrameWnd* pFrameWnd,
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CQXVPMiniFrameSubject* pFrameWnd,
                                             BOOL bActive);
-    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQXVPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQXVPMiniFrameSubject* pFrameWnd, CRect rectBorder,
                                        CRect rectBorderSize);
     virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CQXVPBaseToolBar* pToolBar, CRect rectBorder,
                                              CRect rectBorderSize);
-    virtual void OnFillHeaderCtrlBackground(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect rect);
-    virtual void OnDrawHeaderCtrlBorder(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+    virtual void OnFillHeaderCtrlBackground(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect rect);
+    virtual void OnDrawHeaderCtrlBorder(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                         BOOL bIsHighlighted);
-    virtual void OnDrawHeaderCtrlSortArrow(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp);
+    virtual void OnDrawHeaderCtrlSortArrow(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp);
     virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea);
-    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQXVPTasksGroup* pGroup, BOOL bIsHighlighted = FALSE,
-                                         BOOL bIsSelected = FALSE, BOOL bCanCollapse = FALSE);
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQXVPTasksGroupSubject* pGroup,
+                                         BOOL bIsHighlighted = FALSE, BOOL bIsSelected = FALSE,
+                                         BOOL bCanCollapse = FALSE);
     virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial = FALSE);
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,
                                             BOOL bNoTitle = FALSE);
-    virtual void OnDrawTask(CDC* pDC, CQXVPTask* pTask, CImageList* pIcons, BOOL bIsHighlighted = FALSE,
-                            BOOL bIsSelected = FALSE);
+    virtual void OnDrawTask(CDC* pDC, CQXVPTaskSubject* pTask, CImageList* pIcons,
+                            BOOL bIsHighlighted = FALSE, BOOL bIsSelected = FALSE);
     virtual void OnDrawTasksPaneScrollButton(CDC* pDC, CRect& rect, int nExtraHeight, int iGlyph,
                                              BOOL bIsHighlighted);
     virtual void OnDrawSlider(CDC* pDC, CQXVPSlider* pSlider, CRect rect, BOOL bAutoHideMode);
@@ -169,10 +164,10 @@ public:
     virtual void OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled);
     virtual void OnDrawControlBorder(CWnd* pWndCtrl);
     virtual BOOL HasAltAutoHideButtonLayout() const;
-    virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButton* pButton);
+    virtual void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButtonSubject* pButton);
     virtual void OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
-                                            CQXVPAutoHideButton* pButton);
-    virtual COLORREF GetAutoHideButtonTextColor(CQXVPAutoHideButton* pButton);
+                                            CQXVPAutoHideButtonSubject* pButton);
+    virtual COLORREF GetAutoHideButtonTextColor(CQXVPAutoHideButtonSubject* pButton);
     virtual BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CQXVPToolBarImages* pImages, int nState,
                                         UINT nButton);
     virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
@@ -184,7 +179,7 @@ public:
                                     CRect rectBorderSize);
     virtual void OnDrawAppBarCaption(CDC* pDC, CQXVPAppBarWnd* pAppBarWnd, CRect rectCaption,
                                      const CString& strCaption);
-    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQXVPButton* pButton, UINT uiState);
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CButton* pButton, UINT uiState);
     virtual BOOL OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                              BOOL bIsHighlighted, CWnd* pCtrl);
     virtual BOOL OnDrawThemedControlBorder(CDC* pDC, CRect rect, CWnd* pCtrl, BOOL bDisabled, BOOL bIsHot,

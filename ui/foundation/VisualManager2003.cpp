@@ -1,5 +1,6 @@
 #include "ui/foundation/VisualManager2003.h"
 
+#include "platform/afx/Button.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/SystemApi.h"
 #include "ui/foundation/DrawManager.h"
@@ -294,8 +295,8 @@ int CQXVPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& siz
     return CQXVPVisualManagerXP::GetShowAllMenuItemsHeight(pDC, sizeDefault) + 4;
 }
 
-BOOL CQXVPVisualManager2003::OnDrawPushButton(CDC* pDC, CRect rect, CQXVPButton* pButton, UINT uiState) {
-    return DrawPushButton(pDC, rect, ButtonWindowOf(pButton), uiState);
+BOOL CQXVPVisualManager2003::OnDrawPushButton(CDC* pDC, CRect rect, CButton* pButton, UINT uiState) {
+    return DrawPushButton(pDC, rect, pButton, uiState);
 }
 
 BOOL CQXVPVisualManager2003::OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled,

@@ -27,7 +27,7 @@ public:
     BOOL IsOffsetPressedImage() const override { return FALSE; }
     BOOL IsHighlightTabsAllowed() const override { return TRUE; }
     BOOL IsLook2000Allowed() const override { return FALSE; }
-    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQXVPButton* pButton, UINT uiState) override;
+    BOOL OnDrawPushButton(CDC* pDC, CRect rect, CButton* pButton, UINT uiState) override;
     BOOL OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                      BOOL bIsHighlighted, CWnd* pCtrl) override;
     BOOL OnDrawThemedControlBorder(CDC* pDC, CRect rect, CWnd* pCtrl, BOOL bDisabled, BOOL bIsHot,
@@ -44,22 +44,22 @@ public:
     void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed) override;
     void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, QXVButtonState state) override;
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
-                               CQXVPToolbarButton* pButton) override;
+                               CQXVPButtonSubject* pButton) override;
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
-                           CQXVPToolbarButton* pButton) override;
+                           CQXVPButtonSubject* pButton) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
     void OnFillMenuItemHighlight(CDC* pDC, CRect rect) override;
 
     // Tabs, the status bar, headers, the outlook bar, auto-hide buttons, the tasks pane and small
     // controls. A null tab window is an ordinary one with its tabs at the top.
-    void GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+    void GetTabFrameColors(const CQXVPTabsSubject* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                            COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                            COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
     void OnDrawStatusBarProgress(CDC* pDC, CQXVPStatusBar* pStatusBar, CRect rectProgress, int nProgressTotal,
                                  int nProgressCurr, COLORREF clrBar, COLORREF clrProgressBarDest,
                                  COLORREF clrProgressText, BOOL bProgressText) override;
     void OnDrawStatusBarSizeBox(CDC* pDC, CQXVPStatusBar* pStatBar, CRect rectSizeBox) override;
-    void OnDrawHeaderCtrlBorder(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+    void OnDrawHeaderCtrlBorder(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                 BOOL bIsHighlighted) override;
     void OnDrawControlBorder(CWnd* pWndCtrl) override;
     void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) override;
@@ -74,7 +74,7 @@ public:
                                          BOOL bIsPressed) override;
     void OnDrawOutlookBarSplitter(CDC* pDC, CRect rectSplitter) override;
     void OnFillOutlookBarCaption(CDC* pDC, CRect rectCaption, COLORREF& clrText) override;
-    void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButton* pButton) override;
+    void OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButtonSubject* pButton) override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) override;
     void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) override;
     void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,

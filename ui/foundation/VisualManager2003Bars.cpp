@@ -338,7 +338,7 @@ void CQXVPVisualManager2003::DrawButtonBorder(CDC* pDC, const QXVButtonFacts& bu
 }
 
 void CQXVPVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                                   BOOL bIsHighlighted, CQXVPToolbarButton* pButton) {
+                                                   BOOL bIsHighlighted, CQXVPButtonSubject* pButton) {
     if (!IsRichColor()) {
         CQXVPVisualManagerXP::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted,
                                                     pButton);
@@ -356,7 +356,7 @@ void CQXVPVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
 }
 
 void CQXVPVisualManager2003::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                               BOOL bIsHighlighted, CQXVPToolbarButton* pButton) {
+                                               BOOL bIsHighlighted, CQXVPButtonSubject* pButton) {
     if (!IsRichColor()) {
         CQXVPVisualManagerXP::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;

@@ -66,7 +66,7 @@ void CQXVPVisualManager2003::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rec
     dm.FillGradient(rectFill, tab.atBottom ? light : c, tab.atBottom ? c : light, TRUE);
 }
 
-void CQXVPVisualManager2003::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark,
+void CQXVPVisualManager2003::GetTabFrameColors(const CQXVPTabsSubject* pTabWnd, COLORREF& clrDark,
                                                COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace,
                                                COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace,
                                                CBrush*& pbrBlack) {
@@ -225,7 +225,7 @@ void CQXVPVisualManager2003::OnDrawStatusBarSizeBox(CDC* pDC, CQXVPStatusBar* pS
     }
 }
 
-void CQXVPVisualManager2003::OnDrawHeaderCtrlBorder(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect,
+void CQXVPVisualManager2003::OnDrawHeaderCtrlBorder(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect& rect,
                                                     BOOL bIsPressed, BOOL bIsHighlighted) {
     const int nState = bIsPressed ? HIS_PRESSED : bIsHighlighted ? HIS_HOT : HIS_NORMAL;
     if (!DrawThemePart(ThemeHeader, pDC, HP_HEADERITEM, nState, rect)) {
@@ -349,7 +349,7 @@ void CQXVPVisualManager2003::OnFillOutlookBarCaption(CDC* pDC, CRect rectCaption
 }
 
 void CQXVPVisualManager2003::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect,
-                                                            CQXVPAutoHideButton* pButton) {
+                                                            CQXVPAutoHideButtonSubject* pButton) {
     if (!IsRichColor()) {
         CQXVPVisualManagerXP::OnFillAutoHideButtonBackground(pDC, rect, pButton);
         return;

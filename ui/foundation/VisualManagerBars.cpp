@@ -22,7 +22,7 @@ COLORREF DarkOf(const QXVBarFacts& bar) {
 
 } // namespace
 
-void CQXVPVisualManager::OnFillBarBackground(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rectClient,
+void CQXVPVisualManager::OnFillBarBackground(CDC* pDC, CQXVPBarSubject* pBar, CRect rectClient,
                                              CRect rectClip, BOOL bNCArea) {
     FillBarBackground(pDC, BarFactsOf(pBar), rectClient, rectClip, bNCArea);
 }
@@ -39,7 +39,7 @@ void CQXVPVisualManager::FillBarBackground(CDC* pDC, const QXVBarFacts& bar, CRe
                   bar.inDialog ? &data.brushBtnFace : &data.brushBarFace);
 }
 
-void CQXVPVisualManager::OnDrawBarBorder(CDC* pDC, CQXVPBaseControlBar* pBar, CRect& rect) {
+void CQXVPVisualManager::OnDrawBarBorder(CDC* pDC, CQXVPBarSubject* pBar, CRect& rect) {
     DrawBarBorder(pDC, BarFactsOf(pBar), rect);
 }
 
@@ -59,8 +59,7 @@ void CQXVPVisualManager::DrawBarBorder(CDC* pDC, const QXVBarFacts& bar, CRect& 
     qxvlook::DeflateByBarBorder(rect, style);
 }
 
-void CQXVPVisualManager::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz,
-                                          CQXVPBaseControlBar* pBar) {
+void CQXVPVisualManager::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorz, CQXVPBarSubject* pBar) {
     DrawBarGripper(pDC, rectGripper, bHorz, BarFactsOf(pBar));
 }
 
@@ -96,7 +95,7 @@ void CQXVPVisualManager::DrawBarGripper(CDC* pDC, CRect rect, BOOL bHorz, const 
     }
 }
 
-void CQXVPVisualManager::OnDrawSeparator(CDC* pDC, CQXVPBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) {
+void CQXVPVisualManager::OnDrawSeparator(CDC* pDC, CQXVPBarSubject* pBar, CRect rect, BOOL bIsHoriz) {
     DrawSeparator(pDC, BarFactsOf(pBar), rect, bIsHoriz);
 }
 
@@ -139,8 +138,8 @@ COLORREF CQXVPVisualManager::OnFillBarCaption(CDC* pDC, CQXVPDockingControlBar*,
     return bActive ? data.colorCaptionText : data.colorInactiveCaptionText;
 }
 
-COLORREF CQXVPVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption, CQXVPMiniFrameWnd* pFrameWnd,
-                                                    BOOL bActive) {
+COLORREF CQXVPVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rectCaption,
+                                                    CQXVPMiniFrameSubject* pFrameWnd, BOOL bActive) {
     return FillMiniFrameCaption(pDC, rectCaption, MiniFrameFactsOf(pFrameWnd), bActive);
 }
 
@@ -153,8 +152,8 @@ COLORREF CQXVPVisualManager::FillMiniFrameCaption(CDC* pDC, CRect rectCaption, c
     return active ? data.colorCaptionText : data.colorInactiveCaptionText;
 }
 
-void CQXVPVisualManager::OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButton* pButton, BOOL bActive, BOOL bHorz,
-                                             BOOL bMaximized, BOOL bDisabled, int nImageID) {
+void CQXVPVisualManager::OnDrawCaptionButton(CDC* pDC, CQXVPCaptionButtonSubject* pButton, BOOL bActive,
+                                             BOOL bHorz, BOOL bMaximized, BOOL bDisabled, int nImageID) {
     DrawCaptionButton(pDC, CaptionButtonFactsOf(pButton, bHorz, bMaximized), bActive, bDisabled, nImageID);
 }
 
@@ -196,7 +195,7 @@ void CQXVPVisualManager::DrawCaptionButton(CDC* pDC, const QXVCaptionButtonFacts
     }
 }
 
-void CQXVPVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CQXVPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+void CQXVPVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CQXVPMiniFrameSubject* pFrameWnd, CRect rectBorder,
                                                CRect rectBorderSize) {
     DrawMiniFrameBorder(pDC, MiniFrameFactsOf(pFrameWnd), rectBorder, rectBorderSize);
 }

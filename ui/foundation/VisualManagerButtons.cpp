@@ -10,7 +10,7 @@
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
 
-void CQXVPVisualManager::OnFillButtonInterior(CDC* pDC, CQXVPToolbarButton* pButton, CRect rect,
+void CQXVPVisualManager::OnFillButtonInterior(CDC* pDC, CQXVPButtonSubject* pButton, CRect rect,
                                               QXVButtonState state) {
     FillButtonInterior(pDC, ButtonFactsOf(pButton), rect, state);
 }
@@ -34,7 +34,7 @@ void CQXVPVisualManager::FillButtonInterior(CDC* pDC, const QXVButtonFacts& butt
     CQXVPToolBarImages::FillDitheredRect(pDC, &rect);
 }
 
-void CQXVPVisualManager::OnDrawButtonBorder(CDC* pDC, CQXVPToolbarButton* pButton, CRect& rect,
+void CQXVPVisualManager::OnDrawButtonBorder(CDC* pDC, CQXVPButtonSubject* pButton, CRect& rect,
                                             QXVButtonState state) {
     DrawButtonBorder(pDC, ButtonFactsOf(pButton), rect, state);
 }
@@ -50,15 +50,15 @@ void CQXVPVisualManager::DrawButtonBorder(CDC* pDC, const QXVButtonFacts& button
         pDC->Draw3dRect(&rect, data.colorBarHighlight, dark);
 }
 
-void CQXVPVisualManager::OnDrawMenuButtonBorder(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
+void CQXVPVisualManager::OnDrawMenuButtonBorder(CDC* pDC, CQXVPButtonSubject* pButton, CRect rect,
                                                 QXVButtonState state) {
-    const QXVButtonFacts button = ButtonFactsOf(pButton);
+    const QXVButtonFacts button = MenuButtonFactsOf(pButton);
     if (flatButtonLook && button.isDroppedDown)
         return;
     DrawButtonBorder(pDC, button, rect, state);
 }
 
-COLORREF CQXVPVisualManager::GetToolbarButtonTextColor(CQXVPToolbarButton* pButton, QXVButtonState state) {
+COLORREF CQXVPVisualManager::GetToolbarButtonTextColor(CQXVPButtonSubject* pButton, QXVButtonState state) {
     return ToolbarButtonTextColor(ButtonFactsOf(pButton), state);
 }
 
@@ -83,7 +83,7 @@ COLORREF CQXVPVisualManager::ToolbarButtonTextColor(const QXVButtonFacts& button
 }
 
 void CQXVPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                               BOOL bIsHighlighted, CQXVPToolbarButton*) {
+                                               BOOL bIsHighlighted, CQXVPButtonSubject*) {
     QXVGlobalData& data = GlobalDataInstance();
     const COLORREF oldText = pDC->GetTextColor();
     pDC->FillRect(&rect, &data.brushBarFace);
@@ -101,7 +101,7 @@ void CQXVPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisab
 }
 
 void CQXVPVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bIsDropped, BOOL bIsHighlighted,
-                                           CQXVPToolbarButton*) {
+                                           CQXVPButtonSubject*) {
     if (!bIsDropped && !bIsHighlighted)
         return;
     const QXVGlobalData& data = GlobalDataInstance();
@@ -112,7 +112,7 @@ void CQXVPVisualManager::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bIsD
 }
 
 void CQXVPVisualManager::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL, BOOL bIsHighlighted,
-                                          CQXVPToolbarButton*) {
+                                          CQXVPButtonSubject*) {
     if (bIsHighlighted)
         pDC->DrawEdge(&rect, EDGE_SUNKEN, BF_RECT);
 }

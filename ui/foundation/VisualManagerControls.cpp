@@ -80,12 +80,12 @@ void CQXVPVisualManager::OnDrawControlBorder(CWnd* pWndCtrl) {
     dc.Draw3dRect(&rect, data.colorBarDarkShadow, data.colorBarHighlight);
 }
 
-void CQXVPVisualManager::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButton*) {
+void CQXVPVisualManager::OnFillAutoHideButtonBackground(CDC* pDC, CRect rect, CQXVPAutoHideButtonSubject*) {
     pDC->FillRect(&rect, &GlobalDataInstance().brushBarFace);
 }
 
 void CQXVPVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, CRect rectBorderSize,
-                                                    CQXVPAutoHideButton*) {
+                                                    CQXVPAutoHideButtonSubject*) {
     const COLORREF shadow = GlobalDataInstance().colorBarShadow;
     // FillSolidRect goes through the background colour; the caller's text drawing must not notice.
     const COLORREF oldText = pDC->GetTextColor();
@@ -104,7 +104,7 @@ void CQXVPVisualManager::OnDrawAutoHideButtonBorder(CDC* pDC, CRect rectBounds, 
     pDC->SetTextColor(oldText);
 }
 
-COLORREF CQXVPVisualManager::GetAutoHideButtonTextColor(CQXVPAutoHideButton*) {
+COLORREF CQXVPVisualManager::GetAutoHideButtonTextColor(CQXVPAutoHideButtonSubject*) {
     return GlobalDataInstance().colorBarText;
 }
 

@@ -9,7 +9,7 @@
 #include "ui/foundation/LookDrawing.h"
 #include "ui/foundation/VisualManager.h"
 
-void CQXVPVisualManager::OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenu* pMenu, CRect rect) {
+void CQXVPVisualManager::OnDrawMenuBorder(CDC* pDC, CQXVPPopupMenuSubject* pMenu, CRect rect) {
     DrawMenuBorder(pDC, PopupMenuFactsOf(pMenu), rect);
 }
 
@@ -35,9 +35,9 @@ void CQXVPVisualManager::OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActi
     pDC->FillSolidRect(&rect, bIsActive ? data.colorActiveCaption : data.colorInactiveCaption);
 }
 
-void CQXVPVisualManager::OnHighlightMenuItem(CDC* pDC, CQXVPToolbarMenuButton* pButton, CRect rect,
+void CQXVPVisualManager::OnHighlightMenuItem(CDC* pDC, CQXVPButtonSubject* pButton, CRect rect,
                                              COLORREF& clrText) {
-    HighlightMenuItem(pDC, ButtonFactsOf(pButton), rect, clrText);
+    HighlightMenuItem(pDC, MenuButtonFactsOf(pButton), rect, clrText);
 }
 
 void CQXVPVisualManager::HighlightMenuItem(CDC* pDC, const QXVButtonFacts&, CRect rect, COLORREF&) {

@@ -127,8 +127,8 @@ void CQXVPVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea)
     pDC->FillRect(&rectWorkArea, &GlobalDataInstance().brushWindow);
 }
 
-void CQXVPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQXVPTasksGroup* pGroup, BOOL bIsHighlighted,
-                                                 BOOL bIsSelected, BOOL bCanCollapse) {
+void CQXVPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQXVPTasksGroupSubject* pGroup,
+                                                 BOOL bIsHighlighted, BOOL bIsSelected, BOOL bCanCollapse) {
     DrawTasksGroupCaption(pDC, TasksGroupFactsOf(pGroup), bIsHighlighted, bIsSelected, bCanCollapse);
 }
 
@@ -223,8 +223,8 @@ void CQXVPVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL b
     pDC->SelectObject(pOldPen);
 }
 
-void CQXVPVisualManager::OnDrawTask(CDC* pDC, CQXVPTask* pTask, CImageList* pIcons, BOOL bIsHighlighted,
-                                    BOOL bIsSelected) {
+void CQXVPVisualManager::OnDrawTask(CDC* pDC, CQXVPTaskSubject* pTask, CImageList* pIcons,
+                                    BOOL bIsHighlighted, BOOL bIsSelected) {
     DrawTask(pDC, TaskFactsOf(pTask), pIcons, bIsHighlighted, bIsSelected);
 }
 

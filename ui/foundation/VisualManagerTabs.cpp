@@ -30,7 +30,7 @@ void DrawTabLine(CDC* pDC, const CRect& tab, BOOL atBottom, COLORREF color, std:
 
 } // namespace
 
-void CQXVPVisualManager::OnFillTabArea(CDC* pDC, CQXVPBaseTabWnd* pTabWnd, CRect rect) {
+void CQXVPVisualManager::OnFillTabArea(CDC* pDC, CQXVPTabsSubject* pTabWnd, CRect rect) {
     FillTabArea(pDC, TabFactsOf(pTabWnd, -1), rect);
 }
 
@@ -38,7 +38,7 @@ void CQXVPVisualManager::FillTabArea(CDC* pDC, const QXVTabFacts&, CRect rect) {
     pDC->FillRect(&rect, &GlobalDataInstance().brushBarFace);
 }
 
-void CQXVPVisualManager::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLORREF& clrDark,
+void CQXVPVisualManager::GetTabFrameColors(const CQXVPTabsSubject* pTabWnd, COLORREF& clrDark,
                                            COLORREF& clrBlack, COLORREF& clrHighlight, COLORREF& clrFace,
                                            COLORREF& clrDarkShadow, COLORREF& clrLight, CBrush*& pbrFace,
                                            CBrush*& pbrBlack) {
@@ -56,7 +56,7 @@ void CQXVPVisualManager::GetTabFrameColors(const CQXVPBaseTabWnd* pTabWnd, COLOR
     pbrBlack = &data.brushDarkShadow;
 }
 
-BOOL CQXVPVisualManager::OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPBaseTabWnd* pTabWnd) {
+BOOL CQXVPVisualManager::OnEraseTabsFrame(CDC* pDC, CRect rect, const CQXVPTabsSubject* pTabWnd) {
     return EraseTabsFrame(pDC, rect, TabFactsOf(pTabWnd, -1));
 }
 
@@ -67,7 +67,7 @@ BOOL CQXVPVisualManager::EraseTabsFrame(CDC* pDC, CRect rect, const QXVTabFacts&
     return TRUE;
 }
 
-void CQXVPVisualManager::OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton*, CQXVPBaseTabWnd* pTabWnd) {
+void CQXVPVisualManager::OnEraseTabsButton(CDC* pDC, CRect rect, CQXVPButton*, CQXVPTabsSubject* pTabWnd) {
     EraseTabsButton(pDC, rect, TabFactsOf(pTabWnd, -1));
 }
 
@@ -76,7 +76,7 @@ void CQXVPVisualManager::EraseTabsButton(CDC* pDC, CRect rect, const QXVTabFacts
 }
 
 void CQXVPVisualManager::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQXVPButton*, UINT uiState,
-                                                CQXVPBaseTabWnd* pTabWnd) {
+                                                CQXVPTabsSubject* pTabWnd) {
     DrawTabsButtonBorder(pDC, rect, uiState, TabFactsOf(pTabWnd, -1));
 }
 
@@ -93,7 +93,7 @@ void CQXVPVisualManager::DrawTabsButtonBorder(CDC* pDC, CRect& rect, UINT uiStat
 }
 
 void CQXVPVisualManager::OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
-                                   const CQXVPBaseTabWnd* pTabWnd) {
+                                   const CQXVPTabsSubject* pTabWnd) {
     FillTab(pDC, TabFactsOf(pTabWnd, iTab), rectFill, pbrFill, bIsActive);
 }
 
@@ -108,7 +108,7 @@ void CQXVPVisualManager::FillTab(CDC* pDC, const QXVTabFacts& tab, CRect rectFil
 }
 
 void CQXVPVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
-                                          const CQXVPBaseTabWnd* pTabWnd, COLORREF clrText) {
+                                          const CQXVPTabsSubject* pTabWnd, COLORREF clrText) {
     DrawTabContent(pDC, TabFactsOf(pTabWnd, iTab), rectTab, bIsActive, clrText);
 }
 
@@ -145,7 +145,7 @@ void CQXVPVisualManager::DrawTabContent(CDC* pDC, const QXVTabFacts& tab, CRect 
 }
 
 void CQXVPVisualManager::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
-                                   const CQXVPBaseTabWnd* pTabWnd) {
+                                   const CQXVPTabsSubject* pTabWnd) {
     COLORREF dark, black, highlight, face, darkShadow, light;
     CBrush* pFace = nullptr;
     CBrush* pBlack = nullptr;
@@ -209,12 +209,12 @@ void CQXVPVisualManager::DrawTab(CDC* pDC, const QXVTabFacts& tab, CRect rectTab
     DrawTabContent(pDC, tab, rectTab, bIsActive, CLR_NONE);
 }
 
-void CQXVPVisualManager::OnFillHeaderCtrlBackground(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect rect) {
+void CQXVPVisualManager::OnFillHeaderCtrlBackground(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect rect) {
     QXVGlobalData& data = GlobalDataInstance();
     pDC->FillRect(&rect, HeaderUsesButtonColors(pCtrl) ? &data.brushBtnFace : &data.brushBarFace);
 }
 
-void CQXVPVisualManager::OnDrawHeaderCtrlBorder(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect,
+void CQXVPVisualManager::OnDrawHeaderCtrlBorder(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect& rect,
                                                 BOOL bIsPressed, BOOL) {
     const QXVGlobalData& data = GlobalDataInstance();
     const BOOL buttonColors = HeaderUsesButtonColors(pCtrl);
@@ -228,7 +228,7 @@ void CQXVPVisualManager::OnDrawHeaderCtrlBorder(CQXVPHeaderCtrl* pCtrl, CDC* pDC
     }
 }
 
-void CQXVPVisualManager::OnDrawHeaderCtrlSortArrow(CQXVPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect,
+void CQXVPVisualManager::OnDrawHeaderCtrlSortArrow(CQXVPHeaderSubject* pCtrl, CDC* pDC, CRect& rect,
                                                    BOOL bIsUp) {
     const QXVGlobalData& data = GlobalDataInstance();
     const BOOL buttonColors = HeaderUsesButtonColors(pCtrl);

@@ -149,20 +149,21 @@ void CQXVPVisualManagerXP::CreateTearOffBrushes() {
     }
 }
 
-void CQXVPVisualManagerXP::OnDrawCaptionButtonGlyph(CDC* pDC, CQXVPCaptionButton* pButton, int nImageID,
-                                                    BOOL bActive, BOOL bDisabled, CPoint ptImage) {
+void CQXVPVisualManagerXP::OnDrawCaptionButtonGlyph(CDC* pDC, CQXVPCaptionButtonSubject* pButton,
+                                                    int nImageID, BOOL bActive, BOOL bDisabled,
+                                                    CPoint ptImage) {
     DrawCaptionButtonGlyph(pDC, CaptionButtonFactsOf(pButton, FALSE, FALSE), nImageID, bActive, bDisabled,
                            ptImage);
 }
 
-void CQXVPVisualManagerXP::ExtendMenuButtonRect(CQXVPToolbarMenuButton* pMenuButton, CRect& rect) {
-    const QXVButtonFacts button = ButtonFactsOf(pMenuButton);
+void CQXVPVisualManagerXP::ExtendMenuButtonRect(CQXVPButtonSubject* pMenuButton, CRect& rect) {
+    const QXVButtonFacts button = MenuButtonFactsOf(pMenuButton);
     if (button.popupHasWindow)
         ExtendRectTowardPopup(rect, button.dropDirection, button.popupNarrower);
 }
 
 void CQXVPVisualManagerXP::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush,
-                                                 CQXVPToolbarButton* pButton) {
+                                                 CQXVPButtonSubject* pButton) {
     FillHighlightedArea(pDC, rect, pBrush, ButtonFactsOf(pButton));
 }
 

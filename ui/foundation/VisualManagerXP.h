@@ -31,9 +31,9 @@ public:
     void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
                                 BOOL bHighlight) override;
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
-                               CQXVPToolbarButton* pButton) override;
+                               CQXVPButtonSubject* pButton) override;
     void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
-                           CQXVPToolbarButton* pButton) override;
+                           CQXVPButtonSubject* pButton) override;
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
     void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect& rectRarelyUsed) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
@@ -57,7 +57,7 @@ public:
     void OnFillCalendarBarWeekColumn(CDC* pDC, const CRect& rect, COLORREF& clrText,
                                      COLORREF& clrTextSelected) override;
     COLORREF OnFillCalendarBarCaption(CDC* pDC, const CRect& rect) override;
-    COLORREF GetAutoHideButtonTextColor(CQXVPAutoHideButton* pButton) override;
+    COLORREF GetAutoHideButtonTextColor(CQXVPAutoHideButtonSubject* pButton) override;
     BOOL OnDrawCalculatorButton(CDC* pDC, CRect rect, CQXVPToolBarImages* pImages, int nState,
                                 UINT nButton) override;
     BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, const CString& strText, BOOL bMem,
@@ -102,12 +102,12 @@ public:
 
     // The operations this look adds, in the order its descendants rely on.
     virtual void OnFillMenuItemHighlight(CDC* pDC, CRect rect);
-    virtual void OnDrawCaptionButtonGlyph(CDC* pDC, CQXVPCaptionButton* pButton, int nImageID, BOOL bActive,
-                                          BOOL bDisabled, CPoint ptImage);
+    virtual void OnDrawCaptionButtonGlyph(CDC* pDC, CQXVPCaptionButtonSubject* pButton, int nImageID,
+                                          BOOL bActive, BOOL bDisabled, CPoint ptImage);
     virtual void CreateTearOffBrushes();
-    virtual void ExtendMenuButtonRect(CQXVPToolbarMenuButton* pMenuButton, CRect& rect);
+    virtual void ExtendMenuButtonRect(CQXVPButtonSubject* pMenuButton, CRect& rect);
     virtual COLORREF GetWindowColor() const;
-    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQXVPToolbarButton* pButton);
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQXVPButtonSubject* pButton);
 
     // The glyph state (0 black, 1 grey, 3 white) that reads best on a caption
     // button, from the facts OnDrawCaptionButtonGlyph reads of the button.

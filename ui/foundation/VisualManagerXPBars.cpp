@@ -282,7 +282,7 @@ void CQXVPVisualManagerXP::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiS
 }
 
 void CQXVPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
-                                                 BOOL bIsHighlighted, CQXVPToolbarButton* pButton) {
+                                                 BOOL bIsHighlighted, CQXVPButtonSubject* pButton) {
     // The drop button carries the fill, the frame and the arrow; the border round the whole box is
     // a frame only, as every look and the boxes that call them draw it.
     const COLORREF oldText = pDC->GetTextColor();
@@ -300,7 +300,7 @@ void CQXVPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDis
 }
 
 void CQXVPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bIsDropped,
-                                             BOOL bIsHighlighted, CQXVPToolbarButton* /*pButton*/) {
+                                             BOOL bIsHighlighted, CQXVPButtonSubject* /*pButton*/) {
     if (bIsDropped || bIsHighlighted) {
         rect.DeflateRect(1, 1);
         qxvlook::FrameSolid(pDC, rect, colorHighlightBorder);

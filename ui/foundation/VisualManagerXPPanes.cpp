@@ -170,7 +170,7 @@ COLORREF CQXVPVisualManagerXP::OnFillCalendarBarCaption(CDC* pDC, const CRect& r
     return GlobalDataInstance().colorBarText;
 }
 
-COLORREF CQXVPVisualManagerXP::GetAutoHideButtonTextColor(CQXVPAutoHideButton* /*pButton*/) {
+COLORREF CQXVPVisualManagerXP::GetAutoHideButtonTextColor(CQXVPAutoHideButtonSubject* /*pButton*/) {
     return GlobalDataInstance().colorBtnDarkShadow;
 }
 

@@ -64,6 +64,12 @@ struct QXVP_STATUSPANE {
 class CQXVPStatusBar : public CQXVPControlBar {
     DECLARE_DYNAMIC(CQXVPStatusBar)
 public:
+    QXVBarFacts GetBarFacts() const override {
+        QXVBarFacts facts = CQXVPControlBar::GetBarFacts();
+        facts.kind = QXVBarFacts::Kind::StatusBar;
+        return facts;
+    }
+
     CQXVPStatusBar();
     ~CQXVPStatusBar() override;
 

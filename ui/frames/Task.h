@@ -7,11 +7,14 @@
 #include "platform/base/Object.h"
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CQXVPTasksGroup;
 
-class CQXVPTask : public CObject {
+class CQXVPTask : public CObject, public CQXVPTaskSubject {
 public:
+    QXVTaskFacts GetTaskFacts() const override;
+
     CQXVPTask(CQXVPTasksGroup* pGroup, LPCTSTR lpszName, int nIcon, UINT uiCommandID, DWORD dwUserData = 0,
               HWND hwndTask = nullptr, BOOL bAutoDestroyWindow = FALSE, int nWindowHeight = 0);
     ~CQXVPTask() override;

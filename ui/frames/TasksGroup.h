@@ -9,11 +9,14 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
+#include "ui/foundation/LookSubjects.h"
 
 class CQXVPTasksPanePage;
 
-class CQXVPTasksGroup : public CObject {
+class CQXVPTasksGroup : public CObject, public CQXVPTasksGroupSubject {
 public:
+    QXVTasksGroupFacts GetTasksGroupFacts() const override;
+
     CQXVPTasksGroup(LPCTSTR lpszName, BOOL bBottomLocation, BOOL bIsSpecial, BOOL bIsCollapsed,
                     CQXVPTasksPanePage* pPage, HICON hIcon);
     ~CQXVPTasksGroup() override;

@@ -50,6 +50,13 @@ class CQXVPTasksPane : public CQXVPDockingControlBar {
     friend class CTaskCmdUI;
 
 public:
+    // A floating frame holding a tasks pane draws as the pane's.
+    QXVBarFacts GetBarFacts() const override {
+        QXVBarFacts facts = CQXVPDockingControlBar::GetBarFacts();
+        facts.isTasksPane = TRUE;
+        return facts;
+    }
+
     CQXVPTasksPane();
     ~CQXVPTasksPane() override;
 

@@ -8,6 +8,13 @@
 class CQXVPBaseToolBar : public CQXVPControlBar {
     DECLARE_DYNCREATE(CQXVPBaseToolBar)
 public:
+    // A floating frame holding a toolbar of any kind draws as a toolbar's.
+    QXVBarFacts GetBarFacts() const override {
+        QXVBarFacts facts = CQXVPControlBar::GetBarFacts();
+        facts.isToolBar = TRUE;
+        return facts;
+    }
+
     // 40 x 16 along a horizontal bar, 16 x 40 along a vertical one.
     void GetMinSize(CSize& size) const override;
 

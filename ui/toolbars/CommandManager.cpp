@@ -1,6 +1,7 @@
 #include "ui/toolbars/CommandManager.h"
 
 #include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
 
@@ -101,3 +102,13 @@ BOOL CQXVPCommandManager::SaveState(LPCTSTR lpszProfileName) {
         return FALSE;
     return reg.Write(kCommandsWithoutImages, m_NoImageCommands);
 }
+
+namespace {
+
+const QXVStepRegistration cleanUpCommandImages{
+    QXVStepRun::CleanUp, qxvcleanup::kCommandImages, [] {
+        if (CQXVPCommandManager* pCommandManager = GetCommandManager(); pCommandManager != nullptr)
+            pCommandManager->ClearAllCmdImages();
+    }};
+
+} // namespace

@@ -26,6 +26,13 @@ class CFrameWnd;
 class CQXVPMenuBar : public CQXVPToolBar {
     DECLARE_SERIAL(CQXVPMenuBar)
 public:
+    // The menu bar draws as a dock site rather than as a toolbar.
+    QXVBarFacts GetBarFacts() const override {
+        QXVBarFacts facts = CQXVPToolBar::GetBarFacts();
+        facts.kind = QXVBarFacts::Kind::MenuBar;
+        return facts;
+    }
+
     CQXVPMenuBar();
     ~CQXVPMenuBar() override;
 

@@ -3,6 +3,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "platform/kernel/TempFiles.h"
+#include "ui/foundation/FrameworkSteps.h"
 #include "ui/toolbars/ToolBar.h"
 
 namespace {
@@ -95,3 +96,10 @@ CMenuHash& MenuHashInstance() {
     static CMenuHash store;
     return store;
 }
+
+namespace {
+
+const QXVStepRegistration cleanUpMenuHash{QXVStepRun::CleanUp, qxvcleanup::kMenuHash,
+                                          [] { MenuHashInstance().CleanUp(); }};
+
+} // namespace

@@ -43,9 +43,11 @@ public:
     virtual void OnDrawMenuLogo(CDC* /*pDC*/, CQXVPPopupMenu* /*pMenuPopup*/, const CRect& /*rectLogo*/) {}
 };
 
-class CQXVPPopupMenu : public CMiniFrameWnd {
+class CQXVPPopupMenu : public CMiniFrameWnd, public CQXVPPopupMenuSubject {
     DECLARE_SERIAL(CQXVPPopupMenu)
 public:
+    QXVPopupMenuFacts GetPopupMenuFacts() const override;
+
     // What the looks draw differently: a list of a toolbar's buttons with check marks (a check column
     // beside the image column), a toolbar options menu, or a plain menu.
     enum MenuKind { kButtonList = 0, kToolbarOptions = 1, kPlainMenu = 2 };

@@ -22,6 +22,9 @@ class CQXVPToolbarMenuButton;
 class CQXVPPopupMenuBar : public CQXVPToolBar {
     DECLARE_SERIAL(CQXVPPopupMenuBar)
 public:
+    // A menu's bar: its image column and the popup holding it, none of a toolbar's sizes.
+    QXVBarFacts GetBarFacts() const override;
+
     CQXVPPopupMenuBar();
     ~CQXVPPopupMenuBar() override;
 

@@ -9,6 +9,12 @@
 class CQXVPShowAllButton : public CQXVPToolbarMenuButton {
     DECLARE_DYNCREATE(CQXVPShowAllButton)
 public:
+    QXVButtonFacts GetButtonFacts() const override {
+        QXVButtonFacts facts = CQXVPToolbarMenuButton::GetButtonFacts();
+        facts.kind = QXVButtonFacts::Kind::ShowAll;
+        return facts;
+    }
+
     CQXVPShowAllButton();
 
     void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,

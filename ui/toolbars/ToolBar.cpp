@@ -5,9 +5,11 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/FrameWnd.h"
 #include "ui/docking/DockingWindowClass.h"
+#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
+#include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/CmdUsageCount.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -550,3 +552,42 @@ LRESULT CQXVPToolBar::OnGetButtonText(WPARAM wParam, LPARAM lParam) {
         std::wcscpy(reinterpret_cast<wchar_t*>(lParam), strText);
     return strText.GetLength();
 }
+
+// ---- What the foundation has every toolbar do ----
+
+namespace {
+
+void TellToolbarsOfNewFonts() {
+    // Every toolbar window hands the new fonts to its buttons.
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = static_cast<CQXVPToolBar*>(CQXVPToolBar::GetAllToolbars().GetNext(pos));
+        if (::IsWindow(pToolBar->GetSafeHwnd()))
+            pToolBar->OnGlobalFontsChanged();
+    }
+}
+
+void AdjustToolbarsToLook() {
+    // Toolbars with sizes of their own and toolbars on tabs keep theirs.
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, CQXVPToolBar::GetAllToolbars().GetNext(pos));
+        if (pToolBar != nullptr && ::IsWindow(pToolBar->GetSafeHwnd()) && !pToolBar->IsLocked() &&
+            !pToolBar->IsTabbed())
+            pToolBar->AdjustSizeToLayout(TRUE);
+    }
+}
+
+void RedrawToolbars() {
+    for (POSITION pos = CQXVPToolBar::GetAllToolbars().GetHeadPosition(); pos != nullptr;) {
+        CWnd* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, CQXVPToolBar::GetAllToolbars().GetNext(pos));
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            ::RedrawWindow(pBar->GetSafeHwnd(), nullptr, nullptr, CQXVPVisualManager::kRedrawAllFlags);
+    }
+}
+
+const QXVStepRegistration cleanUpToolBarImages{QXVStepRun::CleanUp, qxvcleanup::kToolBarImages,
+                                               &CQXVPToolBar::CleanUpImages};
+const QXVStepRegistration toolbarFonts{QXVStepRun::FontsChanged, 0, &TellToolbarsOfNewFonts};
+const QXVStepRegistration toolbarLook{QXVStepRun::AdjustToolbars, 0, &AdjustToolbarsToLook};
+const QXVStepRegistration toolbarRedraw{QXVStepRun::RedrawAll, qxvredraw::kToolBars, &RedrawToolbars};
+
+} // namespace

@@ -71,6 +71,8 @@ struct TBBUTTON {
 class CQXVPToolBar : public CQXVPBaseToolBar {
     DECLARE_SERIAL(CQXVPToolBar)
 public:
+    QXVBarFacts GetBarFacts() const override;
+
     CQXVPToolBar();
     ~CQXVPToolBar() override;
 

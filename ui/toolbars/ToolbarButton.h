@@ -31,10 +31,14 @@ class CQXVPToolbarMenuButton;
 class CToolTipCtrl;
 struct TTTOOLINFOW;
 
-class CQXVPToolbarButton : public CObject {
+class CQXVPToolbarButton : public CObject, public CQXVPButtonSubject {
     DECLARE_SERIAL(CQXVPToolbarButton)
 
 public:
+    // What the looks read of the button: its style and state and the toolbars' modes; each kind of
+    // button adds its own facts to its base's.
+    QXVButtonFacts GetButtonFacts() const override;
+
     CQXVPToolbarButton();
     // An absent text is empty. Unless the button is locked, a command's image is taken from the
     // command manager when iImage is -1 and recorded there otherwise.

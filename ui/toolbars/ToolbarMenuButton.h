@@ -20,6 +20,8 @@ class CQXVPToolbarMenuButton : public CQXVPToolbarButton {
     friend class CQXVPPopupMenu;
 
 public:
+    QXVButtonFacts GetButtonFacts() const override;
+
     CQXVPToolbarMenuButton();
     // The sub-items are built from the menu (none for a null menu).
     CQXVPToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = nullptr,
