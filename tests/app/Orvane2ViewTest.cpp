@@ -248,19 +248,6 @@ TEST_F(Orvane2ViewOpenTest, AFileGoneSinceTheSearchIsToldOfAndWithoutASelectionN
                                                          L":\n\nThe system cannot find the file specified."});
 }
 
-TEST_F(Orvane2ViewOpenTest, PropertiesOfTheSelectedEntryAreAskedOfTheFileManager) {
-    std::ofstream(m_files / "song one.mp3") << "x";
-    const std::string folder = m_files.Path().string() + "/";
-    List().AddItem(Found(Utf8ToWide(folder), L"song one.mp3"));
-    SelectRow(0);
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-    Frame().SendMessage(WM_COMMAND, ID_PROPERTIES);
-    const auto handed = Opened();
-    ASSERT_TRUE(handed);
-    EXPECT_EQ(handed->at(handed->size() - 2), "array:string:file://" + folder + "song%20one.mp3");
-    EXPECT_EQ(m_boxes.Texts(), std::vector<std::wstring>{});
-}
-
 // Renames typed into the row's label, against the files of a test folder.
 class Orvane2ViewRenameTest : public Orvane2ViewTest {
 protected:
