@@ -38,6 +38,11 @@ namespace {
 
 // How long a call waits for another running instance to finish its write before it fails.
 constexpr auto kLockWait = std::chrono::milliseconds(platform::registry::kLockWaitMs);
+// How long a read waits for the store to open while another instance holds a lock. Opening meets
+// one for a moment when two instances start together (the first to open recovers the journal),
+// and failing then would start the program on defaults; a lock that shuts readers out lasts, and
+// once a read has waited this long for it, the reads after it fail at once until an open succeeds.
+constexpr auto kOpenLockWait = std::chrono::milliseconds(50);
 
 // One connection for the whole process: the UI thread writes while an engine thread reads.
 struct RegistryState {
@@ -52,6 +57,8 @@ struct RegistryState {
     std::vector<std::wstring> unsaved;
     // Where a damaged store was moved when this one was made in its place; empty when none was.
     std::filesystem::path movedAside;
+    // A read waited kOpenLockWait for the store to open and was still locked out.
+    bool openLockedOut = false;
 };
 
 enum class Access { kRead, kWrite };
@@ -151,27 +158,34 @@ void WritePending(RegistryState& state) {
     state.pending.Clear();
 }
 
-// Runs an operation under the registry's lock. A read that meets another instance's lock fails at
-// once: WAL readers never wait for a writer, so only a lock that shuts readers out gets here, and
-// waiting for it would stall the window that reads. A write is tried again until kLockWait has
-// passed, with the registry's lock let go in between, so this process's other threads go on
-// reading meanwhile; while changes already wait in the queue the other instance is known to be
-// busy, and a write does not wait at all. A write still locked out is handed to lockedOut.
+// Runs an operation under the registry's lock. A read that meets another instance's lock on an
+// open store fails at once: WAL readers never wait for a writer, so only a lock that shuts readers
+// out gets here, and waiting for it would stall the window that reads; a read that meets one while
+// the store opens waits kOpenLockWait, once. A write is tried again until kLockWait has passed,
+// with the registry's lock let go in between, so this process's other threads go on reading
+// meanwhile; while changes already wait in the queue the other instance is known to be busy, and
+// a write does not wait at all. A call still locked out is handed to lockedOut.
 template <typename Operation, typename LockedOut>
 LONG Locked(Access access, Operation&& operation, LockedOut&& lockedOut) {
     RegistryState& state = State();
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const bool bWrite = access == Access::kWrite;
+    const auto deadline = std::chrono::steady_clock::now() + (bWrite ? kLockWait : kOpenLockWait);
     for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 20)) {
         {
             std::lock_guard lock(state.mutex);
             try {
-                return operation(state);
+                const LONG result = operation(state);
+                state.openLockedOut = state.openLockedOut && !state.store;
+                return result;
             } catch (const StoreError& failure) {
                 if (!failure.Locked())
                     return StoreFailed(state, failure);
-                if (access == Access::kRead || !state.pending.Empty() ||
-                    std::chrono::steady_clock::now() >= deadline)
+                const bool bOpening = !state.store;
+                const bool bMayWait = bWrite ? state.pending.Empty() : bOpening && !state.openLockedOut;
+                if (!bMayWait || std::chrono::steady_clock::now() >= deadline) {
+                    state.openLockedOut = state.openLockedOut || (!bWrite && bOpening);
                     return lockedOut(state, failure);
+                }
             } catch (const std::bad_alloc&) {
                 return ERROR_OUTOFMEMORY;
             }
@@ -498,6 +512,7 @@ void ReopenStore() {
         state.movedAside.clear();
         state.handles.Clear();
         state.store.reset();
+        state.openLockedOut = false;
         return ERROR_SUCCESS;
     });
 }

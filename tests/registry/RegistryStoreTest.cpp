@@ -103,6 +103,8 @@ TEST_F(RegistryTest, TwoProcessesWritingToOneStoreAtOnceBothLand) {
                 const std::wstring name = L"w" + std::to_wstring(writer) + L"_" + std::to_wstring(i);
                 ok = SetDword(key, name.c_str(), static_cast<DWORD>(i)) == ERROR_SUCCESS;
             }
+            // As the program does at its end: what waited for the other writer's lock is written now.
+            ok = ok && platform::registry::FinishPendingWrites(10'000).empty();
             _exit(ok ? 0 : 1);
         }
     }
