@@ -41,6 +41,7 @@ public:
     // frame's menu of bars) between tabs.
     BOOL OnShowControlBarMenu(CPoint point) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    using CQXVPControlBar::StretchBar;
     CSize StretchBar(int nLength, BOOL bVert) override;
     void DoPaint(CDC* pDC) override;
 

@@ -16,6 +16,7 @@
 #include "ui/toolbars/ToolBar.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,8 +44,10 @@ CQXVPToolBar* ReadToolBar(CQXVPRegistry& reg, LPCTSTR lpszValueName) {
     try {
         return static_cast<CQXVPToolBar*>(ar.ReadObject(RUNTIME_CLASS(CQXVPToolBar)));
     } catch (const CException&) {
-        for (CObject* pUnfinished : ar.GetUnfinishedObjects())
-            delete pUnfinished;
+        // A bar's load deletes the buttons it began itself; only the bar the archive made is left here.
+        const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
+        if (!unfinished.empty())
+            delete unfinished.front();
         return nullptr;
     }
 }

@@ -43,6 +43,12 @@ void CQXVPWorkspace::LoadVersion() {
         return;
     registry.Read(QXVRegVersionMajor, m_iSavedVersionMajor);
     registry.Read(QXVRegVersionMinor, m_iSavedVersionMinor);
+    // A stamp beyond any version there can be is damage: the state then counts as unstamped.
+    if (m_iSavedVersionMajor < 0 || m_iSavedVersionMajor > 0xFF || m_iSavedVersionMinor < 0 ||
+        m_iSavedVersionMinor > 99) {
+        m_iSavedVersionMajor = -1;
+        m_iSavedVersionMinor = -1;
+    }
 }
 
 BOOL CQXVPWorkspace::LoadToolbars(const CString& strPath, const CFrameWnd* pFrame) {

@@ -11,6 +11,7 @@
 #include "ui/toolbars/DataVersion.h"
 #include "ui/toolbars/ToolbarButton.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -97,6 +98,9 @@ void CQXVPToolBar::LoadButtons(CArchive& ar) {
     BOOL bTextLabels = m_bShowTextLabels;
     CString strName;
     int nMRUWidth = m_nMRUWidth;
+    // The loads this one runs within, the bar's own when the archive made the bar: they are their
+    // callers' to undo, so a failure here deletes only the buttons begun after them.
+    const std::vector<CObject*> enclosing = ar.GetUnfinishedObjects();
     try {
         CQXVPBaseToolBar::Serialize(ar);
         if (m_bLocked)
@@ -118,8 +122,9 @@ void CQXVPToolBar::LoadButtons(CArchive& ar) {
         m_dwStyle = dwStyle;
         m_bRecentVisibleState = bRecentVisible;
         std::vector<CObject*> unheld = Elements(loaded);
-        const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
-        unheld.insert(unheld.end(), unfinished.begin(), unfinished.end());
+        for (CObject* pUnfinished : ar.GetUnfinishedObjects())
+            if (std::find(enclosing.begin(), enclosing.end(), pUnfinished) == enclosing.end())
+                unheld.push_back(pUnfinished);
         DeleteEach(unheld);
         // The caller learns that nothing was loaded.
         throw;
