@@ -296,7 +296,7 @@ protected:
     void OnShared() { log->push_back("parent shared"); }
     void OnParentOnly() { log->push_back("parent only"); }
     void OnChildClicked() { log->push_back("parent got BN_CLICKED"); }
-    void OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult) {
+    void OnChildNotification(NMHDR* pNMHDR, LRESULT* pResult) {
         log->push_back("parent got notify " + std::to_string(pNMHDR->idFrom));
         *pResult = 11;
     }
@@ -315,7 +315,7 @@ BEGIN_MESSAGE_MAP(CRoutingParent, CWnd)
     ON_COMMAND(ID_SHARED, &CRoutingParent::OnShared)
     ON_COMMAND(ID_PARENT_ONLY, &CRoutingParent::OnParentOnly)
     ON_BN_CLICKED(ID_CHILD, &CRoutingParent::OnChildClicked)
-    ON_NOTIFY(NM_TEST, ID_CHILD, &CRoutingParent::OnChildNotify)
+    ON_NOTIFY(NM_TEST, ID_CHILD, &CRoutingParent::OnChildNotification)
     ON_NOTIFY_RANGE(NM_TEST, ID_CHILD + 1, ID_CHILD + 9, &CRoutingParent::OnChildNotifyRange)
 END_MESSAGE_MAP()
 // clang-format on

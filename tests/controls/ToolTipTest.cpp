@@ -20,7 +20,7 @@ protected:
         m_tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, m_parent,
                                 nullptr, nullptr, nullptr);
         ASSERT_NE(m_tip, nullptr);
-        OnNotify([this](NMHDR* hdr) -> LRESULT {
+        OnNotify([](NMHDR* hdr) -> LRESULT {
             if (hdr->code == TTN_GETDISPINFOW) {
                 auto* info = reinterpret_cast<NMTTDISPINFOW*>(hdr);
                 std::swprintf(info->szText, 80, L"tip %d", static_cast<int>(hdr->idFrom));

@@ -47,7 +47,8 @@ TEST(RecentDockInfoTest, CopyingOnePlaceLeavesTheOther) {
     whole = source;
     EXPECT_EQ(whole.GetRecentBarList(TRUE)->GetCount(), 2);
     EXPECT_EQ(whole.GetRecentBarList(TRUE)->GetTail(), reinterpret_cast<HWND>(0x20));
-    whole = whole;
+    const CQXVPRecentDockInfo& sameObject = whole;
+    whole = sameObject;
     EXPECT_EQ(whole.GetRecentBarList(TRUE)->GetCount(), 2) << "a copy onto itself loses nothing";
 }
 

@@ -303,7 +303,7 @@ const CRect kPictureFrame(60, 60, 700, 480);
 
 TEST_F(PopupMenuTearOffTest, PicturesOfTheMenuBesideItsTornOffToolbarInEachLook) {
     m_pFrame->DestroyWindow();
-    Pump();
+    input::PumpUntilIdle();
     for (const DockingLook& look : dockingtest::DockingLooks()) {
         SCOPED_TRACE(look.name);
         CQXVPVisualManager::SetDefaultManager(look.runtimeClass());
@@ -319,7 +319,7 @@ TEST_F(PopupMenuTearOffTest, PicturesOfTheMenuBesideItsTornOffToolbarInEachLook)
             platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
             << error;
         m_pFrame->DestroyWindow();
-        Pump();
+        input::PumpUntilIdle();
     }
     CQXVPVisualManager::SetDefaultManager(nullptr);
 }

@@ -203,10 +203,11 @@ CQXVPMiniFrameWnd* CQXVPControlBar::CreateDefaultMiniFrame(CRect rectInitial) {
         delete pObject;
         return nullptr;
     }
-    // A floating frame deletes itself when its window goes, a window that never came included
-    // (PostNcDestroy): after a failed creation there is nothing left to delete here.
-    if (!pMiniFrame->Create(nullptr, WS_POPUP, rectInitial, GlobalDataInstance().GetTopLevelFrame(this)))
+    // A floating frame deletes itself only once it was made: after a failed creation it is ours.
+    if (!pMiniFrame->Create(nullptr, WS_POPUP, rectInitial, GlobalDataInstance().GetTopLevelFrame(this))) {
+        delete pMiniFrame;
         return nullptr;
+    }
     return pMiniFrame;
 }
 
