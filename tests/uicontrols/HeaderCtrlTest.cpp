@@ -191,7 +191,7 @@ TEST_F(HeaderCtrlTest, AnItemsBitmapSitsAtItsLeftOrRightEdgeBesideTheText) {
         EXPECT_EQ(uicontrolstest::CountScreenPixels(leftEnd, red), onRight ? 0 : 144) << "format " << format;
         EXPECT_EQ(uicontrolstest::CountScreenPixels(rightEnd, red), onRight ? 144 : 0) << "format " << format;
         const CRect bitmapPlace(rectItem.left, rectItem.top, rectItem.left + 13, rectItem.bottom);
-        const auto isText = [red](COLORREF c) { return uicontrolstest::IsDark(c) && c != red; };
+        const auto isText = [&](COLORREF c) { return uicontrolstest::IsDark(c) && c != red; };
         EXPECT_EQ(uicontrolstest::CountScreenPixels(bitmapPlace, isText) > 0, onRight)
             << "the text starts after a bitmap on the left, at the item's margin otherwise";
     }
