@@ -9,6 +9,9 @@
 #include "platform/shell/ShlwApi.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -191,7 +194,7 @@ void CMyQXVPListCtrl::InsertRows(std::size_t first) {
             append(FolderOf(record.GetPathView()));
             append(folderLike ? CString().View() : FormatSize(record.GetSize()).View());
             for (const CTime& time : {record.GetCreated(), record.GetModified(), record.GetAccessed()})
-                append(record.IsNoDetails() ? CString().View() : FormatDate(time).View());
+                append(record.IsNoDetails() ? CString().View() : DateText(time).View());
         }
         LVROWSW rows{};
         rows.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
@@ -205,9 +208,28 @@ void CMyQXVPListCtrl::InsertRows(std::size_t first) {
     }
 }
 
+CString CMyQXVPListCtrl::DateText(const CTime& time) {
+    const std::int64_t seconds = time.GetTime();
+    const char* zone = std::getenv("TZ");
+    const std::string_view zoneNow = zone != nullptr ? zone : "";
+    if (seconds >= m_lastDay.from && seconds < m_lastDay.to && zoneNow == m_lastDay.zone)
+        return m_lastDay.text;
+    const CString text = FormatDate(time);
+    std::tm local{};
+    if (CFoundItem::HasTime(time) && time.GetLocalTm(&local) != nullptr) {
+        // Midnight as if the day had 24 hours; a day whose clock changes has 23 or 25, so the
+        // two hours at either end are formatted each time.
+        constexpr std::int64_t kHour = 3600;
+        const std::int64_t midnight = seconds - (local.tm_hour * kHour + local.tm_min * 60 + local.tm_sec);
+        m_lastDay = DayText{midnight + 2 * kHour, midnight + 22 * kHour, std::string(zoneNow), text};
+    }
+    return text;
+}
+
 void CMyQXVPListCtrl::ClearResults() {
     m_results.clear();
     m_results.shrink_to_fit();
+    m_lastDay = DayText{}; // the next search formats its days afresh, in the zone of its time
     DeleteAllItems();
     // The rows that come next stand in the order they arrive: no column may claim to sort them.
     Sort(-1);

@@ -70,6 +70,18 @@ private:
     // rank of its text among all (see SortRanks.h).
     std::vector<ULONGLONG> SortKeys(int iColumn) const;
 
+    // The text FormatDate gives the time, taken from the last day formatted while the time lies
+    // well inside it in the same zone: a search's files share few days, and formatting a time
+    // costs more than the rest of a row.
+    CString DateText(const CTime& time);
+    struct DayText {
+        std::int64_t from = 0; // the seconds that show as `text`, from `from` to before `to`
+        std::int64_t to = 0;
+        std::string zone; // TZ as it was
+        CString text;
+    };
+    DayText m_lastDay;
+
     // The rows of one LVM_INSERTROWSW as InsertRows builds them.
     struct Slice {
         std::wstring texts;

@@ -40,12 +40,14 @@ CBatchingResultSink::~CBatchingResultSink() {
 
 void CBatchingResultSink::AddItem(const CFoundItem& item) {
     const bool ownThread = GetCurrentThreadId() == m_threadId;
+    // Copied before the lock, which every engine thread waits for; it only moves in under it.
+    CFoundItem row(item);
     bool post = false;
     bool arm = false;
     bool full = false;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_queue.rows.push_back(item);
+        m_queue.rows.push_back(std::move(row));
         full = m_queue.rows.size() >= m_batchRows;
         if (full && !m_flushPosted && !ownThread) {
             m_flushPosted = true;

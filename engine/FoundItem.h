@@ -19,11 +19,15 @@ public:
     // A share known by its whole path only, such as one found by the share mask.
     static CFoundItem NameOnly(const CString& path);
     CFoundItem(const CFoundItem&) = default;
+    // Moved rather than copied on their way from the engine to the list: a copy allocates the path
+    // again, on the user-interface thread at that.
+    CFoundItem(CFoundItem&&) noexcept = default;
     // The time of an entry that has none (a share's, a stamp before 1900): apart from every real
     // time, 1970-01-01 00:00 UTC included, and before all of them in a sort.
     static CTime NoTime() { return CTime(std::numeric_limits<std::int64_t>::min()); }
     static bool HasTime(CTime time) { return time != NoTime(); }
     CFoundItem& operator=(const CFoundItem&) = default;
+    CFoundItem& operator=(CFoundItem&&) noexcept = default;
 
     bool IsFolder() const { return m_folder; }
     // Known by name only: no size and no times.

@@ -276,6 +276,39 @@ TEST_F(MyQXVPListCtrlTest, EverySortGivesTheComparisonsOrderEqualRowsAndRowlessR
     }
 }
 
+TEST_F(MyQXVPListCtrlTest, DateCellsReadAsEachTimeFormattedOnItsOwnAcrossMidnightsClockAndZoneChanges) {
+    // A zone whose clocks change, around the days they change on, every hour and a second either
+    // side of it, in one batch, so that rows of the same day follow each other; then the same
+    // times again after the zone changed while the program runs.
+    constexpr std::int64_t kSpringMidnight = 1'679'785'200; // 2023-03-26 00:00 in Berlin
+    constexpr std::int64_t kAutumnMidnight = 1'698'530'400; // 2023-10-29 00:00 in Berlin
+    std::vector<std::int64_t> times;
+    for (const std::int64_t midnight : {kSpringMidnight, kAutumnMidnight}) {
+        for (std::int64_t hour = -3; hour <= 50; ++hour) {
+            for (const std::int64_t second : {-1, 0, 1})
+                times.push_back(midnight + hour * 3600 + second);
+        }
+    }
+    // Last in the one zone and first in the other: its day there is a day later than here.
+    const std::int64_t evening = kAutumnMidnight + 67 * 3600; // 2023-10-31 18:00 in Berlin
+    times.insert(times.begin(), evening);
+    times.push_back(evening);
+    std::vector<std::wstring> wanted;
+    for (const char* zone : {"Europe/Berlin", "Asia/Tokyo"}) {
+        testsupport::ScopedTimeZone scoped(zone);
+        std::vector<CFoundItem> items;
+        for (const std::int64_t time : times) {
+            items.push_back(Found(L"/d/", L"f", 1, time));
+            wanted.emplace_back(CMyQXVPListCtrl::FormatDate(CTime(time)).GetString());
+        }
+        m_list.AddItems(items);
+    }
+    std::vector<std::wstring> shown;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        shown.push_back(Cells(row)[CMyQXVPListCtrl::kModified]);
+    EXPECT_EQ(shown, wanted);
+}
+
 TEST_F(MyQXVPListCtrlTest, ClearingForgetsRecordsAndRowsAndARowMustExistToBeRead) {
     m_list.AddItem(Found(L"/x/", L"one.txt"));
     m_list.AddItem(Found(L"/x/", L"two.txt"));
