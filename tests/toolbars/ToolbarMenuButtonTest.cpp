@@ -119,7 +119,14 @@ protected:
         CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
         CArchive ar(&file, CArchive::load);
         CObject* pObject = nullptr;
-        ar >> pObject;
+        try {
+            ar >> pObject;
+        } catch (const CException&) {
+            // A refused load hands over nothing: what the archive made is deleted here.
+            for (CObject* pUnfinished : ar.GetUnfinishedObjects())
+                delete pUnfinished;
+            throw;
+        }
         return std::unique_ptr<CObject>(pObject);
     }
 };
