@@ -47,7 +47,9 @@ protected:
             const HTREEITEM target = ChildNamed(Tree(), node, name);
             if (target == nullptr)
                 return false;
-            for (int i = 0; i < 200 && Tree().GetSelectedItem() != target; ++i)
+            // A shared temporary folder may hold hundreds of names before the test's own: the walk
+            // is bounded by the tree's items, each passed at most once.
+            for (UINT i = 0; i < Tree().GetCount() && Tree().GetSelectedItem() != target; ++i)
                 Type(VK_DOWN);
             if (Tree().GetSelectedItem() != target)
                 return false;
