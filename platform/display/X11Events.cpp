@@ -57,6 +57,9 @@ public:
         case MapNotify:
             Mapped(event.xmap);
             break;
+        case UnmapNotify:
+            Unmapped(event.xunmap);
+            break;
         case ReparentNotify:
             Reparented(event.xreparent);
             break;
@@ -84,6 +87,9 @@ public:
             ScreenLayout layout = m_state.screenReader->Read(m_state.manager->Running());
             layout.managerFrame = m_state.manager->ProbeFrame();
             if (!SameLayout(layout, m_state.reportedScreen)) {
+                if (layout.managerFrame != m_state.reportedScreen.managerFrame) {
+                    ForgetToldFrames(); // the windows take the new manager's frame
+                }
                 m_state.reportedScreen = layout;
                 m_sink.ScreenChanged(layout);
             }
@@ -193,8 +199,6 @@ private:
             }
             return;
         }
-        window->serverRect.right = window->serverRect.left + event.width;
-        window->serverRect.bottom = window->serverRect.top + event.height;
         window->positionDue = true;
     }
 
@@ -212,8 +216,10 @@ private:
         return !sized || ((event.send_event || window.parent == 0) && !EqualRect(&at, &asked));
     }
 
-    // Lock held. Where the framed windows whose place may have changed are on the root now, unless
-    // a request of the program's is on its way.
+    // Lock held. Where the framed windows whose place may have changed are on the root now, and how
+    // large, unless a request of the program's is on its way. Place and size are both the server's
+    // now: the size of an earlier event with today's place is a rectangle the window never had,
+    // which a manager restoring a window passes through.
     void FindFramedPlaces() {
         for (auto& [hwnd, window] : m_state.windows) {
             // A frame is placed before the manager maps it: until then its place is no news.
@@ -221,18 +227,37 @@ private:
                 continue;
             }
             window.positionDue = false;
+            ::Window root = 0, child = 0;
             int x = 0, y = 0;
-            ::Window child = 0;
-            if (XTranslateCoordinates(m_state.display, window.id, m_state.root, 0, 0, &x, &y, &child)) {
-                RECT inner = window.serverRect;
-                OffsetRect(&inner, x - inner.left, y - inner.top);
-                Reached(hwnd, window, inner);
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            if (XGetGeometry(m_state.display, window.id, &root, &x, &y, &width, &height, &border, &depth) &&
+                XTranslateCoordinates(m_state.display, window.id, m_state.root, 0, 0, &x, &y, &child)) {
+                Reached(hwnd, window,
+                        RECT{x, y, x + static_cast<LONG>(width), y + static_cast<LONG>(height)});
             }
         }
     }
 
+    // A new manager's frame is every window's anew: what they were told before measures nothing.
+    void ForgetToldFrames() {
+        std::lock_guard lock(m_state.mutex);
+        for (auto& [hwnd, window] : m_state.windows) {
+            window.reportedFrame.reset();
+        }
+    }
+
+    // Whether the window is in the state its manager keeps it in.
+    static bool TookState(const ManagedState& kept, const WindowPlacement& placed) {
+        return kept.minimized == placed.minimized && (kept.minimized || kept.maximized == placed.maximized);
+    }
+
     // Lock held. The X11 window is at the rectangle (root coordinates): news when the window
-    // rectangle around it is not where the window is.
+    // rectangle around it is not where the window is. Not while the window has yet to take the
+    // state its manager keeps it in, or the frame it was told of: the places the manager passes
+    // through on the way (the restored place with the maximised size, a size asked for with the
+    // other frame) would reach the window after the state or the frame, undo the place it takes
+    // with them and ask the manager for themselves. The window takes its place with the state and
+    // the frame: its own normal one, or the maximised one the server has by then.
     void Reached(HWND hwnd, X11Window& window, const RECT& inner) {
         window.serverRect = inner;
         if (window.placement.kind == WindowKind::Floating) {
@@ -240,7 +265,11 @@ private:
             return;
         }
         const RECT rect = m_state.ServerWindowRect(window);
-        if (!EqualRect(&window.placement.rect, &rect)) {
+        const bool tookFrame = window.placement.kind != WindowKind::Framed || !window.reportedFrame ||
+                               EqualRect(&*window.reportedFrame, &window.placement.frame);
+        const bool settled =
+            !m_state.manager->Running() || (tookFrame && TookState(window.managed, window.placement));
+        if (settled && !EqualRect(&window.placement.rect, &rect)) {
             window.placement.rect = rect;
             m_moves[hwnd] = rect;
         }
@@ -265,14 +294,18 @@ private:
         }
     }
 
-    // Lock held. A framed window whose manager's frame is not the one the window has hears of it.
+    // Lock held. A framed window hears of a manager's frame that is not the one it was last told of.
+    // Judged against the window's own frame instead, a manager's frame that changed and changed back
+    // (maximised and restored) before the window took the first change would never be told, and the
+    // window would keep the passing frame and size itself with it against the manager's real one.
     void FrameChanged(HWND hwnd, X11Window& window) {
         window.managerFrame = m_state.manager->Frame(window.id);
+        const RECT& told = window.reportedFrame ? *window.reportedFrame : window.placement.frame;
         if (!window.managerFrame || window.placement.kind != WindowKind::Framed ||
-            EqualRect(&*window.managerFrame, &window.placement.frame)) {
-            m_frames.erase(hwnd);
+            EqualRect(&*window.managerFrame, &told)) {
             return;
         }
+        window.reportedFrame = window.managerFrame;
         m_frames[hwnd] = *window.managerFrame;
     }
 
@@ -302,8 +335,9 @@ private:
             return;
         }
         window->managed = now;
-        const WindowPlacement& placed = window->placement;
-        if (now.minimized != placed.minimized || (!now.minimized && now.maximized != placed.maximized)) {
+        // Where the window is comes to it now should it already be in the state.
+        window->positionDue = true;
+        if (!TookState(now, window->placement)) {
             m_states[hwnd] = now.minimized   ? WindowState::Minimized
                              : now.maximized ? WindowState::Maximized
                                              : WindowState::Normal;
@@ -328,6 +362,18 @@ private:
             window->mapped = true;
         }
         m_sink.RestoreRequested(hwnd);
+    }
+
+    // A manager unmapped a window the program minimised: it keeps it as an icon now. Its states
+    // say so too, but a manager that brings the icon back before they are read leaves them as they
+    // were, and the window would never hear it came back; the unmapping comes in order.
+    void Unmapped(const XUnmapEvent& event) {
+        std::lock_guard lock(m_state.mutex);
+        HWND hwnd = nullptr;
+        X11Window* window = m_state.Find(event.window, &hwnd);
+        if (window != nullptr && window->placement.minimized && m_state.manager->Running()) {
+            window->managed.minimized = true;
+        }
     }
 
     void FocusMoved(const XFocusChangeEvent& event) {

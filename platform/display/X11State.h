@@ -44,6 +44,9 @@ struct X11Window {
     RECT serverRect{};
     // The window manager's frame around it, as the manager last said.
     std::optional<RECT> managerFrame;
+    // The manager's frame the window was last told of (none yet: the frame it has). The window's
+    // own frame lags behind this while its queue catches up, so news is judged against this.
+    std::optional<RECT> reportedFrame;
     // The window system placed a window its manager keeps maximised elsewhere than the manager
     // did: the event thread tells it where the window is.
     bool moveDue = false;
