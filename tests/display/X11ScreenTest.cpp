@@ -241,6 +241,14 @@ TEST_F(X11ScreenTest, MaximiseAndMinimiseGoThroughTheWindowManagerBothWays) {
         const RECT now = WindowRect(frame);
         return IntersectRect(&inWork, &now, &work) && EqualRect(&inWork, &now) && now.right - now.left > 1300;
     })) << "maximised within the work area";
+    // The window took all the manager did: its client area is the X11 window inside the manager's
+    // frame for a maximised window. The user's restore comes after the maximise is over.
+    EXPECT_TRUE(PumpUntil([&] {
+        RECT client{};
+        GetClientRect(frame, &client);
+        const RECT there = NativeRectOf(native);
+        return client.right == there.right - there.left && client.bottom == there.bottom - there.top;
+    })) << "the manager's maximised frame reached the window";
 
     // The user restores it with the manager's button: the window hears it as its own restore.
     m_sizes.clear();
