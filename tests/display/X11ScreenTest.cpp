@@ -191,10 +191,16 @@ TEST_F(X11ScreenTest, TheScreenIsTheServersAndFollowsItsChanges) {
 
     // Another resolution: the screen and the work area within it.
     ASSERT_TRUE(ShrinkScreen(1024, 700)) << "the server refused the smaller screen";
-    EXPECT_TRUE(PumpUntil([&] { return GetSystemMetrics(SM_CXSCREEN) == 1024; }));
+    // The screen's change, the work area's and the maximised window's following it come as
+    // messages of their own, one after the other.
+    const RECT maximised{-edge, -edge, 1024 + edge, 700 + edge};
+    EXPECT_TRUE(PumpUntil([&] {
+        return GetSystemMetrics(SM_CXSCREEN) == 1024 && WorkArea() == RECT{0, 0, 1024, 700} &&
+               WindowRect(frame) == maximised;
+    }));
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 700);
     EXPECT_EQ(WorkArea(), (RECT{0, 0, 1024, 700}));
-    EXPECT_EQ(WindowRect(frame), (RECT{-edge, -edge, 1024 + edge, 700 + edge}));
+    EXPECT_EQ(WindowRect(frame), maximised);
     EXPECT_EQ(m_recorder.Take(),
               (std::vector<usertest::Entry>{{frame, WM_DISPLAYCHANGE}, {frame, WM_SETTINGCHANGE}}));
 
