@@ -111,7 +111,18 @@ inline std::vector<CObject*> HeldObjects(CObject* p) {
 // class that owns nothing (a node, a collection of objects) leaves what it holds to the caller.
 // Every object reachable from the roots and the nodes still alive is deleted once; objects the
 // entry made on the stack are roots that are not deleted.
-inline void FreeLoaded(std::vector<CObject*> roots, const std::unordered_set<CObject*>& onStack) {
+// After a failed load only the nodes still alive are freed, without following what they hold: the
+// load deleted the objects it left unfinished, and a node it finished may still point at one.
+inline void FreeLoaded(std::vector<CObject*> roots, const std::unordered_set<CObject*>& onStack,
+                       bool bLoaded) {
+    if (!bLoaded) {
+        const std::vector<CRegistryFuzzNode*> left(CRegistryFuzzNode::Alive().begin(),
+                                                   CRegistryFuzzNode::Alive().end());
+        for (CRegistryFuzzNode* node : left)
+            if (!onStack.contains(node))
+                delete node;
+        return;
+    }
     for (CRegistryFuzzNode* node : CRegistryFuzzNode::Alive())
         roots.push_back(node);
     std::unordered_set<CObject*> reached;
@@ -142,7 +153,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         CRegistryFuzzNode node(7, L"old");
         bLoaded = registryform::LoadObject(bytes, node);
         Require(bLoaded || (node.id == 7 && node.name == L"old" && !node.link && node.members.IsEmpty()));
-        FreeLoaded({&node}, {&node});
+        FreeLoaded({&node}, {&node}, bLoaded);
         break;
     }
     case rdObjectWithClass: {
@@ -150,7 +161,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         CObject* p = &old;
         bLoaded = registryform::LoadObjectWithClass(bytes, p);
         Require(bLoaded || p == &old);
-        FreeLoaded({p, &old}, {&old});
+        FreeLoaded({p, &old}, {&old}, bLoaded);
         break;
     }
     case rdObList: {
@@ -159,7 +170,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
         list.AddTail(first);
         bLoaded = registryform::LoadObList(bytes, list);
         Require(bLoaded || (list.GetCount() == 1 && list.GetHead() == first && first->id == 1));
-        FreeLoaded({&list}, {&list});
+        FreeLoaded({&list}, {&list}, bLoaded);
         break;
     }
     case rdByteArray: {
@@ -211,7 +222,7 @@ inline bool LoadValue(const std::uint8_t* data, std::size_t size) {
     }
     }
     // Nodes a failed load made and could not give back to anyone.
-    FreeLoaded({}, {});
+    FreeLoaded({}, {}, false);
     return bLoaded;
 }
 
