@@ -158,11 +158,7 @@ TEST_P(ProgramStartX11Test, TheStartedWindowShowsWhatItPaintsAnew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramStartX11Test, testing::Values(ScreenCase{1366, 768, false}),
-                         [](const testing::TestParamInfo<ScreenCase>& info) {
-                             std::string name = info.param.Name();
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         ScreenTestName);
 
 } // namespace
 } // namespace programtest

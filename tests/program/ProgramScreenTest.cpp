@@ -71,11 +71,7 @@ TEST_P(ProgramScreenX11Test, MaximisedAtStartItFillsTheWorkAreaWithTheStatusBarO
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramScreenX11Test,
                          testing::Values(ScreenCase{1366, 768, false}, ScreenCase{1920, 1080, false},
                                          ScreenCase{1366, 768, true}, ScreenCase{1920, 1080, true}),
-                         [](const testing::TestParamInfo<ScreenCase>& info) {
-                             std::string name = info.param.Name();
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         ScreenTestName);
 
 } // namespace
 } // namespace programtest

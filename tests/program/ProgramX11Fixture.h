@@ -8,6 +8,7 @@
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/xvfb/WindowManagerProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,13 @@ struct ScreenCase {
         return std::to_string(width) + "x" + std::to_string(height) + (manager ? "-openbox" : "");
     }
 };
+
+// The name of a parameterised test for its screen: "1366x768_openbox".
+inline std::string ScreenTestName(const testing::TestParamInfo<ScreenCase>& info) {
+    std::string name = info.param.Name();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 class ProgramScreenX11Test : public ProgramTest, public testing::WithParamInterface<ScreenCase> {
 protected:
