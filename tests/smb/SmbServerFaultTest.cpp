@@ -127,6 +127,12 @@ TEST_F(SmbServerFaultTest, AFrozenServerIsGivenUpAfterOneRoundOfTimeOuts) {
         const FrozenServer frozen(m_server.Group());
         ASSERT_TRUE(frozen.Frozen());
         listed = ListTree(kRoot);
+        // Still frozen, it stays given up: a request fails at once as no path. (Once thawed, any
+        // answer lets requests through again, and a connection begun while it was frozen may
+        // answer at any moment after.)
+        DWORD error = NO_ERROR;
+        FindAll(std::wstring(kRoot) + L"\\d0\\*", error);
+        EXPECT_EQ(error, ERROR_BAD_NETPATH);
     }
     // Each listing would wait the helper's time-out of 4 s: 10 rounds of 4 threads. Given up after
     // the first round, the rest fail at once.
@@ -134,10 +140,7 @@ TEST_F(SmbServerFaultTest, AFrozenServerIsGivenUpAfterOneRoundOfTimeOuts) {
     EXPECT_EQ(listed.failed, kFolders);
     EXPECT_EQ(listed.wrong, 0);
 
-    // Thawed, the server is still given up until a new search resets the standings.
-    DWORD error = NO_ERROR;
-    FindAll(std::wstring(kRoot) + L"\\d0\\*", error);
-    EXPECT_EQ(error, ERROR_BAD_NETPATH);
+    // Thawed, a new search lets requests through again.
     platform::net::ResetServerTimeouts();
     EXPECT_EQ(ListTree(kRoot).whole, kFolders);
 }
