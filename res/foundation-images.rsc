@@ -18,6 +18,9 @@
 16919 CURSOR "link.cur"
 17047 CURSOR "move-tab.cur"
 17048 CURSOR "no-move-tab.cur"
+16146 CURSOR "button-move.cur"
+16004 CURSOR "button-copy.cur"
+16133 CURSOR "button-remove.cur"
 16931 ICON   "tool.ico"
 
 STRINGTABLE

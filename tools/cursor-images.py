@@ -10,6 +10,9 @@ Cursors (32 x 32, white shapes with a black edge, as pointers are drawn):
   link.cur         (16919)  a hand pointing up with its first finger
   move-tab.cur     (17047)  the pointer carrying a tab
   no-move-tab.cur  (17048)  the pointer with a no-entry sign
+  button-move.cur  (16146)  the pointer carrying a toolbar button, to move it
+  button-copy.cur  (16004)  the same with a plus on a badge at its corner, to copy it
+  button-remove.cur (16133) the same with a cross on the badge, to take it off the bars
 Icon (16 x 16, the flat style of the toolbar images):
   tool.ico         (16931)  a hammer, the default image of user tools
 
@@ -111,12 +114,47 @@ def no_move_tab():
     return grid, (0, 0)
 
 
+def carried_button(grid):
+    """A toolbar button below the pointer's tip: a frame with a small picture in it."""
+    stamp(grid, ARROW, 0, 0)
+    fill(grid, 11, 16, 25, 28, "#")
+    fill(grid, 14, 19, 22, 25, "*")
+    fill(grid, 16, 21, 20, 23, "#")
+
+
+def button_move():
+    grid = blank(CURSOR)
+    carried_button(grid)
+    return grid, (0, 0)
+
+
+def button_with_badge(mark):
+    """The carried button with a square badge on its lower right corner holding a mark."""
+    grid = blank(CURSOR)
+    carried_button(grid)
+    fill(grid, 21, 21, 32, 32, "#")
+    for x, y in mark:
+        grid[y][x] = "*"
+    return grid, (0, 0)
+
+
+def button_copy():
+    return button_with_badge([(x, 26) for x in range(23, 30)] + [(26, y) for y in range(23, 30)])
+
+
+def button_remove():
+    return button_with_badge([(23 + i, 23 + i) for i in range(7)] + [(29 - i, 23 + i) for i in range(7)])
+
+
 CURSORS = [
     ("stretch-horz.cur", stretch_horz),
     ("stretch-vert.cur", stretch_vert),
     ("link.cur", link),
     ("move-tab.cur", move_tab),
     ("no-move-tab.cur", no_move_tab),
+    ("button-move.cur", button_move),
+    ("button-copy.cur", button_copy),
+    ("button-remove.cur", button_remove),
 ]
 
 # The hammer: K edge, L light metal, W its shine, G its shadow, D and B the wooden handle.
