@@ -283,6 +283,17 @@ TEST_F(DragDropTest, AnEffectTheSourceDoesNotAllowIsNone) {
     EXPECT_EQ(m_source.m_result, DROPEFFECT_NONE);
 }
 
+TEST_F(DragDropTest, ATargetWhoseWindowWentHearsNothingMore) {
+    Drag(In(kFirstRect, 50, 50), {[this] {
+                                      m_first.DestroyWindow();
+                                      input::MoveMouse(In(kFirstRect, 60, 50));
+                                  },
+                                  Release()});
+    EXPECT_EQ(m_log, (Log{"first enter 50,50", "feedback move", "feedback none"}));
+    EXPECT_EQ(m_source.m_result, DROPEFFECT_NONE);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(DragDropTest, LosingTheCaptureEndsTheDrag) {
     Drag(In(kFirstRect, 50, 50), {[this] { m_source.PostMessage(kTakeCapture); }});
     EXPECT_EQ(m_log, (Log{"first enter 50,50", "feedback move", "capture taken", "first leave"}));
