@@ -26,8 +26,11 @@
 STRINGTABLE
     16008 "QXV Toolbar internal error. Please contact your application vendor."
     16010 "Can't copy bitmap image into the clipboard!"
+    16014 "New Menu"
     16028 "Drag to make this menu float"
+    16103 "Customize"
     16104 "<Untitled>"
+    16110 "All Commands"
     16111 "All your changes will be lost! Do you really want to reset the toolbar '%s'?"
     16243 "You can't create more than %d user-defined toolbars!"
     16300 "&Reset Toolbar"

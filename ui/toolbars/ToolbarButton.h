@@ -168,12 +168,11 @@ public:
     static CList<UINT, UINT> m_listProtectedCommands;
     // The text with its mnemonic markers removed, "&&" becoming one "&".
     static CString TextWithoutMnemonics(const CString& strText);
-
-protected:
     // The command's menu text: its string resource after the first newline; FALSE when the command
     // has no string or the string no newline.
     static BOOL LoadCommandMenuText(UINT uiCmd, CString& strText);
 
+protected:
     CRect m_rect;
     int m_iImage = -1;
     int m_iUserImage = -1;

@@ -1,0 +1,14 @@
+#pragma once
+// The ids of the customization tests' menu and commands, shared by their resource file and code.
+
+#define IDR_CT_MAINFRAME 3400
+
+#define ID_CT_NEW 34000
+#define ID_CT_OPEN 34001
+#define ID_CT_SAVE_AS 34002
+#define ID_CT_AGAIN 34003
+#define ID_CT_FROM_STRING 34004
+#define ID_CT_NO_TEXT 34005
+#define ID_CT_CUT 34006
+#define ID_CT_FIND 34007
+#define ID_CT_ROCK 34008

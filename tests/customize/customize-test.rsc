@@ -1,0 +1,29 @@
+// The menu the customization tests catalogue: a command in two menus under two texts, a submenu, a
+// command named only by its string, one without any name, a shortcut after a tab and a literal "&".
+#include "CustomizeTestIds.h"
+
+STRINGTABLE
+    ID_CT_FROM_STRING "Runs the command its string names\nFrom Its String"
+END
+
+MENU IDR_CT_MAINFRAME
+    POPUP "&File"
+        MENUITEM "&New"                         ID_CT_NEW
+        MENUITEM "&Open...\tCtrl+O"             ID_CT_OPEN
+        MENUITEM "Save &As...\tCtrl+Shift+S"    ID_CT_SAVE_AS
+        MENUITEM SEPARATOR
+        POPUP "Recent &Searches"
+            MENUITEM "Search &Again"            ID_CT_AGAIN
+        END
+        MENUITEM ""                             ID_CT_FROM_STRING
+        MENUITEM ""                             ID_CT_NO_TEXT
+    END
+    POPUP "&Edit"
+        MENUITEM "Cu&t\tCtrl+X"                 ID_CT_CUT
+        MENUITEM "&Find in Results"             ID_CT_FIND
+    END
+    POPUP "&View"
+        MENUITEM "Find in &Results Again..."    ID_CT_FIND
+        MENUITEM "&Rock && Roll"                ID_CT_ROCK
+    END
+END

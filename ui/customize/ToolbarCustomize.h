@@ -1,0 +1,107 @@
+#pragma once
+// CQXVPToolbarCustomize: the "Customize" property sheet and the program's command catalogue. Made
+// for a frame, it collects every command of the frame's menus into named categories of toolbar
+// buttons (one category per menu of the menu bar) and into "All Commands", which lists each command
+// once, by the first non-empty text met for it. The sheet owns every button of the catalogue: each
+// category and "All Commands" hold copies of their own, so no button sits in two lists.
+//
+// The frames reach the catalogue's names through CQXVPCommandCatalogue, whose maker this source
+// installs as the program starts.
+//
+// Sources: ToolbarCustomize.cpp (construction, what the catalogue answers), ToolbarCustomizeCollect.cpp
+// (filling it from the menus). User-interface thread only.
+
+#include "platform/afx/PropertySheet.h"
+#include "platform/base/String.h"
+#include "ui/frames/CommandCatalogue.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CComboBox;
+class CFrameWnd;
+class CListBox;
+class CQXVPToolbarButton;
+
+class CQXVPToolbarCustomize : public CPropertySheet, public CQXVPCommandCatalogue {
+    DECLARE_DYNAMIC(CQXVPToolbarCustomize)
+public:
+    // The buttons of one category, in their order.
+    using ButtonList = std::vector<std::unique_ptr<CQXVPToolbarButton>>;
+
+    // The option flags.
+    enum : UINT {
+        kMenuShadows = 0x01,
+        kTextLabels = 0x02,
+        // Offered only while the current look allows the 2000 look.
+        kLook2000 = 0x04,
+        kMenuAnimations = 0x08,
+        kNoHelp = 0x10,
+        kContextHelp = 0x20,
+        // Never kept.
+        kReserved = 0x40,
+        kNoTools = 0x80,
+        // Command texts keep their "&" characters.
+        kKeepAmpersands = 0x100,
+        kNoLargeIcons = 0x200
+    };
+
+    // With bAutoSet the catalogue is filled from the frame's menus. The window is made by Create,
+    // which comes with the pages.
+    CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSet, UINT uiFlags);
+    ~CQXVPToolbarCustomize() override;
+
+    // Adds a copy of the button to the category, before the button at iInsertBefore (-1 or past the
+    // end: at the end), and to "All Commands" unless the command is there already. Nothing is added
+    // for a button that cannot be stored, a command that may not be customised, or a command without
+    // a text of its own or in its string resource.
+    void AddToCategory(LPCTSTR lpszCategory, const CQXVPToolbarButton& button, int iInsertBefore = -1);
+    // Fills the catalogue from the frame's default menu, or its menu bar's when the frame has none.
+    void CollectFrameMenus();
+    // One level of a menu: each command goes to the category (to "All Commands" without one), each
+    // submenu is walked; with bAutoSet a submenu's commands go to the category named after it and
+    // carry the menu path in their second text ("FileSaveAs..."), and with bPopupButtons the
+    // submenu itself is added as a menu button.
+    void CollectMenuCommands(HMENU hMenu, BOOL bPopupButtons, LPCTSTR lpszCategory = nullptr,
+                             LPCTSTR lpszMenuPath = nullptr);
+
+    // Every category in the order first met and "All Commands" last, each with its ButtonList as item
+    // data; without bIncludeEmpty a category without a real command (only separators and menu
+    // buttons, ids 0 and -1) is left out.
+    void FillCategoryCombo(CComboBox& wndCategory, BOOL bIncludeEmpty = TRUE) const;
+    void FillCategoryList(CListBox& wndCategory, BOOL bIncludeEmpty = TRUE) const;
+    // Empties the list and lists "All Commands": each by its second text when it has one, else its
+    // text, with the command id as item data.
+    virtual void FillAllCommandsList(CListBox& wndListOfCommands) const;
+    // The text of the command's first button in "All Commands", or null.
+    LPCTSTR FindCommandText(UINT uiCmd) const override;
+    // How many buttons of the list have exactly the text.
+    static int CountButtonsWithText(const CString& strText, const ButtonList& buttons);
+
+    // The buttons of the category, or null for a category the catalogue does not have.
+    const ButtonList* GetCategoryButtons(const CString& strCategory) const;
+    // The categories in the order first met, "All Commands" not among them.
+    const std::vector<CString>& GetCategories() const { return m_strCategoriesList; }
+    const CString& GetAllCommandsName() const { return m_strAllCommands; }
+    UINT GetFlags() const { return m_uiFlags; }
+
+private:
+    // The text a button is catalogued by; empty when it is not catalogued.
+    CString CatalogueText(const CQXVPToolbarButton& button) const;
+    // Adds a copy of the button under the text, as AddToCategory once the text is known.
+    void AddCatalogued(const CString& strCategory, const CQXVPToolbarButton& button, const CString& strText,
+                       int iInsertBefore);
+    // The category's button of the command (or, for id -1, of the text); null when it has none.
+    static CQXVPToolbarButton* FindInCategory(const ButtonList& buttons, UINT uiCmd, const CString& strText);
+    // Adds every category (or those with a real command) and "All Commands" through the callback.
+    template <class Add> void ForEachListedCategory(BOOL bIncludeEmpty, Add&& add) const;
+
+    std::map<CString, ButtonList> m_ButtonsByCategory;
+    std::vector<CString> m_strCategoriesList;
+    CString m_strAllCommands;
+    CFrameWnd* m_pParentFrame;
+    BOOL m_bAutoSet;
+    UINT m_uiFlags;
+    BOOL m_bSaveMenuAmps;
+};
