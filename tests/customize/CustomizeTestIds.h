@@ -2,6 +2,7 @@
 // The ids of the customization tests' menu and commands, shared by their resource file and code.
 
 #define IDR_CT_MAINFRAME 3400
+#define ID_CT_MENUBAR 3401
 
 #define ID_CT_NEW 34000
 #define ID_CT_OPEN 34001

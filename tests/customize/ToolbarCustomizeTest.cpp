@@ -8,12 +8,15 @@
 #include "platform/afx/ComboBox.h"
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/ListBox.h"
+#include "platform/afx/MessageMap.h"
 #include "platform/user/MenuApi.h"
 #include "tests/customize/CustomizeTestIds.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/foundation/VisualManager2003.h"
 #include "ui/frames/CommandCatalogue.h"
+#include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -150,6 +153,40 @@ TEST_F(ToolbarCustomizeTest, TheFramesCatalogueKeepsTheMarkersForTheirMenus) {
     ASSERT_NE(pCatalogue, nullptr) << "installed as the program started";
     EXPECT_STREQ(pCatalogue->FindCommandText(ID_CT_SAVE_AS), L"Save &As...");
     EXPECT_EQ(pCatalogue->FindCommandText(ID_CT_NO_TEXT), nullptr);
+}
+
+// A framework frame whose menu bar took over its default menu, as the program's frame does.
+class CMenuBarFrame : public CQXVPFrameWnd {
+public:
+    CQXVPMenuBar m_wndMenuBar;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+        if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1 ||
+            !m_wndMenuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, ID_CT_MENUBAR))
+            return -1;
+        GetFrameImpl().SetMenuBar(&m_wndMenuBar);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuBarFrame, CQXVPFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST_F(ToolbarCustomizeTest, AFrameWhoseMenuBarHoldsItsMenuIsCataloguedFromTheBarsMenu) {
+    auto* pFrame = new CMenuBarFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_CT_MAINFRAME, WS_OVERLAPPEDWINDOW))
+        << "a failed load deletes the frame";
+    ASSERT_EQ(pFrame->m_hMenuDefault, nullptr) << "the bar holds the menu";
+    {
+        CQXVPToolbarCustomize sheet(pFrame, TRUE, 0);
+        EXPECT_EQ(ToStrings(sheet.GetCategories()),
+                  (std::vector<std::wstring>{L"File", L"Edit", L"View", L"New Menu"}));
+        EXPECT_STREQ(sheet.FindCommandText(ID_CT_CUT), L"Cut");
+    }
+    pFrame->DestroyWindow();
 }
 
 TEST_F(ToolbarCustomizeTest, TheListsShowTheCategoriesInOrderAndLeaveOutThoseWithoutCommandsWhenAsked) {

@@ -3,6 +3,7 @@
 #include "CustomizeTestIds.h"
 
 STRINGTABLE
+    IDR_CT_MAINFRAME    "Customize"
     ID_CT_FROM_STRING "Runs the command its string names\nFrom Its String"
 END
 
