@@ -102,7 +102,10 @@ bool NextDragInput(HWND capture, MSG& msg) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        if (IsMouseInput(msg.message) || IsKeyInput(msg.message) || msg.hwnd == capture) {
+        // A message sent to this thread while it waited may have taken the capture: what came
+        // then is no longer the drag's.
+        const bool bOurs = GetCapture() == capture;
+        if (bOurs && (IsMouseInput(msg.message) || IsKeyInput(msg.message) || msg.hwnd == capture)) {
             return true;
         }
         TranslateMessage(&msg);

@@ -19,10 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -136,12 +141,16 @@ public:
     COleDropSource* m_pDropSource = nullptr;
     DWORD m_dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     std::optional<DROPEFFECT> m_result;
+    std::function<void()> m_onDragEnd;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
         case WM_LBUTTONDOWN:
             m_result = Drag();
+            if (m_onDragEnd) {
+                m_onDragEnd();
+            }
             return 0;
         case kTakeCapture:
             m_log.push_back("capture taken");
@@ -193,6 +202,11 @@ protected:
         SetActiveWindow(m_source);
         SetFocus(m_source);
         m_source.m_pDropSource = &m_dropSource;
+        m_source.m_onDragEnd = [this] {
+            std::lock_guard lock(m_mutex);
+            m_bDragEnded = true;
+            m_ended.notify_all();
+        };
     }
     void TearDown() override {
         // A drag that ended early leaves the button for the user to let go.
@@ -226,8 +240,31 @@ protected:
     static std::function<void()> Release() {
         return [] { input::ReleaseButton(); };
     }
+    // A step that sends the message to the source from another thread while the drag waits for
+    // input. Should the drag not end within the patience after that, the button is let go in its
+    // stead, so that the test fails instead of waiting for ever.
+    std::function<void()> SendFromAnotherThread(UINT message) {
+        return [this, message] {
+            m_sender = std::thread([this, message] {
+                DWORD_PTR answer = 0;
+                const bool bSent = SendMessageTimeoutW(m_source.GetSafeHwnd(), message, 0, 0, SMTO_NORMAL,
+                                                       5000, &answer) != 0;
+                std::unique_lock lock(m_mutex);
+                if (!bSent ||
+                    !m_ended.wait_for(lock, std::chrono::seconds(5), [this] { return m_bDragEnded; })) {
+                    m_bGaveUp = true;
+                    input::ReleaseButton();
+                }
+            });
+        };
+    }
 
     platform::afx::ScriptedUser m_user;
+    std::thread m_sender;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_bDragEnded = false;
+    std::atomic<bool> m_bGaveUp = false;
     Log m_log;
     RecordingSource m_dropSource{m_log};
     SourceWindow m_source{m_log};
@@ -303,20 +340,21 @@ TEST_F(DragDropTest, LosingTheCaptureEndsTheDrag) {
 }
 
 TEST_F(DragDropTest, AMessageSentDuringTheDragIsHandled) {
-    std::thread sender;
-    Drag(In(kFirstRect, 50, 50), {[&] {
-             sender = std::thread([hWnd = m_source.GetSafeHwnd()] {
-                 DWORD_PTR answer = 0;
-                 // Bounded: a loop that never handled it would otherwise wait for the button forever.
-                 if (SendMessageTimeoutW(hWnd, kSentDuringDrag, 0, 0, SMTO_NORMAL, 5000, &answer) == 0) {
-                     input::ReleaseButton();
-                 }
-             });
-         }});
-    sender.join();
+    Drag(In(kFirstRect, 50, 50), {SendFromAnotherThread(kSentDuringDrag)});
+    m_sender.join();
+    EXPECT_FALSE(m_bGaveUp);
     EXPECT_EQ(m_log,
               (Log{"first enter 50,50", "feedback move", "sent message", "first drop move 50,50 payload"}));
     EXPECT_EQ(m_source.m_result, DROPEFFECT_MOVE);
+}
+
+TEST_F(DragDropTest, LosingTheCaptureWhileTheDragWaitsEndsIt) {
+    Drag(In(kFirstRect, 50, 50), {SendFromAnotherThread(kTakeCapture)});
+    m_sender.join();
+    EXPECT_FALSE(m_bGaveUp) << "the drag went on waiting without the capture";
+    EXPECT_EQ(m_log, (Log{"first enter 50,50", "feedback move", "capture taken", "first leave"}));
+    EXPECT_EQ(m_source.m_result, DROPEFFECT_NONE);
+    EXPECT_EQ(GetCapture(), m_source.GetSafeHwnd());
 }
 
 TEST_F(DragDropTest, APlainClickIsNoDrag) {
