@@ -179,16 +179,18 @@ UINT JudgeClick(HWND hwnd, UINT message, bool client, const MSG& raw) {
     return message;
 }
 
-// WM_MOUSEACTIVATE for a down on a window whose top-level window is not active; true when the
-// answer eats the click.
+// WM_MOUSEACTIVATE for a down on any window but the active one, a child of the active window
+// too (a document window inside its frame activates itself by it); true when the answer eats the
+// click.
 bool ActivateOnClick(HWND hwnd, LRESULT hit, UINT message) {
     const HWND top = GetAncestor(hwnd, GA_ROOT);
-    if (top == nullptr || top == GetActiveWindow()) {
+    const HWND active = GetActiveWindow();
+    if (top == nullptr || hwnd == active) {
         return false;
     }
     const LRESULT answer = SendMessageW(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                                         MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
-    if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) {
+    if (top != active && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)) {
         ActivateByClick(top);
     }
     return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
