@@ -47,8 +47,8 @@ public:
         kNoLargeIcons = 0x200
     };
 
-    // With bAutoSet the catalogue is filled from the frame's menus. The window is made by Create,
-    // which comes with the pages.
+    // With bAutoSet the catalogue is filled from the frame's menus. The sheet has no pages and is not
+    // shown: its catalogue is what serves.
     CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSet, UINT uiFlags);
     ~CQXVPToolbarCustomize() override;
 

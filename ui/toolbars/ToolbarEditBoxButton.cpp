@@ -137,10 +137,14 @@ CEdit* CQXVPToolbarEditBoxButton::CreateEdit(CWnd* pWndParent, const CRect& rect
 
 void CQXVPToolbarEditBoxButton::OnChangeParentWnd(CWnd* pWndParent) {
     CQXVPToolbarButton::OnChangeParentWnd(pWndParent);
-    if (HasEdit() &&
-        (pWndParent == nullptr || ::GetParent(m_pWndEdit->GetSafeHwnd()) != pWndParent->GetSafeHwnd())) {
-        TakeContentsFromEdit();
-        m_pWndEdit->DestroyWindow();
+    // A window on another toolbar, or one that went with its toolbar, makes way for a new one; the
+    // contents followed every change of its text.
+    if (m_pWndEdit != nullptr && (!HasEdit() || pWndParent == nullptr ||
+                                  ::GetParent(m_pWndEdit->GetSafeHwnd()) != pWndParent->GetSafeHwnd())) {
+        if (HasEdit()) {
+            TakeContentsFromEdit();
+            m_pWndEdit->DestroyWindow();
+        }
         m_pWndEdit.reset();
     }
     if (pWndParent == nullptr || pWndParent->GetSafeHwnd() == nullptr || m_pWndEdit != nullptr)
