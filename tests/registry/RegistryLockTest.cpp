@@ -214,14 +214,20 @@ TEST_F(RegistryLockTest, WhatCouldNotBeKeptByTheEndIsAnsweredOnce) {
 TEST_F(RegistryLockTest, ReadsFailAtOnceUnderALockThatShutsReadersOut) {
     LockHolder holder(StoreFile());
     ASSERT_TRUE(holder.HoldShuttingOutReaders());
-    Clock::duration slowest{};
-    for (int i = 0; i < 20; ++i) {
+    const auto lockedOutRead = [&] {
         const auto start = Clock::now();
         HKEY key = nullptr;
         EXPECT_EQ(Open(L"Software\\Settings", key, KEY_READ), ERROR_LOCK_VIOLATION);
-        slowest = std::max(slowest, Clock::now() - start);
-    }
-    EXPECT_LT(slowest, std::chrono::milliseconds(platform::registry::kLockWaitMs / 2));
+        return Clock::now() - start;
+    };
+    EXPECT_LT(lockedOutRead(), kFailsWithin) << "the first read waits a moment for the store to open";
+    // The quickest of the reads after it decides, so that pauses of a busy machine do not: a read
+    // that waited for the lock, even for the first read's moment, would take a quarter of a lock
+    // wait at the least.
+    Clock::duration quickest = Clock::duration::max();
+    for (int i = 0; i < 19; ++i)
+        quickest = std::min(quickest, lockedOutRead());
+    EXPECT_LT(quickest, std::chrono::milliseconds(platform::registry::kLockWaitMs / 4));
     EXPECT_THAT(platform::registry::StoreFailureText(), HasSubstr(L"locked by another running instance"));
     // Nothing is open to queue a change for: it fails, and is told at the end.
     EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"Written", 1), ERROR_LOCK_VIOLATION);

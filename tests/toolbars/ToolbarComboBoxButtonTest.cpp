@@ -273,12 +273,17 @@ TEST_F(ToolbarComboBoxFrameTest, AHelpComboShowsItsPromptWhileEmptyAndUnfocused)
     ASSERT_NE(pHelp->GetEditCtrl(), nullptr);
     CRect rectEdit;
     pHelp->GetEditCtrl()->GetWindowRect(&rectEdit);
-    // The grey of the prompt's letters across the edit's middle rows.
+    // The grey of the prompt's letters across the edit's middle rows, read from one picture of the
+    // screen: composing the screen for each pixel took minutes under the thread sanitizer.
     auto greyPixels = [&rectEdit] {
+        const auto screen = platform::display::Screenshot();
         int nGrey = 0;
-        for (int x = rectEdit.left; x < rectEdit.right; ++x)
-            for (int y = rectEdit.CenterPoint().y - 1; y <= rectEdit.CenterPoint().y + 1; ++y)
-                nGrey += dockingtest::ScreenPixel(CPoint(x, y)) == GlobalDataInstance().colorGrayText;
+        for (int y = rectEdit.CenterPoint().y - 1; y <= rectEdit.CenterPoint().y + 1; ++y) {
+            const BYTE* row = screen->Row(y);
+            for (int x = rectEdit.left; x < rectEdit.right; ++x)
+                nGrey +=
+                    RGB(row[4 * x + 2], row[4 * x + 1], row[4 * x]) == GlobalDataInstance().colorGrayText;
+        }
         return nGrey;
     };
     EXPECT_GT(greyPixels(), 5);
