@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -547,11 +548,9 @@ TEST_F(SavedLayoutTest, ADamagedOrForeignLayoutIsRefusedAndTheBuiltInLayoutStays
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
         ASSERT_TRUE(reg.Open(BuildRegistryPath(L"QXVPDockManagers", L"Layout") + L"QXVPDockManager-0"));
-        BYTE* pData = nullptr;
-        UINT nBytes = 0;
-        ASSERT_TRUE(reg.Read(L"DockingCBAndSliders", &pData, &nBytes));
-        good.assign(pData, pData + nBytes);
-        delete[] pData;
+        const std::optional<std::vector<BYTE>> stored = reg.Read(L"DockingCBAndSliders");
+        ASSERT_TRUE(stored);
+        good = *stored;
     }
     Remake();
     const std::vector<PaneState> builtIn = States();

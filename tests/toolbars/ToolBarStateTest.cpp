@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -91,12 +90,9 @@ protected:
     // The stored form of the bar's buttons as the registry holds it.
     std::vector<BYTE> StoredButtons(UINT nBarId) {
         CQXVPRegistry reg;
-        BYTE* pData = nullptr;
-        UINT nBytes = 0;
-        if (!reg.Open(SectionOf(nBarId)) || !reg.Read(L"Buttons", &pData, &nBytes))
+        if (!reg.Open(SectionOf(nBarId)))
             return {};
-        const std::unique_ptr<BYTE[]> data(pData);
-        return std::vector<BYTE>(pData, pData + nBytes);
+        return reg.Read(L"Buttons").value_or(std::vector<BYTE>{});
     }
 
     void StoreButtons(UINT nBarId, std::vector<BYTE> bytes) {

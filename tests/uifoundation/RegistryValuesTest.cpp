@@ -244,17 +244,13 @@ TEST_F(RegistryLayerTest, EveryKindOfValueReadsBackAsWritten) {
     int n = 0;
     DWORD dw = 0;
     CString text;
-    BYTE* pData = nullptr;
-    UINT nBytes = 0;
     EXPECT_TRUE(reg.Read(L"int", n));
     EXPECT_EQ(n, -12);
     EXPECT_TRUE(reg.Read(L"dword", dw));
     EXPECT_EQ(dw, 0xFFFFFFFEu);
     EXPECT_TRUE(reg.Read(L"text", text));
     EXPECT_EQ(text, L"QXVToolBars");
-    ASSERT_TRUE(reg.Read(L"bytes", &pData, &nBytes));
-    std::unique_ptr<BYTE[]> owned(pData);
-    EXPECT_EQ(Bytes(pData, pData + nBytes), Bytes(block, block + sizeof(block)));
+    EXPECT_EQ(reg.Read(L"bytes").value_or(Bytes{}), Bytes(block, block + sizeof(block)));
 }
 
 TEST_F(RegistryLayerTest, ValuesAreStoredInTheirFixedForms) {

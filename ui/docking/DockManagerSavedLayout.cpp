@@ -13,6 +13,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/docking/Slider.h"
+#include "ui/foundation/ArchivedState.h"
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
@@ -327,20 +328,17 @@ BOOL CQXVPDockManager::SaveState(LPCTSTR lpszProfileName, int nStateId) {
 }
 
 BOOL CQXVPDockManager::LoadState(LPCTSTR lpszProfileName, int nStateId) {
-    std::vector<BYTE> bytes;
-    {
-        CQXVPRegistryHolder holder;
-        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
-        BYTE* pData = nullptr;
-        UINT nBytes = 0;
-        if (!reg.Open(SectionName(lpszProfileName, nStateId)) || !reg.Read(kLayoutValue, &pData, &nBytes))
-            return FALSE;
-        std::unique_ptr<BYTE[]> owned(pData);
-        bytes.assign(pData, pData + nBytes);
-    }
     // Read whole and checked first: a layout that fails leaves every bar as it was.
     auto pLayout = std::make_unique<SavedLayout>();
-    if (!LoadLayout(bytes, *pLayout) || !IsLayoutApplicable(*pLayout)) {
+    QXVArchivedState state = QXVArchivedState::Missing;
+    {
+        CQXVPRegistryHolder holder;
+        state = LoadArchivedState(holder.Create(FALSE, TRUE), SectionName(lpszProfileName, nStateId),
+                                  kLayoutValue, [&pLayout](CArchive& ar) { *pLayout = ReadLayout(ar); });
+    }
+    if (state == QXVArchivedState::Missing)
+        return FALSE;
+    if (state == QXVArchivedState::Damaged || !IsLayoutApplicable(*pLayout)) {
         m_bLoadFailed = TRUE;
         m_pLoadedLayout.reset();
         return FALSE;

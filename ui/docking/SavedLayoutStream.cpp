@@ -1,7 +1,6 @@
 #include "ui/docking/SavedLayoutStream.h"
 
 #include "platform/base/ArchiveException.h"
-#include "platform/base/MemFile.h"
 #include "ui/foundation/RegistryForm.h"
 
 #include <cstring>
@@ -430,17 +429,11 @@ bool StoreLayout(const SavedLayout& layout, std::vector<BYTE>& bytes) {
 }
 
 bool LoadLayout(std::span<const BYTE> bytes, SavedLayout& layout) {
-    try {
-        CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-        CArchive ar(&file, CArchive::load);
-        SavedLayout read = ReadLayout(ar);
-        ar.Close();
-        layout = std::move(read);
-        return true;
-    } catch (const CException&) {
-    } catch (const std::bad_alloc&) {
-    }
-    return false;
+    SavedLayout read;
+    if (!registryform::Load(bytes, [&read](CArchive& ar) { read = ReadLayout(ar); }))
+        return false;
+    layout = std::move(read);
+    return true;
 }
 
 std::vector<int> ReferencedBarIds(const SavedLayout& layout) {

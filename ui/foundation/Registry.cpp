@@ -4,7 +4,6 @@
 
 #include "platform/base/TextCodec.h"
 
-#include <algorithm>
 #include <string>
 
 IMPLEMENT_DYNCREATE(CQXVPRegistry, CObject)
@@ -249,17 +248,12 @@ BOOL CQXVPRegistry::Write(LPCTSTR lpszValueName, int nValue) {
     return lResult == ERROR_SUCCESS;
 }
 
-BOOL CQXVPRegistry::Read(LPCTSTR lpszValueName, BYTE** ppData, UINT* pBytes) {
-    *ppData = nullptr;
+std::optional<std::vector<BYTE>> CQXVPRegistry::Read(LPCTSTR lpszValueName) {
     std::vector<BYTE> bytes;
     DWORD dwType = REG_NONE;
-    const BOOL bRead = QueryValue(lpszValueName, bytes, dwType, TRUE);
-    *pBytes = static_cast<UINT>(bytes.size());
-    if (bRead && !bytes.empty()) {
-        *ppData = new BYTE[bytes.size()];
-        std::copy(bytes.begin(), bytes.end(), *ppData);
-    }
-    return bRead;
+    if (!QueryValue(lpszValueName, bytes, dwType, TRUE))
+        return std::nullopt;
+    return bytes;
 }
 
 BOOL CQXVPRegistry::Read(LPCTSTR lpszValueName, CString& strValue) {

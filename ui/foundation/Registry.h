@@ -18,6 +18,7 @@
 #include "platform/base/WordArray.h"
 #include "platform/registry/Registry.h"
 
+#include <optional>
 #include <vector>
 
 class CQXVPRegistry : public CObject {
@@ -62,9 +63,9 @@ public:
     virtual BOOL Read(LPCTSTR lpszValueName, CObject& object);
     // Replaces the list's elements, deleting the old ones.
     virtual BOOL Read(LPCTSTR lpszValueName, CObList& list);
-    // The value's bytes in a buffer the caller frees with delete[] (none for an empty value, which
-    // still answers TRUE); the length is set in any case.
-    virtual BOOL Read(LPCTSTR lpszValueName, BYTE** ppData, UINT* pBytes);
+    // The value's bytes, whatever its type (an empty value answers no bytes); none when it cannot
+    // be read.
+    virtual std::optional<std::vector<BYTE>> Read(LPCTSTR lpszValueName);
     virtual BOOL Read(LPCTSTR lpszValueName, CRect& rect);
     virtual BOOL Read(LPCTSTR lpszValueName, CPoint& point);
     virtual BOOL Read(LPCTSTR lpszValueName, CByteArray& array);

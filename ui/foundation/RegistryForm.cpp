@@ -23,10 +23,9 @@ void DeleteEach(const std::vector<CObject*>& objects) {
             delete p;
 }
 
-// Runs `load` on a loading archive over the bytes. On failure the objects whose loads never
-// returned are deleted, and so are the ones `orphans` names (what a temporary gathered). An empty
-// value is not a stored form of anything.
-template <class Load, class Orphans> bool LoadWith(ByteView bytes, Load&& load, Orphans&& orphans) {
+// Runs `load` on a loading archive over the bytes; after a failure `undo` sees the archive the load
+// failed in. An empty value is not a stored form of anything.
+template <class Load, class Undo> bool RunLoad(ByteView bytes, Load&& load, Undo&& undo) {
     if (bytes.empty())
         return false;
     CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
@@ -37,11 +36,19 @@ template <class Load, class Orphans> bool LoadWith(ByteView bytes, Load&& load, 
     } catch (const CException&) {
     } catch (const std::bad_alloc&) {
     }
-    std::vector<CObject*> unheld = orphans();
-    const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
-    unheld.insert(unheld.end(), unfinished.begin(), unfinished.end());
-    DeleteEach(unheld);
+    undo(ar);
     return false;
+}
+
+// Runs `load` on a loading archive over the bytes. On failure the objects whose loads never
+// returned are deleted, and so are the ones `orphans` names (what a temporary gathered).
+template <class Load, class Orphans> bool LoadWith(ByteView bytes, Load&& load, Orphans&& orphans) {
+    return RunLoad(bytes, std::forward<Load>(load), [&](const CArchive& ar) {
+        std::vector<CObject*> unheld = orphans();
+        const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
+        unheld.insert(unheld.end(), unfinished.begin(), unfinished.end());
+        DeleteEach(unheld);
+    });
 }
 
 template <class Load> bool LoadWith(ByteView bytes, Load&& load) {
@@ -107,6 +114,10 @@ bool StoreWordArray(const CWordArray& array, Bytes& bytes) {
                 ar << array[i];
         },
         bytes);
+}
+
+bool Load(ByteView bytes, const std::function<void(CArchive&)>& load) {
+    return RunLoad(bytes, load, [](const CArchive&) {});
 }
 
 bool LoadObject(ByteView bytes, CObject& object) {

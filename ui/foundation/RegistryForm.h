@@ -43,6 +43,11 @@ bool StorePoint(const CPoint& point, Bytes& bytes);
 // A 32-bit count, then each element.
 bool StoreWordArray(const CWordArray& array, Bytes& bytes);
 
+// Runs `load` on a loading archive over the bytes; FALSE when the bytes are empty or loading threw
+// (an archive, memory or not-supported failure). Whatever the load made is its own to undo: for
+// objects that keep their state when their own load fails.
+bool Load(ByteView bytes, const std::function<void(CArchive&)>& load);
+
 // The object's own Serialize, tried first on a fresh object of its class; the target is loaded only
 // when that succeeded. A class that cannot be created at run time is loaded in place.
 bool LoadObject(ByteView bytes, CObject& object);

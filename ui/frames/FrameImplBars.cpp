@@ -15,7 +15,7 @@
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/toolbars/ToolBar.h"
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,12 +34,10 @@ CQXVPToolBar* NewToolBarOf(const CRuntimeClass* pClass) {
 // names a class that is no toolbar. Such a class is refused before any object of it is made, so a
 // stored name can never bring up some other kind of window.
 CQXVPToolBar* ReadToolBar(CQXVPRegistry& reg, LPCTSTR lpszValueName) {
-    BYTE* pData = nullptr;
-    UINT nBytes = 0;
-    if (!reg.Read(lpszValueName, &pData, &nBytes))
+    std::optional<std::vector<BYTE>> bytes = reg.Read(lpszValueName);
+    if (!bytes)
         return nullptr;
-    const std::unique_ptr<BYTE[]> data(pData);
-    CMemFile file(data.get(), nBytes);
+    CMemFile file(bytes->data(), static_cast<UINT>(bytes->size()));
     CArchive ar(&file, CArchive::load);
     try {
         return static_cast<CQXVPToolBar*>(ar.ReadObject(RUNTIME_CLASS(CQXVPToolBar)));

@@ -4,9 +4,8 @@
 #include "ui/frames/TasksPane.h"
 
 #include "platform/base/Archive.h"
-#include "platform/base/Exception.h"
-#include "platform/base/MemFile.h"
 #include "platform/base/StringArray.h"
+#include "ui/foundation/ArchivedState.h"
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryForm.h"
 #include "ui/foundation/RegistryHolder.h"
@@ -14,13 +13,11 @@
 #include "ui/toolbars/DataVersion.h"
 
 #include <array>
-#include <memory>
 
 namespace {
 
 constexpr wchar_t kTasksPaneSectionPrefix[] = L"QXVPTasksPane";
 constexpr wchar_t kSettings[] = L"Settings";
-constexpr int kTasksPaneArchiveBufferSize = 4096;
 
 // Saved states from these versions on hold the metrics, the page and the names; the caption came
 // later. Version 2.0 wrote none of it.
@@ -50,24 +47,11 @@ BOOL CQXVPTasksPane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     const CString strSection =
         BuildSectionName(QXVRegTasksPanes, kTasksPaneSectionPrefix, lpszProfileName, nIndex, uiID);
     {
+        // A damaged or short value leaves the pane as it was; the bar's own state still loads.
         CQXVPRegistryHolder holder;
-        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
-        if (!reg.Open(strSection))
+        if (LoadArchivedState(holder.Create(FALSE, TRUE), strSection, kSettings,
+                              [this](CArchive& ar) { Serialize(ar); }) == QXVArchivedState::Missing)
             return FALSE;
-        BYTE* pData = nullptr;
-        UINT nBytes = 0;
-        if (!reg.Read(kSettings, &pData, &nBytes))
-            return FALSE;
-        const std::unique_ptr<BYTE[]> data(pData);
-        if (nBytes > 0) {
-            CMemFile file(data.get(), nBytes);
-            CArchive ar(&file, CArchive::load, kTasksPaneArchiveBufferSize);
-            try {
-                Serialize(ar);
-            } catch (const CException&) {
-                // A damaged or short value leaves the pane as it was; the bar's own state still loads.
-            }
-        }
     }
     return CQXVPDockingControlBar::LoadState(lpszProfileName, nIndex, uiID);
 }

@@ -4,7 +4,7 @@
 #include "ui/toolbars/ToolBar.h"
 
 #include "platform/base/Exception.h"
-#include "platform/base/MemFile.h"
+#include "ui/foundation/ArchivedState.h"
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryForm.h"
 #include "ui/foundation/RegistryHolder.h"
@@ -25,7 +25,6 @@ constexpr wchar_t kButtons[] = L"Buttons";
 constexpr wchar_t kOriginalItems[] = L"OriginalItems";
 constexpr wchar_t kOrigResetItems[] = L"OrigResetItems";
 
-constexpr int kToolBarArchiveBufferSize = 4096;
 // The width the bar had last while floating joined the stored form in version 1.2.
 constexpr int kMRUWidthVersion = QXVDataVersionOf(1, 2);
 // An object record takes at least its tag word.
@@ -182,22 +181,10 @@ BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     {
         CQXVPRegistryHolder holder;
         CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
-        if (!reg.Open(strSection))
+        // A damaged or short value leaves the bar as it was, and the rest still loads.
+        if (LoadArchivedState(reg, strSection, kButtons, [this](CArchive& ar) { Serialize(ar); }) ==
+            QXVArchivedState::Missing)
             return FALSE;
-        BYTE* pData = nullptr;
-        UINT nBytes = 0;
-        if (!reg.Read(kButtons, &pData, &nBytes))
-            return FALSE;
-        const std::unique_ptr<BYTE[]> data(pData);
-        if (nBytes > 0) {
-            CMemFile file(data.get(), nBytes);
-            CArchive ar(&file, CArchive::load, kToolBarArchiveBufferSize);
-            try {
-                Serialize(ar);
-            } catch (const CException&) {
-                // A damaged or short value: the bar stays as it was, and the rest still loads.
-            }
-        }
         if (s_bKeepResourceItems)
             LoadOriginalItems(reg);
         LoadOrigResetItems(reg);
