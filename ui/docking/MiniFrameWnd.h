@@ -174,6 +174,8 @@ public:
 
 protected:
     void PostNcDestroy() override;
+    // Adds the caption buttons of the set to the empty caption; the set the frame then records.
+    virtual DWORD AddCaptionButtons(DWORD dwButtons);
     // The caption text between the buttons, in the colour the look gave.
     void DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLORREF clrText);
     CQXVPBaseControlBar* GetContainedBar() const;

@@ -251,6 +251,14 @@ void CQXVPMiniFrameWnd::RedrawButton(const CQXVPCaptionButton* pButton) {
 
 void CQXVPMiniFrameWnd::SetCaptionButtons(DWORD dwButtons) {
     RemoveAllButtons();
+    m_dwCaptionButtons = AddCaptionButtons(dwButtons);
+    UpdateTooltips();
+    ArrangeButtons();
+    if (GetSafeHwnd() != nullptr)
+        SendMessage(WM_NCPAINT);
+}
+
+DWORD CQXVPMiniFrameWnd::AddCaptionButtons(DWORD dwButtons) {
     CQXVPBaseControlBar* pBar = GetContainedBar();
     if ((dwButtons & kCloseButton) && pBar != nullptr && pBar->CanBeClosed())
         AddButton(kHitClose);
@@ -260,11 +268,7 @@ void CQXVPMiniFrameWnd::SetCaptionButtons(DWORD dwButtons) {
         AddButton(8);
     if (dwButtons & kMenuButton)
         AddButton(kHitMenu);
-    m_dwCaptionButtons = dwButtons;
-    UpdateTooltips();
-    ArrangeButtons();
-    if (GetSafeHwnd() != nullptr)
-        SendMessage(WM_NCPAINT);
+    return dwButtons;
 }
 
 void CQXVPMiniFrameWnd::AddButton(UINT nHit) {

@@ -18,24 +18,13 @@ CQXVPTasksPane* CQXVPTaskPaneMiniFrameWnd::GetTasksPane() const {
     return DYNAMIC_DOWNCAST(CQXVPTasksPane, GetControlBar());
 }
 
-void CQXVPTaskPaneMiniFrameWnd::SetCaptionButtons(DWORD dwButtons) {
-    RemoveAllButtons();
-    CQXVPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, GetControlBar());
-    if ((dwButtons & kCloseButton) && pBar != nullptr && pBar->CanBeClosed())
-        AddButton(kHitClose);
-    if (dwButtons & kPinButton)
-        AddButton(kHitPin);
-    if (dwButtons & kHit8Button)
-        AddButton(8);
+DWORD CQXVPTaskPaneMiniFrameWnd::AddCaptionButtons(DWORD dwButtons) {
+    CQXVPMiniFrameWnd::AddCaptionButtons(dwButtons & ~kMenuButton);
     AddButton(QXVP_HTLEFTBUTTON);
     AddButton(QXVP_HTRIGHTBUTTON);
     AddButton(QXVP_HTMENUBUTTON);
-    m_dwCaptionButtons = dwButtons | 0x70;
     UpdateNavigationButtons();
-    UpdateTooltips();
-    ArrangeButtons();
-    if (GetSafeHwnd() != nullptr)
-        SendMessage(WM_NCPAINT);
+    return dwButtons | 0x70;
 }
 
 void CQXVPTaskPaneMiniFrameWnd::AddButton(UINT nHit) {

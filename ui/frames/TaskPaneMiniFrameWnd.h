@@ -12,7 +12,6 @@ class CQXVPTaskPaneMiniFrameWnd : public CQXVPMiniFrameWnd {
 public:
     CQXVPTaskPaneMiniFrameWnd() = default;
 
-    void SetCaptionButtons(DWORD dwButtons) override;
     void CalcBorderSize(CRect& rectBorderSize) const override;
     void OnCaptionButtonClick(UINT nHit) override;
     void AddButton(UINT nHit) override;
@@ -23,6 +22,8 @@ public:
     BOOL m_bMenuBtnPressed = FALSE;
 
 protected:
+    // The navigation follows the docking pane's buttons, its pages menu in the menu button's place.
+    DWORD AddCaptionButtons(DWORD dwButtons) override;
     CQXVPTasksPane* GetTasksPane() const;
     // Shows or hides the navigation buttons for the pane's pages and enables them for its history.
     void UpdateNavigationButtons();
