@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Gdi.h"
+#include "ui/foundation/DibSection32.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ struct KeptSection {
 KeptSection& Kept() {
     static KeptSection kept;
     return kept;
-}
-
-HBITMAP MakeSection(HDC hdc, int width, int height, void** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    return ::CreateDIBSection(hdc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
 } // namespace
@@ -85,7 +80,7 @@ BOOL CQXVPDibArea::MakeCopy() {
         if (kept.hBitmap == nullptr || kept.width != width || kept.height != height) {
             ::DeleteObject(kept.hBitmap);
             kept = KeptSection{};
-            kept.hBitmap = MakeSection(m_target.GetSafeHdc(), width, height, &kept.pBits);
+            kept.hBitmap = CreateDibSection32(m_target.GetSafeHdc(), width, height, &kept.pBits);
             if (kept.hBitmap == nullptr)
                 return FALSE;
             kept.width = width;
@@ -96,7 +91,7 @@ BOOL CQXVPDibArea::MakeCopy() {
         m_hBitmap = kept.hBitmap;
         bits = kept.pBits;
     } else {
-        m_hBitmap = MakeSection(m_target.GetSafeHdc(), width, height, &bits);
+        m_hBitmap = CreateDibSection32(m_target.GetSafeHdc(), width, height, &bits);
         if (m_hBitmap == nullptr)
             return FALSE;
     }

@@ -5,6 +5,7 @@
 #include "platform/base/Exception.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
+#include "ui/foundation/DibSection32.h"
 #include "ui/foundation/GlobalData.h"
 
 CDC* CQXVPToolBarImages::m_pDCGlyphs = nullptr;
@@ -157,11 +158,7 @@ int CQXVPToolBarImages::AddIcon(HICON hIcon, BOOL bAlpha) {
         return -1;
     HBITMAP hbmp;
     if (bAlpha) {
-        BITMAPINFO info{};
-        info.bmiHeader = BITMAPINFOHEADER{
-            sizeof(BITMAPINFOHEADER), m_sizeImage.cx, m_sizeImage.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        hbmp = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        hbmp = CreateDibSection32(nullptr, m_sizeImage.cx, m_sizeImage.cy);
     } else {
         hbmp = ::CreateCompatibleBitmap(nullptr, m_sizeImage.cx, m_sizeImage.cy);
     }

@@ -6,6 +6,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/user/WinUser.h"
 #include "ui/foundation/DibArea.h"
+#include "ui/foundation/DibSection32.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -66,11 +67,7 @@ template <typename Change> HBITMAP TransformedCopy(HBITMAP hbmp, bool dibSection
 
     HBITMAP result;
     if (dibSection) {
-        BITMAPINFO info{};
-        info.bmiHeader = BITMAPINFOHEADER{
-            sizeof(BITMAPINFOHEADER), bmp.bmWidth, bmp.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        result = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        result = CreateDibSection32(nullptr, bmp.bmWidth, bmp.bmHeight);
     } else {
         result = ::CreateCompatibleBitmap(nullptr, bmp.bmWidth, bmp.bmHeight);
     }

@@ -9,6 +9,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/PaintApi.h"
+#include "ui/foundation/DibSection32.h"
 #include "ui/foundation/DrawManager.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -21,11 +22,8 @@ namespace {
 BOOL MakeSection(CDC* pDC, CSize size, CBitmap& bitmap, DWORD** ppBits) {
     bitmap.DeleteObject();
     *ppBits = nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader =
-        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(pDC->GetSafeHdc(), &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBitmap = CreateDibSection32(pDC->GetSafeHdc(), size.cx, -size.cy, &pBits);
     if (hBitmap == nullptr)
         return FALSE;
     bitmap.Attach(hBitmap);
