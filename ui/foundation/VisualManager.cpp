@@ -34,6 +34,18 @@ CQXVPVisualManager::~CQXVPVisualManager() {
         currentManager = nullptr;
 }
 
+void CQXVPVisualManager::SetTasksPaneMetrics(const QXVTasksPaneMetrics& metrics) {
+    tasksPaneVertMargin = metrics.vertMargin;
+    tasksPaneHorzMargin = metrics.horzMargin;
+    tasksGroupSpacing = metrics.groupSpacing;
+    tasksGroupCaptionHeight = metrics.groupCaptionHeight;
+    tasksGroupCaptionHorzOffset = metrics.groupCaptionHorzOffset;
+    tasksGroupCaptionVertOffset = metrics.groupCaptionVertOffset;
+    tasksHorzOffset = metrics.horzOffset;
+    tasksIconHorzOffset = metrics.iconHorzOffset;
+    tasksSpacing = metrics.spacing;
+}
+
 CQXVPVisualManager* VisualManagerInstance() {
     if (currentManager != nullptr)
         return currentManager;

@@ -36,6 +36,19 @@ class CQXVPStatusBar;
 class CQXVPToolBarImages;
 class CQXVPToolBoxButton;
 
+// Where a look places the tasks pane's groups and tasks, in pixels.
+struct QXVTasksPaneMetrics {
+    int vertMargin;
+    int horzMargin;
+    int groupSpacing;
+    int groupCaptionHeight;
+    int groupCaptionHorzOffset;
+    int groupCaptionVertOffset;
+    int horzOffset;
+    int iconHorzOffset;
+    int spacing;
+};
+
 class CQXVPVisualManager : public CObject {
     DECLARE_DYNCREATE(CQXVPVisualManager)
 
@@ -250,6 +263,8 @@ public:
     void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted) {
         OnDrawComboDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, nullptr);
     }
+
+    void SetTasksPaneMetrics(const QXVTasksPaneMetrics& metrics);
 
     BOOL look2000 = FALSE;
     int menuShadowDepth = 6;

@@ -26,17 +26,17 @@ void SolidPen(CPen& pen, COLORREF color) {
 
 CQXVPVisualManager2003::CQXVPVisualManager2003() : CQXVPVisualManagerXP(FALSE) {
     menuShadowDepth = 3;
-    tasksGroupCaptionHorzOffset = 3;
-    tasksGroupCaptionVertOffset = 3;
     shadowHotImages = FALSE;
     fadeInactiveImages = FALSE;
-    tasksPaneVertMargin = 8;
-    tasksPaneHorzMargin = 8;
-    tasksGroupSpacing = 8;
-    tasksGroupCaptionHeight = 18;
-    tasksHorzOffset = 8;
-    tasksIconHorzOffset = 5;
-    tasksSpacing = 4;
+    SetTasksPaneMetrics({.vertMargin = 8,
+                         .horzMargin = 8,
+                         .groupSpacing = 8,
+                         .groupCaptionHeight = 18,
+                         .groupCaptionHorzOffset = 3,
+                         .groupCaptionVertOffset = 3,
+                         .horzOffset = 8,
+                         .iconHorzOffset = 5,
+                         .spacing = 4});
     colorScheme = -1;
     CQXVPVisualManager2003::OnUpdateSystemColors();
 }

@@ -17,15 +17,15 @@ CQXVPVisualManagerXP::CQXVPVisualManagerXP(BOOL bIsTemporary) : CQXVPVisualManag
     embossDisabledImages = FALSE;
     fadeInactiveImages = TRUE;
     ditherCheckedButtons = TRUE;
-    tasksPaneVertMargin = 4;
-    tasksPaneHorzMargin = 4;
-    tasksGroupSpacing = 4;
-    tasksGroupCaptionHeight = 0;
-    tasksGroupCaptionHorzOffset = 0;
-    tasksGroupCaptionVertOffset = 0;
-    tasksHorzOffset = 12;
-    tasksIconHorzOffset = 5;
-    tasksSpacing = 4;
+    SetTasksPaneMetrics({.vertMargin = 4,
+                         .horzMargin = 4,
+                         .groupSpacing = 4,
+                         .groupCaptionHeight = 0,
+                         .groupCaptionHorzOffset = 0,
+                         .groupCaptionVertOffset = 0,
+                         .horzOffset = 12,
+                         .iconHorzOffset = 5,
+                         .spacing = 4});
     joinMenuToButton = TRUE;
     menuGlyphMargin = 1;
 
