@@ -18,6 +18,23 @@ ON_WM_SETFOCUS()
 ON_REGISTERED_MESSAGE(QXVM_ONCHANGE_ACTIVE_TAB, &CQXVPBaseTabbedBar::OnChangeActiveTab)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Takes the visible, detachable panes out of the tabs, from the last tab to the first, each with its
+// gripper back, and hands each to `place` as it comes out.
+template <class Place> void DetachTabbedPanes(CQXVPBaseTabWnd& tabs, Place&& place) {
+    for (int i = tabs.GetTabsNum() - 1; i >= 0; --i) {
+        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, tabs.GetTabWnd(i));
+        if (pPane == nullptr || !tabs.IsTabVisible(i) || !tabs.IsTabDetachable(i))
+            continue;
+        tabs.RemoveTab(i, FALSE);
+        pPane->EnableGripper(TRUE);
+        place(*pPane);
+    }
+}
+
+} // namespace
+
 CQXVPBaseTabbedBar::CQXVPBaseTabbedBar(BOOL bAutoDestroy) : m_bAutoDestroy(bAutoDestroy) {
     m_dwEnabledAlignment = CBRS_ALIGN_ANY;
 }
@@ -152,14 +169,8 @@ BOOL CQXVPBaseTabbedBar::DockIntoPlace(CQXVPBaseControlBar* pTargetBar, LPCRECT 
     if (nDockMethod != QXVP_DM_DBL_CLICK || !CanSendTabsBack())
         return CQXVPDockingControlBar::DockIntoPlace(pTargetBar, lpRect, nDockMethod);
     ShowControlBar(FALSE, TRUE, FALSE);
-    for (int i = m_pTabWnd->GetTabsNum() - 1; i >= 0; --i) {
-        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_pTabWnd->GetTabWnd(i));
-        if (pPane == nullptr || !m_pTabWnd->IsTabVisible(i) || !m_pTabWnd->IsTabDetachable(i))
-            continue;
-        m_pTabWnd->RemoveTab(i, FALSE);
-        pPane->EnableGripper(TRUE);
-        pPane->Dock(pPane, lpRect, QXVP_DM_DBL_CLICK);
-    }
+    DetachTabbedPanes(
+        *m_pTabWnd, [lpRect](CQXVPDockingControlBar& pane) { pane.Dock(&pane, lpRect, QXVP_DM_DBL_CLICK); });
     if (m_pTabWnd->GetTabsNum() == 0) {
         DestroyEmptied();
         return FALSE;
@@ -271,18 +282,13 @@ CQXVPAutoHideToolBar* CQXVPBaseTabbedBar::SetAutoHideMode(BOOL bMode, DWORD dwAl
     CFrameWnd* pDockSite = GetDockSiteFrameWnd();
     // Taken out from the last tab to the first, kept in tab order.
     std::vector<CQXVPDockingControlBar*> panes;
-    for (int i = m_pTabWnd->GetTabsNum() - 1; i >= 0; --i) {
-        auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, m_pTabWnd->GetTabWnd(i));
-        if (pPane == nullptr || !m_pTabWnd->IsTabVisible(i) || !m_pTabWnd->IsTabDetachable(i))
-            continue;
-        m_pTabWnd->RemoveTab(i, FALSE);
-        pPane->EnableGripper(TRUE);
-        CWnd* pOldParent = pPane->GetParent();
-        pPane->OnBeforeChangeParent(pDockSite, FALSE);
-        ::SetParent(pPane->GetSafeHwnd(), pDockSite != nullptr ? pDockSite->GetSafeHwnd() : nullptr);
-        pPane->OnAfterChangeParent(pOldParent);
-        panes.insert(panes.begin(), pPane);
-    }
+    DetachTabbedPanes(*m_pTabWnd, [pDockSite, &panes](CQXVPDockingControlBar& pane) {
+        CWnd* pOldParent = pane.GetParent();
+        pane.OnBeforeChangeParent(pDockSite, FALSE);
+        ::SetParent(pane.GetSafeHwnd(), pDockSite != nullptr ? pDockSite->GetSafeHwnd() : nullptr);
+        pane.OnAfterChangeParent(pOldParent);
+        panes.insert(panes.begin(), &pane);
+    });
     for (CQXVPDockingControlBar* pPane : panes)
         pPane->SetAutoHideMode(TRUE, dwAlignment, nullptr, pPane == pActive && bUseTimer);
     if (m_pTabWnd->GetVisibleTabsNum() == 0)
