@@ -32,6 +32,26 @@ BOOL SendKeyToOpenMenu(const MSG& msg) {
     return TRUE;
 }
 
+// Hands each context menu's popup, in a temporary bar of its own made on the parent, to `step` with
+// the menu's id; the bar goes after the step. A bar that cannot be made or a step that answers FALSE
+// ends the walk with FALSE.
+template <class Step>
+BOOL ForEachMenuBar(const CMap<UINT, UINT, HMENU, HMENU>& menus, CWnd* pParent, Step&& step) {
+    POSITION pos = menus.GetStartPosition();
+    while (pos != nullptr) {
+        UINT uiResId = 0;
+        HMENU hMenu = nullptr;
+        menus.GetNextAssoc(pos, uiResId, hMenu);
+        HMENU hSubMenu = ::GetSubMenu(hMenu, 0);
+        CQXVPPopupMenuBar bar;
+        const BOOL bDone = bar.Create(pParent, kTempBarStyle, kTempBarId) && step(bar, hSubMenu, uiResId);
+        bar.DestroyWindow();
+        if (!bDone)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 CQXVPContextMenuManager::CQXVPContextMenuManager() {
@@ -187,43 +207,23 @@ BOOL CQXVPContextMenuManager::LoadState(LPCTSTR lpszProfileName) {
     CWnd* pParent = pMain != nullptr ? pMain->GetTopLevelFrame() : nullptr;
     if (pParent == nullptr)
         pParent = CWnd::FromHandle(::GetDesktopWindow());
-    POSITION pos = m_MenusById.GetStartPosition();
-    while (pos != nullptr) {
-        UINT uiResId = 0;
-        HMENU hMenu = nullptr;
-        m_MenusById.GetNextAssoc(pos, uiResId, hMenu);
-        HMENU hSubMenu = ::GetSubMenu(hMenu, 0);
-        CQXVPPopupMenuBar bar;
-        if (!bar.Create(pParent, kTempBarStyle, kTempBarId) || !bar.ImportFromMenu(hSubMenu)) {
-            bar.DestroyWindow();
-            return FALSE;
-        }
-        if (bar.LoadState(strProfile, kBarIndex, uiResId))
-            MenuHashInstance().SaveMenuBar(hSubMenu, &bar);
-        bar.DestroyWindow();
-    }
-    return TRUE;
+    return ForEachMenuBar(m_MenusById, pParent,
+                          [&strProfile](CQXVPPopupMenuBar& bar, HMENU hSubMenu, UINT uiResId) {
+                              if (!bar.ImportFromMenu(hSubMenu))
+                                  return FALSE;
+                              if (bar.LoadState(strProfile, kBarIndex, uiResId))
+                                  MenuHashInstance().SaveMenuBar(hSubMenu, &bar);
+                              return TRUE;
+                          });
 }
 
 BOOL CQXVPContextMenuManager::SaveState(LPCTSTR lpszProfileName) {
     const CString strProfile = BuildRegistryPath(QXVRegContextMenuManager, lpszProfileName);
-    POSITION pos = m_MenusById.GetStartPosition();
-    while (pos != nullptr) {
-        UINT uiResId = 0;
-        HMENU hMenu = nullptr;
-        m_MenusById.GetNextAssoc(pos, uiResId, hMenu);
-        HMENU hSubMenu = ::GetSubMenu(hMenu, 0);
-        CQXVPPopupMenuBar bar;
-        if (!bar.Create(CWnd::FromHandle(::GetDesktopWindow()), kTempBarStyle, kTempBarId))
-            return FALSE;
-        if (MenuHashInstance().LoadMenuBar(hSubMenu, &bar) &&
-            !bar.SaveState(strProfile, kBarIndex, uiResId)) {
-            bar.DestroyWindow();
-            return FALSE;
-        }
-        bar.DestroyWindow();
-    }
-    return TRUE;
+    return ForEachMenuBar(m_MenusById, CWnd::FromHandle(::GetDesktopWindow()),
+                          [&strProfile](CQXVPPopupMenuBar& bar, HMENU hSubMenu, UINT uiResId) {
+                              return !MenuHashInstance().LoadMenuBar(hSubMenu, &bar) ||
+                                     bar.SaveState(strProfile, kBarIndex, uiResId);
+                          });
 }
 
 BOOL CQXVPContextMenuManager::ResetState() {
