@@ -5,6 +5,7 @@
 #include "ui/controls/CalendarMath.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,120 +14,111 @@ int Wrapped(int nValue, int nLow, int nHigh) {
     return ((nValue - nLow) % nCount + nCount) % nCount + nLow;
 }
 
-// The day cut to the length of the month; the last day of the old month when bKeepLast.
-int DayIn(int nYear, int nMonth, int nDay, BOOL bKeepLast) {
-    const int nDays = QXVDaysInMonth(nYear, nMonth);
-    return bKeepLast ? nDays : std::min(nDay, nDays);
-}
+// A value taken apart, one field changed, and put together again with 0 seconds.
+struct DateTimeFields {
+    explicit DateTimeFields(const COleDateTime& value)
+        : nYear(value.GetYear()), nMonth(value.GetMonth()), nDay(value.GetDay()), nHour(value.GetHour()),
+          nMinute(value.GetMinute()) {}
 
-COleDateTime Make(int nYear, int nMonth, int nDay, int nHour, int nMinute) {
-    COleDateTime result;
-    result.SetDateTime(nYear, nMonth, nDay, nHour, nMinute, 0);
-    return result;
-}
+    COleDateTime Make() const {
+        COleDateTime result;
+        result.SetDateTime(nYear, nMonth, nDay, nHour, nMinute, 0);
+        return result;
+    }
+
+    // The field a numbered part shows; null for the parts that are no number.
+    int* Field(int nPart) {
+        switch (nPart) {
+        case QXVPartDay:
+            return &nDay;
+        case QXVPartMonth:
+            return &nMonth;
+        case QXVPartYear:
+            return &nYear;
+        case QXVPartHour:
+            return &nHour;
+        case QXVPartMinute:
+            return &nMinute;
+        default:
+            return nullptr;
+        }
+    }
+
+    // The first and last number the part takes: the day within this month, the year within the
+    // calendar.
+    std::pair<int, int> Range(int nPart) const {
+        switch (nPart) {
+        case QXVPartDay:
+            return {1, QXVDaysInMonth(nYear, nMonth)};
+        case QXVPartMonth:
+            return {1, 12};
+        case QXVPartYear:
+            return {100, 9999};
+        case QXVPartHour:
+            return {0, 23};
+        default:
+            return {0, 59};
+        }
+    }
+
+    // After a new month or year: the day cut to the month's length, or its last day when bKeepLast.
+    void FitDay(BOOL bKeepLast) {
+        const int nDays = QXVDaysInMonth(nYear, nMonth);
+        nDay = bKeepLast ? nDays : std::min(nDay, nDays);
+    }
+
+    int nYear;
+    int nMonth;
+    int nDay;
+    int nHour;
+    int nMinute;
+};
 
 } // namespace
 
 COleDateTime QXVStepDateTimePart(const COleDateTime& value, int nPart, int nDelta) {
-    int nYear = value.GetYear();
-    int nMonth = value.GetMonth();
-    int nDay = value.GetDay();
-    int nHour = value.GetHour();
-    int nMinute = value.GetMinute();
-    switch (nPart) {
-    case QXVPartDay:
-        nDay = Wrapped(nDay + nDelta, 1, QXVDaysInMonth(nYear, nMonth));
-        break;
-    case QXVPartMonth: {
-        const BOOL bLast = nDay == QXVDaysInMonth(nYear, nMonth);
-        nMonth = Wrapped(nMonth + nDelta, 1, 12);
-        nDay = DayIn(nYear, nMonth, nDay, bLast);
-        break;
+    DateTimeFields fields(value);
+    if (nPart == QXVPartAmPm) {
+        fields.nHour = (fields.nHour + 12) % 24;
+    } else if (nPart == QXVPartYear) {
+        fields.nYear += nDelta;
+        fields.FitDay(FALSE);
+    } else if (int* pField = fields.Field(nPart)) {
+        const BOOL bLastDay = fields.nDay == QXVDaysInMonth(fields.nYear, fields.nMonth);
+        const auto [nLow, nHigh] = fields.Range(nPart);
+        *pField = Wrapped(*pField + nDelta, nLow, nHigh);
+        if (nPart == QXVPartMonth)
+            fields.FitDay(bLastDay);
     }
-    case QXVPartYear:
-        nYear += nDelta;
-        nDay = DayIn(nYear, nMonth, nDay, FALSE);
-        break;
-    case QXVPartHour:
-        nHour = Wrapped(nHour + nDelta, 0, 23);
-        break;
-    case QXVPartMinute:
-        nMinute = Wrapped(nMinute + nDelta, 0, 59);
-        break;
-    case QXVPartAmPm:
-        nHour = (nHour + 12) % 24;
-        break;
-    default:
-        break;
-    }
-    return Make(nYear, nMonth, nDay, nHour, nMinute);
+    return fields.Make();
 }
 
 COleDateTime QXVDateTimePartEdge(const COleDateTime& value, int nPart, BOOL bEnd) {
-    const int nYear = value.GetYear();
-    int nMonth = value.GetMonth();
-    int nDay = value.GetDay();
-    int nHour = value.GetHour();
-    int nMinute = value.GetMinute();
-    switch (nPart) {
-    case QXVPartDay:
-        nDay = bEnd ? QXVDaysInMonth(nYear, nMonth) : 1;
-        break;
-    case QXVPartMonth:
-        nMonth = bEnd ? 12 : 1;
-        nDay = DayIn(nYear, nMonth, nDay, FALSE);
-        break;
-    case QXVPartHour:
-        nHour = bEnd ? 23 : 0;
-        break;
-    case QXVPartMinute:
-        nMinute = bEnd ? 59 : 0;
-        break;
-    default:
-        break;
+    DateTimeFields fields(value);
+    int* pField = nPart != QXVPartYear ? fields.Field(nPart) : nullptr;
+    if (pField != nullptr) {
+        const auto [nLow, nHigh] = fields.Range(nPart);
+        *pField = bEnd ? nHigh : nLow;
+        if (nPart == QXVPartMonth)
+            fields.FitDay(FALSE);
     }
-    return Make(nYear, nMonth, nDay, nHour, nMinute);
+    return fields.Make();
 }
 
 BOOL QXVTypeDateTimePart(const COleDateTime& value, int nPart, int nNumber, BOOL b24Hour,
                          COleDateTime& result) {
-    int nYear = value.GetYear();
-    int nMonth = value.GetMonth();
-    int nDay = value.GetDay();
-    int nHour = value.GetHour();
-    int nMinute = value.GetMinute();
-    switch (nPart) {
-    case QXVPartDay:
-        if (nNumber < 1 || nNumber > QXVDaysInMonth(nYear, nMonth))
-            return FALSE;
-        nDay = nNumber;
-        break;
-    case QXVPartMonth:
-        if (nNumber < 1 || nNumber > 12)
-            return FALSE;
-        nMonth = nNumber;
-        nDay = DayIn(nYear, nMonth, nDay, FALSE);
-        break;
-    case QXVPartYear:
-        if (nNumber < 100 || nNumber > 9999)
-            return FALSE;
-        nYear = nNumber;
-        nDay = DayIn(nYear, nMonth, nDay, FALSE);
-        break;
-    case QXVPartHour:
-        if (b24Hour ? (nNumber < 0 || nNumber > 23) : (nNumber < 1 || nNumber > 12))
-            return FALSE;
-        nHour = b24Hour ? nNumber : nNumber % 12 + (nHour >= 12 ? 12 : 0);
-        break;
-    case QXVPartMinute:
-        if (nNumber < 0 || nNumber > 59)
-            return FALSE;
-        nMinute = nNumber;
-        break;
-    default:
+    DateTimeFields fields(value);
+    int* pField = fields.Field(nPart);
+    if (pField == nullptr)
         return FALSE;
-    }
-    result = Make(nYear, nMonth, nDay, nHour, nMinute);
+    const BOOL b12HourClock = nPart == QXVPartHour && !b24Hour;
+    const auto [nLow, nHigh] = b12HourClock ? std::pair{1, 12} : fields.Range(nPart);
+    if (nNumber < nLow || nNumber > nHigh)
+        return FALSE;
+    *pField = b12HourClock ? nNumber % 12 + (fields.nHour >= 12 ? 12 : 0) : nNumber;
+    if (nPart == QXVPartMonth || nPart == QXVPartYear)
+        fields.FitDay(FALSE);
+    result = fields.Make();
     return TRUE;
 }
 
