@@ -168,26 +168,12 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return HTTRANSPARENT;
         }
         break;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(m_hwnd, &ps);
-        Paint(dc);
-        EndPaint(m_hwnd, &ps);
-        return 0;
-    }
     case WM_SETTEXT:
     case WM_ENABLE: {
         const LRESULT result = DefWindowProcW(m_hwnd, message, wParam, lParam);
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return result;
     }
-    case WM_SETFONT:
-        TakeFont(m_hwnd, m_font, wParam, lParam);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
     case WM_SETFOCUS:
         SetFocusState(true);
         return 0;
@@ -258,7 +244,7 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    return HandleDrawnControlMessage(m_hwnd, m_font, message, wParam, lParam, [this](HDC dc) { Paint(dc); });
 }
 
 } // namespace platform::controls

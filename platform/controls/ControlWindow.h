@@ -16,6 +16,32 @@ LRESULT Notify(HWND hwnd, UINT code, NMHDR& hdr);
 // message asks for it.
 void TakeFont(HWND hwnd, HFONT& font, WPARAM wParam, LPARAM lParam);
 
+// The end of the Handle of a control that draws all of itself with the font it is given: no
+// background erase, WM_PAINT through `paint` on the window's paint DC, the font kept and answered;
+// every other message is the default window's.
+template <class Paint>
+LRESULT HandleDrawnControlMessage(HWND hwnd, HFONT& font, UINT message, WPARAM wParam, LPARAM lParam,
+                                  Paint&& paint) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SETFONT:
+        TakeFont(hwnd, font, wParam, lParam);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font);
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
 // The point a mouse message carries: client coordinates, or screen ones for the messages that give
 // those.
 inline POINT MousePoint(LPARAM lParam) {

@@ -172,23 +172,9 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(m_hwnd, &ps);
-        Paint(dc);
-        EndPaint(m_hwnd, &ps);
-        return 0;
-    }
     case WM_SETTEXT:
         SetText(reinterpret_cast<LPCWSTR>(lParam));
         return TRUE;
-    case WM_SETFONT:
-        TakeFont(m_hwnd, m_font, wParam, lParam);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
     case WM_ENABLE:
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
@@ -328,7 +314,7 @@ LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    return HandleDrawnControlMessage(m_hwnd, m_font, message, wParam, lParam, [this](HDC dc) { Paint(dc); });
 }
 
 } // namespace platform::controls

@@ -206,15 +206,6 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return DLGC_STATIC;
     case WM_NCHITTEST:
         return notify ? HTCLIENT : HTTRANSPARENT;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(m_hwnd, &ps);
-        Paint(dc);
-        EndPaint(m_hwnd, &ps);
-        return 0;
-    }
     case WM_SETTEXT:
         if (IsImage()) {
             LoadImageNamed(reinterpret_cast<LPCWSTR>(lParam));
@@ -230,11 +221,6 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
-    case WM_SETFONT:
-        TakeFont(m_hwnd, m_font, wParam, lParam);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (notify) {
@@ -262,7 +248,7 @@ LRESULT Static::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    return HandleDrawnControlMessage(m_hwnd, m_font, message, wParam, lParam, [this](HDC dc) { Paint(dc); });
 }
 
 } // namespace platform::controls
