@@ -17,6 +17,18 @@ bool TempFolder(WCHAR (&szTempPath)[MAX_PATH + 1]) {
     return nLength != 0 && nLength <= MAX_PATH;
 }
 
+// Marks the store active for the life of a scope, however the scope ends.
+class MenuHashActiveScope {
+public:
+    explicit MenuHashActiveScope(BOOL& bIsActive) : m_bIsActive(bIsActive) { m_bIsActive = TRUE; }
+    MenuHashActiveScope(const MenuHashActiveScope&) = delete;
+    MenuHashActiveScope& operator=(const MenuHashActiveScope&) = delete;
+    ~MenuHashActiveScope() { m_bIsActive = FALSE; }
+
+private:
+    BOOL& m_bIsActive;
+};
+
 } // namespace
 
 class CMenuHash::StoreFile : public CFile {
@@ -50,18 +62,8 @@ BOOL CMenuHash::SaveMenuBar(HMENU hMenu, CQXVPToolBar* pBar) {
         return FALSE;
     RemoveMenu(hMenu);
     std::unique_ptr<StoreFile> file = StoreFile::Create();
-    if (!file)
+    if (!file || !SerializeBar(*file, CArchive::store, *pBar))
         return FALSE;
-    try {
-        CArchive ar(file.get(), CArchive::store, kArchiveBuffer);
-        m_bIsActive = TRUE;
-        pBar->Serialize(ar);
-        ar.Close();
-    } catch (const CException&) {
-        m_bIsActive = FALSE;
-        return FALSE;
-    }
-    m_bIsActive = FALSE;
     m_StoreMap[hMenu] = std::move(file);
     return TRUE;
 }
@@ -70,17 +72,20 @@ BOOL CMenuHash::LoadMenuBar(HMENU hMenu, CQXVPToolBar* pBar) const {
     const auto found = m_StoreMap.find(hMenu);
     if (pBar == nullptr || found == m_StoreMap.end())
         return FALSE;
+    return SerializeBar(*found->second, CArchive::load, *pBar);
+}
+
+BOOL CMenuHash::SerializeBar(CFile& file, UINT nMode, CQXVPToolBar& bar) const {
     try {
-        found->second->SeekToBegin();
-        CArchive ar(found->second.get(), CArchive::load, kArchiveBuffer);
-        m_bIsActive = TRUE;
-        pBar->Serialize(ar);
+        // A kept file is read from its start; a new one is empty, so this changes nothing for it.
+        file.SeekToBegin();
+        CArchive ar(&file, nMode, kArchiveBuffer);
+        const MenuHashActiveScope active(m_bIsActive);
+        bar.Serialize(ar);
         ar.Close();
     } catch (const CException&) {
-        m_bIsActive = FALSE;
         return FALSE;
     }
-    m_bIsActive = FALSE;
     return TRUE;
 }
 

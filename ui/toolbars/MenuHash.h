@@ -47,6 +47,10 @@ private:
     // A saved-menu file: open for reading and writing by this store alone, gone when closed.
     class StoreFile;
 
+    // The bar's Serialize on an archive of the file in the mode (CArchive::store or load), the store
+    // active meanwhile; FALSE when it failed.
+    BOOL SerializeBar(CFile& file, UINT nMode, CQXVPToolBar& bar) const;
+
     std::unordered_map<HMENU, std::unique_ptr<StoreFile>> m_StoreMap;
     mutable BOOL m_bIsActive = FALSE;
 };
