@@ -47,17 +47,8 @@ protected:
         ASSERT_EQ(m_x->Failure(), "");
         m_probe = m_x->Probe();
         m_recorder = std::make_unique<Recorder>(std::set<UINT>{WM_KEYDOWN, WM_CHAR, WM_CLOSE});
-        m_recorder->On(WM_PAINT, [](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            const bool child = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0;
-            HBRUSH brush = CreateSolidBrush(child ? kChildColor : kFrameColor);
-            RECT client;
-            GetClientRect(hwnd, &client);
-            FillRect(dc, &client, brush);
-            DeleteObject(brush);
-            EndPaint(hwnd, &ps);
-            return 0;
+        m_recorder->FillOnPaint([](HWND hwnd) {
+            return (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0 ? kChildColor : kFrameColor;
         });
     }
 

@@ -313,17 +313,7 @@ TEST_F(X11ScreenTest, UnderAManagerTheCaptionIsTheManagersAndTheWindowsSayWhatTh
     Open(1366, 768);
     m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
     ASSERT_EQ(m_manager->Failure(), "");
-    m_recorder.On(WM_PAINT, [](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        HBRUSH brush = CreateSolidBrush(kClientColor);
-        RECT client;
-        GetClientRect(hwnd, &client);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-        EndPaint(hwnd, &ps);
-        return 0;
-    });
+    m_recorder.FillOnPaint([](HWND) { return kClientColor; });
     EXPECT_TRUE(PumpUntil([] { return GetSystemMetrics(SM_CYSCREEN) == 768 && WorkArea().bottom < 768; }));
 
     const HWND frame = m_recorder.Create(WS_OVERLAPPEDWINDOW, nullptr, 0, L"Framed \u2013 once");

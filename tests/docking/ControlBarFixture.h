@@ -11,6 +11,7 @@
 #include "tests/docking/DockingTestFrame.h"
 #include "tests/support/TempDir.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,23 @@ protected:
         ASSERT_TRUE(
             bar.Create(nullptr, WS_CHILD | WS_VISIBLE | dwStyle, rect, m_pFrame, nID, QXVP_CBRS_FLOAT));
         platform::user::input::PumpUntilIdle();
+    }
+
+    // The frame docking on every side, and an 80 x 24 bar of the id that docks on every side too.
+    void CreateDockingBar(TestBar& bar, UINT nID) {
+        ASSERT_TRUE(m_pFrame->m_dockManager.EnableDocking(CBRS_ALIGN_ANY));
+        CreateBar(bar, CRect(0, 0, 80, 24), nID);
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+    }
+
+    // The bar docked in the frame's top dock bar, laid out there.
+    void DockAtTop(TestBar& bar) {
+        CQXVPDockBar* pTop = m_pFrame->m_dockManager.FindDockBar(CBRS_ALIGN_TOP, TRUE);
+        ASSERT_NE(pTop, nullptr);
+        m_pFrame->m_dockManager.DockControlBar(&bar, pTop->GetDockBarID());
+        m_pFrame->m_dockManager.AdjustDockingLayout();
+        platform::user::input::PumpUntilIdle();
+        ASSERT_NE(bar.GetParentDockBar(), nullptr);
     }
 
     static CPoint CenterOf(const CWnd& wnd) {

@@ -75,15 +75,8 @@ protected:
         ControlBarTest::SetUp();
         m_pServiceBefore = &CQXVPMenuService::Get();
         CQXVPMenuService::Install(&m_service);
-        ASSERT_TRUE(m_pFrame->m_dockManager.EnableDocking(CBRS_ALIGN_ANY));
-        CreateBar(m_bar, CRect(0, 0, 80, 24), 201);
-        m_bar.EnableDocking(CBRS_ALIGN_ANY);
-        CQXVPDockBar* pTop = m_pFrame->m_dockManager.FindDockBar(CBRS_ALIGN_TOP, TRUE);
-        ASSERT_NE(pTop, nullptr);
-        m_pFrame->m_dockManager.DockControlBar(&m_bar, pTop->GetDockBarID());
-        m_pFrame->m_dockManager.AdjustDockingLayout();
-        input::PumpUntilIdle();
-        ASSERT_NE(m_bar.GetParentDockBar(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(CreateDockingBar(m_bar, 201));
+        ASSERT_NO_FATAL_FAILURE(DockAtTop(m_bar));
     }
     void TearDown() override {
         ControlBarTest::TearDown();

@@ -88,6 +88,26 @@ protected:
         return pane.GetParentMiniFrame();
     }
 
+    // Where the hand takes a toolbar docked at the rectangle: its gripper.
+    static CPoint GripOf(const CRect& docked) { return CPoint(docked.left + 3, docked.CenterPoint().y); }
+
+    // The toolbar, docked at the rectangle, dragged by its gripper into the middle of the screen,
+    // where it floats.
+    void FloatToolBar(const CRect& docked) {
+        this->Wait(::GetDoubleClickTime() + 1);
+        dockingtest::DragBy(GripOf(docked), CPoint(640, 520), 8);
+    }
+
+    // The floating toolbar's frame taken by its caption, brought back up into the row the toolbar
+    // was docked in (at the rectangle) with its gripper where it was, and let go there at once.
+    void DropToolBarOnItsRow(CQXVPMiniFrameWnd& frame, const CRect& docked) {
+        const CPoint from = CaptionOf(frame);
+        const CPoint drop(GripOf(docked).x + from.x - ScreenRectOf(frame).left, docked.top - 6);
+        this->Wait(::GetDoubleClickTime() + 1);
+        dockingtest::DragBy(from, drop, 12);
+        this->m_user.WaitForIdle();
+    }
+
     // The floating frame taken by its caption and moved over the middle of the pane, the button held.
     void DragOver(CQXVPMiniFrameWnd& frame, const CQXVPDockingControlBar& target) {
         const CPoint from = CaptionOf(frame);

@@ -291,20 +291,12 @@ TEST_F(ProgramDockingTest, AnAutoHideTabsMenuIsItsAutoHiddenPanesWhoseAutoHideDo
 TEST_F(ProgramDockingTest, TheSearchToolbarFloatedAndDraggedBackOntoItsRowDocksThere) {
     CQXVPToolBar& bar = Frame().GetSearchToolBar();
     const CRect docked = ScreenRectOf(bar);
-    const CPoint grip(docked.left + 3, docked.CenterPoint().y);
-    Wait(::GetDoubleClickTime() + 1);
-    dockingtest::DragBy(grip, CPoint(640, 520), 8);
+    FloatToolBar(docked);
     ASSERT_TRUE(bar.IsFloating()) << "the search toolbar did not float";
     CQXVPMiniFrameWnd* pFloating = bar.GetParentMiniFrame();
     ASSERT_NE(pFloating, nullptr);
 
-    // Taken by its caption and brought back up into the toolbars' row it was under, and let go
-    // there at once.
-    const CPoint from = CaptionOf(*pFloating);
-    const CPoint drop(grip.x + from.x - ScreenRectOf(*pFloating).left, docked.top - 6);
-    Wait(::GetDoubleClickTime() + 1);
-    dockingtest::DragBy(from, drop, 12);
-    m_user.WaitForIdle();
+    DropToolBarOnItsRow(*pFloating, docked);
     ASSERT_FALSE(bar.IsFloating()) << "the toolbar did not dock";
     EXPECT_EQ(bar.GetParentDockBar(), Frame().GetTabbedToolBar().GetParentDockBar()) << "docked elsewhere";
     // In the row it was let go in, beside the tabbed toolbar there.

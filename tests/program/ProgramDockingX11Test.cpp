@@ -54,17 +54,12 @@ TEST_F(ProgramDockingX11Test, BothPanesAutoHiddenAndOneSlidOut) {
 TEST_F(ProgramDockingX11Test, TheSearchToolbarFloatedAndLetGoOnItsRowAgain) {
     CQXVPToolBar& bar = Frame().GetSearchToolBar();
     const CRect docked = ScreenRectOf(bar);
-    const CPoint grip(docked.left + 3, docked.CenterPoint().y);
-    Wait(::GetDoubleClickTime() + 1);
-    dockingtest::DragBy(grip, CPoint(640, 520), 8);
+    FloatToolBar(docked);
     ASSERT_TRUE(bar.IsFloating()) << "the search toolbar did not float";
     Picture("app-docking-left-toolbar-x11.png");
     CQXVPMiniFrameWnd* pFloating = bar.GetParentMiniFrame();
     ASSERT_NE(pFloating, nullptr);
-    const CPoint from = CaptionOf(*pFloating);
-    Wait(::GetDoubleClickTime() + 1);
-    dockingtest::DragBy(from, CPoint(grip.x + from.x - ScreenRectOf(*pFloating).left, docked.top - 6), 12);
-    m_user.WaitForIdle();
+    DropToolBarOnItsRow(*pFloating, docked);
     EXPECT_FALSE(bar.IsFloating()) << "the toolbar did not dock";
     Picture("app-docking-toolbar-back-x11.png");
 }

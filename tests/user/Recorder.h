@@ -51,6 +51,21 @@ public:
         m_handlers[message] = std::move(handler);
     }
 
+    // Paints the whole client area of each window in the colour `colorOf` gives for it.
+    void FillOnPaint(std::function<COLORREF(HWND)> colorOf) {
+        On(WM_PAINT, [colorOf = std::move(colorOf)](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            HBRUSH brush = CreateSolidBrush(colorOf(hwnd));
+            RECT client;
+            GetClientRect(hwnd, &client);
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+            EndPaint(hwnd, &ps);
+            return 0;
+        });
+    }
+
     std::vector<Entry> Take() {
         std::lock_guard lock(m_mutex);
         return std::exchange(m_entries, {});
