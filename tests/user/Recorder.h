@@ -2,6 +2,7 @@
 // A window class whose procedure writes down the messages it gets, for tests that check what
 // arrives in which order. One recorder exists at a time; its windows belong to it.
 
+#include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 
 #include <functional>
