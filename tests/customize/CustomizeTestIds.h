@@ -3,6 +3,7 @@
 
 #define IDR_CT_MAINFRAME 3400
 #define ID_CT_MENUBAR 3401
+#define IDR_CT_DOCUMENT 3402
 
 #define ID_CT_NEW 34000
 #define ID_CT_OPEN 34001
@@ -13,3 +14,4 @@
 #define ID_CT_CUT 34006
 #define ID_CT_FIND 34007
 #define ID_CT_ROCK 34008
+#define ID_CT_PRINT 34009

@@ -9,6 +9,8 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/ListBox.h"
 #include "platform/afx/MessageMap.h"
+#include "platform/afx/MultiDocTemplate.h"
+#include "platform/afx/WinApp.h"
 #include "platform/user/MenuApi.h"
 #include "tests/customize/CustomizeTestIds.h"
 #include "ui/foundation/VisualManager.h"
@@ -187,6 +189,17 @@ TEST_F(ToolbarCustomizeTest, AFrameWhoseMenuBarHoldsItsMenuIsCataloguedFromTheBa
         EXPECT_STREQ(sheet.FindCommandText(ID_CT_CUT), L"Cut");
     }
     pFrame->DestroyWindow();
+}
+
+TEST_F(ToolbarCustomizeTest, TheMenusOfTheApplicationsDocumentTemplatesComeFirst) {
+    CWinApp app(L"Customize");
+    app.AddDocTemplate(new CMultiDocTemplate(IDR_CT_DOCUMENT, nullptr, nullptr, nullptr));
+    CQXVPToolbarCustomize sheet(&m_frame, TRUE, 0);
+    EXPECT_EQ(ToStrings(sheet.GetCategories()),
+              (std::vector<std::wstring>{L"Document", L"File", L"Edit", L"View", L"New Menu"}));
+    EXPECT_EQ(TextsOf(Category(sheet, L"Document")), (std::vector<std::wstring>{L"Print", L"Cut"}));
+    EXPECT_EQ(TextsOf(Category(sheet, L"Edit")), (std::vector<std::wstring>{L"Cut", L"Find in Results"}));
+    EXPECT_EQ(Category(sheet, L"All Commands").front()->m_strTextCustom, CString(L"DocumentPrint"));
 }
 
 TEST_F(ToolbarCustomizeTest, TheListsShowTheCategoriesInOrderAndLeaveOutThoseWithoutCommandsWhenAsked) {

@@ -28,3 +28,11 @@ MENU IDR_CT_MAINFRAME
         MENUITEM "&Rock && Roll"                ID_CT_ROCK
     END
 END
+
+// The menu a document template's windows share.
+MENU IDR_CT_DOCUMENT
+    POPUP "&Document"
+        MENUITEM "&Print\tCtrl+P"               ID_CT_PRINT
+        MENUITEM "Cu&t"                         ID_CT_CUT
+    END
+END

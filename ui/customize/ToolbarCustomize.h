@@ -57,7 +57,8 @@ public:
     // for a button that cannot be stored, a command that may not be customised, or a command without
     // a text of its own or in its string resource.
     void AddToCategory(LPCTSTR lpszCategory, const CQXVPToolbarButton& button, int iInsertBefore = -1);
-    // Fills the catalogue from the frame's default menu, or its menu bar's when the frame has none.
+    // Fills the catalogue from the shared menu of every multi-document template of the application,
+    // then from the frame's default menu, or its menu bar's when the frame has none.
     void CollectFrameMenus();
     // One level of a menu: each command goes to the category (to "All Commands" without one), each
     // submenu is walked; with bAutoSet a submenu's commands go to the category named after it and

@@ -2,7 +2,10 @@
 
 #include "ui/customize/ToolbarCustomize.h"
 
+#include "platform/afx/AfxWin.h"
 #include "platform/afx/FrameWnd.h"
+#include "platform/afx/MultiDocTemplate.h"
+#include "platform/afx/WinApp.h"
 #include "platform/user/MenuApi.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/TearOffIdManager.h"
@@ -98,6 +101,13 @@ void CQXVPToolbarCustomize::AddCatalogued(const CString& strCategory, const CQXV
 }
 
 void CQXVPToolbarCustomize::CollectFrameMenus() {
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr) {
+        for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
+            const auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
+            if (pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr)
+                CollectMenuCommands(pTemplate->m_hMenuShared, FALSE);
+        }
+    }
     if (m_pParentFrame == nullptr)
         return;
     HMENU hMenu = m_pParentFrame->m_hMenuDefault;
