@@ -9,7 +9,8 @@ class CMiniFrameWnd : public CFrameWnd {
 public:
     CMiniFrameWnd() = default;
 
-    using CFrameWnd::Create;
+    // Hides the frame's Create: its defaults would match the same arguments, and a mini frame made
+    // through it would miss the tool-window look and the popup style.
     BOOL Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
                 CWnd* pParentWnd = nullptr, UINT nID = 0);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,

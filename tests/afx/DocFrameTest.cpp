@@ -663,8 +663,7 @@ TEST_F(DocFrameTest, RecentFileCommandsOpenTheirEntryAndDropOneThatNoLongerOpens
 
 TEST_F(DocFrameTest, MiniFrameIsASmallCaptionPopup) {
     auto* pMini = new CMiniFrameWnd;
-    ASSERT_TRUE(
-        pMini->CreateEx(0, nullptr, L"Palette", WS_CAPTION | WS_SYSMENU, afxtest::Bounds(0, 0, 80, 60)));
+    ASSERT_TRUE(pMini->Create(nullptr, L"Palette", WS_CAPTION | WS_SYSMENU, afxtest::Bounds(0, 0, 80, 60)));
     EXPECT_TRUE(pMini->IsFrameWnd());
     EXPECT_NE(pMini->GetExStyle() & WS_EX_TOOLWINDOW, 0u);
     EXPECT_NE(pMini->GetStyle() & WS_POPUP, 0u);

@@ -22,6 +22,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 #include "ui/frames/FrameImpl.h"
 #include "ui/frames/Workspace.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -117,14 +118,10 @@ inline Loader LoaderOf(const StoredValue& value) {
 class CSavedStateHarness {
 public:
     CSavedStateHarness() {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "orvane-saved-state-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr);
-        m_folder = pattern;
+        m_folder = fuzzscratch::MakeScratchFolder("orvane-saved-state");
         if (const char* previous = std::getenv("ORVANE_REGISTRY_DIR"))
             m_previousFolder = previous;
-        setenv("ORVANE_REGISTRY_DIR", pattern.c_str(), 1);
+        setenv("ORVANE_REGISTRY_DIR", m_folder.c_str(), 1);
         platform::registry::ReopenStore();
         platform::kernel::Clock::SetManual(5'000'000);
         // A load never asks the user: every box is answered at once.

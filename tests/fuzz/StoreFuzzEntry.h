@@ -8,6 +8,7 @@
 // reports as a crash.
 
 #include "platform/registry/Registry.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,15 +25,11 @@ inline void Require(bool bHeld) {
         std::abort();
 }
 
-// In memory where the system has a place for it: the store syncs its file at each write.
 inline const std::filesystem::path& StoreFolder() {
     static const std::filesystem::path folder = [] {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "orvane-store-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr);
-        setenv("ORVANE_REGISTRY_DIR", pattern.c_str(), 1);
-        return std::filesystem::path(pattern);
+        std::filesystem::path made = fuzzscratch::MakeScratchFolder("orvane-store-fuzz");
+        setenv("ORVANE_REGISTRY_DIR", made.c_str(), 1);
+        return made;
     }();
     return folder;
 }

@@ -74,7 +74,7 @@ TEST(GlobalDataWindowsTest, TopLevelFramePassesFromAFloatingFrameToItsOwner) {
     CWnd nested;
     ASSERT_TRUE(nested.Create(nullptr, L"nested", WS_CHILD, Bounds(0, 0, 20, 10), &inFrame, 2));
     auto* pFloating = new CMiniFrameWnd;
-    ASSERT_TRUE(pFloating->CreateEx(0, nullptr, L"floating", WS_POPUP, Bounds(10, 10, 80, 60), pFrame));
+    ASSERT_TRUE(pFloating->Create(nullptr, L"floating", WS_POPUP, Bounds(10, 10, 80, 60), pFrame));
     CWnd floatingBar;
     ASSERT_TRUE(floatingBar.Create(nullptr, L"bar", WS_CHILD, Bounds(0, 0, 50, 20), pFloating, 3));
 
