@@ -110,6 +110,10 @@ protected:
     };
 
     void SetUp() override {
+        // The thread's key state outlives a test, and a key's low bit flips with each press: a test
+        // that pressed Shift once left it toggled for the next, which read its toggle bit.
+        BYTE none[256]{};
+        ASSERT_TRUE(SetKeyboardState(none));
         const auto note = [this](HWND, UINT m, WPARAM w, LPARAM l) {
             seen.push_back({m, w});
             lParams.push_back(l);
