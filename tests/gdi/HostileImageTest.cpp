@@ -9,6 +9,7 @@
 #include "platform/kernel/LastError.h"
 #include "tests/gdi/BmpFiles.h"
 #include "tests/gdi/PngFiles.h"
+#include "tests/support/SanitizerBuild.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,6 @@
 #include <fstream>
 #include <functional>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ORVANE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ORVANE_SANITIZED 1
-#endif
-#endif
-#ifdef ORVANE_SANITIZED
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 constexpr char kNoLimitUnderSanitizer[] =
     "a sanitizer's shadow memory does not fit under an address-space limit";
 
@@ -136,7 +125,7 @@ TEST(HostileImage, ClaimsBeyondTheFileOrTheSaneSizeFailAsInvalidData) {
 }
 
 TEST(HostileImage, LoadsUnderAMemoryLimitFailCleanlyAndSmallImagesStillLoad) {
-    if (kSanitized)
+    if (testsupport::kSanitized)
         GTEST_SKIP() << kNoLimitUnderSanitizer;
     testsupport::TempDir dir;
     std::vector<Hostile> files = HostileFiles();
@@ -165,7 +154,7 @@ TEST(HostileImage, LoadsUnderAMemoryLimitFailCleanlyAndSmallImagesStillLoad) {
 }
 
 TEST(HostileImage, SaneSizesBeyondMemoryReportShortMemory) {
-    if (kSanitized)
+    if (testsupport::kSanitized)
         GTEST_SKIP() << kNoLimitUnderSanitizer;
     testsupport::TempDir dir;
     WriteFile(dir / "big.png", MakePng(8192, 8192, 1, 0, PlainRows(1024, 8192, 0)));
@@ -181,7 +170,7 @@ TEST(HostileImage, SaneSizesBeyondMemoryReportShortMemory) {
 }
 
 TEST(HostileImage, CopiesToASizeBeyondMemoryFailAndKeepTheOriginal) {
-    if (kSanitized)
+    if (testsupport::kSanitized)
         GTEST_SKIP() << kNoLimitUnderSanitizer;
     struct Case {
         const char* what;

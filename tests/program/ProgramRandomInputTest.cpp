@@ -26,6 +26,7 @@
 #include "tests/program/GeneratedTree.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/program/TreePath.h"
+#include "tests/support/SanitizerBuild.h"
 #include "tests/support/TempDir.h"
 
 #include <atomic>
@@ -43,7 +44,7 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORVANE_ADDRESS_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -84,7 +85,7 @@ void OnFatalSignal(int signal) {
 void ReportWhereOnDeath() {
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(signal, OnFatalSignal);
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORVANE_ADDRESS_SANITIZED
     __sanitizer_set_death_callback(&ReportWhere);
 #endif
 }
