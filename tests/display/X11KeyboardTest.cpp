@@ -175,8 +175,8 @@ TEST_F(X11KeyboardTest, TextAnInputMethodComposedReachesTheWindow) {
     }
     Open();
     // The server comes after the program, as a desktop session may start it.
-    ASSERT_TRUE(m_server->Start(m_x->ServerName()));
-    ASSERT_TRUE(m_server->WaitForContext()) << "the program never took up the input method server";
+    ASSERT_TRUE(m_server->Start(m_x->ServerName())) << m_server->Failure();
+    ASSERT_TRUE(m_server->WaitForContext()) << m_server->Failure();
 
     m_typist->Type(kSpace, {kShift}); // the pinyin method on
     m_typist->Type(kN);

@@ -139,8 +139,8 @@ TEST_F(ProgramTypingTest, LettersOfEveryScriptAndAnInputMethodsTextReachTheMaskB
 
     // The input method server comes while the program runs; its pinyin method composes "ni" over
     // the box and commits the first of its characters.
-    ASSERT_TRUE(m_server->Start(m_serverName));
-    ASSERT_TRUE(m_server->WaitForContext()) << "the program never took up the input method server";
+    ASSERT_TRUE(m_server->Start(m_serverName)) << m_server->Failure();
+    ASSERT_TRUE(m_server->WaitForContext()) << m_server->Failure();
     m_typist->Type(kSpace, {kShift});
     m_typist->Type(kN);
     m_typist->Type(kI);

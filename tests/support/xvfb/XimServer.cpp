@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
+
+#include <X11/Xlib.h>
 
 namespace displaytest {
 namespace {
@@ -18,6 +22,9 @@ constexpr auto kLocalePatience = std::chrono::seconds(60);
 constexpr auto kServerPatience = std::chrono::seconds(10);
 // The bridge reads its methods' scripts as it starts, which takes long on a busy machine.
 constexpr auto kStartPatience = std::chrono::seconds(40);
+constexpr int kStartAttempts = 3;
+// How much of the server's log a failure quotes.
+constexpr std::size_t kLogTail = 2000;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -103,21 +110,71 @@ void XimServer::Set(const char* name, const char* value) {
 }
 
 bool XimServer::Start(const std::string& serverName) {
+    const std::unique_ptr<::Display, int (*)(::Display*)> probe(XOpenDisplay(serverName.c_str()),
+                                                                XCloseDisplay);
+    if (probe == nullptr) {
+        m_failure = "the test could not connect to " + serverName + " to see the input method server";
+        return false;
+    }
     // Its lines reach the log as they are written, not when a buffer fills.
     testsupport::ProcessOptions options;
     options.environment = {"DISPLAY=" + serverName, "LC_ALL=" + std::string(kLocale), "LOCPATH=" + m_locales,
                            "HOME=" + m_folder,      "XDG_RUNTIME_DIR=" + m_folder,    "XMODIFIERS=@im=uim"};
     options.logPath = m_folder + "/server.log";
     options.ownGroup = true;
-    m_server = testsupport::ChildProcess({"stdbuf", "-oL", "uim-xim", "--engine=py", "--trace"}, options);
-    return m_server.Started();
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        m_server = testsupport::ChildProcess({"stdbuf", "-oL", "uim-xim", "--engine=py", "--trace"}, options);
+        if (!m_server.Started()) {
+            m_failure = m_server.Failure();
+            return false;
+        }
+        if (Serves(probe.get())) {
+            return true;
+        }
+        m_failure = "uim-xim did not serve " + serverName + " (attempt " + std::to_string(attempt) + " of " +
+                    std::to_string(kStartAttempts) + "): " + State();
+        if (!m_server.Wait(std::chrono::milliseconds(0))) {
+            // Still running without serving: one that did not serve within the patience will not
+            // serve after it either.
+            return false;
+        }
+    }
+    return false;
 }
 
-bool XimServer::WaitForContext() const {
-    // The bridge writes a line for each input context a program makes with it.
-    return testsupport::WaitUntil(
-        [this] { return ReadFile(m_folder + "/server.log").find("ic created") != std::string::npos; },
+bool XimServer::Serves(_XDisplay* probe) {
+    // The server owns this selection from the moment it serves, and names it in the root window's
+    // list of servers, which is what a display waiting for it watches.
+    const Atom selection = XInternAtom(probe, "@server=uim", False);
+    bool serving = false;
+    testsupport::WaitUntil(
+        [&] {
+            serving = XGetSelectionOwner(probe, selection) != None;
+            return serving || m_server.Wait(std::chrono::milliseconds(0)).has_value();
+        },
         kStartPatience, std::chrono::milliseconds(20));
+    return serving;
+}
+
+std::string XimServer::State() {
+    const std::optional<int> status = m_server.Wait(std::chrono::milliseconds(0));
+    std::string log = ReadFile(m_folder + "/server.log");
+    if (log.size() > kLogTail) {
+        log = "..." + log.substr(log.size() - kLogTail);
+    }
+    return (status ? "it ended with status " + std::to_string(*status) : std::string("it still runs")) +
+           (log.empty() ? ", its log is empty" : ", its log ends:\n" + log);
+}
+
+bool XimServer::WaitForContext() {
+    // The bridge writes a line for each input context a program makes with it.
+    if (testsupport::WaitUntil(
+            [this] { return ReadFile(m_folder + "/server.log").find("ic created") != std::string::npos; },
+            kStartPatience, std::chrono::milliseconds(20))) {
+        return true;
+    }
+    m_failure = "the program made no input context with uim-xim, which serves its display: " + State();
+    return false;
 }
 
 } // namespace displaytest

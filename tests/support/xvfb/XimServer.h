@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
 namespace displaytest {
 
 class XimServer {
@@ -22,15 +24,25 @@ public:
     XimServer(const XimServer&) = delete;
     XimServer& operator=(const XimServer&) = delete;
 
-    // Empty when the server can run here; else what is missing.
+    // Empty when the server can run here; else what is missing, or what failed in Start or
+    // WaitForContext.
     const std::string& Failure() const { return m_failure; }
-    // Starts the server on the X server; the program's display takes it up when it comes.
+    // Starts the server on the X server and returns once it serves there (its selection has an
+    // owner), so that the program's display, which takes it up when it comes, is told of it. A
+    // server that ends before it serves, as on a busy machine it may, is started again, a bounded
+    // number of times; false, with the reason in Failure(), when none served within the patience.
     bool Start(const std::string& serverName);
-    // True once the program holds an input context of the server, within the patience.
-    bool WaitForContext() const;
+    // True once the program holds an input context of the server, within the patience; else false,
+    // with the reason in Failure().
+    bool WaitForContext();
 
 private:
     void Set(const char* name, const char* value);
+    // Waits until the started server serves the X server the probe is connected to, or ends; true
+    // when it serves.
+    bool Serves(_XDisplay* probe);
+    // Whether the server still runs, and the end of its log, for a message that says why.
+    std::string State();
 
     std::string m_folder; // the server's home, runtime folder and log
     std::string m_locales;
