@@ -100,6 +100,9 @@ public:
             m_saved = saved;
         ::setenv("ORVANE_SMB_PORT", std::to_string(port).c_str(), 1);
         platform::net::InstallSmbNetwork(HelperOptions());
+        // As the program does once its window shows: loading the SMB library is not part of what
+        // the tests time, and takes seconds for a sanitized helper on a loaded machine.
+        platform::net::StartSmbHelpers();
     }
     ~SmbPortOverride() {
         platform::net::UninstallSmbNetwork();
