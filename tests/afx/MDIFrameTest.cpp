@@ -27,6 +27,8 @@
 namespace mditest {
 
 constexpr UINT IDR_MDIDOC = 0x3A00;
+// New Window, Cascade, Tile, Tile Vertically, Arrange Icons.
+constexpr int kWindowCommands = 5;
 // Not white, which the edges around the client have too.
 constexpr COLORREF kPaper = RGB(255, 252, 235);
 
@@ -108,6 +110,7 @@ protected:
         AppendMenuW(hMenuFile, MF_STRING, ID_FILE_NEW, L"&New");
         AppendMenuW(hMenuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(hMenuFile), L"&File");
         hMenuWindow = CreatePopupMenu();
+        AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_NEW, L"&New Window");
         AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_CASCADE, L"&Cascade");
         AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_TILE_HORZ, L"&Tile");
         AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_TILE_VERT, L"Tile &Vertically");
@@ -207,8 +210,8 @@ TEST_F(MDIFrameTest, ThreeDocumentsAreListedInTheWindowMenuWithTheActiveOneCheck
     EXPECT_EQ(WindowList(), (std::vector<std::wstring>{L"&1 Alpha", L"&2 Beta", L"*&3 Gamma && Co"}));
     // The list follows a separator after the menu's own items.
     const int count = GetMenuItemCount(hMenuWindow);
-    EXPECT_EQ(count, 4 + 1 + 3);
-    EXPECT_NE(GetMenuState(hMenuWindow, 4, MF_BYPOSITION) & MF_SEPARATOR, 0u);
+    EXPECT_EQ(count, kWindowCommands + 1 + 3);
+    EXPECT_NE(GetMenuState(hMenuWindow, kWindowCommands, MF_BYPOSITION) & MF_SEPARATOR, 0u);
     CString title;
     pFrame->GetWindowText(title);
     EXPECT_EQ(title, CString(L"Files - Gamma & Co"));
@@ -358,7 +361,7 @@ TEST_F(MDIFrameTest, CtrlF4ClosesTheActiveDocumentAndTheNextTakesOver) {
     ClickButton(docs[1], &platform::user::NonClientLayout::closeButton);
     ClickButton(docs[0], &platform::user::NonClientLayout::closeButton);
     EXPECT_EQ(Active(), nullptr);
-    EXPECT_EQ(GetMenuItemCount(hMenuWindow), 4);
+    EXPECT_EQ(GetMenuItemCount(hMenuWindow), kWindowCommands);
     CString title;
     pFrame->GetWindowText(title);
     EXPECT_EQ(title, CString(L"Files"));
@@ -396,6 +399,27 @@ TEST_F(MDIFrameTest, TheWindowMenuListsTheFirstNineDocuments) {
     EXPECT_EQ(WindowList().back(), L"*&9 9");
 }
 
+TEST_F(MDIFrameTest, NewWindowShowsTheActiveDocumentOnceMore) {
+    const std::vector<HWND> docs = Open({L"Alpha"});
+    ASSERT_TRUE(user.ChooseMenuItem(pFrame->m_hWnd, ID_WINDOW_NEW));
+    const HWND second = Active();
+    ASSERT_NE(second, docs[0]);
+    CDocument* pDoc = pFrame->MDIGetActive()->GetActiveDocument();
+    ASSERT_NE(pDoc, nullptr);
+    int views = 0;
+    for (POSITION pos = pDoc->GetFirstViewPosition(); pos != nullptr; pDoc->GetNextView(pos)) {
+        ++views;
+    }
+    EXPECT_EQ(views, 2);
+    EXPECT_EQ(WindowList(), (std::vector<std::wstring>{L"&1 Alpha", L"*&2 Alpha"}));
+    // Closing one window leaves the document to the other.
+    user.PressKeys({VK_CONTROL}, VK_F4);
+    user.WaitForIdle();
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_EQ(Active(), docs[0]);
+    EXPECT_EQ(pFrame->MDIGetActive()->GetActiveDocument(), pDoc);
+}
+
 TEST_F(MDIFrameTest, ANewMenuTakesTheListOfDocuments) {
     const std::vector<HWND> docs = Open({L"Alpha", L"Beta"});
     const HMENU hMenuOther = CreateMenu();
@@ -406,7 +430,7 @@ TEST_F(MDIFrameTest, ANewMenuTakesTheListOfDocuments) {
     CMenu* pOld = pFrame->MDISetMenu(CMenu::FromHandle(hMenuOther), CMenu::FromHandle(hMenuOtherWindow));
     ASSERT_NE(pOld, nullptr);
     EXPECT_EQ(pOld->m_hMenu, hMenuBefore);
-    EXPECT_EQ(GetMenuItemCount(hMenuWindow), 4) << "the old Window menu lost its list";
+    EXPECT_EQ(GetMenuItemCount(hMenuWindow), kWindowCommands) << "the old Window menu lost its list";
     EXPECT_EQ(WindowList(), (std::vector<std::wstring>{L"&1 Alpha", L"*&2 Beta"}));
     EXPECT_EQ(reinterpret_cast<HMENU>(::SendMessageW(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0)),
               hMenuOther);
