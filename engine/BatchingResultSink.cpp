@@ -39,9 +39,12 @@ CBatchingResultSink::~CBatchingResultSink() {
 }
 
 void CBatchingResultSink::AddItem(const CFoundItem& item) {
-    const bool ownThread = GetCurrentThreadId() == m_threadId;
     // Copied before the lock, which every engine thread waits for; it only moves in under it.
-    CFoundItem row(item);
+    TakeItem(CFoundItem(item));
+}
+
+void CBatchingResultSink::TakeItem(CFoundItem&& row) {
+    const bool ownThread = GetCurrentThreadId() == m_threadId;
     bool post = false;
     bool arm = false;
     bool full = false;

@@ -42,6 +42,7 @@ public:
     CBatchingResultSink& operator=(const CBatchingResultSink&) = delete;
 
     void AddItem(const CFoundItem& item) override;
+    void TakeItem(CFoundItem&& item) override;
     void ClearResults() override;
     void SetStatusText(const CString& text) override;
     // Not while a status text waits for delivery: a newer one would only replace it.

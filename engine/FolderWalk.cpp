@@ -98,7 +98,7 @@ bool CFolderWalk::HoldsText() {
 
 void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder) {
     try {
-        m_sink.AddItem(CFoundItem(entry, folder));
+        m_sink.TakeItem(CFoundItem(entry, folder));
     } catch (const CException&) {
         // A time CTime cannot hold (after the year 3000): this entry cannot be shown, the rest can.
     }

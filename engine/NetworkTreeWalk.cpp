@@ -138,5 +138,5 @@ void MatchShare(const CString& name, const CString& piece, const CString& comput
         engine::QueueFolder(path);
         return;
     }
-    engine::Sink().AddItem(CFoundItem::NameOnly(path));
+    engine::Sink().TakeItem(CFoundItem::NameOnly(path));
 }

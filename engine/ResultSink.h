@@ -15,6 +15,8 @@ public:
 
     // Called from several engine threads at once: a sink guards what it keeps.
     virtual void AddItem(const CFoundItem& item) = 0;
+    // A row its caller no longer needs, which a sink that keeps rows may take without copying it.
+    virtual void TakeItem(CFoundItem&& item) { AddItem(item); }
     // Rows in the order they were found, handed over together; the sink may take them (move from
     // them). A sink that has nothing to gain from a batch takes them one by one.
     virtual void AddItems(std::span<CFoundItem> items) {

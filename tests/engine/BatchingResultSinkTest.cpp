@@ -116,11 +116,16 @@ TEST_F(BatchingResultSinkTest, RowsFromManyThreadsArriveWholeInOrderBeforeTheEnd
     constexpr int kThreads = 8;
     constexpr int kRows = 3000;
     StartUi(100, 5);
+    // Half the threads hand their rows over to be taken, as the folder walk does, half to be copied.
     std::vector<std::thread> workers;
     for (int t = 0; t < kThreads; ++t)
         workers.emplace_back([&, t] {
             for (int i = 0; i < kRows; ++i) {
-                batching->AddItem(Row(std::to_wstring(t) + L"/" + std::to_wstring(i)));
+                CFoundItem row = Row(std::to_wstring(t) + L"/" + std::to_wstring(i));
+                if (t % 2 == 0)
+                    batching->AddItem(row);
+                else
+                    batching->TakeItem(std::move(row));
                 if (i % 7 == 0)
                     batching->SetStatusText(CString((L"Search in " + std::to_wstring(t)).c_str()));
             }
