@@ -1,6 +1,7 @@
 #include "app/SortRanks.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/controls/ListViewHugePages.h"
 
 #include <algorithm>
 #include <span>
@@ -21,10 +22,12 @@ struct LoweredTexts {
 
     explicit LoweredTexts(const std::vector<std::wstring_view>& texts) {
         spans.reserve(texts.size());
+        platform::controls::AdviseHugePages(spans.data(), texts.size() * sizeof(spans[0]));
         std::size_t nChars = 0;
         for (const std::wstring_view text : texts)
             nChars += text.size();
         bytes.reserve(nChars);
+        platform::controls::AdviseHugePages(bytes.data(), nChars);
         for (const std::wstring_view text : texts) {
             const auto start = static_cast<std::uint32_t>(bytes.size());
             for (const wchar_t ch : text) {
@@ -102,10 +105,10 @@ void RankFrom(std::span<Entry> entries, const LoweredTexts& texts, std::size_t d
 
 std::vector<std::uint32_t> Rank(const std::vector<std::wstring_view>& texts) {
     const LoweredTexts lowered(texts);
-    std::vector<Entry> entries(texts.size());
+    std::vector<Entry> entries = platform::controls::LargeVector<Entry>(texts.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i].text = static_cast<std::uint32_t>(i);
-    std::vector<std::uint32_t> ranks(texts.size());
+    std::vector<std::uint32_t> ranks = platform::controls::LargeVector<std::uint32_t>(texts.size());
     std::uint32_t next = 0;
     RankFrom(entries, lowered, 0, ranks, next);
     return ranks;

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -75,12 +76,19 @@ std::vector<ULONGLONG> NameKeys() {
     return std::vector<ULONGLONG>(ranks.begin(), ranks.end());
 }
 
+// The time is both steps'; the counters tell the ranks of the names from the list's sort by them.
 void SortMillionRowsByNameKeys(benchmark::State& state) {
     Bench bench;
     FillInBatches(bench.List());
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     for (auto _ : state) {
+        const auto start = Clock::now();
         const std::vector<ULONGLONG> keys = NameKeys();
+        const auto ranked = Clock::now();
         SendMessageW(bench.List(), LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
+        state.counters["ranks_ms"] = ms(ranked - start);
+        state.counters["list_sort_ms"] = ms(Clock::now() - ranked);
     }
 }
 BENCHMARK(SortMillionRowsByNameKeys)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,7 +2,10 @@
 // The list view's table of rows: plain records in one block that grows by half its size or more.
 // The block grows through the allocator's realloc, which moves a large block by remapping its
 // pages rather than copying them into fresh ones: a table of a million rows then grows without
-// touching again what it holds, where first touches of memory are what filling a list costs most.
+// touching again what it holds, where first touches of memory are what filling a list costs most;
+// for the same reason the block asks for huge pages.
+
+#include "platform/controls/ListViewHugePages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,6 +43,7 @@ public:
         if (grown == nullptr) {
             throw std::bad_alloc();
         }
+        AdviseHugePages(grown, count * sizeof(Row));
         m_rows = static_cast<Row*>(grown);
         m_capacity = count;
     }

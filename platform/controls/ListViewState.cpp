@@ -1,5 +1,7 @@
 #include "platform/controls/ListView.h"
 
+#include "platform/controls/ListViewHugePages.h"
+
 #include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ struct KeyedRow {
 
 // The rows' old indexes in their sorted order.
 std::vector<int> OrderOf(const std::vector<KeyedRow>& sorted) {
-    std::vector<int> order(sorted.size());
+    std::vector<int> order = LargeVector<int>(sorted.size());
     std::transform(sorted.begin(), sorted.end(), order.begin(),
                    [](const KeyedRow& row) { return row.index; });
     return order;
@@ -51,7 +53,7 @@ void SortKeyedRows(std::vector<KeyedRow>& rows) {
         seen |= row.key;
     }
     const ULONGLONG varying = shared ^ seen;
-    std::vector<KeyedRow> sorted(rows.size());
+    std::vector<KeyedRow> sorted = LargeVector<KeyedRow>(rows.size());
     for (int shift = 0; shift < 64; shift += 8) {
         if ((varying >> shift & 0xFF) == 0) {
             continue;
@@ -185,7 +187,7 @@ LRESULT ListView::SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byInde
     // Each row's item data (or index) sits beside its index, so that the comparisons read them in
     // sequence rather than reaching into the rows; the rows stay where they are while the
     // comparison runs, so a comparison by index may read them, and move once the order is known.
-    std::vector<KeyedRow> keyed(m_rows.size());
+    std::vector<KeyedRow> keyed = LargeVector<KeyedRow>(m_rows.size());
     for (int i = 0; i < Count(); ++i) {
         const LPARAM value = byIndex ? i : m_rows[static_cast<size_t>(i)].lParam;
         keyed[static_cast<size_t>(i)] = KeyedRow{static_cast<ULONGLONG>(value), i};
@@ -201,7 +203,7 @@ LRESULT ListView::SortItemsByKey(size_t count, const ULONGLONG* keys) {
     if (keys == nullptr) {
         return FALSE;
     }
-    std::vector<KeyedRow> keyed(m_rows.size());
+    std::vector<KeyedRow> keyed = LargeVector<KeyedRow>(m_rows.size());
     for (size_t i = 0; i < keyed.size(); ++i) {
         const LPARAM data = m_rows[i].lParam;
         if (data < 0 || static_cast<ULONGLONG>(data) >= count) {

@@ -1,11 +1,12 @@
 #include "platform/controls/ListViewTexts.h"
 
+#include "platform/controls/ListViewHugePages.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <new>
-#include <sys/mman.h>
 #include <utility>
 
 namespace platform::controls {
@@ -16,8 +17,7 @@ namespace {
 // which spares most of the page faults of first touching them; they grow no further, since the
 // unused end of the newest chunk is memory the list holds for nothing.
 constexpr std::size_t kFirstChunk = 64 * 1024;
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-constexpr std::size_t kLargestChunk = kHugePage;
+constexpr std::size_t kLargestChunk = kHugePageBytes;
 // A chunk holds at least this many rows' texts: larger texts get a chunk of their own.
 constexpr std::size_t kRowsAChunkAtLeast = 4;
 
@@ -243,15 +243,12 @@ std::byte* ListViewTexts::Allocate(std::size_t bytes, std::size_t align) {
 }
 
 std::byte* ListViewTexts::NewChunk(std::size_t bytes) {
-    const bool huge = bytes % kHugePage == 0;
-    void* chunk = huge ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
+    const bool huge = bytes % kHugePageBytes == 0;
+    void* chunk = huge ? std::aligned_alloc(kHugePageBytes, bytes) : std::malloc(bytes);
     if (chunk == nullptr) {
         throw std::bad_alloc();
     }
-    if (huge) {
-        // Only a hint: without huge pages the chunk works the same, a page fault at a time.
-        madvise(chunk, bytes, MADV_HUGEPAGE);
-    }
+    AdviseHugePages(chunk, bytes);
     try {
         m_chunks.push_back(Chunk{static_cast<std::byte*>(chunk), bytes});
     } catch (...) {
