@@ -276,23 +276,13 @@ LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM) {
 }
 
 CQXVPToolbarComboBoxButton* CMainFrame::FindComboButton(UINT id) {
-    CObList buttons;
-    CQXVPToolBar::GetCommandButtons(id, buttons);
-    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;) {
-        if (auto* pBox = DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, buttons.GetNext(pos)))
-            return pBox;
-    }
-    return nullptr;
+    const auto boxes = CQXVPToolBar::GetCommandButtonsOf<CQXVPToolbarComboBoxButton>(id);
+    return boxes.empty() ? nullptr : boxes.front();
 }
 
 CQXVPToolbarButton* CMainFrame::FindToolbarButton(UINT id) {
-    CObList buttons;
-    CQXVPToolBar::GetCommandButtons(id, buttons);
-    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr;) {
-        if (auto* pButton = DYNAMIC_DOWNCAST(CQXVPToolbarButton, buttons.GetNext(pos)))
-            return pButton;
-    }
-    return nullptr;
+    const auto buttons = CQXVPToolBar::GetCommandButtonsOf<CQXVPToolbarButton>(id);
+    return buttons.empty() ? nullptr : buttons.front();
 }
 
 CQXVPToolbarComboBoxButton* CMainFrame::GetMaskBox() {

@@ -22,11 +22,9 @@ constexpr int kSchedulePane = 1;
 void RememberMask(CComboBox& combo, const CString& strMask) {
     if (strMask.IsEmpty() || combo.FindString(-1, strMask) != CB_ERR)
         return;
-    CObList listButtons;
-    CQXVPToolBar::GetCommandButtons(ID_FILE_MASK, listButtons);
-    for (POSITION pos = listButtons.GetHeadPosition(); pos != nullptr;)
-        if (auto* pBox = DYNAMIC_DOWNCAST(CQXVPToolbarComboBoxButton, listButtons.GetNext(pos)))
-            pBox->InsertItemAt(0, strMask);
+    for (CQXVPToolbarComboBoxButton* pBox :
+         CQXVPToolBar::GetCommandButtonsOf<CQXVPToolbarComboBoxButton>(ID_FILE_MASK))
+        pBox->InsertItemAt(0, strMask);
 }
 
 } // namespace

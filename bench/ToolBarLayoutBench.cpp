@@ -32,7 +32,8 @@ void BM_ToolBarLayoutAndPaint(benchmark::State& state) {
             toolBar.InsertSeparator();
             continue;
         }
-        toolBar.InsertButton(new CQXVPToolbarButton(ID_TEST_NEW + static_cast<UINT>(i % 12), i % 12));
+        toolBar.InsertButton(
+            std::make_unique<CQXVPToolbarButton>(ID_TEST_NEW + static_cast<UINT>(i % 12), i % 12));
     }
     toolBar.RecalcLayout();
     platform::user::input::PumpUntilIdle();

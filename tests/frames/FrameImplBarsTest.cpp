@@ -70,7 +70,7 @@ protected:
             return nullptr;
         }
         pBar->SetWindowText(lpszName);
-        pBar->InsertButton(new CQXVPToolbarButton(uiCommand, -1, L"Item"));
+        pBar->InsertButton(std::make_unique<CQXVPToolbarButton>(uiCommand, -1, L"Item"));
         pBar->EnableDocking(CBRS_ALIGN_ANY);
         pBar->FloatControlBar(CRect(300, 300, 400, 340));
         Impl().AddTearOffBar(pBar);
@@ -91,7 +91,7 @@ TEST_F(FrameImplBarsTest, WithoutARangeNoUserToolbarIsMadeAndTheUserIsTold) {
     ASSERT_EQ(m_boxes.size(), 1u);
     // The unset range counts as one id.
     EXPECT_EQ(m_boxes[0], L"You can't create more than 1 user-defined toolbars!");
-    EXPECT_TRUE(Impl().GetUserToolbars().IsEmpty());
+    EXPECT_TRUE(Impl().GetUserToolbars().empty());
 }
 
 TEST_F(FrameImplBarsTest, UserToolbarsTakeTheFreeIdsOfTheirRangeFloatAndGoWhenDeleted) {
@@ -131,16 +131,16 @@ TEST_F(FrameImplBarsTest, UserToolbarsComeBackOnlyWhereAStateWasSaved) {
     Impl().SetUserToolbarRange(kFirstUserID, kFirstUserID + 2);
     CQXVPToolBar* pBar = CreateByMessage(L"Mine");
     ASSERT_NE(pBar, nullptr);
-    pBar->InsertButton(new CQXVPToolbarButton(ID_FRAME_NEW, 0, nullptr));
-    pBar->InsertButton(new CQXVPToolbarButton(ID_FRAME_OPEN, 1, nullptr));
+    pBar->InsertButton(std::make_unique<CQXVPToolbarButton>(ID_FRAME_NEW, 0, nullptr));
+    pBar->InsertButton(std::make_unique<CQXVPToolbarButton>(ID_FRAME_OPEN, 1, nullptr));
     Impl().SaveUserToolbars(FALSE);
 
     Remake();
     Impl().SetUserToolbarRegistryPrefix(kPrefix);
     Impl().SetUserToolbarRange(kFirstUserID, kFirstUserID + 2);
     Impl().LoadUserToolbars();
-    ASSERT_EQ(Impl().GetUserToolbars().GetCount(), 1);
-    auto* pLoaded = static_cast<CQXVPToolBar*>(Impl().GetUserToolbars().GetHead());
+    ASSERT_EQ(Impl().GetUserToolbars().size(), 1u);
+    CQXVPToolBar* pLoaded = Impl().GetUserToolbars().front();
     EXPECT_EQ(pLoaded->GetDlgCtrlID(), static_cast<int>(kFirstUserID));
     EXPECT_EQ(TextOf(*pLoaded), L"Mine");
     ASSERT_EQ(pLoaded->GetCount(), 2);

@@ -142,10 +142,10 @@ BOOL CFrameTestFrame::CreateToolBar(CQXVPToolBar& toolBar, UINT nID, LPCWSTR lps
             toolBar.InsertSeparator();
             continue;
         }
-        auto* pButton = new CQXVPToolbarButton(button.nID, button.iImage, button.text);
+        auto pButton = std::make_unique<CQXVPToolbarButton>(button.nID, button.iImage, button.text);
         pButton->m_bText = button.text != nullptr;
         pButton->m_bImage = button.iImage >= 0;
-        toolBar.InsertButton(pButton);
+        toolBar.InsertButton(std::move(pButton));
     }
     toolBar.EnableDocking(CBRS_ALIGN_ANY);
     toolBar.RecalcLayout();

@@ -213,12 +213,12 @@ private:
         pFrame->m_wndFormat.FloatControlBar(CRect(420, 300, 560, 340));
         CQXVPToolBar* pUser = impl.CreateUserToolbar(L"Mine");
         Require(pUser != nullptr);
-        pUser->InsertButton(new CQXVPToolbarButton(ID_FRAME_NEW, 0, nullptr));
-        pUser->InsertButton(new CQXVPToolbarButton(ID_FRAME_FIND, -1, L"Find"));
+        pUser->InsertButton(std::make_unique<CQXVPToolbarButton>(ID_FRAME_NEW, 0, nullptr));
+        pUser->InsertButton(std::make_unique<CQXVPToolbarButton>(ID_FRAME_FIND, -1, L"Find"));
         auto* pTornOff = new CQXVPToolBar;
         Require(pTornOff->Create(pFrame, CQXVPFrameImpl::kUserToolbarStyle, kTornOffBar));
         pTornOff->SetWindowText(L"Edit");
-        pTornOff->InsertButton(new CQXVPToolbarButton(ID_FRAME_COPY, 4, L"&Copy"));
+        pTornOff->InsertButton(std::make_unique<CQXVPToolbarButton>(ID_FRAME_COPY, 4, L"&Copy"));
         pTornOff->EnableDocking(CBRS_ALIGN_ANY);
         pTornOff->FloatControlBar(CRect(300, 380, 400, 420));
         impl.AddTearOffBar(pTornOff);

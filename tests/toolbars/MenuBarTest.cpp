@@ -308,13 +308,14 @@ TEST_F(MenuBarTest, TheSystemMenuIconShowsTheWindowsMenuAsItIsNowAndStandsApartF
     ::AppendMenuW(hSysMenu, MF_STRING, SC_MINIMIZE, L"Mi&nimize");
     ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(hSysMenu, MF_STRING, SC_CLOSE, L"&Close");
-    auto* pSysButton = new CQXVPToolbarSystemMenuButton(hSysMenu, nullptr);
+    auto pNewSysButton = std::make_unique<CQXVPToolbarSystemMenuButton>(hSysMenu, nullptr);
+    CQXVPToolbarSystemMenuButton* pSysButton = pNewSysButton.get();
     EXPECT_FALSE(pSysButton->CanBeStored());
     EXPECT_FALSE(pSysButton->IsEditable());
     // The window changes its menu after the button was made.
     ::EnableMenuItem(hSysMenu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
     ::CheckMenuItem(hSysMenu, SC_RESTORE, MF_BYCOMMAND | MF_CHECKED);
-    Bar().InsertButton(pSysButton, 0);
+    Bar().InsertButton(std::move(pNewSysButton), 0);
     Bar().RecalcLayout();
     Pump();
     EXPECT_EQ(pSysButton->Rect().Width(), ::GetSystemMetrics(SM_CXMENUSIZE));

@@ -44,7 +44,7 @@ public:
         for (DWORD i = 0; i < nCount; ++i) {
             CObject* pObject = nullptr;
             ar >> pObject;
-            InsertButton(static_cast<CQXVPToolbarButton*>(pObject));
+            InsertButton(std::unique_ptr<CQXVPToolbarButton>(static_cast<CQXVPToolbarButton*>(pObject)));
         }
     }
 
@@ -66,7 +66,7 @@ public:
 
 void Fill(StoredBar& bar, std::initializer_list<StoredBar::Item> items) {
     for (const auto& item : items)
-        bar.InsertButton(new CQXVPToolbarButton(item.id, -1, item.text.c_str()));
+        bar.InsertButton(std::make_unique<CQXVPToolbarButton>(item.id, -1, item.text.c_str()));
 }
 
 // A temporary folder of the test's own, made the user's temporary folder while the test runs.

@@ -25,7 +25,7 @@ void Build(CQXVPToolBar& toolBar, const std::string& text) {
         if (c == 'S')
             toolBar.InsertSeparator();
         else
-            toolBar.InsertButton(new CQXVPToolbarButton(nID++, -1, L"x", FALSE, TRUE));
+            toolBar.InsertButton(std::make_unique<CQXVPToolbarButton>(nID++, -1, L"x", FALSE, TRUE));
     }
 }
 
@@ -59,16 +59,44 @@ TEST(ToolBarButtonList, RemovingAButtonLeavesNoDoubleOrTrailingSeparators) {
     Build(toolBar, "BB");
     EXPECT_FALSE(toolBar.RemoveButton(2));
     EXPECT_FALSE(toolBar.RemoveButton(-1));
-    auto* pButton = new CQXVPToolbarButton(7, -1, L"x", FALSE, TRUE);
-    EXPECT_EQ(-1, toolBar.InsertButton(pButton, 5)) << "beyond the end: refused, the caller keeps it";
-    delete pButton;
-    EXPECT_EQ(1, toolBar.InsertButton(new CQXVPToolbarButton(7, -1, L"x", FALSE, TRUE), 1));
+    EXPECT_EQ(-1, toolBar.InsertButton(std::make_unique<CQXVPToolbarButton>(7, -1, L"x", FALSE, TRUE), 5))
+        << "beyond the end: refused";
+    EXPECT_EQ(1, toolBar.InsertButton(std::make_unique<CQXVPToolbarButton>(7, -1, L"x", FALSE, TRUE), 1));
     EXPECT_EQ(1, toolBar.CommandToIndex(7));
     EXPECT_EQ(-1, toolBar.CommandToIndex(7, 2));
     EXPECT_EQ(0u, toolBar.GetItemID(9));
     CRect rect(1, 2, 3, 4);
     toolBar.GetItemRect(9, rect);
     EXPECT_TRUE(rect.IsRectEmpty()) << "a bad index gives an empty rectangle";
+}
+
+// A button that counts the times a button of its kind was destroyed.
+class CountedButton : public CQXVPToolbarButton {
+public:
+    explicit CountedButton(int& nDestroyed)
+        : CQXVPToolbarButton(7, -1, L"x", FALSE, TRUE), m_nDestroyed(nDestroyed) {}
+    ~CountedButton() override { ++m_nDestroyed; }
+
+private:
+    int& m_nDestroyed;
+};
+
+TEST(ToolBarButtonList, TheBarDestroysEveryButtonGivenToItOnceWhetherItTookItOrNot) {
+    int nDestroyed = 0;
+    {
+        CQXVPToolBar toolBar;
+        EXPECT_EQ(-1, toolBar.InsertButton(std::make_unique<CountedButton>(nDestroyed), 1));
+        EXPECT_EQ(1, nDestroyed) << "a refused button";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(i, toolBar.InsertButton(std::make_unique<CountedButton>(nDestroyed)));
+        EXPECT_EQ(1, nDestroyed);
+        EXPECT_TRUE(toolBar.RemoveButton(0));
+        EXPECT_EQ(2, nDestroyed) << "a removed button";
+        EXPECT_EQ(1, toolBar.ReplaceButton(7, CQXVPToolbarButton(8, -1, L"y", FALSE, TRUE)));
+        EXPECT_EQ(3, nDestroyed) << "a replaced button";
+        EXPECT_EQ(8u, toolBar.GetItemID(0));
+    }
+    EXPECT_EQ(4, nDestroyed) << "the last one goes with the bar";
 }
 
 TEST(ToolBarButtonList, MnemonicsAreTheCharactersAfterTheAmpersand) {

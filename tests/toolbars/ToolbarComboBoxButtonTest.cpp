@@ -168,10 +168,12 @@ protected:
         ASSERT_NE(m_pFrame, nullptr);
         // One editable combo of the Find command on the Standard and on the Search toolbar.
         for (CQXVPToolBar* pToolBar : {&m_pFrame->m_wndStandard, &m_pFrame->m_wndSearch}) {
-            auto* pCombo = new CQXVPToolbarComboBoxButton(ID_TEST_FIND, -1, CBS_DROPDOWN, 120);
+            auto pNewCombo =
+                std::make_unique<CQXVPToolbarComboBoxButton>(ID_TEST_FIND, -1, CBS_DROPDOWN, 120);
             for (const wchar_t* item : {L"*.mp3", L"*.avi", L"*.doc"})
-                pCombo->AddItem(item);
-            ASSERT_GE(pToolBar->InsertButton(pCombo), 0);
+                pNewCombo->AddItem(item);
+            auto* pCombo = pToolBar->InsertAndGetButton(std::move(pNewCombo));
+            ASSERT_NE(pCombo, nullptr);
             pToolBar->RecalcLayout();
             m_combos.push_back(pCombo);
         }
@@ -265,8 +267,9 @@ TEST_F(ToolbarComboBoxFrameTest, TheCommandsTipShowsOverTheEditAfterTheDelay) {
 
 TEST_F(ToolbarComboBoxFrameTest, AHelpComboShowsItsPromptWhileEmptyAndUnfocused) {
     CQXVPToolBar& toolBar = m_pFrame->m_wndSearch;
-    auto* pHelp = new CHelpComboBoxButton(ID_TEST_PRINT, 160, L"Type a mask");
-    ASSERT_GE(toolBar.InsertButton(pHelp), 0);
+    auto* pHelp =
+        toolBar.InsertAndGetButton(std::make_unique<CHelpComboBoxButton>(ID_TEST_PRINT, 160, L"Type a mask"));
+    ASSERT_NE(pHelp, nullptr);
     toolBar.RecalcLayout();
     m_pFrame->RecalcLayout();
     platform::user::input::PumpUntilIdle();

@@ -319,9 +319,10 @@ TEST_F(ToolbarMenuButtonFrameTest, AMenuLineShowsTheKeyItsCommandHasInTheFramesT
 TEST_F(ToolbarMenuButtonFrameTest, TheMainPartRunsTheCommandAndTheArrowPartOpensAndClosesTheMenu) {
     CQXVPToolBar& toolBar = m_pFrame->m_wndSearch;
     HMENU hMenu = OneItemMenu();
-    auto* pButton = new CQXVPToolbarMenuButton(ID_TEST_FIND, hMenu, -1, L"Find", FALSE);
+    auto pNewButton = std::make_unique<CQXVPToolbarMenuButton>(ID_TEST_FIND, hMenu, -1, L"Find", FALSE);
     DestroyMenu(hMenu);
-    const int iButton = toolBar.InsertButton(pButton);
+    CQXVPToolbarMenuButton* pButton = pNewButton.get();
+    const int iButton = toolBar.InsertButton(std::move(pNewButton));
     ASSERT_GE(iButton, 0);
     EXPECT_TRUE(pButton->m_bDrawDownArrow);
     toolBar.RecalcLayout();

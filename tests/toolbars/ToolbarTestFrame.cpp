@@ -95,10 +95,10 @@ void CToolbarTestFrame::AddButtons(CQXVPToolBar& toolBar, std::initializer_list<
             toolBar.InsertSeparator();
             continue;
         }
-        auto* pButton = new CQXVPToolbarButton(button.nID, button.iImage, button.text);
+        auto pButton = std::make_unique<CQXVPToolbarButton>(button.nID, button.iImage, button.text);
         pButton->m_bText = button.text != nullptr;
         pButton->m_bImage = button.iImage >= 0;
-        toolBar.InsertButton(pButton);
+        toolBar.InsertButton(std::move(pButton));
     }
 }
 

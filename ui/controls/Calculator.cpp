@@ -147,7 +147,7 @@ CString CQXVPCalculator::GetDisplayText() const {
 }
 
 CCalculatorDisplay* CQXVPCalculator::GetDisplay() const {
-    return m_Buttons.empty() ? nullptr : DYNAMIC_DOWNCAST(CCalculatorDisplay, m_Buttons.front());
+    return Buttons().empty() ? nullptr : DYNAMIC_DOWNCAST(CCalculatorDisplay, Buttons().front());
 }
 
 void CQXVPCalculator::UpdateDisplay() {

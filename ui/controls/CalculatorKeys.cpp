@@ -53,18 +53,19 @@ void CQXVPCalculator::RebuildButtons() {
     if (GetSafeHwnd() == nullptr)
         return;
     RemoveAllButtons();
-    InsertButton(new CCalculatorDisplay(m_state.text));
+    InsertButton(std::make_unique<CCalculatorDisplay>(m_state.text));
     for (const KeyDefinition& key : kKeys) {
         if (key.text == nullptr)
-            InsertButton(new CCalculatorButton(static_cast<short>(key.key1)));
+            InsertButton(std::make_unique<CCalculatorButton>(static_cast<short>(key.key1)));
         else
-            InsertButton(
-                new CCalculatorButton(key.text, key.command, key.key1, key.key2, key.isVirtual, key.isCtrl));
+            InsertButton(std::make_unique<CCalculatorButton>(key.text, key.command, key.key1, key.key2,
+                                                             key.isVirtual, key.isCtrl));
     }
     UINT uiCmd = calcmath::kFirstExtra;
     for (POSITION pos = m_lstAdditionalCommands.GetHeadPosition(); pos != nullptr; ++uiCmd) {
         const CString& strText = m_lstAdditionalCommands.GetNext(pos);
-        InsertButton(new CCalculatorButton(strText, uiCmd, MnemonicOf(strText), 0, FALSE, FALSE, TRUE));
+        InsertButton(
+            std::make_unique<CCalculatorButton>(strText, uiCmd, MnemonicOf(strText), 0, FALSE, FALSE, TRUE));
     }
     m_nColumns = 5;
     m_nRows = calclayout::CalculatorRows(GetCount(), !m_lstAdditionalCommands.IsEmpty());
@@ -77,7 +78,7 @@ BOOL CQXVPCalculator::ProcessCalcKey(UINT uiChar, BOOL bIsVirtual) {
         ClosePopup();
         return TRUE;
     }
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         const auto* pKey = DYNAMIC_DOWNCAST(CCalculatorButton, pButton);
         if (pKey != nullptr && pKey->TakesKey(uiChar, bIsVirtual)) {
             OnSendCommand(pKey);

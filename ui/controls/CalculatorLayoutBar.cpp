@@ -10,7 +10,7 @@
 #include <algorithm>
 
 void CQXVPCalculator::AdjustLocations() {
-    if (GetSafeHwnd() == nullptr || m_Buttons.empty())
+    if (GetSafeHwnd() == nullptr || Buttons().empty())
         return;
     CRect rectClient;
     GetClientRect(rectClient);
@@ -23,22 +23,22 @@ void CQXVPCalculator::AdjustLocations() {
     const calclayout::KeyLayout layout =
         calclayout::LayOutKeys(rectClient, tm.tmHeight, m_nColumns, m_nRows, GetCount());
     m_nVertMargin = m_nHorzMargin = layout.margin;
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        if (m_Buttons[i]->Rect() != layout.keys[i])
-            m_Buttons[i]->SetRect(layout.keys[i]);
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        if (Buttons()[i]->Rect() != layout.keys[i])
+            Buttons()[i]->SetRect(layout.keys[i]);
     }
     m_rectDisplay = layout.keys[0];
     UpdateTooltips();
 }
 
 CSize CQXVPCalculator::CalcSize(BOOL) {
-    if (m_Buttons.empty())
+    if (Buttons().empty())
         return CSize(0, 0);
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetBarFont());
     CSize sizeLargest(0, 0);
-    for (size_t i = 1; i < m_Buttons.size(); ++i) {
-        const CSize sizeText = dc.GetTextExtent(m_Buttons[i]->m_strText);
+    for (size_t i = 1; i < Buttons().size(); ++i) {
+        const CSize sizeText = dc.GetTextExtent(Buttons()[i]->m_strText);
         sizeLargest.cx = std::max(sizeLargest.cx, sizeText.cx);
         sizeLargest.cy = std::max(sizeLargest.cy, sizeText.cy);
     }

@@ -179,24 +179,24 @@ void CQXVPCalendarBar::RebuildButtons() {
     RemoveAllButtons();
     const BOOL bNavigation = (m_nStyleFlags & CBR_NAVIGATION_BUTTONS) != 0;
     if (bNavigation) {
-        InsertButton(new CCalendarTodayButton);
-        InsertButton(new CCalendarNavigateButton(CCalendarNavigateButton::PrevYear));
-        InsertButton(new CCalendarNavigateButton(CCalendarNavigateButton::PrevMonth));
+        InsertButton(std::make_unique<CCalendarTodayButton>());
+        InsertButton(std::make_unique<CCalendarNavigateButton>(CCalendarNavigateButton::PrevYear));
+        InsertButton(std::make_unique<CCalendarNavigateButton>(CCalendarNavigateButton::PrevMonth));
     }
-    InsertButton(new CCalendarMonthButton);
+    InsertButton(std::make_unique<CCalendarMonthButton>());
     if (bNavigation) {
-        InsertButton(new CCalendarNavigateButton(CCalendarNavigateButton::NextMonth));
-        InsertButton(new CCalendarNavigateButton(CCalendarNavigateButton::NextYear));
+        InsertButton(std::make_unique<CCalendarNavigateButton>(CCalendarNavigateButton::NextMonth));
+        InsertButton(std::make_unique<CCalendarNavigateButton>(CCalendarNavigateButton::NextYear));
     }
     for (int i = 0; i < 7; ++i)
-        InsertButton(new CCalendarWeekButton);
+        InsertButton(std::make_unique<CCalendarWeekButton>());
     if ((m_nStyleFlags & CBR_WEEKNUMBER) != 0) {
         for (int i = 0; i < 6; ++i)
-            InsertButton(new CCalendarWeekNumButton);
+            InsertButton(std::make_unique<CCalendarWeekNumButton>());
     }
     InsertSeparator();
     for (int i = 0; i < kDays; ++i)
-        InsertButton(new CQXVPCalendarButton);
+        InsertButton(std::make_unique<CQXVPCalendarButton>());
     SetDate(m_Calendar);
 }
 
@@ -209,7 +209,7 @@ CQXVPCalendarButton* CQXVPCalendarBar::GetDayButton(int iCell) const {
 
 CQXVPCalendarButton* CQXVPCalendarBar::GetWeekdayButton(int iColumn) const {
     int nFound = 0;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (auto* pWeek = DYNAMIC_DOWNCAST(CCalendarWeekButton, pButton);
             pWeek != nullptr && nFound++ == iColumn)
             return pWeek;
@@ -219,7 +219,7 @@ CQXVPCalendarButton* CQXVPCalendarBar::GetWeekdayButton(int iColumn) const {
 
 CQXVPCalendarButton* CQXVPCalendarBar::GetWeekNumButton(int iRow) const {
     int nFound = 0;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (auto* pNum = DYNAMIC_DOWNCAST(CCalendarWeekNumButton, pButton);
             pNum != nullptr && nFound++ == iRow)
             return pNum;
@@ -228,7 +228,7 @@ CQXVPCalendarButton* CQXVPCalendarBar::GetWeekNumButton(int iRow) const {
 }
 
 CQXVPCalendarButton* CQXVPCalendarBar::GetTitleButton(int nStep) const {
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (nStep < 0 && pButton->IsKindOf(RUNTIME_CLASS(CCalendarTodayButton)))
             return static_cast<CQXVPCalendarButton*>(pButton);
         if (auto* pNavigate = DYNAMIC_DOWNCAST(CCalendarNavigateButton, pButton);
@@ -253,7 +253,7 @@ void CQXVPCalendarBar::SetDate(const COleDateTime& date) {
     int iWeekday = 0;
     int iWeekRow = 0;
     int iDay = 0;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (auto* pMonth = DYNAMIC_DOWNCAST(CCalendarMonthButton, pButton)) {
             pMonth->m_strText = CQXVPCalendarNames::MonthName(date.GetMonth());
             continue;

@@ -56,7 +56,7 @@ void CQXVPCalendarBar::FitCellsToClient() {
 }
 
 void CQXVPCalendarBar::AdjustLocations() {
-    if (GetSafeHwnd() == nullptr || m_Buttons.empty())
+    if (GetSafeHwnd() == nullptr || Buttons().empty())
         return;
     m_sizeBox.cx = std::max(m_sizeBox.cx, m_sizeBoxMin.cx);
     m_sizeBox.cy = std::max(m_sizeBox.cy, m_sizeBoxMin.cy);
@@ -87,7 +87,7 @@ void CQXVPCalendarBar::AdjustLocations() {
     int iWeekday = 0;
     int iWeekRow = 0;
     int iDay = 0;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (pButton->IsKindOf(RUNTIME_CLASS(CCalendarMonthButton))) {
             PlaceButton(pButton,
                         CRect(xTitle, rectWork.top, xTitle + nMonthWidth, rectWork.top + m_nTitleHeight));

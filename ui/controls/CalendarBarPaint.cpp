@@ -19,7 +19,7 @@ void CQXVPCalendarBar::OnAfterBackground(CDC* pDC) {
     CRect rectTitle = rectWork;
     rectTitle.bottom = rectTitle.top + m_nTitleHeight;
     m_clrCaptionText = VisualManagerInstance()->OnFillCalendarBarCaption(pDC, rectTitle);
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (auto* pMonth = DYNAMIC_DOWNCAST(CCalendarMonthButton, pButton))
             pMonth->m_clrText = m_clrCaptionText;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// What a window with caption-button tooltips hands its tooltip before translating a message.
+// What a window hands its own tooltip before translating a message.
 
 #include "platform/afx/ToolTipCtrl.h"
 
@@ -7,3 +7,7 @@
 // and the presses and keys that hide it, and the caption buttons track the mouse with the capture,
 // so their client moves are the ones that place the tip.
 void RelayToToolTip(CToolTipCtrl& toolTip, MSG* pMsg);
+
+// A bar of items (the toolbar's buttons, the status bar's panes): the client moves that place the
+// tip, and the mouse presses anywhere on the bar and the key presses that hide it.
+void RelayBarInputToToolTip(CToolTipCtrl& toolTip, MSG* pMsg);

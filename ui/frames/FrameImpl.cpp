@@ -15,10 +15,8 @@ CQXVPFrameImpl::CQXVPFrameImpl(CFrameWnd* pFrame)
 
 CQXVPFrameImpl::~CQXVPFrameImpl() {
     // The bars' windows are gone with the frame's by now; only their objects are left to delete.
-    for (CObList* pList : {&m_listUserDefinedToolbars, &m_listTearOffToolbars}) {
-        while (!pList->IsEmpty())
-            delete pList->RemoveHead();
-    }
+    while (!m_listTearOffToolbars.IsEmpty())
+        delete m_listTearOffToolbars.RemoveHead();
 }
 
 void CQXVPFrameImpl::SetMenuBar(CQXVPMenuBar* pMenuBar) {

@@ -13,6 +13,10 @@
 #include "platform/base/ObList.h"
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
+#include "ui/foundation/PointerView.h"
+
+#include <memory>
+#include <vector>
 
 class CFrameWnd;
 class CQXVPControlBar;
@@ -71,7 +75,9 @@ public:
     BOOL DeleteUserToolbar(CQXVPToolBar* pBar);
     void LoadUserToolbars();
     void SaveUserToolbars(BOOL bFrameOnly);
-    const CObList& GetUserToolbars() const { return m_listUserDefinedToolbars; }
+    QXVPointerView<CQXVPToolBar> GetUserToolbars() const {
+        return QXVPointerView<CQXVPToolBar>(m_listUserDefinedToolbars);
+    }
     // The class user-defined toolbars are made of.
     void SetToolbarClass(CRuntimeClass* pClass) { m_pCustomUserToolBarRTC = pClass; }
     // Torn-off menus: the popup menu lists the bar it tore off; the bar's floating frame takes it
@@ -110,12 +116,12 @@ protected:
     // The section the frame's state lives in: the workspace's, empty without a workspace.
     CString SectionPath() const;
     // Takes a bar out of its dock row or floating frame, destroys its window and deletes it.
-    static void DestroyBar(CQXVPControlBar* pBar);
+    static void DestroyBar(std::unique_ptr<CQXVPControlBar> pBar);
     BOOL BelongsToFrame(const CWnd* pBar) const;
 
     UINT m_uiUserToolbarFirst = static_cast<UINT>(-1);
     UINT m_uiUserToolbarLast = static_cast<UINT>(-1);
-    CObList m_listUserDefinedToolbars;
+    std::vector<std::unique_ptr<CQXVPToolBar>> m_listUserDefinedToolbars;
     CObList m_listTearOffToolbars;
     CString m_strUserToolbarRegistryPrefix;
     CQXVPMenuBar* m_pMenuBar = nullptr;

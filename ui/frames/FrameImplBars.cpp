@@ -15,6 +15,7 @@
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/toolbars/ToolBar.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -74,15 +75,14 @@ BOOL CQXVPFrameImpl::BelongsToFrame(const CWnd* pBar) const {
     return pBar->GetTopLevelFrame() == m_pFrame;
 }
 
-void CQXVPFrameImpl::DestroyBar(CQXVPControlBar* pBar) {
+void CQXVPFrameImpl::DestroyBar(std::unique_ptr<CQXVPControlBar> pBar) {
     if (pBar->GetSafeHwnd() != nullptr) {
         if (CQXVPDockBar* pDockBar = pBar->GetParentDockBar())
-            pDockBar->RemoveControlBar(pBar);
+            pDockBar->RemoveControlBar(pBar.get());
         else if (CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE))
-            pMiniFrame->RemoveControlBar(pBar);
+            pMiniFrame->RemoveControlBar(pBar.get());
         pBar->DestroyWindow();
     }
-    delete pBar;
 }
 
 // ---- User-defined toolbars ----
@@ -95,10 +95,8 @@ CQXVPToolBar* CQXVPFrameImpl::CreateUserToolbar(LPCTSTR lpszName) {
     if (bRangeSet && m_uiUserToolbarFirst <= m_uiUserToolbarLast) {
         for (UINT uiID = m_uiUserToolbarFirst; !bFound && uiID <= m_uiUserToolbarLast; ++uiID) {
             BOOL bTaken = FALSE;
-            for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr && !bTaken;) {
-                auto* pBar = static_cast<CQXVPToolBar*>(m_listUserDefinedToolbars.GetNext(pos));
-                bTaken = static_cast<UINT>(pBar->GetDlgCtrlID()) == uiID;
-            }
+            for (const std::unique_ptr<CQXVPToolBar>& pBar : m_listUserDefinedToolbars)
+                bTaken = bTaken || static_cast<UINT>(pBar->GetDlgCtrlID()) == uiID;
             if (!bTaken) {
                 uiFreeID = uiID;
                 bFound = TRUE;
@@ -115,32 +113,30 @@ CQXVPToolBar* CQXVPFrameImpl::CreateUserToolbar(LPCTSTR lpszName) {
         AfxMessageBox(strMessage, MB_OK | MB_ICONINFORMATION);
         return nullptr;
     }
-    CQXVPToolBar* pBar = NewToolBarOf(m_pCustomUserToolBarRTC);
-    if (pBar == nullptr)
+    std::unique_ptr<CQXVPToolBar> pBar(NewToolBarOf(m_pCustomUserToolBarRTC));
+    if (pBar == nullptr || !pBar->Create(m_pFrame, kUserToolbarStyle, uiFreeID))
         return nullptr;
-    if (!pBar->Create(m_pFrame, kUserToolbarStyle, uiFreeID)) {
-        delete pBar;
-        return nullptr;
-    }
     pBar->SetWindowText(lpszName);
-    PrepareFrameBar(pBar);
+    PrepareFrameBar(pBar.get());
     CRect rectBar;
     pBar->GetWindowRect(rectBar);
     const CPoint ptFloat(::GetSystemMetrics(SM_CXFULLSCREEN) / 2, ::GetSystemMetrics(SM_CYFULLSCREEN) / 2);
     pBar->FloatControlBar(CRect(ptFloat, rectBar.Size()));
     pBar->SetMRUWidth(32767);
     m_pFrame->RecalcLayout();
-    m_listUserDefinedToolbars.AddTail(pBar);
-    return pBar;
+    m_listUserDefinedToolbars.push_back(std::move(pBar));
+    return m_listUserDefinedToolbars.back().get();
 }
 
 BOOL CQXVPFrameImpl::DeleteUserToolbar(CQXVPToolBar* pBar) {
-    POSITION pos = m_listUserDefinedToolbars.Find(static_cast<CObject*>(pBar));
-    if (pos == nullptr)
+    const auto it = std::find_if(m_listUserDefinedToolbars.begin(), m_listUserDefinedToolbars.end(),
+                                 [pBar](const std::unique_ptr<CQXVPToolBar>& pUser) { return pUser.get() == pBar; });
+    if (it == m_listUserDefinedToolbars.end())
         return FALSE;
-    m_listUserDefinedToolbars.RemoveAt(pos);
-    pBar->RemoveStateFromRegistry(m_strUserToolbarRegistryPrefix, -1, -1);
-    DestroyBar(pBar);
+    std::unique_ptr<CQXVPToolBar> pDeleted = std::move(*it);
+    m_listUserDefinedToolbars.erase(it);
+    pDeleted->RemoveStateFromRegistry(m_strUserToolbarRegistryPrefix, -1, -1);
+    DestroyBar(std::move(pDeleted));
     m_pFrame->RecalcLayout();
     return TRUE;
 }
@@ -150,18 +146,16 @@ void CQXVPFrameImpl::LoadUserToolbars() {
         m_uiUserToolbarFirst > m_uiUserToolbarLast)
         return;
     for (UINT uiID = m_uiUserToolbarFirst;; ++uiID) {
-        if (CQXVPToolBar* pBar = NewToolBarOf(m_pCustomUserToolBarRTC)) {
-            if (!pBar->Create(m_pFrame, kUserToolbarStyle, uiID)) {
-                delete pBar;
-            } else if (pBar->LoadState(m_strUserToolbarRegistryPrefix, -1, -1)) {
-                PrepareFrameBar(pBar);
+        std::unique_ptr<CQXVPToolBar> pBar(NewToolBarOf(m_pCustomUserToolBarRTC));
+        if (pBar != nullptr && pBar->Create(m_pFrame, kUserToolbarStyle, uiID)) {
+            if (pBar->LoadState(m_strUserToolbarRegistryPrefix, -1, -1)) {
+                PrepareFrameBar(pBar.get());
                 if (m_pDockManager != nullptr)
-                    m_pDockManager->DockControlBar(pBar);
-                m_listUserDefinedToolbars.AddTail(pBar);
+                    m_pDockManager->DockControlBar(pBar.get());
+                m_listUserDefinedToolbars.push_back(std::move(pBar));
             } else {
                 // An id without saved state gives no bar.
                 pBar->DestroyWindow();
-                delete pBar;
             }
         }
         if (uiID == m_uiUserToolbarLast)
@@ -170,8 +164,7 @@ void CQXVPFrameImpl::LoadUserToolbars() {
 }
 
 void CQXVPFrameImpl::SaveUserToolbars(BOOL bFrameOnly) {
-    for (POSITION pos = m_listUserDefinedToolbars.GetHeadPosition(); pos != nullptr;) {
-        auto* pBar = static_cast<CQXVPToolBar*>(m_listUserDefinedToolbars.GetNext(pos));
+    for (CQXVPToolBar* pBar : GetUserToolbars()) {
         if (!bFrameOnly || BelongsToFrame(pBar))
             pBar->SaveState(m_strUserToolbarRegistryPrefix, -1, -1);
     }
@@ -227,7 +220,7 @@ void CQXVPFrameImpl::SaveTearOffBars(BOOL bFrameOnly) {
 
 void CQXVPFrameImpl::LoadTearOffBars() {
     while (!m_listTearOffToolbars.IsEmpty())
-        DestroyBar(static_cast<CQXVPControlBar*>(m_listTearOffToolbars.RemoveHead()));
+        DestroyBar(std::unique_ptr<CQXVPControlBar>(static_cast<CQXVPControlBar*>(m_listTearOffToolbars.RemoveHead())));
     const CString strBase = TearOffBase();
     for (int i = 0;; ++i) {
         CQXVPRegistryHolder holder;

@@ -1,6 +1,7 @@
 #include "ui/frames/StatusBar.h"
 
 #include "platform/afx/FrameWnd.h"
+#include "ui/docking/ToolTipRelay.h"
 #include "ui/frames/StatusCmdUI.h"
 
 #include <cstdlib>
@@ -19,20 +20,7 @@ void CQXVPStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) 
 }
 
 BOOL CQXVPStatusBar::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MOUSEMOVE:
-        if (m_ToolTip.GetSafeHwnd() != nullptr)
-            m_ToolTip.RelayEvent(pMsg);
-        break;
-    default:
-        break;
-    }
+    RelayBarInputToToolTip(m_ToolTip, pMsg);
     return CQXVPControlBar::PreTranslateMessage(pMsg);
 }
 

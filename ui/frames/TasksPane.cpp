@@ -79,8 +79,6 @@ CQXVPTasksPane::CQXVPTasksPane() {
 }
 
 CQXVPTasksPane::~CQXVPTasksPane() {
-    while (!m_lstTasksPanes.IsEmpty())
-        delete static_cast<CQXVPTasksPanePage*>(m_lstTasksPanes.RemoveHead());
     RemoveAllGroups();
 }
 
@@ -166,32 +164,35 @@ BOOL CQXVPTasksPane::CreateNavigationToolbar() {
     }
     m_wndToolBar.RemoveAllButtons();
     if (m_bHistoryMenuButtons) {
-        m_wndToolBar.m_pBtnBack = new CTasksPaneHistoryButton(QXV_ID_TASKS_BACK, 0, strBack);
-        m_wndToolBar.m_pBtnForward = new CTasksPaneHistoryButton(QXV_ID_TASKS_FORWARD, 1, strForward);
+        m_wndToolBar.m_pBtnBack = m_wndToolBar.InsertAndGetButton(
+            std::make_unique<CTasksPaneHistoryButton>(QXV_ID_TASKS_BACK, 0, strBack));
+        m_wndToolBar.m_pBtnForward = m_wndToolBar.InsertAndGetButton(
+            std::make_unique<CTasksPaneHistoryButton>(QXV_ID_TASKS_FORWARD, 1, strForward));
         for (CTasksPaneHistoryButton* pButton : {m_wndToolBar.m_pBtnBack, m_wndToolBar.m_pBtnForward}) {
-            m_wndToolBar.InsertButton(pButton);
             pButton->m_pWndMessage = this;
             pButton->OnChangeParentWnd(this);
             pButton->m_bDrawDownArrow = TRUE;
         }
     } else {
-        m_wndToolBar.InsertButton(new CTasksPaneNavigateButton(QXV_ID_TASKS_BACK, 0, strBack));
-        m_wndToolBar.InsertButton(new CTasksPaneNavigateButton(QXV_ID_TASKS_FORWARD, 1, strForward));
+        m_wndToolBar.m_pBtnBack = m_wndToolBar.m_pBtnForward = nullptr;
+        m_wndToolBar.InsertButton(std::make_unique<CTasksPaneNavigateButton>(QXV_ID_TASKS_BACK, 0, strBack));
+        m_wndToolBar.InsertButton(
+            std::make_unique<CTasksPaneNavigateButton>(QXV_ID_TASKS_FORWARD, 1, strForward));
     }
-    m_wndToolBar.InsertButton(new CTasksPaneNavigateButton(QXV_ID_TASKS_HOME, 2, strHome));
+    m_wndToolBar.InsertButton(std::make_unique<CTasksPaneNavigateButton>(QXV_ID_TASKS_HOME, 2, strHome));
     m_wndToolBar.InsertSeparator();
 
-    auto* pMenuButton = new CTasksPaneMenuButton(m_menuOther.GetSafeHmenu());
-    pMenuButton->m_bText = TRUE;
-    pMenuButton->m_bImage = FALSE;
-    pMenuButton->m_strText.Empty();
-    pMenuButton->m_pWndMessage = this;
-    m_wndToolBar.InsertButton(pMenuButton);
+    auto pNewMenuButton = std::make_unique<CTasksPaneMenuButton>(m_menuOther.GetSafeHmenu());
+    pNewMenuButton->m_bText = TRUE;
+    pNewMenuButton->m_bImage = FALSE;
+    pNewMenuButton->m_strText.Empty();
+    pNewMenuButton->m_pWndMessage = this;
+    CTasksPaneMenuButton* pMenuButton = m_wndToolBar.InsertAndGetButton(std::move(pNewMenuButton));
     pMenuButton->OnChangeParentWnd(this);
     pMenuButton->m_bText = TRUE;
     pMenuButton->m_bImage = FALSE;
 
-    m_wndToolBar.InsertButton(new CTasksPaneNavigateButton(QXV_ID_TASKS_CLOSE, 3, strClose));
+    m_wndToolBar.InsertButton(std::make_unique<CTasksPaneNavigateButton>(QXV_ID_TASKS_CLOSE, 3, strClose));
     return TRUE;
 }
 
@@ -225,11 +226,11 @@ CQXVPMiniFrameWnd* CQXVPTasksPane::CreateDefaultMiniFrame(CRect rectInitial) {
 CQXVPTasksPanePage* CQXVPTasksPane::GetPage(int nPage) const {
     if (nPage < 0 || nPage >= GetPagesCount())
         return nullptr;
-    return static_cast<CQXVPTasksPanePage*>(m_lstTasksPanes.GetAt(m_lstTasksPanes.FindIndex(nPage)));
+    return m_lstTasksPanes[static_cast<size_t>(nPage)].get();
 }
 
 int CQXVPTasksPane::AddPage(LPCTSTR lpszPageLabel) {
-    m_lstTasksPanes.AddTail(new CQXVPTasksPanePage(lpszPageLabel, this));
+    m_lstTasksPanes.push_back(std::make_unique<CQXVPTasksPanePage>(lpszPageLabel, this));
     RebuildMenu();
     m_wndToolBar.UpdateHistoryButtons();
     // A second page brings the navigation and the pane's caption back into the caption.
@@ -245,13 +246,12 @@ int CQXVPTasksPane::AddGroup(int nPageIdx, LPCTSTR lpszGroupName, BOOL bBottomLo
     if (pPage == nullptr)
         AfxThrowInvalidArgException();
     // Only the last group of a page may sit at its bottom.
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage == pPage)
             pGroup->m_bIsBottom = FALSE;
     }
-    m_lstTaskGroups.AddTail(
-        new CQXVPTasksGroup(lpszGroupName, bBottomLocation, bSpecial, FALSE, pPage, hIcon));
+    m_lstTaskGroups.push_back(
+        std::make_unique<CQXVPTasksGroup>(lpszGroupName, bBottomLocation, bSpecial, FALSE, pPage, hIcon));
     AdjustScroll();
     AdjustLayout(FALSE);
     return GetGroupCount() - 1;
@@ -283,13 +283,12 @@ int CQXVPTasksPane::AddWindowTask(int nGroup, HWND hwndTask, int nWndHeight, BOO
 CQXVPTasksGroup* CQXVPTasksPane::GetGroup(int nGroup) const {
     if (nGroup < 0 || nGroup >= GetGroupCount())
         return nullptr;
-    return static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetAt(m_lstTaskGroups.FindIndex(nGroup)));
+    return m_lstTaskGroups[static_cast<size_t>(nGroup)].get();
 }
 
 int CQXVPTasksPane::GetGroupIndex(const CQXVPTasksGroup* pGroup) const {
-    int nIndex = 0;
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr; ++nIndex) {
-        if (m_lstTaskGroups.GetNext(pos) == pGroup)
+    for (int nIndex = 0; nIndex < GetGroupCount(); ++nIndex) {
+        if (GetGroup(nIndex) == pGroup)
             return nIndex;
     }
     return -1;
@@ -323,8 +322,7 @@ void CQXVPTasksPane::RemoveAllGroups() {
     m_pHotTask = m_pClickedTask = nullptr;
     m_pHotGroupCaption = m_pClickedGroupCaption = nullptr;
     m_pAnimatedGroup = nullptr;
-    while (!m_lstTaskGroups.IsEmpty())
-        delete static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.RemoveHead());
+    m_lstTaskGroups.clear();
 }
 
 // ---- Metrics ----

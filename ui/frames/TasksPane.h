@@ -21,12 +21,15 @@
 #include "platform/afx/Menu.h"
 #include "platform/afx/ScrollBar.h"
 #include "platform/base/Array.h"
-#include "platform/base/ObList.h"
 #include "platform/base/StringList.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/ImageList.h"
 #include "ui/docking/DockingControlBar.h"
+#include "ui/foundation/PointerView.h"
 #include "ui/frames/TasksPaneToolBar.h"
+
+#include <memory>
+#include <vector>
 
 class CQXVPCaptionMenuButton;
 class CQXVPTask;
@@ -62,7 +65,7 @@ public:
 
     // ---- Pages and history ----
     int AddPage(LPCTSTR lpszPageLabel);
-    int GetPagesCount() const { return static_cast<int>(m_lstTasksPanes.GetCount()); }
+    int GetPagesCount() const { return static_cast<int>(m_lstTasksPanes.size()); }
     CQXVPTasksPanePage* GetPage(int nPage) const;
     void SetActivePage(int nPageIdx);
     // The page at the current history entry.
@@ -83,7 +86,7 @@ public:
                 DWORD dwUserData = 0);
     int AddWindowTask(int nGroup, HWND hwndTask, int nWndHeight, BOOL bAutoDestroyWindow = FALSE,
                       DWORD dwUserData = 0);
-    int GetGroupCount() const { return static_cast<int>(m_lstTaskGroups.GetCount()); }
+    int GetGroupCount() const { return static_cast<int>(m_lstTaskGroups.size()); }
     CQXVPTasksGroup* GetGroup(int nGroup) const;
     int GetGroupIndex(const CQXVPTasksGroup* pGroup) const;
     CQXVPTask* GetTask(int nGroup, int nTask) const;
@@ -194,6 +197,13 @@ protected:
     void CleanUpFonts();
     BOOL CreateNavigationToolbar();
     void RemoveAllGroups();
+    // Every page, and every group of every page, in order, for the pane's own walks.
+    QXVPointerView<CQXVPTasksPanePage> Pages() const {
+        return QXVPointerView<CQXVPTasksPanePage>(m_lstTasksPanes);
+    }
+    QXVPointerView<CQXVPTasksGroup> Groups() const {
+        return QXVPointerView<CQXVPTasksGroup>(m_lstTaskGroups);
+    }
 
     // ---- Layout ----
     void AdjustScroll();
@@ -248,11 +258,11 @@ protected:
     int HistoryStepsChosen(UINT uiCmd, int nAvailable) const;
 
     // ---- Data ----
-    CObList m_lstTasksPanes; // CQXVPTasksPanePage, owned; page 0 is home
+    std::vector<std::unique_ptr<CQXVPTasksPanePage>> m_lstTasksPanes; // page 0 is home
     CArray<int, int> m_arrHistoryStack;
     int m_iActivePage = 0; // the history position
     int m_nMaxHistory = 10;
-    CObList m_lstTaskGroups; // CQXVPTasksGroup, owned, every page's
+    std::vector<std::unique_ptr<CQXVPTasksGroup>> m_lstTaskGroups; // every page's
     CQXVPTask* m_pHotTask = nullptr;
     CQXVPTask* m_pClickedTask = nullptr;
     CQXVPTasksGroup* m_pHotGroupCaption = nullptr;

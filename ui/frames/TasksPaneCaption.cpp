@@ -100,8 +100,7 @@ void CQXVPTasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) 
     CTaskCmdUI state(*this);
     state.m_nIndexMax = static_cast<UINT>(GetGroupCount());
     state.m_nIndex = 0;
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr; ++state.m_nIndex) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (const CQXVPTasksGroup* pGroup : Groups()) {
         for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
             const auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
             if (pTask->m_uiCommandID == 0 || IsFrameworkCommand(pTask->m_uiCommandID))
@@ -109,6 +108,7 @@ void CQXVPTasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) 
             state.m_nID = pTask->m_uiCommandID;
             state.DoUpdate(pTarget, bDisableIfNoHndler);
         }
+        ++state.m_nIndex;
     }
     CQXVPDockingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }

@@ -76,8 +76,7 @@ void CQXVPTasksPane::ChangeActivePage(int nNewPageHistoryIdx, int nOldPageHistor
     if (GetSafeHwnd() != nullptr) {
         // The controls of the page left go out of sight; the layout shows the new page's own.
         const CQXVPTasksPanePage* pOldPage = GetPage(nOldPage);
-        for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-            auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+        for (CQXVPTasksGroup* pGroup : Groups()) {
             if (pGroup->m_pPage != pOldPage)
                 continue;
             for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
@@ -110,10 +109,8 @@ void CQXVPTasksPane::RebuildMenu() {
     m_menuOther.DestroyMenu();
     m_menuOther.CreatePopupMenu();
     const int nActive = GetActivePage();
-    int nPage = 0;
-    for (POSITION pos = m_lstTasksPanes.GetHeadPosition(); pos != nullptr; ++nPage) {
-        const auto* pPage = static_cast<CQXVPTasksPanePage*>(m_lstTasksPanes.GetNext(pos));
-        m_menuOther.AppendMenu(MF_STRING, QXV_ID_TASKS_OTHER, pPage->m_strName);
+    for (int nPage = 0; nPage < GetPagesCount(); ++nPage) {
+        m_menuOther.AppendMenu(MF_STRING, QXV_ID_TASKS_OTHER, GetPage(nPage)->m_strName);
         if (nPage == nActive)
             m_menuOther.CheckMenuItem(static_cast<UINT>(nPage), MF_BYPOSITION | MF_CHECKED);
     }

@@ -133,7 +133,7 @@ void CQXVPTasksPane::UpdateScrollInfo() {
 }
 
 int CQXVPTasksPane::AdjustLayout(BOOL bCalcOnly) {
-    if (GetSafeHwnd() == nullptr || m_lstTaskGroups.IsEmpty() || m_rectTasks.IsRectEmpty() ||
+    if (GetSafeHwnd() == nullptr || m_lstTaskGroups.empty() || m_rectTasks.IsRectEmpty() ||
         m_rectTasks.top < 0)
         return 0;
     QXVGlobalData& data = GlobalDataInstance();
@@ -160,8 +160,7 @@ int CQXVPTasksPane::AdjustLayout(BOOL bCalcOnly) {
 
     const CQXVPTasksPanePage* pActivePage = GetPage(GetActivePage());
     CQXVPTasksGroup* pLastGroup = nullptr;
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage != pActivePage)
             continue;
         pLastGroup = pGroup;
@@ -286,8 +285,7 @@ int CQXVPTasksPane::AdjustLayout(BOOL bCalcOnly) {
 
 void CQXVPTasksPane::PlaceHostedWindows() {
     const CQXVPTasksPanePage* pActivePage = GetPage(GetActivePage());
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage != pActivePage)
             continue;
         const BOOL bShown = !(m_bCanCollapse && pGroup->m_bIsCollapsed && !pGroup->m_strName.IsEmpty()) ||

@@ -20,8 +20,7 @@ CQXVPTasksGroup* CQXVPTasksPane::GroupCaptionHitTest(CPoint pt) const {
     if (!m_bCanCollapse || !m_rectTasks.PtInRect(pt))
         return nullptr;
     const CQXVPTasksPanePage* pActivePage = GetPage(GetActivePage());
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage == pActivePage && pGroup->m_rect.PtInRect(pt))
             return pGroup;
     }
@@ -32,8 +31,7 @@ CQXVPTask* CQXVPTasksPane::TaskHitTest(CPoint pt) const {
     if (!m_rectTasks.PtInRect(pt))
         return nullptr;
     const CQXVPTasksPanePage* pActivePage = GetPage(GetActivePage());
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage != pActivePage)
             continue;
         for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {

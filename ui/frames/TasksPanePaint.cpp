@@ -54,8 +54,7 @@ void CQXVPTasksPane::OnDrawTasks(CDC* pDC, CRect rectWorkArea) {
     const CQXVPTasksPanePage* pActivePage = GetPage(GetActivePage());
     CRgn rgnClip;
     rgnClip.CreateRectRgn(0, 0, 0, 0);
-    for (POSITION pos = m_lstTaskGroups.GetHeadPosition(); pos != nullptr;) {
-        auto* pGroup = static_cast<CQXVPTasksGroup*>(m_lstTaskGroups.GetNext(pos));
+    for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage != pActivePage)
             continue;
         const BOOL bShowTasks = !pGroup->m_bIsCollapsed || pGroup->m_strName.IsEmpty() || !m_bCanCollapse ||

@@ -72,8 +72,8 @@ void CQXVPTasksPane::Serialize(CArchive& ar) {
             ar << *pMetric;
         ar << GetActivePage();
         CStringArray arrNames;
-        for (POSITION pos = m_lstTasksPanes.GetHeadPosition(); pos != nullptr;)
-            arrNames.Add(static_cast<CQXVPTasksPanePage*>(m_lstTasksPanes.GetNext(pos))->m_strName);
+        for (const CQXVPTasksPanePage* pPage : Pages())
+            arrNames.Add(pPage->m_strName);
         arrNames.Serialize(ar);
         ar << m_strCaption;
         return;
@@ -101,9 +101,8 @@ void CQXVPTasksPane::Serialize(CArchive& ar) {
         nActivePage = 0;
     // Names of another set of pages are not these pages' names.
     if (arrNames.GetSize() == GetPagesCount()) {
-        int i = 0;
-        for (POSITION pos = m_lstTasksPanes.GetHeadPosition(); pos != nullptr; ++i)
-            static_cast<CQXVPTasksPanePage*>(m_lstTasksPanes.GetNext(pos))->m_strName = arrNames[i];
+        for (int i = 0; i < GetPagesCount(); ++i)
+            GetPage(i)->m_strName = arrNames[i];
         RebuildMenu();
     }
     SetActivePage(nActivePage);

@@ -127,21 +127,23 @@ void CQXVPMenuBar::BuildItems(HMENU hMenu) {
         }
         UINT uiTearOffID = 0;
         const CString strText = QXVMenuItemText(hMenu, i, &uiTearOffID);
-        CQXVPToolbarButton* pItem = nullptr;
+        std::unique_ptr<CQXVPToolbarButton> pItem;
         if (HMENU hSubMenu = GetSubMenu(hMenu, i)) {
-            auto* pMenuItem = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, m_pMenuItemRTC->CreateObject());
+            std::unique_ptr<CObject> pCreated(m_pMenuItemRTC->CreateObject());
+            auto* pMenuItem = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pCreated.get());
             if (pMenuItem == nullptr)
                 continue;
             pMenuItem->m_strText = strText;
             pMenuItem->SetTearOff(uiTearOffID);
             pMenuItem->CreateFromMenu(hSubMenu);
-            pItem = pMenuItem;
+            pCreated.release();
+            pItem.reset(pMenuItem);
         } else {
-            pItem = new CQXVPToolbarButton(GetMenuItemID(hMenu, i), -1, strText);
+            pItem = std::make_unique<CQXVPToolbarButton>(GetMenuItemID(hMenu, i), -1, strText);
         }
         pItem->m_bText = TRUE;
         pItem->m_bImage = FALSE;
-        InsertButton(pItem);
+        InsertButton(std::move(pItem));
     }
 }
 

@@ -169,7 +169,7 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
             continue;
         }
         const BOOL bUserImage = GetCommandManager()->GetCmdImage(uiCmd, FALSE) < 0;
-        auto* pItem = new CQXVPToolbarMenuButton(uiCmd, info.hSubMenu, -1, strText, bUserImage);
+        auto pItem = std::make_unique<CQXVPToolbarMenuButton>(uiCmd, info.hSubMenu, -1, strText, bUserImage);
         pItem->m_bImage = pItem->GetImage() >= 0;
         if ((uiState & (MF_GRAYED | MF_DISABLED)) != 0)
             pItem->m_nStyle |= TBBS_DISABLED;
@@ -178,10 +178,8 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
         if ((info.fType & MFT_MENUBREAK) != 0)
             pItem->m_nStyle |= CQXVPToolbarMenuButton::kColumnBreak;
         pItem->SetTearOff(uiTearOffID);
-        if (InsertButton(pItem) < 0) {
-            delete pItem;
+        if (InsertButton(std::move(pItem)) < 0)
             continue;
-        }
         bPrevSeparator = FALSE;
     }
     // A separator the menu ended on stays out, like one it started with.
@@ -227,8 +225,8 @@ CSize CQXVPPopupMenuBar::GetPopupImageSize() const {
 
 CSize CQXVPPopupMenuBar::CalcSize(BOOL) {
     m_arColumns.RemoveAll();
-    m_itemHeights.assign(m_Buttons.size(), 0);
-    if (m_Buttons.empty())
+    m_itemHeights.assign(Buttons().size(), 0);
+    if (Buttons().empty())
         return CSize(kEmptyWidth + 2, kEmptyHeight + 2);
     const QXVGlobalData& data = GlobalDataInstance();
     MenuDC dc;
@@ -239,8 +237,8 @@ CSize CQXVPPopupMenuBar::CalcSize(BOOL) {
     int nColumnWidth = 0;
     int nColumnHeight = 0;
     int nTallest = 0;
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[i];
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        CQXVPToolbarButton* pButton = Buttons()[i];
         if ((pButton->m_nStyle & CQXVPToolbarMenuButton::kColumnBreak) != 0 && !IsCustomizeMode() &&
             nColumnHeight > 0) {
             m_arColumns.Add(static_cast<UINT>(nColumnLeft + nColumnWidth));
@@ -271,7 +269,7 @@ CSize CQXVPPopupMenuBar::CalcSize(BOOL) {
 void CQXVPPopupMenuBar::AdjustLocations() {
     if (GetSafeHwnd() == nullptr)
         return;
-    if (m_itemHeights.size() != m_Buttons.size())
+    if (m_itemHeights.size() != Buttons().size())
         CalcSize(TRUE);
     CRect rectClient;
     GetClientRect(rectClient);
@@ -285,8 +283,8 @@ void CQXVPPopupMenuBar::AdjustLocations() {
     int xRight =
         m_arColumns.IsEmpty() || IsCustomizeMode() ? rectClient.right : static_cast<int>(m_arColumns[0]);
     int y = yTop;
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[i];
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        CQXVPToolbarButton* pButton = Buttons()[i];
         if ((pButton->m_nStyle & CQXVPToolbarMenuButton::kColumnBreak) != 0 && !IsCustomizeMode() &&
             y > yTop && iColumn + 1 < static_cast<int>(m_arColumns.GetSize())) {
             ++iColumn;

@@ -34,7 +34,7 @@ BOOL IsSelectable(const CQXVPToolbarButton* pButton) {
 // ---- Submenus and their delays ----
 
 CQXVPToolbarMenuButton* CQXVPPopupMenuBar::GetDroppedDownItem() const {
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         auto* pMenuButton = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pButton);
         if (pMenuButton != nullptr && pMenuButton->IsDroppedDown())
             return pMenuButton;
@@ -180,7 +180,7 @@ void CQXVPPopupMenuBar::OnDestroy() {
     KillTimer(kTimerCloseSubMenu);
     m_pDelayedPopupMenuButton = nullptr;
     m_pDelayedClosePopupMenuButton = nullptr;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         auto* pMenuButton = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pButton);
         CQXVPPopupMenu* pSubMenu = pMenuButton != nullptr ? pMenuButton->GetPopupMenu() : nullptr;
         if (pSubMenu != nullptr && pSubMenu->GetSafeHwnd() != nullptr) {
@@ -390,7 +390,7 @@ BOOL CQXVPPopupMenuBar::OnKey(UINT nChar) {
                 iItem = 0;
             if (iItem < 0)
                 iItem = nCount - 1;
-            if (IsSelectable(m_Buttons[static_cast<size_t>(iItem)])) {
+            if (IsSelectable(Buttons()[static_cast<size_t>(iItem)])) {
                 if (iItem != m_iHighlighted)
                     SelectItem(iItem);
                 break;

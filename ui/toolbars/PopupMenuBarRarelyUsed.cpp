@@ -25,7 +25,7 @@ void CQXVPPopupMenuBar::DrawRarelyUsedBands(CDC* pDC) {
     };
     // A separator between two rarely used items falls inside their band; one before a used item
     // ends it.
-    for (const CQXVPToolbarButton* pButton : m_Buttons) {
+    for (const CQXVPToolbarButton* pButton : Buttons()) {
         if ((pButton->m_nStyle & TBBS_SEPARATOR) != 0)
             continue;
         const CRect rectItem = pButton->Rect();

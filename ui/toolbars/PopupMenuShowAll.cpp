@@ -27,9 +27,7 @@ void CQXVPPopupMenu::AppendShowAllItem() {
     const int nCount = m_wndMenuBar.GetCount();
     if (nCount > 0 && m_wndMenuBar.GetButton(nCount - 1)->IsKindOf(RUNTIME_CLASS(CQXVPShowAllButton)))
         return;
-    auto* pShowAll = new CQXVPShowAllButton;
-    if (m_wndMenuBar.InsertButton(pShowAll) < 0)
-        delete pShowAll;
+    m_wndMenuBar.InsertButton(std::make_unique<CQXVPShowAllButton>());
 }
 
 void CQXVPPopupMenu::ShowAllCommands() {

@@ -237,21 +237,21 @@ CQXVPToolBar* CQXVPPopupMenu::CreateTearOffBar(CFrameWnd* pWndMain, UINT uiID, L
         }
         UINT uiTearOffID = 0;
         const CString strText = TextBeforeTab(QXVMenuItemText(m_hMenu, i, &uiTearOffID));
-        CQXVPToolbarButton* pButton = nullptr;
+        std::unique_ptr<CQXVPToolbarButton> pButton;
         if (HMENU hSubMenu = ::GetSubMenu(m_hMenu, i)) {
-            auto* pMenuButton = new CQXVPToolbarMenuButton(static_cast<UINT>(-1), hSubMenu, -1, strText);
+            auto pMenuButton =
+                std::make_unique<CQXVPToolbarMenuButton>(static_cast<UINT>(-1), hSubMenu, -1, strText);
             pMenuButton->SetTearOff(uiTearOffID);
-            pButton = pMenuButton;
+            pButton = std::move(pMenuButton);
         } else {
             const UINT uiCmd = ::GetMenuItemID(m_hMenu, i);
             if (IsStandardCommand(uiCmd))
                 continue;
-            pButton = new CQXVPToolbarButton(uiCmd, -1, strText);
+            pButton = std::make_unique<CQXVPToolbarButton>(uiCmd, -1, strText);
         }
         pButton->m_bText = TRUE;
         pButton->m_bImage = FALSE;
-        if (pBar->InsertButton(pButton) < 0)
-            delete pButton;
+        pBar->InsertButton(std::move(pButton));
     }
     pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_SIZE_DYNAMIC | CBRS_TOOLTIPS | CBRS_FLYBY);
     pBar->EnableDocking(CBRS_ALIGN_ANY);

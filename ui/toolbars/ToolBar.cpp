@@ -223,7 +223,7 @@ int CQXVPToolBar::GetCommandButtons(UINT uiCmd, CObList& listButtons) {
         auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, s_lstAllToolbars.GetNext(pos));
         if (pToolBar == nullptr || !::IsWindow(pToolBar->GetSafeHwnd()))
             continue;
-        for (CQXVPToolbarButton* pButton : pToolBar->m_Buttons) {
+        for (CQXVPToolbarButton* pButton : pToolBar->Buttons()) {
             if (pButton->m_nID == uiCmd) {
                 listButtons.AddTail(pButton);
                 ++nCount;
@@ -292,52 +292,48 @@ void CQXVPToolBar::CleanUpImages() {
 // ---- The button list ----
 
 CQXVPToolbarButton* CQXVPToolBar::ButtonAt(int iIndex) const {
-    return iIndex >= 0 && iIndex < GetCount() ? m_Buttons[static_cast<size_t>(iIndex)] : nullptr;
+    return iIndex >= 0 && iIndex < GetCount() ? m_Buttons[static_cast<size_t>(iIndex)].get() : nullptr;
 }
 
 CQXVPToolbarButton* CQXVPToolBar::GetButton(int iIndex) const {
     return ButtonAt(iIndex);
 }
 
-int CQXVPToolBar::InsertButton(CQXVPToolbarButton* pButton, int iInsertAt) {
+int CQXVPToolBar::InsertButton(std::unique_ptr<CQXVPToolbarButton> pButton, int iInsertAt) {
     if (pButton == nullptr || !IsCommandPermitted(pButton->m_nID))
         return -1;
     if (iInsertAt == -1)
         iInsertAt = GetCount();
     if (iInsertAt < 0 || iInsertAt > GetCount())
         return -1;
-    m_Buttons.insert(m_Buttons.begin() + iInsertAt, pButton);
-    pButton->OnChangeParentWnd(this);
+    CQXVPToolbarButton* pInserted =
+        m_Buttons.insert(m_Buttons.begin() + iInsertAt, std::move(pButton))->get();
+    pInserted->OnChangeParentWnd(this);
     return iInsertAt;
 }
 
 int CQXVPToolBar::InsertButtonCopy(const CQXVPToolbarButton& button, int iInsertAt) {
-    auto* pCopy = static_cast<CQXVPToolbarButton*>(button.GetRuntimeClass()->CreateObject());
+    std::unique_ptr<CQXVPToolbarButton> pCopy(
+        static_cast<CQXVPToolbarButton*>(button.GetRuntimeClass()->CreateObject()));
     if (pCopy == nullptr)
         return -1;
     pCopy->CopyFrom(button);
-    const int iIndex = InsertButton(pCopy, iInsertAt);
-    if (iIndex < 0)
-        delete pCopy;
-    return iIndex;
+    return InsertButton(std::move(pCopy), iInsertAt);
 }
 
 int CQXVPToolBar::InsertSeparator(int iInsertAt) {
-    auto* pSeparator = new CQXVPToolbarButton;
+    auto pSeparator = std::make_unique<CQXVPToolbarButton>();
     pSeparator->m_nStyle = TBBS_SEPARATOR;
-    const int iIndex = InsertButton(pSeparator, iInsertAt);
-    if (iIndex < 0)
-        delete pSeparator;
-    return iIndex;
+    return InsertButton(std::move(pSeparator), iInsertAt);
 }
 
 BOOL CQXVPToolBar::RemoveButton(int iIndex) {
-    CQXVPToolbarButton* pButton = ButtonAt(iIndex);
-    if (pButton == nullptr)
+    if (ButtonAt(iIndex) == nullptr)
         return FALSE;
+    std::unique_ptr<CQXVPToolbarButton> pButton = std::move(m_Buttons[static_cast<size_t>(iIndex)]);
     m_Buttons.erase(m_Buttons.begin() + iIndex);
     pButton->OnCancelMode();
-    delete pButton;
+    pButton.reset();
 
     // Indices past the removed button move down by one; those on it are gone.
     const auto follow = [iIndex](int& iState) {
@@ -367,11 +363,11 @@ BOOL CQXVPToolBar::RemoveButton(int iIndex) {
 
 void CQXVPToolBar::RemoveAllButtons() {
     m_iButtonCapture = m_iHighlighted = m_iSelected = -1;
-    std::vector<CQXVPToolbarButton*> buttons;
+    std::vector<std::unique_ptr<CQXVPToolbarButton>> buttons;
     buttons.swap(m_Buttons);
-    for (CQXVPToolbarButton* pButton : buttons) {
+    for (std::unique_ptr<CQXVPToolbarButton>& pButton : buttons) {
         pButton->OnCancelMode();
-        delete pButton;
+        pButton.reset();
     }
     m_AccelKeys.RemoveAll();
 }
@@ -379,9 +375,7 @@ void CQXVPToolBar::RemoveAllButtons() {
 int CQXVPToolBar::ReplaceButton(UINT uiCmd, const CQXVPToolbarButton& button, BOOL bAll) {
     int nReplaced = 0;
     for (int iIndex = CommandToIndex(uiCmd); iIndex >= 0; iIndex = CommandToIndex(uiCmd, iIndex + 1)) {
-        CQXVPToolbarButton* pOld = m_Buttons[static_cast<size_t>(iIndex)];
         m_Buttons.erase(m_Buttons.begin() + iIndex);
-        delete pOld;
         if (InsertButtonCopy(button, iIndex) < 0)
             return 0;
         ++nReplaced;
@@ -401,7 +395,7 @@ int CQXVPToolBar::CommandToIndex(UINT uiCmd, int iIndexFirst) const {
 
 int CQXVPToolBar::ButtonToIndex(const CQXVPToolbarButton* pButton) const {
     for (int i = 0; i < GetCount(); ++i) {
-        if (m_Buttons[static_cast<size_t>(i)] == pButton)
+        if (m_Buttons[static_cast<size_t>(i)].get() == pButton)
             return i;
     }
     return -1;
@@ -499,13 +493,13 @@ void CQXVPToolBar::OnSetDefaultButtonText(CQXVPToolbarButton* pButton) {
 }
 
 void CQXVPToolBar::OnGlobalFontsChanged() {
-    for (CQXVPToolbarButton* pButton : m_Buttons)
+    for (CQXVPToolbarButton* pButton : Buttons())
         pButton->OnGlobalFontsChanged();
 }
 
 void CQXVPToolBar::RebuildAccelerationKeys() {
     m_AccelKeys.RemoveAll();
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if ((pButton->m_nStyle & TBBS_SEPARATOR) != 0 || !pButton->m_bText)
             continue;
         const int iAmp = pButton->m_strText.Find(L'&');

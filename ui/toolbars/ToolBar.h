@@ -26,11 +26,13 @@
 #include "platform/base/List.h"
 #include "platform/base/Map.h"
 #include "platform/base/ObList.h"
+#include "ui/foundation/PointerView.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/toolbars/BaseToolBar.h"
 #include "ui/toolbars/ControlBarImpl.h"
 #include "ui/toolbars/ToolBarParams.h"
 
+#include <memory>
 #include <vector>
 
 class CCmdUsageCount;
@@ -113,6 +115,17 @@ public:
     // Every button of every live toolbar window with the command (none for 0), appended to the list;
     // answers how many.
     static int GetCommandButtons(UINT uiCmd, CObList& listButtons);
+    // The same buttons, only those of the class given.
+    template <class Button> static std::vector<Button*> GetCommandButtonsOf(UINT uiCmd) {
+        CObList listButtons;
+        GetCommandButtons(uiCmd, listButtons);
+        std::vector<Button*> buttons;
+        for (POSITION pos = listButtons.GetHeadPosition(); pos != nullptr;) {
+            if (auto* pButton = DYNAMIC_DOWNCAST(Button, listButtons.GetNext(pos)))
+                buttons.push_back(pButton);
+        }
+        return buttons;
+    }
     static BOOL IsCommandPermitted(UINT uiCmd);
     static BOOL IsBasicCommand(UINT uiCmd);
     static void AddBasicCommand(UINT uiCmd);
@@ -154,15 +167,24 @@ public:
     void SetMaxLength(int nLength) { m_nMaxLength = nLength; }
 
     // ---- The button list (ToolBar.cpp) ----
-    // The index the button went to, or -1 (the caller keeps the button then).
-    virtual int InsertButton(CQXVPToolbarButton* pButton, int iInsertAt = -1);
+    // The index the button went to, or -1. The bar takes the button either way: one it refuses is
+    // destroyed, so no caller has a failure path of its own to free it on.
+    virtual int InsertButton(std::unique_ptr<CQXVPToolbarButton> pButton, int iInsertAt = -1);
+    // InsertButton for a caller that goes on to set up the button it made: the button, still the
+    // bar's, or null when the bar refused it.
+    template <class Button> Button* InsertAndGetButton(std::unique_ptr<Button> pButton, int iInsertAt = -1) {
+        return static_cast<Button*>(GetButton(InsertButton(std::move(pButton), iInsertAt)));
+    }
+    // A new button of the same run-time class, copied from the one given.
     virtual int InsertButtonCopy(const CQXVPToolbarButton& button, int iInsertAt = -1);
     int InsertSeparator(int iInsertAt = -1);
+    // Destroys the button; FALSE for a bad index.
     virtual BOOL RemoveButton(int iIndex);
     virtual void RemoveAllButtons();
     int ReplaceButton(UINT uiCmd, const CQXVPToolbarButton& button, BOOL bAll = FALSE);
     int CommandToIndex(UINT uiCmd, int iIndexFirst = 0) const;
     int ButtonToIndex(const CQXVPToolbarButton* pButton) const;
+    // The bar keeps owning the button it answers.
     CQXVPToolbarButton* GetButton(int iIndex) const;
     int GetCount() const { return static_cast<int>(m_Buttons.size()); }
     UINT GetItemID(int iIndex) const;
@@ -332,6 +354,10 @@ protected:
 
     // The button at an index; null for a bad one.
     CQXVPToolbarButton* ButtonAt(int iIndex) const;
+    // The buttons in display order, for derived bars to walk and read.
+    QXVPointerView<CQXVPToolbarButton> Buttons() const {
+        return QXVPointerView<CQXVPToolbarButton>(m_Buttons);
+    }
     // Deletes the buttons of a list the bar keeps aside and empties it.
     static void DeleteButtonList(CObList& list);
     // The bar's buttons replaced by the saved ones of a loading archive (ToolBarState.cpp).
@@ -405,8 +431,6 @@ protected:
     int m_iHighlighted = -1;
     int m_iSelected = -1;
     int m_iHotRequest = -1;
-    // The buttons in display order; the toolbar owns them.
-    std::vector<CQXVPToolbarButton*> m_Buttons;
     CToolTipCtrl m_ToolTip;
     int m_nTooltipsCount = 0;
     BOOL m_bLeaveRequested = FALSE;
@@ -450,4 +474,8 @@ protected:
     static BOOL s_bKeepResourceItems;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The buttons in display order. Only the list operations above add, take or destroy one.
+    std::vector<std::unique_ptr<CQXVPToolbarButton>> m_Buttons;
 };

@@ -11,7 +11,7 @@ BOOL CQXVPToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
         return CQXVPBaseToolBar::OnCommand(wParam, lParam);
     if (lParam != 0) {
         const HWND hwndControl = reinterpret_cast<HWND>(lParam);
-        for (CQXVPToolbarButton* pButton : m_Buttons) {
+        for (CQXVPToolbarButton* pButton : Buttons()) {
             if (pButton->IsOwnerOf(hwndControl))
                 return NotifyControlCommand(pButton, FALSE, HIWORD(wParam), wParam, lParam);
         }
@@ -22,7 +22,7 @@ BOOL CQXVPToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
         RestoreFocus();
         return TRUE;
     case IDOK:
-        for (CQXVPToolbarButton* pButton : m_Buttons) {
+        for (CQXVPToolbarButton* pButton : Buttons()) {
             if (pButton->IsOwnerOf(::GetFocus()))
                 return NotifyControlCommand(pButton, TRUE, 0, wParam, lParam);
         }

@@ -11,6 +11,7 @@
 #include "platform/user/Hook.h"
 #include "platform/user/MouseApi.h"
 #include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/ToolTipRelay.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/MouseLeaveTracking.h"
@@ -89,7 +90,7 @@ BOOL CQXVPToolBar::OnClickButton(CQXVPToolbarButton* pButton) {
 
 int CQXVPToolBar::HitTest(CPoint point) {
     for (int i = 0; i < GetCount(); ++i) {
-        const CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
+        const CQXVPToolbarButton* pButton = Buttons()[static_cast<size_t>(i)];
         if (pButton->Rect().PtInRect(point) && !pButton->IsHidden())
             return (pButton->m_nStyle & TBBS_SEPARATOR) != 0 ? -1 : i;
     }
@@ -294,7 +295,7 @@ void CQXVPToolBar::OnCancelMode() {
         ReturnCapture();
     m_iButtonCapture = m_iHighlighted = -1;
     OnChangeHot(-1);
-    for (CQXVPToolbarButton* pButton : m_Buttons)
+    for (CQXVPToolbarButton* pButton : Buttons())
         pButton->OnCancelMode();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     UpdateWindow();
@@ -345,7 +346,7 @@ BOOL CQXVPToolBar::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         int iDropped = -1;
         for (int i = 0; i < GetCount() && iDropped < 0; ++i) {
-            if (m_Buttons[static_cast<size_t>(i)]->IsDroppedDown())
+            if (Buttons()[static_cast<size_t>(i)]->IsDroppedDown())
                 iDropped = i;
         }
         if (iDropped < 0) {
@@ -354,28 +355,7 @@ BOOL CQXVPToolBar::PreTranslateMessage(MSG* pMsg) {
             return TRUE;
         }
     }
-    switch (pMsg->message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-        if (m_ToolTip.GetSafeHwnd() != nullptr)
-            m_ToolTip.RelayEvent(pMsg);
-        break;
-    default:
-        break;
-    }
+    RelayBarInputToToolTip(m_ToolTip, pMsg);
     return CQXVPBaseToolBar::PreTranslateMessage(pMsg);
 }
 

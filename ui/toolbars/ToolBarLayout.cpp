@@ -75,7 +75,7 @@ int CQXVPToolBar::CalcMaxButtonHeight() {
     MeasureDC dc(*this);
     const CSize sizeButton = GetButtonSize();
     int nMaxHeight = 0;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (!pButton->IsVisible())
             continue;
         if (pButton->m_strText.IsEmpty())
@@ -149,21 +149,21 @@ CSize CQXVPToolBar::StretchBar(int nLength, BOOL bVert) {
 }
 
 CSize CQXVPToolBar::CalcSize(BOOL bVertDock) {
-    if (m_Buttons.empty())
+    if (Buttons().empty())
         return GetButtonSize();
     MeasureDC dc(*this);
     return CalcSizeWith(dc.Get(), bVertDock);
 }
 
 CSize CQXVPToolBar::CalcSizeWith(CDC* pDC, BOOL bVertical) {
-    if (m_Buttons.empty())
+    if (Buttons().empty())
         return GetButtonSize();
     const int nColumnWidth = GetColumnWidth();
     const int nRowHeight = GetRowHeight();
     const CSize sizeDefault(nColumnWidth, m_bTallerButtons ? GetButtonSize().cy : nRowHeight);
-    std::vector<toolbars::ToolItem> items(m_Buttons.size());
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[i];
+    std::vector<toolbars::ToolItem> items(Buttons().size());
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        CQXVPToolbarButton* pButton = Buttons()[i];
         items[i].size = pButton->OnCalculateSize(pDC, sizeDefault, !bVertical);
         if (m_bTallerButtons)
             items[i].size.cy = m_nTallestButton;
@@ -210,9 +210,9 @@ int CQXVPToolBar::WrapWith(CDC* pDC, int nWidth, int nHeight, int nColumnWidth, 
         nHeight = toolbars::kNoLimit;
     const BOOL bHorz = IsHorizontal();
     const CSize sizeDefault(nColumnWidth, nRowHeight);
-    std::vector<toolbars::ToolItem> items(m_Buttons.size());
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[i];
+    std::vector<toolbars::ToolItem> items(Buttons().size());
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        CQXVPToolbarButton* pButton = Buttons()[i];
         items[i].visible = pButton->IsVisible() != FALSE;
         items[i].separator = IsSeparatorButton(pButton);
         if (items[i].visible)
@@ -222,15 +222,15 @@ int CQXVPToolBar::WrapWith(CDC* pDC, int nWidth, int nHeight, int nColumnWidth, 
     if (GetSafeHwnd() != nullptr)
         GetClientRect(rectClient);
     const int nRows = toolbars::WrapItems(items, nWidth, nHeight, rectClient.top);
-    for (size_t i = 0; i < m_Buttons.size(); ++i)
-        m_Buttons[i]->m_bWrap = items[i].wrap;
+    for (size_t i = 0; i < Buttons().size(); ++i)
+        Buttons()[i]->m_bWrap = items[i].wrap;
     return nRows;
 }
 
 // ---- Placing the buttons ----
 
 void CQXVPToolBar::AdjustLocations() {
-    if (m_Buttons.empty() || GetSafeHwnd() == nullptr)
+    if (Buttons().empty() || GetSafeHwnd() == nullptr)
         return;
     MeasureDC dc(*this);
     CRect rectClient;
@@ -238,9 +238,9 @@ void CQXVPToolBar::AdjustLocations() {
     const BOOL bHorz = IsHorizontal();
     const int nRowHeight = GetRowHeight();
     const CSize sizeDefault(GetColumnWidth(), nRowHeight);
-    std::vector<toolbars::ToolItem> items(m_Buttons.size());
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[i];
+    std::vector<toolbars::ToolItem> items(Buttons().size());
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        CQXVPToolbarButton* pButton = Buttons()[i];
         items[i].size = pButton->OnCalculateSize(dc.Get(), sizeDefault, bHorz);
         items[i].separator = IsSeparatorButton(pButton);
         items[i].visible = pButton->IsVisible() != FALSE;
@@ -252,10 +252,10 @@ void CQXVPToolBar::AdjustLocations() {
     in.centreRows = IsFloatingBar() && m_bShowTextLabels;
     in.rowHeight = nRowHeight;
     in.textLabels = m_bShowTextLabels != FALSE;
-    std::vector<toolbars::Placed> placed(m_Buttons.size());
+    std::vector<toolbars::Placed> placed(Buttons().size());
     toolbars::PlaceItems(items, in, placed);
-    for (size_t i = 0; i < m_Buttons.size(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[i];
+    for (size_t i = 0; i < Buttons().size(); ++i) {
+        CQXVPToolbarButton* pButton = Buttons()[i];
         // Every button fits while the bar has no chevron to hide buttons behind.
         if (pButton->m_bIsHidden) {
             pButton->m_bIsHidden = FALSE;
@@ -276,7 +276,7 @@ void CQXVPToolBar::RecalcLayout() {
     if (GetSafeHwnd() == nullptr)
         return;
     const BOOL bHorz = IsHorizontal();
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (!IsSeparatorButton(pButton))
             pButton->m_bTextBelow = m_bShowTextLabels && bHorz;
     }

@@ -113,7 +113,7 @@ void CQXVPToolBar::DoPaint(CDC* pDCPaint) {
     CFont* pOldFont = pDC->SelectObject(GetBarFont());
     const BOOL bHorz = IsHorizontal();
     for (int i = 0; i < GetCount(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
+        CQXVPToolbarButton* pButton = Buttons()[static_cast<size_t>(i)];
         CRect rectIntersect;
         if ((pButton->m_nStyle & TBBS_SEPARATOR) != 0) {
             CRect rectSeparator;

@@ -160,7 +160,7 @@ BOOL CQXVPToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BOOL bRemapIm
     if (CWnd* pOwner = GetOwnerOrParent())
         pOwner->SendMessage(QXVTOOLBAR_RESETTOOLBAR, m_uiResourceId, 0);
     DeleteButtonList(m_ResetItems);
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         auto* pCopy = static_cast<CQXVPToolbarButton*>(pButton->GetRuntimeClass()->CreateObject());
         if (pCopy == nullptr)
             continue;
@@ -184,7 +184,7 @@ BOOL CQXVPToolBar::RestoreOriginalState() {
 void CQXVPToolBar::ResetImagesToDefault() {
     if (m_bLocked)
         return;
-    for (CQXVPToolbarButton* pButton : m_Buttons)
+    for (CQXVPToolbarButton* pButton : Buttons())
         pButton->ResetImageToDefault();
     if (IsFloating())
         RecalcLayout();

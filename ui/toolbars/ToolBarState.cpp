@@ -72,7 +72,7 @@ void CQXVPToolBar::Serialize(CArchive& ar) {
     if (m_bLocked)
         return;
     CObList editable;
-    for (CQXVPToolbarButton* pButton : m_Buttons) {
+    for (CQXVPToolbarButton* pButton : Buttons()) {
         if (pButton->IsEditable())
             editable.AddTail(pButton);
     }
@@ -138,10 +138,9 @@ void CQXVPToolBar::LoadButtons(CArchive& ar) {
     }
     RemoveAllButtons();
     for (CObject* pObject : Elements(loaded)) {
-        auto* pButton = static_cast<CQXVPToolbarButton*>(pObject);
+        std::unique_ptr<CQXVPToolbarButton> pButton(static_cast<CQXVPToolbarButton*>(pObject));
         pButton->m_nStyle &= ~(TBBS_CHECKED | TBBS_PRESSED);
-        if (InsertButton(pButton) < 0)
-            delete pButton;
+        InsertButton(std::move(pButton));
     }
     if (TakesArchivedTextLabels())
         m_bShowTextLabels = bTextLabels;

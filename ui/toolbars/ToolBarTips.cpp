@@ -55,7 +55,7 @@ void CQXVPToolBar::UpdateTooltips() {
         m_ToolTip.DelTool(this, static_cast<UINT_PTR>(iTool));
     m_nTooltipsCount = GetCount();
     for (int i = 0; i < GetCount(); ++i) {
-        CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
+        CQXVPToolbarButton* pButton = Buttons()[static_cast<size_t>(i)];
         if (pButton->m_nStyle == TBBS_SEPARATOR)
             continue;
         CString strTip = CommandTipText(pButton->m_nID);
@@ -131,7 +131,7 @@ void CQXVPToolBar::UpdateButtonsCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndl
     COldToolCmdUI state(this);
     state.m_nIndexMax = static_cast<UINT>(GetCount());
     for (int i = 0; i < GetCount(); ++i) {
-        const CQXVPToolbarButton* pButton = m_Buttons[static_cast<size_t>(i)];
+        const CQXVPToolbarButton* pButton = Buttons()[static_cast<size_t>(i)];
         if (!TakesCommandUI(pButton))
             continue;
         state.m_nIndex = static_cast<UINT>(i);
