@@ -49,8 +49,12 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu* pWindowMenu) {
     CLIENTCREATESTRUCT ccs{MDIMenuOf(pWindowMenu), AFX_IDM_FIRST_MDICHILD};
     // The document windows keep the styles their frames ask for.
     constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES;
+    // Made at the size of the frame's client area: a window made smaller than its edge would lose the
+    // edge's right and bottom sides once sized (the window layer carries a frame's thickness along).
+    CRect rect;
+    GetClientRect(&rect);
     m_hWndMDIClient = ::CreateWindowExW(
-        WS_EX_CLIENTEDGE, kMDIClientClassName, nullptr, kStyle, 0, 0, 0, 0, m_hWnd,
+        WS_EX_CLIENTEDGE, kMDIClientClassName, nullptr, kStyle, 0, 0, rect.Width(), rect.Height(), m_hWnd,
         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), AfxGetInstanceHandle(), &ccs);
     if (m_hWndMDIClient == nullptr) {
         return FALSE;

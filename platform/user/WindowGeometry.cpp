@@ -173,12 +173,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         change = {window->rect, window->client, window->style, pos.flags};
         ApplyPosition(manager, *window, pos);
     }
-    // A window smaller than its frame (made empty, to be sized later) had no room for the frame's
-    // far sides; carried along, that lost thickness would put the client area over the frame's
-    // right and bottom edges once the window grows, and its children would draw there.
-    const bool frameDidNotFit = change.oldClient.right > change.oldRect.right - change.oldRect.left ||
-                                change.oldClient.bottom > change.oldRect.bottom - change.oldRect.top;
-    if ((pos.flags & SWP_FRAMECHANGED) != 0 || (frameDidNotFit && (pos.flags & SWP_NOSIZE) == 0)) {
+    if ((pos.flags & SWP_FRAMECHANGED) != 0) {
         RecalculateClient(manager, *window);
     }
     {
