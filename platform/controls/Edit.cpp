@@ -61,7 +61,7 @@ bool Edit::ReplaceSelection(std::wstring text, bool undoable) {
         // Without scrolling the text stops at the width of the box.
         const RECT format = FormatRect();
         const std::wstring saved = std::exchange(m_text, next);
-        while (!text.empty() && TextWidth(0, Length()) > format.right - format.left) {
+        while (!text.empty() && ShownWidth() > format.right - format.left) {
             text.pop_back();
             full = true;
             m_text = saved.substr(0, static_cast<std::size_t>(from)) + text +

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform::controls {
 
@@ -45,9 +47,27 @@ private:
     void OnButtonDown(POINT pt, bool doubleClick);
     void OnMouseMove(POINT pt);
 
+    // Where the shown text stands as drawn, from its left end. Right-to-left and mixed text puts
+    // characters in another order on screen than in the text, so the caret, the selection and
+    // the mouse go by this rather than by the widths of the text's beginnings.
+    struct Layout {
+        std::wstring text;
+        HFONT font = nullptr;
+        std::vector<int> carets;                // for each caret position, 0 to the length, its x
+        std::vector<std::pair<int, int>> cells; // for each character its cluster's left and right
+        std::vector<int> byX;                   // the caret positions from left to right
+        int width = 0;
+    };
+
     // Geometry and painting (EditPaint.cpp).
     std::wstring Shown() const; // the text as drawn: masked by the password character
-    int TextWidth(int from, int to) const;
+    // Asks the text layer once for each text and font: shaping a line costs too much to repeat
+    // on every paint and mouse move.
+    const Layout& LaidOut() const;
+    int ShownWidth() const { return LaidOut().width; }
+    // The selection's rectangles in the client area, left to right: one a stretch of adjacent
+    // selected glyphs, as a selection across both directions lies in pieces.
+    std::vector<RECT> SelectionBands() const;
     int LineHeight() const;
     RECT FormatRect() const;
     int Origin() const; // the x of the first character
@@ -76,6 +96,7 @@ private:
     HFONT m_font = nullptr;
     bool m_focused = false;
     bool m_tracking = false;
+    mutable Layout m_layout;
 };
 
 } // namespace platform::controls

@@ -3,6 +3,9 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/Text.h"
 
+#include <numeric>
+#include <utility>
+
 namespace platform::controls {
 
 namespace {
@@ -36,15 +39,56 @@ std::wstring Edit::Shown() const {
     return m_password != 0 ? std::wstring(m_text.size(), m_password) : m_text;
 }
 
-int Edit::TextWidth(int from, int to) const {
-    if (to <= from) {
-        return 0;
+const Edit::Layout& Edit::LaidOut() const {
+    std::wstring shown = Shown();
+    if (!m_layout.carets.empty() && m_layout.font == m_font && m_layout.text == shown) {
+        return m_layout;
     }
-    const FontDC dc(m_hwnd, m_font);
-    const std::wstring shown = Shown();
-    SIZE size{};
-    GetTextExtentPoint32W(dc.Get(), shown.c_str() + from, to - from, &size);
-    return size.cx;
+    Layout& layout = m_layout;
+    const int length = static_cast<int>(shown.size());
+    const auto size = static_cast<std::size_t>(length);
+    layout.text = std::move(shown);
+    layout.font = m_font;
+    layout.carets.assign(size + 1, 0);
+    layout.cells.assign(size, {0, 0});
+    layout.width = 0;
+    std::vector<int> advances(size, 0);
+    std::vector<UINT> places(size, 0);
+    if (length > 0) {
+        const FontDC dc(m_hwnd, m_font);
+        GCP_RESULTSW results{};
+        results.lStructSize = sizeof(results);
+        results.lpOrder = places.data();
+        results.lpDx = advances.data();
+        results.lpCaretPos = layout.carets.data();
+        results.nGlyphs = static_cast<UINT>(length) + 1;
+        GetCharacterPlacementW(dc.Get(), layout.text.c_str(), length, 0, &results, 0);
+    }
+    // The characters from left to right give each its cell; the rest of a cluster shares its
+    // first character's.
+    std::vector<int> atPlace(size);
+    std::iota(atPlace.begin(), atPlace.end(), 0);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (places[i] < size) {
+            atPlace[places[i]] = static_cast<int>(i);
+        }
+    }
+    for (const int i : atPlace) {
+        const auto at = static_cast<std::size_t>(i);
+        layout.cells[at] = {layout.width, layout.width + advances[at]};
+        layout.width += advances[at];
+    }
+    for (std::size_t i = 1; i < size; ++i) {
+        if (advances[i] == 0 && layout.carets[i] == layout.carets[i - 1]) {
+            layout.cells[i] = layout.cells[i - 1];
+        }
+    }
+    layout.byX.resize(size + 1);
+    std::iota(layout.byX.begin(), layout.byX.end(), 0);
+    std::stable_sort(layout.byX.begin(), layout.byX.end(), [&layout](int a, int b) {
+        return layout.carets[static_cast<std::size_t>(a)] < layout.carets[static_cast<std::size_t>(b)];
+    });
+    return layout;
 }
 
 int Edit::LineHeight() const {
@@ -62,7 +106,7 @@ RECT Edit::FormatRect() const {
 
 int Edit::Origin() const {
     const RECT format = FormatRect();
-    const int room = format.right - format.left - TextWidth(0, Length());
+    const int room = format.right - format.left - ShownWidth();
     if (room > 0 && Has(ES_CENTER)) {
         return format.left + room / 2;
     }
@@ -73,20 +117,39 @@ int Edit::Origin() const {
 }
 
 int Edit::XOfChar(int index) const {
-    return Origin() + TextWidth(0, index);
+    return Origin() + LaidOut().carets[static_cast<std::size_t>(index)];
 }
 
 int Edit::CharFromX(int x) const {
+    // The caret position nearest the point among those on screen, which run left to right in
+    // another order than the text's where it changes direction.
+    const Layout& layout = LaidOut();
     const int origin = Origin();
-    int previous = origin;
-    for (int i = 1; i <= Length(); ++i) {
-        const int right = origin + TextWidth(0, i);
-        if (x < (previous + right) / 2) {
-            return i - 1;
+    for (std::size_t k = 0; k + 1 < layout.byX.size(); ++k) {
+        const int here = origin + layout.carets[static_cast<std::size_t>(layout.byX[k])];
+        const int next = origin + layout.carets[static_cast<std::size_t>(layout.byX[k + 1])];
+        if (x < (here + next) / 2) {
+            return layout.byX[k];
         }
-        previous = right;
     }
-    return Length();
+    return layout.byX.back();
+}
+
+std::vector<RECT> Edit::SelectionBands() const {
+    const Layout& layout = LaidOut();
+    std::vector<std::pair<int, int>> cells(layout.cells.begin() + SelMin(), layout.cells.begin() + SelMax());
+    std::sort(cells.begin(), cells.end());
+    const int origin = Origin();
+    const int top = FormatRect().top;
+    std::vector<RECT> bands;
+    for (const auto& [left, right] : cells) {
+        if (!bands.empty() && origin + left <= bands.back().right) {
+            bands.back().right = std::max<LONG>(bands.back().right, origin + right);
+        } else if (right > left) {
+            bands.push_back({origin + left, top, origin + right, top + LineHeight()});
+        }
+    }
+    return bands;
 }
 
 void Edit::ScrollToCaret() {
@@ -96,14 +159,14 @@ void Edit::ScrollToCaret() {
     }
     const RECT format = FormatRect();
     const int width = format.right - format.left - kCaretRoom;
-    const int caretX = TextWidth(0, m_caret);
+    const int caretX = LaidOut().carets[static_cast<std::size_t>(m_caret)];
     if (caretX < m_scroll) {
         // Going left shows a quarter of the box before the caret, as Windows does.
         m_scroll = std::max(caretX - width / 4, 0);
     } else if (caretX - m_scroll > width) {
         m_scroll = caretX - width;
     }
-    m_scroll = std::clamp(m_scroll, 0, std::max(TextWidth(0, Length()) - width, 0));
+    m_scroll = std::clamp(m_scroll, 0, std::max(ShownWidth() - width, 0));
     if (caretX > m_scroll + width) {
         m_scroll = caretX - width;
     }
@@ -149,12 +212,16 @@ void Edit::Paint(HDC dc) const {
     TextOutW(dc, origin, format.top, shown.c_str(), static_cast<int>(shown.size()));
     const bool showSelection = (m_focused || Has(ES_NOHIDESEL)) && SelMin() != SelMax();
     if (showSelection) {
-        const int left = XOfChar(SelMin());
-        const int right = XOfChar(SelMax());
-        RECT band{left, format.top, right, format.top + LineHeight()};
-        FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+        // The selected glyphs drawn again over the highlight, each band showing its own part of
+        // the line, so that they stand exactly where the line put them.
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        TextOutW(dc, left, format.top, shown.c_str() + SelMin(), SelMax() - SelMin());
+        for (const RECT& band : SelectionBands()) {
+            FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+            const int inBand = SaveDC(dc);
+            IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
+            TextOutW(dc, origin, format.top, shown.c_str(), static_cast<int>(shown.size()));
+            RestoreDC(dc, inBand);
+        }
     }
     RestoreDC(dc, saved);
 }

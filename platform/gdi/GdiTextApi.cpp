@@ -8,7 +8,9 @@
 #include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
+#include <vector>
 
 using namespace platform::gdi;
 
@@ -34,6 +36,62 @@ UINT MirroredAlign(UINT align) {
 // The pitch-and-family byte of TEXTMETRIC, whose pitch bit is set for a variable pitch.
 BYTE MetricPitchAndFamily(BYTE family, bool fixedPitch) {
     return static_cast<BYTE>(family | TMPF_VECTOR | TMPF_TRUETYPE | (fixedPitch ? 0 : TMPF_FIXED_PITCH));
+}
+
+// Where a caret before each character stands, and after the last one at `length`, as CaretX
+// answers for one, in one pass over the glyphs: an edit asks for every place of a long line.
+void CaretPositions(const TextRun& run, std::size_t length, int* carets, UINT count) {
+    struct Cluster {
+        int left = INT_MAX;
+        int right = INT_MIN;
+        bool laidOut = false;
+        bool rightToLeft = false;
+    };
+    thread_local std::vector<Cluster> clusters;
+    clusters.assign(length, {});
+    for (const PlacedGlyph& g : run.glyphs) {
+        if (static_cast<std::size_t>(g.cluster) >= length)
+            continue;
+        Cluster& c = clusters[static_cast<std::size_t>(g.cluster)];
+        c.left = std::min(c.left, g.x);
+        c.right = std::max(c.right, g.x + g.advance);
+        c.laidOut = true;
+        c.rightToLeft = g.rightToLeft;
+    }
+    const Cluster none{0, 0, false, false};
+    const Cluster* owner = &none; // the cluster of the character before which the caret stands
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool end = i >= length;
+        if (!end && clusters[i].laidOut)
+            owner = &clusters[i];
+        carets[i] = length == 0 ? 0 : (owner->rightToLeft != end ? owner->right : owner->left);
+    }
+}
+
+// For each character its place from the left as drawn; the characters of one cluster take
+// consecutive places in reading order, and a character no glyph stands for comes after the rest.
+void VisualPlaces(const TextRun& run, std::size_t length, UINT* places, UINT described) {
+    const std::vector<std::size_t> boundaries = ClusterBoundaries(run, length);
+    thread_local std::vector<bool> placed;
+    placed.assign(length, false);
+    UINT next = 0;
+    const auto place = [&](std::size_t i) {
+        if (i < described)
+            places[i] = next;
+        placed[i] = true;
+        ++next;
+    };
+    for (const PlacedGlyph& g : run.glyphs) {
+        const auto first = static_cast<std::size_t>(g.cluster);
+        if (first >= length || placed[first])
+            continue;
+        const std::size_t end = *std::upper_bound(boundaries.begin(), boundaries.end(), first);
+        for (std::size_t i = first; i < end; ++i)
+            place(i);
+    }
+    for (std::size_t i = 0; i < length; ++i)
+        if (!placed[i])
+            place(i);
 }
 
 } // namespace
@@ -183,9 +241,13 @@ DWORD GetCharacterPlacementW(HDC dc, LPCWSTR text, int count, int, GCP_RESULTSW*
             if (static_cast<UINT>(g.cluster) < described)
                 results->lpDx[g.cluster] += g.advance;
     }
-    if (results->lpCaretPos)
-        for (UINT i = 0; i < described; ++i)
-            results->lpCaretPos[i] = CaretX(run, i, line.size());
+    if (results->lpCaretPos) {
+        // Arrays with room for one more also learn where a caret after the last character stands.
+        CaretPositions(run, line.size(), results->lpCaretPos,
+                       std::min(results->nGlyphs, static_cast<UINT>(count) + 1));
+    }
+    if (results->lpOrder)
+        VisualPlaces(run, line.size(), results->lpOrder, described);
     results->nGlyphs = described;
     return MAKELONG(static_cast<WORD>(std::min(run.width, 0xFFFF)),
                     static_cast<WORD>(std::min(face->Metrics().Height(), 0xFFFF)));

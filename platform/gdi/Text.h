@@ -33,7 +33,9 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size);
 BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* fit, INT* dx, LPSIZE size);
 // Where the characters of a line stand as drawn. Of the results, fills lpCaretPos (for each
 // character the leading edge of its cluster, its right end in right-to-left text, so an edit's
-// caret lands beside the letter it follows in reading order), lpDx (each cluster's advance at its
+// caret lands beside the letter it follows in reading order; given room for count + 1, the last
+// is the caret after the line's last character), lpOrder (each character's place from the left
+// as drawn, a cluster's characters in consecutive places), lpDx (each cluster's advance at its
 // first character, 0 for the rest of it) and nGlyphs (the characters described); the other
 // fields are left as they are, the flags are not read. Answers the line's width in the low word
 // and its height in the high word, 0 on failure.
