@@ -15,6 +15,9 @@ CQXVPSmartDockingManager* CQXVPDockManager::GetSmartDockingManager() {
     if (m_pSDManager == nullptr) {
         m_pSDManager = std::make_unique<CQXVPSmartDockingManager>();
         m_pSDManager->Create(m_pDockSite);
+        // Markers made just now took the current look and colours; the first look, made lazily
+        // while they were being made, marked them stale and would have had them made twice.
+        smartDockingStale = FALSE;
     }
     return m_pSDManager.get();
 }
