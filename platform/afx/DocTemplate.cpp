@@ -55,6 +55,24 @@ CDocument* CDocTemplate::CreateNewDocument() {
     return pDocument;
 }
 
+bool CDocTemplate::CreateDocumentWithFrame(CDocument*& pDocument, CFrameWnd*& pFrame) {
+    pDocument = CreateNewDocument();
+    if (pDocument == nullptr) {
+        return false;
+    }
+    // The frame must not take the new document with it while it is still empty.
+    const BOOL bAutoDelete = pDocument->m_bAutoDelete;
+    pDocument->m_bAutoDelete = FALSE;
+    pFrame = CreateNewFrame(pDocument, nullptr);
+    pDocument->m_bAutoDelete = bAutoDelete;
+    if (pFrame == nullptr) {
+        delete pDocument;
+        pDocument = nullptr;
+        return false;
+    }
+    return true;
+}
+
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
     CCreateContext context;
     context.m_pCurrentFrame = pOther;

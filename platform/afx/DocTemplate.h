@@ -48,6 +48,9 @@ protected:
     CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                  CRuntimeClass* pViewClass);
     void LoadTemplate();
+    // A new document with a frame of its own: false, with nothing left behind, when either cannot
+    // be made.
+    bool CreateDocumentWithFrame(CDocument*& pDocument, CFrameWnd*& pFrame);
 
     UINT m_nIDResource;
     CRuntimeClass* m_pDocClass;

@@ -67,17 +67,9 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument) {
 }
 
 CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
-    CDocument* pDocument = CreateNewDocument();
-    if (pDocument == nullptr) {
-        return nullptr;
-    }
-    // The frame must not take the new document with it while it is still empty.
-    const BOOL bAutoDelete = pDocument->m_bAutoDelete;
-    pDocument->m_bAutoDelete = FALSE;
-    CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
-    pDocument->m_bAutoDelete = bAutoDelete;
-    if (pFrame == nullptr) {
-        delete pDocument;
+    CDocument* pDocument = nullptr;
+    CFrameWnd* pFrame = nullptr;
+    if (!CreateDocumentWithFrame(pDocument, pFrame)) {
         return nullptr;
     }
     if (lpszPathName == nullptr) {

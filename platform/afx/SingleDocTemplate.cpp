@@ -68,20 +68,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
             pFrame = pDocument->GetNextView(pos)->GetParentFrame();
         }
     } else {
-        pDocument = CreateNewDocument();
-        if (pDocument == nullptr) {
+        if (!CreateDocumentWithFrame(pDocument, pFrame)) {
             return nullptr;
         }
         bCreated = TRUE;
-        // The frame must not take the new document with it while it is still empty.
-        const BOOL bAutoDelete = pDocument->m_bAutoDelete;
-        pDocument->m_bAutoDelete = FALSE;
-        pFrame = CreateNewFrame(pDocument, nullptr);
-        pDocument->m_bAutoDelete = bAutoDelete;
-        if (pFrame == nullptr) {
-            delete pDocument;
-            return nullptr;
-        }
     }
 
     if (lpszPathName == nullptr) {
