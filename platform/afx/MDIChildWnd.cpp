@@ -73,15 +73,7 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         ::SendMessageW(cs.hwndParent, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
     const bool claimed = state.pWndInit != this;
     state.pWndInit = pPrevious;
-    if (claimed) {
-        // A window destroyed during creation has had its PostNcDestroy: this may be gone.
-        return hWnd != nullptr;
-    }
-    if (hWnd == nullptr) {
-        PostNcDestroy();
-        return FALSE;
-    }
-    return SubclassWindow(hWnd);
+    return AdoptCreatedWindow(hWnd, claimed);
 }
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,

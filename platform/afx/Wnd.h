@@ -224,6 +224,10 @@ protected:
 
     // Called after the last message; a class whose objects are made with new deletes itself here.
     virtual void PostNcDestroy();
+    // Takes the window just made for this object: claimed when the framework's procedure attached
+    // the object at the first message; otherwise it is subclassed now, or, when none was made, the
+    // object ends as a destroyed window's would.
+    BOOL AdoptCreatedWindow(HWND hWnd, bool claimed);
 
     // Handlers of the ON_WM_ entries; each passes its message on to the original procedure.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
