@@ -189,9 +189,12 @@ void CQXVPToolbarMenuButton::Serialize(CArchive& ar) {
     try {
         loaded.Serialize(ar);
         // A stored submenu holds menu buttons only; anything else would be used as one.
-        for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
-            if (!loaded.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButton)))
+        // A null reference stored in its place is no button either.
+        for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;) {
+            const CObject* pLoaded = loaded.GetNext(pos);
+            if (pLoaded == nullptr || !pLoaded->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButton)))
                 throw CArchiveException(CArchiveException::badClass);
+        }
     } catch (...) {
         for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
             delete loaded.GetNext(pos);
