@@ -6,6 +6,7 @@
 #include "platform/controls/ListViewBatch.h"
 #include "platform/controls/ListViewRows.h"
 #include "platform/controls/ListViewTexts.h"
+#include "platform/controls/TypeAhead.h"
 #include "platform/user/User.h"
 
 #include <string>
@@ -155,6 +156,7 @@ private:
     // Keyboard and mouse (ListViewInput.cpp).
     void OnKeyDown(BYTE vk);
     int KeyTarget(BYTE vk) const;
+    void OnChar(wchar_t ch);
     void MoveTo(int item, UINT modifiers);
     void OnButtonDown(POINT pt, bool right, bool doubleClick);
     void OnMouseMove(POINT pt);
@@ -199,6 +201,7 @@ private:
         bool deselectOthers = false; // a plain click on a selected row keeps the others until up
     };
     Press m_press;
+    TypeAhead m_typeAhead;
 
     HWND m_edit = nullptr;
     int m_editItem = -1;

@@ -70,6 +70,23 @@ int ListView::KeyTarget(BYTE vk) const {
     }
 }
 
+void ListView::OnChar(wchar_t ch) {
+    const auto search = m_typeAhead.Type(ch);
+    if (!search || Count() == 0) {
+        return;
+    }
+    const std::wstring prefix(search->prefix);
+    LVFINDINFOW find{};
+    find.flags = LVFI_PARTIAL | LVFI_WRAP;
+    find.psz = prefix.c_str();
+    // The search starts after the item given, so one before the focus lets the focus answer.
+    const int focus = Valid(m_focus) ? m_focus : -1;
+    const int found = static_cast<int>(FindItem(search->fromCurrent ? focus - 1 : focus, &find));
+    if (found >= 0) {
+        MoveTo(found, 0);
+    }
+}
+
 void ListView::MoveTo(int item, UINT modifiers) {
     const bool single = (Style() & LVS_SINGLESEL) != 0;
     if ((modifiers & LVKF_SHIFT) != 0 && !single) {

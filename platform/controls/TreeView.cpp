@@ -83,6 +83,9 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         OnKeyDown(static_cast<BYTE>(wParam));
         return 0;
+    case WM_CHAR:
+        OnChar(static_cast<wchar_t>(wParam));
+        return 0;
     // In a dialog the arrows move through the tree, not to the next control.
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;

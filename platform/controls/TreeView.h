@@ -6,6 +6,7 @@
 // worked out again only when a paint or a query needs them after a change.
 
 #include "platform/controls/CommCtrl.h"
+#include "platform/controls/TypeAhead.h"
 #include "platform/user/User.h"
 
 #include <cstdint>
@@ -110,6 +111,7 @@ private:
     // Keyboard and mouse (TreeViewInput.cpp).
     void OnKeyDown(BYTE vk);
     Index KeyTarget(BYTE vk);
+    void OnChar(wchar_t ch);
     void ExpandAll(Index index);
     void OnButtonDown(POINT pt, bool right, bool doubleClick);
 
@@ -137,6 +139,7 @@ private:
     HIMAGELIST m_state = nullptr;
     COLORREF m_textColor = CLR_NONE;
     COLORREF m_bkColor = CLR_NONE;
+    TypeAhead m_typeAhead;
 };
 
 } // namespace platform::controls

@@ -90,6 +90,26 @@ TreeView::Index TreeView::KeyTarget(BYTE vk) {
     }
 }
 
+void TreeView::OnChar(wchar_t ch) {
+    const auto search = m_typeAhead.Type(ch);
+    const auto& rows = Rows();
+    if (!search || rows.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(rows.size());
+    const int row = Valid(m_caret) ? RowOf(m_caret) : -1;
+    const int first = search->fromCurrent ? std::max(row, 0) : row + 1;
+    for (int n = 0; n < count; ++n) {
+        const Index each = rows[(first + n) % count];
+        if (TypeAhead::StartsWith(m_nodes[each].text, search->prefix)) {
+            if (each != m_caret) {
+                Select(each, TVC_BYKEYBOARD);
+            }
+            return;
+        }
+    }
+}
+
 void TreeView::ExpandAll(Index index) {
     std::vector<Index> pending{index};
     while (!pending.empty()) {

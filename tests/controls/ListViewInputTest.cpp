@@ -2,6 +2,8 @@
 
 #include "tests/controls/ListViewFixture.h"
 
+#include "platform/kernel/Clock.h"
+
 namespace controlstest {
 namespace {
 
@@ -9,6 +11,7 @@ using platform::user::input::PressKey;
 using platform::user::input::PumpUntilIdle;
 using platform::user::input::ReleaseKey;
 using platform::user::input::TypeKey;
+using platform::user::input::TypeText;
 
 class ListViewInputTest : public ListViewFixture {
 protected:
@@ -101,6 +104,40 @@ TEST_F(ListViewInputTest, KeysMoveTheFocusAndTheSelection) {
         EXPECT_EQ(Focused(), step.focus) << "step " << index;
         ++index;
     }
+}
+
+TEST_F(ListViewInputTest, TypingTheStartOfANameSelectsTheRow) {
+    using platform::kernel::Clock;
+    Clock::SetManual(1'000'000);
+    MakeList();
+    AddColumn(L"Name", 150);
+    for (const wchar_t* name : {L"alpha", L"Beta", L"bravo", L"bridge", L"\x0416\x0443\x043A"}) {
+        AddRow(name);
+    }
+    SetFocus(m_list);
+    PumpUntilIdle();
+    struct Step {
+        const wchar_t* typed;
+        int focus;
+    };
+    const Step steps[] = {
+        {L"b", 1},      // the first row that starts so, in either case
+        {L"b", 2},      // the same letter again steps on
+        {L"bri", 3},    // after a pause, a word
+        {L"\x0436", 4}, // any script, its case folded
+        {L"b", 1},      // from the last row round to the first
+        {L"x", 1},      // nothing starts so: nothing moves
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        Clock::Advance(2000);
+        TypeText(step.typed);
+        PumpUntilIdle();
+        EXPECT_EQ(Focused(), step.focus) << "step " << index;
+        EXPECT_EQ(RowsWith(LVIS_SELECTED), std::vector<int>{step.focus}) << "step " << index;
+        ++index;
+    }
+    Clock::SetAutomatic();
 }
 
 TEST_F(ListViewInputTest, EveryKeyGoesToTheParentFirst) {

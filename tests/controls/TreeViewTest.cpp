@@ -3,6 +3,8 @@
 
 #include "platform/controls/CommCtrl.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +343,36 @@ TEST_F(TreeViewTest, HitTestNamesEachPartOfARow) {
         EXPECT_EQ(item, c.item) << c.pt.x << "," << c.pt.y;
         EXPECT_EQ(hit.hItem, c.item) << c.pt.x << "," << c.pt.y;
     }
+}
+
+TEST_F(TreeViewTest, TypingTheStartOfANameMovesTheCaretThroughTheRowsInSight) {
+    using platform::kernel::Clock;
+    using platform::user::input::PumpUntilIdle;
+    using platform::user::input::TypeText;
+    Clock::SetManual(1'000'000);
+    const HTREEITEM music = Add(L"Music");
+    Add(L"mixes", music);
+    const HTREEITEM maps = Add(L"maps");
+    const HTREEITEM zhuk = Add(L"\x0416\x0443\x043A");
+    Send(TVM_SELECTITEM, TVGN_CARET, P(music));
+    SetFocus(m_tree);
+    PumpUntilIdle();
+    struct Step {
+        const wchar_t* typed;
+        HTREEITEM caret;
+    };
+    const Step steps[] = {
+        {L"m", maps},      // a new search starts after the caret
+        {L"mi", music},    // round past the last row; "mixes" lies folded away
+        {L"\x0436", zhuk}, //
+    };
+    for (const Step& step : steps) {
+        Clock::Advance(2000);
+        TypeText(step.typed);
+        PumpUntilIdle();
+        EXPECT_EQ(Next(nullptr, TVGN_CARET), step.caret) << "typed " << static_cast<int>(step.typed[0]);
+    }
+    Clock::SetAutomatic();
 }
 
 TEST_F(TreeViewTest, KeysMoveTheCaretThroughTheRowsInSight) {
