@@ -5,13 +5,19 @@
 namespace rescomp {
 namespace {
 
+// Built by appending only: GCC 12 at -O3 reports a false overlap in `literal + std::string`.
 std::string KeyInitializer(const Key& key) {
-    if (key.isNumber)
-        return "{" + std::to_string(key.number) + ", nullptr}";
-    std::string text = "{0, L\"";
+    std::string text = "{";
+    if (key.isNumber) {
+        text += std::to_string(key.number);
+        text += ", nullptr}";
+        return text;
+    }
+    text += "0, L\"";
     for (const char16_t c : key.text)
         text += static_cast<char>(c); // names are checked to be plain ASCII
-    return text + "\"}";
+    text += "\"}";
+    return text;
 }
 
 std::string EscapeForMake(const std::string& path) {
@@ -49,7 +55,11 @@ void EmitSource(std::ostream& out, const std::vector<Resource>& resources) {
     out << "\nconst platform::user::ResourceEntry kEntries[] = {\n";
     for (size_t i = 0; i < resources.size(); ++i) {
         const Resource& r = resources[i];
-        const std::string data = r.bytes.empty() ? "nullptr" : "kData" + std::to_string(i);
+        std::string data = "nullptr";
+        if (!r.bytes.empty()) {
+            data = "kData";
+            data += std::to_string(i);
+        }
         out << "    {" << KeyInitializer(r.type) << ", " << KeyInitializer(r.name) << ", " << r.language
             << ", " << data << ", " << r.bytes.size() << "},\n";
     }
