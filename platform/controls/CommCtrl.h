@@ -490,5 +490,8 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 #include "platform/controls/TrackbarTypes.h"
 #include "platform/controls/UpDownTypes.h"
 
+// The rebar.
+#include "platform/controls/ReBarTypes.h"
+
 // The IP address control.
 #include "platform/controls/IPAddressTypes.h"

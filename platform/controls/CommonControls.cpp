@@ -7,6 +7,7 @@
 #include "platform/controls/ListBoxApi.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Progress.h"
+#include "platform/controls/ReBar.h"
 #include "platform/controls/Tab.h"
 #include "platform/controls/ToolTip.h"
 #include "platform/controls/Trackbar.h"
@@ -54,6 +55,9 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     }
     if ((picce->dwICC & ICC_TAB_CLASSES) != 0) {
         RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
+    }
+    if ((picce->dwICC & ICC_COOL_CLASSES) != 0) {
+        RegisterOnce<platform::controls::ReBar>(REBARCLASSNAMEW, CS_DBLCLKS);
     }
     // The address control's fields are the window system's edits.
     if ((picce->dwICC & ICC_INTERNET_CLASSES) != 0) {

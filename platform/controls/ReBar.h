@@ -1,0 +1,71 @@
+#pragma once
+// The rebar ("ReBarWindow32"): a list of bands, each holding a child window, laid out in rows
+// (ReBarLayout). The control is as tall as its rows: it changes its own height when the bands
+// change and tells its parent (RBN_HEIGHTCHANGE). The user drags a band by its gripper to another
+// place in its row, which the parent hears as RBN_BEGINDRAG, RBN_ENDDRAG and, when the order
+// changed, RBN_LAYOUTCHANGED. Commands and notifications of the bands' children go on to the
+// rebar's parent.
+
+#include "platform/controls/CommCtrl.h"
+#include "platform/controls/ReBarLayout.h"
+#include "platform/user/User.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::controls {
+
+class ReBar {
+public:
+    ReBar(HWND hwnd, const CREATESTRUCTW& cs);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    struct Band {
+        rebar::BandSize size;
+        COLORREF clrFore = CLR_DEFAULT;
+        COLORREF clrBack = CLR_DEFAULT;
+        std::wstring text;
+        int image = -1;
+        HWND child = nullptr;
+        HBITMAP background = nullptr;
+        UINT id = 0;
+        UINT cyChild = 0;
+        UINT cyMaxChild = 0;
+        UINT cyIntegral = 0;
+        UINT cxIdeal = 0;
+        LPARAM lParam = 0;
+    };
+
+    int Count() const { return static_cast<int>(m_bands.size()); }
+    bool Valid(WPARAM index) const { return index < m_bands.size(); }
+
+    LRESULT InsertBand(WPARAM index, const REBARBANDINFOW* info);
+    LRESULT DeleteBand(WPARAM index);
+    LRESULT GetBandInfo(WPARAM index, REBARBANDINFOW* info) const;
+    LRESULT SetBandInfo(WPARAM index, const REBARBANDINFOW* info);
+    LRESULT MoveBand(WPARAM from, WPARAM to);
+    // Takes the fields the mask names; the child becomes the rebar's.
+    void Apply(Band& band, const REBARBANDINFOW& info);
+
+    // Places the bands and their children, and fits the window's height to the rows.
+    void Layout();
+    std::vector<rebar::BandSize> Sizes() const;
+    int BandAt(POINT pt) const;
+
+    void OnButtonDown(POINT pt);
+    void OnMouseMove(POINT pt);
+    void EndDrag();
+    void NotifyBand(UINT code, int index);
+    void Paint(HDC dc) const;
+
+    HWND m_hwnd;
+    std::vector<Band> m_bands;
+    std::vector<rebar::BandPlace> m_places;
+    int m_height = 0;
+    int m_dragged = -1;
+    bool m_orderChanged = false;
+    bool m_laying = false;
+};
+
+} // namespace platform::controls
