@@ -30,6 +30,17 @@ enum class WindowKind {
     Popup,
 };
 
+// A strip along an edge of the screen that a desktop bar keeps for itself (screen coordinates):
+// other windows keep clear of it.
+enum class ScreenEdge { Left, Top, Right, Bottom };
+struct EdgeReservation {
+    ScreenEdge edge = ScreenEdge::Left;
+    RECT strip{};
+    bool operator==(const EdgeReservation& other) const {
+        return edge == other.edge && EqualRect(&strip, &other.strip);
+    }
+};
+
 // What a display needs to know to put a top-level window on a screen.
 struct WindowPlacement {
     RECT rect{}; // screen coordinates
@@ -54,6 +65,9 @@ struct WindowPlacement {
     // blended at the alpha (255: opaque).
     std::optional<COLORREF> colorKey;
     BYTE alpha = 255;
+    // A desktop bar docked at a screen edge: a window server's window manager is told it is a dock
+    // and to keep other windows clear of the strip.
+    std::optional<EdgeReservation> reservedEdge;
 };
 
 // What the clipboard holds in the forms other programs exchange: text and files.

@@ -450,7 +450,9 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     }
     X11Window& window = found->second;
     const bool popup = placement.kind == WindowKind::Popup;
-    const bool restyled = window.mapped && window.placement.kind != placement.kind;
+    const bool restyled =
+        window.mapped && (window.placement.kind != placement.kind ||
+                          window.placement.reservedEdge.has_value() != placement.reservedEdge.has_value());
     if (restyled) {
         // Override-redirect and the kind a manager sees count when a window is mapped, so a
         // changed kind maps it anew.
@@ -465,6 +467,7 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     const bool reframed = !EqualRect(&window.placement.frame, &placement.frame);
     const bool faded = window.placement.alpha != placement.alpha;
     const bool reiconed = window.placement.icon != placement.icon;
+    const bool restrutted = window.placement.reservedEdge != placement.reservedEdge;
     const bool wasMaximized = window.placement.maximized;
     // What the window covered: blended windows over it show what is beneath them anew.
     const RECT covered = window.mapped ? window.placement.rect : RECT{};
@@ -484,6 +487,9 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     }
     if (reiconed) {
         state.manager->SetIcon(window.id, placement.icon.get());
+    }
+    if (restrutted) {
+        state.manager->SetStrut(window.id, placement.reservedEdge);
     }
     if (reshaped) {
         state.Reshape(window);

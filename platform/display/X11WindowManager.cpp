@@ -2,6 +2,7 @@
 
 #include "platform/base/TextCodec.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <poll.h>
@@ -70,6 +71,9 @@ X11WindowManager::X11WindowManager(::Display* display, ::Window root)
       m_typeNormal(XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False)),
       m_typeDialog(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)),
       m_typeUtility(XInternAtom(display, "_NET_WM_WINDOW_TYPE_UTILITY", False)),
+      m_typeDock(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False)),
+      m_strut(XInternAtom(display, "_NET_WM_STRUT", False)),
+      m_strutPartial(XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False)),
       m_motifHints(XInternAtom(display, "_MOTIF_WM_HINTS", False)),
       m_moveResize(XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False)) {
     char host[256] = {};
@@ -193,7 +197,10 @@ void X11WindowManager::Introduce(::Window window) const {
 
 void X11WindowManager::Describe(::Window window, const WindowPlacement& placement, ::Window owner) const {
     const bool floating = placement.kind == WindowKind::Floating;
-    const Atom type = floating ? m_typeUtility : owner != 0 ? m_typeDialog : m_typeNormal;
+    const Atom type = placement.reservedEdge ? m_typeDock
+                      : floating             ? m_typeUtility
+                      : owner != 0           ? m_typeDialog
+                                             : m_typeNormal;
     XChangeProperty(m_display, window, m_windowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
     if (floating) {
@@ -209,6 +216,44 @@ void X11WindowManager::Describe(::Window window, const WindowPlacement& placemen
     } else {
         XDeleteProperty(m_display, window, XA_WM_TRANSIENT_FOR);
     }
+}
+
+void X11WindowManager::SetStrut(::Window window, const std::optional<EdgeReservation>& reserved) const {
+    if (!reserved) {
+        XDeleteProperty(m_display, window, m_strutPartial);
+        XDeleteProperty(m_display, window, m_strut);
+        return;
+    }
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(m_display, m_root, &root, &x, &y, &width, &height, &border, &depth);
+    // Left, right, top, bottom, then the first and last pixel the strip covers along each edge.
+    long values[12] = {};
+    const RECT& s = reserved->strip;
+    const auto thickness = [](long value) { return std::max(0L, value); };
+    switch (reserved->edge) {
+    case ScreenEdge::Left:
+        values[0] = thickness(s.right);
+        values[4] = s.top, values[5] = s.bottom - 1;
+        break;
+    case ScreenEdge::Right:
+        values[1] = thickness(static_cast<long>(width) - s.left);
+        values[6] = s.top, values[7] = s.bottom - 1;
+        break;
+    case ScreenEdge::Top:
+        values[2] = thickness(s.bottom);
+        values[8] = s.left, values[9] = s.right - 1;
+        break;
+    case ScreenEdge::Bottom:
+        values[3] = thickness(static_cast<long>(height) - s.top);
+        values[10] = s.left, values[11] = s.right - 1;
+        break;
+    }
+    XChangeProperty(m_display, window, m_strutPartial, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values), 12);
+    XChangeProperty(m_display, window, m_strut, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values), 4);
 }
 
 void X11WindowManager::SetTitle(::Window window, const std::wstring& title) const {

@@ -41,6 +41,9 @@ public:
     void Introduce(::Window window) const;
     // Before the window is mapped: what kind of window it is, whose it is, its title and its icon.
     void Describe(::Window window, const WindowPlacement& placement, ::Window owner) const;
+    // A desktop bar's strip that other windows keep clear of (_NET_WM_STRUT_PARTIAL, and the older
+    // _NET_WM_STRUT for managers that know only that); none takes it away.
+    void SetStrut(::Window window, const std::optional<EdgeReservation>& reserved) const;
     void SetTitle(::Window window, const std::wstring& title) const;
     void SetIcon(::Window window, const gdi::Surface* icon) const;
     // Moves and sizes a window, a mapped one that a manager keeps through the manager: the corner
@@ -86,6 +89,9 @@ private:
     Atom m_typeNormal;
     Atom m_typeDialog;
     Atom m_typeUtility;
+    Atom m_typeDock;
+    Atom m_strut;
+    Atom m_strutPartial;
     Atom m_motifHints;
     Atom m_moveResize;
     std::string m_host;

@@ -5,6 +5,7 @@
 #include "platform/user/ManagerFrame.h"
 #include "platform/user/Placement.h"
 #include "platform/user/Screen.h"
+#include "platform/user/ScreenEdges.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
@@ -182,7 +183,8 @@ std::optional<RECT> ManagerFrame() {
 
 RECT PrimaryWorkArea() {
     std::lock_guard lock(ScreenMutex());
-    return Config().monitors.front().work;
+    const MonitorConfig& primary = Config().monitors.front();
+    return WorkAreaLeft(primary.monitor, primary.work);
 }
 
 } // namespace platform::user
@@ -228,7 +230,7 @@ BOOL GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi) {
     }
     const MonitorConfig& m = Config().monitors[static_cast<std::size_t>(index)];
     lpmi->rcMonitor = m.monitor;
-    lpmi->rcWork = m.work;
+    lpmi->rcWork = WorkAreaLeft(m.monitor, m.work);
     lpmi->dwFlags = index == 0 ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
 }

@@ -75,7 +75,7 @@ int FromScreen(int index, bool& known) {
     const RECT virtualScreen = platform::user::VirtualScreen();
     const platform::user::ScreenConfig screen = platform::user::CurrentScreen();
     const RECT primary = screen.monitors.front().monitor;
-    const RECT work = screen.monitors.front().work;
+    const RECT work = platform::user::PrimaryWorkArea();
     bool frameKnown = false;
     const int frame = FromNonClient(SM_CXFRAME, frameKnown);
     known = true;

@@ -4,6 +4,7 @@
 // into any window function. Handles are never reused while the program runs: a stale handle finds
 // nothing instead of some newer window.
 
+#include "platform/display/Display.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 #include "platform/user/ScrollBarGeometry.h"
@@ -77,6 +78,8 @@ struct Window {
     // whether the window is one of the framework's floating frames, which frame themselves.
     std::optional<RECT> managerFrame;
     bool floatingFrame = false;
+    // A desktop bar's strip along a screen edge (ScreenEdges.h), which the display hears of.
+    std::optional<display::EdgeReservation> reservedEdge;
     // The icon as the display shows it to a window manager, and the icon it was made from.
     HICON pictureOf = nullptr;
     std::shared_ptr<const gdi::Surface> picture;

@@ -59,6 +59,10 @@ gdi::Box ShownClientBox(const Window& window) {
 }
 
 display::WindowKind KindOf(const Window& topLevel) {
+    // A desktop bar is managed, as a dock, whatever its style.
+    if (topLevel.reservedEdge) {
+        return display::WindowKind::Floating;
+    }
     if ((topLevel.style & WS_CAPTION) == WS_CAPTION) {
         return display::WindowKind::Framed;
     }
@@ -207,6 +211,7 @@ void PublishTopLevel(Window& topLevel) {
     placement.maximized = (topLevel.style & WS_MAXIMIZE) != 0;
     placement.title = topLevel.text;
     placement.shape = topLevel.shape;
+    placement.reservedEdge = topLevel.reservedEdge;
     if ((topLevel.exStyle & WS_EX_LAYERED) != 0) {
         if ((topLevel.layeredFlags & LWA_COLORKEY) != 0) {
             placement.colorKey = topLevel.layeredKey;
