@@ -54,8 +54,9 @@ BOOL CFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {
 void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     constexpr UINT kTrackedBars = 32;
     for (UINT n = 0; n < kTrackedBars; ++n) {
+        // The status bar stays: the preview tells its page numbers there.
         HWND hWndBar = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_CONTROLBAR_FIRST + n));
-        if (hWndBar == nullptr) {
+        if (hWndBar == nullptr || AFX_IDW_CONTROLBAR_FIRST + n == AFX_IDW_STATUS_BAR) {
             continue;
         }
         const DWORD bit = 1u << n;
