@@ -62,3 +62,20 @@ END
 // tools/browse-images.py.
 17049 BITMAP "browse-buttons.bmp"
 17032 BITMAP "browse-buttons-16.bmp"
+
+// A toolbar button's context menu while the bars are customized; its commands go to the toolbar.
+MENU 16102
+    POPUP "Button"
+        MENUITEM "&Reset to Default"                    16910
+        MENUITEM "&Copy Button Image"                   16911
+        MENUITEM SEPARATOR
+        MENUITEM "&Delete"                              16912
+        MENUITEM "&Button Appearance..."                16913
+        MENUITEM SEPARATOR
+        MENUITEM "&Image"                               16914
+        MENUITEM "&Text"                                16915
+        MENUITEM "Image &and Text"                      16916
+        MENUITEM SEPARATOR
+        MENUITEM "&Start Group"                         16917
+    END
+END

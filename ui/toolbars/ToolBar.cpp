@@ -107,6 +107,8 @@ CQXVPToolBar::~CQXVPToolBar() {
         s_lstAllToolbars.RemoveAt(pos);
     if (s_pLastHookedToolbar == this)
         s_pLastHookedToolbar = nullptr;
+    if (s_pSelectedToolbar == this)
+        s_pSelectedToolbar = nullptr;
     DeleteButtonList(m_ResourceItems);
     DeleteButtonList(m_ResetItems);
     RemoveAllButtons();
@@ -140,6 +142,7 @@ int CQXVPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     CQXVPToolBarImages::EnableRTL(GlobalDataInstance().IsMainWindowRTL());
     m_ToolTip.Create(this, TTS_ALWAYSTIP);
     m_ToolTip.Activate(TRUE);
+    m_OleDropTarget.Register(this);
     s_lstAllToolbars.AddTail(this);
     return 0;
 }
@@ -151,6 +154,9 @@ void CQXVPToolBar::OnDestroy() {
         s_lstAllToolbars.RemoveAt(pos);
     if (s_pLastHookedToolbar == this)
         s_pLastHookedToolbar = nullptr;
+    if (s_pSelectedToolbar == this)
+        s_pSelectedToolbar = nullptr;
+    m_OleDropTarget.Revoke();
     CQXVPBaseToolBar::OnDestroy();
 }
 

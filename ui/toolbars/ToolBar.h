@@ -31,12 +31,15 @@
 #include "ui/toolbars/BaseToolBar.h"
 #include "ui/toolbars/ControlBarImpl.h"
 #include "ui/toolbars/ToolBarParams.h"
+#include "ui/toolbars/ToolbarDropTarget.h"
 
 #include <memory>
 #include <vector>
 
 class CCmdUsageCount;
 class CFont;
+class CMenu;
+class COleDataObject;
 class CQXVPRegistry;
 class CQXVPToolbarButton;
 
@@ -99,8 +102,6 @@ public:
     void EnableLargeIcons(BOOL bEnable) { m_bLargeIconsAllowed = bEnable; }
     void EnableTextLabels(BOOL bEnable = TRUE);
     BOOL AreTextLabels() const { return m_bShowTextLabels; }
-    // The switch the customization dialog turns on while it is open; only the flag is kept here.
-    static void SetCustomizeMode(BOOL bSet = TRUE) { s_bCustomizeMode = bSet; }
     static BOOL IsCustomizeMode() { return s_bCustomizeMode; }
     // Set while a button is dragged with Alt held.
     static BOOL IsAltCustomizeMode() { return s_bAltCustomization; }
@@ -234,6 +235,8 @@ public:
     virtual BOOL DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages,
                             BOOL bHighlighted, BOOL bDrawDisabledImages);
     virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
+    // The selected button's frame and the drop marker while the bars are customized.
+    void DrawCustomizeMarks(CDC* pDC);
     virtual void OnAfterBackground(CDC*) {}
     void InvalidateButton(int iIndex);
     BOOL IsButtonHighlighted(int iIndex) const;
@@ -345,6 +348,49 @@ public:
     // Asks before the reset to the resource; answers 0.
     LRESULT OnResetPrompt(WPARAM, LPARAM);
 
+    // ---- Customize mode (ToolBarCustomize.cpp, ToolBarCustomizeDrop.cpp) ----
+    // The switch the customization dialog turns on while it is open: every toolbar hears it
+    // (OnCustomizeMode) and lays itself out again. FALSE when the mode already had that value.
+    static BOOL SetCustomizeMode(BOOL bCustomize = TRUE);
+    // The bar as customize mode starts or ends: no pressed, hot or selected button, and hosted
+    // windows disabled while it lasts.
+    virtual void OnCustomizeMode(BOOL bSet);
+    // The toolbar whose selected button shows while customizing; null when none.
+    static CQXVPToolBar* GetSelectedToolbar() { return s_pSelectedToolbar; }
+    int GetSelectedButton() const { return m_iSelected; }
+    // Whether the bar is one the user made: its id lies in its frame's range of user toolbars. The
+    // frames answer that and install the question as the program starts; without it no bar is.
+    BOOL IsUserDefined() const;
+    using UserDefinedQuery = BOOL (*)(const CQXVPToolBar* pToolBar);
+    // Installs the question (null: none) and answers the one it replaces.
+    static UserDefinedQuery SetUserDefinedQuery(UserDefinedQuery query);
+    // A dragged button over the bar, as the drop target passes it on. Each answers the effect a drop
+    // would have: none on a locked bar, for data that makes no button the bar takes, or where the
+    // bar finds no place for it; else copy with Ctrl held, move without.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    // The drag left the bar: the marker goes, and a drop now would take the button off the bars.
+    virtual void OnDragLeave();
+    // Inserts the dropped button at the place the marker shows; FALSE when nothing was taken.
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Where a button dropped at the point would go, and the marker that shows it (client
+    // coordinates); -1 with an empty marker where it cannot go.
+    virtual int FindDropIndex(CPoint point, CRect& rectMarker);
+    // The button the dropped data makes for this bar, or null when it makes none.
+    virtual std::unique_ptr<CQXVPToolbarButton> CreateDroppedButton(COleDataObject* pDataObject);
+    // The I-beam of the drop marker in m_rectDropMarker.
+    virtual void DrawDragMarker(CDC* pDC);
+    // A button dropped on its own place: a move forwards along the bar starts a group before it, a
+    // move backwards ends the group; moves of 5 pixels or less change nothing.
+    virtual void AddRemoveSeparator(const CQXVPToolbarButton* pButton, const CPoint& ptStart,
+                                    const CPoint& ptDrop);
+    // Whether a button dragged off this bar with the effect leaves it.
+    virtual BOOL MayRemoveDraggedButton(const CQXVPToolbarButton*, DROPEFFECT) { return TRUE; }
+    // Prepares the button's context menu; TRUE when the group item is left to the bar.
+    virtual BOOL EnableContextMenuItems(CQXVPToolbarButton* pButton, CMenu* pPopup);
+    int GetDropIndex() const { return m_iDropIndex; }
+    const CRect& GetDropMarkerRect() const { return m_rectDropMarker; }
+
 protected:
     // The shared strips, made on first use and kept for the run.
     struct SharedStrips {
@@ -375,6 +421,13 @@ protected:
     void ShowIdlePrompt() const;
     // The mouse capture given back to the window that had it before a press.
     void ReturnCapture();
+    // The selection moves to the button at the index of this bar (-1: none), repainting the old
+    // and the new one; the bar becomes the selected toolbar.
+    void SelectButton(int iIndex);
+    // The marker's old and new places repainted.
+    void InvalidateDropMarker(const CRect& rectOld, const CRect& rectNew);
+    // Lays the bar out after its buttons changed in customize mode, fitting a floating frame.
+    void RelayoutAfterEdit();
     // Hot tracking for a move to the point (client coordinates).
     void TrackHot(CPoint point);
     // Posts WM_COMMAND with the id to the owner (or the parent).
@@ -453,6 +506,17 @@ protected:
     CObList m_ResourceItems;
     CObList m_ResetItems;
     BOOL m_bResourceChanged = FALSE;
+    // Customize mode: the drop target of the window, where a dragged button would go and its
+    // marker, this bar's button being dragged and where the drag began, whether it is copied, and a
+    // stretchable button being resized with its tracking frame.
+    CQXVPToolbarDropTarget m_OleDropTarget;
+    int m_iDropIndex = -1;
+    CRect m_rectDropMarker;
+    CQXVPToolbarButton* m_pDraggedButton = nullptr;
+    CPoint m_ptDragStart{-1, -1};
+    BOOL m_bDragCopy = FALSE;
+    BOOL m_bResizingButton = FALSE;
+    CRect m_rectResizeTrack;
 
     // The class-wide data.
     static CSize s_sizeButton;
@@ -472,6 +536,7 @@ protected:
     // The toolbar last under the pointer while the mouse hook runs.
     static CQXVPToolBar* s_pLastHookedToolbar;
     static BOOL s_bKeepResourceItems;
+    static CQXVPToolBar* s_pSelectedToolbar;
 
     DECLARE_MESSAGE_MAP()
 

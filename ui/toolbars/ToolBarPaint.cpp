@@ -163,6 +163,8 @@ void CQXVPToolBar::DoPaint(CDC* pDCPaint) {
     }
     if (m_iSelected >= GetCount())
         m_iSelected = -1;
+    if (s_bCustomizeMode && !m_bLocked)
+        DrawCustomizeMarks(pDC);
 
     pDC->SelectObject(pOldFont);
     if (pPrepared != nullptr)
@@ -178,6 +180,21 @@ BOOL CQXVPToolBar::DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBa
     pButton->OnDraw(pDC, pButton->Rect(), pImages, IsHorizontal(), bCustomizeMode, bHighlighted, TRUE,
                     !bDrawDisabledImages);
     return TRUE;
+}
+
+void CQXVPToolBar::DrawCustomizeMarks(CDC* pDC) {
+    CQXVPToolbarButton* pSelected = ButtonAt(m_iSelected);
+    if (s_pSelectedToolbar == this && pSelected != nullptr && pSelected->IsEditable()) {
+        CRect rect = pSelected->Rect();
+        if (pSelected->GetHwnd() != nullptr)
+            rect.InflateRect(0, 1);
+        const COLORREF clrFrame = GlobalDataInstance().colorBtnText;
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+    }
+    if (m_iDropIndex >= 0)
+        DrawDragMarker(pDC);
 }
 
 void CQXVPToolBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz) {
