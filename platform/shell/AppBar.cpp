@@ -53,9 +53,17 @@ bool Registered(const AppBarTable& table, HWND hwnd) {
     return std::any_of(table.bars.begin(), table.bars.end(), [&](const AppBar& b) { return b.hwnd == hwnd; });
 }
 
-// The edge's place at it, moved off the other bars' strips and the desktop's panels.
-RECT FreePlace(const APPBARDATA& data) {
-    return PlaceAtEdge(data.uEdge, data.rc, user::WorkAreaWithout(data.hWnd, data.rc));
+// Lock held. The bar's place at its edge, beside the desktop's panels and the strips of the bars
+// that came before it: a bar that came later gives way, so two bars never trade places.
+RECT FreePlace(const AppBarTable& table, const APPBARDATA& data) {
+    std::vector<HWND> before;
+    for (const AppBar& bar : table.bars) {
+        if (bar.hwnd == data.hWnd) {
+            break;
+        }
+        before.push_back(bar.hwnd);
+    }
+    return PlaceAtEdge(data.uEdge, data.rc, user::WorkAreaCutBy(before, data.rc));
 }
 
 std::optional<display::EdgeReservation> StripOf(const APPBARDATA& data) {
@@ -97,7 +105,7 @@ UINT_PTR Answer(AppBarTable& table, DWORD message, APPBARDATA& data, Consequence
         if (!registered || !knownEdge) {
             return FALSE;
         }
-        data.rc = FreePlace(data);
+        data.rc = FreePlace(table, data);
         if (message == ABM_SETPOS) {
             after.reserved.emplace(data.hWnd, StripOf(data));
             after.told = table.bars;

@@ -46,16 +46,15 @@ using PAPPBARDATA = APPBARDATA*;
 
 // ABM_NEW registers the window (pData->hWnd) with its callback message: FALSE when it already is.
 // ABM_REMOVE unregisters it, giving back its strip and its place as an edge's hiding bar.
-// ABM_QUERYPOS moves pData->rc off the strips of the other bars and the desktop's panels at the
-// edge pData->uEdge: the side at the edge goes to the free area's edge, the span along it is cut
-// to the free area, and the far side is the caller's to set again. ABM_SETPOS does the same and
-// keeps the rectangle as the bar's strip (an empty one keeps none). ABM_GETSTATE answers the
-// desktop panel's ABS_ bits, which are not any bar's own. ABM_GETAUTOHIDEBAR answers the edge's
-// hiding bar (as the result) or 0. ABM_SETAUTOHIDEBAR with lParam TRUE makes the bar the edge's
-// hiding bar, FALSE when another bar already is; with FALSE it stops being it. ABM_ACTIVATE and
-// ABM_WINDOWPOSCHANGED are heard and answer TRUE. Every call but ABM_NEW and the state and
-// hiding-bar questions needs a registered window and answers FALSE for any other. A bar whose
-// window is gone is forgotten at the next call.
+// ABM_QUERYPOS moves pData->rc off the desktop's panels and the strips of the bars registered
+// before it, at the edge pData->uEdge: the side at the edge goes to the free area's edge, the span along it
+// is cut to the free area, and the far side is the caller's to set again. ABM_SETPOS does the same and keeps
+// the rectangle as the bar's strip (an empty one keeps none). ABM_GETSTATE answers the desktop panel's ABS_
+// bits, which are not any bar's own. ABM_GETAUTOHIDEBAR answers the edge's hiding bar (as the result) or 0.
+// ABM_SETAUTOHIDEBAR with lParam TRUE makes the bar the edge's hiding bar, FALSE when another bar already is;
+// with FALSE it stops being it. ABM_ACTIVATE and ABM_WINDOWPOSCHANGED are heard and answer TRUE. Every call
+// but ABM_NEW and the state and hiding-bar questions needs a registered window and answers FALSE for any
+// other. A bar whose window is gone is forgotten at the next call.
 UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData);
 
 namespace platform::shell {

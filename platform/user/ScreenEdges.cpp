@@ -24,12 +24,21 @@ std::map<HWND, display::EdgeReservation>& Strips() {
     return strips;
 }
 
-std::vector<display::EdgeReservation> StripsBut(HWND except) {
+std::vector<display::EdgeReservation> AllStrips() {
     std::lock_guard lock(StripsMutex());
     std::vector<display::EdgeReservation> strips;
     for (const auto& [hwnd, strip] : Strips()) {
-        if (hwnd != except) {
-            strips.push_back(strip);
+        strips.push_back(strip);
+    }
+    return strips;
+}
+
+std::vector<display::EdgeReservation> StripsOf(const std::vector<HWND>& windows) {
+    std::lock_guard lock(StripsMutex());
+    std::vector<display::EdgeReservation> strips;
+    for (HWND hwnd : windows) {
+        if (const auto found = Strips().find(hwnd); found != Strips().end()) {
+            strips.push_back(found->second);
         }
     }
     return strips;
@@ -73,17 +82,17 @@ RECT CutWorkArea(const RECT& monitor, const RECT& work, const std::vector<displa
     return left;
 }
 
-RECT WorkAreaLeft(const RECT& monitor, const RECT& work, HWND except) {
-    return CutWorkArea(monitor, work, StripsBut(except));
+RECT WorkAreaLeft(const RECT& monitor, const RECT& work) {
+    return CutWorkArea(monitor, work, AllStrips());
 }
 
-RECT WorkAreaWithout(HWND except, const RECT& near) {
+RECT WorkAreaCutBy(const std::vector<HWND>& windows, const RECT& near) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromRect(&near, MONITOR_DEFAULTTONEAREST), &info);
     for (const MonitorConfig& m : CurrentScreen().monitors) {
         if (EqualRect(&m.monitor, &info.rcMonitor)) {
-            return WorkAreaLeft(m.monitor, m.work, except);
+            return CutWorkArea(m.monitor, m.work, StripsOf(windows));
         }
     }
     return info.rcWork;

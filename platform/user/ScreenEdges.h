@@ -20,9 +20,10 @@ RECT CutWorkArea(const RECT& monitor, const RECT& work, const std::vector<displa
 // back. When a work area changes, top-level windows hear of it as of any other change of the work
 // area (WM_SETTINGCHANGE with SPI_SETWORKAREA) and maximised windows fill it anew.
 void ReserveScreenEdge(HWND hwnd, const std::optional<display::EdgeReservation>& reserved);
-// The monitor's reported work area cut by every window's strip but except's.
-RECT WorkAreaLeft(const RECT& monitor, const RECT& work, HWND except = nullptr);
-// The work area of the monitor nearest the rectangle, as it would be without except's strip.
-RECT WorkAreaWithout(HWND except, const RECT& near);
+// The monitor's reported work area cut by every window's strip.
+RECT WorkAreaLeft(const RECT& monitor, const RECT& work);
+// The reported work area of the monitor nearest the rectangle cut by the strips of these windows
+// only.
+RECT WorkAreaCutBy(const std::vector<HWND>& windows, const RECT& near);
 
 } // namespace platform::user

@@ -184,9 +184,12 @@ TEST_F(AppBarTest, BarsAtOneEdgeStandSideBySideAndEachHearsTheOthersMove) {
     ASSERT_EQ(g_barNotes.size(), 1u);
     EXPECT_EQ(g_barNotes[0], std::make_pair(m_bars[0], ABN_POSCHANGED));
 
-    // The second bar asks again for the same place: it does not stand beside its own strip.
+    // Each asks again for its place: the second does not stand beside its own strip, and the
+    // first, which came first, keeps the edge.
     const RECT again = Dock(m_bars[1], ABE_TOP, 40);
     EXPECT_TRUE(EqualRect(&again, &second));
+    const RECT first = Dock(m_bars[0], ABE_TOP, 60);
+    EXPECT_TRUE(EqualRect(&first, std::data({RECT{0, 0, 1280, 60}})));
 }
 
 TEST_F(AppBarTest, AnEdgeHasOneHidingBar) {
