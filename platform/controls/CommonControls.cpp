@@ -57,7 +57,7 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
         RegisterOnce<platform::controls::Tab>(WC_TABCONTROLW, CS_DBLCLKS);
     }
     if ((picce->dwICC & ICC_COOL_CLASSES) != 0) {
-        RegisterOnce<platform::controls::ReBar>(REBARCLASSNAMEW, CS_DBLCLKS);
+        RegisterOnce<platform::controls::ReBar>(REBARCLASSNAMEW, 0);
     }
     // The address control's fields are the window system's edits.
     if ((picce->dwICC & ICC_INTERNET_CLASSES) != 0) {

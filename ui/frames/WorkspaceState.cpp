@@ -7,6 +7,7 @@
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
 #include "ui/frames/FrameImpl.h"
+#include "ui/frames/RebarBandState.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/DataVersion.h"
@@ -64,6 +65,7 @@ BOOL CQXVPWorkspace::LoadToolbars(const CString& strPath, const CFrameWnd* pFram
 
 BOOL CQXVPWorkspace::LoadFrameState(const CString& strPath, CQXVPFrameImpl& frameImpl) {
     CFrameWnd* pFrame = FrameOf(frameImpl);
+    CQXVPRebarBandState::LoadState(strPath, pFrame);
     // No bar lays itself out while the saved bars come in one by one; the layout comes whole.
     const BOOL bLayoutLocked = CQXVPDockManager::s_layoutLocked;
     CQXVPDockManager::s_layoutLocked = TRUE;
@@ -134,6 +136,7 @@ void CQXVPWorkspace::SaveFrameState(const CString& strPath, CQXVPFrameImpl& fram
     });
     frameImpl.SaveUserToolbars(m_bLoadSaveFrameBarsOnly);
     frameImpl.SaveTearOffBars(m_bLoadSaveFrameBarsOnly);
+    CQXVPRebarBandState::SaveState(strPath, FrameOf(frameImpl));
     frameImpl.StoreWindowPlacement();
 }
 

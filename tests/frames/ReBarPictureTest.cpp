@@ -1,0 +1,65 @@
+// A rebar with two toolbar bands, "Edit" and "Format", across the top of the frame test frame's
+// view, in each look, for looking. Saved as build/frames-rebar-<look>.png.
+
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/user/InputDriver.h"
+#include "tests/docking/DockingLooks.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/frames/ReBarTestFrame.h"
+#include "ui/foundation/VisualManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using dockingtest::BuildDir;
+using dockingtest::DockingLook;
+using framestest::CReBarTestFrame;
+using framestest::ScreenRectOf;
+
+class ReBarPictureTest
+    : public dockingtest::FrameTest<CReBarTestFrame, ::testing::TestWithParam<DockingLook>> {
+protected:
+    ReBarPictureTest() : FrameTest(12'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+        Adopt(CReBarTestFrame::Make(CRect(100, 80, 620, 380)));
+        ASSERT_NE(m_pFrame, nullptr);
+        platform::user::input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        FrameTest::TearDown();
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+    }
+};
+
+TEST_P(ReBarPictureTest, TwoToolbarBands) {
+    CReBarTestFrame& frame = *m_pFrame;
+    ASSERT_EQ(frame.m_wndReBar.GetBandCount(), 2u);
+    const CRect rectReBar = ScreenRectOf(frame.m_wndReBar);
+    // Each toolbar lies within its band, below the rebar's top and right of the band's gripper.
+    for (UINT i = 0; i < 2; ++i) {
+        CRect rectBand = frame.BandRect(i);
+        rectBand.OffsetRect(rectReBar.TopLeft());
+        const CRect rectBar =
+            ScreenRectOf(i == 0 ? static_cast<CWnd&>(frame.m_wndEdit) : frame.m_wndFormatBand);
+        EXPECT_TRUE(rectBand.PtInRect(rectBar.TopLeft())) << "band " << i;
+        EXPECT_GT(rectBar.left, rectBand.left) << "band " << i;
+        EXPECT_GE(rectBar.Height(), 22) << "band " << i << " shows its buttons whole";
+    }
+    const std::string name = std::string("frames-rebar-") + GetParam().name + ".png";
+    std::string error;
+    CRect area = ScreenRectOf(frame);
+    area.InflateRect(10, 10);
+    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ReBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
