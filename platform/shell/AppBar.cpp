@@ -146,17 +146,25 @@ UINT_PTR Answer(AppBarTable& table, DWORD message, APPBARDATA& data, Consequence
 
 RECT PlaceAtEdge(UINT edge, const RECT& proposed, const RECT& free) {
     RECT placed = proposed;
-    switch (edge) {
-    case ABE_LEFT:
-    case ABE_RIGHT:
+    if (edge == ABE_LEFT || edge == ABE_RIGHT) {
         placed.top = std::max(proposed.top, free.top);
         placed.bottom = std::min(proposed.bottom, free.bottom);
-        (edge == ABE_LEFT ? placed.left : placed.right) = edge == ABE_LEFT ? free.left : free.right;
-        break;
-    default:
+    } else {
         placed.left = std::max(proposed.left, free.left);
         placed.right = std::min(proposed.right, free.right);
-        (edge == ABE_TOP ? placed.top : placed.bottom) = edge == ABE_TOP ? free.top : free.bottom;
+    }
+    switch (edge) {
+    case ABE_LEFT:
+        placed.left = free.left;
+        break;
+    case ABE_TOP:
+        placed.top = free.top;
+        break;
+    case ABE_RIGHT:
+        placed.right = free.right;
+        break;
+    default:
+        placed.bottom = free.bottom;
         break;
     }
     return placed;
