@@ -64,21 +64,24 @@ void CPreviewView::SetCurrentPage(UINT nPage) {
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) {
-    const CString strFormat = m_pPreviewInfo->m_strPageDesc;
-    const int nLineEnd = strFormat.Find(L'\n');
+CString CPreviewView::FormatPageNumber(UINT nPage, UINT nPagesDisplayed) const {
+    const CString& strFormat = m_pPreviewInfo->m_strPageDesc;
+    const int nFirstEnd = strFormat.Find(L'\n');
     CString strText;
     if (nPagesDisplayed <= 1) {
-        strText.Format(nLineEnd >= 0 ? strFormat.Left(nLineEnd) : strFormat, nPage);
-    } else {
-        CString strSeveral = strFormat.Mid(nLineEnd + 1);
-        const int nSecondEnd = strSeveral.Find(L'\n');
-        if (nSecondEnd >= 0)
-            strSeveral = strSeveral.Left(nSecondEnd);
-        strText.Format(strSeveral, nPage, nPage + nPagesDisplayed - 1);
+        strText.Format(nFirstEnd >= 0 ? strFormat.Left(nFirstEnd) : strFormat, nPage);
+        return strText;
     }
+    CString strSeveral = strFormat.Mid(nFirstEnd + 1);
+    if (const int nSecondEnd = strSeveral.Find(L'\n'); nSecondEnd >= 0)
+        strSeveral = strSeveral.Left(nSecondEnd);
+    strText.Format(strSeveral, nPage, nPage + nPagesDisplayed - 1);
+    return strText;
+}
+
+void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) {
     if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetMessageText(strText);
+        pFrame->SetMessageText(FormatPageNumber(nPage, nPagesDisplayed));
 }
 
 void CPreviewView::ClosePreview() {

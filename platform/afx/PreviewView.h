@@ -61,6 +61,9 @@ protected:
     BOOL RenderPage(UINT nPage, CDC& dcPage);
     // The page numbers the preview shows now, into the frame's message line.
     virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
+    // The page description's first field with the page number, or its second with the first and last
+    // of the pages shown.
+    CString FormatPageNumber(UINT nPage, UINT nPagesDisplayed) const;
     // The preview ends: the frame gets its view and its bars back, and this view destroys itself.
     void ClosePreview();
     // Shows nPage (kept within the pages the view has) and tells the page number.

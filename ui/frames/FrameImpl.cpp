@@ -67,6 +67,9 @@ void CQXVPFrameImpl::OnCloseFrame() {
     CQXVPWorkspace* pWorkspace = CQXVPWorkspace::GetInstance();
     if (pWorkspace == nullptr)
         return;
+    // What is saved is the frame's own layout, not the full-screen one.
+    if (IsFullScreen() && m_pFrame->GetSafeHwnd() != nullptr)
+        m_FullScreenMgr.RestoreState(m_pFrame);
     pWorkspace->SaveStateDefault(this);
     StoreWindowPlacement();
 }

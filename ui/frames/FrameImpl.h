@@ -14,6 +14,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/String.h"
 #include "ui/foundation/PointerView.h"
+#include "ui/frames/FullScreenImpl.h"
 
 #include <memory>
 #include <vector>
@@ -48,8 +49,9 @@ public:
     void LoadDockState(LPCTSTR lpszSectionName);
     void ApplyLoadedDockLayout();
     void SetLoadDockState(BOOL bLoad) { m_bLoadDockState = bLoad; }
-    // Full screen belongs to a frame kind still to come: no frame is ever in it yet.
-    BOOL IsFullScreen() const { return FALSE; }
+    // ---- Full screen (FullScreenImpl.cpp) ----
+    BOOL IsFullScreen() const { return m_FullScreenMgr.IsFullScreen(); }
+    CQXVPFullScreenImpl& GetFullScreenImpl() { return m_FullScreenMgr; }
 
     // ---- The frame's life with the workspace (FrameImpl.cpp); nothing without a workspace ----
     // Before the frame's window exists: the toolbars' button size, so that bars are made with it.
@@ -131,4 +133,9 @@ protected:
     UINT m_nIDDefaultResource = 0;
     BOOL m_bLoadDockState = TRUE;
     CRuntimeClass* m_pCustomUserToolBarRTC;
+
+    // ---- Full screen ----
+    // Full screen takes its bar away as the frame's bars go.
+    friend class CQXVPFullScreenImpl;
+    CQXVPFullScreenImpl m_FullScreenMgr{this};
 };
