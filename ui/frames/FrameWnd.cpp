@@ -7,6 +7,7 @@
 #include "platform/user/MenuBar.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/frames/PrintPreviewView.h"
 #include "ui/toolbars/MenuBar.h"
 
 IMPLEMENT_DYNCREATE(CQXVPFrameWnd, CFrameWnd)
@@ -138,7 +139,16 @@ void CQXVPFrameWnd::RecalcLayout(BOOL bNotify) {
         return;
     m_bInRecalcLayout = TRUE;
     if (m_dockManager.IsPrintPreview() || m_dockManager.AreBarsHidden()) {
-        // Print preview has no view of its own yet: the platform lays the frame out meanwhile.
+        // The framework's preview takes what the docking leaves under its toolbar.
+        if (CWnd* pPreview = DYNAMIC_DOWNCAST(CQXVPPrintPreviewView, GetActiveView())) {
+            m_dockManager.AdjustDockingLayout();
+            const CRect rect = m_dockManager.GetClientAreaBounds();
+            pPreview->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE);
+            m_bInRecalcLayout = FALSE;
+            return;
+        }
+        // Without a view of the framework's own, the platform lays the frame out meanwhile.
         m_bInRecalcLayout = FALSE;
         CFrameWnd::RecalcLayout(bNotify);
         m_bInRecalcLayout = TRUE;

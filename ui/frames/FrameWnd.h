@@ -95,6 +95,8 @@ protected:
     void OnDestroy();
     void OnSizing(UINT fwSide, LPRECT pRect);
     void OnSize(UINT nType, int cx, int cy);
+    // While full screen is on, the window may grow to cover the monitor.
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarCreate(WPARAM wParam, LPARAM lParam);

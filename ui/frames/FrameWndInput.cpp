@@ -99,6 +99,8 @@ CQXVPFrameWnd::KeyRoute CQXVPFrameWnd::RouteKey(const MSG& msg) {
         if (m_Impl.ProcessKeyboard(static_cast<int>(nKey), &bProcessAccel))
             return KeyRoute::Taken;
         if (nKey == VK_ESCAPE) {
+            if (m_Impl.IsFullScreen())
+                m_Impl.GetFullScreenImpl().RestoreState(this);
             if (CQXVPSmartDockingManager* pSDManager = m_dockManager.FindSmartDockingManager();
                 pSDManager != nullptr && pSDManager->IsStarted())
                 pSDManager->Stop();

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CQXVPFrameWnd, CFrameWnd)
     ON_WM_DESTROY()
     ON_WM_SIZING()
     ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
     ON_WM_ACTIVATEAPP()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQXVPFrameWnd::OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(QXVTOOLBAR_CREATE, &CQXVPFrameWnd::OnToolbarCreate)
@@ -146,4 +147,9 @@ void CQXVPFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
         return;
     }
     pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0 ? 1 : 0);
+}
+
+void CQXVPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    m_Impl.GetFullScreenImpl().OnGetMinMaxInfo(lpMMI);
 }
