@@ -3,11 +3,15 @@
 
 #include "ui/toolbars/MenuBar.h"
 
-#include "platform/afx/FrameWnd.h"
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/MDIChildWnd.h"
+#include "platform/afx/MDIFrameWnd.h"
+#include "platform/afx/MultiDocTemplate.h"
 #include "platform/user/MenuApi.h"
 #include "ui/docking/DockBar.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/HelpComboBoxButton.h"
 #include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/TearOffIdManager.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -22,6 +26,7 @@ ON_WM_CREATE()
 ON_WM_SETFOCUS()
 ON_WM_TIMER()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -53,7 +58,7 @@ CQXVPMenuBar::CQXVPMenuBar() : m_pMenuItemRTC(RUNTIME_CLASS(CQXVPToolbarMenuButt
 
 CQXVPMenuBar::~CQXVPMenuBar() {
     for (HMENU hMenu : {m_hMenu, m_hDefaultMenu}) {
-        if (hMenu != nullptr && ::IsMenu(hMenu))
+        if (hMenu != nullptr && ::IsMenu(hMenu) && !IsTemplateMenu(hMenu))
             ::DestroyMenu(hMenu);
         if (m_hMenu == m_hDefaultMenu)
             break;
@@ -75,6 +80,7 @@ int CQXVPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     SetWindowText(L"Menu Bar");
     SetBarStyle(GetBarStyle() | kHideInPlace);
+    MeasureMDIButtons();
     return 0;
 }
 
@@ -83,19 +89,31 @@ int CQXVPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CQXVPMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpdate) {
     if (m_hWnd != nullptr && ::GetFocus() == m_hWnd && m_pParentFrame != nullptr)
         ::SetFocus(m_pParentFrame->GetSafeHwnd());
-    if (hMenu != m_hMenu || IsCustomizeMode() || bForceUpdate) {
+    if (hMenu == m_hMenu && !IsCustomizeMode() && !bForceUpdate) {
+        // The MDI frame puts the buttons back for a maximised document window.
+        SetMaximizeMode(FALSE);
+    } else {
+        // The maximised document window's buttons are no part of the layout kept for the old menu.
+        const BOOL bMaximizeMode = m_bMaximizeMode;
+        SetMaximizeMode(FALSE, nullptr, FALSE);
         CMenuHash& savedMenus = MenuHashInstance();
         if (m_hMenu != nullptr && GetCount() > 0)
             savedMenus.SaveMenuBar(m_hMenu, this);
         // A handle that is not a menu would leave the bar with no items: it keeps what it shows.
-        if (hMenu == nullptr || !::IsMenu(hMenu))
+        if (hMenu == nullptr || !::IsMenu(hMenu)) {
+            if (bMaximizeMode)
+                RestoreMaximizeMode(TRUE);
             return;
+        }
         // The old menu's torn-off ids are free again; the new one's marked submenus get theirs.
         if (g_pTearOffMenuManager != nullptr) {
             g_pTearOffMenuManager->Reset(m_hMenu);
             g_pTearOffMenuManager->SetupMenu(hMenu);
         }
-        if (m_hMenu != nullptr && m_hMenu != hMenu && m_hMenu != m_hDefaultMenu && ::IsMenu(m_hMenu)) {
+        // A document template's menu is the template's: it comes back with the template's next
+        // document, and the template destroys it.
+        if (m_hMenu != nullptr && m_hMenu != hMenu && m_hMenu != m_hDefaultMenu && ::IsMenu(m_hMenu) &&
+            !IsTemplateMenu(m_hMenu)) {
             savedMenus.RemoveMenu(m_hMenu);
             ::DestroyMenu(m_hMenu);
         }
@@ -107,6 +125,13 @@ void CQXVPMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpd
             BuildItems(hMenu);
         else
             SetCurrentAlignment(dwAlignment);
+        if (bMaximizeMode) {
+            BOOL bMaximized = FALSE;
+            auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentFrame);
+            CMDIChildWnd* pChild = pMDIFrame != nullptr ? pMDIFrame->MDIGetActive(&bMaximized) : nullptr;
+            if (pChild != nullptr && bMaximized)
+                SetMaximizeMode(TRUE, pChild, FALSE);
+        }
         if (m_hWnd != nullptr) {
             RecalcLayout();
             if (m_pParentFrame != nullptr)
@@ -114,6 +139,18 @@ void CQXVPMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpd
         }
     }
     RebuildAccelerationKeys();
+}
+
+BOOL CQXVPMenuBar::IsTemplateMenu(HMENU hMenu) {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return FALSE;
+    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
+        auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
+        if (pTemplate != nullptr && pTemplate->m_hMenuShared == hMenu)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CQXVPMenuBar::BuildItems(HMENU hMenu) {
@@ -145,6 +182,9 @@ void CQXVPMenuBar::BuildItems(HMENU hMenu) {
         pItem->m_bImage = FALSE;
         InsertButton(std::move(pItem));
     }
+    if (m_uiHelpComboID != 0 && CommandToIndex(m_uiHelpComboID) < 0)
+        InsertButton(
+            std::make_unique<CHelpComboBoxButton>(m_uiHelpComboID, m_nHelpComboWidth, m_strHelpComboPrompt));
 }
 
 void CQXVPMenuBar::OnSetDefaultButtonText(CQXVPToolbarButton* pButton) {

@@ -15,13 +15,20 @@
 // shortened menu, or double-clicking a title, shows every item, and every menu of the same menu loop
 // shows all its items from then on.
 //
+// While the active document window of an MDI frame is maximised, the bar shows that window's icon at
+// its left end, which opens the window's system menu, and its minimise, restore and close buttons at
+// its right end; the buttons send their system command to the active document window.
+//
 // Sources: MenuBar.cpp (creation, the items from the menu, sizes), MenuBarKeys.cpp (focus, keys,
 // dropping and switching menus), MenuBarState.cpp (the layout between runs), MenuBarShowAll.cpp (the
-// shortened menus). User-interface thread only.
+// shortened menus), MenuBarMDI.cpp (the maximised document window's buttons, the help combo box).
+// User-interface thread only.
 
 #include "ui/toolbars/ToolBar.h"
 
 class CFrameWnd;
+class CHelpComboBoxButton;
+class CQXVPToolbarSystemMenuButton;
 
 class CQXVPMenuBar : public CQXVPToolBar {
     DECLARE_SERIAL(CQXVPMenuBar)
@@ -89,6 +96,26 @@ public:
     BOOL OnChangeHot(int iHot) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
+    // ---- The maximised document window's buttons (MenuBarMDI.cpp) ----
+    // bMax with a document window: its system-menu icon goes first, its minimise and restore buttons
+    // (as its style has the boxes) and its close button last, the close button disabled when the
+    // window's system menu has no enabled close. Otherwise the buttons go. Nothing when the mode
+    // stays as it is.
+    void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr, BOOL bRecalcLayout = TRUE);
+    // The buttons back after a state load, save or reset took them, for the MDI frame's active
+    // document window, from the system menu and icon they had.
+    void RestoreMaximizeMode(BOOL bRecalcLayout);
+    BOOL IsMaximizeMode() const { return m_bMaximizeMode; }
+    // The maximised document window's icon, null outside the maximize mode.
+    CQXVPToolbarSystemMenuButton* GetSystemMenuButton() const;
+    // A help combo box of the command at the bar's right end, with its width and the prompt it shows
+    // while empty; the bar builds it with its items from then on.
+    void EnableHelpCombobox(UINT uiID, LPCTSTR lpszPrompt = nullptr, int nComboBoxWidth = 150);
+    CHelpComboBoxButton* GetHelpCombobox() const;
+    // The document window's buttons send their system command to the active document window.
+    BOOL OnSendCommand(const CQXVPToolbarButton* pButton) override;
+    void AdjustLocations() override;
+
     // ---- Shortened menus (MenuBarShowAll.cpp) ----
     // The recently-used mode: menus dropped from a button leave out the rarely used commands.
     static void SetRecentlyUsedMenus(BOOL bOn = TRUE) { s_bRecentlyUsedMenus = bOn; }
@@ -116,11 +143,21 @@ protected:
     BOOL MoveMenu(int iFrom, int iStep);
     // Builds the items afresh from the menu.
     void BuildItems(HMENU hMenu);
+    // The shared menu of one of the application's document templates, which the bar never destroys.
+    static BOOL IsTemplateMenu(HMENU hMenu);
     // Shows the layout kept for the menu (built afresh when none is kept) and lays the frame out.
     void ShowKeptLayout(HMENU hMenu);
 
+    // The document window's buttons (MenuBarMDI.cpp): their size from the system's metrics, and the
+    // buttons themselves.
+    void MeasureMDIButtons();
+    void AddMDIButtons(HMENU hSysMenu, HICON hSysIcon, DWORD dwChildStyle);
+    // A system command to the MDI frame's active document window; a beep without one.
+    void SendToActiveChild(UINT uiSysCommand) const;
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
+    void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     void OnTimer(UINT_PTR nIDEvent);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     // Waits afresh for the mouse to rest on the open menu's title; without an open menu the menu
@@ -136,6 +173,18 @@ protected:
     // Set while the bar moves from one open menu to the next, so that closing the old one does not
     // end the bar's menu mode.
     BOOL m_bSwitchingMenus = FALSE;
+    // The maximised document window's buttons: on the bar, their number at its end, and the system
+    // menu and icon they were made of.
+    BOOL m_bMaximizeMode = FALSE;
+    int m_nSystemButtonsNum = 0;
+    int m_nSystemButtonsNumSaved = 0;
+    HMENU m_hSysMenu = nullptr;
+    HICON m_hSysIcon = nullptr;
+    int m_nMDIChildButtonWidth = 0;
+    int m_nMDIChildButtonHeight = 0;
+    UINT m_uiHelpComboID = 0;
+    int m_nHelpComboWidth = 0;
+    CString m_strHelpComboPrompt;
 
     static BOOL s_bRecentlyUsedMenus;
     static BOOL s_bShowAllCommands;

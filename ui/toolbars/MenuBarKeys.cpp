@@ -9,6 +9,7 @@
 #include "platform/user/Keyboard.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/ToolbarMenuButtonsButton.h"
 
 #include <cwctype>
 
@@ -28,7 +29,9 @@ int CQXVPMenuBar::NextItem(int iFrom, int iStep) const {
     for (int n = 0; n < nCount; ++n) {
         iItem = (iItem + iStep + nCount) % nCount;
         const CQXVPToolbarButton* pButton = ButtonAt(iItem);
-        if ((pButton->m_nStyle & TBBS_SEPARATOR) == 0 && !pButton->IsHidden())
+        // The keys never reach the maximised document window's buttons.
+        if ((pButton->m_nStyle & TBBS_SEPARATOR) == 0 && !pButton->IsHidden() &&
+            !pButton->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButtonsButton)))
             return iItem;
     }
     return -1;
@@ -59,8 +62,9 @@ void CQXVPMenuBar::OnSetFocus(CWnd* pOldWnd) {
     if (DroppedIndex() >= 0)
         return;
     ShowIdlePrompt();
+    // The first menu item, after the document window's icon.
     if (m_iHighlighted < 0)
-        SetHot(NextItem(-1, 1));
+        SetHot(NextItem(GetSystemMenuButton() != nullptr ? 0 : -1, 1));
 }
 
 void CQXVPMenuBar::Deactivate() {

@@ -26,6 +26,9 @@ void CQXVPMenuBar::ShowKeptLayout(HMENU hMenu) {
 }
 
 BOOL CQXVPMenuBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT) {
+    // The maximised document window's buttons are no part of any stored layout.
+    const BOOL bMaximizeMode = m_bMaximizeMode;
+    SetMaximizeMode(FALSE, nullptr, FALSE);
     CMenuHash& savedMenus = MenuHashInstance();
     if (m_hMenu != nullptr)
         savedMenus.SaveMenuBar(m_hMenu, this);
@@ -35,12 +38,16 @@ BOOL CQXVPMenuBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT) {
         bSaved = CQXVPToolBar::SaveState(lpszProfileName, nIndex, kDefaultMenuStateId);
     if (m_hMenu != m_hDefaultMenu)
         ShowKeptLayout(m_hMenu);
+    if (bMaximizeMode)
+        RestoreMaximizeMode(TRUE);
     return bSaved;
 }
 
 BOOL CQXVPMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT) {
     if (m_hDefaultMenu == nullptr)
         return FALSE;
+    const BOOL bMaximizeMode = m_bMaximizeMode;
+    SetMaximizeMode(FALSE, nullptr, FALSE);
     CMenuHash& savedMenus = MenuHashInstance();
     if (m_hMenu != nullptr && m_hMenu != m_hDefaultMenu)
         savedMenus.SaveMenuBar(m_hMenu, this);
@@ -53,5 +60,7 @@ BOOL CQXVPMenuBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT) {
     }
     savedMenus.SaveMenuBar(m_hDefaultMenu, this);
     ShowKeptLayout(m_hMenu);
+    if (bMaximizeMode)
+        RestoreMaximizeMode(TRUE);
     return bLoaded;
 }

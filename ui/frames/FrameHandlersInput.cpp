@@ -1,8 +1,9 @@
-// What CQXVPFrameWnd sees of keys, mouse messages and commands before anyone else: the menu bar's
-// keys, the open popup menu's keys and clicks, and accelerators that must not run meanwhile.
+// What the framework's main frames see of keys, mouse messages and commands before anyone else: the
+// menu bar's keys, the open popup menu's keys and clicks, and accelerators that must not run meanwhile.
 
-#include "ui/frames/FrameWnd.h"
+#include "ui/frames/FrameHandlers.h"
 
+#include "platform/afx/FrameWnd.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/User.h"
 #include "ui/docking/SmartDockingManager.h"
@@ -49,36 +50,27 @@ BOOL IsNonClientMouseButton(UINT message) {
 
 } // namespace
 
-BOOL CQXVPFrameWnd::PreTranslateMessage(MSG* pMsg) {
+CQXVPFrameHandlers::KeyRoute CQXVPFrameHandlers::PreRouteMessage(MSG* pMsg, BOOL bKeysMaySkipAccel) {
     switch (pMsg->message) {
     case WM_SYSKEYDOWN:
     case WM_CONTEXTMENU:
     case WM_KEYDOWN:
-    case WM_SYSKEYUP:
-        switch (RouteKey(*pMsg)) {
-        case KeyRoute::Taken:
-            return TRUE;
-        case KeyRoute::Window:
-            return FALSE;
-        case KeyRoute::Platform:
-            break;
-        }
-        break;
+    case WM_SYSKEYUP: {
+        const KeyRoute route = RouteKey(*pMsg);
+        return route == KeyRoute::Window && !bKeysMaySkipAccel ? KeyRoute::Platform : route;
+    }
     case WM_MOUSEMOVE:
         // While a menu is open the pointer elsewhere stirs nothing, except in the window that holds
         // the mouse: a drag from the menu (tearing it off) follows the pointer wherever it goes.
         if (pMsg->hwnd != ::GetCapture() && CQXVPFrameImpl::IsClickOutsideActivePopup(pMsg->pt))
-            return TRUE;
-        break;
+            return KeyRoute::Taken;
+        return KeyRoute::Platform;
     default:
-        if (RouteMouseButton(*pMsg))
-            return TRUE;
-        break;
+        return RouteMouseButton(*pMsg) ? KeyRoute::Taken : KeyRoute::Platform;
     }
-    return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
-CQXVPFrameWnd::KeyRoute CQXVPFrameWnd::RouteKey(const MSG& msg) {
+CQXVPFrameHandlers::KeyRoute CQXVPFrameHandlers::RouteKey(const MSG& msg) {
     const UINT nKey = static_cast<UINT>(msg.wParam);
     switch (msg.message) {
     case WM_SYSKEYDOWN:
@@ -100,7 +92,7 @@ CQXVPFrameWnd::KeyRoute CQXVPFrameWnd::RouteKey(const MSG& msg) {
             return KeyRoute::Taken;
         if (nKey == VK_ESCAPE) {
             if (m_Impl.IsFullScreen())
-                m_Impl.GetFullScreenImpl().RestoreState(this);
+                m_Impl.GetFullScreenImpl().RestoreState(m_pDockFrame);
             if (CQXVPSmartDockingManager* pSDManager = m_dockManager.FindSmartDockingManager();
                 pSDManager != nullptr && pSDManager->IsStarted())
                 pSDManager->Stop();
@@ -116,7 +108,7 @@ CQXVPFrameWnd::KeyRoute CQXVPFrameWnd::RouteKey(const MSG& msg) {
             if (nKey == VK_MENU && m_bKeyWithAlt)
                 return KeyRoute::Taken;
             if (::GetFocus() == pMenuBar->GetSafeHwnd())
-                ::SetFocus(m_hWnd);
+                ::SetFocus(m_pDockFrame->GetSafeHwnd());
             else if ((msg.lParam & (1 << 29)) == 0 || nKey == VK_MENU)
                 ::SetFocus(pMenuBar->GetSafeHwnd());
             return KeyRoute::Taken;
@@ -128,7 +120,7 @@ CQXVPFrameWnd::KeyRoute CQXVPFrameWnd::RouteKey(const MSG& msg) {
     }
 }
 
-BOOL CQXVPFrameWnd::RouteMouseButton(const MSG& msg) {
+BOOL CQXVPFrameHandlers::RouteMouseButton(const MSG& msg) {
     const BOOL bClient = IsClientMouseButton(msg.message);
     if (!bClient && !IsNonClientMouseButton(msg.message))
         return FALSE;
@@ -141,14 +133,15 @@ BOOL CQXVPFrameWnd::RouteMouseButton(const MSG& msg) {
     return bClient && !::IsWindow(msg.hwnd);
 }
 
-BOOL CQXVPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+BOOL CQXVPFrameHandlers::PreRouteCommand(WPARAM wParam, BOOL* pbResult) {
     if (HIWORD(wParam) == 1) {
         CQXVPToolBar::AddCommandUsage(LOWORD(wParam));
         // An accelerator pressed while a menu is open closes the menu instead of running.
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE))
+        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) {
+            *pbResult = TRUE;
             return TRUE;
+        }
     }
-    if (CQXVPToolBar::IsCustomizeMode())
-        return FALSE;
-    return CFrameWnd::OnCommand(wParam, lParam);
+    *pbResult = FALSE;
+    return CQXVPToolBar::IsCustomizeMode();
 }
