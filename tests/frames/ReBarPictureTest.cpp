@@ -5,6 +5,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/frames/ReBarTestFrame.h"
 #include "ui/foundation/VisualManager.h"
 
