@@ -29,6 +29,7 @@ ON_WM_CANCELMODE()
 ON_WM_SETCURSOR()
 ON_WM_HSCROLL()
 ON_WM_SETTINGCHANGE()
+ON_WM_WINDOWPOSCHANGING()
 END_MESSAGE_MAP()
 
 CQXVPTabWnd::CQXVPTabWnd() = default;
@@ -181,8 +182,11 @@ BOOL CQXVPTabWnd::SetActiveTab(int iTab) {
     CQXVPTabInfo* pTab = TabAt(iTab);
     if (pTab == nullptr)
         return FALSE;
-    if (iTab == m_iActiveTab)
+    if (iTab == m_iActiveTab) {
+        if (IsMDITabGroup())
+            ActivateMDITab(iTab);
         return TRUE;
+    }
     if (FireChangingActiveTab(iTab))
         return FALSE;
     const int iOldActive = m_iActiveTab;
@@ -331,6 +335,12 @@ void CQXVPTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
         ::SetCapture(m_hWnd);
         return;
     }
+    m_bMDITabMoved = FALSE;
+    if (IsMDITabGroup()) {
+        CPoint ptTab = point;
+        if (m_iActiveTab >= 0 && GetTabFromPoint(ptTab) == m_iActiveTab)
+            ActivateMDITab();
+    }
     CQXVPBaseTabWnd::OnLButtonDown(nFlags, point);
     if (m_bTabDrag)
         return;
@@ -361,6 +371,8 @@ void CQXVPTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
         ResizeScrollBarTo(point);
         return;
     }
+    if (MDITabDragMove(point))
+        return;
     if (!m_bFlat) {
         if (VisualManagerInstance()->IsHighlightTabsForced())
             m_bHighLightTabs = TRUE;

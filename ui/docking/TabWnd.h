@@ -8,7 +8,8 @@
 // context-menu manager (none without one).
 //
 // Sources: TabWnd.cpp, TabWndLayout.cpp, TabWndPaint.cpp, TabWndResize.cpp, TabWndScrollBar.cpp,
-// TabWndMenu.cpp (the menu of the tabs). User-interface thread only.
+// TabWndMenu.cpp (the menu of the tabs), TabWndMDI.cpp (a tab group of the MDI client area).
+// User-interface thread only.
 
 #include "platform/afx/ScrollBar.h"
 #include "platform/gdi/Font.h"
@@ -105,6 +106,16 @@ public:
     BOOL m_bPlacePages = TRUE;
     BOOL m_bKeepBackground = FALSE;
 
+    // ---- A tab group of the MDI client area (TabWndMDI.cpp) ----
+    // The MDI client area marks the groups it makes: their pages are document windows, which a
+    // click on a tab activates, and a tab dragged off the strip is the client area's to place
+    // ("QXVM_ON_TABGROUPMOUSEMOVE", "QXVM_ON_MOVETABCOMPLETE", "QXVM_ON_CANCELTABMOVE").
+    void SetMDITabGroup(BOOL bMDITabGroup) { m_bMDITabGroup = bMDITabGroup; }
+    virtual BOOL IsMDITabGroup() const { return m_bMDITabGroup; }
+    // Makes the tab (-1: the active one) active, activates its document window and gives it the
+    // focus.
+    void ActivateMDITab(int nTab = -1);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
@@ -139,6 +150,16 @@ protected:
     // The client rectangle less the resize band and the gap beside it.
     void CutResizeArea(CRect& rectClient);
     void PaintResizeArea(CDC* pDC);
+
+    // A group's tab drag: TRUE when the client area took the move.
+    BOOL MDITabDragMove(CPoint point);
+    // The button let go: a tab moved off the strip goes where the client area puts it, else the
+    // tab's document is activated.
+    void MDITabDragEnd(CPoint point);
+    void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    BOOL m_bMDITabGroup = FALSE;
+    // The dragged tab went beyond the drag distance.
+    BOOL m_bMDITabMoved = FALSE;
 
     // Places the strip, the page, the shown buttons and the tabs.
     void LayOutStrip();

@@ -124,10 +124,15 @@ void CQXVPTabWnd::OnLButtonUp(UINT nFlags, CPoint point) {
         ::ReleaseCapture();
         return;
     }
+    MDITabDragEnd(point);
     CQXVPBaseTabWnd::OnLButtonUp(nFlags, point);
 }
 
 void CQXVPTabWnd::OnCancelMode() {
+    if (IsMDITabGroup() && ::GetCapture() == m_hWnd)
+        if (CWnd* pParent = GetParent(); pParent != nullptr)
+            pParent->SendMessage(QXVM_ON_CANCELTABMOVE, 0, 0);
+    m_bMDITabMoved = FALSE;
     StopResizeTracking(TRUE);
     m_bResizingScrollBar = FALSE;
     CQXVPBaseTabWnd::OnCancelMode();
