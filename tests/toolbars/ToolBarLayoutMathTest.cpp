@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,47 @@ TEST(ToolBarLayoutMath, TextLabelsTakeTheRowHeight) {
     EXPECT_EQ(40, placed[0].rect.Height());
     EXPECT_EQ(22, placed[1].rect.Height()) << "a separator keeps its own height";
     EXPECT_EQ(40, placed[2].rect.Height());
+}
+
+TEST(ToolBarLayoutMath, AChevronHidesTheButtonsThatPassItsStart) {
+    // Buttons start at 1, each 20 wide and 22 high; the chevron is 12 long at the end of the bar.
+    struct Case {
+        const char* bar;
+        int length;
+        bool horizontal, overflow, command;
+        const char* hidden; // 'h' hidden in the chevron, '.' placed
+    } cases[] = {
+        {"BBBBBBBBBB", 200, true, true, true, ".........h"},
+        {"BBBBBBBBBB", 200, true, false, true, ".........."}, // a floating bar hides nothing
+        {"BBBBBBBBBB", 201, true, true, true, ".........h"},  // the chevron's room is its own
+        {"BBBBBBBBBB", 201, true, true, false, ".........."}, // unless it would show nothing else
+        {"BBBBBBBBBB", 120, true, true, false, ".....hhhhh"}, // once one hides, the room is taken
+        {"BBBBBSBBBB", 118, true, true, true, ".....hhhhh"},  // a separator hides like a button
+        {"BBBBBBBBBB", 200, false, true, true, "........hh"}, // down a vertical bar alike
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bar << " in " << c.length);
+        auto items = Bar(c.bar);
+        std::vector<Placed> placed(items.size());
+        PlaceInput in;
+        in.client = c.horizontal ? CRect(0, 0, c.length, 22) : CRect(0, 0, 22, c.length);
+        in.horizontal = c.horizontal;
+        in.rowHeight = 22;
+        in.overflow = c.overflow;
+        in.chevronExtent = 12;
+        in.chevronHasCommand = c.command;
+        PlaceItems(items, in, placed);
+        std::string hidden;
+        int nEnd = 0;
+        for (const Placed& p : placed) {
+            hidden += p.hidden ? 'h' : '.';
+            if (!p.hidden)
+                nEnd = std::max<int>(nEnd, c.horizontal ? p.rect.right : p.rect.bottom);
+            EXPECT_FALSE(p.hidden && p.shown);
+        }
+        EXPECT_EQ(c.hidden, hidden);
+        if (c.overflow) {
+            EXPECT_LE(nEnd, c.length) << "what shows fits";
+        }
+    }
 }

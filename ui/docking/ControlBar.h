@@ -99,6 +99,10 @@ public:
     virtual BOOL KeepsFloatingSize() const { return FALSE; }
     // Draws the border of the frame a bar floating as a toolbar lies in, over the face colour.
     virtual void OnDrawFloatingBorder(CDC* /*pDC*/, CRect /*rectBorder*/, CRect /*rectBorderSize*/) {}
+    // The bar's frame offers its options menu on a menu button of the caption (a toolbar with a
+    // chevron that allows it), and shows it at the screen point; FALSE when none showed.
+    virtual BOOL OffersToolbarOptions() const { return FALSE; }
+    virtual BOOL ShowToolbarOptions(CWnd* /*pFrame*/, CPoint /*ptScreen*/) { return FALSE; }
 
     BOOL IsResizable() const override;
     BOOL CanBeDocked(CQXVPDockBar* pDockBar) const override;

@@ -199,8 +199,13 @@ void CQXVPMiniFrameWnd::AddControlBar(CQXVPBaseControlBar* pWnd) {
     SendMessage(WM_SETICON, ICON_SMALL, pWnd->SendMessage(WM_GETICON, ICON_SMALL));
     SendMessage(WM_SETICON, ICON_BIG, pWnd->SendMessage(WM_GETICON, ICON_BIG));
     RegisterFloatingBar(pWnd, TRUE);
-    if (pWnd->CanBeClosed())
-        SetCaptionButtons(kCloseButton);
+    // A toolbar with a chevron that allows it offers its options menu on the caption.
+    DWORD dwButtons = pWnd->CanBeClosed() ? kCloseButton : 0;
+    if (const auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pWnd);
+        pBar != nullptr && pBar->OffersToolbarOptions())
+        dwButtons |= kMenuButton;
+    if (dwButtons != 0)
+        SetCaptionButtons(dwButtons);
     StartRollUp();
 }
 

@@ -167,6 +167,8 @@ void CQXVPMiniFrameWnd::OnNcPaint() {
     if (!m_rectRedraw.IsRectEmpty()) {
         rgnRedraw.CreateRectRgnIndirect(m_rectRedraw);
         pDC->SelectClipRgn(&rgnRedraw);
+        // Only the button is drawn anew: the rest of the off-screen buffer holds nothing to show.
+        buffer.GetWindowDC().IntersectClipRect(m_rectRedraw);
     }
 
     OnDrawBorder(pDC);
@@ -274,7 +276,7 @@ DWORD CQXVPMiniFrameWnd::AddCaptionButtons(DWORD dwButtons) {
 void CQXVPMiniFrameWnd::AddButton(UINT nHit) {
     if (FindButton(nHit) != nullptr)
         return;
-    // The menu button drops the toolbar options menu, which comes with the toolbars.
+    // The menu button drops the floating toolbar's options menu (OnCaptionButtonClick).
     m_lstCaptionButtons.AddHead(new CQXVPCaptionButton(nHit));
 }
 
@@ -396,8 +398,17 @@ void CQXVPMiniFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
     CWnd::OnNcMouseMove(nHitTest, point);
 }
 
-void CQXVPMiniFrameWnd::OnCaptionButtonClick(UINT) {
-    // Only a floating toolbar's options menu answers a caption click here; it comes with the toolbars.
+void CQXVPMiniFrameWnd::OnCaptionButtonClick(UINT nHit) {
+    // Only a floating toolbar's options menu answers a caption click here.
+    auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, GetContainedBar());
+    CQXVPCaptionButton* pButton = FindButton(kHitMenu);
+    if (nHit != kHitMenu || pBar == nullptr || pButton == nullptr || !pBar->OffersToolbarOptions())
+        return;
+    // The menu drops from the button's corner, the way the caption's own menus do.
+    CPoint ptMenu = pButton->GetRect().TopLeft();
+    ClientToScreen(&ptMenu);
+    ptMenu.Offset(-2, -9);
+    pBar->ShowToolbarOptions(this, ptMenu);
 }
 
 // ---- Tooltips ----

@@ -17,6 +17,7 @@
 #include "ui/frames/FullScreenImpl.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class CFrameWnd;
@@ -133,6 +134,22 @@ protected:
     UINT m_nIDDefaultResource = 0;
     BOOL m_bLoadDockState = TRUE;
     CRuntimeClass* m_pCustomUserToolBarRTC;
+
+    // ---- "Add or Remove Buttons" lists (FrameImplCustomize.cpp) ----
+public:
+    // A popup that lists a toolbar's buttons below the toolbar options is filled as it opens: one
+    // check item per button, the buttons of the toolbar's resource no longer on it, and "Reset
+    // Toolbar". Any other popup is left as it is.
+    void FillAddRemoveButtonsPopup(CQXVPPopupMenu* pMenuPopup);
+    // While a list is filled: the resource's buttons missing from the toolbar, each at its place.
+    void FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup);
+
+protected:
+    // The toolbar whose buttons the popup lists, null when the popup is no such list.
+    CQXVPToolBar* ToolbarOfAddRemoveList(CQXVPPopupMenu* pMenuPopup) const;
+    // The toolbar being listed and the commands already on it, while a list is filled.
+    CQXVPToolBar* m_pFilledToolbar = nullptr;
+    std::set<UINT> m_setFilledCommands;
 
     // ---- Full screen ----
     // Full screen takes its bar away as the frame's bars go.

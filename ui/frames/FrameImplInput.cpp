@@ -225,6 +225,7 @@ BOOL CQXVPFrameImpl::OnShowPopupMenu(CQXVPPopupMenu* pMenuPopup) {
     CQXVPPopupMenu::SetActiveMenu(pMenuPopup);
     if (pMenuPopup == nullptr)
         return TRUE;
+    FillAddRemoveButtonsPopup(pMenuPopup);
     if (CQXVPToolBar::IsCustomizeMode())
         return TRUE;
     // The bar that dropped the outermost menu takes the keys while its menus are open.

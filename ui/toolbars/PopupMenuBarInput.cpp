@@ -11,6 +11,7 @@
 #include "platform/user/MouseApi.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ContextMenuManager.h"
+#include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ShowAllButton.h"
@@ -322,7 +323,11 @@ void CQXVPPopupMenuBar::InvokeItem(UINT uiCmd, CQXVPToolbarButton* pButton) {
         // A modal tracking answers the command to its caller instead of sending it.
         if (IsTracking() && g_pContextMenuManager != nullptr) {
             g_pContextMenuManager->SetChosenCommand(uiCmd);
-        } else {
+        } else if (auto* pChevron = pPopup != nullptr
+                                        ? DYNAMIC_DOWNCAST(CCustomizeButton, pPopup->GetParentButton())
+                                        : nullptr;
+                   pChevron == nullptr || !pChevron->InvokeHiddenButton(this, pButton)) {
+            // A hidden button chosen from a chevron's popup was run by the chevron as its own.
             AddCommandUsage(uiCmd);
             if (pPopup == nullptr || !pPopup->PostCommand(uiCmd)) {
                 if (CWnd* pOwner = GetOwnerOrParent())

@@ -309,7 +309,7 @@ int CQXVPToolBar::InsertButton(std::unique_ptr<CQXVPToolbarButton> pButton, int 
     if (pButton == nullptr || !IsCommandPermitted(pButton->m_nID))
         return -1;
     if (iInsertAt == -1)
-        iInsertAt = GetCount();
+        iInsertAt = GetCount() - (GetCustomizeButton() != nullptr ? 1 : 0);
     if (iInsertAt < 0 || iInsertAt > GetCount())
         return -1;
     CQXVPToolbarButton* pInserted =
@@ -334,7 +334,8 @@ int CQXVPToolBar::InsertSeparator(int iInsertAt) {
 }
 
 BOOL CQXVPToolBar::RemoveButton(int iIndex) {
-    if (ButtonAt(iIndex) == nullptr)
+    // The chevron goes only with EnableCustomizeButton.
+    if (ButtonAt(iIndex) == nullptr || (iIndex == GetCount() - 1 && GetCustomizeButton() != nullptr))
         return FALSE;
     std::unique_ptr<CQXVPToolbarButton> pButton = std::move(m_Buttons[static_cast<size_t>(iIndex)]);
     m_Buttons.erase(m_Buttons.begin() + iIndex);
@@ -482,11 +483,6 @@ BOOL CQXVPToolBar::SetButtonDisplay(int iIndex, LPCTSTR lpszText, BOOL bText, BO
     if (bText && pButton->m_strText.IsEmpty())
         OnSetDefaultButtonText(pButton);
     return TRUE;
-}
-
-void CQXVPToolBar::EnableCustomizeButton(BOOL, UINT, const CString&, BOOL bQuickCustomize) {
-    m_bQuickMenu = bQuickCustomize;
-    AdjustDockingLayout();
 }
 
 void CQXVPToolBar::OnSetDefaultButtonText(CQXVPToolbarButton* pButton) {

@@ -40,6 +40,7 @@ class CCmdUsageCount;
 class CFont;
 class CMenu;
 class COleDataObject;
+class CCustomizeButton;
 class CQXVPRegistry;
 class CQXVPToolbarButton;
 
@@ -199,11 +200,33 @@ public:
     BOOL SetButtonDisplay(int iIndex, LPCTSTR lpszText, BOOL bText, BOOL bImage);
     int GetHighlightedButton() const { return m_iHighlighted; }
     int GetPressedButton() const { return m_iButtonCapture; }
-    // Keeps the argument that lets a floating frame offer the toolbar's options menu; the chevron
-    // that would carry the customize command comes with the customize button.
+    // ---- The chevron (ToolBarLayoutChevron.cpp) ----
+    // With bEnable the bar keeps a chevron (CCustomizeButton) as its last button, carrying the
+    // customize command and text, and, with bQuickCustomize, the toolbar options with the "Add or
+    // Remove Buttons" lists; without, the chevron goes. The layout puts the chevron back after the
+    // buttons are rebuilt (a reset, a loaded state) and hides in it the buttons that do not fit.
     void EnableCustomizeButton(BOOL bEnable, UINT uiCustomizeCmd, const CString& strCustomizeText,
                                BOOL bQuickCustomize = TRUE);
     BOOL IsQuickCustomize() const { return m_bQuickMenu; }
+    // The chevron, still the bar's; null when the bar has none.
+    CCustomizeButton* GetCustomizeButton() const;
+    // Nothing ties two toolbars to share a row, so the chevron never offers one or two rows.
+    BOOL HasSiblingTie() const { return FALSE; }
+    // The buttons of the bar's toolbar resource, in their order there; the bar keeps them.
+    const CObList& GetOriginalItems() const { return m_ResourceItems; }
+    BOOL OffersToolbarOptions() const override;
+    BOOL ShowToolbarOptions(CWnd* pFrame, CPoint ptScreen) override;
+
+protected:
+    // Puts the chevron last again, and makes it anew when a rebuild of the buttons took it.
+    void KeepChevronAtEnd();
+    // The button's place from the layout: its rectangle, and whether the chevron hides it.
+    static void SetButtonPlace(CQXVPToolbarButton* pButton, const CRect& rect, BOOL bHidden);
+    BOOL m_bCustomizeButton = FALSE;
+    UINT m_uiCustomizeCmd = 0;
+    CString m_strCustomizeText;
+
+public:
     virtual void OnSetDefaultButtonText(CQXVPToolbarButton* pButton);
     virtual void OnGlobalFontsChanged();
     void RebuildAccelerationKeys();

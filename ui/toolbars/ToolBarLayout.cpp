@@ -11,6 +11,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/ToolBarLayoutMath.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -93,6 +94,10 @@ CSize CQXVPToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
 }
 
 CSize CQXVPToolBar::CalcLayout(DWORD dwMode, int nLength) {
+    KeepChevronAtEnd();
+    CCustomizeButton* pChevron = GetCustomizeButton();
+    if (pChevron != nullptr)
+        pChevron->SetEmpty(FALSE);
     m_nTallestButton = CalcMaxButtonHeight();
     const BOOL bHorz = (dwMode & LM_HORZ) != 0;
     const DWORD dwBarStyle = GetBarStyle();
@@ -120,6 +125,12 @@ CSize CQXVPToolBar::CalcLayout(DWORD dwMode, int nLength) {
         SizeToolBar(nWrapLength, bVert);
     }
     CSize size = CalcSize(!bHorz);
+    // A chevron with nothing to offer takes no room.
+    if (pChevron != nullptr && pChevron->GetCustomizeCmdId() <= 0 &&
+        pChevron->GetInvisibleButtons().empty()) {
+        pChevron->SetEmpty(TRUE);
+        size = CalcSize(!bHorz);
+    }
     if ((dwMode & LM_COMMIT) != 0 &&
         (dwBarStyle & (CBRS_FLOATING | CBRS_SIZE_DYNAMIC)) == (CBRS_FLOATING | CBRS_SIZE_DYNAMIC) && bHorz)
         m_nMRUWidth = size.cx;
@@ -139,6 +150,8 @@ CSize CQXVPToolBar::CalcLayout(DWORD dwMode, int nLength) {
 }
 
 CSize CQXVPToolBar::StretchBar(int nLength, BOOL bVert) {
+    if (CCustomizeButton* pChevron = GetCustomizeButton())
+        pChevron->SetEmpty(FALSE);
     m_nTallestButton = CalcMaxButtonHeight();
     SizeToolBar(nLength, bVert);
     const BOOL bHorz = IsHorizontal();
@@ -210,10 +223,14 @@ int CQXVPToolBar::WrapWith(CDC* pDC, int nWidth, int nHeight, int nColumnWidth, 
         nHeight = toolbars::kNoLimit;
     const BOOL bHorz = IsHorizontal();
     const CSize sizeDefault(nColumnWidth, nRowHeight);
+    CCustomizeButton* pChevron = GetCustomizeButton();
+    // A docked row leaves the chevron its room at the end; the chevron itself never wraps.
+    if (pChevron != nullptr && bHorz && !IsFloatingBar())
+        nWidth -= pChevron->OnCalculateSize(pDC, sizeDefault, bHorz).cx;
     std::vector<toolbars::ToolItem> items(Buttons().size());
     for (size_t i = 0; i < Buttons().size(); ++i) {
         CQXVPToolbarButton* pButton = Buttons()[i];
-        items[i].visible = pButton->IsVisible() != FALSE;
+        items[i].visible = pButton->IsVisible() != FALSE && pButton != pChevron;
         items[i].separator = IsSeparatorButton(pButton);
         if (items[i].visible)
             items[i].size = pButton->OnCalculateSize(pDC, sizeDefault, bHorz);
@@ -232,14 +249,30 @@ int CQXVPToolBar::WrapWith(CDC* pDC, int nWidth, int nHeight, int nColumnWidth, 
 void CQXVPToolBar::AdjustLocations() {
     if (Buttons().empty() || GetSafeHwnd() == nullptr)
         return;
+    KeepChevronAtEnd();
     MeasureDC dc(*this);
     CRect rectClient;
     GetClientRect(rectClient);
     const BOOL bHorz = IsHorizontal();
     const int nRowHeight = GetRowHeight();
     const CSize sizeDefault(GetColumnWidth(), nRowHeight);
-    std::vector<toolbars::ToolItem> items(Buttons().size());
-    for (size_t i = 0; i < Buttons().size(); ++i) {
+    CCustomizeButton* pChevron = GetCustomizeButton();
+    // Only a docked bar outside customize mode hides buttons in its chevron.
+    const BOOL bOverflow = pChevron != nullptr && !IsFloatingBar() && !s_bCustomizeMode;
+    CSize sizeChevron(0, 0);
+    if (bOverflow) {
+        pChevron->ClearInvisibleButtons();
+        const BOOL bEmpty = pChevron->IsEmpty();
+        pChevron->SetEmpty(FALSE);
+        sizeChevron = pChevron->OnCalculateSize(dc.Get(),
+                                                bHorz ? CSize(GetColumnWidth(), rectClient.Height())
+                                                      : CSize(rectClient.Width(), nRowHeight),
+                                                bHorz);
+        pChevron->SetEmpty(bEmpty);
+    }
+    const size_t nPlaced = Buttons().size() - (pChevron != nullptr ? 1 : 0);
+    std::vector<toolbars::ToolItem> items(nPlaced);
+    for (size_t i = 0; i < nPlaced; ++i) {
         CQXVPToolbarButton* pButton = Buttons()[i];
         items[i].size = pButton->OnCalculateSize(dc.Get(), sizeDefault, bHorz);
         items[i].separator = IsSeparatorButton(pButton);
@@ -252,18 +285,36 @@ void CQXVPToolBar::AdjustLocations() {
     in.centreRows = IsFloatingBar() && m_bShowTextLabels;
     in.rowHeight = nRowHeight;
     in.textLabels = m_bShowTextLabels != FALSE;
-    std::vector<toolbars::Placed> placed(Buttons().size());
+    in.overflow = bOverflow != FALSE;
+    in.chevronExtent = bHorz ? sizeChevron.cx : sizeChevron.cy;
+    in.chevronHasCommand = pChevron != nullptr && pChevron->GetCustomizeCmdId() > 0;
+    std::vector<toolbars::Placed> placed(nPlaced);
     toolbars::PlaceItems(items, in, placed);
-    for (size_t i = 0; i < Buttons().size(); ++i) {
+    for (size_t i = 0; i < nPlaced; ++i) {
         CQXVPToolbarButton* pButton = Buttons()[i];
-        // Every button fits while the bar has no chevron to hide buttons behind.
-        if (pButton->m_bIsHidden) {
-            pButton->m_bIsHidden = FALSE;
-            pButton->OnShow(TRUE);
-        }
-        pButton->SetRect(placed[i].rect);
+        if (placed[i].hidden)
+            pChevron->AddInvisibleButton(pButton);
+        SetButtonPlace(pButton, placed[i].rect, placed[i].hidden);
+    }
+    if (pChevron != nullptr) {
+        const BOOL bIdle = pChevron->GetCustomizeCmdId() <= 0 && pChevron->GetInvisibleButtons().empty();
+        CRect rectChevron;
+        if (bOverflow && !bIdle)
+            rectChevron = bHorz ? CRect(rectClient.right - sizeChevron.cx, rectClient.top,
+                                        rectClient.right - 1, rectClient.bottom)
+                                : CRect(rectClient.left, rectClient.bottom - 1 - sizeChevron.cy,
+                                        rectClient.right, rectClient.bottom - 1);
+        SetButtonPlace(pChevron, rectChevron, rectChevron.IsRectEmpty());
     }
     UpdateTooltips();
+}
+
+void CQXVPToolBar::SetButtonPlace(CQXVPToolbarButton* pButton, const CRect& rect, BOOL bHidden) {
+    if (pButton->m_bIsHidden != bHidden) {
+        pButton->m_bIsHidden = bHidden;
+        pButton->OnShow(!bHidden);
+    }
+    pButton->SetRect(rect);
 }
 
 // ---- Re-laying out the window ----

@@ -93,6 +93,8 @@ void PlaceItems(std::span<const ToolItem> items, const PlaceInput& in, std::span
     int nRowTop = in.client.top;
     size_t nRowFirst = 0;
     bool bPrevShownSeparator = false;
+    int nHidden = 0;
+    const int nEnd = in.horizontal ? in.client.right : in.client.bottom;
     for (size_t i = 0; i < items.size(); ++i) {
         const ToolItem& item = items[i];
         CSize size = item.size;
@@ -103,14 +105,19 @@ void PlaceItems(std::span<const ToolItem> items, const PlaceInput& in, std::span
         if (bSuppressed)
             size = CSize(0, 0);
         Placed& placed = out[i];
-        if (in.horizontal) {
+        const int nLength = in.horizontal ? size.cx : size.cy;
+        const bool bChevronRoomFree = i + 1 == items.size() && !in.chevronHasCommand && nHidden == 0;
+        placed.hidden = in.overflow && nPos + nLength > nEnd - (bChevronRoomFree ? 0 : in.chevronExtent);
+        if (in.horizontal)
             placed.rect.SetRect(nPos, nRowTop, nPos + size.cx, nRowTop + size.cy);
-            nPos += size.cx;
-        } else {
+        else
             placed.rect.SetRect(in.client.left, nPos, in.client.left + size.cx, nPos + size.cy);
-            nPos += size.cy;
-        }
-        placed.shown = item.visible && !bSuppressed;
+        // A hidden button leaves its room to the next one.
+        if (placed.hidden)
+            ++nHidden;
+        else
+            nPos += nLength;
+        placed.shown = item.visible && !bSuppressed && !placed.hidden;
         if (placed.shown)
             bPrevShownSeparator = item.separator;
         if (!in.horizontal || (!item.wrap && i + 1 != items.size()))

@@ -52,13 +52,21 @@ struct PlaceInput {
     bool centreRows = false; // a floating bar with text labels centres each row
     int rowHeight = 0;
     bool textLabels = false; // buttons of a horizontal bar take the row height
+    // A docked bar's chevron, placed by the caller after these buttons, takes those that pass its
+    // start: chevronExtent is its length along the bar. The last button may use the chevron's room
+    // while the chevron has no command and hides nothing before it.
+    bool overflow = false;
+    int chevronExtent = 0;
+    bool chevronHasCommand = false;
 };
 
-// A button's place: its rectangle, and whether it was laid out at all (a separator that starts a
-// row or follows another shown separator is not).
+// A button's place: its rectangle, whether it was laid out at all (a separator that starts a row or
+// follows another shown separator is not), and whether it passed the chevron's start and is hidden
+// in it.
 struct Placed {
     CRect rect;
     bool shown = false;
+    bool hidden = false;
 };
 
 // Places the buttons in their rows (horizontal) or one under the other (vertical, wrap flags
