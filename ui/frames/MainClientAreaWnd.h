@@ -116,6 +116,7 @@ public:
     int m_nNewGroupMargin = 40;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     LRESULT OnSetMenu(WPARAM wParam, LPARAM lParam);
@@ -129,6 +130,7 @@ protected:
     LRESULT OnCancelTabMove(WPARAM wParam, LPARAM lParam);
     LRESULT OnMoveTabComplete(WPARAM wParam, LPARAM lParam);
     LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteRetiredGroups(WPARAM wParam, LPARAM lParam);
 
     CQXVPMDIFrameWnd* GetMDIFrame() const;
     void ApplyParams(CQXVPTabWnd* pTabWnd);
@@ -148,7 +150,16 @@ protected:
     void DrawDropMarker(const CRect& rectNew);
     CQXVPTabWnd* TabGroupFromPoint(CPoint ptScreen) const;
     std::vector<CRect> GroupRects() const;
-    // Makes the arrangement read whole (MainClientAreaWndState.cpp).
+    HWND GetActiveDocument() const;
+    void ActivateDocument(HWND hWnd);
+    // The tab windows to look in for a document: the groups, or the strip.
+    std::vector<CQXVPTabWnd*> TabWindowsInUse() const;
+    int GroupIndex(const CWnd* pWnd) const;
+    CRect GroupRectInClient(const CWnd* pGroup) const;
+    // The arrangement as it stands, and an arrangement read whole made real
+    // (MainClientAreaWndState.cpp).
+    void CollectArrangement(frames::mditabs::Arrangement& arrangement);
+    void CollectGroupRecord(CQXVPTabWnd* pTabWnd, frames::mditabs::GroupRecord& record);
     void ApplyArrangement(frames::mditabs::Arrangement& arrangement);
     void ApplyGroupRecord(CQXVPTabWnd* pTabWnd, frames::mditabs::GroupRecord& record);
 
@@ -168,7 +179,11 @@ protected:
     TabGroup* FindGroup(const CWnd* pWnd) const;
     // Takes a group made by CreateTabGroup into the list, after pAfter (null: at the end).
     TabGroup& AdoptGroup(std::unique_ptr<CQXVPTabWnd> pWnd, const CQXVPTabWnd* pAfter);
+    void RetireGroup(std::unique_ptr<TabGroup> pGroup);
     std::vector<std::unique_ptr<TabGroup>> m_groups;
+    // Groups taken out of the arrangement, which may still be busy with the message that emptied
+    // them: their windows go once that is over.
+    std::vector<std::unique_ptr<TabGroup>> m_retiredGroups;
     int m_nGroupOrientation = kNoSplit;
     CRect m_rectNewTabGroup;
     BOOL m_bNewVericalGroup = FALSE;

@@ -1,0 +1,101 @@
+#include "tests/frames/MDITabsTestFrame.h"
+
+#include "platform/afx/ScriptedUser.h"
+#include "platform/afx/WinApp.h"
+#include "platform/user/InputDriver.h"
+#include "ui/foundation/RegisteredMessages.h"
+
+namespace mditabstest {
+
+namespace {
+
+constexpr UINT IDR_MDITABSDOC = 0x3B00;
+constexpr COLORREF kPaper = RGB(255, 252, 235);
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CMDITabsTestDoc, CDocument)
+IMPLEMENT_DYNCREATE(CMDITabsTestView, CView)
+IMPLEMENT_DYNCREATE(CMDITabsTestFrame, CQXVPMDIFrameWnd)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CMDITabsTestFrame, CQXVPMDIFrameWnd)
+    ON_REGISTERED_MESSAGE(QXVM_ONCHANGE_ACTIVE_TAB, &CMDITabsTestFrame::OnChangeActiveTab)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CMDITabsTestView::OnDraw(CDC* pDC) {
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, kPaper);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->TextOut(8, 8, GetDocument()->GetTitle());
+}
+
+CMDITabsTestFrame* CMDITabsTestFrame::Make(const RECT& rect) {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return nullptr;
+    auto* pTemplate = new CMultiDocTemplate(IDR_MDITABSDOC, RUNTIME_CLASS(CMDITabsTestDoc),
+                                            RUNTIME_CLASS(CQXVPMDIChildWnd), RUNTIME_CLASS(CMDITabsTestView));
+    pApp->AddDocTemplate(pTemplate);
+    const HMENU hMenuBar = ::CreateMenu();
+    const HMENU hMenuFile = ::CreatePopupMenu();
+    ::AppendMenuW(hMenuFile, MF_STRING, ID_FILE_NEW, L"&New");
+    ::AppendMenuW(hMenuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(hMenuFile), L"&File");
+    const HMENU hMenuWindow = ::CreatePopupMenu();
+    ::AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_NEW, L"&New Window");
+    ::AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_CASCADE, L"&Cascade");
+    ::AppendMenuW(hMenuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(hMenuWindow), L"&Window");
+    auto* pFrame = new CMDITabsTestFrame;
+    pFrame->m_pTemplate = pTemplate;
+    if (!pFrame->CreateEx(0, nullptr, L"Documents", WS_OVERLAPPEDWINDOW, rect.left, rect.top,
+                          rect.right - rect.left, rect.bottom - rect.top, nullptr, hMenuBar))
+        return nullptr;
+    pApp->m_pMainWnd = pFrame;
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->UpdateWindow();
+    Pump();
+    return pFrame;
+}
+
+CQXVPMDIChildWnd* CMDITabsTestFrame::Open(LPCTSTR lpszPath) {
+    CDocument* pDoc = m_pTemplate->OpenDocumentFile(nullptr);
+    if (pDoc == nullptr)
+        return nullptr;
+    pDoc->SetPathName(lpszPath, FALSE);
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pDoc->GetNextView(pos);
+    Pump();
+    return DYNAMIC_DOWNCAST(CQXVPMDIChildWnd, pView->GetParentFrame());
+}
+
+HWND CMDITabsTestFrame::ActiveDocument() const {
+    CMDIChildWnd* pActive = MDIGetActive();
+    return pActive != nullptr ? pActive->GetSafeHwnd() : nullptr;
+}
+
+CQXVPMDIChildWnd* CMDITabsTestFrame::CreateDocumentWindow(LPCTSTR lpcszDocName, CObject*) {
+    m_reopened.push_back(lpcszDocName);
+    return CString(lpcszDocName).IsEmpty() ? nullptr : Open(lpcszDocName);
+}
+
+BOOL CMDITabsTestFrame::OnShowMDITabContextMenu(CPoint, DWORD, BOOL) {
+    m_contextMenuActive.push_back(ActiveDocument());
+    return FALSE;
+}
+
+LRESULT CMDITabsTestFrame::OnChangeActiveTab(WPARAM wParam, LPARAM lParam) {
+    // The document strip is the frame's child: its changes reach the client area through here.
+    if (CQXVPMainClientAreaWnd& area = GetMainClientArea(); area.GetSafeHwnd() != nullptr)
+        area.SendMessage(QXVM_ONCHANGE_ACTIVE_TAB, wParam, lParam);
+    return 0;
+}
+
+void Pump() {
+    platform::afx::ScriptedUser().WaitForIdle();
+    platform::user::input::PumpUntilIdle();
+}
+
+} // namespace mditabstest
