@@ -11,6 +11,7 @@
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/CmdUsageCount.h"
+#include "ui/toolbars/ToolBarCustomizeIds.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <algorithm>
@@ -50,6 +51,19 @@ ON_MESSAGE(TB_GETITEMRECT, &CQXVPToolBar::OnGetItemRect)
 ON_MESSAGE(TB_GETBUTTON, &CQXVPToolBar::OnGetButton)
 ON_MESSAGE(TB_GETBUTTONTEXTW, &CQXVPToolBar::OnGetButtonText)
 ON_REGISTERED_MESSAGE(QXVTOOLBAR_RESETPROMPT, &CQXVPToolBar::OnResetPrompt)
+ON_WM_SETCURSOR()
+ON_WM_CONTEXTMENU()
+ON_WM_CTLCOLOR()
+ON_WM_SHOWWINDOW()
+ON_COMMAND(ID_QXV_TOOLBAR_RESET, &CQXVPToolBar::OnToolbarReset)
+ON_COMMAND(ID_QXV_TOOLBAR_COPY_IMAGE, &CQXVPToolBar::OnCopyImage)
+ON_COMMAND(ID_QXV_TOOLBAR_DELETE, &CQXVPToolBar::OnToolbarDelete)
+ON_COMMAND(ID_QXV_TOOLBAR_APPEARANCE, &CQXVPToolBar::OnToolbarAppearance)
+ON_COMMAND(ID_QXV_TOOLBAR_IMAGE, &CQXVPToolBar::OnToolbarImage)
+ON_COMMAND(ID_QXV_TOOLBAR_TEXT, &CQXVPToolBar::OnToolbarText)
+ON_COMMAND(ID_QXV_TOOLBAR_IMAGE_AND_TEXT, &CQXVPToolBar::OnToolbarImageAndText)
+ON_COMMAND(ID_QXV_TOOLBAR_START_GROUP, &CQXVPToolBar::OnToolbarStartGroup)
+ON_COMMAND(ID_QXV_TOOLBAR_NEW_MENU, &CQXVPToolBar::OnToolbarNewMenu)
 END_MESSAGE_MAP()
 
 namespace {

@@ -449,8 +449,41 @@ protected:
     void SelectButton(int iIndex);
     // The marker's old and new places repainted.
     void InvalidateDropMarker(const CRect& rectOld, const CRect& rectNew);
+    // Whether the button before the index is a separator (a group starts at the index).
+    BOOL IsSeparatorBefore(int iIndex) const;
     // Lays the bar out after its buttons changed in customize mode, fitting a floating frame.
     void RelayoutAfterEdit();
+    // Customize mode's mouse (ToolBarCustomizeInput.cpp): the press that selects, drags or starts
+    // resizing a button; the drag of a button with its ending; the resize's tracking frame (its right
+    // edge at nRight), its moves and its end, applied or given up.
+    void OnCustomizeLButtonDown(UINT nFlags, CPoint point);
+    void DragButton(CQXVPToolbarButton* pButton, CPoint point);
+    CRect ResizeTrackRect(const CQXVPToolbarButton& button, int nRight) const;
+    void StartResize(CQXVPToolbarButton& button);
+    void DrawResizeTrack(const CRect& rectNew);
+    void TrackResize(CPoint point);
+    void EndResize(CPoint point, BOOL bApply);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // The button context menu and its commands (ToolBarCustomizeMenu.cpp).
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnToolbarReset();
+    void OnCopyImage();
+    void OnToolbarDelete();
+    void OnToolbarAppearance();
+    void OnToolbarImage();
+    void OnToolbarText();
+    void OnToolbarImageAndText();
+    void OnToolbarStartGroup();
+    void OnToolbarNewMenu();
+    // The selected button, null without one.
+    CQXVPToolbarButton* SelectedButton() const { return ButtonAt(m_iSelected); }
+    // A changed display of the selected button laid out and the bar fitted to it.
+    void AfterDisplayChange();
+    // The button's text for showing it, its default text when it has none; without any, a beep and
+    // the button back to its image alone (FALSE).
+    BOOL ShowButtonText(CQXVPToolbarButton& button);
     // Hot tracking for a move to the point (client coordinates).
     void TrackHot(CPoint point);
     // Posts WM_COMMAND with the id to the owner (or the parent).

@@ -148,12 +148,14 @@ BOOL CQXVPToolBar::EnableContextMenuItems(CQXVPToolbarButton* pButton, CMenu* pP
         }
     }
     const int iIndex = ButtonToIndex(pButton);
-    const CQXVPToolbarButton* pBefore = ButtonAt(iIndex - 1);
     if (iIndex <= 0)
         pPopup->EnableMenuItem(ID_QXV_TOOLBAR_START_GROUP, MF_BYCOMMAND | MF_GRAYED);
-    pPopup->CheckMenuItem(
-        ID_QXV_TOOLBAR_START_GROUP,
-        MF_BYCOMMAND |
-            (pBefore != nullptr && (pBefore->m_nStyle & TBBS_SEPARATOR) != 0 ? MF_CHECKED : MF_UNCHECKED));
+    pPopup->CheckMenuItem(ID_QXV_TOOLBAR_START_GROUP,
+                          MF_BYCOMMAND | (IsSeparatorBefore(iIndex) ? MF_CHECKED : MF_UNCHECKED));
     return TRUE;
+}
+
+BOOL CQXVPToolBar::IsSeparatorBefore(int iIndex) const {
+    const CQXVPToolbarButton* pBefore = ButtonAt(iIndex - 1);
+    return pBefore != nullptr && (pBefore->m_nStyle & TBBS_SEPARATOR) != 0;
 }

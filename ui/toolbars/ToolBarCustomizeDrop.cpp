@@ -25,10 +25,6 @@ constexpr int kMarkerMargin = 2;
 // How far along the bar a button dropped on its own place must go to start or end a group.
 constexpr int kGroupMove = 5;
 
-BOOL IsSeparator(const CQXVPToolbarButton* pButton) {
-    return pButton != nullptr && (pButton->m_nStyle & TBBS_SEPARATOR) != 0;
-}
-
 } // namespace
 
 // ---- Where a drop would go ----
@@ -203,10 +199,10 @@ void CQXVPToolBar::AddRemoveSeparator(const CQXVPToolbarButton* pButton, const C
     const int nMove = IsHorizontal() ? ptDrop.x - ptStart.x : ptDrop.y - ptStart.y;
     if (std::abs(nMove) <= kGroupMove)
         return;
-    CQXVPToolbarButton* pBefore = ButtonAt(iIndex - 1);
-    if (nMove > 0 && !IsSeparator(pBefore))
+    const BOOL bGroup = IsSeparatorBefore(iIndex);
+    if (nMove > 0 && !bGroup)
         InsertSeparator(iIndex);
-    else if (nMove < 0 && IsSeparator(pBefore) && pBefore->IsVisible())
+    else if (nMove < 0 && bGroup && ButtonAt(iIndex - 1)->IsVisible())
         RemoveButton(iIndex - 1);
     RelayoutAfterEdit();
     m_iSelected = -1;

@@ -1,7 +1,7 @@
-// The toolbar's mouse and keyboard outside customize mode: pressing and clicking buttons, hot
-// tracking while the pointer moves and after it leaves, the status-bar prompt of the hot command,
-// the focus it keeps and gives back, and the thread mouse hook that lets toolbars track the pointer
-// while a menu loop holds the mouse.
+// The toolbar's mouse and keyboard outside customize mode (ToolBarCustomizeInput.cpp has them in it):
+// pressing and clicking buttons, hot tracking while the pointer moves and after it leaves, the status-bar
+// prompt of the hot command, the focus it keeps and gives back, and the thread mouse hook that lets toolbars
+// track the pointer while a menu loop holds the mouse.
 
 #include "ui/toolbars/ToolBar.h"
 
@@ -109,6 +109,10 @@ void CQXVPToolBar::ReturnCapture() {
 }
 
 void CQXVPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (s_bCustomizeMode && !m_bLocked) {
+        OnCustomizeLButtonDown(nFlags, point);
+        return;
+    }
     const int iButton = HitTest(point);
     if (iButton < 0) {
         m_iButtonCapture = -1;
@@ -146,6 +150,10 @@ void CQXVPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CQXVPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_bResizingButton) {
+        EndResize(point, TRUE);
+        return;
+    }
     if (IsDragMode()) {
         CQXVPBaseToolBar::OnLButtonUp(nFlags, point);
         return;
@@ -209,6 +217,10 @@ void CQXVPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
 // ---- Hot tracking ----
 
 void CQXVPToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bResizingButton) {
+        TrackResize(point);
+        return;
+    }
     if (!s_bCustomizeMode && !IsDragMode())
         TrackHot(point);
     CQXVPBaseToolBar::OnMouseMove(nFlags, point);
@@ -288,6 +300,7 @@ BOOL CQXVPToolBar::OnChangeHot(int iHot) {
 }
 
 void CQXVPToolBar::OnCancelMode() {
+    EndResize(CPoint(), FALSE);
     CQXVPBaseToolBar::OnCancelMode();
     if (CQXVPToolbarButton* pPressed = ButtonAt(m_iButtonCapture))
         pPressed->m_nStyle &= ~TBBS_PRESSED;
@@ -343,6 +356,10 @@ void CQXVPToolBar::OnKillFocus(CWnd* pNewWnd) {
 }
 
 BOOL CQXVPToolBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bResizingButton) {
+        EndResize(CPoint(), FALSE);
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         int iDropped = -1;
         for (int i = 0; i < GetCount() && iDropped < 0; ++i) {

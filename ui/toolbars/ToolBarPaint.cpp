@@ -240,8 +240,11 @@ void CQXVPToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     const CSize sizeNew(lpwndpos->cx, lpwndpos->cy);
     const BOOL bGrew =
         (lpwndpos->flags & SWP_NOSIZE) == 0 && (sizeNew.cx > m_sizeLast.cx || sizeNew.cy > m_sizeLast.cy);
-    if ((lpwndpos->flags & SWP_NOSIZE) == 0)
+    if ((lpwndpos->flags & SWP_NOSIZE) == 0) {
         m_sizeLast = sizeNew;
+        // A bar that changes its size under a resize leaves the tracked edge standing nowhere.
+        EndResize(CPoint(), FALSE);
+    }
     // The look's gradients run across the whole bar, so a bar that grew shows anew, frame and all.
     if (bGrew)
         ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
