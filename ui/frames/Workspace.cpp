@@ -1,7 +1,9 @@
 #include "ui/frames/Workspace.h"
 
+#include "platform/afx/AfxWin.h"
 #include "ui/foundation/RegistryPath.h"
 #include "ui/frames/FrameWnd.h"
+#include "ui/frames/OleIPFrameWnd.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/DataVersion.h"
 
@@ -62,8 +64,21 @@ BOOL CQXVPWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* 
     return g_pContextMenuManager->ShowPopupMenu(uiMenuResId, point.x, point.y, pWndOwner, FALSE, FALSE);
 }
 
-BOOL CQXVPWorkspace::OnViewDoubleClick(CWnd*, int) {
-    return FALSE;
+BOOL CQXVPWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId) {
+    const UINT nCommand = GetViewDoubleClickCommand(iViewId);
+    if (nCommand == 0)
+        return FALSE;
+    if (nCommand == static_cast<UINT>(-1)) {
+        ::MessageBeep(static_cast<UINT>(-1));
+        return FALSE;
+    }
+    CWnd* pTarget = CQXVPOleIPFrameWnd::GetActiveInPlaceFrame();
+    if (pTarget == nullptr)
+        pTarget = pWnd != nullptr ? pWnd->GetTopLevelFrame() : AfxGetMainWnd();
+    if (pTarget == nullptr)
+        return FALSE;
+    pTarget->SendMessage(WM_COMMAND, nCommand);
+    return TRUE;
 }
 
 BOOL CQXVPWorkspace::LoadState(CQXVPFrameWnd* pFrame, LPCTSTR lpszSectionName) {

@@ -48,9 +48,13 @@ public:
     virtual BOOL CleanState(LPCTSTR lpszSectionName = nullptr);
     // The state of the frame, saved in the fixed order; FALSE only while saving is switched off.
     virtual BOOL SaveState(LPCTSTR lpszSectionName = nullptr, CQXVPFrameImpl* pFrameImpl = nullptr);
-    // A double click in a view runs the command the mouse manager gives it; this program has no
-    // mouse manager, so nothing happens.
+    // A double click in a view runs the command GetViewDoubleClickCommand gives it, sent to the
+    // active in-place frame while one is active, else to the view's top-level frame (the main
+    // window without a view); FALSE when there is no command to run.
     virtual BOOL OnViewDoubleClick(CWnd* pWnd, int iViewId);
+    // The command of a double click in the view with the id: the mouse manager's; this program has
+    // no mouse manager, so none (0). -1 says the view's double click runs nothing, with a beep.
+    virtual UINT GetViewDoubleClickCommand(int /*iViewId*/) { return 0; }
     // The context-menu manager's menu at the screen point; FALSE without a manager.
     virtual BOOL ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWndOwner);
     virtual BOOL SaveStateDefault(CQXVPFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }

@@ -1,0 +1,3 @@
+#include "platform/afx/OleDocIPFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(COleDocIPFrameWnd, COleIPFrameWnd)

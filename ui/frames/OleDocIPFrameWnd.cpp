@@ -1,0 +1,3 @@
+#include "ui/frames/OleDocIPFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CQXVPOleDocIPFrameWnd, COleDocIPFrameWnd)

@@ -1,0 +1,3 @@
+#include "ui/frames/OleIPFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CQXVPOleIPFrameWnd, COleIPFrameWnd)
