@@ -12,6 +12,7 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/CustomizeButton.h"
+#include "ui/toolbars/ReBar.h"
 #include "ui/toolbars/ToolBarLayoutMath.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -331,7 +332,11 @@ void CQXVPToolBar::RecalcLayout() {
         if (!IsSeparatorButton(pButton))
             pButton->m_bTextBelow = m_bShowTextLabels && bHorz;
     }
-    ResizeToLayout();
+    // In a rebar the band sizes the bar: it is fitted to the buttons instead.
+    if (auto* pReBar = DYNAMIC_DOWNCAST(CQXVPReBar, GetParent()))
+        pReBar->FitToolBarBand(*this);
+    else
+        ResizeToLayout();
     AdjustLocations();
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
