@@ -35,7 +35,6 @@ STRINGTABLE
     16111 "All your changes will be lost! Do you really want to reset the toolbar '%s'?"
     16243 "You can't create more than %d user-defined toolbars!"
     16300 "&Reset Toolbar"
-    17017 "Toolbar Options"
     17018 "&Add or Remove Buttons"
     17039 "&Floating"
     17040 "&Docking"
