@@ -31,7 +31,10 @@ HICON CQXVPMDIChildWnd::GetFrameIcon() const {
         return nullptr;
     if (const auto hIcon = reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0)))
         return hIcon;
-    return reinterpret_cast<HICON>(::GetClassLongPtrW(m_hWnd, GCLP_HICONSM));
+    if (const auto hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(m_hWnd, GCLP_HICONSM)))
+        return hIcon;
+    // A class registered with its large icon only: drawn small, it serves.
+    return reinterpret_cast<HICON>(::GetClassLongPtrW(m_hWnd, GCLP_HICON));
 }
 
 CString CQXVPMDIChildWnd::GetDocumentName(CObject** /*pObj*/) {

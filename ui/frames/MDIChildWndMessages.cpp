@@ -8,6 +8,7 @@
 #include "ui/frames/MDIFrameWnd.h"
 #include "ui/frames/MainClientAreaWnd.h"
 
+#include <algorithm>
 #include <vector>
 
 // clang-format off
@@ -18,6 +19,7 @@ BEGIN_MESSAGE_MAP(CQXVPMDIChildWnd, CMDIChildWnd)
     ON_WM_STYLECHANGED()
     ON_WM_SIZE()
     ON_WM_SIZING()
+    ON_WM_GETMINMAXINFO()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQXVPMDIChildWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
@@ -87,6 +89,21 @@ void CQXVPMDIChildWnd::OnSizing(UINT fwSide, LPRECT pRect) {
     CMDIChildWnd::OnSizing(fwSide, pRect);
     if (rectBefore.Size() != CRect(pRect).Size())
         RecalcLayout();
+}
+
+void CQXVPMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    CMDIChildWnd::OnGetMinMaxInfo(lpMMI);
+    // Maximised under the frame's menu bar, which then carries the window's icon and buttons, the
+    // window's caption and borders lie outside the MDI client, as a maximised document's do.
+    if (m_pMDIFrame == nullptr || m_pMDIFrame->GetMenuBar() == nullptr)
+        return;
+    CRect rectMax;
+    ::GetClientRect(::GetParent(m_hWnd), rectMax);
+    ::AdjustWindowRectEx(rectMax, GetStyle(), FALSE, GetExStyle());
+    lpMMI->ptMaxPosition = rectMax.TopLeft();
+    lpMMI->ptMaxSize = CPoint(rectMax.Width(), rectMax.Height());
+    lpMMI->ptMaxTrackSize.x = std::max<LONG>(lpMMI->ptMaxTrackSize.x, rectMax.Width());
+    lpMMI->ptMaxTrackSize.y = std::max<LONG>(lpMMI->ptMaxTrackSize.y, rectMax.Height());
 }
 
 void CQXVPMDIChildWnd::OnDestroy() {

@@ -79,6 +79,8 @@ protected:
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnWindowNew();
+    // The document strip is the frame's child: the tab its user chose reaches the client area.
+    LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
 
     CQXVPMainClientAreaWnd m_wndClientArea;
     HMENU m_hmenuWindow = nullptr;

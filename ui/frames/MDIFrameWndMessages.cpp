@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CQXVPMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CQXVPFrameHandlers::OnUpdateControlBarMenu)
     ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, &CQXVPFrameHandlers::OnUpdateControlBarMenu)
     ON_COMMAND(ID_WINDOW_NEW, &CQXVPMDIFrameWnd::OnWindowNew)
+    ON_REGISTERED_MESSAGE(QXVM_ONCHANGE_ACTIVE_TAB, &CQXVPMDIFrameWnd::OnChangeActiveTab)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -107,9 +108,26 @@ void CQXVPMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     UpdateMaximizeMode();
 }
 
-void CQXVPMDIFrameWnd::OnContextMenu(CWnd*, CPoint point) {
-    ::SendMessageW(m_hWnd, QXVTOOLBAR_POPUPMENU, reinterpret_cast<WPARAM>(m_hWnd),
-                   MAKELPARAM(point.x, point.y));
+void CQXVPMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
+    CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
+    const BOOL bMenuOpen = pPopup != nullptr && pPopup->GetSafeHwnd() != nullptr;
+    const BOOL bButtonUp =
+        (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0 && (::GetAsyncKeyState(VK_RBUTTON) & 0x8000) == 0;
+    // A right click on a document's tab is about that document: it becomes the active one first.
+    if (m_wndClientArea.GetSafeHwnd() != nullptr && m_wndClientArea.AreTabsInUse() && !bMenuOpen &&
+        bButtonUp && m_wndClientArea.ActivateTabAtPoint(point)) {
+        OnShowMDITabContextMenu(point, m_wndClientArea.GetMDITabsContextMenuAllowedItems(), FALSE);
+        return;
+    }
+    CRect rectClient;
+    ::GetWindowRect(m_hWndMDIClient, rectClient);
+    if (m_hWndMDIClient != nullptr && (pWnd == nullptr || pWnd->GetSafeHwnd() == m_hWndMDIClient) &&
+        rectClient.PtInRect(point)) {
+        ::SendMessageW(m_hWnd, QXVTOOLBAR_POPUPMENU, reinterpret_cast<WPARAM>(m_hWnd),
+                       MAKELPARAM(point.x, point.y));
+        return;
+    }
+    Default();
 }
 
 void CQXVPMDIFrameWnd::OnWindowNew() {
@@ -124,6 +142,12 @@ void CQXVPMDIFrameWnd::OnWindowNew() {
         return;
     if (CMDIChildWnd* pNew = MDIGetActive())
         MDIMaximize(pNew);
+}
+
+LRESULT CQXVPMDIFrameWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam) {
+    if (m_wndClientArea.GetSafeHwnd() != nullptr)
+        m_wndClientArea.SendMessage(QXVM_ONCHANGE_ACTIVE_TAB, wParam, lParam);
+    return 0;
 }
 
 BOOL CQXVPMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {

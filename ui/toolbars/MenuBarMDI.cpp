@@ -30,7 +30,10 @@ BOOL OffersClose(HMENU hSysMenu) {
 HICON SmallIconOf(HWND hWnd) {
     if (const auto hIcon = reinterpret_cast<HICON>(::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0)))
         return hIcon;
-    return reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, GCLP_HICONSM));
+    if (const auto hIcon = reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, GCLP_HICONSM)))
+        return hIcon;
+    // A class registered with its large icon only: drawn at the menu size, it serves.
+    return reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, GCLP_HICON));
 }
 
 } // namespace

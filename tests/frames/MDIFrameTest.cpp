@@ -1,0 +1,193 @@
+// The framework's MDI frame as a user meets it: File > New on the menu bar opens documents, the
+// Window popup opened by mouse lists them with the active one checked and activates the one chosen,
+// a maximised document puts its icon and its minimise, restore and close buttons on the menu bar
+// (close greyed while its system menu's is), those buttons work by mouse, New Window on a maximised
+// document leaves the new one maximised, and a right click on a document's tab activates it first.
+
+#include "tests/frames/MDIFrameTestFrame.h"
+
+#include "platform/afx/MDIChildWnd.h"
+#include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
+#include "ui/docking/TabWnd.h"
+#include "ui/frames/MDIChildWnd.h"
+#include "ui/frames/MDITabParams.h"
+#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/ToolbarMenuButtonsButton.h"
+#include "ui/toolbars/ToolbarSystemMenuButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace mditest;
+
+class MDIFrameTest : public MDIFrameFixture {
+protected:
+    // The open popup's lines as a user reads them: "-" for a separator, "*" before a checked line.
+    static std::vector<std::wstring> Lines(CQXVPPopupMenu& popup) {
+        std::vector<std::wstring> lines;
+        for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+            const CQXVPToolbarMenuButton* pLine = popup.GetMenuItem(i);
+            // A separator is no menu line.
+            if (pLine == nullptr || (pLine->m_nStyle & TBBS_SEPARATOR) != 0) {
+                lines.emplace_back(L"-");
+                continue;
+            }
+            lines.push_back(((pLine->m_nStyle & TBBS_CHECKED) != 0 ? L"*" : L"") +
+                            std::wstring(static_cast<LPCWSTR>(pLine->m_strText)));
+        }
+        return lines;
+    }
+
+    // The maximised document's buttons on the menu bar, by their system commands, in bar order.
+    std::vector<UINT> MDIButtons() {
+        std::vector<UINT> commands;
+        for (int i = 0; i < Bar().GetCount(); ++i) {
+            if (auto* pButton = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButtonsButton, Bar().GetButton(i)))
+                commands.push_back(pButton->GetSysCommand());
+        }
+        return commands;
+    }
+
+    CQXVPToolbarMenuButtonsButton* MDIButton(UINT uiCommand) {
+        for (int i = 0; i < Bar().GetCount(); ++i) {
+            auto* pButton = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButtonsButton, Bar().GetButton(i));
+            if (pButton != nullptr && pButton->GetSysCommand() == uiCommand)
+                return pButton;
+        }
+        return nullptr;
+    }
+
+    void CloseMenu() {
+        if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
+            pPopup != nullptr && pPopup->GetSafeHwnd())
+            pPopup->SendMessage(WM_CLOSE);
+        Pump();
+    }
+};
+
+TEST_F(MDIFrameTest, NewOpensDocumentsAndTheWindowPopupListsThemWithTheActiveOneChecked) {
+    EXPECT_EQ(BarItem(L"&Window"), nullptr) << "without a document the frame's own menu shows";
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta", L"Gamma"});
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_EQ(Active(), docs[2]);
+    ASSERT_NE(BarItem(L"&Window"), nullptr) << "the documents' menu shows on the bar";
+    EXPECT_EQ(::GetMenu(m_hFrame), nullptr) << "the window keeps no menu of its own beside the bar";
+
+    CQXVPPopupMenu* pPopup = OpenBarMenu(L"&Window");
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(Lines(*pPopup),
+              (std::vector<std::wstring>{L"&New Window", L"&Cascade", L"&Tile", L"&Arrange Icons", L"-",
+                                         L"&1 Alpha", L"&2 Beta", L"*&3 Gamma"}));
+    // The first document chosen by mouse becomes the active one, and the list says so next time.
+    Click(CentreOf(*pPopup->GetMenuBar(), *pPopup->GetMenuItem(5)));
+    EXPECT_EQ(Active(), docs[0]);
+    pPopup = OpenBarMenu(L"&Window");
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(Lines(*pPopup),
+              (std::vector<std::wstring>{L"&New Window", L"&Cascade", L"&Tile", L"&Arrange Icons", L"-",
+                                         L"*&1 Alpha", L"&2 Beta", L"&3 Gamma"}));
+    CloseMenu();
+}
+
+TEST_F(MDIFrameTest, AMaximisedDocumentPutsItsIconAndButtonsOnTheMenuBar) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(Bar().GetSystemMenuButton(), nullptr);
+    EXPECT_TRUE(MDIButtons().empty());
+
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    ASSERT_TRUE(IsActiveMaximized());
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr) << "the document's icon opens its system menu";
+    EXPECT_EQ(Bar().GetButton(0), Bar().GetSystemMenuButton());
+    EXPECT_NE(Bar().GetSystemMenuButton()->GetSysIcon(), nullptr) << "it shows the document's icon";
+    // The bar carries the caption's buttons: the document's caption lies outside the client.
+    CRect rectDocClient;
+    ::GetClientRect(docs[1], rectDocClient);
+    ::MapWindowPoints(docs[1], m_pFrame->m_hWndMDIClient, reinterpret_cast<POINT*>(&rectDocClient), 2);
+    CRect rectMDIClient;
+    ::GetClientRect(m_pFrame->m_hWndMDIClient, rectMDIClient);
+    EXPECT_EQ(rectDocClient, rectMDIClient);
+    EXPECT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
+    // They sit at the right end, close last, each one apart from the next.
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    const CRect rectClose = MDIButton(SC_CLOSE)->Rect();
+    const CRect rectRestore = MDIButton(SC_RESTORE)->Rect();
+    EXPECT_EQ(rectClose.right, rectBar.right);
+    EXPECT_EQ(rectRestore.right, rectClose.left - 1);
+    EXPECT_GT(rectRestore.left, BarItem(L"&Help")->Rect().right);
+    EXPECT_EQ(MDIButton(SC_CLOSE)->m_nStyle & TBBS_DISABLED, 0u);
+
+    // Restore by mouse: the buttons go, the document is restored.
+    Click(CentreOf(Bar(), *MDIButton(SC_RESTORE)));
+    EXPECT_FALSE(IsActiveMaximized());
+    EXPECT_FALSE(::IsZoomed(docs[1]));
+    EXPECT_EQ(Bar().GetSystemMenuButton(), nullptr);
+    EXPECT_TRUE(MDIButtons().empty());
+
+    // Maximised again, its close button closes it; the next document takes over, maximised.
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    ASSERT_NE(MDIButton(SC_CLOSE), nullptr);
+    Click(CentreOf(Bar(), *MDIButton(SC_CLOSE)));
+    EXPECT_FALSE(::IsWindow(docs[1]));
+    EXPECT_EQ(Active(), docs[0]);
+    EXPECT_TRUE(IsActiveMaximized());
+    EXPECT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
+}
+
+TEST_F(MDIFrameTest, TheCloseButtonIsGreyedWhileTheDocumentsSystemMenuGreysClose) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha"});
+    ASSERT_EQ(docs.size(), 1u);
+    ::EnableMenuItem(::GetSystemMenu(docs[0], FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[0]), 0);
+    Pump();
+    ASSERT_NE(MDIButton(SC_CLOSE), nullptr);
+    EXPECT_NE(MDIButton(SC_CLOSE)->m_nStyle & TBBS_DISABLED, 0u);
+    Click(CentreOf(Bar(), *MDIButton(SC_CLOSE)));
+    EXPECT_TRUE(::IsWindow(docs[0])) << "a greyed close closes nothing";
+    EXPECT_EQ(MDIButton(SC_MINIMIZE)->m_nStyle & TBBS_DISABLED, 0u);
+}
+
+TEST_F(MDIFrameTest, NewWindowOnAMaximisedDocumentLeavesTheNewOneMaximised) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha"});
+    ASSERT_EQ(docs.size(), 1u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[0]), 0);
+    Pump();
+    ChooseFromBar(L"&Window", ID_MDI_WINDOW_NEW);
+    const HWND hNew = Active();
+    ASSERT_NE(hNew, docs[0]);
+    EXPECT_TRUE(::IsZoomed(hNew));
+    EXPECT_FALSE(::IsZoomed(docs[0]));
+    EXPECT_TRUE(IsActiveMaximized());
+    EXPECT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
+}
+
+TEST_F(MDIFrameTest, ARightClickOnADocumentTabActivatesItsDocumentBeforeTheTabMenu) {
+    m_pFrame->GetMainClientArea().EnableMDITabs(TRUE, CQXVPMDITabParams());
+    Pump();
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta", L"Gamma"});
+    ASSERT_EQ(docs.size(), 3u);
+    CQXVPTabWnd& strip = m_pFrame->GetMainClientArea().GetMDITabs();
+    ASSERT_EQ(strip.GetTabsNum(), 3);
+    const int iAlpha = strip.GetTabFromHwnd(docs[0]);
+    ASSERT_GE(iAlpha, 0);
+    CRect rectTab;
+    ASSERT_TRUE(strip.GetTabRect(iAlpha, rectTab));
+    strip.ClientToScreen(rectTab);
+
+    RightClick(rectTab.CenterPoint());
+    EXPECT_EQ(Active(), docs[0]);
+    EXPECT_EQ(m_pFrame->m_tabMenuAsked, std::vector<HWND>{docs[0]})
+        << "the menu is asked for once, for Alpha";
+}
+
+} // namespace
