@@ -15,6 +15,7 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
@@ -169,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, ToolBarCustomizeOtherBarTest,
                          ::testing::Values(OtherBarCase{"Move", false, false},
                                            OtherBarCase{"CtrlCopies", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToolBarCustomizeTest, ADropAfterTheLastButtonLandsBeforeTheChevron) {
+    Format().EnableCustomizeButton(TRUE, ID_TEST_HELP, L"Customize");
+    Format().RecalcLayout();
+    m_pFrame->RecalcLayout();
+    input::PumpUntilIdle();
+    ASSERT_NE(Format().GetCustomizeButton(), nullptr);
+    CRect rectLast;
+    Format().GetItemRect(Format().GetCount() - 2, rectLast);
+    CPoint to(rectLast.right - 3, rectLast.CenterPoint().y);
+    Format().ClientToScreen(&to);
+    QueueDrag(ButtonCentre(Standard(), kOpen), {to});
+    EXPECT_EQ(Format().GetCount() - 2, Format().CommandToIndex(ID_TEST_OPEN));
+    EXPECT_EQ(Format().GetCustomizeButton(), Format().GetButton(Format().GetCount() - 1)) << "still last";
+}
 
 TEST_F(ToolBarCustomizeTest, AMoveOntoAFloatingBarLyingOverItsOwnBarStaysAMove) {
     const CRect rectStandard = ScreenRectOf(Standard());

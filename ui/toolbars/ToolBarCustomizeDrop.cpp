@@ -36,8 +36,10 @@ int CQXVPToolBar::FindDropIndex(CPoint point, CRect& rectMarker) {
     items.reserve(Buttons().size());
     for (const CQXVPToolbarButton* pButton : Buttons())
         items.push_back({pButton->Rect(), pButton->IsHidden() != FALSE, pButton->m_bWrap != FALSE});
+    // The chevron stays last: nothing lands after it.
+    const int iChevron = GetCustomizeButton() != nullptr ? GetCount() - 1 : -1;
     const toolbars::DropPlace place =
-        toolbars::FindDropPlace(items, rectClient, point, IsHorizontal() != FALSE);
+        toolbars::FindDropPlace(items, rectClient, point, IsHorizontal() != FALSE, iChevron);
     rectMarker = place.marker;
     return place.index;
 }
