@@ -9,42 +9,43 @@
 
 namespace {
 
-using dockingtest::DockingLook;
 using mditabstest::MDITabsFixture;
 using mditabstest::Pump;
 
-class MDITabsPictureTest : public MDITabsFixture<::testing::TestWithParam<DockingLook>> {
+class MDITabsPictureTest : public MDITabsFixture<> {
 protected:
-    void SetUp() override {
-        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
-        MDITabsFixture::SetUp();
-    }
-
     void TearDown() override {
         MDITabsFixture::TearDown();
         CQXVPVisualManager::SetDefaultManager(nullptr);
     }
 
-    void SavePicture(const std::string& name) {
-        ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        Pump();
-        CRect area = OnScreen(m_hFrame);
-        area.InflateRect(10, 10);
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / (name + "-" + GetParam().name + ".png")).string(), &error, &area))
-            << error;
+    // The frame in each look in turn.
+    void SavePictures(const std::string& name) {
+        for (const dockingtest::DockingLook& look : dockingtest::DockingLooks()) {
+            dockingtest::UseLook(look, m_hFrame);
+            // Painted at once: a frame made after another test's in the same run may find its
+            // paints still waiting once the queue looks idle.
+            ::RedrawWindow(m_hFrame, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+            Pump();
+            CRect area = OnScreen(m_hFrame);
+            area.InflateRect(10, 10);
+            std::string error;
+            EXPECT_TRUE(platform::display::SaveScreenPng(
+                (dockingtest::BuildDir() / (name + "-" + look.name + ".png")).string(), &error, &area))
+                << error;
+        }
     }
 };
 
-TEST_P(MDITabsPictureTest, DocumentTabs) {
+TEST_F(MDITabsPictureTest, DocumentTabs) {
     Area().EnableMDITabs(TRUE, CQXVPMDITabParams());
     Open({L"/docs/alpha.txt", L"/docs/beta.txt", L"/docs/gamma.txt"});
     ASSERT_EQ(Area().GetMDITabs().GetTabsNum(), 3);
-    SavePicture("frames-mditabs");
+    SavePictures("frames-mditabs");
 }
 
-TEST_P(MDITabsPictureTest, TwoTabGroups) {
+TEST_F(MDITabsPictureTest, TwoTabGroups) {
     Area().EnableMDITabbedGroups(TRUE, CQXVPMDITabParams());
     Open({L"/docs/alpha.txt", L"/docs/beta.txt", L"/docs/gamma.txt"});
     CQXVPTabWnd* pFirst = Area().GetMDITabGroups().front();
@@ -53,10 +54,7 @@ TEST_P(MDITabsPictureTest, TwoTabGroups) {
                         CPoint(client.right - 10, client.CenterPoint().y), 8);
     Pump();
     ASSERT_EQ(Area().GetMDITabGroups().size(), 2u);
-    SavePicture("frames-mditabgroups");
+    SavePictures("frames-mditabgroups");
 }
-
-INSTANTIATE_TEST_SUITE_P(Looks, MDITabsPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
