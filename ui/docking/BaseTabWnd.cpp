@@ -44,6 +44,7 @@ int CQXVPBaseTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     if (GetTopLevelFrame() == nullptr)
         m_bEnableWrapping = FALSE;
+    m_DropTarget.Register(this);
     return 0;
 }
 

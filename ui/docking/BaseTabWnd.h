@@ -17,6 +17,7 @@
 #include "platform/gdi/ImageList.h"
 #include "ui/docking/RestoredTabInfo.h"
 #include "ui/docking/SavedLayoutStream.h"
+#include "ui/docking/TabDropTarget.h"
 #include "ui/docking/TabInfo.h"
 #include "ui/foundation/LookSubjects.h"
 
@@ -151,6 +152,13 @@ public:
     virtual void InitAutoColors();
     virtual BOOL IsActivateOnButtonUp() const { return m_bActivateOnBtnUp; }
 
+    // ---- A toolbar button dragged over the window while the toolbars are customized ----
+    // The drop target has activated the tab under the button already; the window takes nothing.
+    virtual BOOL OnDrop(COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
+    virtual DROPEFFECT OnDragEnter(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+    virtual void OnDragLeave() {}
+    virtual DROPEFFECT OnDragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+
     // The tab window's record of a saved layout, written and read by the layout's stream.
     void Serialize(CArchive& ar) override;
     docking::layout::TabWndRecord GetTabWndRecord() const;
@@ -231,6 +239,7 @@ protected:
     CQXVPTabInfo* TabAt(int iTab) const;
 
     std::vector<std::unique_ptr<CQXVPTabInfo>> m_arTabs;
+    CQXVPTabDropTarget m_DropTarget;
     int m_iActiveTab = -1;
     int m_iTabBeforeDrag = -1;
     int m_location = 0;

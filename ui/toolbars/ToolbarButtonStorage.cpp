@@ -8,7 +8,9 @@
 #include "platform/base/MemFile.h"
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/user/Clipboard.h"
+#include "ui/docking/TabDropTarget.h"
 #include "ui/toolbars/DataVersion.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <cstring>
@@ -28,6 +30,9 @@ CLIPFORMAT RegisterButtonFormat() {
 
 // Registered while the program's statics are built, before any window could ask for it.
 const CLIPFORMAT theButtonFormat = RegisterButtonFormat();
+// The tab windows, below the toolbars, learn then how to know a button dragged while customizing.
+const bool theTabDropsKnown =
+    (CQXVPTabDropTarget::SetToolbarDrags(&CQXVPToolBar::IsCustomizeMode, theButtonFormat), true);
 
 } // namespace
 
