@@ -178,6 +178,8 @@ void CQXVPMainClientAreaWnd::ApplyGroupRecord(CQXVPTabWnd* pTabWnd, GroupRecord&
 }
 
 void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
+    // Documents close and open by the dozen: the client shows the outcome once, not each step.
+    ::SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
     m_mdiTabParams = arrangement.params;
     CloseAllWindows(nullptr);
     m_bDisableUpdateTabs = TRUE;
@@ -240,4 +242,6 @@ void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
     }
     m_bDisableUpdateTabs = FALSE;
     RecalcFrameLayout();
+    ::SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
