@@ -9,7 +9,8 @@
 // hot tracking (id 2), so that neither replaces the other.
 //
 // Sources: PopupMenuBar.cpp (items, import and export, sizes and layout), PopupMenuBarInput.cpp (hot
-// item, delays, mouse, keys and the chosen command). User-interface thread only.
+// item, delays, mouse, keys and the chosen command), PopupMenuBarDrop.cpp (buttons dropped in while
+// customizing). User-interface thread only.
 
 #include "platform/base/UIntArray.h"
 #include "ui/toolbars/ToolBar.h"
@@ -89,6 +90,22 @@ public:
     BOOL OnChangeHot(int iHot) override;
     BOOL OnSendCommand(const CQXVPToolbarButton* pButton) override;
     CWnd* GetCommandTarget() const override;
+
+    // ---- Buttons dropped in while customizing (PopupMenuBarDrop.cpp) ----
+    // The owner button moved into its own popup gets no effect; other drags as on a toolbar.
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    // Between the items, by the nearer edge of the item under the point; the marker is 6 pixels high
+    // across the bar, centred on that edge.
+    int FindDropIndex(CPoint point, CRect& rectMarker) override;
+    // A dropped menu button comes in as it is; any other button as a menu item of its command, text
+    // and image, or not at all when it gives no text.
+    std::unique_ptr<CQXVPToolbarButton> CreateDroppedButton(COleDataObject* pDataObject) override;
+    // A horizontal I-beam: two lines through the marker's middle, two-pixel bars at its ends.
+    void DrawDragMarker(CDC* pDC) override;
+    // Where a drop at y goes among items of the vertical ranges given, and its marker across the
+    // client width; a bar without items takes it at its top.
+    static int MenuDropPlace(const std::vector<CRect>& items, const CRect& rectClient, int y,
+                             CRect& rectMarker);
 
     // The delay before a submenu opens, in milliseconds: the "MenuShowDelay" setting of the user's
     // desktop, read once.
