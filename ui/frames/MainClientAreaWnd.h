@@ -92,7 +92,6 @@ public:
     void SetDocumentObjectClass(const CRuntimeClass* pClass) { m_pDocumentObjectClass = pClass; }
 
     CQXVPTabWnd& GetMDITabs() { return m_wndTab; }
-    const CQXVPMDITabParams& GetMDITabParams() const { return m_mdiTabParams; }
     // The groups, in their order across (or down) the client.
     std::vector<CQXVPTabWnd*> GetMDITabGroups() const;
     // The group that holds the document, or null.
@@ -100,9 +99,8 @@ public:
     CQXVPTabWnd* GetActiveTabGroup() const;
     int GetGroupOrientation() const { return m_nGroupOrientation; }
     // The drop marker of a tab drag under way (screen coordinates; empty when a drop makes no
-    // group), and whether the group it offers goes beside the one under the cursor.
+    // group).
     const CRect& GetDropMarker() const { return m_rectNewTabGroup; }
-    BOOL IsNewGroupSideBySide() const { return m_bNewVericalGroup; }
 
     // Moves a document's tab (-1: the active one) between groups; FALSE without such a framework
     // document.
@@ -145,7 +143,6 @@ protected:
     int ImageOf(HICON hIcon, CImageList& images, std::map<HICON, int>& map, CQXVPTabWnd* pTabWnd);
     void FitDocuments(CQXVPTabWnd* pTabWnd);
     void RemoveTabOf(HWND hWndChild);
-    void DestroyGroup(CQXVPTabWnd* pTabWnd);
     void EraseDropMarker();
     void DrawDropMarker(const CRect& rectNew);
     CQXVPTabWnd* TabGroupFromPoint(CPoint ptScreen) const;
@@ -168,7 +165,6 @@ protected:
     std::map<HICON, int> m_mapTabIcons;
     BOOL m_bTabIsEnabled = FALSE;
     BOOL m_bIsMDITabbedGroup = FALSE;
-    BOOL m_bTabIsVisible = FALSE;
     CQXVPMDITabParams m_mdiTabParams;
     // A tab group with the icons its tabs show.
     struct TabGroup {
