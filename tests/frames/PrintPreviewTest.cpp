@@ -187,6 +187,18 @@ TEST_F(PrintPreviewTest, PrintAnswersThatNoPrinterIsSetUp) {
     EXPECT_EQ(boxes.Texts()[1], boxes.Texts()[0]);
 }
 
+TEST_F(PrintPreviewTest, WithoutAStatusBarThePageTextIsTheFramesMessageString) {
+    m_pFrame->DestroyWindow();
+    Adopt(CPreviewTestFrame::Make(kPreviewFrameRect, FALSE));
+    ASSERT_NE(m_pFrame, nullptr);
+    ::SetFocus(m_pFrame->m_pPagesView->GetSafeHwnd());
+    Pump();
+    ASSERT_NE(OpenPreview(), nullptr);
+    EXPECT_EQ(m_pFrame->m_strLastMessage, CString(L"Page 1"));
+    ClickButton(AFX_ID_PREVIEW_NUMPAGE);
+    EXPECT_EQ(m_pFrame->m_strLastMessage, CString(L"Pages 1-2"));
+}
+
 class PrintPreviewPictureTest
     : public dockingtest::FrameTest<CPreviewTestFrame, ::testing::TestWithParam<dockingtest::DockingLook>> {
 protected:

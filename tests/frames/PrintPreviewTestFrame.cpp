@@ -64,11 +64,13 @@ void CNumberedPagesView::OnPreview() {
 // clang-format off
 BEGIN_MESSAGE_MAP(CPreviewTestFrame, CFrameTestFrame)
     ON_COMMAND(ID_VIEW_FULLSCREEN_TEST, &CPreviewTestFrame::OnFullScreen)
+    ON_MESSAGE(WM_SETMESSAGESTRING, &CPreviewTestFrame::OnMessageString)
 END_MESSAGE_MAP()
 // clang-format on
 
-CPreviewTestFrame* CPreviewTestFrame::Make(const RECT& rect) {
+CPreviewTestFrame* CPreviewTestFrame::Make(const RECT& rect, BOOL bStatusBar) {
     auto* pFrame = new CPreviewTestFrame;
+    pFrame->m_bStatusBar = bStatusBar;
     if (!Load(pFrame, rect))
         return nullptr;
     pFrame->GetFrameImpl().GetFullScreenImpl().SetFullScreenID(ID_VIEW_FULLSCREEN_TEST);
@@ -77,7 +79,7 @@ CPreviewTestFrame* CPreviewTestFrame::Make(const RECT& rect) {
 
 BOOL CPreviewTestFrame::CreateMoreBars() {
     const UINT indicators[] = {0};
-    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 1))
+    if (m_bStatusBar && (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 1)))
         return FALSE;
     // The printing view takes the plain view's place.
     m_wndView.DestroyWindow();
@@ -104,6 +106,12 @@ void CPreviewTestFrame::OnFullScreen() {
         fullScreen.RestoreState(this);
     else
         fullScreen.ShowFullScreen(this);
+}
+
+LRESULT CPreviewTestFrame::OnMessageString(WPARAM wParam, LPARAM lParam) {
+    if (wParam == 0 && lParam != 0)
+        m_strLastMessage = reinterpret_cast<LPCTSTR>(lParam);
+    return CFrameTestFrame::OnSetMessageString(wParam, lParam);
 }
 
 } // namespace framestest

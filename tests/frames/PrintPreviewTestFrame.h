@@ -31,20 +31,25 @@ protected:
 
 class CPreviewTestFrame : public CFrameTestFrame {
 public:
-    static CPreviewTestFrame* Make(const RECT& rect);
+    // Without bStatusBar the frame has no status bar, and the preview's page text goes to the frame
+    // as a message string, which the frame keeps in m_strLastMessage.
+    static CPreviewTestFrame* Make(const RECT& rect, BOOL bStatusBar = TRUE);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CQXVPStatusBar m_wndStatusBar;
     CNumberedPagesView* m_pPagesView = nullptr;
+    CString m_strLastMessage;
 
 protected:
     BOOL CreateMoreBars() override;
     void OnFullScreen();
+    LRESULT OnMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     HACCEL m_hPreviewAccel = nullptr;
+    BOOL m_bStatusBar = TRUE;
 };
 
 } // namespace framestest
