@@ -7,6 +7,8 @@
 #include "tests/frames/MDIFrameTestFrame.h"
 
 #include "platform/afx/MDIChildWnd.h"
+#include "platform/base/VirtualKeys.h"
+#include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
 #include "ui/docking/TabWnd.h"
@@ -188,6 +190,33 @@ TEST_F(MDIFrameTest, ARightClickOnADocumentTabActivatesItsDocumentBeforeTheTabMe
     EXPECT_EQ(Active(), docs[0]);
     EXPECT_EQ(m_pFrame->m_tabMenuAsked, std::vector<HWND>{docs[0]})
         << "the menu is asked for once, for Alpha";
+}
+
+TEST_F(MDIFrameTest, TheMenuBarKeysSkipTheMaximisedDocumentsButtons) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha"});
+    ASSERT_EQ(docs.size(), 1u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[0]), 0);
+    Pump();
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    const auto tap = [this](BYTE vk) {
+        platform::user::input::PressKey(vk);
+        Pump();
+        platform::user::input::ReleaseKey(vk);
+        Pump();
+    };
+    // Alt alone gives the bar the focus with its first menu, after the document's icon.
+    tap(VK_MENU);
+    ASSERT_EQ(::GetFocus(), Bar().GetSafeHwnd());
+    EXPECT_EQ(Bar().GetHighlightedButton(), Bar().ButtonToIndex(BarItem(L"&File")));
+    // Left from the first menu goes round to the icon; once more, to the last menu, never onto the
+    // buttons at the right end.
+    tap(VK_LEFT);
+    EXPECT_EQ(Bar().GetHighlightedButton(), 0);
+    tap(VK_LEFT);
+    EXPECT_EQ(Bar().GetHighlightedButton(), Bar().ButtonToIndex(BarItem(L"&Help")));
+    tap(VK_RIGHT);
+    EXPECT_EQ(Bar().GetHighlightedButton(), 0);
+    tap(VK_ESCAPE);
 }
 
 } // namespace
