@@ -100,6 +100,15 @@ TEST_F(ToolBarCustomizeTest, ModeChangesAreToldOnceAndAClickSelectsWithoutMoving
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
+TEST_F(ToolBarCustomizeTest, ABarHiddenWhileItHoldsTheSelectionGivesItUp) {
+    Click(ButtonCentre(Format(), 0));
+    ASSERT_EQ(&Format(), CQXVPToolBar::GetSelectedToolbar());
+    Format().ShowWindow(SW_HIDE);
+    input::PumpUntilIdle();
+    EXPECT_EQ(nullptr, CQXVPToolBar::GetSelectedToolbar());
+    EXPECT_EQ(-1, Format().GetSelectedButton());
+}
+
 // A button dragged along its own bar and let go on itself: far enough forwards a group starts
 // before it, backwards the group before it ends, a few pixels change nothing.
 struct OwnPlaceCase {
