@@ -2,6 +2,7 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/display/Display.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/kernel/LastError.h"
@@ -66,6 +67,11 @@ public:
         static Clipboard clipboard;
         return clipboard;
     }
+
+    // The clipboard may still hold a bitmap when the program ends, which the drawing layer's table
+    // frees. Statics end in the reverse order of their making, so that table is made first: a
+    // clipboard format registered while statics are made would otherwise come before it.
+    Clipboard() { GetStockObject(NULL_BRUSH); }
 
     std::unique_lock<std::mutex> Lock() { return std::unique_lock(m_mutex); }
 

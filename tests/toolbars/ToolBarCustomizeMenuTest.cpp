@@ -59,11 +59,6 @@ protected:
     void TearDown() override {
         CQXVPToolBar::SetCustomizeMode(FALSE);
         CQXVPButtonAppearanceRunner::Install(nullptr);
-        // A bitmap left on the clipboard would outlive the drawing layer's objects at exit.
-        if (::OpenClipboard(nullptr)) {
-            ::EmptyClipboard();
-            ::CloseClipboard();
-        }
         FrameTest::TearDown();
     }
 
