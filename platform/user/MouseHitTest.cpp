@@ -77,12 +77,16 @@ bool Contains(const RECT& r, POINT pt) {
 
 MouseHit SearchWindow(HWND hwnd, const Shape& shape, POINT pt, bool ask);
 
-// The children in z-order, the first that takes the point.
+// The children in z-order, the first that takes the point. What falls on a disabled child goes to
+// its parent, which is how a bar can still select the controls it has disabled while it is edited.
 MouseHit SearchChildren(const Shape& parent, POINT pt, bool ask) {
     for (HWND child : parent.children) {
         Shape shape;
         if (!ReadShape(child, shape, pt) || (shape.style & WS_VISIBLE) == 0 || !shape.takesPoint) {
             continue;
+        }
+        if ((shape.style & (WS_CHILD | WS_DISABLED)) == (WS_CHILD | WS_DISABLED)) {
+            return {};
         }
         if (const MouseHit hit = SearchWindow(child, shape, pt, ask); hit.hwnd != nullptr) {
             return hit;
@@ -99,7 +103,7 @@ LRESULT HitTest(HWND hwnd, const Shape& shape, POINT pt, bool ask) {
     return ask ? DefNcHitTest(hwnd, pt) : HTCLIENT;
 }
 
-// A disabled window keeps the point to itself, children and parent alike: it gets nothing.
+// A disabled top-level window keeps the point to itself and its children: it gets nothing.
 MouseHit SearchWindow(HWND hwnd, const Shape& shape, POINT pt, bool ask) {
     if ((shape.style & WS_DISABLED) != 0) {
         return MouseHit{hwnd, HTERROR, true};

@@ -91,7 +91,7 @@ TEST_F(MouseTest, ButtonMessagesCarryTheButtonsAndKeysHeld) {
     EXPECT_EQ(GetAsyncKeyState(VK_RBUTTON), 0);
 }
 
-TEST_F(MouseTest, TransparentWindowsPassThePointOnAndDisabledOnesKeepIt) {
+TEST_F(MouseTest, TransparentWindowsPassThePointOnAndDisabledOnesToTheirParent) {
     top = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     const HWND above = recorder.Create(WS_CHILD | WS_VISIBLE, top, 1); // first child: top of the z-order
     const HWND below = recorder.Create(WS_CHILD | WS_VISIBLE, top, 2);
@@ -115,10 +115,11 @@ TEST_F(MouseTest, TransparentWindowsPassThePointOnAndDisabledOnesKeepIt) {
     asked.clear();
     MoveMouse(overlap);
     Click(overlap);
-    EXPECT_EQ(Take(), std::vector<Seen>{});
-    EXPECT_FALSE(asked.empty());
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), above), static_cast<long>(asked.size()))
-        << "neither the disabled window nor its parent is asked";
+    EXPECT_EQ(Take({WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+              (std::vector<Seen>{{top, WM_MOUSEMOVE, 0, Pt(60, 60)},
+                                 {top, WM_LBUTTONDOWN, MK_LBUTTON, Pt(60, 60)},
+                                 {top, WM_LBUTTONUP, 0, Pt(60, 60)}}));
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), below), 0) << "the disabled window is never asked";
     EXPECT_EQ(WindowFromPoint(overlap), top);
 
     const POINT client{60, 60};
