@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -34,6 +35,16 @@ int ReportError(::Display* display, XErrorEvent* error) {
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "X11 display: request %d failed: %s\n", error->request_code, text);
     return 0;
+}
+
+// The server went away (stopped, or the session ended). Xlib cannot go on, and its own ending calls
+// exit() on whichever thread noticed, which runs the program's static destructors under that
+// thread's feet: one of them joins it, and the program aborted. Stored settings and results are
+// written whole and swapped in, so ending at once leaves nothing half-written.
+[[noreturn]] int EndOnLostConnection(::Display* display) {
+    std::fprintf(stderr, "X11 display: the connection to '%s' was lost; the program ends\n",
+                 DisplayString(display));
+    std::_Exit(1);
 }
 
 bool MakeWakePipe(int& readEnd, int& writeEnd) {
@@ -300,6 +311,7 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
         return nullptr;
     }
     XSetErrorHandler(ReportError);
+    XSetIOErrorHandler(EndOnLostConnection);
     const int screen = DefaultScreen(state->display);
     XVisualInfo info{};
     if (XMatchVisualInfo(state->display, screen, 24, TrueColor, &info) == 0 || info.red_mask != 0xFF0000 ||

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <optional>
@@ -385,6 +386,37 @@ private:
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
+
+// The session ends under a running program: it ends at once with a message, never aborting with
+// its threads mid-way (Xlib's own ending ran the statics' destructors on the thread that noticed).
+TEST(X11DisplayEndTest, ALostServerEndsTheProgramWithAMessage) {
+    if (displaytest::XvfbServer::Binary().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed; the X11 display is not tested";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            displaytest::XvfbDisplay x;
+            if (!x.Failure().empty()) {
+                std::_Exit(2);
+            }
+            Recorder recorder{std::set<UINT>{}};
+            const HWND window = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+            UpdateWindow(window);
+            x.StopServer();
+            // The display notices the closed connection on its own thread or at the next request.
+            for (int i = 0; i < 500; ++i) {
+                MoveWindow(window, i % 50, 0, 200, 100, TRUE);
+                MSG msg;
+                while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    DispatchMessageW(&msg);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(1), "connection to '.*' was lost; the program ends");
+}
 
 TEST(X11ClipboardTest, FileListsBecomeUrisAndBack) {
     const std::vector<std::wstring> files{L"/home/a b/r\u00e9sum\u00e9%.txt", L"/tmp/x"};

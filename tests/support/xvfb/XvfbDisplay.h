@@ -25,6 +25,8 @@ public:
     _XDisplay* Probe() const { return m_probe; }
     // The server's display name, for a second program of the test's own to connect to.
     const std::string& ServerName() const { return m_server->Name(); }
+    // Stops the server under the program, as the end of a session does.
+    void StopServer() { m_server.reset(); }
 
 private:
     std::unique_ptr<XvfbServer> m_server;
