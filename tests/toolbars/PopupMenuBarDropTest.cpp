@@ -6,6 +6,7 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "tests/docking/FrameTest.h"
+#include "tests/toolbars/CustomizeModeTest.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
@@ -24,23 +25,9 @@ namespace input = platform::user::input;
 // The Standard toolbar's Print button.
 constexpr int kPrintIndex = 8;
 
-class PopupMenuBarDropTest : public dockingtest::FrameTest<CToolbarTestFrame> {
+class PopupMenuBarDropTest : public toolbartest::CustomizeModeTest {
 protected:
-    PopupMenuBarDropTest() : FrameTest(23'000'000) {}
-
-    void SetUp() override {
-        FrameTest::SetUp();
-        Adopt(CToolbarTestFrame::Make(CRect(100, 80, 900, 600)));
-        ASSERT_NE(m_pFrame, nullptr);
-        input::PumpUntilIdle();
-        ASSERT_TRUE(CQXVPToolBar::SetCustomizeMode(TRUE));
-        input::PumpUntilIdle();
-    }
-
-    void TearDown() override {
-        CQXVPToolBar::SetCustomizeMode(FALSE);
-        FrameTest::TearDown();
-    }
+    PopupMenuBarDropTest() : CustomizeModeTest(23'000'000) {}
 
     // A popup of Open and Save in the frame's view.
     CQXVPPopupMenu* OpenMenu() {

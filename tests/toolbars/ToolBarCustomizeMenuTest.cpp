@@ -11,6 +11,7 @@
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/CustomizeModeTest.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/toolbars/ButtonAppearanceRunner.h"
@@ -43,26 +44,14 @@ platform::display::HeadlessDisplay& Display() {
     return dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current());
 }
 
-class ToolBarCustomizeMenuTest : public dockingtest::FrameTest<CToolbarTestFrame> {
+class ToolBarCustomizeMenuTest : public toolbartest::CustomizeModeTest {
 protected:
-    ToolBarCustomizeMenuTest() : FrameTest(23'000'000) {}
-
-    void SetUp() override {
-        FrameTest::SetUp();
-        Adopt(CToolbarTestFrame::Make(CRect(100, 80, 900, 600)));
-        ASSERT_NE(m_pFrame, nullptr);
-        input::PumpUntilIdle();
-        CQXVPToolBar::SetCustomizeMode(TRUE);
-        input::PumpUntilIdle();
-    }
+    ToolBarCustomizeMenuTest() : CustomizeModeTest(23'000'000) {}
 
     void TearDown() override {
-        CQXVPToolBar::SetCustomizeMode(FALSE);
         CQXVPButtonAppearanceRunner::Install(nullptr);
-        FrameTest::TearDown();
+        CustomizeModeTest::TearDown();
     }
-
-    CQXVPToolBar& Standard() { return m_pFrame->m_wndStandard; }
 
     // The user right-clicks the button and picks the item.
     void Choose(int iButton, UINT uiCmd) {

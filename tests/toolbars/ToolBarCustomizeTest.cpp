@@ -13,6 +13,7 @@
 #include "platform/user/WindowApi.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/CustomizeModeTest.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/toolbars/CustomizeButton.h"
@@ -62,26 +63,9 @@ void Click(CPoint point) {
     QueueDrag(point, {});
 }
 
-class ToolBarCustomizeTest : public dockingtest::FrameTest<CToolbarTestFrame> {
+class ToolBarCustomizeTest : public toolbartest::CustomizeModeTest {
 protected:
-    ToolBarCustomizeTest() : FrameTest(21'000'000) {}
-
-    void SetUp() override {
-        FrameTest::SetUp();
-        Adopt(CToolbarTestFrame::Make(CRect(100, 80, 900, 600)));
-        ASSERT_NE(m_pFrame, nullptr);
-        input::PumpUntilIdle();
-        ASSERT_TRUE(CQXVPToolBar::SetCustomizeMode(TRUE));
-        input::PumpUntilIdle();
-    }
-
-    void TearDown() override {
-        CQXVPToolBar::SetCustomizeMode(FALSE);
-        FrameTest::TearDown();
-    }
-
-    CQXVPToolBar& Standard() { return m_pFrame->m_wndStandard; }
-    CQXVPToolBar& Format() { return m_pFrame->m_wndFormat; }
+    ToolBarCustomizeTest() : CustomizeModeTest(21'000'000) {}
 };
 
 TEST_F(ToolBarCustomizeTest, ModeChangesAreToldOnceAndAClickSelectsWithoutMoving) {
