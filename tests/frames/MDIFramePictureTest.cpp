@@ -1,18 +1,21 @@
 // The framework's MDI frame in each look, for looking: three documents cascaded with the Window
 // popup open over them, listing them with the active one checked (build/frames-mdi-three-<look>.png),
 // and the active document maximised, its icon at the left of the menu bar and its minimise, restore
-// and close buttons at the right (build/frames-mdi-maximized-<look>.png).
+// and close buttons at the right (build/frames-mdi-maximized-<look>.png). The first scene once on an
+// Xvfb of the test's own too (build/frames-mdi-three-x11.png).
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/MDIFrameTestFrame.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -62,5 +65,45 @@ TEST_P(MDIFramePictureTest, AMaximisedDocumentWithItsButtonsOnTheMenuBar) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, MDIFramePictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On an X server of the test's own, made before the frame so that the frame lives there.
+class MDIFrameX11Test : public MDIFrameFixture {
+protected:
+    void SetUp() override {
+        if (!dockingtest::X11LookSession::Available())
+            GTEST_SKIP() << "Xvfb is not installed; the MDI frame is not shown on X11";
+        m_x = std::make_unique<dockingtest::X11LookSession>(9000);
+        ASSERT_EQ(m_x->Failure(), "");
+        MDIFrameFixture::SetUp();
+    }
+
+    void TearDown() override {
+        if (m_x == nullptr)
+            return;
+        MDIFrameFixture::TearDown();
+        m_x.reset();
+    }
+
+    std::unique_ptr<dockingtest::X11LookSession> m_x;
+};
+
+TEST_F(MDIFrameX11Test, ThreeDocumentsWithTheWindowMenuOpenOnAnXServer) {
+    ASSERT_EQ(NewDocuments({L"Alpha", L"Beta", L"Gamma"}).size(), 3u);
+    ChooseFromBar(L"&Window", ID_MDI_WINDOW_CASCADE);
+    CQXVPPopupMenu* pMenu = OpenBarMenu(L"&Window");
+    ASSERT_NE(pMenu, nullptr);
+    Pump();
+    // What the popup drew inside its top-left corner reached the server.
+    CClientDC dc(pMenu);
+    const COLORREF drawn = dc.GetPixel(4, 4);
+    CPoint probe(4, 4);
+    pMenu->ClientToScreen(&probe);
+    EXPECT_EQ(m_x->WaitForPixel(probe, drawn), drawn);
+    m_x->Settle();
+    CRect area;
+    m_pFrame->GetWindowRect(area);
+    area.InflateRect(20, 20);
+    EXPECT_EQ(m_x->SavePicture("frames-mdi-three-x11.png", area), "");
+}
 
 } // namespace
