@@ -137,6 +137,10 @@ public:
     // Where text typed into the top-level window goes now: the caret's rectangle in window
     // coordinates, so that an input method can show what it composes beside it.
     virtual void TextInputAt(HWND hwnd, const RECT& caret) = 0;
+    // The text the virtual key types, with Shift up or down, in the keyboard layout the window
+    // server uses now; none where the display keeps no layout of its own, and the program's
+    // built-in layout serves.
+    virtual std::optional<std::wstring> KeyText(BYTE /*vk*/, bool /*shift*/) { return std::nullopt; }
 };
 
 // The display in use; the headless one unless another was installed.

@@ -722,6 +722,11 @@ void X11Display::TextInputAt(HWND hwnd, const RECT& caret) {
     }
 }
 
+std::optional<std::wstring> X11Display::KeyText(BYTE vk, bool shift) {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->keyboard->KeyText(vk, shift);
+}
+
 unsigned long X11Display::NativeWindow(HWND hwnd) const {
     std::lock_guard lock(m_state->mutex);
     const auto found = m_state->windows.find(hwnd);

@@ -45,6 +45,8 @@ public:
     void RemoveTrayIcon(HWND owner, UINT id) override;
     // The input method shows what it composes there (X11Keyboard.h).
     void TextInputAt(HWND hwnd, const RECT& caret) override;
+    // From the server's keyboard map, in its active group (X11Keyboard.h).
+    std::optional<std::wstring> KeyText(BYTE vk, bool shift) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -101,11 +101,33 @@ void X11Keyboard::TakeRequests() {
 }
 
 BYTE X11Keyboard::VirtualKeyOf(const XKeyEvent& event) const {
+    return VirtualKeyOfKeycode(event.keycode, XkbGroupForCoreState(event.state));
+}
+
+BYTE X11Keyboard::VirtualKeyOfKeycode(unsigned keycode, unsigned activeGroup) const {
     std::array<unsigned long, XkbNumKbdGroups> keysyms{};
     for (int group = 0; group < XkbNumKbdGroups; ++group) {
-        keysyms[group] = XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(event.keycode), group, 0);
+        keysyms[group] = XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(keycode), group, 0);
     }
-    return x11::VirtualKeyOfKey(keysyms, XkbGroupForCoreState(event.state), event.keycode);
+    return x11::VirtualKeyOfKey(keysyms, activeGroup, keycode);
+}
+
+std::optional<std::wstring> X11Keyboard::KeyText(BYTE vk, bool shift) const {
+    XkbStateRec state{};
+    const unsigned group = XkbGetState(m_display, XkbUseCoreKbd, &state) == Success ? state.group : 0;
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(m_display, &minKeycode, &maxKeycode);
+    for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
+        if (VirtualKeyOfKeycode(static_cast<unsigned>(keycode), group) != vk) {
+            continue;
+        }
+        const KeySym keysym = XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(keycode),
+                                                 static_cast<int>(group), shift ? 1 : 0);
+        std::wstring text = x11::TextOfKeysym(keysym);
+        std::erase_if(text, IsControl);
+        return text;
+    }
+    return std::nullopt;
 }
 
 std::wstring X11Keyboard::TypedText(XKeyEvent& event) {

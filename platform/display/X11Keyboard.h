@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -41,6 +43,10 @@ public:
     // Where text typed into the window goes now (window coordinates of the caret); empty when the
     // window has no caret, which leaves an input method's text where it was. Any thread.
     void TextInputAt(::Window window, const RECT& caret);
+    // The text the key with this virtual key types, Shift up or down, in the group active now:
+    // empty for a key that types none, none when no key of the keyboard has that virtual key.
+    // Any thread.
+    std::optional<std::wstring> KeyText(BYTE vk, bool shift) const;
 
 private:
     struct Request {
@@ -53,6 +59,7 @@ private:
     // method may only be used there.
     void TakeRequests();
     BYTE VirtualKeyOf(const XKeyEvent& event) const;
+    BYTE VirtualKeyOfKeycode(unsigned keycode, unsigned activeGroup) const;
     std::wstring TypedText(XKeyEvent& event);
 
     ::Display* m_display;

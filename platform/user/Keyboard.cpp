@@ -1,5 +1,6 @@
 #include "platform/user/Keyboard.h"
 
+#include "platform/display/Display.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/MessageApi.h"
@@ -10,6 +11,8 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <cwchar>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,25 +96,46 @@ KeyTable& ThreadKeys() {
 
 std::array<std::atomic<bool>, 256> g_asyncDown{};
 
-bool Down(BYTE vk) {
-    return (ThreadKeys().keys[vk] & kDown) != 0;
+bool Down(const BYTE* keys, BYTE vk) {
+    return (keys[vk] & kDown) != 0;
 }
 
-// The character a key types with the thread's modifiers, or 0.
-wchar_t CharFor(BYTE vk) {
+// The character a key types in the built-in layout with the modifiers of the key state, or 0.
+wchar_t CharFor(BYTE vk, const BYTE* keys) {
     const auto key = KeyFor(vk);
     if (!key || key->plain == 0) {
         return 0;
     }
     const bool letter = vk >= 'A' && vk <= 'Z';
-    if (Down(VK_CONTROL) && !Down(VK_MENU)) {
+    if (Down(keys, VK_CONTROL) && !Down(keys, VK_MENU)) {
         return letter ? static_cast<wchar_t>(vk - 'A' + 1) : 0;
     }
-    bool shift = Down(VK_SHIFT);
-    if (letter && (ThreadKeys().keys[VK_CAPITAL] & kToggled) != 0) {
+    bool shift = Down(keys, VK_SHIFT);
+    if (letter && (keys[VK_CAPITAL] & kToggled) != 0) {
         shift = !shift;
     }
     return shift ? key->shifted : key->plain;
+}
+
+// What a key types with the modifiers of the key state, in the display's layout where it keeps
+// one: the layout decides the printable characters, while the control characters (Ctrl with a
+// letter, Escape, Enter, Tab, Backspace) are those of every layout.
+std::wstring TextFor(BYTE vk, const BYTE* keys) {
+    const wchar_t ch = CharFor(vk, keys);
+    if (ch != 0 && ch < L' ') {
+        return std::wstring(1, ch);
+    }
+    if (Down(keys, VK_CONTROL) && !Down(keys, VK_MENU)) {
+        return std::wstring();
+    }
+    bool shift = Down(keys, VK_SHIFT);
+    if (vk >= 'A' && vk <= 'Z' && (keys[VK_CAPITAL] & kToggled) != 0) {
+        shift = !shift;
+    }
+    if (const std::optional<std::wstring> text = platform::display::CurrentKept()->KeyText(vk, shift)) {
+        return *text;
+    }
+    return ch != 0 ? std::wstring(1, ch) : std::wstring();
 }
 
 bool IsKeyDownMessage(UINT message) {
@@ -162,8 +186,10 @@ void PostToOwner(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
 bool Matches(const ACCEL& entry, const MSG& msg) {
     if (IsKeyDownMessage(msg.message)) {
         constexpr BYTE kModifiers = FCONTROL | FSHIFT | FALT;
-        const BYTE held = static_cast<BYTE>((Down(VK_CONTROL) ? FCONTROL : 0) |
-                                            (Down(VK_SHIFT) ? FSHIFT : 0) | (Down(VK_MENU) ? FALT : 0));
+        const BYTE* keys = ThreadKeys().keys.data();
+        const BYTE held =
+            static_cast<BYTE>((Down(keys, VK_CONTROL) ? FCONTROL : 0) | (Down(keys, VK_SHIFT) ? FSHIFT : 0) |
+                              (Down(keys, VK_MENU) ? FALT : 0));
         return (entry.fVirt & FVIRTKEY) != 0 && entry.key == msg.wParam && (entry.fVirt & kModifiers) == held;
     }
     if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
@@ -218,12 +244,25 @@ BOOL TranslateMessage(const MSG* lpMsg) {
     if (!IsKeyDownMessage(lpMsg->message)) {
         return FALSE;
     }
-    const wchar_t ch = CharFor(static_cast<BYTE>(lpMsg->wParam));
+    const wchar_t ch = CharFor(static_cast<BYTE>(lpMsg->wParam), ThreadKeys().keys.data());
     if (ch != 0) {
         PostMessageW(lpMsg->hwnd, lpMsg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR,
                      static_cast<WPARAM>(ch), lpMsg->lParam);
     }
     return TRUE;
+}
+
+int ToUnicode(UINT wVirtKey, UINT, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff, UINT) {
+    if (lpKeyState == nullptr || pwszBuff == nullptr || cchBuff <= 0 || wVirtKey > 0xFF) {
+        return 0;
+    }
+    const std::wstring text = TextFor(static_cast<BYTE>(wVirtKey), lpKeyState);
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(cchBuff));
+    std::wmemcpy(pwszBuff, text.data(), count);
+    if (count < static_cast<std::size_t>(cchBuff)) {
+        pwszBuff[count] = L'\0';
+    }
+    return static_cast<int>(count);
 }
 
 int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {

@@ -17,6 +17,12 @@ BOOL SetKeyboardState(LPBYTE lpKeyState);
 // WM_CHAR or WM_SYSCHAR matches a character entry (FALT for WM_SYSCHAR). The window gets
 // WM_COMMAND with 1 in the high word of wParam.
 int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+// The characters the key types with the key state given (256 bytes as GetKeyboardState fills them),
+// in the keyboard layout in use: the window server's when a display with one is open, else the
+// built-in US layout. Writes at most cchBuff characters (and a terminator when there is room);
+// returns the number written, 0 for a key that types nothing.
+int ToUnicode(UINT wVirtKey, UINT wScanCode, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff,
+              UINT wFlags);
 // Scan codes are those of set 1; 0 for a key the layout does not have.
 UINT MapVirtualKeyW(UINT uCode, UINT uMapType);
 // The name of the key whose scan code is in bits 16 to 23 of lParam, bit 24 marking an extended

@@ -4,39 +4,20 @@
 #include "ui/frames/FrameImpl.h"
 
 #include "platform/afx/FrameWnd.h"
-#include "platform/user/AcceleratorApi.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/User.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/SmartDockingManager.h"
+#include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
-#include <vector>
-
 namespace {
 
 BOOL IsDownNow(int nVirtKey) {
     return (::GetAsyncKeyState(nVirtKey) & 0x8000) != 0;
-}
-
-// Whether the key with the modifiers is one of the frame's accelerators.
-BOOL IsAcceleratorOf(const CFrameWnd* pFrame, int nKey, BYTE fVirt) {
-    if (pFrame == nullptr || pFrame->m_hAccelTable == nullptr)
-        return FALSE;
-    const int nCount = ::CopyAcceleratorTableW(pFrame->m_hAccelTable, nullptr, 0);
-    std::vector<ACCEL> entries(static_cast<size_t>(nCount > 0 ? nCount : 0));
-    if (entries.empty())
-        return FALSE;
-    ::CopyAcceleratorTableW(pFrame->m_hAccelTable, entries.data(), nCount);
-    constexpr BYTE kModifiers = FVIRTKEY | FCONTROL | FALT | FSHIFT;
-    for (const ACCEL& entry : entries) {
-        if (entry.key == nKey && (entry.fVirt & kModifiers) == fVirt)
-            return TRUE;
-    }
-    return FALSE;
 }
 
 CQXVPPopupMenu* OpenActivePopup() {
@@ -103,7 +84,7 @@ BOOL CQXVPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
     if (!bFocusInButton) {
         // The platform's accelerator translation runs the frame's own keys.
         const BYTE fVirt = FVIRTKEY | fModifiers;
-        if (IsAcceleratorOf(m_pFrame, nKey, fVirt))
+        if (CQXVPKeyHelper::IsKeyHandled(static_cast<WORD>(nKey), fVirt, m_pFrame, TRUE))
             return FALSE;
         if (fModifiers == FALT && ProcessMenuChar(static_cast<UINT>(nKey)))
             return TRUE;

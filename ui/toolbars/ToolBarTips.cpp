@@ -5,6 +5,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/FrameWnd.h"
+#include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/OldToolCmdUI.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -91,6 +92,13 @@ INT_PTR CQXVPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     }
     if (strTip.IsEmpty())
         return -1;
+    if (s_bShowShortcutKeys && HasRealCommand(uiCmd)) {
+        CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+        if (pFrame == nullptr)
+            pFrame = GetTopLevelFrame();
+        if (CString strKey; CQXVPKeyHelper::FindDefaultAccelerator(uiCmd, strKey, pFrame, TRUE))
+            strTip += L" (" + strKey + L")";
+    }
     pTI->lpszText = ::wcsdup(strTip);
     pTI->rect = pButton->Rect();
     pTI->uId = static_cast<UINT_PTR>(nHit);

@@ -3,63 +3,12 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/FrameWnd.h"
-#include "platform/user/AcceleratorApi.h"
-#include "platform/user/Keyboard.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
-
-#include <vector>
-
-namespace {
-
-// The name of a virtual key as the keyboard names it: lower case with its first letter capital.
-CString KeyName(WORD wKey) {
-    LONG lParam = static_cast<LONG>(MapVirtualKeyW(wKey, MAPVK_VK_TO_VSC) << 16);
-    // Page Up to Help are the extended keys beside the main block.
-    if (wKey >= 33 && wKey <= 47)
-        lParam |= 1 << 24;
-    wchar_t name[51] = {};
-    GetKeyNameTextW(lParam, name, 51);
-    CString strName(name);
-    strName.MakeLower();
-    for (int i = 0; i < strName.GetLength(); ++i) {
-        if (iswlower(strName[i])) {
-            strName.SetAt(i, static_cast<wchar_t>(towupper(strName[i])));
-            break;
-        }
-    }
-    return strName;
-}
-
-// "Ctrl+Shift+Alt+Key" for the first entry of the table that sends the command; empty for none.
-CString AcceleratorTextOf(HACCEL hAccel, UINT uiCmd) {
-    if (hAccel == nullptr)
-        return CString();
-    std::vector<ACCEL> entries(static_cast<size_t>(std::max(CopyAcceleratorTableW(hAccel, nullptr, 0), 0)));
-    CopyAcceleratorTableW(hAccel, entries.data(), static_cast<int>(entries.size()));
-    for (const ACCEL& entry : entries) {
-        if (entry.cmd != uiCmd)
-            continue;
-        CString strText;
-        if (entry.fVirt & FCONTROL)
-            strText += L"Ctrl+";
-        if (entry.fVirt & FSHIFT)
-            strText += L"Shift+";
-        if (entry.fVirt & FALT)
-            strText += L"Alt+";
-        if (entry.fVirt & FVIRTKEY)
-            strText += KeyName(entry.key);
-        else if (entry.key != 27)
-            strText += static_cast<wchar_t>(entry.key);
-        return strText;
-    }
-    return CString();
-}
-
-} // namespace
 
 CSize CQXVPToolbarMenuButton::GlyphSize() {
     CQXVPGlyphImages::Load();
@@ -88,7 +37,7 @@ SIZE CQXVPToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault,
             const int iTab = m_strText.Find(L'\t');
             if (iTab >= 0)
                 m_strText = m_strText.Left(iTab);
-            if (const CString strKey = AcceleratorTextOf(pFrame->m_hAccelTable, m_nID); !strKey.IsEmpty())
+            if (CString strKey; CQXVPKeyHelper::FindDefaultAccelerator(m_nID, strKey, pFrame, TRUE))
                 m_strText += L"\t" + strKey;
         }
     }
