@@ -93,6 +93,8 @@ void CQXVPButton::PreSubclassWindow() {
         ::SetWindowLongW(GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(TakeButtonStyle(dwStyle)));
 }
 
+void CQXVPButton::OnShowMenu() {}
+
 void CQXVPButton::SetFaceColor(COLORREF clrFace, BOOL bRedraw) {
     m_clrFace = clrFace;
     if (bRedraw)

@@ -67,6 +67,8 @@ public:
     virtual CFont* SelectFont(CDC* pDC);
     virtual int GetImageHorzMargin() const { return 10; }
     virtual int GetVertMargin() const { return 5; }
+    // Drops the button's menu, for buttons that have one; a plain button has none.
+    virtual void OnShowMenu();
 
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
