@@ -190,6 +190,8 @@ TEST(ToolBarLayoutMath, AChevronHidesTheButtonsThatPassItsStart) {
         {"BBBBBBBBBB", 201, true, true, false, ".........."}, // unless it would show nothing else
         {"BBBBBBBBBB", 120, true, true, false, ".....hhhhh"}, // once one hides, the room is taken
         {"BBBBBSBBBB", 118, true, true, true, ".....hhhhh"},  // a separator hides like a button
+        {"BBBBBSBBBB", 125, true, true, true, ".....hhhhh"},  // and goes with what follows it
+        {"BBBBSBBBBB", 150, true, true, true, ".......hhh"},  // one with a button after it stays
         {"BBBBBBBBBB", 200, false, true, true, "........hh"}, // down a vertical bar alike
     };
     for (const Case& c : cases) {

@@ -131,6 +131,17 @@ void PlaceItems(std::span<const ToolItem> items, const PlaceInput& in, std::span
         nPos = nStart;
         nRowFirst = i + 1;
     }
+    // A gap whose buttons all went into the chevron would end the bar with nothing after it.
+    if (nHidden == 0)
+        return;
+    for (size_t i = items.size(); i-- > 0;) {
+        if (out[i].hidden || !out[i].shown)
+            continue;
+        if (!items[i].separator)
+            break;
+        out[i].hidden = true;
+        out[i].shown = false;
+    }
 }
 
 } // namespace toolbars

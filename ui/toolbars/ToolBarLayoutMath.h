@@ -53,7 +53,7 @@ struct PlaceInput {
     int rowHeight = 0;
     bool textLabels = false; // buttons of a horizontal bar take the row height
     // A docked bar's chevron, placed by the caller after these buttons, takes those that pass its
-    // start: chevronExtent is its length along the bar. The last button may use the chevron's room
+    // start, and a separator that only they follow: chevronExtent is its length along the bar. The last button may use the chevron's room
     // while the chevron has no command and hides nothing before it.
     bool overflow = false;
     int chevronExtent = 0;
