@@ -2,7 +2,8 @@
 // Window popup opened by mouse lists them with the active one checked and activates the one chosen,
 // a maximised document puts its icon and its minimise, restore and close buttons on the menu bar
 // (close greyed while its system menu's is), those buttons work by mouse, New Window on a maximised
-// document leaves the new one maximised, and a right click on a document's tab activates it first.
+// document leaves the new one maximised, a double click on its icon closes it, and a right click on a
+// document's tab activates it first.
 
 #include "tests/frames/MDIFrameTestFrame.h"
 
@@ -64,6 +65,15 @@ protected:
                 return pButton;
         }
         return nullptr;
+    }
+
+    // A double click on the maximised document's icon at the menu bar's left end, as the mouse
+    // sends it: the first click opens the system menu.
+    void DoubleClickIcon() {
+        ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+        MoveTo(CentreOf(Bar(), *Bar().GetSystemMenuButton()));
+        platform::user::input::DoubleClick(CentreOf(Bar(), *Bar().GetSystemMenuButton()));
+        Pump();
     }
 
     void CloseMenu() {
@@ -157,6 +167,21 @@ TEST_F(MDIFrameTest, TheCloseButtonIsGreyedWhileTheDocumentsSystemMenuGreysClose
     Click(CentreOf(Bar(), *MDIButton(SC_CLOSE)));
     EXPECT_TRUE(::IsWindow(docs[0])) << "a greyed close closes nothing";
     EXPECT_EQ(MDIButton(SC_MINIMIZE)->m_nStyle & TBBS_DISABLED, 0u);
+    DoubleClickIcon();
+    EXPECT_TRUE(::IsWindow(docs[0])) << "nor does a double click on its icon";
+    CloseMenu();
+}
+
+TEST_F(MDIFrameTest, ADoubleClickOnTheMaximisedDocumentsIconClosesIt) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    DoubleClickIcon();
+    EXPECT_FALSE(::IsWindow(docs[1]));
+    EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr) << "the menu the first click opened is closed";
+    EXPECT_EQ(Active(), docs[0]);
+    EXPECT_TRUE(IsActiveMaximized());
 }
 
 TEST_F(MDIFrameTest, NewWindowOnAMaximisedDocumentLeavesTheNewOneMaximised) {

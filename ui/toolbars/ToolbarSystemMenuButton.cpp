@@ -1,10 +1,14 @@
 #include "ui/toolbars/ToolbarSystemMenuButton.h"
 
+#include "platform/afx/MDIChildWnd.h"
+#include "platform/afx/MDIFrameWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Image.h"
 #include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/SystemApi.h"
 #include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/ToolBar.h"
 
 IMPLEMENT_SERIAL(CQXVPToolbarSystemMenuButton, CQXVPToolbarMenuButton,
                  QXVSerialSchemaOf("CQXVPToolbarSystemMenuButton"))
@@ -60,4 +64,26 @@ void CQXVPToolbarSystemMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQXVPTool
     const int cy = ::GetSystemMetrics(SM_CYMENUSIZE);
     ::DrawIconEx(pDC->GetSafeHdc(), rect.left, rect.top + (rect.Height() - cy) / 2, m_hSysIcon, cx, cy, 0,
                  nullptr, DI_NORMAL);
+}
+
+void CQXVPToolbarSystemMenuButton::OnDblClk(CWnd* pWnd) {
+    if (CQXVPToolBar::IsCustomizeMode() || pWnd == nullptr) {
+        CQXVPToolbarMenuButton::OnDblClk(pWnd);
+        return;
+    }
+    // The first click of the two opened the menu.
+    OnCancelMode();
+    // A menu bar floating in a frame of its own belongs to the MDI frame above that one.
+    CMDIFrameWnd* pMDIFrame = nullptr;
+    for (CFrameWnd* pFrame = pWnd->GetParentFrame(); pFrame != nullptr && pMDIFrame == nullptr;
+         pFrame = pFrame->GetParentFrame())
+        pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, pFrame);
+    CMDIChildWnd* pChild = pMDIFrame != nullptr ? pMDIFrame->MDIGetActive() : nullptr;
+    if (pChild == nullptr)
+        return;
+    const UINT uiClose = ::GetMenuState(::GetSystemMenu(pChild->m_hWnd, FALSE), SC_CLOSE, MF_BYCOMMAND);
+    if (uiClose != static_cast<UINT>(-1) && (uiClose & (MF_GRAYED | MF_DISABLED)) != 0)
+        return;
+    // Posted: closing the document takes this button off the bar, which is still handling the click.
+    pChild->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
 }

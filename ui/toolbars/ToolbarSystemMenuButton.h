@@ -27,6 +27,9 @@ public:
     HMENU CreateMenu() const override;
     BOOL IsPopupBorderJoined() const override { return FALSE; }
     BOOL CanConnectMenu() const override { return FALSE; }
+    // Outside customize mode: closes the document, as a double click on a window's own icon does,
+    // unless its system menu greys Close.
+    void OnDblClk(CWnd* pWnd) override;
 
     HMENU GetSysMenu() const { return m_hSysMenu; }
     HICON GetSysIcon() const { return m_hSysIcon; }
