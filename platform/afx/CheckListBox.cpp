@@ -108,17 +108,19 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     }
 }
 
-bool CCheckListBox::OnCheckBox(CPoint point, int& nIndex) const {
+int CCheckListBox::CheckFromPoint(CPoint point, BOOL& bInCheck) const {
+    bInCheck = FALSE;
     BOOL outside = FALSE;
-    nIndex = static_cast<int>(ItemFromPoint(point, outside));
+    const int nIndex = static_cast<int>(ItemFromPoint(point, outside));
     if (outside || !Valid(nIndex)) {
-        return false;
+        return -1;
     }
     CRect item;
     GetItemRect(nIndex, &item);
     const CRect box =
         const_cast<CCheckListBox*>(this)->OnGetCheckPosition(item, CRect(0, 0, kBoxSize, kBoxSize));
-    return point.x >= item.left && point.x < box.right + kBoxMargin;
+    bInCheck = point.x >= item.left && point.x < box.right + kBoxMargin;
+    return nIndex;
 }
 
 void CCheckListBox::UserToggle(int nIndex) {
@@ -138,8 +140,8 @@ void CCheckListBox::UserToggle(int nIndex) {
 }
 
 void CCheckListBox::OnLButtonDown(UINT, CPoint point) {
-    int index = -1;
-    const bool onBox = OnCheckBox(point, index);
+    BOOL onBox = FALSE;
+    const int index = CheckFromPoint(point, onBox);
     Default();
     if (onBox) {
         UserToggle(index);

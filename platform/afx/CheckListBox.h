@@ -39,6 +39,9 @@ protected:
     LRESULT OnInsertString(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeleteString(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetContent(WPARAM wParam, LPARAM lParam);
+    // The item under the point (client coordinates), -1 for none, and whether the point is on its
+    // check box; for lists that judge a click before it reaches the box.
+    int CheckFromPoint(CPoint point, BOOL& bInCheck) const;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -53,7 +56,6 @@ private:
     LRESULT Inserted(LRESULT index);
     // The user asked to change the item's check: the auto styles step it and the parent hears.
     void UserToggle(int nIndex);
-    bool OnCheckBox(CPoint point, int& nIndex) const;
     void InvalidateCheck(int nIndex);
     int MinItemHeight() const { return kBoxSize + 2 * kBoxMargin; }
 
