@@ -80,3 +80,70 @@ MENU 16102
         MENUITEM "&Start Group"                         16917
     END
 END
+
+// The customization sheet: its Help button's picture (drawn by tools/customize-images.py), its Commands,
+// Toolbars and Options pages, the dialog that names a toolbar, and their texts.
+16131 BITMAP "customize-help.bmp"
+
+STRINGTABLE
+    16024 "You may define up to %d tools."
+    16105 "Close"
+    16109 "Do you really want to delete the toolbar '%s'?"
+    16112 "All your changes will be lost! Do you really want to reset all toolbars and menus?"
+    16244 "This will delete the record of commands you've used in this application and restore the default set of visible commands to the menus and toolbars. It will not undo any explicit customizations. Are you sure you want to do this?"
+END
+
+DIALOG 16104 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Commands"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "To add a command to a toolbar: select a category and drag the command out of this dialog box to a toolbar." IDC_STATIC 7 6 236 16
+    LTEXT "Cate&gories:" IDC_STATIC 7 27 84 8
+    LISTBOX 16601 7 37 84 84 WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT
+    LTEXT "Comman&ds:" IDC_STATIC 98 27 145 8
+    LISTBOX 16602 98 37 145 84 LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT
+    LTEXT "Description:" IDC_STATIC 7 128 48 8
+    LTEXT "" 16603 58 128 185 16 SS_NOPREFIX
+END
+
+DIALOG 16105 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Toolbars"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Tool&bars:" IDC_STATIC 7 6 160 8
+    CONTROL "" 16611 "ListBox" LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT 7 16 160 127
+    PUSHBUTTON "&New..." 16615 176 16 67 14
+    PUSHBUTTON "Rena&me..." 16616 176 34 67 14
+    PUSHBUTTON "&Delete" 16617 176 52 67 14
+    PUSHBUTTON "&Reset..." 16613 176 70 67 14
+    PUSHBUTTON "Reset &All..." 16614 176 88 67 14
+    AUTOCHECKBOX "&Show text labels" 16612 176 110 67 10
+END
+
+DIALOG 16130 0 0 186 58
+    STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+    CAPTION "Toolbar Name"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "&Toolbar name:" IDC_STATIC 7 8 172 8
+    EDITTEXT 16516 7 19 172 13 ES_AUTOHSCROLL
+    DEFPUSHBUTTON "OK" IDOK 75 38 50 14
+    PUSHBUTTON "Cancel" IDCANCEL 129 38 50 14
+END
+
+DIALOG 16137 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Options"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Personalized menus and toolbars" 16538 7 6 236 8
+    CONTROL "" 16539 "Static" SS_ETCHEDHORZ 7 16 236 1
+    AUTOCHECKBOX "Me&nus show recently used commands first" 16655 14 22 229 10
+    AUTOCHECKBOX "Show f&ull menus after a short delay" 16656 24 35 219 10
+    PUSHBUTTON "&Reset my usage data" 16657 14 50 90 14
+    LTEXT "Other" IDC_STATIC 7 74 236 8
+    CONTROL "" IDC_STATIC "Static" SS_ETCHEDHORZ 7 84 236 1
+    AUTOCHECKBOX "&Large Icons" 16653 14 90 229 10
+    AUTOCHECKBOX "Show Screen&Tips on toolbars" 16651 14 103 229 10
+    AUTOCHECKBOX "Show shortcut &keys in ScreenTips" 16652 24 116 219 10
+    AUTOCHECKBOX "Look &2000" 16654 14 129 229 10
+    PUSHBUTTON "&Visualizations..." 17001 176 129 67 14
+END

@@ -15,3 +15,12 @@
 #define ID_CT_FIND 34007
 #define ID_CT_ROCK 34008
 #define ID_CT_PRINT 34009
+
+// The customization sheet tests' frame: its toolbars, their image strip, and the customize command
+// of their chevrons.
+#define IDR_CT_STANDARD 3404
+#define ID_CT_CUSTOMIZE 34020
+#define ID_CT_TOOLBAR_STANDARD 0xE800
+#define ID_CT_TOOLBAR_PINNED 0xE801
+#define ID_CT_FIRST_USER_TOOLBAR 0xE830
+#define ID_CT_LAST_USER_TOOLBAR 0xE83F

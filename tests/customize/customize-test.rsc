@@ -36,3 +36,26 @@ MENU IDR_CT_DOCUMENT
         MENUITEM "Cu&t"                         ID_CT_CUT
     END
 END
+
+// The sheet tests' frame: its keys, the prompts of its commands, and its Standard toolbar with the
+// program's image strip.
+ACCELERATORS IDR_CT_MAINFRAME
+    "N"        ID_CT_NEW     VIRTKEY CONTROL
+END
+
+STRINGTABLE
+    ID_CT_NEW   "Starts a new search\nNew"
+    ID_CT_OPEN  "Opens saved search parameters\nOpen"
+    ID_CT_AGAIN "Runs the last search again\nSearch Again"
+    ID_CT_SAVE_AS "Saves the search parameters under a new name\nSave As"
+    ID_CT_CUT   "Cuts the selection to the clipboard\nCut"
+END
+
+IDR_CT_STANDARD BITMAP "../../res/toolbar-images.bmp"
+TOOLBAR IDR_CT_STANDARD 16 15
+    BUTTON ID_CT_NEW
+    BUTTON ID_CT_OPEN
+    BUTTON ID_CT_SAVE_AS
+    SEPARATOR
+    BUTTON ID_CT_CUT
+END

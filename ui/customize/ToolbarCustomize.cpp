@@ -5,6 +5,9 @@
 #include "platform/afx/ComboBox.h"
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/ListBox.h"
+#include "ui/customize/CustomizePage.h"
+#include "ui/customize/OptionsPage.h"
+#include "ui/customize/ToolbarsPage.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -41,15 +44,17 @@ bool IsRealCommand(const std::unique_ptr<CQXVPToolbarButton>& pButton) {
 
 } // namespace
 
-CQXVPToolbarCustomize::CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSet, UINT uiFlags)
+CQXVPToolbarCustomize::CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSet, UINT uiFlags,
+                                             const std::vector<CRuntimeClass*>& extraPages)
     : CPropertySheet(L"", pWndParentFrame), m_pParentFrame(pWndParentFrame), m_bAutoSet(bAutoSet),
       m_uiFlags(uiFlags), m_bSaveMenuAmps((uiFlags & kKeepAmpersands) != 0) {
     if (!VisualManagerInstance()->IsLook2000Allowed())
         m_uiFlags &= ~kLook2000;
     m_uiFlags &= ~kReserved;
 
-    SetTitle(LoadText(kIdsCustomizeCaption));
     m_strAllCommands = LoadText(kIdsAllCommands);
+    CreatePages(extraPages);
+    SetTitle(LoadText(kIdsCustomizeCaption));
     if (m_bAutoSet)
         CollectFrameMenus();
 
@@ -58,7 +63,10 @@ CQXVPToolbarCustomize::CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     AddToCategory(strNewMenu, newMenu);
 }
 
-CQXVPToolbarCustomize::~CQXVPToolbarCustomize() = default;
+CQXVPToolbarCustomize::~CQXVPToolbarCustomize() {
+    if (m_hHelpBitmap != nullptr)
+        ::DeleteObject(m_hHelpBitmap);
+}
 
 const CQXVPToolbarCustomize::ButtonList*
 CQXVPToolbarCustomize::GetCategoryButtons(const CString& strCategory) const {

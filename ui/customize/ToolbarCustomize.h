@@ -1,15 +1,21 @@
 #pragma once
-// CQXVPToolbarCustomize: the "Customize" property sheet and the program's command catalogue. Made
-// for a frame, it collects every command of the frame's menus into named categories of toolbar
-// buttons (one category per menu of the menu bar) and into "All Commands", which lists each command
-// once, by the first non-empty text met for it. The sheet owns every button of the catalogue: each
-// category and "All Commands" hold copies of their own, so no button sits in two lists.
+// CQXVPToolbarCustomize: the modeless "Customize" property sheet and the program's command
+// catalogue. Made for a frame, it collects every command of the frame's menus into named categories
+// of toolbar buttons (one category per menu of the menu bar) and into "All Commands", which lists
+// each command once, by the first non-empty text met for it. The sheet owns every button of the
+// catalogue: each category and "All Commands" hold copies of their own, so no button sits in two
+// lists. It owns its pages too.
 //
-// The frames reach the catalogue's names through CQXVPCommandCatalogue, whose maker this source
-// installs as the program starts.
+// On the screen (Create) it puts every toolbar into customize mode and disables the frame's other
+// windows; its Close button ends both, and the sheet deletes itself as its window goes. One sheet is
+// open at a time (GetOpen).
+//
+// The frames reach the catalogue's names through CQXVPCommandCatalogue, and open the sheet through
+// CQXVPCustomizeSheetOpener, whose makers this folder installs as the program starts.
 //
 // Sources: ToolbarCustomize.cpp (construction, what the catalogue answers), ToolbarCustomizeCollect.cpp
-// (filling it from the menus). User-interface thread only.
+// (filling it from the menus), ToolbarCustomizePages.cpp (the pages the sheet makes),
+// ToolbarCustomizeWindow.cpp (the window, its buttons and customize mode). User-interface thread only.
 
 #include "platform/afx/PropertySheet.h"
 #include "platform/base/String.h"
@@ -22,7 +28,12 @@
 class CComboBox;
 class CFrameWnd;
 class CListBox;
+class CQXVPCustomizePage;
+class CQXVPOptionsPage;
+class CQXVPToolBar;
 class CQXVPToolbarButton;
+class CQXVPToolbarsPage;
+struct CRuntimeClass;
 
 class CQXVPToolbarCustomize : public CPropertySheet, public CQXVPCommandCatalogue {
     DECLARE_DYNAMIC(CQXVPToolbarCustomize)
@@ -47,10 +58,28 @@ public:
         kNoLargeIcons = 0x200
     };
 
-    // With bAutoSet the catalogue is filled from the frame's menus. The sheet has no pages and is not
-    // shown: its catalogue is what serves.
-    CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSet, UINT uiFlags);
+    // With bAutoSet the catalogue is filled from the frame's menus. Each class of the extra pages is
+    // made and shown after the sheet's own pages, before Options.
+    CQXVPToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAutoSet, UINT uiFlags,
+                          const std::vector<CRuntimeClass*>& extraPages = {});
     ~CQXVPToolbarCustomize() override;
+
+    // ---- The window (ToolbarCustomizeWindow.cpp) ----
+    // The sheet on the screen over the frame, the frame in customize mode; FALSE when no window
+    // could be made. The sheet deletes itself when its window goes.
+    virtual BOOL Create();
+    // The sheet on the screen, null when none is.
+    static CQXVPToolbarCustomize* GetOpen() { return s_pOpenSheet; }
+    // Every toolbar of the frame in (or out of) customize mode, the frame's other windows and the
+    // floating frames of other bars disabled (enabled again).
+    void SetFrameCustomizeMode(BOOL bCustomize);
+    // A toolbar was shown or hidden while customizing: its check on the Toolbars page follows.
+    void ShowToolBar(CQXVPToolBar* pToolBar, BOOL bShow);
+    // The Toolbars page offers New, Rename and Delete of the frame's user toolbars.
+    void EnableUserDefinedToolbars(BOOL bEnable);
+    CFrameWnd* GetParentFrame() const { return m_pParentFrame; }
+
+    BOOL OnInitDialog() override;
 
     // Adds a copy of the button to the category, before the button at iInsertBefore (-1 or past the
     // end: at the end), and to "All Commands" unless the command is there already. Nothing is added
@@ -87,7 +116,20 @@ public:
     const CString& GetAllCommandsName() const { return m_strAllCommands; }
     UINT GetFlags() const { return m_uiFlags; }
 
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // Makes the pages and adds those the frame and the program's managers call for, in their order
+    // (ToolbarCustomizePages.cpp).
+    void CreatePages(const std::vector<CRuntimeClass*>& extraPages);
+    // The Close and Help buttons below the pages.
+    void PlaceSheetButtons();
+    // The registered help message to the frame, for the active page.
+    void SendHelpMessage();
     // The text a button is catalogued by; empty when it is not catalogued.
     CString CatalogueText(const CQXVPToolbarButton& button) const;
     // Adds a copy of the button under the text, as AddToCategory once the text is known.
@@ -105,4 +147,14 @@ private:
     BOOL m_bAutoSet;
     UINT m_uiFlags;
     BOOL m_bSaveMenuAmps;
+
+    // The pages, in the order the sheet shows them; null where a page is not made.
+    std::unique_ptr<CQXVPCustomizePage> m_pCustomizePage;
+    std::unique_ptr<CQXVPToolbarsPage> m_pToolbarsPage;
+    std::vector<std::unique_ptr<CPropertyPage>> m_ExtraPages;
+    std::unique_ptr<CQXVPOptionsPage> m_pOptionsPage;
+    // The Help button's picture while the sheet is on the screen.
+    HBITMAP m_hHelpBitmap = nullptr;
+
+    static CQXVPToolbarCustomize* s_pOpenSheet;
 };

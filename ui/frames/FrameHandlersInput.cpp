@@ -143,5 +143,11 @@ BOOL CQXVPFrameHandlers::PreRouteCommand(WPARAM wParam, BOOL* pbResult) {
         }
     }
     *pbResult = FALSE;
-    return CQXVPToolBar::IsCustomizeMode();
+    if (CQXVPToolBar::IsCustomizeMode())
+        return TRUE;
+    if (HIWORD(wParam) == 0 && m_Impl.OnCustomizeCommand(LOWORD(wParam))) {
+        *pbResult = TRUE;
+        return TRUE;
+    }
+    return FALSE;
 }

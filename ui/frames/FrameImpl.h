@@ -143,6 +143,9 @@ public:
     void FillAddRemoveButtonsPopup(CQXVPPopupMenu* pMenuPopup);
     // While a list is filled: the resource's buttons missing from the toolbar, each at its place.
     void FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup);
+    // A toolbar's customize command ("Customize..." of its chevron) opens the customization sheet
+    // over the frame; TRUE when the command was one, whether or not a sheet opened.
+    BOOL OnCustomizeCommand(UINT uiCmd);
 
 protected:
     // The toolbar whose buttons the popup lists, null when the popup is no such list.

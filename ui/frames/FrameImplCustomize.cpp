@@ -1,10 +1,13 @@
-// The "Add or Remove Buttons" list of a toolbar's options: which popup is one, and filling it with the
-// toolbar's buttons as check items as it opens.
+// The frame's side of customization: the "Add or Remove Buttons" list of a toolbar's options (which
+// popup is one, and filling it with the toolbar's buttons as check items as it opens), a toolbar's
+// customize command, which opens the customization sheet, and which toolbars the user made.
 
 #include "ui/frames/FrameImpl.h"
 
 #include "platform/afx/FrameWnd.h"
 #include "ui/frames/CommandCatalogue.h"
+#include "ui/frames/CustomizeSheetOpener.h"
+#include "ui/frames/FrameHandlers.h"
 #include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/CustomizeMenuButton.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -57,6 +60,15 @@ BOOL IsInMenuOf(const CQXVPToolBar& toolBar, UINT uiCmd) {
     }
     return FALSE;
 }
+
+// A toolbar is the user's when its frame made it for the user.
+BOOL IsFramesUserToolbar(const CQXVPToolBar* pToolBar) {
+    auto* pHandlers = dynamic_cast<CQXVPFrameHandlers*>(pToolBar->GetTopLevelFrame());
+    return pHandlers != nullptr && pHandlers->GetFrameImpl().IsUserDefinedToolbar(pToolBar);
+}
+
+const CQXVPToolBar::UserDefinedQuery theReplacedUserDefinedQuery =
+    CQXVPToolBar::SetUserDefinedQuery(&IsFramesUserToolbar);
 
 } // namespace
 
@@ -142,4 +154,21 @@ void CQXVPFrameImpl::FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup) {
         if (!pMenuPopup->InsertItem(item, iPosition))
             pMenuPopup->InsertItem(item);
     }
+}
+
+BOOL CQXVPFrameImpl::OnCustomizeCommand(UINT uiCmd) {
+    if (uiCmd == 0)
+        return FALSE;
+    const CObList& allToolbars = CQXVPToolBar::GetAllToolbars();
+    for (POSITION pos = allToolbars.GetHeadPosition(); pos != nullptr;) {
+        const auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, allToolbars.GetNext(pos));
+        if (pToolBar == nullptr || pToolBar->GetSafeHwnd() == nullptr || !BelongsToFrame(pToolBar))
+            continue;
+        if (const CCustomizeButton* pChevron = pToolBar->GetCustomizeButton();
+            pChevron != nullptr && pChevron->GetCustomizeCmdId() == static_cast<int>(uiCmd)) {
+            CQXVPCustomizeSheetOpener::Open(m_pFrame);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }

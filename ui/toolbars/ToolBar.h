@@ -112,6 +112,7 @@ public:
     static void SetShowTooltips(BOOL bShow) { s_bShowTooltips = bShow; }
     static BOOL GetShowTooltips() { return s_bShowTooltips; }
     static void SetShowShortcutKeys(BOOL bShow) { s_bShowShortcutKeys = bShow; }
+    static BOOL GetShowShortcutKeys() { return s_bShowShortcutKeys; }
     // Every toolbar window, in the order they were created.
     static const CObList& GetAllToolbars() { return s_lstAllToolbars; }
     // Every button of every live toolbar window with the command (none for 0), appended to the list;
@@ -131,12 +132,15 @@ public:
     static BOOL IsCommandPermitted(UINT uiCmd);
     static BOOL IsBasicCommand(UINT uiCmd);
     static void AddBasicCommand(UINT uiCmd);
+    static BOOL HasBasicCommands() { return !s_lstBasicCommands.IsEmpty(); }
     // No command counts as rarely used while no basic command is named; beside basic commands, one
     // never run is rarely used, except the basic, standard and tasks-pane navigation commands.
     static BOOL IsCommandRarelyUsed(UINT uiCmd);
     // The command's image in the shared strips, -1 when it has none.
     static int GetDefaultImage(UINT uiID);
     static void SetDefaultImage(UINT uiID, int iImage);
+    // Every command's default image, as SetDefaultImage recorded it.
+    static const CMap<UINT, UINT, int, int>& GetDefaultImages() { return s_DefaultImages; }
     // The shared strips of the toolbars that are not locked.
     static CQXVPToolBarImages* GetImages() { return &Strips().images; }
     static CQXVPToolBarImages* GetColdImages() { return &Strips().cold; }
@@ -249,6 +253,10 @@ public:
     virtual void RefreshLayout();
     void OnAfterFloat() override;
     BOOL CanBeClosed() const override { return TRUE; }
+    // Whether the customization dialog lists the bar among the toolbars it shows and hides.
+    virtual BOOL IsShownInToolbarsList() const { return TRUE; }
+    // Whether the user may switch the bar's text labels.
+    virtual BOOL AllowShowTextLabels() const { return TRUE; }
     BOOL FloatsAsToolBar() const override { return TRUE; }
 
     // ---- Painting (ToolBarPaint.cpp) ----

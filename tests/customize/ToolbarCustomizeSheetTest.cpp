@@ -1,0 +1,179 @@
+// The customization sheet opened over a frame with two toolbars: customize mode while it is open,
+// the frame's other windows disabled, its Close and Help buttons, and the pages it shows.
+
+#include "tests/customize/SheetFixture.h"
+
+#include "platform/afx/TabCtrl.h"
+#include "ui/toolbars/ToolBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace customizetest;
+
+class ToolbarCustomizeSheetTest : public SheetFixture<> {
+protected:
+    ToolbarCustomizeSheetTest() : SheetFixture(40'000'000) {}
+};
+
+TEST_F(ToolbarCustomizeSheetTest, TheCustomizeCommandOpensTheSheetAndPutsTheToolbarsInCustomizeMode) {
+    CQXVPToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_TRUE(pSheet->IsWindowVisible());
+    CString strCaption;
+    pSheet->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, L"Customize");
+    EXPECT_TRUE(CQXVPToolBar::IsCustomizeMode());
+    // The bars stay at the user's hand; the view does not.
+    EXPECT_FALSE(m_pFrame->m_wndView.IsWindowEnabled());
+    EXPECT_TRUE(m_pFrame->m_wndStandard.IsWindowEnabled());
+    EXPECT_TRUE(m_pFrame->m_wndPinned.IsWindowEnabled());
+    EXPECT_TRUE(m_pFrame->m_wndMenuBar.IsWindowEnabled());
+
+    const CTabCtrl* pTabs = pSheet->GetTabControl();
+    ASSERT_NE(pTabs, nullptr);
+    std::vector<std::wstring> tabs;
+    for (int i = 0; i < pSheet->GetPageCount(); ++i)
+        tabs.emplace_back(pSheet->GetPage(i)->GetTitle().GetString());
+    EXPECT_EQ(tabs, (std::vector<std::wstring>{L"Commands", L"Toolbars", L"Options"}));
+
+    // A second customize command while the sheet is open opens no second sheet.
+    EXPECT_EQ(OpenSheet(), pSheet);
+}
+
+TEST_F(ToolbarCustomizeSheetTest, CloseEndsCustomizeModeAndEnablesTheFrameAgain) {
+    ASSERT_NE(OpenSheet(), nullptr);
+    const HWND hClose = platform::afx::ScriptedUser::FindControl(SheetWindow(), L"Close");
+    ASSERT_NE(hClose, nullptr);
+    EXPECT_EQ(::GetDlgCtrlID(hClose), IDCANCEL);
+    EXPECT_TRUE(m_user.Click(hClose));
+    m_user.WaitForIdle();
+    EXPECT_EQ(CQXVPToolbarCustomize::GetOpen(), nullptr);
+    EXPECT_FALSE(CQXVPToolBar::IsCustomizeMode());
+    EXPECT_TRUE(m_pFrame->m_wndView.IsWindowEnabled());
+    EXPECT_TRUE(m_user.Problems().empty());
+}
+
+TEST_F(ToolbarCustomizeSheetTest, HelpTellsTheFrameWhichPageIsActiveAndNothingMore) {
+    CQXVPToolbarCustomize* pSheet = OpenSheet();
+    ASSERT_NE(pSheet, nullptr);
+    ASSERT_TRUE(m_user.SelectTab(SheetWindow(), L"Toolbars"));
+    m_user.WaitForIdle();
+    EXPECT_TRUE(m_user.Click(SheetWindow(), IDHELP));
+    m_user.WaitForIdle();
+    ASSERT_EQ(m_pFrame->m_helpAsked.size(), 1u);
+    EXPECT_EQ(m_pFrame->m_helpAsked[0].wParam, 1u);
+    EXPECT_EQ(m_pFrame->m_helpAsked[0].lParam, reinterpret_cast<LPARAM>(pSheet));
+    EXPECT_EQ(CQXVPToolbarCustomize::GetOpen(), pSheet);
+    EXPECT_TRUE(CQXVPToolBar::IsCustomizeMode());
+}
+
+} // namespace
+
+namespace {
+
+using namespace customizetest;
+
+constexpr int kIdcCategories = 16601;
+constexpr int kIdcCommands = 16602;
+constexpr int kIdcDescription = 16603;
+
+class CommandsPageTest : public SheetFixture<> {
+protected:
+    CommandsPageTest() : SheetFixture(41'000'000) {}
+
+    void SetUp() override {
+        SheetFixture::SetUp();
+        ASSERT_NE(OpenSheet(), nullptr);
+        m_pCategories = ListOf(kIdcCategories);
+        m_pCommands = ListOf(kIdcCommands);
+        ASSERT_NE(m_pCategories, nullptr);
+        ASSERT_NE(m_pCommands, nullptr);
+    }
+
+    void ChooseCategory(const wchar_t* name) {
+        const int iItem = m_pCategories->FindStringExact(-1, name);
+        ASSERT_GE(iItem, 0) << "no category " << testing::PrintToString(std::wstring(name));
+        ClickItem(*m_pCategories, iItem);
+    }
+
+    CString Description() const {
+        CString strText;
+        ::GetWindowTextW(platform::afx::ScriptedUser::FindControl(SheetWindow(), kIdcDescription),
+                         strText.GetBuffer(256), 256);
+        strText.ReleaseBuffer();
+        return strText;
+    }
+
+    CListBox* m_pCategories = nullptr;
+    CListBox* m_pCommands = nullptr;
+};
+
+TEST_F(CommandsPageTest, TheCategoriesAreTheMenusAndAllCommandsIsSortedByItsSecondTexts) {
+    EXPECT_EQ(Texts(*m_pCategories),
+              (std::vector<std::wstring>{L"File", L"Edit", L"View", L"New Menu", L"All Commands"}));
+    EXPECT_EQ(m_pCategories->GetCurSel(), 0);
+    EXPECT_EQ(Texts(*m_pCommands), (std::vector<std::wstring>{L"New", L"Open...", L"Save As...",
+                                                              L"Search Again", L"From Its String"}));
+    ChooseCategory(L"All Commands");
+    // Every command under a menu shows its menu path, in the order of the code units: "From" after
+    // "FileSaveAs...".
+    EXPECT_EQ(Texts(*m_pCommands),
+              (std::vector<std::wstring>{L"EditCut", L"EditFindInResults", L"FileNew", L"FileOpen...",
+                                         L"FileRecentSearchesSearchAgain", L"FileSaveAs...",
+                                         L"From Its String", L"New Menu", L"ViewRock&Roll"}));
+}
+
+TEST_F(CommandsPageTest, ACommandChosenIsDescribedByItsPrompt) {
+    ClickItem(*m_pCommands, 3);
+    EXPECT_EQ(Description(), L"Runs the last search again");
+    ChooseCategory(L"New Menu");
+    ClickItem(*m_pCommands, 0);
+    EXPECT_EQ(Description(), L"New Menu");
+}
+
+TEST_F(CommandsPageTest, ACommandDraggedOntoAToolbarBecomesItsButton) {
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    const int nCount = standard.GetCount();
+    ASSERT_LT(standard.CommandToIndex(ID_CT_AGAIN), 0);
+    CRect rectCut;
+    standard.GetItemRect(standard.CommandToIndex(ID_CT_CUT), rectCut);
+    standard.ClientToScreen(rectCut);
+    // Pressed on "Search Again", taken out of the list and let go over the left half of Cut.
+    const CPoint from = ItemPoint(*m_pCommands, 3, 40);
+    input::MoveMouse(from);
+    input::PressButton();
+    input::MoveMouse(from + CPoint(0, 30));
+    input::MoveMouse(CPoint(rectCut.left + 3, rectCut.CenterPoint().y));
+    input::ReleaseButton();
+    m_user.WaitForIdle();
+
+    EXPECT_EQ(standard.GetCount(), nCount + 1);
+    const int iAgain = standard.CommandToIndex(ID_CT_AGAIN);
+    EXPECT_EQ(iAgain, standard.CommandToIndex(ID_CT_CUT) - 1);
+    ASSERT_GE(iAgain, 0);
+    // Its image, not its text, as every command taken from the list shows.
+    EXPECT_TRUE(standard.GetButton(iAgain)->m_bImage);
+    EXPECT_FALSE(standard.GetButton(iAgain)->m_bText);
+    // The catalogue keeps its own button.
+    EXPECT_EQ(Texts(*m_pCommands)[3], L"Search Again");
+}
+
+TEST_F(CommandsPageTest, APressBesideTheChosenCommandDragsNothing) {
+    const int nCount = m_pFrame->m_wndStandard.GetCount();
+    ClickItem(*m_pCommands, 0);
+    // Below the last command of the list.
+    CRect rectList;
+    m_pCommands->GetClientRect(rectList);
+    CPoint from(rectList.left + 20, rectList.bottom - 4);
+    m_pCommands->ClientToScreen(&from);
+    input::MoveMouse(from);
+    input::PressButton();
+    input::MoveMouse(WindowRectOf(m_pFrame->m_wndStandard).CenterPoint());
+    input::ReleaseButton();
+    m_user.WaitForIdle();
+    EXPECT_EQ(m_pFrame->m_wndStandard.GetCount(), nCount);
+}
+
+} // namespace
