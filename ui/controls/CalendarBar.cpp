@@ -7,6 +7,7 @@
 #include "ui/controls/CalendarButton.h"
 #include "ui/controls/CalendarCCmdUI.h"
 #include "ui/controls/CalendarMath.h"
+#include "ui/controls/CalendarMenuButton.h"
 #include "ui/controls/CalendarMonthButton.h"
 #include "ui/controls/CalendarNames.h"
 #include "ui/controls/CalendarNavigateButton.h"
@@ -41,11 +42,6 @@ constexpr int kFirstDelay = 500;
 constexpr int kFastestDelay = 100;
 constexpr int kDelayStep = 50;
 
-COleDateTime Today() {
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
-}
-
 COleDateTime Days(const COleDateTime& date, int nDays) {
     return date + COleDateTimeSpan(nDays, 0, 0, 0);
 }
@@ -61,7 +57,7 @@ UINT SelChangedMessage() {
 
 } // namespace
 
-CQXVPCalendarBar::CQXVPCalendarBar() : m_Calendar(Today()), m_bIsStandAlone(TRUE) {
+CQXVPCalendarBar::CQXVPCalendarBar() : m_Calendar(QXVCalendarToday()), m_bIsStandAlone(TRUE) {
     m_bLocked = TRUE;
 }
 
@@ -131,7 +127,7 @@ int CQXVPCalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     RebuildButtons();
     AdjustLocations();
     if (m_pParentBtn == nullptr) {
-        m_dateSelected = Today();
+        m_dateSelected = QXVCalendarToday();
     } else {
         // A picker's calendar hears every click, so that one outside it closes its popup.
         ::SetCapture(m_hWnd);
@@ -264,7 +260,7 @@ void CQXVPCalendarBar::SetDate(const COleDateTime& date) {
         COleDateTime buttonDate;
         BOOL bEnabled = TRUE;
         if (pCalendar->IsKindOf(RUNTIME_CLASS(CCalendarTodayButton))) {
-            buttonDate = Today();
+            buttonDate = QXVCalendarToday();
         } else if (auto* pNavigate = DYNAMIC_DOWNCAST(CCalendarNavigateButton, pCalendar)) {
             buttonDate = QXVCalendarMonthStart(date, pNavigate->GetMonths());
         } else if (pCalendar->IsKindOf(RUNTIME_CLASS(CCalendarWeekButton))) {
@@ -434,9 +430,15 @@ BOOL CQXVPCalendarBar::OnSendCommand(const CQXVPToolbarButton* pButton) {
     if (!bCtrl && !bShift) {
         SetDate(date);
         if (m_uiCommandID != 0 && m_uiCommandID != static_cast<UINT>(-1)) {
+            // The command's buttons take the date first, so that whoever hears the command reads it.
+            CQXVPCalendarMenuButton::SetCalendarByCmdID(m_uiCommandID, date);
             if (CWnd* pTarget = GetOwnerOrParent())
                 pTarget->SendMessage(WM_COMMAND, m_uiCommandID);
         }
+        // A day chosen in a dropped calendar ends it, as a chosen item ends its menu; the popup
+        // goes, and this bar with it.
+        if (!m_bIsStandAlone)
+            ClosePopup();
     }
     return TRUE;
 }
@@ -554,7 +556,7 @@ BOOL CQXVPCalendarBar::HandleKey(UINT nChar) {
         MoveSelection(bCtrl ? QXVCalendarSameDay(m_Calendar, 12) : QXVCalendarPageOn(m_Calendar), FALSE);
         return TRUE;
     case VK_HOME: {
-        const COleDateTime now = Today();
+        const COleDateTime now = QXVCalendarToday();
         MoveSelection(COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), m_Calendar.GetHour(),
                                    m_Calendar.GetMinute(), m_Calendar.GetSecond()),
                       FALSE);

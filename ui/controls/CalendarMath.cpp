@@ -19,6 +19,11 @@ void ShiftMonth(const COleDateTime& date, int nMonths, int& nYear, int& nMonth) 
 
 } // namespace
 
+COleDateTime QXVCalendarToday() {
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+}
+
 int QXVDaysInMonth(int nYear, int nMonth) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;

@@ -5,6 +5,9 @@
 
 #include "platform/base/OleDateTime.h"
 
+// Today at midnight, as the program's clock tells it.
+COleDateTime QXVCalendarToday();
+
 // The number of days in the month (1 to 12) of the year, by the Gregorian rules.
 int QXVDaysInMonth(int nYear, int nMonth);
 
