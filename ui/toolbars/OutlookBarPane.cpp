@@ -66,7 +66,8 @@ int CQXVPOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     SetBarStyle(GetBarStyle() & 0xFFBFF0FF);
     SetBorders(0, 0, 0, 0);
-    ::SetWindowPos(m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     CQXVPGlyphImages::Load();
     CRect rectButton(CPoint(0, 0), CQXVPGlyphImages::GetImageSize());
     rectButton.InflateRect(3, 3);
@@ -120,8 +121,9 @@ void CQXVPOutlookBarPane::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 CSize CQXVPOutlookBarPane::CalcFixedLayout(BOOL, BOOL) {
+    // The outlook window gives the pane its size; the pane keeps whatever it was given.
     CRect rect;
-    GetClientRect(rect);
+    GetWindowRect(rect);
     return rect.Size();
 }
 
