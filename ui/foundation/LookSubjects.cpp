@@ -38,8 +38,18 @@ QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButtonSubject* p
 DWORD SliderAlignmentOf(const CQXVPSlider*) {
     return 0;
 }
-QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton*) {
-    return {};
+namespace {
+QXVToolBoxButtonFactsQuery& ToolBoxButtonFactsQuery() {
+    static QXVToolBoxButtonFactsQuery query = nullptr;
+    return query;
+}
+} // namespace
+void SetToolBoxButtonFactsQuery(QXVToolBoxButtonFactsQuery query) {
+    ToolBoxButtonFactsQuery() = query;
+}
+QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton* pButton) {
+    const QXVToolBoxButtonFactsQuery query = ToolBoxButtonFactsQuery();
+    return query != nullptr ? query(pButton) : QXVToolBoxButtonFacts{};
 }
 BOOL HeaderUsesButtonColors(const CQXVPHeaderSubject* pCtrl) {
     return pCtrl != nullptr && pCtrl->UsesButtonColors();

@@ -301,6 +301,9 @@ QXVTaskFacts TaskFactsOf(const CQXVPTaskSubject* pTask);
 QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButtonSubject* pButton);
 // The slider's current alignment bits (CBRS_ALIGN_...); 0 when it has none.
 DWORD SliderAlignmentOf(const CQXVPSlider* pSlider);
-// The toolbox button does not answer for itself yet: a button in no special state.
+// A toolbox button's, asked through the query its class registers while the program's statics are
+// built; a button in no special state while none is registered.
 QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton* pButton);
+using QXVToolBoxButtonFactsQuery = QXVToolBoxButtonFacts (*)(CQXVPToolBoxButton* pButton);
+void SetToolBoxButtonFactsQuery(QXVToolBoxButtonFactsQuery query);
 BOOL HeaderUsesButtonColors(const CQXVPHeaderSubject* pCtrl);

@@ -1,0 +1,44 @@
+#include "ui/controls/ToolBoxButton.h"
+
+#include "ui/foundation/LookSubjects.h"
+#include "ui/foundation/VisualManager.h"
+
+IMPLEMENT_DYNCREATE(CQXVPToolBoxButton, CQXVPButton)
+
+namespace {
+
+// What the looks read of a tool: whether the mouse is over it, and its window for its check.
+QXVToolBoxButtonFacts FactsOfTool(CQXVPToolBoxButton* pButton) {
+    QXVToolBoxButtonFacts facts;
+    if (pButton != nullptr) {
+        facts.isHighlighted = pButton->IsHighlighted();
+        facts.window = pButton;
+    }
+    return facts;
+}
+
+// The looks learn how to ask a tool while the program's statics are built.
+const bool kFactsQueryRegistered = (SetToolBoxButtonFactsQuery(&FactsOfTool), true);
+
+} // namespace
+
+CQXVPToolBoxButton::CQXVPToolBoxButton() {
+    m_nFlatStyle = BUTTONSTYLE_FLAT;
+    m_bDrawFocus = FALSE;
+    m_bDontUseVisualManagerLook = TRUE;
+}
+
+BOOL CQXVPToolBoxButton::Create(const CString& strText, CWnd* pPage, UINT nID) {
+    return CQXVPButton::Create(strText, WS_CHILD | WS_VISIBLE | BS_CHECKBOX | BS_PUSHLIKE | BS_LEFT, CRect(),
+                               pPage, nID);
+}
+
+void CQXVPToolBoxButton::OnFillBackground(CDC* pDC, const CRect& rectClient) {
+    if (!VisualManagerInstance()->OnFillToolBoxButton(pDC, rectClient, this, 0))
+        CQXVPButton::OnFillBackground(pDC, rectClient);
+}
+
+void CQXVPToolBoxButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState) {
+    if (!VisualManagerInstance()->OnDrawToolBoxFrame(pDC, rectClient))
+        CQXVPButton::OnDrawBorder(pDC, rectClient, uiState);
+}
