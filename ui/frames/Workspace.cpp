@@ -4,6 +4,7 @@
 #include "ui/foundation/RegistryPath.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/frames/OleIPFrameWnd.h"
+#include "ui/frames/WorkspaceManager.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/DataVersion.h"
 
@@ -18,6 +19,10 @@ CQXVPWorkspace::CQXVPWorkspace(BOOL bResourceSmartUpdate) : m_bResourceSmartUpda
 CQXVPWorkspace::~CQXVPWorkspace() {
     if (m_bContextMenuManagerAutocreated)
         delete g_pContextMenuManager;
+    // The managers above the frames are the workspace's once made: it keeps their state and ends them.
+    for (auto slot : {CQXVPWorkspaceManager::Slot::Mouse, CQXVPWorkspaceManager::Slot::Keyboard,
+                      CQXVPWorkspaceManager::Slot::UserTools})
+        delete CQXVPWorkspaceManager::Get(slot);
     if (s_pInstance == this) {
         s_pInstance = nullptr;
         QXVSetDataVersion(-1);
@@ -64,6 +69,14 @@ BOOL CQXVPWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* 
     return g_pContextMenuManager->ShowPopupMenu(uiMenuResId, point.x, point.y, pWndOwner, FALSE, FALSE);
 }
 
+UINT CQXVPWorkspace::GetViewDoubleClickCommand(int iViewId) {
+    const CQXVPWorkspaceManager* pMouse = CQXVPWorkspaceManager::Get(CQXVPWorkspaceManager::Slot::Mouse);
+    if (pMouse == nullptr)
+        return 0;
+    const UINT nCommand = pMouse->GetViewCommand(iViewId);
+    return nCommand != 0 ? nCommand : static_cast<UINT>(-1);
+}
+
 BOOL CQXVPWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId) {
     const UINT nCommand = GetViewDoubleClickCommand(iViewId);
     if (nCommand == 0)
@@ -72,6 +85,9 @@ BOOL CQXVPWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId) {
         ::MessageBeep(static_cast<UINT>(-1));
         return FALSE;
     }
+    if (CQXVPWorkspaceManager* pTools = CQXVPWorkspaceManager::Get(CQXVPWorkspaceManager::Slot::UserTools);
+        pTools != nullptr && pTools->RunUserTool(nCommand))
+        return TRUE;
     CWnd* pTarget = CQXVPOleIPFrameWnd::GetActiveInPlaceFrame();
     if (pTarget == nullptr)
         pTarget = pWnd != nullptr ? pWnd->GetTopLevelFrame() : AfxGetMainWnd();

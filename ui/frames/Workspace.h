@@ -1,8 +1,9 @@
 #pragma once
 // CQXVPWorkspace: the part of the application object that saves and restores the whole
 // user-interface state between runs: the version stamp, the toolbars and their parameters, the
-// command manager, the docking layout, user-defined and torn-off toolbars, the window placement and
-// the context-menu manager. A frame loads the state through it right after it is made and saves it
+// command manager, the docking layout, user-defined and torn-off toolbars, the window placement, the
+// context-menu manager and the mouse, keyboard and user-tools managers (WorkspaceManager.h), which it
+// deletes when it goes. A frame loads the state through it right after it is made and saves it
 // when it closes; everything lies side by side below one section of the application's registry
 // key, in a fixed order of loading and saving.
 //
@@ -50,11 +51,12 @@ public:
     virtual BOOL SaveState(LPCTSTR lpszSectionName = nullptr, CQXVPFrameImpl* pFrameImpl = nullptr);
     // A double click in a view runs the command GetViewDoubleClickCommand gives it, sent to the
     // active in-place frame while one is active, else to the view's top-level frame (the main
-    // window without a view); FALSE when there is no command to run.
+    // window without a view); a user tool's command starts the tool instead. FALSE when there is no
+    // command to run.
     virtual BOOL OnViewDoubleClick(CWnd* pWnd, int iViewId);
-    // The command of a double click in the view with the id: the mouse manager's; this program has
-    // no mouse manager, so none (0). -1 says the view's double click runs nothing, with a beep.
-    virtual UINT GetViewDoubleClickCommand(int /*iViewId*/) { return 0; }
+    // The command of a double click in the view with the id: the mouse manager's (WorkspaceManager.h);
+    // 0 without one, -1 when it gives the view none, which runs nothing, with a beep.
+    virtual UINT GetViewDoubleClickCommand(int iViewId);
     // The context-menu manager's menu at the screen point; FALSE without a manager.
     virtual BOOL ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWndOwner);
     virtual BOOL SaveStateDefault(CQXVPFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }

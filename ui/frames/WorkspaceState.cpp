@@ -8,6 +8,7 @@
 #include "ui/foundation/RegistryPath.h"
 #include "ui/frames/FrameImpl.h"
 #include "ui/frames/RebarBandState.h"
+#include "ui/frames/WorkspaceManager.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/DataVersion.h"
@@ -28,6 +29,21 @@ template <typename Visit> void ForEachToolbar(Visit visit) {
         auto* pToolBar = static_cast<CQXVPToolBar*>(toolbars.GetNext(pos));
         if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != nullptr)
             visit(*pToolBar);
+    }
+}
+
+// The managers' states, in their fixed order: mouse, context menus, keyboard, user tools. Each only
+// when it exists.
+template <typename Visit, typename VisitContextMenus>
+void ForEachManager(Visit visit, VisitContextMenus visitContextMenus) {
+    using Slot = CQXVPWorkspaceManager::Slot;
+    if (CQXVPWorkspaceManager* pMouse = CQXVPWorkspaceManager::Get(Slot::Mouse))
+        visit(*pMouse);
+    if (g_pContextMenuManager != nullptr)
+        visitContextMenus(*g_pContextMenuManager);
+    for (Slot slot : {Slot::Keyboard, Slot::UserTools}) {
+        if (CQXVPWorkspaceManager* pManager = CQXVPWorkspaceManager::Get(slot))
+            visit(*pManager);
     }
 }
 
@@ -100,8 +116,9 @@ BOOL CQXVPWorkspace::LoadState(LPCTSTR lpszSectionName, CQXVPFrameImpl* pFrameIm
     if (m_bResourceSmartUpdate)
         CQXVPToolbarButton::m_bUpdateImages = FALSE;
     const BOOL bResourceChanged = pFrameImpl != nullptr && LoadFrameState(strPath, *pFrameImpl);
-    if (g_pContextMenuManager != nullptr)
-        g_pContextMenuManager->LoadState(strPath);
+    CFrameWnd* pFrame = pFrameImpl != nullptr ? FrameOf(*pFrameImpl) : nullptr;
+    ForEachManager([&](CQXVPWorkspaceManager& manager) { manager.LoadWorkspaceState(strPath, pFrame); },
+                   [&](CQXVPContextMenuManager& manager) { manager.LoadState(strPath); });
     if (m_bResourceSmartUpdate)
         CQXVPToolbarButton::m_bUpdateImages = bUpdateImages;
 
@@ -160,8 +177,9 @@ BOOL CQXVPWorkspace::SaveState(LPCTSTR lpszSectionName, CQXVPFrameImpl* pFrameIm
     GetCommandManager()->SaveState(strPath);
     if (pFrameImpl != nullptr)
         SaveFrameState(strPath, *pFrameImpl);
-    if (g_pContextMenuManager != nullptr)
-        g_pContextMenuManager->SaveState(strPath);
+    CFrameWnd* pFrame = pFrameImpl != nullptr ? FrameOf(*pFrameImpl) : nullptr;
+    ForEachManager([&](CQXVPWorkspaceManager& manager) { manager.SaveWorkspaceState(strPath, pFrame); },
+                   [&](CQXVPContextMenuManager& manager) { manager.SaveState(strPath); });
 
     SaveCustomState();
     return TRUE;
