@@ -1,0 +1,56 @@
+// The framework's colour dialog and its two pages, and the Select button's image (drawn by
+// tools/color-dialog-images.py).
+
+// An edit's up-down control: sits at the right of the box before it and writes its number there.
+#define UDS_BOX 0x0036
+
+17046 BITMAP "color-select.bmp"
+
+DIALOG 16961 0 0 222 180
+    STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+    CAPTION "Colors"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Tab Placeholder" 16970 4 4 152 172 NOT WS_VISIBLE
+    DEFPUSHBUTTON "OK" IDOK 164 8 53 14
+    PUSHBUTTON "Cancel" IDCANCEL 164 26 53 14
+    PUSHBUTTON "&Select..." 17045 164 52 53 18
+    CTEXT "New" IDC_STATIC 164 112 53 8
+    CONTROL "Color" 16662 "Button" BS_OWNERDRAW 164 122 53 41
+    CTEXT "Current" IDC_STATIC 164 165 53 8
+END
+
+DIALOG 16962 0 0 147 160
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Standard"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Colors:" IDC_STATIC 2 5 60 8
+    CONTROL "Hex" 16974 "Button" BS_OWNERDRAW | WS_TABSTOP 2 17 143 107
+    CONTROL "Gray" 16972 "Button" BS_OWNERDRAW | WS_TABSTOP 2 131 143 26
+END
+
+DIALOG 16963 0 0 147 160
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Custom"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Colors:" IDC_STATIC 2 3 60 8
+    CONTROL "Color" 16662 "Button" BS_OWNERDRAW | WS_TABSTOP 2 14 120 80
+    CONTROL "Lum" 16973 "Button" BS_OWNERDRAW | WS_TABSTOP 126 14 18 80
+    RTEXT "H&ue:" IDC_STATIC 2 104 24 8
+    EDITTEXT 16969 28 102 36 12 ES_AUTOHSCROLL
+    CONTROL "" 16976 "msctls_updown32" UDS_BOX 0 0 10 12
+    RTEXT "&Sat:" IDC_STATIC 2 122 24 8
+    EDITTEXT 16968 28 120 36 12 ES_AUTOHSCROLL
+    CONTROL "" 16977 "msctls_updown32" UDS_BOX 0 0 10 12
+    RTEXT "&Lum:" IDC_STATIC 2 140 24 8
+    EDITTEXT 16967 28 138 36 12 ES_AUTOHSCROLL
+    CONTROL "" 16978 "msctls_updown32" UDS_BOX 0 0 10 12
+    RTEXT "&Red:" IDC_STATIC 74 104 32 8
+    EDITTEXT 16964 108 102 36 12 ES_AUTOHSCROLL
+    CONTROL "" 16979 "msctls_updown32" UDS_BOX 0 0 10 12
+    RTEXT "&Green:" IDC_STATIC 74 122 32 8
+    EDITTEXT 16965 108 120 36 12 ES_AUTOHSCROLL
+    CONTROL "" 16980 "msctls_updown32" UDS_BOX 0 0 10 12
+    RTEXT "&Blue:" IDC_STATIC 74 140 32 8
+    EDITTEXT 16966 108 138 36 12 ES_AUTOHSCROLL
+    CONTROL "" 16981 "msctls_updown32" UDS_BOX 0 0 10 12
+END
