@@ -1,0 +1,3 @@
+#include "ui/customize/ImageEditorPaletteBar.h"
+
+IMPLEMENT_DYNAMIC(CImageEditorPaletteBar, CQXVPToolBar)
