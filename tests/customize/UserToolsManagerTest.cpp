@@ -1,0 +1,241 @@
+// User tools: a tool named by a bare program name finds its program along PATH and takes the
+// desktop's icon of it, in folders and a desktop of the test's own; ids come from the range, lowest
+// free first, and a full range makes no tool; the stored list comes back, and a stored list keeps only
+// user tools with ids of the range, each once. A view's double click starts a tool.
+
+#include "ui/customize/UserToolsManager.h"
+
+#include "platform/afx/WinApp.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Image.h"
+#include "platform/shell/FileTypes.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "ui/customize/MouseManager.h"
+#include "ui/customize/UserTool.h"
+#include "ui/foundation/RegistryHolder.h"
+#include "ui/frames/Workspace.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr UINT kToolsEntry = 34300;
+constexpr UINT kFirstTool = 34301;
+constexpr UINT kLastTool = 34303;
+constexpr COLORREF kScriptRed = RGB(255, 0, 0);
+
+void WriteTextFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The colour of the icon's middle pixel.
+COLORREF MiddleOf(HICON hIcon) {
+    const int size = 16;
+    std::vector<std::uint32_t> pixels(size * size, 0xFFFFFFFFu);
+    const HBITMAP hBitmap = CreateBitmap(size, size, 1, 32, pixels.data());
+    const HDC hDC = CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOld = SelectObject(hDC, hBitmap);
+    DrawIconEx(hDC, 0, 0, hIcon, size, size, 0, nullptr, DI_NORMAL);
+    const COLORREF color = GetPixel(hDC, 8, 8);
+    SelectObject(hDC, hOld);
+    DeleteDC(hDC);
+    DeleteObject(hBitmap);
+    return color;
+}
+
+// A tool as a stored list may hold it, with any id.
+struct StoredTool : CQXVPUserTool {
+    explicit StoredTool(UINT uiId) {
+        m_uiCmdId = uiId;
+        m_strLabel = L"tool";
+    }
+};
+
+// A tool that counts its starts instead of starting anything.
+class CCountedTool : public CQXVPUserTool {
+    DECLARE_DYNCREATE(CCountedTool)
+public:
+    BOOL Invoke() override {
+        ++s_nStarts;
+        return TRUE;
+    }
+    static int s_nStarts;
+};
+IMPLEMENT_DYNCREATE(CCountedTool, CQXVPUserTool)
+int CCountedTool::s_nStarts = 0;
+
+std::vector<UINT> IdsOf(const CQXVPUserToolsManager& manager) {
+    std::vector<UINT> ids;
+    for (POSITION pos = manager.GetUserTools().GetHeadPosition(); pos != nullptr;)
+        ids.push_back(static_cast<CQXVPUserTool*>(manager.GetUserTools().GetNext(pos))->GetCommandId());
+    return ids;
+}
+
+class UserToolsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_app.SetRegistryKey(L"Orvane");
+        // A desktop whose shell scripts have a red icon, and a folder of programs on PATH.
+        const fs::path data = m_dir.Path() / "data";
+        WriteTextFile(data / "mime/globs2", "50:application/x-shellscript:*.sh\n");
+        WriteTextFile(data / "icons/Adwaita/index.theme", "[Icon Theme]\nName=Test\nInherits=hicolor\n"
+                                                          "Directories=16x16/mimetypes\n\n"
+                                                          "[16x16/mimetypes]\nSize=16\nType=Fixed\n");
+        WriteTextFile(data / "icons/hicolor/index.theme", "[Icon Theme]\nDirectories=\n");
+        fs::create_directories(data / "icons/Adwaita/16x16/mimetypes");
+        std::vector<std::uint32_t> red(16 * 16, 0xFFFF0000u);
+        const HBITMAP hRed = CreateBitmap(16, 16, 1, 32, red.data());
+        std::string error;
+        ASSERT_TRUE(platform::gdi::SavePng(
+            hRed, (data / "icons/Adwaita/16x16/mimetypes/application-x-shellscript.png").string(), &error))
+            << error;
+        DeleteObject(hRed);
+        platform::shell::FileTypes::UseDataFolders({data.string()});
+        WriteTextFile(m_dir.Path() / "bin" / "backup.sh", "#!/bin/sh\n");
+        m_pManager = new CQXVPUserToolsManager(kToolsEntry, kFirstTool, kLastTool);
+    }
+    void TearDown() override {
+        m_workspace.reset();
+        EXPECT_EQ(g_pUserToolsManager, nullptr) << "the workspace ended the manager";
+        platform::shell::FileTypes::UseDataFolders({});
+    }
+    // The stored value "Tools" becomes the list written by the store.
+    void StoreTools(const std::function<void(CArchive&)>& store) {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            store(ar);
+            ar.Close();
+        }
+        std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+        file.SeekToBegin();
+        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        CQXVPRegistryHolder holder;
+        CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
+        ASSERT_TRUE(registry.CreateKey(m_workspace->GetRegSectionPath()));
+        ASSERT_TRUE(registry.Write(L"Tools", bytes.data(), static_cast<UINT>(bytes.size())));
+    }
+
+    toolbarstest::RegistryScope m_registry;
+    testsupport::TempDir m_dir;
+    testsupport::ScopedVariable m_path{"PATH", (m_dir.Path() / "bin").string().c_str()};
+    CWinApp m_app{L"ToolsTest"};
+    std::unique_ptr<CQXVPWorkspace> m_workspace = std::make_unique<CQXVPWorkspace>();
+    CQXVPUserToolsManager* m_pManager = nullptr;
+};
+
+TEST_F(UserToolsManagerTest, ABareNameFoundOnPathGetsItsProgramsIcon) {
+    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    ASSERT_NE(pTool, nullptr);
+    CQXVPUserTool* pMissing = m_pManager->CreateNewTool();
+    ASSERT_NE(pMissing, nullptr);
+
+    EXPECT_EQ(MiddleOf(pTool->SetCommand(L"backup.sh")), kScriptRed);
+    const HICON hDefault = pMissing->SetCommand(L"restore.sh");
+    ASSERT_NE(hDefault, nullptr);
+    EXPECT_NE(MiddleOf(hDefault), kScriptRed) << "not on PATH: the user-tool icon";
+    // A command with a folder is taken as it is, never looked up.
+    EXPECT_EQ(pMissing->SetCommand(L"bin/backup.sh"), hDefault);
+    EXPECT_EQ(MiddleOf(pMissing->SetCommand((m_dir.Path() / "bin" / "backup.sh").wstring().c_str())),
+              kScriptRed);
+}
+
+TEST_F(UserToolsManagerTest, NewToolsTakeTheLowestFreeIdAndAFullRangeMakesNone) {
+    CQXVPUserTool* pFirst = m_pManager->CreateNewTool();
+    CQXVPUserTool* pSecond = m_pManager->CreateNewTool();
+    m_pManager->CreateNewTool();
+    EXPECT_EQ(IdsOf(*m_pManager), (std::vector<UINT>{kFirstTool, kFirstTool + 1, kLastTool}));
+    EXPECT_EQ(m_pManager->CreateNewTool(), nullptr) << "three ids, three tools";
+
+    ASSERT_TRUE(m_pManager->RemoveTool(pSecond));
+    EXPECT_FALSE(m_pManager->MoveToolUp(pFirst)) << "already first";
+    CQXVPUserTool* pNew = m_pManager->CreateNewTool();
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->GetCommandId(), kFirstTool + 1);
+    EXPECT_TRUE(m_pManager->MoveToolUp(pNew));
+    EXPECT_EQ(IdsOf(*m_pManager), (std::vector<UINT>{kFirstTool, kFirstTool + 1, kLastTool}));
+    EXPECT_EQ(m_pManager->FindTool(kLastTool + 1), nullptr);
+    EXPECT_EQ(m_pManager->FindTool(kFirstTool), pFirst);
+}
+
+TEST_F(UserToolsManagerTest, TheToolsComeBackAfterASaveAndALoad) {
+    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    pTool->m_strLabel = L"&Backup";
+    pTool->SetCommand(L"backup.sh");
+    pTool->m_strArguments = L"--all";
+    pTool->m_strInitialDirectory = L"/tmp";
+    m_pManager->CreateNewTool()->m_strLabel = L"Second";
+    m_workspace->SaveState();
+    m_pManager->RemoveTool(pTool);
+
+    m_workspace->LoadState();
+    ASSERT_EQ(IdsOf(*m_pManager), (std::vector<UINT>{kFirstTool, kFirstTool + 1}));
+    const CQXVPUserTool* pLoaded = m_pManager->FindTool(kFirstTool);
+    EXPECT_EQ(pLoaded->m_strLabel, L"&Backup");
+    EXPECT_EQ(pLoaded->GetCommand(), L"backup.sh");
+    EXPECT_EQ(pLoaded->m_strArguments, L"--all");
+    EXPECT_EQ(pLoaded->m_strInitialDirectory, L"/tmp");
+    EXPECT_EQ(MiddleOf(pLoaded->GetIcon()), kScriptRed) << "the icon follows the loaded command";
+}
+
+TEST_F(UserToolsManagerTest, AStoredListKeepsOnlyUserToolsOfTheRangeEachIdOnce) {
+    struct Case {
+        const char* what;
+        std::vector<UINT> stored; // 0: a toolbar button instead of a tool
+        std::vector<UINT> kept;
+    };
+    const std::vector<Case> cases = {
+        {"in range", {kFirstTool, kLastTool}, {kFirstTool, kLastTool}},
+        {"outside the range", {kFirstTool - 1, kFirstTool + 1, kLastTool + 1, 57600}, {kFirstTool + 1}},
+        {"taken twice", {kLastTool, kLastTool, kFirstTool}, {kLastTool, kFirstTool}},
+        {"another class", {kFirstTool, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every object alive while the list is written, so that each is a record of its own.
+        std::vector<std::unique_ptr<CObject>> objects;
+        for (UINT uiId : c.stored) {
+            if (uiId == 0)
+                objects.push_back(std::make_unique<CQXVPToolbarButton>(kFirstTool + 1, -1, L"not a tool"));
+            else
+                objects.push_back(std::make_unique<StoredTool>(uiId));
+        }
+        StoreTools([&](CArchive& ar) {
+            ar.WriteCount(objects.size());
+            for (const auto& pObject : objects)
+                ar << pObject.get();
+        });
+        m_workspace->LoadState();
+        EXPECT_EQ(IdsOf(*m_pManager), c.kept);
+    }
+}
+
+TEST_F(UserToolsManagerTest, AViewsDoubleClickStartsTheToolOfItsCommand) {
+    m_workspace.reset();
+    m_workspace = std::make_unique<CQXVPWorkspace>();
+    m_pManager = new CQXVPUserToolsManager(kToolsEntry, kFirstTool, kLastTool, RUNTIME_CLASS(CCountedTool));
+    auto* pMouse = new CQXVPMouseManager;
+    pMouse->AddView(3, L"Results");
+    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    ASSERT_NE(pTool, nullptr);
+    pMouse->SetViewCommand(3, pTool->GetCommandId());
+    CCountedTool::s_nStarts = 0;
+    EXPECT_TRUE(m_workspace->OnViewDoubleClick(nullptr, 3));
+    EXPECT_EQ(CCountedTool::s_nStarts, 1);
+}
+
+} // namespace
