@@ -18,14 +18,14 @@ using uicontrolstest::Command;
 namespace input = platform::user::input;
 using platform::kernel::Clock;
 
-constexpr UINT kId = 520;
+constexpr UINT kCheckListId = 520;
 
 class ExCheckListTest : public uicontrolstest::ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
         ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY,
-                                  CRect(20, 20, 240, 160), &m_parent, kId));
+                                  CRect(20, 20, 240, 160), &m_parent, kCheckListId));
         for (const wchar_t* text : {L"Read", L"Write", L"Execute"})
             m_list.AddString(text);
         m_list.EnableCheck(1, FALSE);
@@ -40,8 +40,8 @@ protected:
         return dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current()).Beeps();
     }
     int CheckChanges() const {
-        return static_cast<int>(
-            std::count(m_parent.commands.begin(), m_parent.commands.end(), Command{kId, CLBN_CHKCHANGE}));
+        return static_cast<int>(std::count(m_parent.commands.begin(), m_parent.commands.end(),
+                                           Command{kCheckListId, CLBN_CHKCHANGE}));
     }
     CRect ItemOnScreen(int nIndex) const {
         CRect rect;
@@ -159,7 +159,7 @@ TEST_P(ExCheckListPictureTest, AListWithALockedItem) {
     dockingtest::UseLook(GetParam(), m_parent.GetSafeHwnd());
     CQXVPExCheckList list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY,
-                            CRect(20, 20, 260, 160), &m_parent, kId));
+                            CRect(20, 20, 260, 160), &m_parent, kCheckListId));
     for (const wchar_t* text : {L"Search subfolders", L"Include hidden files (locked)", L"Match case",
                                 L"Whole words only", L"Follow links"})
         list.AddString(text);

@@ -31,17 +31,17 @@ namespace input = platform::user::input;
 using platform::kernel::Clock;
 using Commands = std::vector<Command>;
 
-constexpr UINT kId = 510;
-constexpr UINT kCopy = 1001, kMove = 1002, kDelete = 1003;
+constexpr UINT kMenuButtonId = 510;
+constexpr UINT kMenuCopy = 1001, kMenuMove = 1002, kMenuDelete = 1003;
 
 class MenuButtonTest : public uicontrolstest::ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
         m_hMenu = ::CreatePopupMenu();
-        ::AppendMenuW(m_hMenu, MF_STRING, kCopy, L"&Copy here");
-        ::AppendMenuW(m_hMenu, MF_STRING, kMove, L"&Move here");
-        ::AppendMenuW(m_hMenu, MF_STRING, kDelete, L"&Delete");
+        ::AppendMenuW(m_hMenu, MF_STRING, kMenuCopy, L"&Copy here");
+        ::AppendMenuW(m_hMenu, MF_STRING, kMenuMove, L"&Move here");
+        ::AppendMenuW(m_hMenu, MF_STRING, kMenuDelete, L"&Delete");
     }
     void TearDown() override {
         ControlsTest::TearDown();
@@ -50,7 +50,7 @@ protected:
 
     void Make(CQXVPMenuButton& button, HMENU hMenu = nullptr) {
         ASSERT_TRUE(button.Create(L"Action", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                  CRect(20, 20, 160, 46), &m_parent, kId));
+                                  CRect(20, 20, 160, 46), &m_parent, kMenuButtonId));
         button.m_hMenu = hMenu != nullptr ? hMenu : m_hMenu;
         input::PumpUntilIdle();
     }
@@ -92,8 +92,8 @@ TEST_F(MenuButtonTest, AClickDropsTheMenuAndTheItemChosenReachesTheParentWithIts
     EXPECT_EQ(shown.menu, m_hMenu);
     EXPECT_EQ(CPoint(shown.at), BottomLeft(button)) << "the menu drops under the button";
     EXPECT_EQ(shown.owner, button.GetSafeHwnd());
-    EXPECT_EQ(m_parent.commands, (Commands{{kId, BN_CLICKED}}));
-    EXPECT_EQ(button.m_nMenuResult, static_cast<int>(kMove));
+    EXPECT_EQ(m_parent.commands, (Commands{{kMenuButtonId, BN_CLICKED}}));
+    EXPECT_EQ(button.m_nMenuResult, static_cast<int>(kMenuMove));
     EXPECT_EQ(::GetFocus(), button.GetSafeHwnd());
     EXPECT_FALSE(button.IsMenuOpen());
     EXPECT_FALSE(button.IsPushed());
@@ -113,7 +113,7 @@ TEST_F(MenuButtonTest, EscapeOrAClickBesideTheMenuGivesTheParentNothingAndForget
         },
     };
     for (const auto& dismiss : dismissals) {
-        button.m_nMenuResult = static_cast<int>(kDelete);
+        button.m_nMenuResult = static_cast<int>(kMenuDelete);
         QueueClickOn(button);
         dismiss();
         input::PumpUntilIdle();
@@ -146,8 +146,8 @@ TEST_F(MenuButtonTest, SpaceOrDownOpensTheMenuWhereTheArrowPoints) {
         button.GetWindowRect(rect);
         const CPoint corner = c.rightArrow ? CPoint(rect.right, rect.top) : CPoint(rect.left, rect.bottom);
         EXPECT_EQ(CPoint(platform::user::LastPopupMenu().at), corner) << "key " << int(c.key);
-        EXPECT_EQ(m_parent.commands, (Commands{{kId, BN_CLICKED}})) << "key " << int(c.key);
-        EXPECT_EQ(button.m_nMenuResult, static_cast<int>(kCopy));
+        EXPECT_EQ(m_parent.commands, (Commands{{kMenuButtonId, BN_CLICKED}})) << "key " << int(c.key);
+        EXPECT_EQ(button.m_nMenuResult, static_cast<int>(kMenuCopy));
         button.DestroyWindow();
     }
 }
@@ -167,7 +167,8 @@ TEST_F(MenuButtonTest, AButtonWithoutAMenuDoesNothingOnAClick) {
 
 TEST_F(MenuButtonTest, TheArrowSitsInItsOwnStripAtTheRightAndSizeToContentMakesRoomForIt) {
     CQXVPButton plain;
-    ASSERT_TRUE(plain.Create(L"Action", WS_CHILD | WS_VISIBLE, CRect(20, 60, 160, 86), &m_parent, kId + 1));
+    ASSERT_TRUE(
+        plain.Create(L"Action", WS_CHILD | WS_VISIBLE, CRect(20, 60, 160, 86), &m_parent, kMenuButtonId + 1));
     CQXVPMenuButton button;
     Make(button);
     const CSize sizePlain = plain.SizeToContent(TRUE);
@@ -192,7 +193,7 @@ TEST_F(MenuButtonTest, TheArrowSitsInItsOwnStripAtTheRightAndSizeToContentMakesR
 }
 
 // The middle of a framework popup's item on the screen.
-CPoint ItemCenter(CQXVPPopupMenu& popup, int iItem) {
+CPoint PopupItemCenter(CQXVPPopupMenu& popup, int iItem) {
     CRect rect = popup.GetMenuBar()->GetButton(iItem)->Rect();
     popup.GetMenuBar()->ClientToScreen(rect);
     return rect.CenterPoint();
@@ -225,19 +226,19 @@ protected:
 
 TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
     const HMENU hMenu = ::CreatePopupMenu();
-    ::AppendMenuW(hMenu, MF_STRING, kCopy, L"&Copy here");
-    ::AppendMenuW(hMenu, MF_STRING, kMove, L"&Move here");
+    ::AppendMenuW(hMenu, MF_STRING, kMenuCopy, L"&Copy here");
+    ::AppendMenuW(hMenu, MF_STRING, kMenuMove, L"&Move here");
     ::AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(hMenu, MF_STRING, kDelete, L"&Delete");
+    ::AppendMenuW(hMenu, MF_STRING, kMenuDelete, L"&Delete");
     CQXVPMenuButton button;
     ASSERT_TRUE(button.Create(L"Action", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                              CRect(20, 20, 150, 46), &m_parent, kId));
+                              CRect(20, 20, 150, 46), &m_parent, kMenuButtonId));
     button.m_hMenu = hMenu;
     button.m_bOSMenu = FALSE;
     button.m_bStayPressed = TRUE;
     CQXVPMenuButton right;
     ASSERT_TRUE(right.Create(L"More", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                             CRect(300, 20, 400, 46), &m_parent, kId + 1));
+                             CRect(300, 20, 400, 46), &m_parent, kMenuButtonId + 1));
     right.m_bRightArrow = TRUE;
     input::PumpUntilIdle();
 
@@ -255,11 +256,11 @@ TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
             pPopup->GetWindowRect(rectPopup);
             bPopupUnder = rectPopup.top >= ClientOnScreen(button).bottom - 1;
             // The pointer comes to rest on the second item, which the look shows highlighted.
-            input::MoveMouse(ItemCenter(*pPopup, 1) + CPoint(1, 0));
+            input::MoveMouse(PopupItemCenter(*pPopup, 1) + CPoint(1, 0));
         },
         [&] {
             if (CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu())
-                input::MoveMouse(ItemCenter(*pPopup, 1));
+                input::MoveMouse(PopupItemCenter(*pPopup, 1));
         },
         [&] {
             CRect area = ClientOnScreen(m_parent);
