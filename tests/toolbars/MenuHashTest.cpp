@@ -188,26 +188,33 @@ TEST_F(MenuHashTest, AStartingStoreDeletesWhatEndedProgramsLeftAndNothingElse) {
     EXPECT_EQ(files, expected);
 }
 
-TEST_F(MenuHashTest, AFileThatCannotBeMadeOrReadLeavesTheBarAsItWas) {
+TEST_F(MenuHashTest, ALayoutThatCannotBeKeptOrReadLeavesTheEarlierLayoutAndTheBarAsTheyWere) {
     CMenuHash& store = MenuHashInstance();
     StoredBar saved;
     Fill(saved, {{100, L"&Open"}});
     ASSERT_TRUE(store.SaveMenuBar(m_hMenu, &saved));
 
-    // No temporary folder: the new file cannot be made, and the earlier one is gone already.
+    // No temporary folder: the new layout cannot be kept, and the earlier one stays.
     ::setenv("TMPDIR", (m_folder / "missing").c_str(), 1);
-    EXPECT_FALSE(store.SaveMenuBar(m_hMenu, &saved));
+    StoredBar changed;
+    Fill(changed, {{200, L"&Save"}});
+    EXPECT_FALSE(store.SaveMenuBar(m_hMenu, &changed));
     StoredBar loaded;
     Fill(loaded, {{900, L"built-in"}});
-    EXPECT_FALSE(store.LoadMenuBar(m_hMenu, &loaded));
-    EXPECT_EQ(loaded.Items(), (std::vector<StoredBar::Item>{{900, L"built-in"}}));
+    ASSERT_TRUE(store.LoadMenuBar(m_hMenu, &loaded));
+    EXPECT_EQ(loaded.Items(), (std::vector<StoredBar::Item>{{100, L"&Open"}}));
     EXPECT_TRUE(Files().empty());
 
-    // A damaged file reads back as a failure, and the store is no longer active.
+    // A damaged file reads back as a failure that leaves the bar as it was, and the store is no
+    // longer active.
     ::setenv("TMPDIR", m_folder.c_str(), 1);
     saved.m_bDamaged = TRUE;
     ASSERT_TRUE(store.SaveMenuBar(m_hMenu, &saved));
-    EXPECT_FALSE(store.LoadMenuBar(m_hMenu, &loaded));
+    StoredBar built;
+    Fill(built, {{900, L"built-in"}, {0, L""}, {901, L"also built-in"}});
+    EXPECT_FALSE(store.LoadMenuBar(m_hMenu, &built));
+    EXPECT_EQ(built.Items(),
+              (std::vector<StoredBar::Item>{{900, L"built-in"}, {0, L""}, {901, L"also built-in"}}));
     EXPECT_FALSE(store.IsActive());
 }
 

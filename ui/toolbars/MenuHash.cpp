@@ -2,6 +2,7 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
+#include "platform/base/MemFile.h"
 #include "platform/kernel/TempFiles.h"
 #include "ui/foundation/FrameworkSteps.h"
 #include "ui/toolbars/ToolBar.h"
@@ -60,7 +61,8 @@ CMenuHash::~CMenuHash() = default;
 BOOL CMenuHash::SaveMenuBar(HMENU hMenu, CQXVPToolBar* pBar) {
     if (pBar == nullptr || pBar->GetCount() == 0)
         return FALSE;
-    RemoveMenu(hMenu);
+    // The new layout is written whole before it takes the place of the earlier one, so a failure
+    // leaves the earlier layout kept.
     std::unique_ptr<StoreFile> file = StoreFile::Create();
     if (!file || !SerializeBar(*file, CArchive::store, *pBar))
         return FALSE;
@@ -72,7 +74,14 @@ BOOL CMenuHash::LoadMenuBar(HMENU hMenu, CQXVPToolBar* pBar) const {
     const auto found = m_StoreMap.find(hMenu);
     if (pBar == nullptr || found == m_StoreMap.end())
         return FALSE;
-    return SerializeBar(*found->second, CArchive::load, *pBar);
+    // What the bar holds now is kept aside, to be put back when the kept layout does not read.
+    CMemFile fileBefore;
+    if (!SerializeBar(fileBefore, CArchive::store, *pBar))
+        return FALSE;
+    if (SerializeBar(*found->second, CArchive::load, *pBar))
+        return TRUE;
+    SerializeBar(fileBefore, CArchive::load, *pBar);
+    return FALSE;
 }
 
 BOOL CMenuHash::SerializeBar(CFile& file, UINT nMode, CQXVPToolBar& bar) const {

@@ -28,12 +28,12 @@ public:
     CMenuHash(const CMenuHash&) = delete;
     CMenuHash& operator=(const CMenuHash&) = delete;
 
-    // Keeps the bar's layout for the menu in a new file, the menu's earlier file going first. FALSE,
-    // keeping the earlier file, when the bar has no buttons; FALSE, with the earlier file gone,
-    // when no new file could be made or written.
+    // Keeps the bar's layout for the menu in a new file, which takes the place of the menu's earlier
+    // file once it is written whole. FALSE, keeping the earlier file, when the bar has no buttons or
+    // no new file could be made or written.
     BOOL SaveMenuBar(HMENU hMenu, CQXVPToolBar* pBar);
-    // Gives the bar the layout kept for the menu. FALSE when none is kept or it cannot be read back
-    // (the bar then holds what the reading left).
+    // Gives the bar the layout kept for the menu. FALSE, the bar left as it was, when none is kept or
+    // it cannot be read back.
     BOOL LoadMenuBar(HMENU hMenu, CQXVPToolBar* pBar) const;
     // Deletes the menu's file; FALSE when none was kept.
     BOOL RemoveMenu(HMENU hMenu);
