@@ -1,13 +1,15 @@
 // User tools: a tool named by a bare program name finds its program along PATH and takes the
 // desktop's icon of it, in folders and a desktop of the test's own; ids come from the range, lowest
 // free first, and a full range makes no tool; the stored list comes back, and a stored list keeps only
-// user tools with ids of the range, each once. A view's double click starts a tool.
+// user tools with ids of the range, each once. A view's double click starts a tool, and a button of a
+// tool's command shows the tool's icon.
 
 #include "ui/customize/UserToolsManager.h"
 
 #include "platform/afx/WinApp.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
 #include "platform/shell/FileTypes.h"
@@ -17,6 +19,7 @@
 #include "ui/customize/MouseManager.h"
 #include "ui/customize/UserTool.h"
 #include "ui/foundation/RegistryHolder.h"
+#include "ui/foundation/ToolBarImages.h"
 #include "ui/frames/Workspace.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -221,6 +224,33 @@ TEST_F(UserToolsManagerTest, AStoredListKeepsOnlyUserToolsOfTheRangeEachIdOnce) 
         });
         m_workspace->LoadState();
         EXPECT_EQ(IdsOf(*m_pManager), c.kept);
+    }
+}
+
+// A toolbar button of a tool's command shows the tool's icon where its image goes; a button of
+// another command shows its own image.
+TEST_F(UserToolsManagerTest, AButtonOfAToolsCommandShowsTheToolsIcon) {
+    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    ASSERT_NE(pTool, nullptr);
+    pTool->SetCommand(L"backup.sh");
+    CQXVPToolBarImages images;
+    images.SetImageSize(CSize(16, 16));
+    struct Case {
+        UINT uiCmd;
+        bool bRed;
+    };
+    for (const Case& c : {Case{pTool->GetCommandId(), true}, Case{kLastTool, false}, Case{34399, false}}) {
+        SCOPED_TRACE(c.uiCmd);
+        std::vector<std::uint32_t> white(24 * 24, 0xFFFFFFFFu);
+        const HBITMAP hBitmap = CreateBitmap(24, 24, 1, 32, white.data());
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const HGDIOBJ hOld = SelectObject(dc.GetSafeHdc(), hBitmap);
+        CQXVPToolbarButton button(c.uiCmd, -1, L"");
+        button.OnDraw(&dc, CRect(0, 0, 24, 24), &images, TRUE, FALSE, FALSE, FALSE, TRUE);
+        EXPECT_EQ(dc.GetPixel(12, 12) == kScriptRed, c.bRed);
+        SelectObject(dc.GetSafeHdc(), hOld);
+        DeleteObject(hBitmap);
     }
 }
 

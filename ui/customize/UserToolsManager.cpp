@@ -7,6 +7,7 @@
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
 #include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/UserToolIcon.h"
 
 #include <new>
 #include <set>
@@ -18,6 +19,17 @@ namespace {
 
 constexpr wchar_t kToolsSection[] = L"QXVUserToolsManager";
 constexpr wchar_t kToolsValue[] = L"Tools";
+
+// A button of a tool's command shows the tool's icon.
+BOOL DrawUserToolIcon(UINT uiCmd, CDC* pDC, const CRect& rectImage) {
+    CQXVPUserTool* pTool = g_pUserToolsManager != nullptr ? g_pUserToolsManager->FindTool(uiCmd) : nullptr;
+    if (pTool == nullptr)
+        return FALSE;
+    pTool->DrawToolIcon(pDC, rectImage);
+    return TRUE;
+}
+
+[[maybe_unused]] const bool g_bToolIconInstalled = (CQXVPUserToolIcon::Install(&DrawUserToolIcon), true);
 
 void DeleteAll(const std::vector<CObject*>& objects) {
     for (CObject* pObject : std::set<CObject*>(objects.begin(), objects.end()))

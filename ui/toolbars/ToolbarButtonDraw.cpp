@@ -6,6 +6,7 @@
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserToolIcon.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ void CQXVPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages*
         ptTextOffset.x += bHorz ? 1 : -1;
     }
 
-    if (HasImage() && pImages != nullptr) {
+    // A user tool's command shows the tool's icon, plain.
+    const BOOL bToolIcon =
+        !m_bUserButton && CQXVPUserToolIcon::Draw(m_nID, pDC, CRect(CPoint(x, y), sizeImage));
+    if (!bToolIcon && HasImage() && pImages != nullptr) {
         const BOOL bFade = !bHighlight && pLook->fadeInactiveImages;
         if (bShadowImage) {
             pImages->DrawImage(pDC, x, y, GetImage(), FALSE, FALSE, FALSE, TRUE);
