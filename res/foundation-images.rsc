@@ -147,3 +147,21 @@ DIALOG 16137 0 0 250 150
     AUTOCHECKBOX "Look &2000" 16654 14 129 229 10
     PUSHBUTTON "&Visualizations..." 17001 176 129 67 14
 END
+
+// The edit list's caption buttons: New, Delete, Move Item Up and Move Item Down, full colour and 16
+// colours, drawn by tools/edit-list-images.py, and their tooltips.
+17053 BITMAP "edit-list-new.bmp"
+17054 BITMAP "edit-list-delete.bmp"
+17055 BITMAP "edit-list-up.bmp"
+17057 BITMAP "edit-list-down.bmp"
+16929 BITMAP "edit-list-new-16.bmp"
+16930 BITMAP "edit-list-delete-16.bmp"
+16931 BITMAP "edit-list-up-16.bmp"
+16932 BITMAP "edit-list-down-16.bmp"
+
+STRINGTABLE
+    16017 "New"
+    16020 "Delete"
+    16021 "Move Item Up"
+    16022 "Move Item Down"
+END

@@ -81,6 +81,9 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         OnKeyDown(static_cast<BYTE>(wParam));
         return 0;
+    case WM_SYSKEYDOWN:
+        NotifyKeyDown(static_cast<BYTE>(wParam));
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_CHAR:
         OnChar(static_cast<wchar_t>(wParam));
         return 0;

@@ -155,6 +155,9 @@ private:
 
     // Keyboard and mouse (ListViewInput.cpp).
     void OnKeyDown(BYTE vk);
+    // The parent hears of every key pressed in the list as LVN_KEYDOWN, those held with Alt too,
+    // which it may take as shortcuts.
+    void NotifyKeyDown(BYTE vk);
     int KeyTarget(BYTE vk) const;
     void OnChar(wchar_t ch);
     void MoveTo(int item, UINT modifiers);

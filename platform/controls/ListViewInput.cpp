@@ -7,10 +7,14 @@
 
 namespace platform::controls {
 
-void ListView::OnKeyDown(BYTE vk) {
+void ListView::NotifyKeyDown(BYTE vk) {
     NMLVKEYDOWN key{};
     key.wVKey = vk;
     Notify(m_hwnd, LVN_KEYDOWN, key.hdr);
+}
+
+void ListView::OnKeyDown(BYTE vk) {
+    NotifyKeyDown(vk);
     const bool single = (Style() & LVS_SINGLESEL) != 0;
     switch (vk) {
     case VK_UP:
