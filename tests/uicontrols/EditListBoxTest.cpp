@@ -220,6 +220,17 @@ TEST_F(EditListBoxTest, AClickOnTheSelectedItemF2OrADoubleClickEditsIt) {
     ASSERT_NE(m_list.GetEditControl(), nullptr) << "a double click edits";
     Type(VK_ESCAPE);
     EXPECT_EQ(m_list.events, (std::vector<std::string>{"rename 1"}));
+
+    // Below the items nothing is selected: a double click there makes a new item.
+    const CPoint ptEmpty(ItemCenter(0).x, ClientOnScreen(ListCtrl()).bottom - 10);
+    Clock::Advance(1000);
+    input::DoubleClick(ptEmpty);
+    m_user->WaitForIdle();
+    ASSERT_NE(m_list.GetEditControl(), nullptr) << "a new item is edited";
+    EXPECT_EQ(m_list.GetCount(), 3);
+    TypeText(L"Three");
+    Type(VK_RETURN);
+    EXPECT_EQ(Items(), (std::vector<std::wstring>{L"One", L"Twice", L"Three"}));
 }
 
 class EditListPictureTest : public uicontrolstest::ControlsTest,
