@@ -65,6 +65,8 @@ void FailWith(CDataExchange* pDX, UINT nIDPrompt, LPCTSTR lpsz1, LPCTSTR lpsz2) 
 
 namespace {
 
+void SetControlText(HWND hWndCtrl, LPCTSTR lpszText);
+
 // The control's text as a whole number of the signedness asked for, in the 32-bit range.
 UINT SaveInteger(CDataExchange* pDX, int nIDC, BOOL bSigned, UINT nIDPrompt) {
     pDX->PrepareEditCtrl(nIDC);
@@ -82,8 +84,9 @@ template <typename Int> void ExchangeInteger(CDataExchange* pDX, int nIDC, Int& 
     if (pDX->m_bSaveAndValidate) {
         value = static_cast<Int>(SaveInteger(pDX, nIDC, isSigned, prompt));
     } else {
-        pDX->PrepareEditCtrl(nIDC);
-        ::SetDlgItemInt(pDX->m_pDlgWnd->m_hWnd, nIDC, static_cast<UINT>(value), isSigned);
+        CString text;
+        text.Format(isSigned ? L"%d" : L"%u", value);
+        SetControlText(pDX->PrepareEditCtrl(nIDC), text);
     }
 }
 

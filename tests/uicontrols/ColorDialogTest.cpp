@@ -47,6 +47,27 @@ std::map<std::string, std::wstring> Shown(const wchar_t* r, const wchar_t* g, co
     return {{"R", r}, {"G", g}, {"B", b}, {"H", h}, {"S", s}, {"L", l}};
 }
 
+// All the texts of a window's children, one after another: what a message box says.
+std::wstring ChildTexts(HWND hWnd) {
+    std::wstring texts;
+    for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        texts += TextOf(hChild) + L"\n";
+    return texts;
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!::OpenClipboard(nullptr))
+        return text;
+    if (HANDLE hData = ::GetClipboardData(CF_UNICODETEXT); hData != nullptr) {
+        text = static_cast<const wchar_t*>(::GlobalLock(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
 class ColorDialogTest : public uicontrolstest::ControlsTest {
 protected:
     // The preview's colour as it is drawn: the upper half new, the lower half current.
@@ -76,6 +97,86 @@ TEST_F(ColorDialogTest, OpenedWithRedTheCustomPageShowsItsNumbers) {
     EXPECT_TRUE(m_user.Problems().empty());
 }
 
+TEST_F(ColorDialogTest, ANumberOutOfRangeIsRefusedWithTheRangeMessage) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    std::wstring message;
+    m_user.WhenModal([&](HWND hDlg) { m_user.SelectTab(hDlg, L"Custom"); });
+    m_user.WhenModal([&](HWND hDlg) { EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kGreenBoxId, L"300")); });
+    m_user.WhenModal([&](HWND hBox) {
+        message = ChildTexts(hBox);
+        m_user.Click(hBox, IDOK);
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        // "3" and "30" were numbers in range; the last key changed nothing.
+        EXPECT_EQ(dlg.GetColor(), RGB(255, 30, 0));
+        EXPECT_EQ(PreviewPixel(hDlg, true), RGB(255, 30, 0));
+        EXPECT_EQ(TextOf(ScriptedUser::FindControl(hDlg, ids::kGreenBoxId)), L"300");
+        m_user.Click(hDlg, IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_NE(message.find(L"Please enter an integer between 0 and 255."), std::wstring::npos) << message;
+}
+
+TEST_F(ColorDialogTest, RetypingTheHueSaturationAndLuminanceKeepsTheColour) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    m_user.WhenModal([&](HWND hDlg) { m_user.SelectTab(hDlg, L"Custom"); });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kHueBoxId, L"0"));
+        EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kSaturationBoxId, L"255"));
+        EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kLuminanceBoxId, L"128"));
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(Boxes(hDlg), Shown(L"255", L"0", L"0", L"0", L"255", L"128"));
+        EXPECT_EQ(PreviewPixel(hDlg, true), kRed);
+        m_user.Click(hDlg, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), kRed);
+}
+
+TEST_F(ColorDialogTest, TypingTheRedGreenAndBlueMovesTheOtherNumbersAndThePreview) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    m_user.WhenModal([&](HWND hDlg) { m_user.SelectTab(hDlg, L"Custom"); });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kRedBoxId, L"0"));
+        EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kBlueBoxId, L"255"));
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        // Pure blue: hue two thirds round.
+        EXPECT_EQ(Boxes(hDlg), Shown(L"0", L"0", L"255", L"170", L"255", L"128"));
+        EXPECT_EQ(PreviewPixel(hDlg, true), RGB(0, 0, 255));
+        EXPECT_EQ(PreviewPixel(hDlg, false), kRed) << "the current colour stays below";
+        m_user.Click(hDlg, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), RGB(0, 0, 255));
+}
+
+TEST_F(ColorDialogTest, ACellOfTheHexagonChoosesTheColourAndCtrlCCopiesTheCurrentOne) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    COLORREF chosen = 0;
+    m_user.WhenModal([&](HWND hDlg) {
+        auto* pHex = dynamic_cast<CQXVPColorPickerCtrl*>(
+            CWnd::FromHandlePermanent(ScriptedUser::FindControl(hDlg, ids::kHexId)));
+        ASSERT_NE(pHex, nullptr);
+        ASSERT_EQ(pHex->GetCellCount(), 127);
+        const CCellObj* pCell = pHex->GetCell(100);
+        chosen = pCell->GetColor();
+        CPoint point(pCell->GetX(), pCell->GetY());
+        pHex->ClientToScreen(&point);
+        dockingtest::Press(point);
+        dockingtest::Release();
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(PreviewPixel(hDlg, true), chosen);
+        m_user.PressKeys({VK_CONTROL}, 'C');
+    });
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, IDOK); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), chosen);
+    EXPECT_EQ(ClipboardText(), L"RGB (255, 0, 0)");
+}
+
 TEST_F(ColorDialogTest, PickingFromTheScreenEndsOnQuitAndPostsItAgain) {
     CQXVPColorDialog dlg(kRed, &m_parent);
     m_user.WhenModal([&](HWND hDlg) {
@@ -87,5 +188,74 @@ TEST_F(ColorDialogTest, PickingFromTheScreenEndsOnQuitAndPostsItAgain) {
     EXPECT_EQ(::GetMessageW(&msg, nullptr, 0, 0), FALSE);
     EXPECT_EQ(msg.wParam, 9u);
 }
+
+TEST_F(ColorDialogTest, PickingTakesThePixelUnderThePointerAndEscapeGivesTheColourBack) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    const CRect parent = uicontrolstest::ClientOnScreen(m_parent);
+    const CPoint onParent(parent.left + 5, parent.top + 5);
+    const COLORREF parentColor = dockingtest::ScreenPixel(onParent);
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, ids::kSelectId); });
+    m_user.WhenModal([&](HWND) {
+        EXPECT_TRUE(dlg.IsPicking());
+        dockingtest::MoveTo(onParent);
+        platform::user::input::TypeKey(VK_ESCAPE);
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_FALSE(dlg.IsPicking());
+        EXPECT_EQ(dlg.GetColor(), kRed);
+        m_user.Click(hDlg, ids::kSelectId);
+    });
+    m_user.WhenModal([&](HWND) {
+        dockingtest::MoveTo(onParent);
+        dockingtest::Press(onParent);
+        dockingtest::Release();
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_FALSE(dlg.IsPicking());
+        EXPECT_EQ(dlg.GetColor(), parentColor);
+        EXPECT_EQ(PreviewPixel(hDlg, true), parentColor);
+        m_user.Click(hDlg, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), parentColor);
+}
+
+class ColorDialogGalleryTest : public ColorDialogTest,
+                               public ::testing::WithParamInterface<dockingtest::DockingLook> {};
+
+TEST_P(ColorDialogGalleryTest, BothPages) {
+    CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+    CQXVPColorDialog dlg(RGB(0, 128, 192), &m_parent);
+    const auto save = [&](HWND hDlg, const char* page) {
+        CRect area;
+        ::GetWindowRect(hDlg, &area);
+        area.InflateRect(4, 4);
+        std::string error;
+        const std::string name =
+            std::string("uicontrols-colordialog-") + page + "-" + GetParam().name + ".png";
+        EXPECT_TRUE(
+            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+            << error;
+    };
+    // A cell chosen: the preview shows it over the colour the dialog opened with.
+    m_user.WhenModal([&](HWND hDlg) {
+        auto* pHex = dynamic_cast<CQXVPColorPickerCtrl*>(
+            CWnd::FromHandlePermanent(ScriptedUser::FindControl(hDlg, ids::kHexId)));
+        ASSERT_NE(pHex, nullptr);
+        CPoint point(pHex->GetCell(40)->GetX(), pHex->GetCell(40)->GetY());
+        pHex->ClientToScreen(&point);
+        ClickAt(point);
+    });
+    m_user.WhenModal([&](HWND hDlg) { save(hDlg, "standard"); });
+    m_user.WhenModal([&](HWND hDlg) { m_user.SelectTab(hDlg, L"Custom"); });
+    m_user.WhenModal([&](HWND hDlg) {
+        save(hDlg, "custom");
+        m_user.Click(hDlg, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ColorDialogGalleryTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -177,8 +177,8 @@ BOOL CQXVPColorDialog::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == 'C' || pMsg->wParam == VK_INSERT) &&
         ::GetKeyState(VK_CONTROL) < 0) {
         CString text;
-        text.Format(L"RGB (%d, %d, %d)", GetRValue(m_CurrentColor), GetGValue(m_CurrentColor),
-                    GetBValue(m_CurrentColor));
+        text.Format(L"RGB (%d, %d, %d)", static_cast<int>(GetRValue(m_CurrentColor)),
+                    static_cast<int>(GetGValue(m_CurrentColor)), static_cast<int>(GetBValue(m_CurrentColor)));
         CopyColorText(m_hWnd, text);
     }
     return CQXVPDialog::PreTranslateMessage(pMsg);

@@ -60,5 +60,10 @@ BOOL CPropertySheetCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
 BOOL CPropertySheetCtrl::PreTranslateMessage(MSG* pMsg) {
     if (m_hAccel != nullptr && ::TranslateAcceleratorW(m_hWnd, m_hAccel, pMsg))
         return TRUE;
-    return CPropertySheet::PreTranslateMessage(pMsg);
+    // The sheet switches pages with Ctrl+Tab and Ctrl+Page Up or Down. Every other key goes on to
+    // the dialog that holds the sheet, which has keys of its own (Ctrl+C copies the colour) and
+    // handles the dialog keys of all its controls, the pages' included.
+    const bool bPageKey = pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0 &&
+                          (pMsg->wParam == VK_TAB || pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT);
+    return bPageKey && CPropertySheet::PreTranslateMessage(pMsg);
 }

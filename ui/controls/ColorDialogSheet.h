@@ -1,7 +1,7 @@
 #pragma once
 // CPropertySheetCtrl: the colour dialog's pages as a child sheet without buttons, whose tab control
 // fills it and whose pages fill the tab control's page area. An accelerator table, when set, gets
-// the keys first.
+// the keys first; the sheet keeps only its page keys and leaves the dialog keys to the dialog.
 
 #include "platform/afx/PropertySheet.h"
 
