@@ -4,6 +4,7 @@
 // partly out of the pane hides the rows that are cut. Pictures of the toolbox in each look are saved
 // as build/frames-toolbox-<look>.png.
 
+#include "ui/controls/ToolBox.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/ToolBoxEx.h"
 #include "ui/controls/ToolBoxMath.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/frames/OutlookWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -75,29 +77,42 @@ TEST(ToolBoxMathTest, RowsCutOffAboveAreHiddenRoundedUp) {
 
 constexpr UINT kToolBoxID = 0xE910;
 
-// The docking tests' frame with an extended toolbox of three pages docked at its left. It keeps the
-// commands it hears with their windows.
+// The same tools in both forms: three pages of three to five tools.
+const std::vector<std::pair<CString, std::vector<CString>>>& SamplePages() {
+    static const std::vector<std::pair<CString, std::vector<CString>>> pages = {
+        {L"Find", {L"File mask", L"Text inside", L"Share mask", L"Size limit", L"Date range"}},
+        {L"Results", {L"Unique results", L"Copy paths", L"Export list"}},
+        {L"Network", {L"Map drive", L"IP ranges", L"Workgroups", L"Computers"}}};
+    return pages;
+}
+
+// The docking tests' frame with a toolbox of the sample pages docked at its left: the extended
+// form, or the outlook form. It keeps the commands it hears with their windows.
 class CToolBoxTestFrame : public dockingtest::CTestDockFrame {
 public:
-    static CToolBoxTestFrame* Make(CSize sizeClient) {
+    static CToolBoxTestFrame* Make(CSize sizeClient, BOOL bOutlookForm = FALSE) {
         CRect rect(CPoint(100, 80), sizeClient);
         ::AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, FALSE, 0);
         auto* pFrame = new CToolBoxTestFrame;
         if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
             return nullptr;
-        CQXVPToolBoxEx& box = pFrame->m_wndToolBox;
-        if (!box.Create(L"Toolbox", pFrame, CRect(0, 0, 200, 400), TRUE, kToolBoxID,
+        CQXVPDockingControlBar& bar = bOutlookForm
+                                          ? static_cast<CQXVPDockingControlBar&>(pFrame->m_wndToolBox)
+                                          : pFrame->m_wndToolBoxEx;
+        if (!bar.Create(L"Toolbox", pFrame, CRect(0, 0, 200, 400), TRUE, kToolBoxID,
                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT)) {
             pFrame->DestroyWindow();
             return nullptr;
         }
-        box.EnableDocking(CBRS_ALIGN_ANY);
-        box.SetOwner(pFrame);
-        box.AddToolsPage(L"Find",
-                         {L"File mask", L"Text inside", L"Share mask", L"Size limit", L"Date range"});
-        box.AddToolsPage(L"Results", {L"Unique results", L"Copy paths", L"Export list"});
-        box.AddToolsPage(L"Network", {L"Map drive", L"IP ranges", L"Workgroups", L"Computers"});
-        pFrame->m_dockManager.DockControlBar(&box, AFX_IDW_DOCKBAR_LEFT);
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        bar.SetOwner(pFrame);
+        for (const auto& [strName, tools] : SamplePages()) {
+            if (bOutlookForm)
+                pFrame->m_wndToolBox.AddToolsPage(strName, tools);
+            else
+                pFrame->m_wndToolBoxEx.AddToolsPage(strName, tools);
+        }
+        pFrame->m_dockManager.DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
         pFrame->RecalcLayout();
         return pFrame;
     }
@@ -108,7 +123,8 @@ public:
     }
     BOOL OnCloseDockingPane(CQXVPDockingControlBar*) override { return TRUE; }
 
-    CQXVPToolBoxEx m_wndToolBox;
+    CQXVPToolBoxEx m_wndToolBoxEx;
+    CQXVPToolBox m_wndToolBox;
     std::vector<std::pair<UINT, HWND>> m_commands;
 };
 
@@ -121,8 +137,8 @@ class ToolBoxFixture : public dockingtest::FrameTest<CToolBoxTestFrame, Base> {
 protected:
     ToolBoxFixture() : dockingtest::FrameTest<CToolBoxTestFrame, Base>(24'000'000) {}
 
-    void MakeFrame(CSize sizeClient) {
-        this->Adopt(CToolBoxTestFrame::Make(sizeClient));
+    void MakeFrame(CSize sizeClient, BOOL bOutlookForm = FALSE) {
+        this->Adopt(CToolBoxTestFrame::Make(sizeClient, bOutlookForm));
         ASSERT_NE(this->m_pFrame, nullptr);
         input::PumpUntilIdle();
     }
@@ -132,8 +148,12 @@ protected:
         dockingtest::FrameTest<CToolBoxTestFrame, Base>::TearDown();
     }
 
-    CQXVPToolBoxEx& Box() { return this->m_pFrame->m_wndToolBox; }
-    CQXVPToolBoxPage& Page(int nPage) { return *Box().GetPage(nPage); }
+    CQXVPToolBoxEx& Box() { return this->m_pFrame->m_wndToolBoxEx; }
+    CQXVPToolBox& OutlookBox() { return this->m_pFrame->m_wndToolBox; }
+    BOOL m_bOutlookForm = FALSE;
+    CQXVPToolBoxPage& Page(int nPage) {
+        return m_bOutlookForm ? *OutlookBox().GetPage(nPage) : *Box().GetPage(nPage);
+    }
     BOOL IsChecked(int nPage, int nTool) {
         return Page(nPage).GetButton(nTool)->SendMessage(BM_GETCHECK) != 0;
     }
@@ -221,6 +241,83 @@ TEST_F(ToolBoxExTest, APageCutAtTheTopHidesTheRowsThatAreCut) {
     EXPECT_TRUE(bCutPageSeen) << "a page was cut at the top";
 }
 
+// ---- The toolbox in its outlook form ----
+
+class ToolBoxTest : public ToolBoxFixture<> {
+protected:
+    void MakeOutlookFrame(CSize sizeClient) {
+        m_bOutlookForm = TRUE;
+        MakeFrame(sizeClient, TRUE);
+    }
+    CQXVPOutlookWnd& OutlookWnd() {
+        return *DYNAMIC_DOWNCAST(CQXVPOutlookWnd, OutlookBox().GetToolBoxBar().GetTabWnd());
+    }
+    // A click on a scroll button, after a pause so that two clicks are never a double click.
+    void ClickScroll(CWnd& button) {
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        input::Click(CenterOnScreen(button));
+        input::PumpUntilIdle();
+    }
+};
+
+// Each page is a tab of the toolbox's outlook bar; a click selects a tool, clears the one before
+// and tells the owner the toolbox's own id and window.
+TEST_F(ToolBoxTest, ClickingAToolSelectsItAndTellsTheOwner) {
+    MakeOutlookFrame(CSize(640, 560));
+    ASSERT_EQ(OutlookBox().GetActivePage(), 2) << "the last page added is the active one";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(OutlookBox().GetPageNumber(OutlookBox().GetPage(i)), i);
+    ClickTool(2, 0);
+    ClickTool(2, 3);
+    EXPECT_EQ(Page(2).GetSelected(), 3);
+    EXPECT_TRUE(IsChecked(2, 3));
+    EXPECT_FALSE(IsChecked(2, 0));
+    const std::pair<UINT, HWND> command{kToolBoxID, OutlookBox().GetSafeHwnd()};
+    EXPECT_EQ(m_pFrame->m_commands, (std::vector<std::pair<UINT, HWND>>{command, command}));
+}
+
+// A page whose tools do not all fit enables the down button; one press on it shows the next tool
+// and enables the up button; at the end the down button is disabled and a press on it scrolls no
+// further.
+TEST_F(ToolBoxTest, OverflowEnablesDownAndOneScrollEnablesUp) {
+    MakeOutlookFrame(CSize(640, 160));
+    CQXVPToolBoxPage& page = Page(OutlookBox().GetActivePage());
+    ASSERT_GT(page.GetButtonsBelowBottom(), 0) << "the page overflows";
+    ASSERT_TRUE(OutlookWnd().AreScrollButtonsShown());
+    CWnd& up = OutlookWnd().GetScrollUpButton();
+    CWnd& down = OutlookWnd().GetScrollDownButton();
+    EXPECT_TRUE(down.IsWindowEnabled());
+    EXPECT_FALSE(up.IsWindowEnabled());
+
+    ClickScroll(down);
+    EXPECT_EQ(page.GetFirstVisible(), 1);
+    EXPECT_TRUE(up.IsWindowEnabled());
+    EXPECT_TRUE(ScreenRectOf(*page.GetButton(0)).IsRectEmpty()) << "the first tool is scrolled away";
+
+    for (int i = 0; i < 10 && down.IsWindowEnabled(); ++i)
+        ClickScroll(down);
+    EXPECT_FALSE(down.IsWindowEnabled());
+    EXPECT_EQ(page.GetButtonsBelowBottom(), 0);
+    const int nLast = page.GetFirstVisible();
+    EXPECT_LT(nLast, page.GetButtonCount());
+    ClickScroll(down);
+    EXPECT_EQ(page.GetFirstVisible(), nLast) << "a disabled button scrolls no further";
+
+    ClickScroll(up);
+    EXPECT_EQ(page.GetFirstVisible(), nLast - 1);
+}
+
+// Scrolling goes only as far as there are tools, whoever asks: the toolbox clamps it.
+TEST_F(ToolBoxTest, ScrollingStopsAtTheToolsThereAre) {
+    MakeOutlookFrame(CSize(640, 560));
+    CQXVPToolBoxPage& page = Page(OutlookBox().GetActivePage());
+    ASSERT_EQ(page.GetButtonsBelowBottom(), 0);
+    OutlookBox().OnScrollPage(TRUE);
+    EXPECT_EQ(page.GetFirstVisible(), 0);
+    OutlookBox().OnScrollPage(FALSE);
+    EXPECT_EQ(page.GetFirstVisible(), 0);
+}
+
 // ---- Pictures ----
 
 class ToolBoxPictureTest : public ToolBoxFixture<::testing::TestWithParam<dockingtest::DockingLook>> {
@@ -243,6 +340,26 @@ TEST_P(ToolBoxPictureTest, TheExtendedToolBox) {
     area.InflateRect(10, 10);
     std::string error;
     const std::string name = std::string("frames-toolbox-ex-") + GetParam().name + ".png";
+    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+        << error;
+}
+
+// The outlook form, too low for its active page, scrolled down by one, with a selected tool, in each
+// look.
+TEST_P(ToolBoxPictureTest, TheToolBoxInItsOutlookBar) {
+    CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+    m_bOutlookForm = TRUE;
+    MakeFrame(CSize(520, 180), TRUE);
+    CQXVPToolBox& box = OutlookBox();
+    ClickTool(box.GetActivePage(), 2);
+    box.OnScrollPage(TRUE);
+    input::PumpUntilIdle();
+    EXPECT_EQ(Page(box.GetActivePage()).GetFirstVisible(), 1);
+
+    CRect area = ScreenRectOf(*m_pFrame);
+    area.InflateRect(10, 10);
+    std::string error;
+    const std::string name = std::string("frames-toolbox-") + GetParam().name + ".png";
     EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
         << error;
 }
