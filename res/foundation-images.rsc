@@ -165,3 +165,20 @@ STRINGTABLE
     16021 "Move Item Up"
     16022 "Move Item Down"
 END
+
+// The customization sheet's Mouse page: the views the mouse manager knows, and what a double click
+// in the selected one runs.
+DIALOG 16135 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Mouse"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "&Application views:" IDC_STATIC 7 6 106 8
+    CONTROL "" 16631 "SysListView32" LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP 7 16 106 127
+    LTEXT "Double-click action" IDC_STATIC 120 6 123 8
+    CONTROL "" IDC_STATIC "Static" SS_ETCHEDHORZ 120 16 123 1
+    AUTORADIOBUTTON "&No double-click event" 16632 120 21 123 10 WS_GROUP
+    AUTORADIOBUTTON "A&ssociate double-click event with:" 16633 120 34 123 10
+    LISTBOX 16634 120 47 123 62 WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT
+    LTEXT "Description:" IDC_STATIC 120 114 123 8
+    LTEXT "" 16514 120 124 123 19 SS_NOPREFIX
+END

@@ -5,6 +5,8 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "ui/customize/CustomizePage.h"
+#include "ui/customize/MouseManager.h"
+#include "ui/customize/MousePage.h"
 #include "ui/customize/OptionsPage.h"
 #include "ui/customize/ToolbarsPage.h"
 #include "ui/frames/FrameHandlers.h"
@@ -32,6 +34,10 @@ void CQXVPToolbarCustomize::CreatePages(const std::vector<CRuntimeClass*>& extra
     AddPage(m_pToolbarsPage.get());
 
     // ---- Tools, Keyboard, Menu and Mouse come here, in that order ----
+    if (g_pMouseManager != nullptr) {
+        m_pMousePage = std::make_unique<CQXVPMousePage>();
+        AddPage(m_pMousePage.get());
+    }
 
     // ---- Extra pages of the caller ----
     for (CRuntimeClass* pClass : extraPages) {
