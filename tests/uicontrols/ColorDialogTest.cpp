@@ -11,6 +11,7 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "ui/controls/ColorDialogIds.h"
+#include "ui/controls/ColorDialogSheet.h"
 #include "ui/controls/ColorPickerCtrl.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,82 @@ TEST_F(ColorDialogTest, PickingTakesThePixelUnderThePointerAndEscapeGivesTheColo
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetColor(), parentColor);
+}
+
+TEST_F(ColorDialogTest, TheFieldAndTheBarOfTheCustomPageSetTheNumbers) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    CRect field;
+    m_user.WhenModal([&](HWND hDlg) { m_user.SelectTab(hDlg, L"Custom"); });
+    m_user.WhenModal([&](HWND hDlg) {
+        // A third across the field is hue 85; half way down, saturation 128; luminance stays. The
+        // field shares its id with the dialog's preview: it is the one on the page.
+        const HWND hPage = ::GetParent(ScriptedUser::FindControl(hDlg, ids::kLuminanceBarId));
+        ::GetWindowRect(ScriptedUser::FindControl(hPage, ids::kPreviewId), &field);
+        ClickAt(CPoint(field.left + field.Width() / 3, field.top + field.Height() / 2));
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        const auto shown = Boxes(hDlg);
+        EXPECT_EQ(shown.at("H"), L"85");
+        EXPECT_EQ(shown.at("S"), L"128");
+        EXPECT_EQ(shown.at("L"), L"128");
+        const COLORREF color = dlg.GetColor();
+        EXPECT_EQ(shown.at("G"), std::to_wstring(GetGValue(color)));
+        EXPECT_GT(GetGValue(color), GetRValue(color)) << "a green";
+        EXPECT_EQ(PreviewPixel(hDlg, true), color);
+        // The bar's top row is white.
+        CRect bar;
+        ::GetWindowRect(ScriptedUser::FindControl(hDlg, ids::kLuminanceBarId), &bar);
+        ClickAt(CPoint(bar.left + 3, bar.top));
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(Boxes(hDlg), Shown(L"255", L"255", L"255", L"85", L"128", L"255"));
+        EXPECT_EQ(dlg.GetColor(), RGB(255, 255, 255));
+        m_user.Click(hDlg, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(m_user.Problems().empty());
+}
+
+TEST_F(ColorDialogTest, AGreyCellChoosesItsGreyAndADoubleClickOnACellEndsWithOk) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    m_user.WhenModal([&](HWND hDlg) {
+        auto* pGrey = dynamic_cast<CQXVPColorPickerCtrl*>(
+            CWnd::FromHandlePermanent(ScriptedUser::FindControl(hDlg, ids::kGreyId)));
+        ASSERT_NE(pGrey, nullptr);
+        ASSERT_GT(pGrey->GetCellCount(), 5);
+        CPoint point(pGrey->GetCell(5)->GetX(), pGrey->GetCell(5)->GetY());
+        pGrey->ClientToScreen(&point);
+        ClickAt(point);
+    });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(dlg.GetColor(), RGB(180, 180, 180));
+        EXPECT_EQ(PreviewPixel(hDlg, true), RGB(180, 180, 180));
+        auto* pHex = dynamic_cast<CQXVPColorPickerCtrl*>(
+            CWnd::FromHandlePermanent(ScriptedUser::FindControl(hDlg, ids::kHexId)));
+        CPoint point(pHex->GetCell(0)->GetX(), pHex->GetCell(0)->GetY());
+        pHex->ClientToScreen(&point);
+        platform::kernel::Clock::Advance(1000);
+        platform::user::input::DoubleClick(point);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), RGB(255, 255, 255));
+}
+
+TEST_F(ColorDialogTest, CtrlTabTurnsThePageAndEnterInABoxEndsWithOk) {
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    m_user.WhenModal([&](HWND) { m_user.PressKeys({VK_CONTROL}, VK_TAB); });
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_NE(ScriptedUser::FindControl(hDlg, ids::kRedBoxId), nullptr) << "the Custom page shows";
+        EXPECT_TRUE(m_user.TypeInto(hDlg, ids::kBlueBoxId, L"64"));
+        platform::user::input::TypeKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), RGB(255, 0, 64));
+}
+
+TEST(ColorDialogSheetLayoutTest, APageKeepsItsCornerAndReachesTheSheetsEdges) {
+    EXPECT_EQ(QXVColorSheetPageRect(CSize(240, 280), CPoint(4, 24), 2, 2), CRect(4, 24, 234, 278));
+    EXPECT_EQ(QXVColorSheetPageRect(CSize(100, 50), CPoint(0, 0), 1, 1), CRect(0, 0, 97, 49));
 }
 
 class ColorDialogGalleryTest : public ColorDialogTest,
