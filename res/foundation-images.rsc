@@ -134,18 +134,18 @@ DIALOG 16137 0 0 250 150
     STYLE WS_CHILD | WS_CAPTION
     CAPTION "Options"
     FONT 8 "MS Shell Dlg"
-    LTEXT "Personalized menus and toolbars" 16538 7 6 236 8
-    CONTROL "" 16539 "Static" SS_ETCHEDHORZ 7 16 236 1
-    AUTOCHECKBOX "Me&nus show recently used commands first" 16655 14 22 229 10
-    AUTOCHECKBOX "Show f&ull menus after a short delay" 16656 24 35 219 10
-    PUSHBUTTON "&Reset my usage data" 16657 14 50 90 14
-    LTEXT "Other" IDC_STATIC 7 74 236 8
-    CONTROL "" IDC_STATIC "Static" SS_ETCHEDHORZ 7 84 236 1
-    AUTOCHECKBOX "&Large Icons" 16653 14 90 229 10
-    AUTOCHECKBOX "Show Screen&Tips on toolbars" 16651 14 103 229 10
-    AUTOCHECKBOX "Show shortcut &keys in ScreenTips" 16652 24 116 219 10
-    AUTOCHECKBOX "Look &2000" 16654 14 129 229 10
-    PUSHBUTTON "&Visualizations..." 17001 176 129 67 14
+    LTEXT "Toolbars" IDC_STATIC 7 6 236 8
+    CONTROL "" IDC_STATIC "Static" SS_ETCHEDHORZ 7 16 236 1
+    AUTOCHECKBOX "&Large Icons" 16653 14 22 229 10
+    AUTOCHECKBOX "Show Screen&Tips on toolbars" 16651 14 35 229 10
+    AUTOCHECKBOX "Show shortcut &keys in ScreenTips" 16652 24 48 219 10
+    AUTOCHECKBOX "Look &2000" 16654 14 61 150 10
+    PUSHBUTTON "&Visualizations..." 17001 176 58 67 14
+    LTEXT "Personalized menus" 16538 7 82 236 8
+    CONTROL "" 16539 "Static" SS_ETCHEDHORZ 7 92 236 1
+    AUTOCHECKBOX "Me&nus show recently used commands first" 16655 14 98 229 10
+    AUTOCHECKBOX "Show f&ull menus after a short delay" 16656 24 111 219 10
+    PUSHBUTTON "&Reset my usage data" 16657 14 127 90 14
 END
 
 // The edit list's caption buttons: New, Delete, Move Item Up and Move Item Down, full colour and 16

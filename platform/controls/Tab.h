@@ -50,6 +50,8 @@ private:
     LRESULT NotifyCode(UINT code);
 
     void Paint();
+    // Leaves out of the painting the visible windows below the control that lie on the display area.
+    void ExcludeWindowsOnArea(HDC dc, const RECT& area) const;
     void DrawTab(HDC dc, const Item& item, bool selected) const;
 
     HWND m_hwnd;

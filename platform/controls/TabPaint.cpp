@@ -9,7 +9,6 @@ void Tab::Paint() {
     HDC dc = BeginPaint(m_hwnd, &ps);
     RECT client;
     GetClientRect(m_hwnd, &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT area = client;
     const int tabs = 2 + TabsHeight();
     if (Bottom()) {
@@ -17,6 +16,8 @@ void Tab::Paint() {
     } else {
         area.top += tabs;
     }
+    ExcludeWindowsOnArea(dc, area);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &area, EDGE_RAISED, BF_RECT | BF_SOFT);
     HGDIOBJ old = SelectObject(dc, m_font != nullptr ? m_font : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
@@ -32,6 +33,23 @@ void Tab::Paint() {
     }
     SelectObject(dc, old);
     EndPaint(m_hwnd, &ps);
+}
+
+void Tab::ExcludeWindowsOnArea(HDC dc, const RECT& area) const {
+    // A property sheet's page lies on the display area below the control in the z-order; painted over,
+    // it would vanish whenever the control is drawn again after it.
+    for (HWND hwnd = GetWindow(m_hwnd, GW_HWNDNEXT); hwnd != nullptr; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(hwnd)) {
+            continue;
+        }
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&rect), 2);
+        if (rect.left >= area.left && rect.top >= area.top && rect.right <= area.right &&
+            rect.bottom <= area.bottom) {
+            ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+        }
+    }
 }
 
 void Tab::DrawTab(HDC dc, const Item& item, bool selected) const {

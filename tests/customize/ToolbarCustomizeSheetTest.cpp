@@ -4,7 +4,11 @@
 #include "tests/customize/SheetFixture.h"
 
 #include "platform/afx/TabCtrl.h"
+#include "platform/afx/WinApp.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "ui/frames/Workspace.h"
 #include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +178,63 @@ TEST_F(CommandsPageTest, APressBesideTheChosenCommandDragsNothing) {
     input::ReleaseButton();
     m_user.WaitForIdle();
     EXPECT_EQ(m_pFrame->m_wndStandard.GetCount(), nCount);
+}
+
+} // namespace
+
+namespace {
+
+using namespace customizetest;
+
+// The program's application object and workspace, whose registry the frame's state goes to when it
+// closes and comes from when it is made.
+class SheetWorkspaceTest : public SheetFixture<> {
+protected:
+    SheetWorkspaceTest() : SheetFixture(46'000'000) { m_app.SetRegistryKey(L"Orvane"); }
+
+    void CloseFrame() {
+        m_pFrame->SendMessage(WM_CLOSE);
+        input::PumpUntilIdle();
+        ASSERT_FALSE(::IsWindow(m_hFrame));
+        Adopt(nullptr);
+    }
+
+    toolbarstest::RegistryScope m_registry;
+    CWinApp m_app{L"Orvane"};
+    CQXVPWorkspace m_workspace;
+};
+
+TEST_F(SheetWorkspaceTest, ACommandAddedWhileCustomizingIsThereAfterTheProgramStartsAgain) {
+    ASSERT_NE(OpenSheet(), nullptr);
+    CListBox* pCommands = ListOf(16602);
+    ASSERT_NE(pCommands, nullptr);
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    CRect rectCut;
+    standard.GetItemRect(standard.CommandToIndex(ID_CT_CUT), rectCut);
+    standard.ClientToScreen(rectCut);
+    const CPoint from = ItemPoint(*pCommands, 3, 40);
+    input::MoveMouse(from);
+    input::PressButton();
+    input::MoveMouse(from + CPoint(0, 30));
+    input::MoveMouse(CPoint(rectCut.right - 3, rectCut.CenterPoint().y));
+    input::ReleaseButton();
+    m_user.WaitForIdle();
+    const std::vector<UINT> expected = {ID_CT_NEW, ID_CT_OPEN, ID_CT_SAVE_AS, 0, ID_CT_CUT, ID_CT_AGAIN};
+    auto commands = [](const CQXVPToolBar& bar) {
+        std::vector<UINT> ids;
+        for (int i = 0; i < bar.GetCount(); ++i) {
+            if (bar.GetButton(i)->CanBeStored())
+                ids.push_back(bar.GetItemID(i));
+        }
+        return ids;
+    };
+    ASSERT_EQ(commands(standard), expected);
+    ASSERT_TRUE(m_user.Click(SheetWindow(), L"Close"));
+    m_user.WaitForIdle();
+
+    CloseFrame();
+    MakeFrame();
+    EXPECT_EQ(commands(m_pFrame->m_wndStandard), expected);
 }
 
 } // namespace

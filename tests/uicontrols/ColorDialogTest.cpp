@@ -4,6 +4,7 @@
 
 #include "ui/controls/ColorDialog.h"
 #include "platform/afx/ScriptedUser.h"
+#include "platform/controls/ColorDialog.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/user/Clipboard.h"
@@ -13,11 +14,13 @@
 #include "ui/controls/ColorDialogIds.h"
 #include "ui/controls/ColorDialogSheet.h"
 #include "ui/controls/ColorPickerCtrl.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -290,6 +293,22 @@ TEST_F(ColorDialogTest, CtrlTabTurnsThePageAndEnterInABoxEndsWithOk) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetColor(), RGB(255, 0, 64));
+}
+
+TEST_F(ColorDialogTest, OnAScreenOfFewColoursThePlatformsDialogAnswersInItsPlace) {
+    int& bitsPerPixel = GlobalDataInstance().bitsPerPixel;
+    const int saved = std::exchange(bitsPerPixel, 4);
+    CQXVPColorDialog dlg(kRed, &m_parent);
+    m_user.WhenModal([&](HWND hDlg) {
+        EXPECT_EQ(ScriptedUser::FindControl(hDlg, ids::kHexId), nullptr) << "not the framework's dialog";
+        EXPECT_TRUE(m_user.TypeInto(hDlg, platform::controls::kColorGreenId, L"128"));
+    });
+    m_user.WhenModal([&](HWND hDlg) { m_user.Click(hDlg, IDOK); });
+    const INT_PTR nResult = dlg.DoModal();
+    bitsPerPixel = saved;
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(dlg.GetColor(), RGB(255, 128, 0));
+    EXPECT_TRUE(m_user.Problems().empty());
 }
 
 TEST(ColorDialogSheetLayoutTest, APageKeepsItsCornerAndReachesTheSheetsEdges) {

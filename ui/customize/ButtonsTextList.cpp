@@ -3,6 +3,7 @@
 #include "ui/customize/ButtonsTextList.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/afx/ClientDC.h"
 #include "platform/afx/MessageMap.h"
 #include "platform/afx/OleDataSource.h"
 #include "platform/afx/WndMessageMap.h"
@@ -22,6 +23,7 @@ constexpr UINT kIdcDragCommand = 16133;
 // clang-format off
 BEGIN_MESSAGE_MAP(CButtonsTextList, CListBox)
     ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 // clang-format on
@@ -65,6 +67,22 @@ BOOL CButtonsTextList::OnEraseBkgnd(CDC* pDC) {
     GetClientRect(rectClient);
     VisualManagerInstance()->OnFillCommandsListBackground(pDC, rectClient, FALSE);
     return TRUE;
+}
+
+void CButtonsTextList::OnPaint() {
+    Default();
+    // The list leaves the room below its last row in its own colour: it takes the rows' instead.
+    CRect rectEmpty;
+    GetClientRect(rectEmpty);
+    if (const int nCount = GetCount(); nCount > 0) {
+        CRect rectLast;
+        GetItemRect(nCount - 1, rectLast);
+        rectEmpty.top = std::max(rectEmpty.top, rectLast.bottom);
+    }
+    if (rectEmpty.IsRectEmpty())
+        return;
+    CClientDC dc(this);
+    VisualManagerInstance()->OnFillCommandsListBackground(&dc, rectEmpty, FALSE);
 }
 
 void CButtonsTextList::OnLButtonDown(UINT nFlags, CPoint point) {

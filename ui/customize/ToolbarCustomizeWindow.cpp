@@ -119,8 +119,13 @@ void CQXVPToolbarCustomize::PlaceSheetButtons() {
     ScreenToClient(rectClose);
     CRect rectWindow;
     GetWindowRect(rectWindow);
+    // Only the new row is drawn: the tab control lies above the page, and drawn again whole it would
+    // cover the page.
     SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height() + rectClose.Height() + 16,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    const CRect rectRow(rectClient.left, rectClient.bottom, rectClient.right,
+                        rectClient.bottom + rectClose.Height() + 16);
+    ::RedrawWindow(m_hWnd, &rectRow, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     const CPoint ptClose(rectClient.right - 8 - rectClose.Width(), rectClient.bottom + 4);
     pClose->SetWindowPos(nullptr, ptClose.x, ptClose.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
