@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CQXVPPropertySheet, CPropertySheet)
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
     ON_WM_DESTROY()
+    ON_MESSAGE(kScrollToHighlightedMessage, &CQXVPPropertySheet::OnScrollToHighlighted)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -48,6 +49,8 @@ void CQXVPPropertySheet::AddPage(CQXVPPropertyPage* pPage) {
         AddTabOf(pPage);
     if (GetSafeHwnd() != nullptr && m_wndTree.GetSafeHwnd() != nullptr)
         AddTreeItemOf(pPage);
+    if (GetSafeHwnd() != nullptr && m_wndPane.GetSafeHwnd() != nullptr)
+        AddPageButtonOf(pPage);
 }
 
 void CQXVPPropertySheet::AddTabOf(CPropertyPage* pPage) {
@@ -58,6 +61,8 @@ BOOL CQXVPPropertySheet::OnInitDialog() {
     const BOOL bResult = CPropertySheet::OnInitDialog();
     if (m_look == PropSheetLook_Tree)
         InitTreeLook();
+    if (m_look == PropSheetLook_OutlookBar)
+        InitOutlookLook();
     if (m_look != PropSheetLook_OneNoteTabs)
         return bResult;
 
@@ -85,6 +90,10 @@ void CQXVPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
         if (!m_bIsInSelectTree)
             SelectTreeItem(pTreePage->m_hTreeNode);
         m_wndTree.EnsureVisible(pTreePage->m_hTreeNode);
+        return;
+    }
+    if (m_look == PropSheetLook_OutlookBar && m_wndPane.GetSafeHwnd() != nullptr) {
+        ShowActivePageButton(pPage);
         return;
     }
     if (m_look != PropSheetLook_OneNoteTabs || m_wndTab.GetSafeHwnd() == nullptr)

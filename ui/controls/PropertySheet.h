@@ -1,8 +1,9 @@
 #pragma once
 // CQXVPPropertySheet: the framework's property sheet. Besides the platform's tab row it can show
 // its pages behind the framework's own tab window (look 3), drawn in the current look, or reach
-// them through a tree of page categories at its left (look 2); the pages tell the sheet when they
-// become active (CQXVPPropertyPage), and the tabs or the tree follow. A framework popup
+// them through an outlook bar of page buttons (look 1) or a tree of page categories (look 2) at
+// its left; the pages tell the sheet when they become active (CQXVPPropertyPage), and the tabs,
+// the highlighted page button or the tree follow. A framework popup
 // menu opened over the sheet works as over a frame (CQXVPDlgImpl).
 //
 // User-interface thread only.
@@ -11,7 +12,9 @@
 #include "platform/afx/TreeCtrl.h"
 #include "ui/controls/DlgImpl.h"
 #include "ui/controls/PropSheetCategory.h"
+#include "ui/controls/PropSheetPane.h"
 #include "ui/controls/PropSheetTab.h"
+#include "ui/frames/OutlookBar.h"
 
 #include <memory>
 #include <vector>
@@ -57,6 +60,10 @@ public:
     CQXVPPropSheetTab& GetTab() { return m_wndTab; }
     const CQXVPPropSheetTab& GetTab() const { return m_wndTab; }
     CTreeCtrl& GetTree() { return m_wndTree; }
+    CQXVPOutlookBar& GetOutlookBar() { return m_wndOutlookBar; }
+    CQXVPPropSheetPane& GetPagesPane() { return m_wndPane; }
+    // Posted when a page button is highlighted: the pane then scrolls it into view.
+    static constexpr UINT kScrollToHighlightedMessage = WM_USER + 1001;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -69,6 +76,8 @@ protected:
     void OnDestroy();
 
     PropSheetLook m_look = PropSheetLook_Tabs;
+    CQXVPOutlookBar m_wndOutlookBar;
+    CQXVPPropSheetPane m_wndPane;
     CQXVPPropSheetTab m_wndTab;
     CTreeCtrl m_wndTree;
     int m_nBarWidth = 100;
@@ -81,6 +90,16 @@ protected:
 
 private:
     void AddTabOf(CPropertyPage* pPage);
+    // The looks with a navigation strip at the left (PropertySheetNavigation.cpp): the sheet
+    // widened by the strip, the tab row out of sight, the buttons at the bottom right and the pages
+    // in their new place; the strip's rectangle.
+    CRect LayOutBesideNavigation();
+    // The outlook look (PropertySheetOutlook.cpp): the bar and its pane of page buttons, the
+    // highlighted button following the active page.
+    void InitOutlookLook();
+    void AddPageButtonOf(CPropertyPage* pPage);
+    void ShowActivePageButton(CPropertyPage* pPage);
+    LRESULT OnScrollToHighlighted(WPARAM wParam, LPARAM lParam);
     // The tree look (PropertySheetTree.cpp): the tree and its items, the layout beside it, the
     // pages it activates.
     void InitTreeLook();

@@ -3,17 +3,8 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/PropSheetTypes.h"
-#include "platform/afx/TabCtrl.h"
-#include "ui/controls/PropSheetLayout.h"
 #include "ui/controls/PropertyPage.h"
 #include "ui/controls/PropertySheet.h"
-
-namespace {
-
-// The sheet's buttons in the order they stand, the rightmost last.
-constexpr int kSheetButtons[] = {IDOK, IDCANCEL, static_cast<int>(ID_APPLY_NOW), IDHELP};
-
-} // namespace
 
 CQXVPPropSheetCategory* CQXVPPropertySheet::AddTreeCategory(LPCTSTR lpszLabel,
                                                             CQXVPPropSheetCategory* pParentCategory) {
@@ -49,26 +40,10 @@ void CQXVPPropertySheet::AddCategoryItems(CQXVPPropSheetCategory& category, HTRE
 }
 
 void CQXVPPropertySheet::InitTreeLook() {
-    CTabCtrl* pTabCtrl = GetTabControl();
-    pTabCtrl->ModifyStyle(WS_TABSTOP, 0);
-    CRect rectFirstTab(0, 0, 0, 0);
-    if (pTabCtrl->GetItemCount() > 0)
-        pTabCtrl->GetItemRect(0, rectFirstTab);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    const QXVSheetNavigationLayout layout =
-        QXVLayOutSheetNavigation(rectClient.Size(), m_nBarWidth, rectFirstTab.Height());
-
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    SetWindowPos(nullptr, 0, 0, rectWindow.Width() + layout.client.cx - rectClient.Width(),
-                 rectWindow.Height() + layout.client.cy - rectClient.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pTabCtrl->MoveWindow(layout.tab);
-
+    const CRect rectNavigate = LayOutBesideNavigation();
     if (!m_wndTree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                               TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                          layout.navigate, this, kTreeId))
+                          rectNavigate, this, kTreeId))
         return;
     m_wndTree.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
     for (const auto& pCategory : m_lstTreeCategories)
@@ -76,32 +51,6 @@ void CQXVPPropertySheet::InitTreeLook() {
     for (int i = 0; i < GetPageCount(); ++i) {
         if (auto* pPage = DYNAMIC_DOWNCAST(CQXVPPropertyPage, GetPage(i)))
             AddTreeItemOf(pPage);
-    }
-
-    std::vector<CWnd*> buttons;
-    std::vector<CRect> rects;
-    for (int nId : kSheetButtons) {
-        CWnd* pButton = GetDlgItem(nId);
-        if (pButton == nullptr || (pButton->GetStyle() & WS_VISIBLE) == 0)
-            continue;
-        CRect rect;
-        pButton->GetWindowRect(rect);
-        ScreenToClient(rect);
-        buttons.push_back(pButton);
-        rects.push_back(rect);
-    }
-    const std::vector<CRect> placed = QXVLayOutSheetButtons(rects, layout.client);
-    for (size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->SetWindowPos(nullptr, placed[i].left, placed[i].top, 0, 0,
-                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-
-    // The pages made so far move to where the frame now is.
-    CRect rectPages = layout.tab;
-    pTabCtrl->AdjustRect(FALSE, rectPages);
-    for (int i = 0; i < GetPageCount(); ++i) {
-        if (CPropertyPage* pPage = GetPage(i); pPage->GetSafeHwnd() != nullptr)
-            pPage->SetWindowPos(nullptr, rectPages.left, rectPages.top, rectPages.Width(), rectPages.Height(),
-                                SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (CPropertyPage* pActive = GetActivePage())
         OnActivatePage(pActive);
