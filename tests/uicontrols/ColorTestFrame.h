@@ -1,0 +1,64 @@
+#pragma once
+// The frame the colour tests build on: the framework's main frame with a "Colours" toolbar docked
+// at its top (two colour menu buttons of the text colour, each with the letter image and a stripe,
+// and one of the fill colour) and, docked at its right, a colour bar of the text colour standing as
+// a toolbar of its own; a white view fills the rest. It counts the commands it hears. Frames are
+// made with new and go away with their window.
+
+#include "ui/controls/ColorBar.h"
+#include "ui/controls/ColorMenuButton.h"
+#include "ui/frames/FrameWnd.h"
+#include "ui/toolbars/ToolBar.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace colortest {
+
+constexpr UINT kTextColor = 32801;
+constexpr UINT kFillColor = 32802;
+constexpr UINT kColorsToolbarId = 0xE840;
+constexpr UINT kTextColorBarId = 0xE841;
+
+// The colours the commands were last given are forgotten, as at the program's start.
+void ForgetCommandColors();
+
+// The 40 colours of the popups, row by row from black; pure red comes fifth.
+const std::vector<COLORREF>& FortyColors();
+
+class CColorTestView : public CWnd {
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+};
+
+class CColorTestFrame : public CQXVPFrameWnd {
+public:
+    // A visible frame at the rectangle (screen coordinates); null when a window could not be made.
+    static CColorTestFrame* Make(const RECT& rect);
+
+    int CommandCount(UINT nID) const;
+    // The colour menu buttons on the toolbar, in order: text, text, fill.
+    CQXVPColorMenuButton* ColorButton(int iButton) const;
+
+    CColorTestView m_wndView;
+    CQXVPToolBar m_wndColors;
+    // The text colour's bar, as torn off a popup: the frame keeps it.
+    std::unique_ptr<CQXVPColorBar> m_pTextColorBar;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnColorCommand(UINT nID);
+    void OnUpdateColorCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::map<UINT, int> m_mapCommands;
+};
+
+// The screen point in the middle of a bar's button, and of a menu button's arrow on a horizontal bar.
+CPoint CentreOnScreen(const CQXVPToolBar& bar, const CQXVPToolbarButton* pButton);
+CPoint ArrowOnScreen(const CQXVPToolBar& bar, const CQXVPToolbarButton* pButton);
+
+} // namespace colortest
