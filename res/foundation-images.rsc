@@ -182,3 +182,35 @@ DIALOG 16135 0 0 250 150
     LTEXT "Description:" IDC_STATIC 120 114 123 8
     LTEXT "" 16514 120 124 123 19 SS_NOPREFIX
 END
+
+// The customization sheet's Keyboard page: a command by category, its keys in the table of the frame
+// or of a document template, and a new shortcut pressed in the key edit.
+DIALOG 16136 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Keyboard"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Cate&gory:" IDC_STATIC 7 6 100 8
+    COMBOBOX 16601 7 16 100 80 CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+    LTEXT "Co&mmands:" IDC_STATIC 7 33 100 8
+    LISTBOX 16641 7 43 100 72 WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT
+    LTEXT "Set Accelerator &for:" IDC_STATIC 114 6 129 8
+    ICON "" 16526 114 16 16 16
+    COMBOBOX 16642 134 16 109 60 CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+    LTEXT "Current &Keys:" IDC_STATIC 114 33 70 8
+    LISTBOX 16643 114 43 70 40 WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT
+    LTEXT "Press &New Shortcut Key:" IDC_STATIC 114 87 129 8
+    EDITTEXT 16644 114 97 70 13 ES_AUTOHSCROLL
+    LTEXT "Assigned to:" 16528 114 113 70 8
+    LTEXT "" 16527 114 122 129 8 SS_NOPREFIX
+    PUSHBUTTON "&Assign" 16645 191 43 52 14
+    PUSHBUTTON "&Remove" 16646 191 61 52 14
+    PUSHBUTTON "Re&set All" 16647 191 97 52 14
+    LTEXT "Description:" IDC_STATIC 7 119 100 8
+    LTEXT "" 16514 7 129 100 16 SS_NOPREFIX
+END
+
+STRINGTABLE
+    16009 "[Unassigned]"
+    16114 "Default"
+    16115 "All your changes will be lost! Do you really want to reset the keyboard assignments?"
+END

@@ -37,14 +37,6 @@ bool IsNoKey(const ACCEL& entry) {
     return entry.fVirt == kNoKey.fVirt && entry.key == kNoKey.key && entry.cmd == kNoKey.cmd;
 }
 
-std::vector<ACCEL> EntriesOf(HACCEL hAccel) {
-    const int nCount = hAccel != nullptr ? ::CopyAcceleratorTableW(hAccel, nullptr, 0) : 0;
-    std::vector<ACCEL> entries(static_cast<size_t>(nCount > 0 ? nCount : 0));
-    ::CopyAcceleratorTableW(hAccel, entries.data(), static_cast<int>(entries.size()));
-    std::erase_if(entries, IsNoKey);
-    return entries;
-}
-
 HACCEL TableOf(const ACCEL* lpAccel, int nSize) {
     ACCEL noKey = kNoKey;
     return nSize > 0 ? ::CreateAcceleratorTableW(const_cast<ACCEL*>(lpAccel), nSize)
@@ -77,6 +69,14 @@ std::vector<CMultiDocTemplate*> CQXVPKeyboardManager::TemplatesWithKeys() {
 
 CFrameWnd* CQXVPKeyboardManager::DefaultFrameOf(CFrameWnd* pDefaultFrame) {
     return pDefaultFrame != nullptr ? pDefaultFrame : DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+}
+
+std::vector<ACCEL> CQXVPKeyboardManager::GetEntries(HACCEL hAccel) {
+    const int nCount = hAccel != nullptr ? ::CopyAcceleratorTableW(hAccel, nullptr, 0) : 0;
+    std::vector<ACCEL> entries(static_cast<size_t>(nCount > 0 ? nCount : 0));
+    ::CopyAcceleratorTableW(hAccel, entries.data(), static_cast<int>(entries.size()));
+    std::erase_if(entries, IsNoKey);
+    return entries;
 }
 
 BOOL CQXVPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CFrameWnd* pDefaultFrame) {
@@ -125,7 +125,7 @@ std::optional<std::vector<ACCEL>> CQXVPKeyboardManager::LoadAcceleratorTable(LPC
 BOOL CQXVPKeyboardManager::SaveAcceleratorTable(LPCTSTR lpszProfileName, UINT uiResId,
                                                 HACCEL hAccelTable) const {
     std::vector<BYTE> bytes;
-    for (const ACCEL& entry : EntriesOf(hAccelTable)) {
+    for (const ACCEL& entry : GetEntries(hAccelTable)) {
         bytes.insert(bytes.end(),
                      {entry.fVirt, 0, static_cast<BYTE>(entry.key & 0xFF), static_cast<BYTE>(entry.key >> 8),
                       static_cast<BYTE>(entry.cmd & 0xFF), static_cast<BYTE>(entry.cmd >> 8)});

@@ -45,6 +45,8 @@ public:
                                CFrameWnd* pDefaultFrame);
     // Every template and the main frame get their resources' tables back.
     void ResetAllAccelerators();
+    // The keys of a table as the user sees them (none for a table the user emptied, or no table).
+    static std::vector<ACCEL> GetEntries(HACCEL hAccel);
 
     // The workspace's calls.
     BOOL LoadWorkspaceState(LPCTSTR lpszProfileName, CFrameWnd* pFrame) override {

@@ -5,6 +5,8 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "ui/customize/CustomizePage.h"
+#include "ui/customize/KeyboardManager.h"
+#include "ui/customize/KeyboardPage.h"
 #include "ui/customize/MouseManager.h"
 #include "ui/customize/MousePage.h"
 #include "ui/customize/OptionsPage.h"
@@ -34,6 +36,12 @@ void CQXVPToolbarCustomize::CreatePages(const std::vector<CRuntimeClass*>& extra
     AddPage(m_pToolbarsPage.get());
 
     // ---- Tools, Keyboard, Menu and Mouse come here, in that order ----
+    if (g_pKeyboardManager != nullptr && m_pParentFrame != nullptr &&
+        m_pParentFrame->m_hAccelTable != nullptr) {
+        m_pKeyboardPage = std::make_unique<CQXVPKeyboardPage>(m_pParentFrame, m_bAutoSet);
+        m_pKeyboardPage->SetAllCommandsName(m_strAllCommands);
+        AddPage(m_pKeyboardPage.get());
+    }
     if (g_pMouseManager != nullptr) {
         m_pMousePage = std::make_unique<CQXVPMousePage>();
         AddPage(m_pMousePage.get());
