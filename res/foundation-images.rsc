@@ -214,3 +214,19 @@ STRINGTABLE
     16114 "Default"
     16115 "All your changes will be lost! Do you really want to reset the keyboard assignments?"
 END
+
+// The customization sheet's Tools page: the user's tools, and the selected one's command, arguments
+// and initial folder.
+DIALOG 16928 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Tools"
+    FONT 8 "MS Shell Dlg"
+    LTEXT "Menu contents:" 16921 7 6 236 74
+    LTEXT "&Command:" IDC_STATIC 7 88 54 8
+    EDITTEXT 16922 62 86 163 13 ES_AUTOHSCROLL
+    PUSHBUTTON "&..." 16923 229 86 14 13
+    LTEXT "&Arguments:" IDC_STATIC 7 106 54 8
+    EDITTEXT 16924 62 104 181 13 ES_AUTOHSCROLL
+    LTEXT "&Initial directory:" IDC_STATIC 7 124 54 8
+    EDITTEXT 16925 62 122 181 13 ES_AUTOHSCROLL
+END

@@ -13,8 +13,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
 #include "platform/shell/FileTypes.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/TempDir.h"
+#include "tests/customize/ToolDesktop.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/customize/MouseManager.h"
 #include "ui/customize/UserTool.h"
@@ -38,26 +37,12 @@ namespace fs = std::filesystem;
 constexpr UINT kToolsEntry = 34300;
 constexpr UINT kFirstTool = 34301;
 constexpr UINT kLastTool = 34303;
-constexpr COLORREF kScriptRed = RGB(255, 0, 0);
 
-void WriteTextFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using customizetest::kScriptRed;
+using customizetest::ToolDesktop;
 
-// The colour of the icon's middle pixel.
 COLORREF MiddleOf(HICON hIcon) {
-    const int size = 16;
-    std::vector<std::uint32_t> pixels(size * size, 0xFFFFFFFFu);
-    const HBITMAP hBitmap = CreateBitmap(size, size, 1, 32, pixels.data());
-    const HDC hDC = CreateCompatibleDC(nullptr);
-    const HGDIOBJ hOld = SelectObject(hDC, hBitmap);
-    DrawIconEx(hDC, 0, 0, hIcon, size, size, 0, nullptr, DI_NORMAL);
-    const COLORREF color = GetPixel(hDC, 8, 8);
-    SelectObject(hDC, hOld);
-    DeleteDC(hDC);
-    DeleteObject(hBitmap);
-    return color;
+    return ToolDesktop::MiddleOf(hIcon);
 }
 
 // A tool as a stored list may hold it, with any id.
@@ -92,29 +77,11 @@ class UserToolsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_app.SetRegistryKey(L"Orvane");
-        // A desktop whose shell scripts have a red icon, and a folder of programs on PATH.
-        const fs::path data = m_dir.Path() / "data";
-        WriteTextFile(data / "mime/globs2", "50:application/x-shellscript:*.sh\n");
-        WriteTextFile(data / "icons/Adwaita/index.theme", "[Icon Theme]\nName=Test\nInherits=hicolor\n"
-                                                          "Directories=16x16/mimetypes\n\n"
-                                                          "[16x16/mimetypes]\nSize=16\nType=Fixed\n");
-        WriteTextFile(data / "icons/hicolor/index.theme", "[Icon Theme]\nDirectories=\n");
-        fs::create_directories(data / "icons/Adwaita/16x16/mimetypes");
-        std::vector<std::uint32_t> red(16 * 16, 0xFFFF0000u);
-        const HBITMAP hRed = CreateBitmap(16, 16, 1, 32, red.data());
-        std::string error;
-        ASSERT_TRUE(platform::gdi::SavePng(
-            hRed, (data / "icons/Adwaita/16x16/mimetypes/application-x-shellscript.png").string(), &error))
-            << error;
-        DeleteObject(hRed);
-        platform::shell::FileTypes::UseDataFolders({data.string()});
-        WriteTextFile(m_dir.Path() / "bin" / "backup.sh", "#!/bin/sh\n");
         m_pManager = new CQXVPUserToolsManager(kToolsEntry, kFirstTool, kLastTool);
     }
     void TearDown() override {
         m_workspace.reset();
         EXPECT_EQ(g_pUserToolsManager, nullptr) << "the workspace ended the manager";
-        platform::shell::FileTypes::UseDataFolders({});
     }
     // The stored value "Tools" becomes the list written by the store.
     void StoreTools(const std::function<void(CArchive&)>& store) {
@@ -134,8 +101,7 @@ protected:
     }
 
     toolbarstest::RegistryScope m_registry;
-    testsupport::TempDir m_dir;
-    testsupport::ScopedVariable m_path{"PATH", (m_dir.Path() / "bin").string().c_str()};
+    ToolDesktop m_desktop;
     CWinApp m_app{L"ToolsTest"};
     std::unique_ptr<CQXVPWorkspace> m_workspace = std::make_unique<CQXVPWorkspace>();
     CQXVPUserToolsManager* m_pManager = nullptr;
@@ -153,7 +119,7 @@ TEST_F(UserToolsManagerTest, ABareNameFoundOnPathGetsItsProgramsIcon) {
     EXPECT_NE(MiddleOf(hDefault), kScriptRed) << "not on PATH: the user-tool icon";
     // A command with a folder is taken as it is, never looked up.
     EXPECT_EQ(pMissing->SetCommand(L"bin/backup.sh"), hDefault);
-    EXPECT_EQ(MiddleOf(pMissing->SetCommand((m_dir.Path() / "bin" / "backup.sh").wstring().c_str())),
+    EXPECT_EQ(MiddleOf(pMissing->SetCommand((m_desktop.Dir() / "bin" / "backup.sh").wstring().c_str())),
               kScriptRed);
 }
 

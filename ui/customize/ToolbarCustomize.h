@@ -30,6 +30,7 @@ class CFrameWnd;
 class CListBox;
 class CQXVPCustomizePage;
 class CQXVPKeyboardPage;
+class CQXVPToolsPage;
 class CQXVPMousePage;
 class CQXVPOptionsPage;
 class CQXVPToolBar;
@@ -153,6 +154,7 @@ private:
     // The pages, in the order the sheet shows them; null where a page is not made.
     std::unique_ptr<CQXVPCustomizePage> m_pCustomizePage;
     std::unique_ptr<CQXVPToolbarsPage> m_pToolbarsPage;
+    std::unique_ptr<CQXVPToolsPage> m_pToolsPage;
     std::unique_ptr<CQXVPKeyboardPage> m_pKeyboardPage;
     std::unique_ptr<CQXVPMousePage> m_pMousePage;
     std::vector<std::unique_ptr<CPropertyPage>> m_ExtraPages;

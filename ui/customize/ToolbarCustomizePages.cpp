@@ -11,6 +11,8 @@
 #include "ui/customize/MousePage.h"
 #include "ui/customize/OptionsPage.h"
 #include "ui/customize/ToolbarsPage.h"
+#include "ui/customize/ToolsPage.h"
+#include "ui/customize/UserToolsManager.h"
 #include "ui/frames/FrameHandlers.h"
 
 namespace {
@@ -36,6 +38,10 @@ void CQXVPToolbarCustomize::CreatePages(const std::vector<CRuntimeClass*>& extra
     AddPage(m_pToolbarsPage.get());
 
     // ---- Tools, Keyboard, Menu and Mouse come here, in that order ----
+    if ((m_uiFlags & kNoTools) == 0 && g_pUserToolsManager != nullptr) {
+        m_pToolsPage = std::make_unique<CQXVPToolsPage>();
+        AddPage(m_pToolsPage.get());
+    }
     if (g_pKeyboardManager != nullptr && m_pParentFrame != nullptr &&
         m_pParentFrame->m_hAccelTable != nullptr) {
         m_pKeyboardPage = std::make_unique<CQXVPKeyboardPage>(m_pParentFrame, m_bAutoSet);

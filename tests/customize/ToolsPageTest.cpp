@@ -1,0 +1,95 @@
+// The customization sheet's Tools page, worked by mouse and keys through the input queue: New makes a
+// tool named as typed, its command typed as a bare name is found along PATH and brings the program's
+// icon, and Delete takes the tool away again. Pictures for looking, in each look:
+// build/customize-tools-page-<look>.png, a tool with its command.
+
+#include "tests/customize/SheetFixture.h"
+
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/customize/ToolDesktop.h"
+#include "tests/docking/DockingLooks.h"
+#include "ui/controls/EditListBase.h"
+#include "ui/customize/UserTool.h"
+#include "ui/customize/UserToolsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace customizetest;
+using dockingtest::BuildDir;
+using dockingtest::DockingLook;
+
+constexpr UINT kFirstPageTool = 34401;
+
+class ToolsPageTest : public SheetFixture<::testing::TestWithParam<DockingLook>> {
+protected:
+    ToolsPageTest() : SheetFixture(49'000'000) {}
+    void SetUp() override {
+        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+        SheetFixture::SetUp();
+        new CQXVPUserToolsManager(34400, kFirstPageTool, kFirstPageTool + 1);
+    }
+    void TearDown() override {
+        SheetFixture::TearDown();
+        delete g_pUserToolsManager;
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+    }
+    HWND Control(int nID) const { return platform::afx::ScriptedUser::FindControl(SheetWindow(), nID); }
+
+    ToolDesktop m_desktop;
+};
+
+TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakesItAway) {
+    ASSERT_NE(OpenSheet(), nullptr);
+    const HWND hSheet = SheetWindow();
+    ::SetWindowPos(hSheet, nullptr, 420, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(m_user.SelectTab(hSheet, L"Tools"));
+    m_user.WaitForIdle();
+    EXPECT_FALSE(::IsWindowEnabled(Control(16922))) << "no tool, nothing to edit";
+
+    // New, by its key in the list, then the tool's name typed and Enter.
+    auto* pList = dynamic_cast<CQXVPEditListBase*>(CWnd::FromHandlePermanent(Control(16921)));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(m_user.Click(pList->GetListHwnd()));
+    m_user.WaitForIdle();
+    m_user.PressKeys({}, VK_INSERT);
+    m_user.WaitForIdle();
+    input::TypeText(L"Backup");
+    m_user.PressKeys({}, VK_RETURN);
+    m_user.WaitForIdle();
+    ASSERT_EQ(g_pUserToolsManager->GetUserTools().GetCount(), 1);
+    CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
+    ASSERT_NE(pTool, nullptr);
+    EXPECT_EQ(pTool->m_strLabel, L"Backup");
+    ASSERT_TRUE(::IsWindowEnabled(Control(16922)));
+
+    ASSERT_TRUE(m_user.TypeInto(hSheet, 16922, L"backup.sh"));
+    ASSERT_TRUE(m_user.TypeInto(hSheet, 16924, L"--all"));
+    m_user.WaitForIdle();
+    EXPECT_EQ(pTool->GetCommand(), L"backup.sh");
+    EXPECT_EQ(pTool->m_strArguments, L"--all");
+    EXPECT_EQ(ToolDesktop::MiddleOf(pTool->GetIcon()), kScriptRed) << "found along PATH, with its icon";
+
+    const CRect area = WindowRectOf(*CWnd::FromHandle(hSheet));
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng(
+        (BuildDir() / (std::string("customize-tools-page-") + GetParam().name + ".png")).string(), &error,
+        &area))
+        << error;
+
+    // The caption's Delete button, the second, with the tool selected.
+    ASSERT_NE(pList->GetButton(1), nullptr);
+    platform::kernel::Clock::Advance(1000);
+    ASSERT_TRUE(m_user.Click(pList->GetButton(1)->GetSafeHwnd()));
+    m_user.WaitForIdle();
+    EXPECT_EQ(g_pUserToolsManager->GetUserTools().GetCount(), 0);
+    EXPECT_FALSE(::IsWindowEnabled(Control(16922)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ToolsPageTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

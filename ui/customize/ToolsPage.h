@@ -1,0 +1,48 @@
+#pragma once
+// CQXVPToolsPage: the customization sheet's Tools page. The list holds the user's tools; the
+// selected one's command, arguments and initial folder are edited below it, each change applied to
+// the tool at once (a new command brings its icon, found along PATH for a bare name). The page is
+// made while a user-tools manager exists.
+
+#include "platform/afx/Button.h"
+#include "platform/afx/Edit.h"
+#include "platform/afx/PropertyPage.h"
+#include "ui/customize/ToolsList.h"
+
+class CQXVPUserTool;
+
+class CQXVPToolsPage : public CPropertyPage {
+public:
+    CQXVPToolsPage();
+    ~CQXVPToolsPage() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    // A new tool of the manager's, or null, with the limit told, when the range is full.
+    CQXVPUserTool* CreateNewTool();
+    // The tool whose fields the page shows and edits; null for none.
+    void SelectTool(CQXVPUserTool* pTool);
+    CQXVPUserTool* GetSelectedTool() const { return m_pSelTool; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnUpdateTool();
+    void OnBrowseCommand();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableControls();
+
+    CEdit m_wndArgumentsEdit;
+    CEdit m_wndInitialDirEdit;
+    CEdit m_wndCommandEdit;
+    CButton m_wndBrowseBtn;
+    CToolsList m_wndToolsList;
+    CString m_strCommand;
+    CString m_strArguments;
+    CString m_strInitialDirectory;
+    CQXVPUserTool* m_pSelTool = nullptr;
+    // While the page fills the fields from a tool, their changes are not the user's.
+    BOOL m_bFilling = FALSE;
+};
