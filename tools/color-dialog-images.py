@@ -9,6 +9,7 @@
 The background is the classic button grey (192, 192, 192), which the image strips map to the
 system's button face and draw transparently.
 """
+import math
 import os
 import struct
 import sys
@@ -22,38 +23,36 @@ DROP = (40, 110, 210)
 SIZE = 17
 
 
+def distance(px, py, ax, ay, bx, by):
+    """How far the point lies from the segment a-b."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
 def eyedropper():
     grid = [[GREY] * SIZE for _ in range(SIZE)]
-
-    def put(x, y, colour):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
-            grid[y][x] = colour
-
-    # The bulb: a round blob at the top right.
-    for y in range(0, 7):
-        for x in range(10, 17):
-            dx, dy = x - 13.0, y - 3.0
-            if dx * dx + dy * dy <= 10.5:
-                put(x, y, BULB_LIGHT if dx + dy < -2.5 else BULB)
-    # The collar across the tube, below the bulb.
-    for i in range(-2, 3):
-        put(10 + i, 6 + i, INK)
-        put(9 + i, 5 + i, INK)
-    # The glass tube down to the bottom left, outlined.
-    for t in range(2, 10):
-        x, y = 9 - t, 7 + t - 1
-        put(x, y, GLASS)
-        put(x + 1, y, INK)
-        put(x, y - 1, INK)
-        put(x - 1, y, INK)
-        put(x, y + 1, INK)
-    for t in range(2, 9):
-        put(9 - t, 7 + t - 1, GLASS)
-    # The tip and the drop under it.
-    put(1, 15, INK)
-    put(0, 16, DROP)
-    put(1, 16, DROP)
-    put(0, 15, DROP)
+    for y in range(SIZE):
+        for x in range(SIZE):
+            px, py = x + 0.5, y + 0.5
+            # The glass tube from the tip at the bottom left up to the collar, outlined in ink.
+            tube = distance(px, py, 2.5, 14.5, 9.0, 8.0)
+            if tube < 0.9:
+                grid[y][x] = GLASS
+            elif tube < 1.7:
+                grid[y][x] = INK
+            # The collar across the tube's top end.
+            if distance(px, py, 7.5, 6.5, 10.5, 9.5) < 0.9:
+                grid[y][x] = INK
+            # The rubber bulb above it, lit from the top left.
+            bulb = math.hypot(px - 12.5, py - 4.5)
+            if bulb < 3.6:
+                grid[y][x] = BULB_LIGHT if (px - 12.5) + (py - 4.5) < -2.2 else BULB
+            # The tip, and a drop of colour under it.
+            if distance(px, py, 1.5, 15.5, 2.5, 14.5) < 0.6:
+                grid[y][x] = INK
+            if math.hypot(px - 1.0, py - 16.0) < 1.2:
+                grid[y][x] = DROP
     return grid
 
 
