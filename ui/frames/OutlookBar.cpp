@@ -12,6 +12,7 @@ IMPLEMENT_SERIAL(CQXVPOutlookBar, CQXVPBaseTabbedBar, QXVSerialSchemaOf("CQXVPOu
 
 BEGIN_MESSAGE_MAP(CQXVPOutlookBar, CQXVPBaseTabbedBar)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
@@ -22,12 +23,16 @@ constexpr DWORD kOutlookTabbedStyle = 0x40;
 
 CQXVPOutlookBar::CQXVPOutlookBar() = default;
 
-CQXVPOutlookBar::~CQXVPOutlookBar() {
+CQXVPOutlookBar::~CQXVPOutlookBar() = default;
+
+void CQXVPOutlookBar::OnDestroy() {
+    // The pages still have their ids here: their windows go after the bar's.
     for (const auto& pPage : m_lstCustomPages) {
         const UINT uiSlot = static_cast<UINT>(pPage->GetDlgCtrlID()) - kFirstCustomPageId;
         if (uiSlot < CustomPageIds().size())
             CustomPageIds()[uiSlot] = false;
     }
+    CQXVPBaseTabbedBar::OnDestroy();
 }
 
 std::vector<bool>& CQXVPOutlookBar::CustomPageIds() {

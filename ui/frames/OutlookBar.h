@@ -71,6 +71,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
     void OnPaint();
 
     // The section of the profile the bar's own values go to.

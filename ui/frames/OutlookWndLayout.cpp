@@ -85,8 +85,7 @@ void CQXVPOutlookWnd::MovePages() {
 
 void CQXVPOutlookWnd::RebuildToolBar(const std::vector<CRect>& buttons) {
     const CSize sizeIcon = PageIconSize().cx > 0 ? PageIconSize() : CSize(16, 16);
-    while (m_wndToolBar.GetCount() > 0)
-        m_wndToolBar.RemoveButton(0);
+    m_wndToolBar.RemoveAllButtons();
     m_wndToolBar.ClearMap();
     m_wndToolBar.SetIconSize(sizeIcon);
     m_wndToolBar.SetLockedSizes(CSize(sizeIcon.cx + 6, sizeIcon.cy + 14), sizeIcon);

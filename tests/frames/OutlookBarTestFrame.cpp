@@ -1,0 +1,77 @@
+#include "tests/frames/OutlookBarTestFrame.h"
+
+#include "platform/afx/ClientDC.h"
+#include "platform/user/WinUser.h"
+#include "ui/docking/DockManager.h"
+
+namespace framestest {
+
+namespace {
+
+constexpr const wchar_t* kPageNames[kOutlookPages] = {L"Mail", L"Calendar", L"Contacts", L"Tasks", L"Notes"};
+constexpr COLORREF kImageColours[] = {RGB(40, 110, 200), RGB(210, 120, 30), RGB(60, 160, 80),
+                                      RGB(170, 60, 150)};
+constexpr const wchar_t* kButtonLabels[] = {L"Inbox", L"Outbox", L"Sent Items", L"Deleted Items"};
+
+} // namespace
+
+void EnsureOutlookImages() {
+    if (CQXVPOutlookBarPane::GetSharedImages().GetCount() > 0)
+        return;
+    CClientDC dcScreen(nullptr);
+    for (COLORREF colour : kImageColours) {
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcScreen, 32, 32);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 32, 32, RGB(255, 0, 255));
+        dc.FillSolidRect(3, 3, 26, 26, colour);
+        dc.FillSolidRect(9, 9, 14, 14, RGB(255, 255, 255));
+        dc.SelectObject(pOld);
+        CQXVPOutlookBarPane::AddSharedImage(static_cast<HBITMAP>(bitmap.GetSafeHandle()));
+    }
+}
+
+COutlookTestFrame* COutlookTestFrame::Make(CSize sizeClient, BOOL bMode2003, DWORD dwControlBarStyle) {
+    EnsureOutlookImages();
+    CRect rect(CPoint(100, 80), sizeClient);
+    ::AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, FALSE, 0);
+    auto* pFrame = new COutlookTestFrame;
+    if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
+        return nullptr;
+    CQXVPOutlookBar& bar = pFrame->m_wndOutlook;
+    bar.SetMode2003(bMode2003);
+    if (!bar.Create(L"Shortcuts", pFrame, CRect(0, 0, 200, sizeClient.cy), kOutlookBarID,
+                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, dwControlBarStyle)) {
+        pFrame->DestroyWindow();
+        return nullptr;
+    }
+    bar.SetOwner(pFrame);
+    for (int i = 0; i < kOutlookPages; ++i) {
+        CQXVPOutlookBarPane& pane = pFrame->m_panes[static_cast<size_t>(i)];
+        if (!pane.Create(&bar, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 610 + static_cast<UINT>(i), 0)) {
+            pFrame->DestroyWindow();
+            return nullptr;
+        }
+        pane.SetOwner(pFrame);
+        pane.SetWindowText(kPageNames[i]);
+        for (int b = 0; b < 4; ++b)
+            pane.AddButtonImage((b + i) % 4, kButtonLabels[b],
+                                33100 + 10 * static_cast<UINT>(i) + static_cast<UINT>(b));
+        bar.AddTab(&pane, TRUE, i == 0, TRUE);
+    }
+    pFrame->m_dockManager.DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    pFrame->RecalcLayout();
+    return pFrame;
+}
+
+CPoint PageButtonCentre(CQXVPOutlookWnd& wnd, int iTab) {
+    CRect rect;
+    wnd.GetTabRect(iTab, rect);
+    CPoint point = rect.CenterPoint();
+    wnd.ClientToScreen(&point);
+    return point;
+}
+
+} // namespace framestest
