@@ -1,6 +1,7 @@
 #include "tests/frames/OutlookBarTestFrame.h"
 
 #include "platform/afx/ClientDC.h"
+#include "platform/gdi/Image.h"
 #include "platform/user/WinUser.h"
 #include "ui/docking/DockManager.h"
 
@@ -12,6 +13,32 @@ constexpr const wchar_t* kPageNames[kOutlookPages] = {L"Mail", L"Calendar", L"Co
 constexpr COLORREF kImageColours[] = {RGB(40, 110, 200), RGB(210, 120, 30), RGB(60, 160, 80),
                                       RGB(170, 60, 150)};
 constexpr const wchar_t* kButtonLabels[] = {L"Inbox", L"Outbox", L"Sent Items", L"Deleted Items"};
+
+// A 16 x 16 icon of the page: a square of its colour on a white ground with a dark frame.
+HICON PageIcon(COLORREF colour) {
+    CClientDC dcScreen(nullptr);
+    CBitmap colourBitmap;
+    CBitmap maskBitmap;
+    colourBitmap.CreateCompatibleBitmap(&dcScreen, 16, 16);
+    maskBitmap.CreateCompatibleBitmap(&dcScreen, 16, 16);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap* pOld = dc.SelectObject(&colourBitmap);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(60, 60, 60));
+    dc.FillSolidRect(1, 1, 14, 14, RGB(255, 255, 255));
+    dc.FillSolidRect(3, 3, 10, 10, colour);
+    dc.SelectObject(&maskBitmap);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(0, 0, 0));
+    dc.SelectObject(pOld);
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmColor = static_cast<HBITMAP>(colourBitmap.GetSafeHandle());
+    info.hbmMask = static_cast<HBITMAP>(maskBitmap.GetSafeHandle());
+    return ::CreateIconIndirect(&info);
+}
+
+constexpr COLORREF kPageColours[kOutlookPages] = {RGB(40, 110, 200), RGB(210, 120, 30), RGB(60, 160, 80),
+                                                  RGB(170, 60, 150), RGB(200, 180, 40)};
 
 } // namespace
 
@@ -60,6 +87,10 @@ COutlookTestFrame* COutlookTestFrame::Make(CSize sizeClient, BOOL bMode2003, DWO
             pane.AddButtonImage((b + i) % 4, kButtonLabels[b],
                                 33100 + 10 * static_cast<UINT>(i) + static_cast<UINT>(b));
         bar.AddTab(&pane, TRUE, i == 0, TRUE);
+        // The tab keeps a copy of the icon.
+        HICON hIcon = PageIcon(kPageColours[i]);
+        bar.GetOutlookWnd()->SetTabHicon(i, hIcon);
+        ::DestroyIcon(hIcon);
     }
     pFrame->m_dockManager.DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
     pFrame->RecalcLayout();

@@ -76,6 +76,15 @@ void CQXVPOutlookBarToolBar::OnCustomizeMode(BOOL bSet) {
     EnableWindow(!bSet);
 }
 
+BOOL CQXVPOutlookBarToolBar::DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages,
+                                        BOOL bHighlighted, BOOL bDrawDisabledImages) {
+    CQXVPToolBar::DrawButton(pDC, pButton, pImages, bHighlighted, bDrawDisabledImages);
+    const int iPage = PageOfButton(ButtonToIndex(pButton));
+    if (iPage >= 0 && m_pParentBar != nullptr && pButton->IsVisible() && !pButton->IsHidden())
+        m_pParentBar->DrawPageIcon(pDC, iPage, pButton->Rect());
+    return TRUE;
+}
+
 BOOL CQXVPOutlookBarToolBar::OnUserToolTip(CQXVPToolbarButton* pButton, CString& strTTText) const {
     if (pButton == nullptr || pButton->m_strText.IsEmpty())
         return CQXVPToolBar::OnUserToolTip(pButton, strTTText);

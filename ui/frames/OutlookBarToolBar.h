@@ -22,6 +22,9 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     void OnCustomizeMode(BOOL bSet) override;
     BOOL OnUserToolTip(CQXVPToolbarButton* pButton, CString& strTTText) const override;
+    // The button's face, then its page's icon in the middle of it.
+    BOOL DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBarImages* pImages, BOOL bHighlighted,
+                    BOOL bDrawDisabledImages) override;
 
     void SetOwnerWindow(CQXVPOutlookWnd* pParentBar) { m_pParentBar = pParentBar; }
     // Which page a button stands for; -1 for none.

@@ -78,6 +78,9 @@ public:
     CQXVPOutlookBar* GetOutlookBar() const;
 
     int GetPageButtonTextAlign() const { return m_nPageButtonTextAlign; }
+    // The page's small icon centred in the rectangle: from the toolbar's image list, else the tab's
+    // own icon, else its image in the tab images. Nothing for a page without one.
+    void DrawPageIcon(CDC* pDC, int iPage, const CRect& rect);
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

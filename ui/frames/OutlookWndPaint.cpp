@@ -71,6 +71,23 @@ void CQXVPOutlookWnd::Draw2003Caption(CDC* pDC, const CRect& rectClient) {
         pLook->OnDrawOutlookBarSplitter(pDC, m_rectSplitter);
 }
 
+void CQXVPOutlookWnd::DrawPageIcon(CDC* pDC, int iPage, const CRect& rect) {
+    const CQXVPTabInfo* pTab = GetTabInfo(iPage);
+    if (pTab == nullptr)
+        return;
+    const CSize sizeIcon = PageIconSize().cx > 0 ? PageIconSize() : CSize(16, 16);
+    const CPoint pt(rect.left + (rect.Width() - sizeIcon.cx) / 2,
+                    rect.top + (rect.Height() - sizeIcon.cy) / 2);
+    if (m_imagesToolbar.GetSafeHandle() != nullptr && iPage < m_imagesToolbar.GetImageCount())
+        m_imagesToolbar.Draw(pDC, iPage, pt, ILD_TRANSPARENT);
+    else if (pTab->m_hIcon != nullptr)
+        ::DrawIconEx(pDC->GetSafeHdc(), pt.x, pt.y, pTab->m_hIcon, sizeIcon.cx, sizeIcon.cy, 0, nullptr,
+                     DI_NORMAL);
+    else if (CImageList* pImages = GetImageList();
+             pImages != nullptr && pTab->m_uiIcon != static_cast<UINT>(-1))
+        pImages->Draw(pDC, static_cast<int>(pTab->m_uiIcon), pt, ILD_TRANSPARENT);
+}
+
 void CQXVPOutlookWnd::DrawPageButton(CDC* pDC, int iTab) {
     const CQXVPTabInfo* pTab = GetTabInfo(iTab);
     CRect rect = pTab->m_rect;

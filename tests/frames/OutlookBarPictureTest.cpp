@@ -1,0 +1,96 @@
+// Pictures of the outlook bar for a person to judge, in each look (base, XP, 2003), docked at the
+// left of its frame: the classic layout with "Contacts" clicked, its buttons under the pointer, and
+// the 2003 layout with three large page buttons, the others as icons beside the drop-down:
+// build/frames-outlookbar-<layout>-<look>.png. Each checks a few facts that prove the scene is the
+// one named.
+
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/docking/DockingLooks.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "tests/frames/OutlookBarTestFrame.h"
+#include "ui/toolbars/ToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace outlookpicturetest {
+
+using dockingtest::BuildDir;
+using dockingtest::DockingLook;
+using framestest::COutlookTestFrame;
+namespace input = platform::user::input;
+
+class OutlookBarPictureTest
+    : public dockingtest::FrameTest<COutlookTestFrame, ::testing::TestWithParam<DockingLook>> {
+protected:
+    OutlookBarPictureTest() : FrameTest(81'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+    }
+
+    void TearDown() override {
+        input::ReleaseButton();
+        input::PumpUntilIdle();
+        FrameTest::TearDown();
+        CQXVPVisualManager::SetDefaultManager(nullptr);
+    }
+
+    void MakeFrame(BOOL bMode2003) {
+        Adopt(COutlookTestFrame::Make(CSize(520, 420), bMode2003));
+        ASSERT_NE(m_pFrame, nullptr);
+        input::PumpUntilIdle();
+    }
+
+    void Save(const char* layout) {
+        ::RedrawWindow(m_pFrame->GetSafeHwnd(), nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+        input::PumpUntilIdle();
+        CRect area = dockingtest::ScreenRectOf(*m_pFrame);
+        area.InflateRect(20, 20);
+        const std::string name = std::string("frames-outlookbar-") + layout + "-" + GetParam().name + ".png";
+        std::string error;
+        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    }
+};
+
+TEST_P(OutlookBarPictureTest, ClassicWithTheThirdPageClicked) {
+    MakeFrame(FALSE);
+    platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+    dockingtest::Press(framestest::PageButtonCentre(m_pFrame->Pages(), 2));
+    dockingtest::Release();
+    CQXVPOutlookBarPane& contacts = m_pFrame->m_panes[2];
+    ASSERT_EQ(2, m_pFrame->Pages().GetActiveTab());
+    // The pointer on the pane's second button, which shows hot.
+    CPoint ptButton = contacts.GetButton(1)->Rect().CenterPoint();
+    contacts.ClientToScreen(&ptButton);
+    dockingtest::MoveTo(ptButton);
+    EXPECT_EQ(1, contacts.GetHighlightedButton());
+    // The pane's plain background shows between its buttons' images and labels.
+    CPoint ptBack(3, contacts.GetButton(0)->Rect().top + 3);
+    contacts.ClientToScreen(&ptBack);
+    EXPECT_EQ(contacts.GetBackColor(), dockingtest::ScreenPixel(ptBack));
+    Save("classic");
+}
+
+TEST_P(OutlookBarPictureTest, Mode2003WithThreeLargeButtons) {
+    MakeFrame(TRUE);
+    m_pFrame->Pages().SetVisiblePageButtons(3);
+    m_pFrame->Pages().RecalcLayout();
+    input::PumpUntilIdle();
+    EXPECT_FALSE(m_pFrame->Pages().GetCaptionRect().IsRectEmpty());
+    EXPECT_FALSE(m_pFrame->Pages().GetSplitterRect().IsRectEmpty());
+    EXPECT_EQ(3, m_pFrame->Pages().GetToolBar().GetCount()) << "two page icons and the drop-down";
+    CString strCaption;
+    m_pFrame->m_wndOutlook.GetWindowText(strCaption);
+    EXPECT_EQ(CString(L"Mail"), strCaption) << "the bar's caption follows the active page";
+    Save("2003");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OutlookBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace outlookpicturetest
