@@ -16,31 +16,33 @@ constexpr UINT kFirstPageCommand = 0xE900;
 
 // The image every page button shows: a sheet of paper with a folded corner and lines of text, at
 // the size the outlook panes' images have (32 x 32 while none is set), on their transparent colour.
+// It goes into the panes' shared store once, and again should the store have been emptied.
 int PageImage() {
-    static const int iImage = [] {
-        CSize size = CQXVPOutlookBarPane::GetLargeImageSize();
-        if (size.cx <= 0 || size.cy <= 0)
-            size = CSize(32, 32);
-        CClientDC dcScreen(nullptr);
-        CDC dc;
-        dc.CreateCompatibleDC(&dcScreen);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&dcScreen, size.cx, size.cy);
-        CBitmap* pOld = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 0, 255));
-        const CRect page(size.cx / 5, size.cy / 8, size.cx * 4 / 5, size.cy * 7 / 8);
-        dc.FillSolidRect(page, RGB(90, 90, 90));
-        CRect paper = page;
-        paper.DeflateRect(1, 1);
-        dc.FillSolidRect(paper, RGB(255, 255, 255));
-        const int nFold = page.Width() / 3;
-        dc.FillSolidRect(page.right - nFold, page.top, nFold, nFold, RGB(200, 200, 200));
-        for (int y = page.top + nFold + 2; y + 1 < page.bottom - 2; y += 3)
-            dc.FillSolidRect(paper.left + 2, y, paper.Width() - 4, 1, RGB(70, 110, 190));
-        dc.SelectObject(pOld);
-        return CQXVPOutlookBarPane::AddSharedImage(static_cast<HBITMAP>(bitmap.GetSafeHandle()));
-    }();
-    return iImage;
+    static int s_iImage = -1;
+    if (s_iImage >= 0 && s_iImage < CQXVPOutlookBarPane::GetSharedImages().GetCount())
+        return s_iImage;
+    CSize size = CQXVPOutlookBarPane::GetLargeImageSize();
+    if (size.cx <= 0 || size.cy <= 0 || CQXVPOutlookBarPane::GetSharedImages().GetCount() == 0)
+        size = CSize(32, 32);
+    CClientDC dcScreen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dcScreen, size.cx, size.cy);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, size.cx, size.cy, RGB(255, 0, 255));
+    const CRect page(size.cx / 5, size.cy / 8, size.cx * 4 / 5, size.cy * 7 / 8);
+    dc.FillSolidRect(page, RGB(90, 90, 90));
+    CRect paper = page;
+    paper.DeflateRect(1, 1);
+    dc.FillSolidRect(paper, RGB(255, 255, 255));
+    const int nFold = page.Width() / 3;
+    dc.FillSolidRect(page.right - nFold, page.top, nFold, nFold, RGB(200, 200, 200));
+    for (int y = page.top + nFold + 2; y + 1 < page.bottom - 2; y += 3)
+        dc.FillSolidRect(paper.left + 2, y, paper.Width() - 4, 1, RGB(70, 110, 190));
+    dc.SelectObject(pOld);
+    s_iImage = CQXVPOutlookBarPane::AddSharedImage(static_cast<HBITMAP>(bitmap.GetSafeHandle()));
+    return s_iImage;
 }
 } // namespace
 
