@@ -116,7 +116,6 @@ protected:
     CQXVPOutlookBarToolBar m_wndToolBar;
     int m_nVisiblePageButtons = -1;
     int m_nMaxVisiblePageButtons = 0;
-    BOOL m_bDontRecalc = FALSE;
     BOOL m_bScrollButtons = FALSE;
     CQXVPOutlookSrcrollButton m_btnUp;
     CQXVPOutlookSrcrollButton m_btnDown;

@@ -51,9 +51,7 @@ void CQXVPOutlookWnd::OnMouseMove(UINT nFlags, CPoint point) {
     if (nNew == nOld)
         return;
     m_nVisiblePageButtons = nNew;
-    m_bDontRecalc = TRUE;
     RecalcLayout();
-    m_bDontRecalc = FALSE;
     CPoint ptGrip(point.x, m_rectSplitter.top + m_nSplitterGrip);
     ClientToScreen(&ptGrip);
     ::SetCursorPos(ptGrip.x, ptGrip.y);
