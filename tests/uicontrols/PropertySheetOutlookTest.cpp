@@ -11,6 +11,7 @@
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropertySheet.h"
+#include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
 
