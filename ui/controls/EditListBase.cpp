@@ -25,13 +25,13 @@ END_MESSAGE_MAP()
 
 namespace {
 // Buttons take the control ids from here on; the list is control 1.
-constexpr int kFirstButtonId = 2;
+constexpr int kEditListFirstButtonId = 2;
 // The caption's text stands this far in from its sides.
-constexpr int kCaptionTextMargin = 5;
+constexpr int kEditListCaptionMargin = 5;
 // A button's room around its image: its border and the offset of a pressed image.
 constexpr int kEditListButtonRoom = 6;
 
-struct StandardButton {
+struct EditListStandardButton {
     UINT uiBit;
     UINT uiTooltip;
     WORD wKey;
@@ -40,7 +40,7 @@ struct StandardButton {
     UINT uiImage;
     UINT uiImage16;
 };
-constexpr StandardButton kEditListStandardButtons[] = {
+constexpr EditListStandardButton kEditListStandardButtons[] = {
     {CQXVPEditListBase::kButtonNew, 16017, VK_INSERT, 0, CQXVPEditListBase::kCommandNew, 17053, 16929},
     {CQXVPEditListBase::kButtonDelete, 16020, VK_DELETE, 0, CQXVPEditListBase::kCommandDelete, 17054, 16930},
     {CQXVPEditListBase::kButtonUp, 16021, VK_UP, FALT, CQXVPEditListBase::kCommandUp, 17055, 16931},
@@ -48,7 +48,7 @@ constexpr StandardButton kEditListStandardButtons[] = {
 };
 
 // The full-colour images where the screen and the framework allow them.
-BOOL UseHighColorImages() {
+BOOL EditListHighColorImages() {
     const QXVGlobalData& data = GlobalDataInstance();
     return data.useHiColorImages && data.bitsPerPixel >= 16 && !data.highContrastBlack;
 }
@@ -61,8 +61,8 @@ CQXVPEditListBase::~CQXVPEditListBase() = default;
 BOOL CQXVPEditListBase::SetStandardButtons(UINT uiBtns) {
     if (GetSafeHwnd() == nullptr)
         return FALSE;
-    const BOOL bHighColor = UseHighColorImages();
-    for (const StandardButton& button : kEditListStandardButtons) {
+    const BOOL bHighColor = EditListHighColorImages();
+    for (const EditListStandardButton& button : kEditListStandardButtons) {
         if ((uiBtns & button.uiBit) == 0)
             continue;
         CString strTooltip;
@@ -82,7 +82,7 @@ BOOL CQXVPEditListBase::AddButton(UINT uiImageResId, LPCTSTR lpszTooltip, WORD w
     const int iButton = GetButtonCount();
     auto pButton = std::make_unique<CQXVPButton>();
     if (!pButton->Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 0, 0), this,
-                         static_cast<UINT>(kFirstButtonId + iButton)))
+                         static_cast<UINT>(kEditListFirstButtonId + iButton)))
         return FALSE;
     pButton->m_nFlatStyle = CQXVPButton::BUTTONSTYLE_FLAT;
     pButton->m_bDrawFocus = FALSE;
@@ -169,7 +169,7 @@ void CQXVPEditListBase::OnPaint() {
     CString strCaption;
     GetWindowText(strCaption);
     CRect rectText = m_rectCaption;
-    rectText.DeflateRect(kCaptionTextMargin, 0);
+    rectText.DeflateRect(kEditListCaptionMargin, 0);
     CFont* pOldFont = dc.SelectObject(CFont::FromHandle(GetCaptionFont()));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(IsWindowEnabled() ? data.colorBtnText : data.colorGrayText);
@@ -236,7 +236,7 @@ HFONT CQXVPEditListBase::GetCaptionFont() const {
 }
 
 BOOL CQXVPEditListBase::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int iButton = static_cast<int>(LOWORD(wParam)) - kFirstButtonId;
+    const int iButton = static_cast<int>(LOWORD(wParam)) - kEditListFirstButtonId;
     if (lParam == 0 || HIWORD(wParam) != BN_CLICKED || GetButton(iButton) == nullptr ||
         GetButton(iButton)->GetSafeHwnd() != reinterpret_cast<HWND>(lParam))
         return CStatic::OnCommand(wParam, lParam);
