@@ -9,6 +9,7 @@
 #include "platform/afx/ComboBox.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/docking/MouseGestures.h"
 #include "ui/customize/KeyboardManager.h"
 #include "ui/toolbars/KeyHelper.h"
 

@@ -9,6 +9,7 @@
 #include "platform/controls/CommCtrl.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/docking/MouseGestures.h"
 #include "ui/customize/MouseManager.h"
 
 #include <gtest/gtest.h>

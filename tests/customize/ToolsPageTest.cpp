@@ -8,6 +8,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/customize/ToolDesktop.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/docking/MouseGestures.h"
 #include "ui/controls/EditListBase.h"
 #include "ui/customize/UserTool.h"
 #include "ui/customize/UserToolsManager.h"

@@ -4,6 +4,7 @@
 // place, and while the toolbars are customized only outlook buttons are taken in.
 
 #include "ui/toolbars/OutlookBarPane.h"
+#include "platform/afx/ClientDC.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"

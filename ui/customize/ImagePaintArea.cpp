@@ -1,5 +1,6 @@
 #include "ui/customize/ImagePaintArea.h"
 
+#include "platform/afx/AfxWin.h"
 #include "platform/afx/ClientDC.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"

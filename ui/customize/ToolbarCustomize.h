@@ -71,6 +71,10 @@ public:
     // The sheet on the screen over the frame, the frame in customize mode; FALSE when no window
     // could be made. The sheet deletes itself when its window goes.
     virtual BOOL Create();
+    // The platform sheet's own form: a window only, without customize mode.
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) override {
+        return CPropertySheet::Create(pParentWnd, dwStyle, dwExStyle);
+    }
     // The sheet on the screen, null when none is.
     static CQXVPToolbarCustomize* GetOpen() { return s_pOpenSheet; }
     // Every toolbar of the frame in (or out of) customize mode, the frame's other windows and the
