@@ -28,9 +28,11 @@ if(ORVANE_HAS_LLD)
     add_link_options(-fuse-ld=lld)
 endif()
 
-# Test binaries keep only line tables: they are all a failing test's backtrace needs, and full
-# descriptions of every GoogleTest template in every test file cost a fifth of the test build.
-set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
+# Everything keeps only line tables and function names: they are all a crash report's or a failing
+# test's backtrace needs, and full descriptions of every type compiled almost twice as long (a
+# framework batch: 7.3 s against 4.1 s). A Debug build keeps them whole for the debugger.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS})
 
 # orvane_unity(<target>): the target's files are compiled a few at a time as one source, so that the
 # headers they share are read once per batch instead of once per file. It suits a folder only while
