@@ -213,19 +213,35 @@ void CButtonAppearanceDlg::ShowError(UINT uiStringID) {
     AfxMessageBox(uiStringID);
 }
 
+BOOL CButtonAppearanceDlg::MakeImageBitmap(CBitmap& bitmap, COLORREF clrBackground, int iImage) {
+    const CSize sizeImage = m_pImages->GetImageSize();
+    CDC dcMem;
+    if (!dcMem.CreateCompatibleDC(nullptr) ||
+        !bitmap.CreateBitmap(sizeImage.cx, sizeImage.cy, 1, 32, nullptr))
+        return FALSE;
+    CBitmap* pOld = dcMem.SelectObject(&bitmap);
+    dcMem.FillSolidRect(CRect(CPoint(0, 0), sizeImage), clrBackground);
+    if (iImage >= 0) {
+        // The image's transparent parts show the background the editor knows as transparent.
+        const COLORREF clrOldTransparent = m_pImages->SetTransparentColor(clrBackground);
+        CQXVPDrawState ds;
+        if (m_pImages->PrepareDrawImage(ds)) {
+            m_pImages->DrawImage(&dcMem, 0, 0, iImage);
+            m_pImages->EndDrawImage(ds);
+        }
+        m_pImages->SetTransparentColor(clrOldTransparent);
+    }
+    dcMem.SelectObject(pOld);
+    return TRUE;
+}
+
 void CButtonAppearanceDlg::OnAddImage() {
     try {
-        const CSize sizeImage = m_pImages->GetImageSize();
-        CDC dcMem;
         CBitmap bitmap;
-        if (!dcMem.CreateCompatibleDC(nullptr) ||
-            !bitmap.CreateBitmap(sizeImage.cx, sizeImage.cy, 1, 32, nullptr)) {
+        if (!MakeImageBitmap(bitmap, GlobalDataInstance().colorBtnFace, -1)) {
             ShowError(kIdsCantCreateImage);
             return;
         }
-        CBitmap* pOld = dcMem.SelectObject(&bitmap);
-        dcMem.FillSolidRect(CRect(CPoint(0, 0), sizeImage), GlobalDataInstance().colorBtnFace);
-        dcMem.SelectObject(pOld);
         if (!EditBitmap(bitmap))
             return;
         const int iImage = m_pImages->AddImage(bitmap);
@@ -247,24 +263,11 @@ void CButtonAppearanceDlg::OnEditImage() {
     if (m_iSelImage < 0)
         return;
     try {
-        const CSize sizeImage = m_pImages->GetImageSize();
-        CDC dcMem;
         CBitmap bitmap;
-        if (!dcMem.CreateCompatibleDC(nullptr) ||
-            !bitmap.CreateBitmap(sizeImage.cx, sizeImage.cy, 1, 32, nullptr)) {
+        if (!MakeImageBitmap(bitmap, kAppearanceLightGrey, m_iSelImage)) {
             ShowError(kIdsCantCreateImage);
             return;
         }
-        CBitmap* pOld = dcMem.SelectObject(&bitmap);
-        dcMem.FillSolidRect(CRect(CPoint(0, 0), sizeImage), kAppearanceLightGrey);
-        const COLORREF clrOldTransparent = m_pImages->SetTransparentColor(kAppearanceLightGrey);
-        CQXVPDrawState ds;
-        if (m_pImages->PrepareDrawImage(ds)) {
-            m_pImages->DrawImage(&dcMem, 0, 0, m_iSelImage);
-            m_pImages->EndDrawImage(ds);
-        }
-        m_pImages->SetTransparentColor(clrOldTransparent);
-        dcMem.SelectObject(pOld);
         if (!EditBitmap(bitmap))
             return;
         m_pImages->UpdateImage(m_iSelImage, bitmap);

@@ -90,6 +90,9 @@ private:
     BOOL HasDefaultImage() const;
     // Lets the image editor change the bitmap; TRUE on OK.
     BOOL EditBitmap(CBitmap& bitmap);
+    // A bitmap of the images' size over the background, with the image drawn on it (none for -1);
+    // FALSE when it could not be made.
+    BOOL MakeImageBitmap(CBitmap& bitmap, COLORREF clrBackground, int iImage);
     void ShowError(UINT uiStringID);
     void EnableControl(UINT nID, BOOL bEnable);
     BOOL IsChecked(UINT nID) const;
