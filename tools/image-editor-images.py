@@ -16,15 +16,15 @@ Cursors (32 x 32, white shapes with a black edge, as the other cursors):
   image-ellipse.cur (16141)  a cross hair with an ellipse on a badge
   image-pick.cur (16145)     a dropper, its tip the hot spot
 """
-import importlib.util
 import os
+import runpy
+import types
 
 from bmpstrip import INK, Strip, output_dir
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("cursor_images", os.path.join(HERE, "cursor-images.py"))
-cursors = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(cursors)
+# The cursor script's name has a dash, so it is loaded by path rather than imported.
+cursors = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "cursor-images.py")))
 
 WIDTH, HEIGHT = 16, 15
 GREY = (192, 192, 192)

@@ -22,17 +22,17 @@ BYTE SnapChannel(int value, int nTolerance) {
 }
 
 // The grey strip's cells from the left edge given; x ends past the last grey.
-std::vector<CellSpec> GreyStrip(int nLeft, int nSize, int y1, int y2, int cy, int& x) {
+std::vector<CellPlace> GreyStrip(int nLeft, int nSize, int y1, int y2, int cy, int& x) {
     constexpr int kGreys = 15;
-    std::vector<CellSpec> cells;
-    cells.push_back(CellSpec{nLeft + nSize, cy, 2 * nSize, RGB(255, 255, 255), 0});
+    std::vector<CellPlace> cells;
+    cells.push_back(CellPlace{nLeft + nSize, cy, 2 * nSize, RGB(255, 255, 255), 0});
     x = nLeft + 3 * nSize;
     for (int i = 0; i < kGreys; ++i) {
         const auto level = static_cast<BYTE>(240 - 15 * i);
-        cells.push_back(CellSpec{x, i % 2 == 0 ? y1 : y2, nSize, RGB(level, level, level), 7});
+        cells.push_back(CellPlace{x, i % 2 == 0 ? y1 : y2, nSize, RGB(level, level, level), 7});
         x += nSize / 2;
     }
-    cells.push_back(CellSpec{x + nSize / 2 + nSize - 1, cy, 2 * nSize, RGB(0, 0, 0), 0});
+    cells.push_back(CellPlace{x + nSize / 2 + nSize - 1, cy, 2 * nSize, RGB(0, 0, 0), 0});
     return cells;
 }
 
@@ -52,7 +52,7 @@ COLORREF SnapColor(COLORREF color, int nTolerance) {
                SnapChannel(GetBValue(color), nTolerance));
 }
 
-std::vector<CellSpec> HexagonCells(const CRect& rectClient) {
+std::vector<CellPlace> HexagonCells(const CRect& rectClient) {
     CRect square = rectClient;
     if (square.Width() > square.Height())
         square.DeflateRect((square.Width() - square.Height()) / 2, 0);
@@ -62,8 +62,8 @@ std::vector<CellSpec> HexagonCells(const CRect& rectClient) {
     const int cx = square.left + square.Width() / 2;
     const int cy = square.top + square.Height() / 2;
 
-    std::vector<CellSpec> cells;
-    cells.push_back(CellSpec{cx, cy, s, RGB(255, 255, 255), 0});
+    std::vector<CellPlace> cells;
+    cells.push_back(CellPlace{cx, cy, s, RGB(255, 255, 255), 0});
     constexpr double kDirections[6][2] = {{-0.5, 0.866}, {-1.0, 0.0}, {-0.5, -0.866},
                                           {0.5, -0.866}, {1.0, 0.0},  {0.5, 0.866}};
     for (int k = 1; k <= 6; ++k) {
@@ -77,7 +77,7 @@ std::vector<CellSpec> HexagonCells(const CRect& rectClient) {
                 int hue = static_cast<int>(std::atan2(y - cy, x - cx) * 180.0 / std::numbers::pi);
                 if (hue < 0)
                     hue += 360;
-                cells.push_back(CellSpec{x, y, s, CQXVPDrawManager::HLSDegToRGB(hue, luminance, 1.0), 16});
+                cells.push_back(CellPlace{x, y, s, CQXVPDrawManager::HLSDegToRGB(hue, luminance, 1.0), 16});
                 x += dx;
                 y += dy;
             }
@@ -86,7 +86,7 @@ std::vector<CellSpec> HexagonCells(const CRect& rectClient) {
     return cells;
 }
 
-std::vector<CellSpec> GreyCells(const CRect& rectClient) {
+std::vector<CellPlace> GreyCells(const CRect& rectClient) {
     int s = std::min(rectClient.Height() / 2 - 2, rectClient.Width() / 13);
     if (s % 2 != 0)
         ++s;

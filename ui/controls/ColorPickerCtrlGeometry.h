@@ -24,7 +24,7 @@ std::array<POINT, 6> HexagonVertices(int x, int y, int nSize);
 COLORREF SnapColor(COLORREF color, int nTolerance);
 
 // One cell as laid out: its centre, its size, its colour before snapping and how hard it snaps.
-struct CellSpec {
+struct CellPlace {
     int x = 0;
     int y = 0;
     int size = 0;
@@ -33,10 +33,10 @@ struct CellSpec {
 };
 
 // The hexagon type's 127 cells, in order: the white centre, then the rings outwards.
-std::vector<CellSpec> HexagonCells(const CRect& rectClient);
+std::vector<CellPlace> HexagonCells(const CRect& rectClient);
 // The grey type's cells, in order: white, the greys from light to dark, black. None when the
 // client area is too small for a cell.
-std::vector<CellSpec> GreyCells(const CRect& rectClient);
+std::vector<CellPlace> GreyCells(const CRect& rectClient);
 
 // The luminance bar's rows: the client area less the margins above and below.
 CRect LuminanceArea(const CRect& rectClient);

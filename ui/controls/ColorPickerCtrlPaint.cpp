@@ -104,11 +104,11 @@ void CQXVPColorPickerCtrl::BuildCells(const CRect& rect) {
     if (!m_arCells.empty())
         return;
     const CRect rectClient(0, 0, rect.Width(), rect.Height());
-    const auto specs =
+    const auto places =
         m_COLORTYPE == HEX ? colorpicker::HexagonCells(rectClient) : colorpicker::GreyCells(rectClient);
-    for (const colorpicker::CellSpec& spec : specs)
-        m_arCells.push_back(
-            std::make_unique<CCellObj>(m_pPalette, spec.color, spec.x, spec.y, spec.size, spec.tolerance));
+    for (const colorpicker::CellPlace& place : places)
+        m_arCells.push_back(std::make_unique<CCellObj>(m_pPalette, place.color, place.x, place.y, place.size,
+                                                       place.tolerance));
 }
 
 void CQXVPColorPickerCtrl::DrawCells(CDC* pDC, const CRect& rect) {
