@@ -1,9 +1,11 @@
 // Pictures of the chevron in each look, headless: the popup of a narrow bar's hidden buttons, the
-// "Add or Remove Buttons" list with one button switched off, and a floating bar's "Toolbar Options"
-// with its lists open. Saved as build/toolbars-chevron-<look>.png, toolbars-addremove-<look>.png and
-// toolbars-options-<look>.png; the assertions read the chevron's mark and the list's check boxes.
+// "Add or Remove Buttons" list with one button switched off and two lines showing their keys, and a floating
+// bar's "Toolbar Options" with its lists open. Saved as build/toolbars-chevron-<look>.png,
+// toolbars-addremove-<look>.png and toolbars-options-<look>.png; the assertions read the chevron's mark and
+// the list's check boxes.
 
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/user/AcceleratorApi.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
@@ -80,8 +82,12 @@ TEST_P(ChevronPictureTest, TheChevronsPopupOfHiddenButtons) {
 }
 
 TEST_P(ChevronPictureTest, TheAddOrRemoveButtonsList) {
+    // Open and Paste have keys in the frame, which their lines show at the right.
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', ID_TEST_OPEN}, {FVIRTKEY | FCONTROL, 'V', ID_TEST_PASTE}};
+    m_pFrame->m_hAccelTable = ::CreateAcceleratorTableW(keys, 2);
     CQXVPPopupMenu* pList = OpenButtonList(m_pFrame->m_wndStandard, L"Standard");
     ASSERT_NE(pList, nullptr);
+    EXPECT_GE(FindLine(pList, L"Open\tCtrl+O"), 0);
     Click(LineCentre(pList, FindLine(pList, L"Copy")));
     // The mouse rests on Save, whose line is lit.
     dockingtest::MoveTo(LineCentre(pList, FindLine(pList, L"Save")));
@@ -95,6 +101,8 @@ TEST_P(ChevronPictureTest, TheAddOrRemoveButtonsList) {
     EXPECT_TRUE(HasDarkPixel(boxOf(L"Cut")));
     EXPECT_FALSE(HasDarkPixel(boxOf(L"Copy")));
     Save("addremove");
+    ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
+    m_pFrame->m_hAccelTable = nullptr;
 }
 
 TEST_P(ChevronPictureTest, AFloatingBarsToolbarOptions) {

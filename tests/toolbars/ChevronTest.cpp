@@ -6,6 +6,7 @@
 // menu button opens the same options.
 
 #include "platform/controls/MessageBoxRecorder.h"
+#include "platform/user/AcceleratorApi.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/ChevronTestFrame.h"
@@ -16,11 +17,13 @@
 #include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/CustomizeMenuButton.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -204,6 +207,24 @@ TEST_F(ChevronTest, AButtonTakenOffTheBarIsOfferedAndPutBackAtItsPlace) {
     Click(LineCentre(pList, FindLine(pList, L"Save")));
     EXPECT_FALSE(Standard().GetButton(kSaveButton)->IsVisible());
     EXPECT_EQ(Standard().GetItemID(kSaveButton), static_cast<UINT>(ID_TEST_SAVE));
+}
+
+TEST_F(ChevronTest, AListLineShowsTheKeysItsCommandHasInTheFrame) {
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', ID_TEST_OPEN},
+                    {FVIRTKEY | FCONTROL | FSHIFT, VK_F5, ID_TEST_SAVE}};
+    m_pFrame->m_hAccelTable = ::CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+    CQXVPPopupMenu* pList = OpenButtonList(Standard(), L"Standard");
+    const std::vector<CString> texts = pList != nullptr ? LineTexts(pList) : std::vector<CString>{};
+    ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
+    m_pFrame->m_hAccelTable = nullptr;
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], L"New") << "a command without keys shows its name alone";
+    EXPECT_EQ(texts[1], L"Open\tCtrl+O");
+    EXPECT_EQ(texts[2], L"Save\tCtrl+Shift+F5");
+    ASSERT_NE(pList->GetMenuBar()->GetButton(1)->Rect().Width(), 0);
+    EXPECT_GT(pList->GetMenuBar()->GetButton(1)->Rect().Width(),
+              CQXVPToolBar::GetMenuButtonSize().cx * 2 + 50)
+        << "the line is as wide as its text with the keys";
 }
 
 TEST_F(ChevronTest, ResetToolbarAsksFirstAndResetsOnlyWhenTheUserAgrees) {

@@ -179,6 +179,62 @@ TEST_F(ToolBarCustomizeTest, ADropAfterTheLastButtonLandsBeforeTheChevron) {
     EXPECT_EQ(Format().GetCustomizeButton(), Format().GetButton(Format().GetCount() - 1)) << "still last";
 }
 
+// A button alone in its group moved further along its bar: the group's gap goes with it, and the
+// button still lands where the marker stood, before the button under it or before the chevron.
+struct LoneButtonCase {
+    const char* name;
+    bool bChevron;
+    UINT nTarget;   // the button let go over
+    bool bLeftEdge; // over its left edge, else its right edge
+    std::vector<UINT> expected;
+};
+
+class ToolBarCustomizeLoneButtonTest : public ToolBarCustomizeTest,
+                                       public ::testing::WithParamInterface<LoneButtonCase> {};
+
+TEST_P(ToolBarCustomizeLoneButtonTest, LandsWhereTheMarkerStood) {
+    const LoneButtonCase& c = GetParam();
+    if (c.bChevron) {
+        Standard().EnableCustomizeButton(TRUE, ID_TEST_HELP, L"Customize");
+        m_pFrame->RecalcLayout();
+        input::PumpUntilIdle();
+    }
+    const CPoint offBars = ScreenRectOf(m_pFrame->m_wndView).CenterPoint();
+    for (UINT nGone : {ID_TEST_COPY, ID_TEST_PASTE})
+        QueueDrag(ButtonCentre(Standard(), Standard().CommandToIndex(nGone)), {offBars});
+    ASSERT_NE(0u, Standard().GetButtonStyle(kCut + 1) & TBBS_SEPARATOR) << "Cut stands alone in its group";
+
+    CRect rectTarget;
+    Standard().GetItemRect(Standard().CommandToIndex(c.nTarget), rectTarget);
+    ASSERT_FALSE(Standard().GetButton(Standard().CommandToIndex(c.nTarget))->IsHidden());
+    CPoint to(c.bLeftEdge ? rectTarget.left + 3 : rectTarget.right - 3, rectTarget.CenterPoint().y);
+    Standard().ClientToScreen(&to);
+    QueueDrag(ButtonCentre(Standard(), kCut), {to});
+
+    std::vector<UINT> ids = Commands(Standard());
+    if (c.bChevron) {
+        EXPECT_EQ(Standard().GetCustomizeButton(), Standard().GetButton(Standard().GetCount() - 1)) << "last";
+        ids.pop_back();
+    }
+    EXPECT_EQ(c.expected, ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, ToolBarCustomizeLoneButtonTest,
+    ::testing::Values(LoneButtonCase{"BeforeTheNextButton",
+                                     false,
+                                     ID_TEST_FIND,
+                                     true,
+                                     {ID_TEST_NEW, ID_TEST_OPEN, ID_TEST_SAVE, 0, ID_TEST_PRINT, ID_TEST_CUT,
+                                      ID_TEST_FIND, 0, ID_TEST_HELP}},
+                      LoneButtonCase{"AfterTheLastButtonBeforeTheChevron",
+                                     true,
+                                     ID_TEST_HELP,
+                                     false,
+                                     {ID_TEST_NEW, ID_TEST_OPEN, ID_TEST_SAVE, 0, ID_TEST_PRINT, ID_TEST_FIND,
+                                      0, ID_TEST_HELP, ID_TEST_CUT}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ToolBarCustomizeTest, AMoveOntoAFloatingBarLyingOverItsOwnBarStaysAMove) {
     const CRect rectStandard = ScreenRectOf(Standard());
     Format().FloatControlBar(CRect(rectStandard.left + 120, rectStandard.top - 10, rectStandard.left + 220,
@@ -269,6 +325,21 @@ TEST_F(ToolBarCustomizeTest, TheCursorFollowsTheEffect) {
     EXPECT_EQ(kOpen, Standard().CommandToIndex(ID_TEST_OPEN)) << "Escape kept it";
     probe.Revoke();
     probeWnd.DestroyWindow();
+}
+
+TEST_F(ToolBarCustomizeTest, TheGripperShowsTheSizeAllCursor) {
+    const HCURSOR hSizeAll = ::LoadCursorW(nullptr, IDC_SIZEALL);
+    CRect rectGripper;
+    Standard().GetBarImpl().GetGripperRect(rectGripper, TRUE);
+    ASSERT_FALSE(rectGripper.IsRectEmpty()) << "a docked bar has its gripper";
+    CPoint ptGripper = rectGripper.CenterPoint();
+    Standard().ClientToScreen(&ptGripper);
+    input::MoveMouse(ptGripper);
+    input::PumpUntilIdle();
+    EXPECT_EQ(hSizeAll, ::GetCursor());
+    input::MoveMouse(ButtonCentre(Standard(), kOpen));
+    input::PumpUntilIdle();
+    EXPECT_NE(hSizeAll, ::GetCursor()) << "over a button";
 }
 
 // Data dragged from a window of its own onto the Standard toolbar, in or outside customize mode.

@@ -3,6 +3,8 @@
 
 #include "ui/toolbars/CustomizeMenuButton.h"
 
+#include "platform/afx/AfxWin.h"
+#include "platform/afx/FrameWnd.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/PaintApi.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -13,9 +15,18 @@
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolBar.h"
+
+namespace {
+
+// System commands keep the text their menu gives.
+constexpr UINT kSystemCommandLow = 0xF000;
+constexpr UINT kSystemCommandHigh = 0xF1EF;
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CQXVPCustomizeMenuButton, CQXVPToolbarMenuButton)
 
@@ -83,13 +94,29 @@ SIZE CQXVPCustomizeMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefaul
     }
     if (const int iTab = m_strText.Find(L'\t'); iTab >= 0)
         m_strText = m_strText.Left(iTab);
+    const BOOL bInPopup = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, m_pWndParent) != nullptr;
+    if (CString strKeys; bInPopup && FindCommandKeys(strKeys))
+        m_strText += L"\t" + strKeys;
     const int iPadding = VisualManagerInstance()->GetMenuButtonPadding();
     TEXTMETRICW tm{};
     pDC->GetTextMetrics(&tm);
     const CSize sizeMenuButton = CQXVPToolBar::GetMenuButtonSize();
     const int cx = 3 * iPadding + tm.tmAveCharWidth * m_strText.GetLength() + 2 * sizeMenuButton.cx + 50;
-    const BOOL bInPopup = DYNAMIC_DOWNCAST(CQXVPPopupMenuBar, m_pWndParent) != nullptr;
     return CSize(cx, sizeMenuButton.cy + (bInPopup ? 0 : iPadding));
+}
+
+BOOL CQXVPCustomizeMenuButton::FindCommandKeys(CString& strKeys) const {
+    if (!HasCommand() || (m_nID >= kSystemCommandLow && m_nID <= kSystemCommandHigh))
+        return FALSE;
+    // The list belongs to the frame its popup was opened over; a popup is a frame of its own.
+    CFrameWnd* pFrame = m_pWndParent != nullptr ? m_pWndParent->GetTopLevelFrame() : nullptr;
+    if (auto* pPopup = DYNAMIC_DOWNCAST(CQXVPPopupMenu, pFrame))
+        pFrame = pPopup->GetTopLevelFrame();
+    if (pFrame == nullptr)
+        pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    if (pFrame == nullptr)
+        return FALSE;
+    return CQXVPKeyHelper::FindDefaultAccelerator(m_nID, strKeys, pFrame, TRUE);
 }
 
 CRect CQXVPCustomizeMenuButton::CheckBoxRect(const CRect& rect) const {

@@ -66,6 +66,9 @@ public:
 protected:
     // The check box at the line's left edge.
     CRect CheckBoxRect(const CRect& rect) const;
+    // The shortcut of the line's command in the keys of the frame the list belongs to; FALSE for no
+    // command, a system command, or a command without keys.
+    BOOL FindCommandKeys(CString& strKeys) const;
     // The bar's layout after a button was shown, hidden or put back, with the list repainted.
     void RelayoutToolbar(CQXVPToolBar* pToolBar) const;
     // A button put back at iIndex moves the other lines' buttons at or after it one further on.

@@ -14,7 +14,6 @@
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarDropSource.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -179,10 +178,12 @@ BOOL CQXVPToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CP
             AddRemoveSeparator(pDragged, m_ptDragStart, point);
             return TRUE;
         }
+        // Taking the old button out may take a separator with it (two gaps side by side, a gap
+        // ending the bar), so the place is found again by the button the drop goes before; none
+        // left (the end, a gap gone) is -1, which inserts after the last button, before a chevron.
+        const CQXVPToolbarButton* pBefore = ButtonAt(iDropIndex);
         RemoveButton(iOld);
-        if (iDropIndex > iOld)
-            --iDropIndex;
-        iDropIndex = std::min(iDropIndex, GetCount());
+        iDropIndex = ButtonToIndex(pBefore);
     }
     if (InsertButton(std::move(pButton), iDropIndex) < 0)
         return FALSE;

@@ -1,6 +1,7 @@
 // The mouse on a toolbar while customizing: a click selects a button and a press drags it to
 // another place, another bar or off the bars; a press near the right edge of a stretchable button
-// (a combo box, an edit box) widens or narrows it; the cursor tells which of them a press starts.
+// (a combo box, an edit box) widens or narrows it; the cursor tells which of them a press starts,
+// and shows over the gripper that the bar itself moves there.
 
 #include "ui/toolbars/ToolBar.h"
 
@@ -11,6 +12,7 @@
 #include "platform/user/Cursor.h"
 #include "platform/user/MouseApi.h"
 #include "ui/docking/MiniFrameWnd.h"
+#include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarDropSource.h"
 
@@ -172,6 +174,13 @@ BOOL CQXVPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
             ::SetCursor(SizeCursor());
             return TRUE;
         }
+    }
+    // The gripper is where the bar itself is taken to move it; an open menu has the mouse then.
+    CRect rectGripper;
+    m_BarImpl.GetGripperRect(rectGripper, TRUE);
+    if (rectGripper.PtInRect(point) && CQXVPPopupMenu::GetActiveMenu() == nullptr) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+        return TRUE;
     }
     return CQXVPBaseToolBar::OnSetCursor(pWnd, nHitTest, message);
 }
