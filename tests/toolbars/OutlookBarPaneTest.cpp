@@ -7,8 +7,11 @@
 #include "platform/afx/ClientDC.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/kernel/Clock.h"
+#include "platform/user/Clipboard.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/FrameTest.h"
+#include "tests/toolbars/RegistryScope.h"
+#include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/toolbars/OutlookButton.h"
 
@@ -202,6 +205,68 @@ TEST_F(OutlookBarPaneTest, ATallerPaneScrollsBackUntilTheLastButtonEndsAtTheBott
         << "scrolled back as far as the last button still reaches the bottom";
 }
 
+// ---- A saved pane and a changed resource ----
+
+class OutlookBarPaneStateTest : public OutlookBarPaneTest {
+protected:
+    void TearDown() override {
+        OutlookBarPaneTest::TearDown();
+        CQXVPToolBar::SetKeepResourceItems(FALSE);
+    }
+
+    static std::vector<UINT> Commands(const CQXVPToolBar& bar) {
+        std::vector<UINT> commands;
+        for (int i = 0; i < bar.GetCount(); ++i)
+            commands.push_back(bar.GetItemID(i));
+        return commands;
+    }
+
+    toolbarstest::RegistryScope m_registry;
+};
+
+// A pane keeps no places of its own to merge a changed resource into: its saved buttons stay
+// while the resource is the one they were saved with, and otherwise the resource's buttons come
+// back whole, where a toolbar keeps the user's changes and merges.
+TEST_F(OutlookBarPaneStateTest, ASavedPaneWhoseResourceChangedGoesBackToItWhole) {
+    constexpr wchar_t kProfile[] = L"Software\\Orvane\\OutlookBarPaneTest\\";
+    CQXVPToolBar::SetKeepResourceItems(TRUE);
+    CQXVPOutlookBarPane& pane = MakePane(300);
+    ASSERT_TRUE(pane.LoadToolBar(IDR_TEST_STATE));
+    ASSERT_TRUE(pane.RemoveButton(pane.CommandToIndex(ID_TEST_OPEN)));
+    const std::vector<UINT> saved = Commands(pane);
+    const UINT uiNextRunId = static_cast<UINT>(pane.GetDlgCtrlID()) + 1;
+    ASSERT_TRUE(pane.SaveState(kProfile, static_cast<int>(uiNextRunId)));
+
+    struct Case {
+        const char* what;
+        UINT uiResID;
+        std::vector<UINT> expected;
+    };
+    const Case cases[] = {
+        {"the same resource", IDR_TEST_STATE, saved},
+        {"a command gained",
+         IDR_TEST_STATE_GROWN,
+         {ID_TEST_NEW, ID_TEST_OPEN, ID_TEST_SAVE, 0, ID_TEST_CUT, ID_TEST_COPY, ID_TEST_PASTE, 0,
+          ID_TEST_FIND, ID_TEST_PRINT, ID_TEST_BOLD}},
+        {"a command lost",
+         IDR_TEST_STATE_SHRUNK,
+         {ID_TEST_NEW, ID_TEST_OPEN, ID_TEST_SAVE, 0, ID_TEST_CUT, ID_TEST_COPY, 0, ID_TEST_FIND,
+          ID_TEST_PRINT}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The next run: a pane built from the resource it has now, then its saved state.
+        CQXVPOutlookBarPane& nextRun = MakePane(300);
+        ASSERT_EQ(uiNextRunId, static_cast<UINT>(nextRun.GetDlgCtrlID()));
+        ASSERT_TRUE(nextRun.LoadToolBar(c.uiResID));
+        ASSERT_TRUE(nextRun.LoadState(kProfile));
+        EXPECT_EQ(c.expected, Commands(nextRun));
+        EXPECT_FALSE(nextRun.IsOriginalItemsChanged()) << "the reset leaves nothing to tell";
+        nextRun.DestroyWindow();
+        m_panes.pop_back();
+    }
+}
+
 // ---- Customize mode ----
 
 class OutlookBarPaneCustomizeTest : public OutlookBarPaneTest {
@@ -248,6 +313,56 @@ TEST_F(OutlookBarPaneCustomizeTest, AnOrdinaryToolbarButtonIsRefusedAnOutlookBut
     EXPECT_EQ(801u, target.GetItemID(1));
     EXPECT_TRUE(target.GetButton(1)->IsKindOf(RUNTIME_CLASS(CQXVPOutlookButton)));
     EXPECT_EQ(0, source.GetCount()) << "moved";
+}
+
+// Right-clicked while customizing, a pane's button offers of its editing items only Delete: the
+// mnemonic of every other item leaves the button as it was (the menu stays open and Escape closes
+// it), and Delete takes the button away.
+TEST_F(OutlookBarPaneCustomizeTest, OfTheButtonMenuOnlyDeleteActs) {
+    CQXVPOutlookBarPane& pane = MakePane(300);
+    pane.AddButtonImage(0, L"Inbox", 801);
+    pane.AddButtonImage(1, L"Outbox", 802);
+    Pump();
+    CPoint ptInbox = pane.GetButton(0)->Rect().CenterPoint();
+    pane.ClientToScreen(&ptInbox);
+    const auto rightClickThenKeys = [&](std::initializer_list<BYTE> keys) {
+        input::MoveMouse(ptInbox);
+        input::PressButton(platform::display::MouseButton::Right);
+        input::ReleaseButton(platform::display::MouseButton::Right);
+        for (BYTE vk : keys)
+            input::TypeKey(vk);
+        Pump();
+    };
+    struct Case {
+        const char* item;
+        BYTE mnemonic;
+    };
+    const Case greyed[] = {{"Reset to Default", 'R'},
+                           {"Copy Button Image", 'C'},
+                           {"Button Appearance...", 'B'},
+                           {"Image", 'I'},
+                           {"Text", 'T'},
+                           {"Image and Text", 'A'},
+                           {"Start Group", 'S'}};
+    const BOOL bText = pane.GetButton(0)->m_bText;
+    for (const Case& c : greyed) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        ::CloseClipboard();
+        rightClickThenKeys({c.mnemonic, VK_ESCAPE});
+        ASSERT_EQ(2, pane.GetCount());
+        EXPECT_EQ(801u, pane.GetItemID(0));
+        EXPECT_EQ(0u, pane.GetButtonStyle(0) & TBBS_SEPARATOR);
+        EXPECT_TRUE(pane.GetButton(0)->m_bImage);
+        EXPECT_EQ(bText, pane.GetButton(0)->m_bText);
+        EXPECT_EQ(0, pane.GetButton(0)->GetImage());
+        EXPECT_FALSE(::IsClipboardFormatAvailable(CF_BITMAP));
+    }
+    rightClickThenKeys({'D'});
+    ASSERT_EQ(1, pane.GetCount()) << "Delete acts";
+    EXPECT_EQ(802u, pane.GetItemID(0));
+    EXPECT_TRUE(m_user.Problems().empty());
 }
 
 } // namespace outlookpanetest

@@ -53,6 +53,9 @@ public:
     void AdjustLocations() override;
     std::unique_ptr<CQXVPToolbarButton> CreateDroppedButton(COleDataObject* pDataObject) override;
     BOOL EnableContextMenuItems(CQXVPToolbarButton* pButton, CMenu* pPopup) override;
+    // A saved bar whose original items differ from the ones it was built with goes back to those
+    // items whole (a pane keeps no places of its own to merge into). TRUE when it did.
+    BOOL MergeOriginalItems(CObList& lstOrgItems) override;
     // No separator ever comes from dragging a button in a pane.
     void AddRemoveSeparator(const CQXVPToolbarButton*, const CPoint&, const CPoint&) override {}
     // The large images decide the buttons' size; the extra size of the look adds to them.

@@ -60,6 +60,24 @@ BOOL CQXVPOutlookBarPane::RestoreOriginalState() {
     return TRUE;
 }
 
+BOOL CQXVPOutlookBarPane::MergeOriginalItems(CObList& lstOrgItems) {
+    if (lstOrgItems.IsEmpty())
+        return FALSE;
+    m_bResourceChanged = FALSE;
+    const CObList& lstOriginal = GetOriginalItems();
+    BOOL bSame = lstOrgItems.GetCount() == lstOriginal.GetCount();
+    for (POSITION posSaved = lstOrgItems.GetHeadPosition(), posOriginal = lstOriginal.GetHeadPosition();
+         bSame && posSaved != nullptr && posOriginal != nullptr;) {
+        const auto* pSaved = DYNAMIC_DOWNCAST(CQXVPToolbarButton, lstOrgItems.GetNext(posSaved));
+        const auto* pOriginal = static_cast<const CQXVPToolbarButton*>(lstOriginal.GetNext(posOriginal));
+        bSame = pSaved != nullptr && pOriginal->CompareWith(*pSaved);
+    }
+    if (bSame)
+        return FALSE;
+    RestoreOriginalState();
+    return TRUE;
+}
+
 BOOL CQXVPOutlookBarPane::OnBeforeFloat(CRect&, int nDockMethod) {
     // Dragged by the mouse, the pane stays a page as long as the pointer is inside its bar.
     if (nDockMethod != 1)

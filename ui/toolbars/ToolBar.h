@@ -369,7 +369,7 @@ public:
     virtual BOOL LoadOrigResetItems(CQXVPRegistry& reg);
     // Brings a saved bar in line with a changed resource: commands the resource lost go, commands it
     // gained come in at their resource places. TRUE when the resource items changed.
-    BOOL MergeOriginalItems(CObList& lstOrgItems);
+    virtual BOOL MergeOriginalItems(CObList& lstOrgItems);
     BOOL IsOriginalItemsChanged() const { return m_bResourceChanged; }
     // Whether a loaded state's text-labels flag is taken.
     virtual BOOL TakesArchivedTextLabels() const { return TRUE; }
