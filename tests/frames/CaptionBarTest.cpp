@@ -1,7 +1,8 @@
 // The caption bar: its row laid out at every width and in every arrangement as arithmetic, and the
 // bar in a frame worked by the mouse through the input queue on the test clock (the button's
 // command at the press, hot and pressed following the mouse and its leaving). Pictures of the bar
-// in each look are saved as build/frames-captionbar-<look>.png.
+// in each look are saved as build/frames-captionbar-<look>.png, and once on an X server as
+// build/frames-captionbar-x11.png.
 
 #include "ui/frames/CaptionBar.h"
 #include "platform/afx/AfxWin.h"
@@ -17,6 +18,7 @@
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/RectPrinter.h"
+#include "tests/docking/X11LookSession.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/frames/CaptionBarMath.h"
 
@@ -341,5 +343,26 @@ TEST_P(CaptionBarPictureTest, TheBarInItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, CaptionBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bar with its button hot once on an X server of the test's own, in the 2003 look the program
+// uses: build/frames-captionbar-x11.png.
+TEST(CaptionBarX11Test, TheBarOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the caption bar is not shown on X11";
+    dockingtest::X11LookSession x(23'700'000);
+    ASSERT_EQ(x.Failure(), "");
+    CCaptionTestFrame* pFrame = CCaptionTestFrame::Make(CRect(100, 80, 740, 300));
+    ASSERT_NE(pFrame, nullptr);
+    CQXVPCaptionBar& bar = pFrame->m_wndCaption;
+    dockingtest::MoveTo(OnScreen(bar, bar.GetButtonRect().CenterPoint()));
+    x.Settle();
+    const CPoint ptFolder = OnScreen(bar, bar.GetImageRect().TopLeft() + CPoint(3, 8));
+    EXPECT_EQ(x.WaitForPixel(ptFolder, RGB(240, 190, 60)), RGB(240, 190, 60)) << "the bar reached the server";
+    CRect area = ScreenRectOf(*pFrame);
+    area.InflateRect(10, 10);
+    EXPECT_EQ(x.SavePicture("frames-captionbar-x11.png", area), "");
+    pFrame->DestroyWindow();
+    input::PumpUntilIdle();
+}
 
 } // namespace

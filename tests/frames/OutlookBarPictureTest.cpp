@@ -1,13 +1,14 @@
 // Pictures of the outlook bar for a person to judge, in each look (base, XP, 2003), docked at the
 // left of its frame: the classic layout with "Contacts" clicked, its buttons under the pointer, and
 // the 2003 layout with three large page buttons, the others as icons beside the drop-down:
-// build/frames-outlookbar-<layout>-<look>.png. Each checks a few facts that prove the scene is the
-// one named.
+// build/frames-outlookbar-<layout>-<look>.png, and both once on an X server. Each checks a few facts
+// that prove the scene is the one named.
 
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/OutlookBarTestFrame.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -92,5 +93,42 @@ TEST_P(OutlookBarPictureTest, Mode2003WithThreeLargeButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, OutlookBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Both layouts once on an X server of the test's own, in the 2003 look the program uses:
+// build/frames-outlookbar-classic-x11.png and build/frames-outlookbar-2003-x11.png.
+TEST(OutlookBarX11Test, BothLayoutsOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the outlook bar is not shown on X11";
+    dockingtest::X11LookSession x(82'000'000);
+    ASSERT_EQ(x.Failure(), "");
+    for (const BOOL bMode2003 : {FALSE, TRUE}) {
+        const char* layout = bMode2003 ? "2003" : "classic";
+        SCOPED_TRACE(layout);
+        COutlookTestFrame* pFrame = COutlookTestFrame::Make(CSize(520, 420), bMode2003);
+        ASSERT_NE(pFrame, nullptr);
+        CQXVPOutlookWnd& pages = pFrame->Pages();
+        if (bMode2003) {
+            pages.SetVisiblePageButtons(3);
+            pages.RecalcLayout();
+        } else {
+            dockingtest::Press(framestest::PageButtonCentre(pages, 2));
+            dockingtest::Release();
+            CQXVPOutlookBarPane& contacts = pFrame->m_panes[2];
+            CPoint ptButton = contacts.GetButton(1)->Rect().CenterPoint();
+            contacts.ClientToScreen(&ptButton);
+            dockingtest::MoveTo(ptButton);
+        }
+        x.Settle();
+        const COLORREF white = RGB(255, 255, 255);
+        EXPECT_EQ(x.WaitForPixel(dockingtest::ScreenRectOf(pFrame->m_wndView).CenterPoint(), white), white)
+            << "the frame reached the server";
+        CRect area = dockingtest::ScreenRectOf(*pFrame);
+        area.InflateRect(20, 20);
+        EXPECT_EQ(x.SavePicture(std::string("frames-outlookbar-") + layout + "-x11.png", area), "");
+        pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+    }
+}
 
 } // namespace outlookpicturetest

@@ -2,7 +2,8 @@
 // the mouse through the input queue on the test clock: a click selects a tool and clears the one
 // before, the owner hears the toolbox's own id, the other pages are cleared, and a page scrolled
 // partly out of the pane hides the rows that are cut. Pictures of the toolbox in each look are saved
-// as build/frames-toolbox-<look>.png.
+// as build/frames-toolbox-<look>.png, and the outlook form once on an X server as
+// build/frames-toolbox-x11.png.
 
 #include "ui/controls/ToolBox.h"
 #include "platform/afx/AfxWin.h"
@@ -13,6 +14,7 @@
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/RectPrinter.h"
+#include "tests/docking/X11LookSession.h"
 #include "ui/controls/ToolBoxEx.h"
 #include "ui/controls/ToolBoxMath.h"
 #include "ui/foundation/GlobalData.h"
@@ -366,5 +368,28 @@ TEST_P(ToolBoxPictureTest, TheToolBoxInItsOutlookBar) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, ToolBoxPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The outlook form as in its pictures, once on an X server of the test's own, in the 2003 look the
+// program uses: build/frames-toolbox-x11.png.
+TEST_F(ToolBoxTest, TheToolBoxOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the toolbox is not shown on X11";
+    dockingtest::X11LookSession x(24'500'000);
+    ASSERT_EQ(x.Failure(), "");
+    MakeOutlookFrame(CSize(520, 180));
+    ClickTool(OutlookBox().GetActivePage(), 2);
+    OutlookBox().OnScrollPage(TRUE);
+    x.Settle();
+    EXPECT_EQ(Page(OutlookBox().GetActivePage()).GetFirstVisible(), 1);
+    const COLORREF white = RGB(255, 255, 255);
+    EXPECT_EQ(x.WaitForPixel(CenterOnScreen(m_pFrame->m_wndView), white), white)
+        << "the frame reached the server";
+    CRect area = ScreenRectOf(*m_pFrame);
+    area.InflateRect(10, 10);
+    EXPECT_EQ(x.SavePicture("frames-toolbox-x11.png", area), "");
+    // The frame goes while its server is there.
+    m_pFrame->DestroyWindow();
+    input::PumpUntilIdle();
+}
 
 } // namespace

@@ -3,13 +3,14 @@
 // leave none; Alt+Up and Alt+Down move the selected item while plain arrows only move the
 // selection; a click on the selected item, F2 or a double click edit it; the buttons' tooltips
 // name their shortcuts. Pictures of a list with an item selected and the pointer on a button, in
-// each look:
-// build/uicontrols-editlist-<look>.png.
+// each look, build/uicontrols-editlist-<look>.png, and once on an X server,
+// build/uicontrols-editlist-x11.png.
 
 #include "ui/controls/EditListBox.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/CommCtrl.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <optional>
@@ -236,11 +237,11 @@ TEST_F(EditListBoxTest, AClickOnTheSelectedItemF2OrADoubleClickEditsIt) {
 class EditListPictureTest : public uicontrolstest::ControlsTest,
                             public ::testing::WithParamInterface<dockingtest::DockingLook> {};
 
-TEST_P(EditListPictureTest, AListWithAnItemSelectedAndAButtonHot) {
-    dockingtest::UseLook(GetParam(), m_parent.GetSafeHwnd());
-    CQXVPEditListBox list;
+// The scene of the pictures: a list of folders, one more typed in after Insert, the second selected
+// and the pointer resting on Move Item Up, which shows hot.
+void SetPictureScene(CWnd& parent, CQXVPEditListBox& list) {
     ASSERT_TRUE(list.Create(L"Folders to search", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(20, 20, 300, 200),
-                            &m_parent, kEditListId));
+                            &parent, kEditListId));
     ASSERT_TRUE(list.SetStandardButtons());
     for (const wchar_t* text : {L"/home/user/music", L"/home/user/documents", L"\\\\server\\share\\films"})
         list.AddItem(text);
@@ -261,17 +262,44 @@ TEST_P(EditListPictureTest, AListWithAnItemSelectedAndAButtonHot) {
     input::MoveMouse(rectItem.CenterPoint());
     input::PressButton();
     input::ReleaseButton();
-    // The pointer rests on Move Item Up, which shows hot.
     input::MoveMouse(ClientOnScreen(*list.GetButton(2)).CenterPoint());
     user.WaitForIdle();
     EXPECT_EQ(list.GetSelItem(), 1);
     EXPECT_TRUE(list.GetButton(2)->IsHighlighted());
+}
+
+TEST_P(EditListPictureTest, AListWithAnItemSelectedAndAButtonHot) {
+    dockingtest::UseLook(GetParam(), m_parent.GetSafeHwnd());
+    CQXVPEditListBox list;
+    SetPictureScene(m_parent, list);
     CRect area = ClientOnScreen(m_parent);
     const std::string name = std::string("uicontrols-editlist-") + GetParam().name + ".png";
     std::string error;
     EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
         << error;
     list.DestroyWindow();
+}
+
+// The same list once on an X server of the test's own, in the 2003 look the program uses:
+// build/uicontrols-editlist-x11.png.
+TEST(EditListX11Test, TheListOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the edit list is not shown on X11";
+    dockingtest::X11LookSession x(20'500'000);
+    ASSERT_EQ(x.Failure(), "");
+    uicontrolstest::CCommandRecorder parent;
+    ASSERT_TRUE(parent.Make(CRect(100, 80, 420, 320)));
+    CQXVPEditListBox list;
+    SetPictureScene(parent, list);
+    x.Settle();
+    const CRect rectList = ClientOnScreen(*CWnd::FromHandle(list.GetListHwnd()));
+    const COLORREF white = RGB(255, 255, 255);
+    EXPECT_EQ(x.WaitForPixel(CPoint(rectList.right - 8, rectList.bottom - 8), white), white)
+        << "the list reached the server";
+    EXPECT_EQ(x.SavePicture("uicontrols-editlist-x11.png", ClientOnScreen(parent)), "");
+    list.DestroyWindow();
+    parent.DestroyWindow();
+    input::PumpUntilIdle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EditListPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
