@@ -32,7 +32,10 @@ endif()
 # test's backtrace needs, and full descriptions of every type compiled almost twice as long (a
 # framework batch: 7.3 s against 4.1 s). A Debug build keeps them whole for the debugger.
 add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
-set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS})
+# The tests' own code is compiled unoptimised: it is set-up and assertions that run in moments, and
+# optimising GoogleTest's templates was a third of a test batch's compile time. The code under test
+# keeps its optimisation in the libraries it lives in.
+set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS} -O0)
 
 # orvane_unity(<target>): the target's files are compiled a few at a time as one source, so that the
 # headers they share are read once per batch instead of once per file. It suits a folder only while
