@@ -40,7 +40,9 @@ class CFolderReader::LocalListing : public Listing {
 public:
     // False with errno set when the folder cannot be read.
     bool Open(const char* path) { return m_dir.Open(path); }
+    bool OpenAt(const CFolderHandle& parent, const char* name) { return m_dir.OpenAt(parent.Fd(), name); }
     void Close() { m_dir.Close(); }
+    int Release() { return m_dir.Release(); }
 
     bool Next(std::wstring& name, Outcome& outcome) override {
         for (;;) {
@@ -150,14 +152,23 @@ private:
 CFolderReader::CFolderReader() : m_local(std::make_unique<LocalListing>()) {}
 CFolderReader::~CFolderReader() = default;
 
-bool CFolderReader::Open(const CString& folder) {
+bool CFolderReader::Open(const CString& folder, const CFolderHandle* parent) {
     EndListing();
     m_outcome = Outcome::kRead;
     if (!platform::path::IsUnc(folder.View())) {
-        const std::string path =
-            folder.IsEmpty() ? std::string(".") : platform::text::WideToUtf8(folder.View());
-        if (!m_local->Open(path.c_str())) {
-            m_outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::kVanished : Outcome::kFailed;
+        bool opened = false;
+        if (parent != nullptr) {
+            const std::wstring_view path = folder.View();
+            const std::string name = platform::text::WideToUtf8(path.substr(path.rfind(L'/') + 1));
+            opened = m_local->OpenAt(*parent, name.c_str());
+        } else {
+            opened =
+                m_local->Open(folder.IsEmpty() ? "." : platform::text::WideToUtf8(folder.View()).c_str());
+        }
+        if (!opened) {
+            // A link put in the folder's place is not the folder that was listed.
+            m_outcome =
+                errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Outcome::kVanished : Outcome::kFailed;
             return false;
         }
         m_listing = m_local.get();
@@ -189,8 +200,18 @@ bool CFolderReader::Next() {
         return false;
     if (m_listing->Next(m_name, m_outcome))
         return true;
-    EndListing();
+    // A local folder stays open until the next is opened, in case it is held for its subfolders.
+    if (m_listing == m_local.get())
+        m_listing = nullptr;
+    else
+        EndListing();
     return false;
+}
+
+std::shared_ptr<CFolderHandle> CFolderReader::Hold() {
+    if (m_listing != nullptr || m_outcome != Outcome::kRead)
+        return nullptr;
+    return CFolderHandle::Hold(m_local->Release());
 }
 
 bool CFolderReader::IsSubfolder() {

@@ -8,6 +8,7 @@
 // Symbolic links and entries of unknown kind are examined to tell what they are.
 
 #include "engine/FileReader.h"
+#include "engine/FolderHandle.h"
 #include "platform/base/String.h"
 #include "platform/kernel/FileSearch.h"
 
@@ -28,12 +29,16 @@ public:
     CFolderReader(const CFolderReader&) = delete;
     CFolderReader& operator=(const CFolderReader&) = delete;
 
-    // Starts the listing of the folder; the previous one ends.
-    bool Open(const CString& folder);
+    // Starts the listing of the folder; the previous one ends. A local folder whose parent is
+    // held is opened by its name in it, and not when a link has taken the folder's place since.
+    bool Open(const CString& folder, const CFolderHandle* parent = nullptr);
     // Moves to the next entry, "." and ".." passed over; false at the end.
     bool Next();
     // After Next returned false, or Open: how the listing ended.
     Outcome Result() const { return m_outcome; }
+    // After a local folder was read to its end: the folder, kept open for its subfolders; null
+    // for a network folder, or when no more folders may be held.
+    std::shared_ptr<CFolderHandle> Hold();
 
     // Of the current entry:
     std::wstring_view Name() const { return m_name; }

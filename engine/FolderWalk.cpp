@@ -1,5 +1,6 @@
 #include "engine/FolderWalk.h"
 
+#include "engine/FolderHandle.h"
 #include "engine/FolderQueue.h"
 #include "engine/FolderReader.h"
 #include "engine/FoundItem.h"
@@ -26,33 +27,48 @@ void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue) {
     if (m_masks.empty())
         return; // no mask selects anything: nothing to read
     // An explicit stack rather than recursion: a tree as deep as Linux's path limit allows must
-    // not exhaust a worker's stack, and only one listing is open at a time. Children are pushed
+    // not exhaust a worker's stack, and only one listing is read at a time. Children are pushed
     // in reverse so that they are walked in listed order, depth first.
     m_pending.assign(1, path);
+    m_pendingParents.assign(1, nullptr);
     const bool local = !platform::path::IsUnc(path.View());
     bool isEntryRoot = true;
     while (!m_pending.empty() && !StopRequested()) {
         const CString folder = std::move(m_pending.back());
         m_pending.pop_back();
+        std::shared_ptr<CFolderHandle> parent = std::move(m_pendingParents.back());
+        m_pendingParents.pop_back();
         m_subfolders.clear();
-        ReadFolder(folder, isEntryRoot, m_subfolders);
+        ReadFolder(folder, parent.get(), isEntryRoot, m_subfolders);
+        parent.reset(); // closed here when this was the last of its subfolders
         isEntryRoot = false;
+        const std::shared_ptr<CFolderHandle> held = m_subfolders.empty() ? nullptr : m_reader->Hold();
+        m_pendingParents.insert(m_pendingParents.end(), m_subfolders.size(), held);
         std::move(m_subfolders.rbegin(), m_subfolders.rend(), std::back_inserter(m_pending));
         if (queue == nullptr)
             continue;
         queue->CountDone(m_subfolders.size());
-        if (queue->Receivers(local) > 0)
+        if (queue->Receivers(local) > 0) {
+            // The folders handed over go from the bottom of the stack; another walk opens them
+            // by their paths.
+            const std::size_t before = m_pending.size();
             queue->Share(m_pending, local);
+            m_pendingParents.erase(m_pendingParents.begin(),
+                                   m_pendingParents.begin() +
+                                       static_cast<std::ptrdiff_t>(before - m_pending.size()));
+        }
     }
     m_pending.clear();
+    m_pendingParents.clear();
 }
 
-void CFolderWalk::ReadFolder(const CString& folder, bool isEntryRoot, std::vector<CString>& subfolders) {
+void CFolderWalk::ReadFolder(const CString& folder, const CFolderHandle* parent, bool isEntryRoot,
+                             std::vector<CString>& subfolders) {
     // Texts that nobody would see before the next replaces them are not even made.
     if (m_sink.WantsStatusText())
         m_sink.SetStatusText(L"Search in " + folder);
     CFolderReader& reader = *m_reader;
-    if (reader.Open(folder)) {
+    if (reader.Open(folder, parent)) {
         while (!StopRequested() && reader.Next()) {
             TestEntry(folder);
             if (reader.IsSubfolder())

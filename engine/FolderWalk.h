@@ -16,8 +16,10 @@
 #include "platform/kernel/FileSearch.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
+class CFolderHandle;
 class CFolderQueue;
 class CFolderReader;
 class CResultSink;
@@ -38,8 +40,10 @@ public:
 
 private:
     bool StopRequested() const { return m_stopRequested.load(std::memory_order_relaxed); }
-    // Reads one folder: delivers what passes, appends its subfolders in listed order.
-    void ReadFolder(const CString& folder, bool isEntryRoot, std::vector<CString>& subfolders);
+    // Reads one folder, opened in its parent when that is held: delivers what passes, appends its
+    // subfolders in listed order.
+    void ReadFolder(const CString& folder, const CFolderHandle* parent, bool isEntryRoot,
+                    std::vector<CString>& subfolders);
     void TestEntry(const CString& folder);
     // Whether the current entry, a file, holds the text of the criteria.
     bool HoldsText();
@@ -54,5 +58,7 @@ private:
     CTextFinder m_textFinder;
     std::unique_ptr<CFolderReader> m_reader;
     std::vector<CString> m_pending;
+    // Beside each pending folder, its parent when that is held open.
+    std::vector<std::shared_ptr<CFolderHandle>> m_pendingParents;
     std::vector<CString> m_subfolders;
 };

@@ -17,6 +17,19 @@ bool DirectoryReader::Open(const char* path) {
     return m_fd >= 0;
 }
 
+bool DirectoryReader::OpenAt(int folderFd, const char* name) {
+    Close();
+    m_fd = ::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    return m_fd >= 0;
+}
+
+int DirectoryReader::Release() {
+    const int fd = m_fd;
+    m_fd = -1;
+    Close();
+    return fd;
+}
+
 void DirectoryReader::Close() {
     if (m_fd >= 0)
         ::close(m_fd);

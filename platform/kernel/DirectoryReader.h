@@ -17,7 +17,12 @@ public:
 
     // Opens the folder, closing the one read before; false with errno set when it cannot be read.
     bool Open(const char* path);
+    // Opens the folder of that name in the folder open as folderFd, never through a link (which
+    // fails with ELOOP); otherwise as Open.
+    bool OpenAt(int folderFd, const char* name);
     void Close();
+    // Gives the open folder up to the caller, who closes it; the reader is closed after.
+    int Release();
     int Fd() const { return m_fd; }
     // The next entry, "." and ".." among them; null at the end, with errno 0, or on a failure,
     // with errno set.

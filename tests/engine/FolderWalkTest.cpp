@@ -2,6 +2,7 @@
 // pane is told, and how the walk copes with links, unreadable or vanishing folders, long paths,
 // odd names and a stop request.
 #include "engine/FolderWalk.h"
+#include "engine/FolderHandle.h"
 #include "engine/FolderQueue.h"
 #include "engine/ResultSink.h"
 
@@ -358,6 +359,55 @@ TEST_F(FolderWalkTest, FolderRemovedWhileWalkedEndsQuietly) {
     walker.Walk(root);
     EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "b.mp3", "sub"}));
     EXPECT_EQ(walker.Unreadable(), 0);
+}
+
+TEST_F(FolderWalkTest, AFolderSwappedForALinkAfterItsParentWasListedIsNotWalkedInto) {
+    fs::create_directories(dir / "elsewhere");
+    WriteFile(dir / "elsewhere" / "outside.txt", "");
+    Walker walker;
+    walker.criteria.strFileMask = L"*";
+    const CString sub = L"Search in " + Wide(root / "sub");
+    walker.sink.onStatus = [&](const CString& text) {
+        if (text != sub)
+            return;
+        fs::rename(root / "sub", dir / "moved");
+        fs::create_directory_symlink(dir / "elsewhere", root / "sub");
+    };
+    walker.Walk(root);
+    EXPECT_EQ(walker.sink.Relative(root), (std::vector<std::string>{"a.txt", "b.mp3", "sub"}));
+    EXPECT_EQ(walker.Unreadable(), 0);
+}
+
+// Each folder is opened in its parent, held open while its subfolders wait: however deep the
+// tree, only so many are held, the rest opened by their paths, and none stays open after.
+TEST(FolderWalkDepthTest, AFolderChainDeeperThanTheFoldersHeldIsWalkedWholeAndLeavesNoneOpen) {
+    testsupport::TempDir dir;
+    constexpr int kDepth = 400;
+    fs::path deep = dir.Path();
+    for (int depth = 0; depth < kDepth; ++depth) {
+        // The next level made amid other subfolders: in creation order, in its reverse and in
+        // most orders of hashed names (the names change with the level, so that the hash puts
+        // it elsewhere each time) some are listed after it and wait, keeping its parent held.
+        const std::string level = std::to_string(depth);
+        for (const char* name : {"a", "b", "n", "c", "e"})
+            fs::create_directory(deep / (name + level));
+        deep /= "n" + level;
+        WriteFile(deep / "f.txt", "");
+    }
+    const auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto openBefore = openFiles();
+    Walker walker;
+    walker.criteria.strFileMask = L"f.txt";
+    int mostHeld = 0;
+    walker.sink.onStatus = [&](const CString&) { mostHeld = std::max(mostHeld, CFolderHandle::HeldCount()); };
+    walker.Walk(dir.Path());
+    EXPECT_EQ(walker.sink.items.size(), static_cast<std::size_t>(kDepth));
+    EXPECT_EQ(walker.Unreadable(), 0);
+    EXPECT_EQ(mostHeld, 256);
+    EXPECT_EQ(CFolderHandle::HeldCount(), 0);
+    EXPECT_EQ(openFiles(), openBefore);
 }
 
 TEST(FolderWalkPathTest, WalksAPathOfFourThousandCharacters) {
