@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -76,6 +77,15 @@ std::size_t Walk(const std::wstring& root, int threads) {
     return entries;
 }
 
+// The machine's load averages over 1, 5 and 15 minutes: on a shared machine a figure means little
+// without them.
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 void BM_ListShare(benchmark::State& state) {
     const std::wstring root = BenchRoot();
     // Helpers are started once and reused across searches: the first walk starts and connects
@@ -111,7 +121,8 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double smbclientMs = std::atof(baseline) * 1000.0;
-    std::printf("\nsmbclient -N -c 'recurse; ls' on the same tree: %.1f ms\n", smbclientMs);
+    std::printf("\nsmbclient -N -c 'recurse; ls' on the same tree: %.1f ms (load %s)\n", smbclientMs,
+                LoadAverage().c_str());
     for (const auto& [name, ms] : reporter.times)
         std::printf("%-28s %8.1f ms  %.2fx smbclient (goal at most 0.5x)\n", name.c_str(), ms,
                     ms / smbclientMs);

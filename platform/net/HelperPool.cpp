@@ -52,6 +52,7 @@ DWORD HelperLease::Call(protocol::FrameWriter& request, const BatchHandler& onBa
         return ERROR_UNEXP_NET_ERR;
     if (!m_server.empty() && m_pool->m_timeouts.GivenUp(m_server))
         return ERROR_BAD_NETPATH;
+    m_pool->m_leaseRequests.fetch_add(1, std::memory_order_relaxed);
     return m_pool->Call(m_helper, m_server, request.Finish(), onBatch, remoteErrno, reply);
 }
 
@@ -388,7 +389,8 @@ HelperPool::Stats HelperPool::GetStats() const {
     std::size_t waiting = 0;
     for (const auto& [server, count] : m_waiting)
         waiting += count;
-    return Stats{m_started, m_idle.size(), m_busy.size(), spares, waiting};
+    return Stats{m_started, m_idle.size(), m_busy.size(),
+                 spares,    waiting,       m_leaseRequests.load(std::memory_order_relaxed)};
 }
 
 } // namespace platform::net

@@ -21,6 +21,7 @@
 #include "platform/net/ServerTimeouts.h"
 #include "platform/net/SmbProtocol.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -116,8 +117,9 @@ public:
         std::size_t started = 0;
         std::size_t idle = 0;
         std::size_t busy = 0;
-        std::size_t spares = 0;  // being started and connected
-        std::size_t waiting = 0; // threads waiting for a helper
+        std::size_t spares = 0;   // being started and connected
+        std::size_t waiting = 0;  // threads waiting for a helper
+        std::size_t requests = 0; // sent on leases; a spare's connection is not counted
     };
     Stats GetStats() const;
     const HelperPoolOptions& Options() const { return m_options; }
@@ -143,6 +145,7 @@ private:
     std::vector<std::future<void>> m_spareThreads;
     bool m_ending = false;
     std::size_t m_cancels = 0; // CancelAll calls, which end every wait for a helper
+    std::atomic<std::size_t> m_leaseRequests{0};
     ServerTimeouts m_timeouts;
     struct Login {
         std::string user;

@@ -141,16 +141,21 @@ DWORD HelperProcess::Write(const std::vector<std::uint8_t>& frame, Deadline dead
 }
 
 DWORD HelperProcess::ReadExactly(std::uint8_t* bytes, size_t size, Deadline deadline) {
+    // What has arrived is taken at once; only a read that finds nothing waits. Most of an answer is
+    // there by the time its first frame is read, so it is read without a wait for each part.
     size_t done = 0;
     while (done < size) {
-        if (const DWORD error = WaitFor(POLLIN, deadline))
-            return error;
         const ssize_t got = ::recv(m_socket, bytes + done, size - done, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+        if (got > 0) {
+            done += static_cast<size_t>(got);
             continue;
-        if (got <= 0)
+        }
+        if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
             return ERROR_BROKEN_PIPE;
-        done += static_cast<size_t>(got);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (const DWORD error = WaitFor(POLLIN, deadline))
+                return error;
+        }
     }
     return NO_ERROR;
 }

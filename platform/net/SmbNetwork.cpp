@@ -78,6 +78,11 @@ void StartSmbHelpers() {
         pool->StartForkServer();
 }
 
+HelperPool::Stats HelperStats() {
+    const auto pool = InstalledPool();
+    return pool ? pool->GetStats() : HelperPool::Stats{};
+}
+
 void ResetServerTimeouts() {
     if (const auto pool = InstalledPool())
         pool->ResetServerTimeouts();

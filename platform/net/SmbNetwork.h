@@ -31,6 +31,9 @@ void UninstallSmbNetwork();
 // fail with ERROR_OPERATION_ABORTED, and later calls start fresh helpers.
 void CancelAll();
 
+// The installed network's helper pool as it stands; all zero when no network is installed.
+HelperPool::Stats HelperStats();
+
 // Forgets which servers were given up for not answering, so that a new search asks each of them
 // again (the search calls it as it starts).
 void ResetServerTimeouts();

@@ -8,6 +8,7 @@
 #include "engine/TreePopulation.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -115,6 +116,64 @@ TEST_F(EngineSmbTest, OpeningAShareFolderListsItsEntriesWithDetailsAndAddsItsFol
         EXPECT_EQ(tree.GetItemData(deep), kTreeShare);
         EXPECT_EQ(tree.GetCheckState(deep), kChecked);
         EXPECT_EQ(tree.GetNextSiblingItem(deep), nullptr) << "round " << round;
+    }
+    COrvane::SetListCtrl(&sink);
+}
+
+// Records the events and keeps each row whole, to look at its size and time.
+class DetailSink : public enginetest::EventSink {
+public:
+    void AddItem(const CFoundItem& item) override {
+        EventSink::AddItem(item);
+        const std::lock_guard hold(m_itemsLock);
+        m_items.push_back(item);
+    }
+    void ClearResults() override {
+        EventSink::ClearResults();
+        const std::lock_guard hold(m_itemsLock);
+        m_items.clear();
+    }
+    std::vector<CFoundItem> Items() const {
+        const std::lock_guard hold(m_itemsLock);
+        return m_items;
+    }
+
+private:
+    mutable std::mutex m_itemsLock;
+    std::vector<CFoundItem> m_items;
+};
+
+TEST_F(EngineSmbTest, ASecondSearchReusesTheHelpersAndEachFolderCostsOneRequest) {
+    const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
+    const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kPartlyChecked);
+    tree.Add(share, L"music", kTreeShare, kChecked);
+    DetailSink details;
+    COrvane::SetListCtrl(&details);
+    std::size_t startedAfterFirst = 0;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const platform::net::HelperPool::Stats before = platform::net::HelperStats();
+        details.Clear();
+        ASSERT_TRUE(StartSearch());
+        ASSERT_TRUE(details.WaitFor(L"status Search completed", 60s, true)) << "the search did not end";
+        StopSearch(TRUE);
+        const platform::net::HelperPool::Stats after = platform::net::HelperStats();
+        // music and music\deep, each listed once: the rows' sizes and times come from the listing.
+        EXPECT_EQ(after.requests - before.requests, 2u);
+        std::vector<std::wstring> rows;
+        for (const CFoundItem& item : details.Items()) {
+            rows.push_back(item.GetPath().Str() + L" " + std::to_wstring(item.GetSize()));
+            EXPECT_EQ(item.GetModified().GetTime(), kTreeTime)
+                << platform::text::WideToUtf8(item.GetPath().View());
+        }
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, (std::vector<std::wstring>{kMusic + L"a.mp3 1000", kMusic + L"b.mp3 3000",
+                                                   kMusic + L"deep 0", kMusic + L"deep\\c.mp3 7",
+                                                   kMusic + L"notes.TXT 6"}));
+        if (round == 1)
+            startedAfterFirst = after.started;
+        else
+            EXPECT_EQ(after.started, startedAfterFirst) << "the second search started helpers of its own";
     }
     COrvane::SetListCtrl(&sink);
 }

@@ -200,6 +200,16 @@ bool SmbHelper::Done(int error) {
     return Send(frame);
 }
 
+bool SmbHelper::SendLast(FrameWriter& batch) {
+    // One write for both frames: the program takes the whole answer when it first wakes, rather than
+    // waking again for the frame that ends it.
+    std::vector<std::uint8_t> bytes = batch.Finish();
+    FrameWriter done = DoneFrame(0);
+    const std::vector<std::uint8_t>& end = done.Finish();
+    bytes.insert(bytes.end(), end.begin(), end.end());
+    return WriteAll(m_out, bytes);
+}
+
 bool SmbHelper::Browse(const std::string& url) {
     errno = 0;
     const int dir = smbc_opendir(url.c_str());
@@ -216,7 +226,7 @@ bool SmbHelper::Browse(const std::string& url) {
         }
     }
     smbc_closedir(dir);
-    return Send(batch) && Done(0);
+    return SendLast(batch);
 }
 
 bool SmbHelper::List(const std::string& url) {
@@ -240,7 +250,7 @@ bool SmbHelper::List(const std::string& url) {
         }
     }
     smbc_closedir(dir);
-    return Send(batch) && Done(0);
+    return SendLast(batch);
 }
 
 bool SmbHelper::Open(const std::string& url) {

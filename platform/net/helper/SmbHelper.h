@@ -39,6 +39,8 @@ private:
     bool LogIn(const std::string& server, const std::string& user, const std::string& password);
     bool Send(protocol::FrameWriter& frame);
     bool Done(int error);
+    // The last batch of a listing and the frame that ends it without an error.
+    bool SendLast(protocol::FrameWriter& batch);
 };
 
 } // namespace platform::net::helper
