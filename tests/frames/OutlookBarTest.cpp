@@ -162,6 +162,114 @@ TEST_F(OutlookBarTest, TheOptionsDialogMovesPagesAndOkReordersThem) {
     EXPECT_EQ((std::vector<CString>{L"Contacts", L"Mail", L"Calendar", L"Tasks", L"Notes"}), Labels());
 }
 
+// The middle of a list item, or of its check box, on the screen.
+POINT ListItemPoint(HWND hList, int iItem, bool bCheckBox = false) {
+    RECT rect{};
+    ::SendMessageW(hList, LB_GETITEMRECT, static_cast<WPARAM>(iItem), reinterpret_cast<LPARAM>(&rect));
+    POINT point{bCheckBox ? rect.left + 8 : (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(hList, &point);
+    return point;
+}
+
+TEST_F(OutlookBarTest, TheOptionsDialogWorksByMouseAndKeys) {
+    platform::controls::RegisterBasicControls();
+    MakeFrame(TRUE);
+    ScriptedUser user;
+    const auto list = [](HWND hDlg) { return ScriptedUser::FindControl(hDlg, IDC_QXV_OUTLOOK_PAGES); };
+    const auto enabled = [](HWND hDlg, int nID) {
+        return ::IsWindowEnabled(ScriptedUser::FindControl(hDlg, nID)) != FALSE;
+    };
+    std::vector<bool> upDown;
+    // "Tasks" clicked and moved up twice by mouse; "Notes" clicked, where Move Down is disabled;
+    // "Calendar" unticked on its box and "Contacts" with Space; Enter ends the dialog with OK.
+    user.WhenModal([&](HWND hDlg) { input::Click(ListItemPoint(list(hDlg), 3)); });
+    user.WhenModal([&](HWND hDlg) {
+        upDown.insert(upDown.end(),
+                      {enabled(hDlg, IDC_QXV_OUTLOOK_MOVE_UP), enabled(hDlg, IDC_QXV_OUTLOOK_MOVE_DOWN)});
+        user.Click(hDlg, IDC_QXV_OUTLOOK_MOVE_UP);
+    });
+    user.WhenModal([&](HWND hDlg) { user.Click(hDlg, IDC_QXV_OUTLOOK_MOVE_UP); });
+    user.WhenModal([&](HWND hDlg) {
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        input::Click(ListItemPoint(list(hDlg), 4));
+    });
+    user.WhenModal([&](HWND hDlg) {
+        upDown.insert(upDown.end(),
+                      {enabled(hDlg, IDC_QXV_OUTLOOK_MOVE_UP), enabled(hDlg, IDC_QXV_OUTLOOK_MOVE_DOWN)});
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        input::Click(ListItemPoint(list(hDlg), 2, true));
+    });
+    user.WhenModal([&](HWND hDlg) {
+        platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+        input::Click(ListItemPoint(list(hDlg), 3));
+        input::TypeKey(VK_SPACE);
+    });
+    user.WhenModal([&](HWND) { input::TypeKey(VK_RETURN); });
+    Pages().PostMessage(WM_COMMAND, ID_QXV_OUTLOOK_OPTIONS);
+    user.WaitForIdle();
+    EXPECT_TRUE(user.Problems().empty());
+    EXPECT_EQ((std::vector<bool>{true, true, true, false}), upDown)
+        << "Move Down is disabled on the last item";
+    EXPECT_EQ((std::vector<CString>{L"Mail", L"Tasks", L"Calendar", L"Contacts", L"Notes"}), Labels());
+    const std::vector<bool> visible = [this] {
+        std::vector<bool> shown;
+        for (int i = 0; i < Pages().GetTabsNum(); ++i)
+            shown.push_back(Pages().IsTabVisible(i) != FALSE);
+        return shown;
+    }();
+    EXPECT_EQ((std::vector<bool>{true, true, false, false, true}), visible) << "unticked pages are hidden";
+}
+
+// ---- Pages of bars that float ----
+
+constexpr DWORD kFloatingBar = QXVP_CBRS_FLOAT | QXVP_CBRS_RESIZE;
+
+TEST_F(OutlookBarTest, APlainPageOfABarThatFloatsIsWrappedInAnOutlookDockingPane) {
+    MakeFrame(FALSE, kFloatingBar);
+    for (int i = 0; i < framestest::kOutlookPages; ++i) {
+        SCOPED_TRACE(i);
+        auto* pWrapper = DYNAMIC_DOWNCAST(CQXVPOutlookBarDockingPane, Pages().GetTabWnd(i));
+        ASSERT_NE(pWrapper, nullptr);
+        EXPECT_EQ(&m_pFrame->m_panes[static_cast<size_t>(i)], Pages().GetTabWndNoWrapper(i));
+        EXPECT_EQ(RUNTIME_CLASS(CQXVPOutlookBar), pWrapper->GetTabbedControlBarRTC())
+            << "tabbed with another pane it makes an outlook bar";
+        CString strCaption;
+        pWrapper->GetWindowText(strCaption);
+        EXPECT_EQ(Labels()[static_cast<size_t>(i)], strCaption);
+    }
+    ClickPage(3);
+    CRect rectWrapper;
+    Pages().GetTabWnd(3)->GetWindowRect(rectWrapper);
+    EXPECT_EQ(rectWrapper, dockingtest::ScreenRectOf(m_pFrame->m_panes[3])) << "the pane fills its wrapper";
+    EXPECT_TRUE(m_pFrame->m_panes[3].IsWindowVisible());
+}
+
+TEST_F(OutlookBarTest, APageDraggedOntoAnotherBarBecomesItsLastActivePage) {
+    MakeFrame(FALSE, kFloatingBar);
+    ASSERT_TRUE(m_pFrame->AddRightBar(kFloatingBar));
+    input::PumpUntilIdle();
+    CQXVPOutlookWnd& right = *m_pFrame->m_wndOutlookRight.GetOutlookWnd();
+    ASSERT_EQ(2, right.GetTabsNum());
+    ClickPage(2);
+    ASSERT_EQ(2, Pages().GetActiveTab());
+    // "Contacts" by its page button over the other bar's page buttons.
+    dockingtest::DragBy(PageButtonCentre(Pages(), 2), PageButtonCentre(right, 1), 12);
+    input::PumpUntilIdle();
+
+    EXPECT_EQ((std::vector<CString>{L"Mail", L"Calendar", L"Tasks", L"Notes"}), Labels()) << "it left";
+    ASSERT_EQ(3, right.GetTabsNum());
+    CString strLabel;
+    right.GetTabLabel(2, strLabel);
+    EXPECT_EQ(CString(L"Contacts"), strLabel) << "the last page, named after the pane";
+    EXPECT_EQ(2, right.GetActiveTab());
+    CQXVPOutlookBarPane& contacts = m_pFrame->m_panes[2];
+    EXPECT_EQ(&contacts, right.GetTabWndNoWrapper(2));
+    EXPECT_TRUE(contacts.IsWindowVisible());
+    CRect rectPage = right.GetPageRect();
+    right.ClientToScreen(rectPage);
+    EXPECT_EQ(rectPage, dockingtest::ScreenRectOf(contacts)) << "its page shows in the other bar";
+}
+
 // ---- Custom pages in the registry ----
 
 constexpr wchar_t kProfile[] = L"Software\\Orvane\\OutlookBarTest\\";

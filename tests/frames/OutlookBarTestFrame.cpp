@@ -76,25 +76,54 @@ COutlookTestFrame* COutlookTestFrame::Make(CSize sizeClient, BOOL bMode2003, DWO
     }
     bar.SetOwner(pFrame);
     for (int i = 0; i < kOutlookPages; ++i) {
-        CQXVPOutlookBarPane& pane = pFrame->m_panes[static_cast<size_t>(i)];
-        if (!pane.Create(&bar, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 610 + static_cast<UINT>(i), 0)) {
+        if (!AddPage(bar, pFrame->m_panes[static_cast<size_t>(i)], 610 + static_cast<UINT>(i), kPageNames[i],
+                     i, kPageColours[i], i == 0)) {
             pFrame->DestroyWindow();
             return nullptr;
         }
-        pane.SetOwner(pFrame);
-        pane.SetWindowText(kPageNames[i]);
-        for (int b = 0; b < 4; ++b)
-            pane.AddButtonImage((b + i) % 4, kButtonLabels[b],
-                                33100 + 10 * static_cast<UINT>(i) + static_cast<UINT>(b));
-        bar.AddTab(&pane, TRUE, i == 0, TRUE);
-        // The tab keeps a copy of the icon.
-        HICON hIcon = PageIcon(kPageColours[i]);
-        bar.GetOutlookWnd()->SetTabHicon(i, hIcon);
-        ::DestroyIcon(hIcon);
     }
     pFrame->m_dockManager.DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
     pFrame->RecalcLayout();
     return pFrame;
+}
+
+BOOL COutlookTestFrame::AddPage(CQXVPOutlookBar& bar, CQXVPOutlookBarPane& pane, UINT nID,
+                                const wchar_t* lpszName, int iFirstImage, COLORREF colour, BOOL bActive) {
+    if (!pane.Create(&bar, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, nID, 0))
+        return FALSE;
+    pane.SetOwner(bar.GetOwner());
+    pane.SetWindowText(lpszName);
+    // The sides its wrapper may dock to when the page leaves a bar that floats.
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    for (int b = 0; b < 4; ++b)
+        pane.AddButtonImage((b + iFirstImage) % 4, kButtonLabels[b],
+                            33100 + 10 * (nID - 610) + static_cast<UINT>(b));
+    bar.AddTab(&pane, TRUE, bActive, TRUE);
+    // The tab keeps a copy of the icon.
+    HICON hIcon = PageIcon(colour);
+    const int iTab = bar.GetOutlookWnd()->GetTabsNum() - 1;
+    bar.GetOutlookWnd()->SetTabHicon(iTab, hIcon);
+    ::DestroyIcon(hIcon);
+    return TRUE;
+}
+
+BOOL COutlookTestFrame::AddRightBar(DWORD dwControlBarStyle) {
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CQXVPOutlookBar& bar = m_wndOutlookRight;
+    if (!bar.Create(L"Folders", this, CRect(0, 0, 180, rectClient.Height()), kOutlookRightBarID,
+                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, dwControlBarStyle))
+        return FALSE;
+    bar.SetOwner(this);
+    const wchar_t* names[] = {L"Projects", L"Archive"};
+    for (size_t i = 0; i < m_rightPanes.size(); ++i) {
+        if (!AddPage(bar, m_rightPanes[i], 620 + static_cast<UINT>(i), names[i], 2 + static_cast<int>(i),
+                     kPageColours[4 - i], i == 0))
+            return FALSE;
+    }
+    m_dockManager.DockControlBar(&bar, AFX_IDW_DOCKBAR_RIGHT);
+    RecalcLayout();
+    return TRUE;
 }
 
 CPoint PageButtonCentre(CQXVPOutlookWnd& wnd, int iTab) {

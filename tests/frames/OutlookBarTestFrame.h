@@ -14,6 +14,7 @@
 namespace framestest {
 
 constexpr UINT kOutlookBarID = 601;
+constexpr UINT kOutlookRightBarID = 602;
 constexpr int kOutlookPages = 5;
 
 class COutlookTestFrame : public dockingtest::CTestDockFrame {
@@ -25,8 +26,20 @@ public:
 
     CQXVPOutlookWnd& Pages() { return *m_wndOutlook.GetOutlookWnd(); }
 
+    // A second bar, "Folders", docked at the right edge with two pages, "Projects" and "Archive",
+    // made with the control-bar style given.
+    BOOL AddRightBar(DWORD dwControlBarStyle);
+
     CQXVPOutlookBar m_wndOutlook;
     std::array<CQXVPOutlookBarPane, kOutlookPages> m_panes;
+    CQXVPOutlookBar m_wndOutlookRight;
+    std::array<CQXVPOutlookBarPane, 2> m_rightPanes;
+
+private:
+    // The pane made as a page of the bar, with four buttons from the shared store's images starting
+    // at iFirstImage, and the page's icon in the colour given.
+    static BOOL AddPage(CQXVPOutlookBar& bar, CQXVPOutlookBarPane& pane, UINT nID, const wchar_t* lpszName,
+                        int iFirstImage, COLORREF colour, BOOL bActive);
 };
 
 // The shared store's images the pages' buttons show: four flat coloured squares, added once.

@@ -98,6 +98,8 @@ public:
     virtual HDWP SetWindowPosDeferred(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags,
                                       HDWP hdwp = nullptr);
     virtual void CopyState(CQXVPBaseControlBar* pOrgBar);
+    // The rectangle CopyState copies, kept for derived bars.
+    const CRect& GetBarRect() const { return m_rectBar; }
     virtual void UndockControlBar(BOOL bDelay = FALSE);
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
     virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,

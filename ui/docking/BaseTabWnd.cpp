@@ -746,7 +746,17 @@ BOOL CQXVPBaseTabWnd::ActivateTabByUser(int iTab) {
 CWnd* CQXVPBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOOL bDetachable) {
     if (!m_bEnableWrapping || !bDetachable || pWndToWrap->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)))
         return pWndToWrap;
-    auto* pWrapper = new CQXVPDockingCBWrapper;
+    CRuntimeClass* pRTC =
+        m_pDockingBarWrapperRTC != nullptr ? m_pDockingBarWrapperRTC : RUNTIME_CLASS(CQXVPDockingCBWrapper);
+    CObject* pObject = pRTC->CreateObject();
+    auto* pWrapper = DYNAMIC_DOWNCAST(CQXVPDockingCBWrapper, pObject);
+    if (pWrapper == nullptr) {
+        delete pObject;
+        return pWndToWrap;
+    }
+    // Creation takes the tabbed-bar class from the tab style; a wrapper class that chose its own
+    // (the outlook bar's pages) keeps it.
+    CRuntimeClass* pTabbedRTC = pWrapper->GetTabbedControlBarRTC();
     DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pWndToWrap))
         dwStyle |= pBar->GetBarStyle();
@@ -758,6 +768,8 @@ CWnd* CQXVPBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOO
     pWrapper->EnableGripper(FALSE);
     pWrapper->SetWrappedWnd(pWndToWrap);
     pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = CQXVPDockingCBWrapper::s_rectWrapperDefault;
+    if (pTabbedRTC != nullptr)
+        pWrapper->SetTabbedControlBarRTC(pTabbedRTC);
     return pWrapper;
 }
 

@@ -149,6 +149,9 @@ public:
     virtual void ClearTabs();
     virtual int GetTabOrActive(int iTab) const { return iTab == -1 ? m_iActiveTab : iTab; }
     virtual CWnd* CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOOL bDetachable);
+    // The class plain detachable windows are wrapped in (a CQXVPDockingCBWrapper or one derived
+    // from it); the outlook window wraps its pages in its own docking pane.
+    void SetDockingBarWrapperRTC(CRuntimeClass* pRTC) { m_pDockingBarWrapperRTC = pRTC; }
     virtual void InitAutoColors();
     virtual BOOL IsActivateOnButtonUp() const { return m_bActivateOnBtnUp; }
 
@@ -197,6 +200,7 @@ public:
 
     // Settings the owners make.
     BOOL m_bEnableWrapping = FALSE;
+    CRuntimeClass* m_pDockingBarWrapperRTC = nullptr;
     BOOL m_bActivateLastVisibleTab = FALSE;
     BOOL m_bHighLightTabs = FALSE;
     BOOL m_bActivateTabOnRightClick = FALSE;

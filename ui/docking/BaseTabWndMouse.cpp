@@ -300,6 +300,9 @@ BOOL CQXVPBaseTabWnd::DetachTab(int nDockMethod, int nTabNum, BOOL bHide) {
     }
     m_bTabDrag = FALSE;
 
+    // The tabbed bar goes when the move ends only when its last tab took its place; one that still
+    // holds pages stays.
+    HWND hEmptiedTabbedBar = nullptr;
     if (GetTabsNum() == 0) {
         // The emptied tabbed bar goes, and this tab window with it: nothing here is touched after.
         if (pTabbedFrame != nullptr)
@@ -311,10 +314,13 @@ BOOL CQXVPBaseTabWnd::DetachTab(int nDockMethod, int nTabNum, BOOL bHide) {
     } else {
         if (GetVisibleTabsNum() == 0)
             pTabbedBar->ShowControlBar(FALSE, FALSE, FALSE);
-        if (GetTabsNum() == 1 && m_bHideSingleTab)
+        if (GetTabsNum() == 1 && m_bHideSingleTab) {
             ReplaceTabbedBarByLastTab(pTabbedBar, pTabbedFrame, nDockMethod);
-        else
+            if (GetTabsNum() == 0)
+                hEmptiedTabbedBar = hTabbedBar;
+        } else {
             RecalcLayout();
+        }
     }
 
     CQXVPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
@@ -326,7 +332,7 @@ BOOL CQXVPBaseTabWnd::DetachTab(int nDockMethod, int nTabNum, BOOL bHide) {
     }
     if (nDockMethod == QXVP_DM_MOUSE && pMiniFrame != nullptr) {
         if (nDockMode & 2)
-            pMiniFrame->EnterDragMode(hTabbedBar);
+            pMiniFrame->EnterDragMode(hEmptiedTabbedBar);
         else
             ::SetFocus(pMiniFrame->GetSafeHwnd());
     }

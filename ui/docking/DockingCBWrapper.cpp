@@ -34,8 +34,10 @@ BOOL CQXVPDockingCBWrapper::SetWrappedWnd(CWnd* pWnd) {
     EnableDocking(pBar->GetEnabledAlignment());
     m_bRecentVisibleState = pBar->GetRecentVisibleState();
     SetRestoredFromRegistry(pBar->IsRestoredFromRegistry());
+    // Of the bar's state only its rectangle: the wrapper keeps its own styles, so a bar that cannot
+    // float on its own (an outlook bar pane) still leaves its tab inside the wrapper.
     if (pBar->IsKindOf(RUNTIME_CLASS(CQXVPControlBar)))
-        CopyState(pBar);
+        m_rectBar = pBar->GetBarRect();
     return TRUE;
 }
 

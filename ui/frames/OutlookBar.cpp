@@ -60,6 +60,7 @@ int CQXVPOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     // Pages are bars that live on when they leave the bar.
     pWnd->m_bAutoDestroyWindow = FALSE;
     pWnd->m_bEnableWrapping = CanFloat();
+    pWnd->SetDockingBarWrapperRTC(RUNTIME_CLASS(CQXVPOutlookBarDockingPane));
     m_pTabWnd = std::move(pWnd);
     return 0;
 }
