@@ -4,8 +4,11 @@
 // names' ranks, then the rows ordered by their keys) and through a comparison of two rows at a
 // time, what a row costs beyond its texts, and one screen of them painted.
 // Goals: inserting in batches under 1 s, the sort by keys under 0.5 s, under 400 bytes a row
-// beyond its texts, a screen painted under 5 ms. The single-row messages and the comparison sort
-// have no goal of their own; they are there to show what the batches and the keys save.
+// beyond its texts, a screen painted under 5 ms and in no more than 1.5 times what a screen of a
+// list of one screen of rows takes. The single-row messages and the comparison sort have no goal
+// of their own; they are there to show what the batches and the keys save. The times are wall
+// times; the processor time of the list's thread is printed beside them, since on a shared
+// machine the wall time waits for other programs too.
 
 #include "app/SortRanks.h"
 #include "bench/RatioReporter.h"
@@ -17,7 +20,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
+#include <fstream>
+#include <map>
+#include <string>
 #include <string_view>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,21 +53,48 @@ void Report(const char* what, double value, const char* unit, double goal) {
                 value < goal ? "" : "  OVER GOAL");
 }
 
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The processor time of each one-iteration benchmark, by what it does.
+std::map<std::string, double>& CpuMs() {
+    static std::map<std::string, double> times;
+    return times;
+}
+
+// The memory the process holds resident, which counts what the list maps of its own beside what it
+// takes from the heap.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double total = 0;
+    double resident = 0;
+    statm >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 void InsertMillionRows(benchmark::State& state, bool batches) {
     RowTexts();
     const size_t before = HeapInUse();
+    const double residentBefore = ResidentBytes();
     Bench bench;
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMs();
         if (batches)
             FillInBatches(bench.List());
         else
             Fill(bench.List());
+        CpuMs()[batches ? "insert in batches" : "insert single rows"] = ThreadCpuMs() - cpuStart;
     }
-    const double perRow = BytesPerRowBeyondTexts(before);
-    state.counters["bytes_per_row"] = BytesPerRow(before);
+    const double residentPerRow = (ResidentBytes() - residentBefore) / kRows;
+    const double perRow = residentPerRow - static_cast<double>(RowTexts().bytes) / kRows;
+    state.counters["heap_bytes_per_row"] = BytesPerRow(before);
+    state.counters["resident_bytes_per_row"] = residentPerRow;
     state.counters["bytes_per_row_beyond_texts"] = perRow;
-    Report(batches ? "bytes a row beyond its wide texts, batches"
-                   : "bytes a row beyond its wide texts, single rows",
+    Report(batches ? "resident bytes a row beyond its wide texts, batches"
+                   : "resident bytes a row beyond its wide texts, single rows",
            perRow, "B", 400);
 }
 BENCHMARK_CAPTURE(InsertMillionRows, batches, true)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -83,12 +118,14 @@ void SortMillionRowsByNameKeys(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMs();
         const auto start = Clock::now();
         const std::vector<ULONGLONG> keys = NameKeys();
         const auto ranked = Clock::now();
         SendMessageW(bench.List(), LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
         state.counters["ranks_ms"] = ms(ranked - start);
         state.counters["list_sort_ms"] = ms(Clock::now() - ranked);
+        CpuMs()["sort by keys"] = ThreadCpuMs() - cpuStart;
     }
 }
 BENCHMARK(SortMillionRowsByNameKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -108,16 +145,36 @@ void SortMillionRowsByNameComparing(benchmark::State& state) {
 }
 BENCHMARK(SortMillionRowsByNameComparing)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void PaintOneScreenOfAMillion(benchmark::State& state) {
+// A screen of rows painted from the middle of a list of a million, and from a list of no more rows
+// than the screen shows: the same rows' texts, so that only the list's size differs.
+void PaintOneScreen(benchmark::State& state, bool million) {
     Bench bench;
-    FillInBatches(bench.List());
-    SendMessageW(bench.List(), LVM_ENSUREVISIBLE, kRows / 2, FALSE);
+    if (million) {
+        FillInBatches(bench.List());
+        SendMessageW(bench.List(), LVM_ENSUREVISIBLE, kRows / 2, FALSE);
+    } else {
+        const int perPage = static_cast<int>(SendMessageW(bench.List(), LVM_GETCOUNTPERPAGE, 0, 0));
+        for (int i = 0; i <= perPage; ++i) {
+            const std::wstring* row = &RowTexts().cells[static_cast<size_t>(kRows / 2 + i) * kColumns];
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = i;
+            item.pszText = const_cast<LPWSTR>(row[0].c_str());
+            SendMessageW(bench.List(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            for (int c = 1; c < kColumns; ++c) {
+                item.iSubItem = c;
+                item.pszText = const_cast<LPWSTR>(row[c].c_str());
+                SendMessageW(bench.List(), LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+            }
+        }
+    }
     for (auto _ : state) {
         InvalidateRect(bench.List(), nullptr, TRUE);
         UpdateWindow(bench.List());
     }
 }
-BENCHMARK(PaintOneScreenOfAMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintOneScreen, of_a_million, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintOneScreen, of_a_screen, false)->Unit(benchmark::kMillisecond);
 
 // Each figure against its goal, and what the batches and the keys save, from this one run.
 void Summarise(const bench::RatioReporter& reporter) {
@@ -129,9 +186,21 @@ void Summarise(const bench::RatioReporter& reporter) {
     const double single = ms("InsertMillionRows/single_rows/iterations:1");
     const double keys = ms("SortMillionRowsByNameKeys/iterations:1");
     const double comparing = ms("SortMillionRowsByNameComparing/iterations:1");
+    const double paintMillion = ms("PaintOneScreen/of_a_million");
+    const double paintScreen = ms("PaintOneScreen/of_a_screen");
+    const auto cpu = [](const char* name) {
+        const auto found = CpuMs().find(name);
+        return found != CpuMs().end() ? found->second : 0.0;
+    };
     std::printf("\n");
     Report("insert a million rows in batches", batches, "ms", 1000);
+    std::printf("%-48s %10.1f ms\n", "  the list's thread's processor time", cpu("insert in batches"));
     Report("sort them by name, keys made once", keys, "ms", 500);
+    std::printf("%-48s %10.1f ms\n", "  the list's thread's processor time", cpu("sort by keys"));
+    Report("paint a screen of a million rows", paintMillion, "ms", 5);
+    if (paintScreen > 0)
+        std::printf("%-48s %10.2fx (goal < 1.5x)%s\n", "  against a list of one screen of rows",
+                    paintMillion / paintScreen, paintMillion / paintScreen < 1.5 ? "" : "  OVER GOAL");
     if (batches > 0 && keys > 0)
         std::printf("single-row messages take %.1fx the batches, the comparison sort %.1fx the keys\n",
                     single / batches, comparing / keys);

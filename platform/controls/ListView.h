@@ -95,9 +95,9 @@ private:
     void SetFocusItem(int item);
     LRESULT SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byIndex);
     LRESULT SortItemsByKey(size_t count, const ULONGLONG* keys);
-    // Puts the rows in the order given (the old index of each new place), keeping the selection
-    // mark and the focus with their rows.
-    void Reorder(const std::vector<int>& order);
+    // Puts the rows in the order given (oldIndex(i) is the old index of new place i, each old
+    // index once), keeping the selection mark and the focus with their rows.
+    template <class OldIndex> void Reorder(OldIndex oldIndex);
     LRESULT FindItem(int start, const LVFINDINFOW* find);
 
     // Columns (ListViewColumns.cpp).

@@ -23,4 +23,14 @@ template <class T> std::vector<T> LargeVector(std::size_t count) {
     return elements;
 }
 
+// A table that grows by the million keeps its own mapping of whole pages, which grows by moving
+// its pages to a larger place rather than copying them: the heap copies a block it cannot extend
+// into fresh memory, touching every page of it again. Sizes are in bytes and rounded up to whole
+// pages; a block is zero when first mapped and asks for huge pages. Both throw std::bad_alloc
+// when memory is out, the block as it was.
+std::size_t MappedBytes(std::size_t bytes);
+void* MapBlock(std::size_t bytes);
+void* GrowBlock(void* block, std::size_t oldBytes, std::size_t bytes);
+void UnmapBlock(void* block, std::size_t bytes);
+
 } // namespace platform::controls

@@ -1,18 +1,16 @@
 #pragma once
-// The list view's table of rows: plain records in one block that grows by half its size or more.
-// The block grows through the allocator's realloc, which moves a large block by remapping its
-// pages rather than copying them into fresh ones: a table of a million rows then grows without
-// touching again what it holds, where first touches of memory are what filling a list costs most;
-// for the same reason the block asks for huge pages.
+// The list view's table of rows: plain records in one mapping of their own that grows by half its
+// size or more. The mapping grows by moving its pages rather than copying them into fresh ones, so
+// a table of a million rows grows without touching again what it holds, where first touches of
+// memory are what filling a list costs most; for the same reason it asks for huge pages.
 
 #include "platform/controls/ListViewHugePages.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <type_traits>
+#include <vector>
 
 namespace platform::controls {
 
@@ -21,7 +19,7 @@ template <class Row> class ListViewRows {
 
 public:
     ListViewRows() = default;
-    ~ListViewRows() { std::free(m_rows); }
+    ~ListViewRows() { Clear(); }
     ListViewRows(const ListViewRows&) = delete;
     ListViewRows& operator=(const ListViewRows&) = delete;
 
@@ -39,13 +37,10 @@ public:
         if (count <= m_capacity) {
             return;
         }
-        void* grown = std::realloc(m_rows, count * sizeof(Row));
-        if (grown == nullptr) {
-            throw std::bad_alloc();
-        }
-        AdviseHugePages(grown, count * sizeof(Row));
-        m_rows = static_cast<Row*>(grown);
-        m_capacity = count;
+        const std::size_t bytes = MappedBytes(count * sizeof(Row));
+        m_rows = static_cast<Row*>(m_rows == nullptr ? MapBlock(bytes)
+                                                     : GrowBlock(m_rows, m_capacity * sizeof(Row), bytes));
+        m_capacity = bytes / sizeof(Row);
     }
     // Makes `count` rows of Row{} at `index`; those from there on move down.
     void Insert(std::size_t index, std::size_t count) {
@@ -53,18 +48,36 @@ public:
             Reserve(std::max(m_size + count, m_capacity + m_capacity / 2));
         }
         std::memmove(m_rows + index + count, m_rows + index, (m_size - index) * sizeof(Row));
-        for (std::size_t i = index; i < index + count; ++i) {
-            m_rows[i] = Row{};
-        }
+        std::fill_n(m_rows + index, count, Row{});
         m_size += count;
     }
     void Erase(std::size_t index) {
         std::memmove(m_rows + index, m_rows + index + 1, (m_size - index - 1) * sizeof(Row));
         --m_size;
     }
+    // Puts the rows in the order given: oldIndex(i) is the old index of new place i, each old
+    // index once. The rows move into their places in turn, cycle by cycle, without a second table:
+    // a fresh table of a million rows costs more to touch than the cycles' scattered reads.
+    template <class OldIndex> void Permute(OldIndex oldIndex) {
+        std::vector<bool> placed(m_size);
+        for (std::size_t start = 0; start < m_size; ++start) {
+            if (placed[start]) {
+                continue;
+            }
+            const Row held = m_rows[start];
+            std::size_t at = start;
+            for (std::size_t from = oldIndex(at); from != start; from = oldIndex(at)) {
+                m_rows[at] = m_rows[from];
+                placed[at] = true;
+                at = from;
+            }
+            m_rows[at] = held;
+            placed[at] = true;
+        }
+    }
     // Empties the table and gives its block back.
     void Clear() {
-        std::free(m_rows);
+        UnmapBlock(m_rows, m_capacity * sizeof(Row));
         m_rows = nullptr;
         m_size = 0;
         m_capacity = 0;

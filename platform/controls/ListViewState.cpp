@@ -5,10 +5,17 @@
 #include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
+#include <bit>
+#include <numeric>
 
 namespace platform::controls {
 
 namespace {
+
+// The sort by keys orders them 11 bits at a time: 2,048 counts stay in the nearest cache, and keys
+// below two million take two passes.
+constexpr int kDigitBits = 11;
+constexpr size_t kDigits = size_t{1} << kDigitBits;
 
 wchar_t Lower(wchar_t c) {
     return static_cast<wchar_t>(
@@ -34,41 +41,24 @@ struct KeyedRow {
     int index;
 };
 
-// The rows' old indexes in their sorted order.
-std::vector<int> OrderOf(const std::vector<KeyedRow>& sorted) {
-    std::vector<int> order = LargeVector<int>(sorted.size());
-    std::transform(sorted.begin(), sorted.end(), order.begin(),
-                   [](const KeyedRow& row) { return row.index; });
-    return order;
-}
-
-// Orders the rows by their keys a byte at a time, lowest first, each pass keeping the order of the
-// last; bytes that every key shares take no pass. Rows of equal keys keep their order. A million
-// rows sorted by ranks below a million take three passes over 16 MB.
-void SortKeyedRows(std::vector<KeyedRow>& rows) {
-    ULONGLONG shared = ~ULONGLONG{0};
-    ULONGLONG seen = 0;
-    for (const KeyedRow& row : rows) {
-        shared &= row.key;
-        seen |= row.key;
-    }
-    const ULONGLONG varying = shared ^ seen;
-    std::vector<KeyedRow> sorted = LargeVector<KeyedRow>(rows.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if ((varying >> shift & 0xFF) == 0) {
-            continue;
+// Orders the entries by the `bits` bits of their keys that `digit(entry, shift)` reads a digit at a
+// time from `shift` up, lowest digit first, each pass keeping the order of the last, so that equal
+// keys keep their order. A million rows sorted by ranks below a million take two passes.
+template <class Entry, class Digit> void RadixSort(std::vector<Entry>& entries, int bits, Digit digit) {
+    std::vector<Entry> sorted;
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        if (sorted.empty()) {
+            sorted = LargeVector<Entry>(entries.size());
         }
-        size_t starts[257] = {};
-        for (const KeyedRow& row : rows) {
-            ++starts[(row.key >> shift & 0xFF) + 1];
+        std::vector<size_t> starts(kDigits + 1);
+        for (const Entry& entry : entries) {
+            ++starts[digit(entry, shift) + 1];
         }
-        for (size_t digit = 1; digit < 257; ++digit) {
-            starts[digit] += starts[digit - 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Entry& entry : entries) {
+            sorted[starts[digit(entry, shift)]++] = entry;
         }
-        for (const KeyedRow& row : rows) {
-            sorted[starts[row.key >> shift & 0xFF]++] = row;
-        }
-        rows.swap(sorted);
+        entries.swap(sorted);
     }
 }
 
@@ -195,7 +185,9 @@ LRESULT ListView::SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byInde
     std::stable_sort(keyed.begin(), keyed.end(), [&](const KeyedRow& a, const KeyedRow& b) {
         return compare(static_cast<LPARAM>(a.key), static_cast<LPARAM>(b.key), lParamSort) < 0;
     });
-    Reorder(OrderOf(keyed));
+    if (keyed.size() == m_rows.size()) { // else the comparison changed the list, whose order this is not
+        Reorder([&](size_t at) { return static_cast<size_t>(keyed[at].index); });
+    }
     return TRUE;
 }
 
@@ -203,50 +195,56 @@ LRESULT ListView::SortItemsByKey(size_t count, const ULONGLONG* keys) {
     if (keys == nullptr) {
         return FALSE;
     }
-    std::vector<KeyedRow> keyed = LargeVector<KeyedRow>(m_rows.size());
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        const LPARAM data = m_rows[i].lParam;
-        if (data < 0 || static_cast<ULONGLONG>(data) >= count) {
+    // Only the bits in which the keys differ are sorted by.
+    ULONGLONG shared = ~ULONGLONG{0};
+    ULONGLONG seen = 0;
+    for (const Row& row : m_rows) {
+        if (row.lParam < 0 || static_cast<ULONGLONG>(row.lParam) >= count) {
             return FALSE;
         }
-        keyed[i] = KeyedRow{keys[data], static_cast<int>(i)};
+        shared &= keys[row.lParam];
+        seen |= keys[row.lParam];
     }
+    const ULONGLONG varying = shared ^ seen;
+    const int low = varying != 0 ? std::countr_zero(varying) : 0;
+    const int bits = varying != 0 ? 64 - std::countl_zero(varying) - low : 0;
+    const auto keyOf = [&](size_t i) { return keys[m_rows[i].lParam] >> low; };
+    const auto digitOf = [](ULONGLONG key, int shift) {
+        return static_cast<size_t>(key >> shift) & (kDigits - 1);
+    };
     EndLabelEdit(false);
-    SortKeyedRows(keyed);
-    Reorder(OrderOf(keyed));
+    if (bits <= 32) {
+        // The bits that differ go above the row's index in one word, which halves what each pass
+        // moves.
+        std::vector<ULONGLONG> packed = LargeVector<ULONGLONG>(m_rows.size());
+        for (size_t i = 0; i < packed.size(); ++i) {
+            packed[i] = (keyOf(i) << 32) | i;
+        }
+        RadixSort(packed, bits, [&](ULONGLONG entry, int shift) { return digitOf(entry, 32 + shift); });
+        Reorder([&](size_t at) { return static_cast<size_t>(packed[at] & 0xFFFFFFFF); });
+        return TRUE;
+    }
+    std::vector<KeyedRow> keyed = LargeVector<KeyedRow>(m_rows.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        keyed[i] = KeyedRow{keyOf(i), static_cast<int>(i)};
+    }
+    RadixSort(keyed, bits, [&](const KeyedRow& row, int shift) { return digitOf(row.key, shift); });
+    Reorder([&](size_t at) { return static_cast<size_t>(keyed[at].index); });
     return TRUE;
 }
 
-void ListView::Reorder(const std::vector<int>& order) {
-    if (order.size() != m_rows.size()) {
-        return; // the comparison changed the list: the order found is not its order
+template <class OldIndex> void ListView::Reorder(OldIndex oldIndex) {
+    m_rows.Permute(oldIndex);
+    // The mark and the focus go where their rows went.
+    int mark = -1;
+    int focus = -1;
+    for (size_t at = 0; at < m_rows.size(); ++at) {
+        const auto old = static_cast<int>(oldIndex(at));
+        mark = old == m_mark ? static_cast<int>(at) : mark;
+        focus = old == m_focus ? static_cast<int>(at) : focus;
     }
-    // The rows move into their places in turn, cycle by cycle, without a second table of rows.
-    std::vector<bool> placed(order.size());
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start]) {
-            continue;
-        }
-        const Row held = m_rows[start];
-        size_t at = start;
-        while (static_cast<size_t>(order[at]) != start) {
-            const auto from = static_cast<size_t>(order[at]);
-            m_rows[at] = m_rows[from];
-            placed[at] = true;
-            at = from;
-        }
-        m_rows[at] = held;
-        placed[at] = true;
-    }
-    const auto mark = std::find(order.begin(), order.end(), m_mark);
-    m_mark = mark != order.end() ? static_cast<int>(mark - order.begin()) : -1;
-    m_focus = -1;
-    for (int item = 0; item < Count(); ++item) {
-        if ((m_rows[item].state & LVIS_FOCUSED) != 0) {
-            m_focus = item;
-            break;
-        }
-    }
+    m_mark = mark;
+    m_focus = focus;
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 

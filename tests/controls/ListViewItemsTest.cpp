@@ -416,31 +416,80 @@ TEST_F(ListViewItemsTest, SortingByKeysKeepsEqualKeysInOrderAndRowsWithTheirStat
     EXPECT_EQ(AllFirstTexts(AllTexts(1)), L"d c b a a2");
 }
 
-TEST_F(ListViewItemsTest, SortingByKeysOrdersKeysThatDifferInAnyOfTheirBytes) {
-    // Keys spread over all eight bytes, many of them shared, in the order a stable sort gives.
+TEST_F(ListViewItemsTest, SortingByKeysOrdersKeysThatDifferInAnyOfTheirBits) {
+    // Keys that differ in a few bits, in 32 of them high up (those go beside the row's index in one
+    // word) or in 33, across a digit's edge, or over all eight bytes, many of them shared; each in
+    // the order a stable sort gives.
+    const std::pair<const char*, ULONGLONG (*)(ULONGLONG, int)> shapes[] = {
+        {"a few low bits", [](ULONGLONG random, int) -> ULONGLONG { return random & 0x7; }},
+        {"32 bits high up",
+         [](ULONGLONG random, int) -> ULONGLONG { return (random & 0xFFFFFFFF00000000ULL) | 0x5A5A; }},
+        {"33 bits", [](ULONGLONG random, int) -> ULONGLONG { return random >> 31; }},
+        {"across a digit's edge", [](ULONGLONG random, int) -> ULONGLONG { return random & 0xFFC00; }},
+        {"all bytes, many shared",
+         [](ULONGLONG random, int i) -> ULONGLONG {
+             const ULONGLONG each[] = {random, random >> 40, random & 0xFF00FF0000000000ULL, ULONGLONG{7}};
+             return each[i % 4];
+         }},
+    };
     constexpr int kRows = 600;
-    std::vector<ULONGLONG> keys;
-    ULONGLONG seed = 0x9E3779B97F4A7C15ULL;
-    for (int i = 0; i < kRows; ++i) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        const ULONGLONG shapes[] = {seed, seed >> 40, seed & 0xFF00FF0000000000ULL, ULONGLONG{7}};
-        keys.push_back(shapes[i % 4]);
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        Send(LVM_DELETEALLITEMS);
+        std::vector<ULONGLONG> keys;
+        ULONGLONG seed = 0x9E3779B97F4A7C15ULL;
+        for (int i = 0; i < kRows; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            keys.push_back(shape(seed, i));
+        }
+        std::vector<RowTexts> batch;
+        for (int i = 0; i < kRows; ++i) {
+            batch.push_back({std::to_wstring(i)});
+        }
+        ASSERT_EQ(InsertRows(0, batch, 0), 0);
+        SetState(kRows / 2, LVIS_FOCUSED, LVIS_FOCUSED);
+        std::vector<LPARAM> wanted(kRows);
+        for (int i = 0; i < kRows; ++i) {
+            wanted[static_cast<size_t>(i)] = i;
+        }
+        std::stable_sort(wanted.begin(), wanted.end(), [&](LPARAM a, LPARAM b) {
+            return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+        });
+        ASSERT_TRUE(Send(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data())));
+        EXPECT_EQ(AllData(), wanted);
+        EXPECT_EQ(Text(0), std::to_wstring(wanted[0])) << "each row's texts go with it";
+        const auto focus = Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
+        ASSERT_GE(focus, 0);
+        EXPECT_EQ(wanted[static_cast<size_t>(focus)], kRows / 2) << "the focus goes with its row";
     }
-    std::vector<RowTexts> batch;
-    for (int i = 0; i < kRows; ++i) {
-        batch.push_back({std::to_wstring(i)});
+}
+
+TEST_F(ListViewItemsTest, ATableGrownManyTimesKeepsEveryRow) {
+    // Rows by batches and one by one, at the end and at the top, so that the table grows again and
+    // again with rows in it.
+    constexpr int kBatches = 40;
+    constexpr int kBatchRows = 1000;
+    for (int b = 0; b < kBatches; ++b) {
+        std::vector<RowTexts> batch;
+        for (int i = 0; i < kBatchRows; ++i) {
+            batch.push_back({L"row " + std::to_wstring(b * kBatchRows + i), L"/folder/"});
+        }
+        ASSERT_EQ(InsertRows(b * kBatchRows, batch, b * kBatchRows), b * kBatchRows);
+        LVITEMW top{};
+        top.mask = LVIF_TEXT;
+        top.pszText = const_cast<LPWSTR>(L"top");
+        ASSERT_EQ(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&top)), 0);
+        ASSERT_TRUE(Send(LVM_DELETEITEM, 0));
     }
-    ASSERT_EQ(InsertRows(0, batch, 0), 0);
-    std::vector<LPARAM> wanted(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        wanted[static_cast<size_t>(i)] = i;
+    ASSERT_EQ(Send(LVM_GETITEMCOUNT), kBatches * kBatchRows);
+    for (const int item : {0, 1, kBatchRows - 1, kBatches * kBatchRows / 2, kBatches * kBatchRows - 1}) {
+        EXPECT_EQ(Text(item), L"row " + std::to_wstring(item));
+        EXPECT_EQ(Text(item, 1), L"/folder/");
     }
-    std::stable_sort(wanted.begin(), wanted.end(), [&](LPARAM a, LPARAM b) {
-        return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
-    });
-    ASSERT_TRUE(Send(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data())));
-    EXPECT_EQ(AllData(), wanted);
-    EXPECT_EQ(Text(0), std::to_wstring(wanted[0])) << "each row's texts go with it";
+    const std::vector<LPARAM> data = AllData();
+    for (int item = 0; item < kBatches * kBatchRows; ++item) {
+        ASSERT_EQ(data[static_cast<size_t>(item)], item) << item;
+    }
 }
 
 TEST_F(ListViewItemsTest, FindingMatchesDataOrTextAfterTheStart) {
