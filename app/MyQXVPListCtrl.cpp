@@ -4,6 +4,7 @@
 #include "platform/afx/ClientDC.h"
 #include "platform/base/Exception.h"
 #include "platform/base/TextCodec.h"
+#include "platform/base/Time.h"
 #include "platform/controls/ListViewBatch.h"
 #include "platform/kernel/Path.h"
 #include "platform/shell/ShlwApi.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,8 @@ namespace {
 constexpr COLORREF kTextColor = RGB(0, 0, 255);
 constexpr int kPathWidth = 100;
 constexpr int kSizeWidth = 50;
-constexpr int kSizeTextLength = 50;
+// The day a date cell shows, as "Mar, 04, 2025".
+constexpr LPCWSTR kDateFormat = L"%b, %d, %Y";
 // The widest text a size cell shows, and the room the list leaves around a cell's text.
 constexpr LPCWSTR kWidestSize = L"1023 bytes";
 constexpr int kCellMargins = 14;
@@ -32,6 +35,12 @@ std::size_t LastSeparator(std::wstring_view path) {
 std::wstring_view NameOf(std::wstring_view path) {
     const std::size_t separator = LastSeparator(path);
     return separator == std::wstring_view::npos ? path : path.substr(separator + 1);
+}
+
+// What the icon of a file depends on: its name from the last dot, or the whole name without one.
+std::wstring_view TypeOf(std::wstring_view name) {
+    const std::size_t dot = name.rfind(L'.');
+    return dot == std::wstring_view::npos ? name : name.substr(dot);
 }
 
 std::wstring_view FolderOf(std::wstring_view path) {
@@ -170,8 +179,10 @@ void CMyQXVPListCtrl::InsertRows(std::size_t first) {
     // a NUL: a search hands over thousands of rows at a time, and a message and a string for each
     // cell cost more than the row itself. The slice keeps the buffer small enough to stay in the
     // processor's cache, and the same buffers serve every slice of every batch, since memory
-    // touched for the first time costs more than the texts written into it.
+    // touched for the first time costs more than the texts written into it. No cell's text is a
+    // string of its own on the way: each is written into the buffer from where it is made.
     constexpr std::size_t kRowsAMessage = 1024;
+    FollowZone();
     std::wstring& texts = m_slice.texts;
     std::vector<int>& images = m_slice.images;
     std::vector<LPARAM>& params = m_slice.params;
@@ -179,6 +190,11 @@ void CMyQXVPListCtrl::InsertRows(std::size_t first) {
         texts.append(text.substr(0, text.find(L'\0'))); // a NUL would end the cell early
         texts.push_back(L'\0');
     };
+    // A search's files mostly share a few types: the icon of the type met last is kept at hand
+    // rather than its key made and looked up again for each row.
+    std::wstring lastType;
+    int lastImage = -1;
+    wchar_t size[kSizeTextLength];
     for (std::size_t slice = first; slice < m_results.size(); slice += kRowsAMessage) {
         const std::size_t end = std::min(m_results.size(), slice + kRowsAMessage);
         texts.clear();
@@ -188,13 +204,18 @@ void CMyQXVPListCtrl::InsertRows(std::size_t first) {
             const CFoundItem& record = m_results[index];
             const bool folderLike = record.IsFolder() || record.IsNoDetails();
             const std::wstring_view name = NameOf(record.GetPathView());
-            images.push_back(folderLike ? CShellList::kFolder : m_shellList.GetIconIndex(CString(name)));
+            if (!folderLike && (lastImage < 0 || TypeOf(name) != lastType)) {
+                lastImage = m_shellList.GetIconIndex(CString(name));
+                lastType = TypeOf(name);
+            }
+            images.push_back(folderLike ? CShellList::kFolder : lastImage);
             params.push_back(static_cast<LPARAM>(index));
             append(name);
             append(FolderOf(record.GetPathView()));
-            append(folderLike ? CString().View() : FormatSize(record.GetSize()).View());
-            for (const CTime& time : {record.GetCreated(), record.GetModified(), record.GetAccessed()})
-                append(record.IsNoDetails() ? CString().View() : DateText(time).View());
+            append(folderLike ? std::wstring_view() : SizeText(record.GetSize(), size));
+            const CTime times[] = {record.GetCreated(), record.GetModified(), record.GetAccessed()};
+            for (std::size_t column = 0; column < std::size(times); ++column)
+                append(record.IsNoDetails() ? std::wstring_view() : DateText(times[column], m_days[column]));
         }
         LVROWSW rows{};
         rows.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
@@ -208,28 +229,43 @@ void CMyQXVPListCtrl::InsertRows(std::size_t first) {
     }
 }
 
-CString CMyQXVPListCtrl::DateText(const CTime& time) {
-    const std::int64_t seconds = time.GetTime();
+void CMyQXVPListCtrl::FollowZone() {
+    // TZ cannot hold a NUL, which stands for a TZ not set.
     const char* zone = std::getenv("TZ");
-    const std::string_view zoneNow = zone != nullptr ? zone : "";
-    if (seconds >= m_lastDay.from && seconds < m_lastDay.to && zoneNow == m_lastDay.zone)
-        return m_lastDay.text;
-    const CString text = FormatDate(time);
+    const std::string_view zoneNow = zone != nullptr ? std::string_view(zone) : std::string_view("", 1);
+    if (zoneNow == m_zone)
+        return;
+    m_zone = zoneNow;
+    std::fill(std::begin(m_days), std::end(m_days), DayText{});
+}
+
+std::wstring_view CMyQXVPListCtrl::DateText(const CTime& time, DayText& day) {
+    const std::int64_t seconds = time.GetTime();
+    if (seconds >= day.from && seconds < day.to)
+        return day.text;
     std::tm local{};
-    if (CFoundItem::HasTime(time) && time.GetLocalTm(&local) != nullptr) {
-        // Midnight as if the day had 24 hours; a day whose clock changes has 23 or 25, so the
-        // two hours at either end are formatted each time.
-        constexpr std::int64_t kHour = 3600;
-        const std::int64_t midnight = seconds - (local.tm_hour * kHour + local.tm_min * 60 + local.tm_sec);
-        m_lastDay = DayText{midnight + 2 * kHour, midnight + 22 * kHour, std::string(zoneNow), text};
+    if (!CFoundItem::HasTime(time) || time.GetLocalTm(&local) == nullptr)
+        return {};
+    if (!day.known || local.tm_year != day.year || local.tm_yday != day.yearDay) {
+        day.text = platform::FormatTm(kDateFormat, local).Str();
+        day.known = true;
+        day.year = local.tm_year;
+        day.yearDay = local.tm_yday;
     }
-    return text;
+    // Midnight as if the day had 24 hours; a day whose clock changes has 23 or 25, so the two
+    // hours at either end are looked up each time.
+    constexpr std::int64_t kHour = 3600;
+    const std::int64_t midnight = seconds - (local.tm_hour * kHour + local.tm_min * 60 + local.tm_sec);
+    day.from = midnight + 2 * kHour;
+    day.to = midnight + 22 * kHour;
+    return day.text;
 }
 
 void CMyQXVPListCtrl::ClearResults() {
     m_results.clear();
     m_results.shrink_to_fit();
-    m_lastDay = DayText{}; // the next search formats its days afresh, in the zone of its time
+    // The next search formats its days afresh, in the zone of its time.
+    std::fill(std::begin(m_days), std::end(m_days), DayText{});
     DeleteAllItems();
     // The rows that come next stand in the order they arrive: no column may claim to sort them.
     Sort(-1);
@@ -301,9 +337,14 @@ int CMyQXVPListCtrl::OnCompareItems(LPARAM lParam1, LPARAM lParam2, int iColumn)
 
 CString CMyQXVPListCtrl::FormatSize(std::int64_t nSize) {
     wchar_t text[kSizeTextLength];
-    return ::StrFormatByteSizeW(nSize, text, kSizeTextLength) != nullptr ? CString(text) : CString();
+    return CString(SizeText(nSize, text));
+}
+
+std::wstring_view CMyQXVPListCtrl::SizeText(std::int64_t nSize, wchar_t (&text)[kSizeTextLength]) {
+    return ::StrFormatByteSizeW(nSize, text, kSizeTextLength) != nullptr ? std::wstring_view(text)
+                                                                         : std::wstring_view();
 }
 
 CString CMyQXVPListCtrl::FormatDate(const CTime& time) {
-    return CFoundItem::HasTime(time) ? time.Format(L"%b, %d, %Y") : CString();
+    return CFoundItem::HasTime(time) ? time.Format(kDateFormat) : CString();
 }

@@ -66,21 +66,30 @@ private:
     // Shows the records from `first` on as the last rows.
     void InsertRows(std::size_t first);
     const CFoundItem& Record(LPARAM lParam) const;
+    static constexpr int kSizeTextLength = 50;
+    // FormatSize's text, written into `text`.
+    static std::wstring_view SizeText(std::int64_t nSize, wchar_t (&text)[kSizeTextLength]);
     // Every record's key for a sort by the column, in ascending order; by name or folder, the
     // rank of its text among all (see SortRanks.h).
     std::vector<ULONGLONG> SortKeys(int iColumn) const;
 
-    // The text FormatDate gives the time, taken from the last day formatted while the time lies
-    // well inside it in the same zone: a search's files share few days, and formatting a time
-    // costs more than the rest of a row.
-    CString DateText(const CTime& time);
+    // The text FormatDate gives the time, in the zone read as the batch began. A time well inside
+    // the day formatted last for its column reads that day's text at once, and any time of the
+    // same local day takes the text without formatting it again: a search's files share few days,
+    // each column its own, and formatting a time costs more than the rest of a row.
     struct DayText {
         std::int64_t from = 0; // the seconds that show as `text`, from `from` to before `to`
         std::int64_t to = 0;
-        std::string zone; // TZ as it was
-        CString text;
+        bool known = false; // whether `text` shows the local day of `year` and `yearDay`
+        int year = 0;
+        int yearDay = 0;
+        std::wstring text;
     };
-    DayText m_lastDay;
+    std::wstring_view DateText(const CTime& time, DayText& day);
+    // Forgets the days formatted when the zone changed since the last batch.
+    void FollowZone();
+    DayText m_days[3];  // created, modified, accessed
+    std::string m_zone; // TZ as the days were formatted
 
     // The rows of one LVM_INSERTROWSW as InsertRows builds them.
     struct Slice {

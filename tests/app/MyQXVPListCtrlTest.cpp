@@ -14,6 +14,7 @@
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -279,9 +280,11 @@ TEST_F(MyQXVPListCtrlTest, EverySortGivesTheComparisonsOrderEqualRowsAndRowlessR
 TEST_F(MyQXVPListCtrlTest, DateCellsReadAsEachTimeFormattedOnItsOwnAcrossMidnightsClockAndZoneChanges) {
     // A zone whose clocks change, around the days they change on, every hour and a second either
     // side of it, in one batch, so that rows of the same day follow each other; then the same
-    // times again after the zone changed while the program runs.
+    // times again after the zone changed while the program runs. The three date columns of a row
+    // lie hours apart, so that each column meets days the others do not.
     constexpr std::int64_t kSpringMidnight = 1'679'785'200; // 2023-03-26 00:00 in Berlin
     constexpr std::int64_t kAutumnMidnight = 1'698'530'400; // 2023-10-29 00:00 in Berlin
+    constexpr std::int64_t kColumnOffsets[] = {0, -9 * 3600 - 1, 14 * 3600 + 1};
     std::vector<std::int64_t> times;
     for (const std::int64_t midnight : {kSpringMidnight, kAutumnMidnight}) {
         for (std::int64_t hour = -3; hour <= 50; ++hour) {
@@ -293,20 +296,51 @@ TEST_F(MyQXVPListCtrlTest, DateCellsReadAsEachTimeFormattedOnItsOwnAcrossMidnigh
     const std::int64_t evening = kAutumnMidnight + 67 * 3600; // 2023-10-31 18:00 in Berlin
     times.insert(times.begin(), evening);
     times.push_back(evening);
-    std::vector<std::wstring> wanted;
+    std::vector<Rows> wanted;
     for (const char* zone : {"Europe/Berlin", "Asia/Tokyo"}) {
         testsupport::ScopedTimeZone scoped(zone);
         std::vector<CFoundItem> items;
         for (const std::int64_t time : times) {
-            items.push_back(Found(L"/d/", L"f", 1, time));
-            wanted.emplace_back(CMyQXVPListCtrl::FormatDate(CTime(time)).GetString());
+            WIN32_FIND_DATAW data{};
+            data.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+            data.ftCreationTime = resulttest::FileTimeOf(time + kColumnOffsets[0]);
+            data.ftLastWriteTime = resulttest::FileTimeOf(time + kColumnOffsets[1]);
+            data.ftLastAccessTime = resulttest::FileTimeOf(time + kColumnOffsets[2]);
+            std::wcsncpy(data.cFileName, L"f", MAX_PATH - 1);
+            items.emplace_back(data, CString(L"/d/"));
+            Rows dates;
+            for (const std::int64_t offset : kColumnOffsets)
+                dates.emplace_back(CMyQXVPListCtrl::FormatDate(CTime(time + offset)).GetString());
+            wanted.push_back(dates);
         }
         m_list.AddItems(items);
     }
-    std::vector<std::wstring> shown;
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        shown.push_back(Cells(row)[CMyQXVPListCtrl::kModified]);
+    std::vector<Rows> shown;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        const Rows cells = Cells(row);
+        shown.push_back(Rows(cells.begin() + CMyQXVPListCtrl::kCreated, cells.end()));
+    }
     EXPECT_EQ(shown, wanted);
+}
+
+TEST_F(MyQXVPListCtrlTest, RowsOfABatchShowTheIconsOfTheirTypesAsRowsAddedOneByOne) {
+    const std::vector<std::wstring> names = {L"a.mp3",    L"b.MP3",    L"c.txt", L"d.mp3", L"Makefile",
+                                             L"Makefile", L"e.tar.gz", L"f.gz",  L"g.mp3", L"sub"};
+    std::vector<int> alone;
+    for (const std::wstring& name : names) {
+        m_list.AddItem(Found(L"/m/", name, 1, 1'700'000'000, name == L"sub"));
+        alone.push_back(ImageOf(m_list.GetItemCount() - 1));
+    }
+    m_list.ClearResults();
+    std::vector<CFoundItem> batch;
+    for (const std::wstring& name : names)
+        batch.push_back(Found(L"/m/", name, 1, 1'700'000'000, name == L"sub"));
+    m_list.AddItems(batch);
+    std::vector<int> batched;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        batched.push_back(ImageOf(row));
+    EXPECT_EQ(batched, alone);
+    EXPECT_EQ(alone[0], alone[1]) << "a type's icon does not depend on its case";
 }
 
 TEST_F(MyQXVPListCtrlTest, ClearingForgetsRecordsAndRowsAndARowMustExistToBeRead) {
