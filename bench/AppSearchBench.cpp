@@ -6,7 +6,9 @@
 // process's peak resident memory. Each figure is the best of RUNS runs; the ratio is also given as
 // the median of each run's own ratio, the engine and the program run one after the other; every run
 // is bounded in time. Each run also says when the program's engine walked its last folder, so that
-// the time the window takes to show the rows stands apart.
+// the time the window takes to show the rows stands apart, and the processor time each search took
+// in all its threads: on a machine that others share, the wall times follow their load, while the
+// processor time says what each search itself asked for.
 //
 //   AppSearchBench [TREE]     TREE defaults to /tmp/orvane-compare, the 200,000-file tree that
 //                             bench/compare-search generates (../shared/bench/gentree.py TREE 20000 10),
@@ -51,8 +53,21 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+double CpuMs(const rusage& usage) {
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The processor time of the process's threads so far, user and system.
+double ProcessCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return CpuMs(usage);
+}
+
 struct EngineRun {
     double searchMs = 0; // its start to "Search completed", as the tool reports it
+    double cpuMs = 0;    // the whole tool's processor time, its start-up included
     long long rows = 0;
 };
 
@@ -86,8 +101,10 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
     const std::string counted = readAll(out[0]);
     const std::string timed = readAll(err[0]);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
     EngineRun run;
+    run.cpuMs = CpuMs(usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         std::sscanf(counted.c_str(), "%lld", &run.rows) != 1 ||
         std::sscanf(timed.c_str(), "%lf ms", &run.searchMs) != 1) {
@@ -100,6 +117,7 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
 struct ProgramRun {
     double startMs = 0;          // InitInstance's start to the main window painted and idle
     double searchMs = 0;         // Start to "Search completed" with every row in the list
+    double cpuMs = 0;            // the processor time of every thread meanwhile
     double walkedMs = 0;         // Start to the end of the engine's last folder walk
     double closeMs = 0;          // WM_CLOSE to the window gone, the layout saved
     double bytesPerRow = 0;      // beyond the texts, as wide characters
@@ -170,6 +188,7 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
 
     const size_t heapBefore = resultrows::HeapInUse();
     const auto searchStart = Clock::now();
+    const double cpuStart = ProcessCpuMs();
     pFrame->SendMessage(WM_COMMAND, ID_START);
     const bool ended = PumpUntil(
         [&] {
@@ -178,6 +197,7 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
         },
         deadline);
     run.searchMs = Ms(Clock::now() - searchStart);
+    run.cpuMs = ProcessCpuMs() - cpuStart;
     run.walkedMs = Ms(engine::LastWalkEnd() - searchStart);
     run.rows = pList->GetItemCount();
     if (!ended) {
@@ -241,6 +261,7 @@ int main(int argc, char** argv) {
     std::optional<EngineRun> engineBest;
     std::optional<ProgramRun> programBest;
     std::vector<double> ratios;
+    std::vector<double> cpuRatios;
     // A first run of each warms the cache; it is not counted.
     for (int i = 0; i <= runs; ++i) {
         const std::optional<EngineRun> engine = RunEngine(tool, tree, threads);
@@ -250,12 +271,14 @@ int main(int argc, char** argv) {
         if (!program)
             return 1;
         std::printf("run %d: engine %.1f ms, program %.1f ms (its last folder walked at %.1f ms), %.2fx, "
-                    "%lld rows\n",
+                    "%lld rows; processor time engine %.1f ms, program %.1f ms, %.2fx\n",
                     i, engine->searchMs, program->searchMs, program->walkedMs,
-                    program->searchMs / engine->searchMs, program->rows);
+                    program->searchMs / engine->searchMs, program->rows, engine->cpuMs, program->cpuMs,
+                    program->cpuMs / engine->cpuMs);
         if (i == 0)
             continue;
         ratios.push_back(program->searchMs / engine->searchMs);
+        cpuRatios.push_back(program->cpuMs / engine->cpuMs);
         if (!engineBest || engine->searchMs < engineBest->searchMs)
             engineBest = engine;
         if (!programBest) {
@@ -268,10 +291,12 @@ int main(int argc, char** argv) {
         programBest->bytesPerRow = std::min(programBest->bytesPerRow, program->bytesPerRow);
         programBest->wholeBytesPerRow = std::min(programBest->wholeBytesPerRow, program->wholeBytesPerRow);
     }
-    std::sort(ratios.begin(), ratios.end());
-    const double medianRatio = ratios.size() % 2 != 0
-                                   ? ratios[ratios.size() / 2]
-                                   : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    };
+    const double medianRatio = median(ratios);
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     std::printf("\n%s, mask *.mp3, %d threads, %lld rows, best of %d runs\n", tree.c_str(), threads,
@@ -281,6 +306,7 @@ int main(int argc, char** argv) {
     Report("ratio program / engine, best against best", programBest->searchMs / engineBest->searchMs, "x",
            1.2, "<= 1.2x");
     Report("ratio program / engine, median of the runs", medianRatio, "x", 1.2, "<= 1.2x");
+    std::printf("%-52s %10.2f x\n", "processor time program / engine, median of the runs", median(cpuRatios));
     Report("a result row beyond its texts as wide characters", programBest->bytesPerRow, "bytes", 600,
            "< 600 bytes");
     std::printf("%-52s %10.1f bytes\n", "a result row, texts included", programBest->wholeBytesPerRow);
