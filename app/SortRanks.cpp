@@ -11,7 +11,10 @@
 namespace sortranks {
 namespace {
 
-constexpr std::size_t kSlice = sizeof(std::uint64_t);
+// Two words of a text's bytes at a time: a slice long enough that most names differ within their
+// first, so that few texts are read a second time, each then a reach into memory far from the last.
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::size_t kSlice = 2 * kWord;
 
 // Every text lowered, its characters' code points as UTF-8 one after another: the bytes compare as
 // the code points do, and a text of plain letters takes one byte a character. Characters past the
@@ -56,29 +59,39 @@ struct LoweredTexts {
     }
 };
 
-// A text at one depth: the slice of its bytes there, big-endian and padded with zeros, and how many
-// of its bytes remain from there, counted up to one more than a slice holds.
+// A text at one depth: the slice of its bytes there as two words, big-endian and padded with
+// zeros, and how many of its bytes remain from there, counted up to one more than a slice holds.
 struct Entry {
-    std::uint64_t slice;
+    std::uint64_t high;
+    std::uint64_t low;
     std::uint32_t remaining;
     std::uint32_t text;
 
     // A text that ends inside the slice sorts before one whose slice is the same but goes on,
     // whose padding is then its own zero bytes.
     bool operator<(const Entry& other) const {
-        return slice != other.slice ? slice < other.slice : remaining < other.remaining;
+        if (high != other.high)
+            return high < other.high;
+        return low != other.low ? low < other.low : remaining < other.remaining;
     }
-    bool SameAs(const Entry& other) const { return slice == other.slice && remaining == other.remaining; }
+    bool SameAs(const Entry& other) const {
+        return high == other.high && low == other.low && remaining == other.remaining;
+    }
 };
 
 void Load(Entry& entry, const LoweredTexts& texts, std::size_t depth) {
     const auto [start, length] = texts.spans[entry.text];
     const std::size_t remaining = length - depth;
     entry.remaining = static_cast<std::uint32_t>(std::min(remaining, kSlice + 1));
-    entry.slice = 0;
-    for (std::size_t i = 0; i < kSlice; ++i)
-        entry.slice = entry.slice << 8 |
-                      (i < remaining ? static_cast<unsigned char>(texts.bytes[start + depth + i]) : 0U);
+    const auto word = [&](std::size_t from) {
+        std::uint64_t value = 0;
+        for (std::size_t i = from; i < from + kWord; ++i)
+            value = value << 8 |
+                    (i < remaining ? static_cast<unsigned char>(texts.bytes[start + depth + i]) : 0U);
+        return value;
+    };
+    entry.high = word(0);
+    entry.low = word(kWord);
 }
 
 // Sorts the entries, whose texts are the same up to depth, and ranks them from `next` on.

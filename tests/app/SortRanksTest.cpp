@@ -1,7 +1,8 @@
 // Ranks of texts for sorting: for every pair of a set of texts, the ranks order them as comparing
 // the lowered texts character by character does, and equal texts share a rank. The set holds what
-// the slices of 8 bytes make hard: common prefixes of 8, 9 and more bytes, texts ending exactly at
-// a slice's end, characters of two, three and four bytes, and names that are not UTF-8.
+// the slices of 16 bytes make hard: common prefixes of 8, 9, 16, 17 and more bytes, texts ending
+// exactly at a slice's or a word's end, characters of two, three and four bytes, and names that
+// are not UTF-8.
 
 #include "app/SortRanks.h"
 #include "platform/base/TextCodec.h"
@@ -42,6 +43,10 @@ TEST(SortRanksTest, RanksOrderTextsAsTheirLoweredCharactersDo) {
         L"abcdefgg",
         L"abcdefghabcdefgh",
         L"abcdefghabcdefgi",
+        L"abcdefghabcdefgh ",
+        L"abcdefghabcdefghabcdefghabcdefgh",
+        L"abcdefghabcdefghabcdefghabcdefgg",
+        L"abcdefghabcdefghabcdefghabcdefghA",
         L"",
         L"a",
         L"\u00E9t\u00E9",
