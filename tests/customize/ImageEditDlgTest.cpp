@@ -14,6 +14,8 @@
 #include "tests/customize/ImageEditorGestures.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/MouseGestures.h"
+#include "ui/controls/ColorBar.h"
+#include "ui/controls/ColorButton.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ToolBar.h"
 
@@ -121,11 +123,11 @@ protected:
     }
 
     // Edits the bitmap: each step runs when the editor waits for the user, then OK.
-    INT_PTR Edit(CBitmap& bitmap, const Steps& steps) {
+    INT_PTR Edit(CBitmap& bitmap, const Steps& steps, int nBitsPerPixel = -1) {
         for (const auto& step : steps)
             m_user.WhenModal(step);
         m_user.Answer(IDOK);
-        CQXVPImageEditDlg dlg(&bitmap);
+        CQXVPImageEditDlg dlg(&bitmap, nullptr, nBitsPerPixel);
         return dlg.DoModal();
     }
 
@@ -212,6 +214,71 @@ TEST_F(ImageEditDlgTest, PickingAColourPaintsWithItAndSwitchesBackToThePencil) {
     const std::vector<std::string> rows = RowsOf(bitmap, kRed);
     EXPECT_EQ(rows[9][9], '#') << "the pencil paints in the picked colour";
     EXPECT_EQ(rows[0][0], '#');
+}
+
+// The editor's colour bar.
+CQXVPColorBar* ColorBarOf(HWND hDlg) {
+    for (HWND hChild = ::GetWindow(hDlg, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPColorBar, CWnd::FromHandlePermanent(hChild)))
+            return pBar;
+    }
+    return nullptr;
+}
+
+// The screen point in the middle of the colour bar's cell of the colour.
+CPoint ColorCellOnScreen(HWND hDlg, COLORREF color) {
+    CQXVPColorBar* pBar = ColorBarOf(hDlg);
+    for (CColorButton* pCell : pBar->GetColorCells()) {
+        if (pCell->m_Color == color) {
+            CPoint point = pCell->Rect().CenterPoint();
+            pBar->ClientToScreen(&point);
+            return point;
+        }
+    }
+    ADD_FAILURE() << "no cell of the colour";
+    return CPoint(0, 0);
+}
+
+TEST_F(ImageEditDlgTest, AColourClickedOnTheColourBarIsTheColourThePencilPaints) {
+    CBitmap bitmap;
+    MakeBitmap(bitmap, CSize(16, 15), kWhite);
+    std::vector<COLORREF> colours;
+    BOOL bOther = FALSE;
+    COLORREF colorMarked = static_cast<COLORREF>(-1);
+    EXPECT_EQ(IDOK, Edit(bitmap, Steps{[&](HWND hDlg) {
+                                           ASSERT_NE(ColorBarOf(hDlg), nullptr);
+                                           for (CColorButton* pCell : ColorBarOf(hDlg)->GetColorCells())
+                                               colours.push_back(pCell->m_Color);
+                                           bOther = ColorBarOf(hDlg)->GetOtherButton() != nullptr;
+                                           ClickAt(ColorCellOnScreen(hDlg, kRed));
+                                       },
+                                       [&](HWND hDlg) {
+                                           colorMarked = ColorBarOf(hDlg)->GetColor();
+                                           ClickAt(CellOnScreen(hDlg, CPoint(3, 4)));
+                                       }}));
+    EXPECT_EQ(colours.size(), 20u) << "the system's twenty colours";
+    EXPECT_TRUE(bOther) << "and the button for any other";
+    EXPECT_EQ(colorMarked, kRed);
+    const std::vector<std::string> rows = RowsOf(bitmap, kRed);
+    EXPECT_EQ(rows[4][3], '#') << "the pencil paints in the colour chosen";
+    EXPECT_EQ(RowsOf(bitmap, kBlack)[4][3], '.') << "not in the black it started with";
+}
+
+TEST_F(ImageEditDlgTest, AnImageOfFewColoursIsOfferedSixteenAndNoOther) {
+    CBitmap bitmap;
+    MakeBitmap(bitmap, CSize(16, 15), kWhite);
+    std::vector<COLORREF> colours;
+    BOOL bOther = TRUE;
+    EXPECT_EQ(IDOK, Edit(bitmap, Steps{[&](HWND hDlg) {
+                             ASSERT_NE(ColorBarOf(hDlg), nullptr);
+                             for (CColorButton* pCell : ColorBarOf(hDlg)->GetColorCells())
+                                 colours.push_back(pCell->m_Color);
+                             bOther = ColorBarOf(hDlg)->GetOtherButton() != nullptr;
+                         }},
+                         8));
+    EXPECT_EQ(colours.size(), 16u);
+    EXPECT_FALSE(bOther);
 }
 
 // Puts a bitmap of the size and colour on the clipboard.

@@ -70,4 +70,23 @@ TEST(ColorBarMathTest, FortyCellsUnderAnAutomaticRowAndOverAnOtherRow) {
               CSize(7 * 17, 6 * 16 + 2 * 24 + kColorSeparatorHeight));
 }
 
+TEST(ColorBarMathTest, TheCellThatFillsAControlsRoomFromEitherSide) {
+    using Item = QXVColorItem;
+    // Twenty cells in five columns over a separator and the other button's row, as a dialog has it:
+    // 5 c wide and 4 c + 4 + 1.5 c high.
+    std::vector<Item> items(20, Item::Cell);
+    items.insert(items.end(), {Item::Separator, Item::LabelRow, Item::None});
+    const struct {
+        CSize start, room, want;
+    } cases[] = {
+        {CSize(17, 17), CSize(108, 93), CSize(16, 16)}, // the height binds: 4 x 16 + 4 + 24 = 92
+        {CSize(1, 1), CSize(108, 93), CSize(16, 16)},   // grown from the smallest
+        {CSize(40, 40), CSize(108, 93), CSize(16, 16)}, // shrunk from too large
+        {CSize(17, 17), CSize(52, 200), CSize(10, 10)}, // the width binds: 5 x 10
+        {CSize(17, 17), CSize(0, 0), CSize(1, 1)},      // no room: never below a pixel
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QXVColorCellToFit(items, c.start, 5, c.room), c.want) << c.room.cx << " x " << c.room.cy;
+}
+
 } // namespace

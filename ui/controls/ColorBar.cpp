@@ -352,6 +352,11 @@ BOOL CQXVPColorBar::OnSendCommand(const CQXVPToolbarButton* pItem) {
 
 void CQXVPColorBar::SendChosenColor(COLORREF color) {
     SetColor(color);
+    if (m_bIsControl) {
+        if (CWnd* pOwner = GetOwnerOrParent())
+            pOwner->SendMessage(WM_COMMAND, m_nCommandID, reinterpret_cast<LPARAM>(m_hWnd));
+        return;
+    }
     for (CQXVPColorMenuButton* pMenuButton : GetCommandButtonsOf<CQXVPColorMenuButton>(m_nCommandID))
         pMenuButton->SetColor(color, FALSE);
     CQXVPColorMenuButton::SetColorByCmdID(m_nCommandID, color);
@@ -413,25 +418,25 @@ void CQXVPColorBar::OnNcPaint() {
 }
 
 void CQXVPColorBar::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (IsCustomizeMode())
+    if (IgnoresMouse())
         return;
     CQXVPPopupMenuBar::OnLButtonDown(nFlags, point);
 }
 
 void CQXVPColorBar::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (IsCustomizeMode())
+    if (IgnoresMouse())
         return;
     CQXVPPopupMenuBar::OnLButtonUp(nFlags, point);
 }
 
 void CQXVPColorBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (IsCustomizeMode())
+    if (IgnoresMouse())
         return;
     CQXVPToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 void CQXVPColorBar::OnMouseMove(UINT nFlags, CPoint point) {
-    if (IsCustomizeMode())
+    if (IgnoresMouse())
         return;
     CQXVPPopupMenuBar::OnMouseMove(nFlags, point);
 }

@@ -15,7 +15,7 @@
 // that colour, else the swatch.
 //
 // Sources: ColorBar.cpp (state, cells, selection, choosing), ColorBarLayout.cpp (sizes, places,
-// tooltips). User-interface thread only.
+// tooltips), ColorBarControl.cpp (the bar as a dialog's control). User-interface thread only.
 
 #include "platform/gdi/Palette.h"
 #include "ui/controls/ColorBarMath.h"
@@ -42,6 +42,14 @@ public:
     // A torn-off copy of another bar's colours, labels, counts and selection, for the command.
     CQXVPColorBar(const CQXVPColorBar& src, UINT uiCommandID);
     ~CQXVPColorBar() override;
+
+    // ---- The bar as a control (ColorBarControl.cpp) ----
+    // The bar as a child control of a window (a dialog's) in rect, its cells grown or shrunk to fill
+    // it, and kept so as its labels and margins change. Its colours are the palette's, the system's
+    // default palette without one, in nColumns columns (-1: computed). A colour chosen goes to the
+    // parent as WM_COMMAND with nID.
+    virtual BOOL CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID, int nColumns = -1,
+                               CPalette* pPalette = nullptr);
 
     // ---- Colours and labels (ColorBar.cpp) ----
     // Marks the colour (-1: automatic) by the one rule and repaints what changed; nothing while
@@ -99,6 +107,9 @@ protected:
     // The colour menu button whose popup holds the bar; null for a toolbar's bar.
     CQXVPColorMenuButton* GetParentColorButton() const;
     BOOL IsInPopup() const;
+    // While the bars are customized the mouse moves buttons, not colours; a control in a dialog (the
+    // image editor's, open while customizing) still chooses.
+    BOOL IgnoresMouse() const { return IsCustomizeMode() && !m_bIsControl; }
     // Marks the items for m_ColorSelected; answers whether the swatch should show.
     BOOL MarkSelection();
     // What each item is for the layout, in order.
@@ -138,6 +149,8 @@ protected:
     int m_nHorzMargin = 4;
     UINT m_nCommandID = static_cast<UINT>(-1);
     BOOL m_bIsEnabled = TRUE;
+    // Made by CreateControl: the cells fill the window, and a colour chosen goes only to the parent.
+    BOOL m_bIsControl = FALSE;
 
     static std::map<COLORREF, CString> s_ColorNames;
 

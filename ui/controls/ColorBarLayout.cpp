@@ -43,6 +43,10 @@ void CQXVPColorBar::AdjustLocations() {
     CRect rectWork;
     GetClientRect(rectWork);
     rectWork.DeflateRect(m_nHorzMargin, m_nVertMargin);
+    if (m_bIsControl) {
+        m_BoxSize = QXVColorCellToFit(LayoutKinds(), m_BoxSize, grid.nColumns, rectWork.Size());
+        m_nRowHeight = m_BoxSize.cy * 3 / 2;
+    }
     // A bar wider than its grid keeps the grid in the middle.
     const int nExtra = rectWork.Width() - grid.nColumns * m_BoxSize.cx;
     if (nExtra > 0)

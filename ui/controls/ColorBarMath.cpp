@@ -83,3 +83,18 @@ CSize QXVColorBarExtent(const std::vector<QXVColorItem>& items, CSize sizeCell, 
         nBottom = std::max(nBottom, static_cast<int>(rect.bottom));
     return CSize(std::max(1, nColumns) * sizeCell.cx, nBottom);
 }
+
+CSize QXVColorCellToFit(const std::vector<QXVColorItem>& items, CSize sizeCell, int nColumns,
+                        CSize sizeRoom) {
+    const auto fits = [&](int nCell) {
+        const CSize extent = QXVColorBarExtent(items, CSize(nCell, nCell), nCell * 3 / 2, nColumns);
+        return extent.cx <= sizeRoom.cx && extent.cy <= sizeRoom.cy;
+    };
+    int nCell = std::max<int>(1, std::min<int>(sizeCell.cx, sizeCell.cy));
+    while (nCell > 1 && !fits(nCell))
+        --nCell;
+    // The room caps the growth: a cell never outgrows its side.
+    while (nCell < std::max<int>(sizeRoom.cx, sizeRoom.cy) && fits(nCell + 1))
+        ++nCell;
+    return CSize(nCell, nCell);
+}

@@ -36,3 +36,8 @@ constexpr int kColorSeparatorHeight = 4;
 
 // The width and height the items take laid out as above (the margins not included).
 CSize QXVColorBarExtent(const std::vector<QXVColorItem>& items, CSize sizeCell, int nRowHeight, int nColumns);
+
+// The square cell with which the items, laid out as above in nColumns columns with label rows one
+// and a half cells high, fill sizeRoom best: grown from sizeCell a pixel at a time while they still
+// fit, shrunk while they do not, never below one pixel.
+CSize QXVColorCellToFit(const std::vector<QXVColorItem>& items, CSize sizeCell, int nColumns, CSize sizeRoom);

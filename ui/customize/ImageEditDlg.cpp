@@ -7,6 +7,7 @@
 #include "platform/afx/DDX.h"
 #include "platform/afx/PaintDC.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Gdi.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <algorithm>
@@ -24,6 +25,12 @@ constexpr int kImageToolOfCommand[] = {
 static_assert(std::size(kImageToolOfCommand) ==
               CQXVPImageEditDlg::kIdToolEllipse - CQXVPImageEditDlg::kIdToolFill + 1);
 
+// The default palette's entries a screen of 16 colours shows for certain: all but the four that
+// such a screen may set for itself (8 to 11).
+constexpr UINT kImageEditSysColors = 16;
+constexpr UINT kImageEditFirstVariable = 8;
+constexpr UINT kImageEditVariableCount = 4;
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CQXVPImageEditDlg, CQXVPDialog)
@@ -37,6 +44,7 @@ ON_COMMAND(CQXVPImageEditDlg::kIdToolCopy, &CQXVPImageEditDlg::OnToolCopy)
 ON_COMMAND(CQXVPImageEditDlg::kIdToolPaste, &CQXVPImageEditDlg::OnToolPaste)
 ON_UPDATE_COMMAND_UI(CQXVPImageEditDlg::kIdToolPaste, &CQXVPImageEditDlg::OnUpdateToolPaste)
 ON_COMMAND(CQXVPImageEditDlg::kIdToolClear, &CQXVPImageEditDlg::OnToolClear)
+ON_COMMAND(CQXVPImageEditDlg::kIdcColorPicker, &CQXVPImageEditDlg::OnColor)
 END_MESSAGE_MAP()
 
 CQXVPImageEditDlg::CQXVPImageEditDlg(CBitmap* pBitmap, CWnd* pParent, int nBitsPerPixel)
@@ -66,6 +74,7 @@ BOOL CQXVPImageEditDlg::OnInitDialog() {
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     m_wndLargeDrawArea.SetPaintBitmap(m_pBitmap);
     CreatePaletteBar();
+    CreateColorBar();
 
     m_wndPreview.GetWindowRect(m_rectPreviewFrame);
     ScreenToClient(m_rectPreviewFrame);
@@ -99,6 +108,42 @@ void CQXVPImageEditDlg::CreatePaletteBar() {
     m_wndPaletteBar.SetOwner(this);
 }
 
+void CQXVPImageEditDlg::CreateColorBar() {
+    CRect rectColorBar;
+    m_wndColorPickerLocation.GetWindowRect(rectColorBar);
+    ScreenToClient(rectColorBar);
+    if (m_nBitsPerPixel < 9) {
+        PALETTEENTRY entries[kImageEditSysColors + kImageEditVariableCount] = {};
+        CPalette::FromHandle(static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)))
+            ->GetPaletteEntries(0, std::size(entries), entries);
+        std::vector<BYTE> buffer(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * kImageEditSysColors);
+        auto* pLogPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
+        pLogPalette->palVersion = 0x300;
+        pLogPalette->palNumEntries = kImageEditSysColors;
+        PALETTEENTRY* pOut = pLogPalette->palPalEntry;
+        for (UINT i = 0; i < std::size(entries); ++i) {
+            if (i < kImageEditFirstVariable || i >= kImageEditFirstVariable + kImageEditVariableCount)
+                *pOut++ = entries[i];
+        }
+        m_palSys.CreatePalette(pLogPalette);
+        m_wndColorBar.CreateControl(this, rectColorBar, kIdcColorPicker, 4, &m_palSys);
+    } else {
+        m_wndColorBar.CreateControl(this, rectColorBar, kIdcColorPicker, 5);
+        m_wndColorBar.EnableOtherButton(L"Other");
+        m_wndColorBar.SetVertMargin(1);
+        m_wndColorBar.SetHorzMargin(1);
+    }
+    m_wndColorBar.SetColor(RGB(0, 0, 0));
+}
+
+void CQXVPImageEditDlg::OnColor() {
+    COLORREF color = m_wndColorBar.GetColor();
+    // Light grey is what the images leave transparent: painted, it is the face the button shows.
+    if (color == kPasteTransparent)
+        color = GlobalDataInstance().colorBtnFace;
+    m_wndLargeDrawArea.SetPaintColor(color);
+}
+
 void CQXVPImageEditDlg::OnPaint() {
     CPaintDC dc(this);
     const QXVGlobalData& data = GlobalDataInstance();
@@ -126,6 +171,7 @@ void CQXVPImageEditDlg::OnUpdateToolCommand(CCmdUI* pCmdUI) {
 }
 
 void CQXVPImageEditDlg::ColourPicked(COLORREF color) {
+    m_wndColorBar.SetColor(color);
     m_wndLargeDrawArea.SetPaintColor(color);
     m_wndLargeDrawArea.SetMode(CImagePaintArea::IMAGE_EDIT_MODE_PEN);
 }

@@ -9,6 +9,8 @@
 
 #include "platform/afx/Static.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Palette.h"
+#include "ui/controls/ColorBar.h"
 #include "ui/controls/Dialog.h"
 #include "ui/customize/ImageEditorPaletteBar.h"
 #include "ui/customize/ImagePaintArea.h"
@@ -44,6 +46,7 @@ protected:
     void OnToolPaste();
     void OnUpdateToolPaste(CCmdUI* pCmdUI);
     void OnToolClear();
+    void OnColor();
 
     DECLARE_MESSAGE_MAP()
 
@@ -77,8 +80,12 @@ protected:
     CRect m_rectPreviewImage;
     CRect m_rectPreviewFrame;
     CImageEditorPaletteBar m_wndPaletteBar;
+    CQXVPColorBar m_wndColorBar;
+    // The 16 colours a screen of few colours shows for certain.
+    CPalette m_palSys;
 
 private:
     void CreatePaletteBar();
+    void CreateColorBar();
     void RedrawImage();
 };
