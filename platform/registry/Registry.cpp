@@ -89,22 +89,12 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
-std::filesystem::path StoreFolder() {
-    if (const char* dir = std::getenv("ORVANE_REGISTRY_DIR"); dir && *dir)
-        return dir;
-    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
-        return std::filesystem::path(config) / "orvane";
-    const std::filesystem::path home = HomeFolder();
-    return home.empty() ? home : home / ".config" / "orvane";
-}
-
 // A store that is locked while it opens throws on, so the caller waits for it like for any lock.
 // A damaged one, or anything else in its place, is moved aside and a fresh store made.
 LONG EnsureOpen(RegistryState& state) {
     if (state.store)
         return ERROR_SUCCESS;
-    const std::filesystem::path folder = StoreFolder();
+    const std::filesystem::path folder = platform::registry::StoreFolder();
     if (folder.empty())
         return Fail(ERROR_CANTOPEN,
                     "no folder for the registry store: neither ORVANE_REGISTRY_DIR nor a home "
@@ -571,6 +561,16 @@ std::filesystem::path TakeMovedAsideStore() {
     RegistryState& state = State();
     std::lock_guard lock(state.mutex);
     return std::exchange(state.movedAside, {});
+}
+
+std::filesystem::path StoreFolder() {
+    if (const char* dir = std::getenv("ORVANE_REGISTRY_DIR"); dir && *dir)
+        return dir;
+    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        return std::filesystem::path(config) / "orvane";
+    const std::filesystem::path home = HomeFolder();
+    return home.empty() ? home : home / ".config" / "orvane";
 }
 
 } // namespace platform::registry

@@ -112,4 +112,8 @@ std::wstring StoreFailureText();
 // The type and the exact stored bytes of a value (strings as UTF-16LE, as kept in the store).
 LONG StoredValue(HKEY hKey, LPCWSTR lpValueName, DWORD& type, std::vector<BYTE>& bytes);
 
+// The folder the store lies in (ORVANE_REGISTRY_DIR, else orvane below the user's configuration
+// folder), where settings kept in files of their own go too; empty without a home.
+std::filesystem::path StoreFolder();
+
 } // namespace platform::registry

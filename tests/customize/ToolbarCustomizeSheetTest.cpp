@@ -5,10 +5,15 @@
 
 #include "platform/afx/TabCtrl.h"
 #include "platform/afx/WinApp.h"
+#include "platform/user/PopupMenuTesting.h"
+#include "tests/customize/ImageEditorGestures.h"
 #include "tests/toolbars/RegistryScope.h"
+#include "ui/foundation/ToolBarImages.h"
 #include "ui/frames/Workspace.h"
 #include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolBarCustomizeIds.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserImages.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +240,64 @@ TEST_F(SheetWorkspaceTest, ACommandAddedWhileCustomizingIsThereAfterTheProgramSt
     CloseFrame();
     MakeFrame();
     EXPECT_EQ(commands(m_pFrame->m_wndStandard), expected);
+}
+
+// The colour of the user image's pixel, read from the store's strip.
+COLORREF UserImagePixel(int iImage, CPoint point) {
+    CQXVPToolBarImages* pImages = CQXVPToolBar::GetUserImages();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* pOld = dc.SelectObject(CBitmap::FromHandle(pImages->GetImageWell()));
+    const COLORREF colour = dc.GetPixel(iImage * pImages->GetImageSize().cx + point.x, point.y);
+    dc.SelectObject(pOld);
+    return colour;
+}
+
+TEST_F(SheetWorkspaceTest, AnImageDrawnInTheAppearanceDialogIsOnItsButtonAfterTheProgramStartsAgain) {
+    ASSERT_NE(OpenSheet(), nullptr);
+    ASSERT_NE(CQXVPToolBar::GetUserImages(), nullptr) << "the workspace made the store as the frame loaded";
+    EXPECT_EQ(CQXVPToolBar::GetUserImages()->GetCount(), 0);
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    CRect rectCut;
+    standard.GetItemRect(standard.CommandToIndex(ID_CT_CUT), rectCut);
+    standard.ClientToScreen(rectCut);
+
+    // The button's menu, Button Appearance...: a user-defined image, New, a black cell in the top
+    // left corner of the editor's picture, OK in the editor and in the dialog.
+    std::wstring editorCaption;
+    m_user.WhenModal([this](HWND hDlg) { EXPECT_TRUE(m_user.Click(hDlg, 16529)); });
+    m_user.WhenModal([this](HWND hDlg) { EXPECT_TRUE(m_user.Click(hDlg, 16509)); });
+    m_user.WhenModal([&](HWND hEditor) {
+        wchar_t caption[64] = {};
+        ::GetWindowTextW(hEditor, caption, 64);
+        editorCaption = caption;
+        ASSERT_NE(imageedittest::PaintAreaOf(hEditor), nullptr) << "the image editor is open";
+        imageedittest::ClickAt(imageedittest::CellOnScreen(hEditor, CPoint(0, 0)));
+    });
+    m_user.WhenModal([this](HWND hEditor) { m_user.Click(hEditor, IDOK); });
+    m_user.WhenModal([this](HWND hDlg) { m_user.Click(hDlg, IDOK); });
+    platform::user::SetPopupMenuAnswer(ID_QXV_TOOLBAR_APPEARANCE);
+    input::Click(rectCut.CenterPoint(), platform::user::MouseButton::Right);
+    m_user.WaitForIdle();
+    EXPECT_EQ(editorCaption, L"Edit Button Image");
+    const CQXVPToolbarButton* pCut = standard.GetButton(standard.CommandToIndex(ID_CT_CUT));
+    ASSERT_TRUE(pCut->m_bUserButton);
+    ASSERT_EQ(pCut->GetImage(), 0);
+    ASSERT_TRUE(m_user.Click(SheetWindow(), L"Close"));
+    m_user.WaitForIdle();
+
+    // The program ends, and starts again with nothing of the images in memory.
+    CloseFrame();
+    CQXVPUserImages::Destroy();
+    MakeFrame();
+    ASSERT_NE(CQXVPToolBar::GetUserImages(), nullptr);
+    ASSERT_EQ(CQXVPToolBar::GetUserImages()->GetCount(), 1);
+    const CQXVPToolBar& again = m_pFrame->m_wndStandard;
+    const CQXVPToolbarButton* pCutAgain = again.GetButton(again.CommandToIndex(ID_CT_CUT));
+    EXPECT_TRUE(pCutAgain->m_bUserButton);
+    EXPECT_EQ(pCutAgain->GetImage(), 0);
+    EXPECT_EQ(UserImagePixel(0, CPoint(0, 0)), RGB(0, 0, 0)) << "the cell painted";
+    EXPECT_EQ(UserImagePixel(0, CPoint(8, 8)), ::GetSysColor(COLOR_BTNFACE)) << "the rest of the new image";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/customize/SheetFixture.h"
 
 #include "platform/display/HeadlessDisplay.h"
+#include "ui/controls/ExCheckList.h"
 #include "ui/customize/ToolbarsPage.h"
 #include "ui/toolbars/ToolBar.h"
 
@@ -75,6 +76,19 @@ TEST_F(ToolbarsPageTest, AToolbarThatCannotBeClosedBeepsAndStays) {
     EXPECT_EQ(SheetDisplay().Beeps(), nBeeps + 1);
     EXPECT_TRUE(m_pFrame->m_wndPinned.IsWindowVisible());
     EXPECT_EQ(dynamic_cast<CCheckListBox&>(*m_pList).GetCheck(iEntry), 1);
+}
+
+TEST_F(ToolbarsPageTest, TheTickFollowsAToolbarTheProgramHidesAndShowsWhileCustomizing) {
+    const auto& checks = dynamic_cast<CQXVPExCheckList&>(*m_pList);
+    EXPECT_FALSE(checks.IsCheckEnabled(EntryOf(L"Pinned"))) << "a toolbar that must stay keeps its tick";
+    EXPECT_TRUE(checks.IsCheckEnabled(EntryOf(L"Standard")));
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    standard.ShowControlBar(FALSE, FALSE, FALSE);
+    m_user.WaitForIdle();
+    EXPECT_EQ(checks.GetCheck(EntryOf(L"Standard")), 0);
+    standard.ShowControlBar(TRUE, FALSE, FALSE);
+    m_user.WaitForIdle();
+    EXPECT_EQ(checks.GetCheck(EntryOf(L"Standard")), 1);
 }
 
 TEST_F(ToolbarsPageTest, AUserToolbarIsMadeRenamedAndDeleted) {

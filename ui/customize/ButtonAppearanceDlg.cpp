@@ -7,6 +7,7 @@
 #include "platform/afx/PaintDC.h"
 #include "platform/gdi/DC.h"
 #include "ui/customize/ImageEditDlg.h"
+#include "ui/customize/ToolbarCustomize.h"
 #include "ui/foundation/DrawState.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
@@ -14,6 +15,7 @@
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserImages.h"
 
 #include <algorithm>
 #include <new>
@@ -205,6 +207,10 @@ void CButtonAppearanceDlg::OnImageList() {
 }
 
 BOOL CButtonAppearanceDlg::EditBitmap(CBitmap& bitmap) {
+    // An open sheet decides how images are edited: a program's own sheet may bring its own editor.
+    if (CQXVPToolbarCustomize* pSheet = CQXVPToolbarCustomize::GetOpen())
+        return pSheet->OnEditButtonImage(&bitmap, m_pImages->GetImageSize(), this,
+                                         m_pImages->GetBitsPerPixel());
     CQXVPImageEditDlg dlg(&bitmap, this, m_pImages->GetBitsPerPixel());
     return dlg.DoModal() == IDOK;
 }
@@ -249,6 +255,8 @@ void CButtonAppearanceDlg::OnAddImage() {
             ShowError(kIdsCantCreateImage);
             return;
         }
+        if (m_pImages == CQXVPUserImages::Get())
+            CQXVPUserImages::OnImageAdded();
         FillImageGrid();
         m_wndButtonList.SelectImage(iImage);
         return;

@@ -227,6 +227,9 @@ void CQXVPKeyboardPage::OnAssign() {
         return;
     ACCEL accel = m_wndNewKey.GetAccel();
     accel.cmd = static_cast<WORD>(m_pSelButton->m_nID);
+    if (auto* pSheet = DYNAMIC_DOWNCAST(CQXVPToolbarCustomize, GetParent());
+        pSheet != nullptr && !pSheet->ConfirmKeyAssignment(m_pSelButton->m_nID, accel))
+        return;
     std::vector<ACCEL> entries = m_Entries;
     entries.push_back(accel);
     SetEntries(std::move(entries));

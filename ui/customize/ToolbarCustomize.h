@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class CBitmap;
 class CComboBox;
 class CFrameWnd;
 class CListBox;
@@ -36,7 +37,10 @@ class CQXVPOptionsPage;
 class CQXVPToolBar;
 class CQXVPToolbarButton;
 class CQXVPToolbarsPage;
+class CQXVPUserTool;
+class CObList;
 struct CRuntimeClass;
+struct ACCEL;
 
 class CQXVPToolbarCustomize : public CPropertySheet, public CQXVPCommandCatalogue {
     DECLARE_DYNAMIC(CQXVPToolbarCustomize)
@@ -88,6 +92,21 @@ public:
 
     BOOL OnInitDialog() override;
 
+    // ---- What the pages and dialogs ask of the sheet (ToolbarCustomizeWindow.cpp) ----
+    // Runs the image editor modally on the bitmap of the image size (nBitsPerPixel -1: the bitmap's
+    // own depth); TRUE when it ends with OK, the bitmap then edited.
+    virtual BOOL OnEditButtonImage(CBitmap* pBmp, CSize sizeImage, CWnd* pWndParent, int nBitsPerPixel = -1);
+    // Hooks for a program's own sheet: the Tools page is being filled; the selected tool is about to
+    // change and has changed (either may be null).
+    virtual void ToolsPageInitHook() {}
+    virtual void BeforeToolSelectionChange(CQXVPUserTool* /*pSelTool*/) {}
+    virtual void AfterToolSelectionChange(CQXVPUserTool* /*pSelTool*/) {}
+    // Whether the tools may stand as they are; asked before the Tools page is left and before the
+    // sheet closes, which FALSE keeps open on the Tools page.
+    virtual BOOL ValidateTools(const CObList& /*lstTools*/) { return TRUE; }
+    // Whether the Keyboard page may give the command the key; FALSE assigns nothing.
+    virtual BOOL ConfirmKeyAssignment(UINT /*uiCmd*/, const ACCEL& /*accel*/) { return TRUE; }
+
     // Adds a copy of the button to the category, before the button at iInsertBefore (-1 or past the
     // end: at the end), and to "All Commands" unless the command is there already. Nothing is added
     // for a button that cannot be stored, a command that may not be customised, or a command without
@@ -135,6 +154,8 @@ private:
     void CreatePages(const std::vector<CRuntimeClass*>& extraPages);
     // The Close and Help buttons below the pages.
     void PlaceSheetButtons();
+    // Whether the tools may stand (ValidateTools); when not, the Tools page comes to the front.
+    BOOL ToolsAccepted();
     // The registered help message to the frame, for the active page.
     void SendHelpMessage();
     // The text a button is catalogued by; empty when it is not catalogued.

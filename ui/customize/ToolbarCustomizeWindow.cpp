@@ -11,7 +11,10 @@
 #include "platform/gdi/Image.h"
 #include "platform/user/Focus.h"
 #include "platform/user/PaintApi.h"
+#include "ui/customize/ImageEditDlg.h"
 #include "ui/customize/ToolbarsPage.h"
+#include "ui/customize/ToolsPage.h"
+#include "ui/customize/UserToolsManager.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
@@ -20,6 +23,7 @@
 #include "ui/frames/CustomizeSheetOpener.h"
 #include "ui/toolbars/ReBar.h"
 #include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolbarShownNotice.h"
 
 #include <cstring>
 
@@ -66,6 +70,15 @@ BOOL OpenProgramSheet(CFrameWnd* pFrame) {
 
 const CQXVPCustomizeSheetOpener::Opener theReplacedSheetOpener =
     CQXVPCustomizeSheetOpener::Install(&OpenProgramSheet);
+
+// A toolbar shown or hidden while the sheet is open: its check on the Toolbars page follows.
+void TellOpenSheetToolbarShown(CQXVPToolBar* pToolBar, BOOL bShow) {
+    if (CQXVPToolbarCustomize* pSheet = CQXVPToolbarCustomize::GetOpen())
+        pSheet->ShowToolBar(pToolBar, bShow);
+}
+
+const CQXVPToolbarShownNotice::Listener theReplacedShownListener =
+    CQXVPToolbarShownNotice::Install(&TellOpenSheetToolbarShown);
 
 } // namespace
 
@@ -152,6 +165,8 @@ void CQXVPToolbarCustomize::PlaceSheetButtons() {
 BOOL CQXVPToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case IDCANCEL:
+        if (!ToolsAccepted())
+            return TRUE;
         DestroyWindow();
         return TRUE;
     case IDHELP:
@@ -160,6 +175,20 @@ BOOL CQXVPToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         return CPropertySheet::OnCommand(wParam, lParam);
     }
+}
+
+BOOL CQXVPToolbarCustomize::ToolsAccepted() {
+    if (g_pUserToolsManager == nullptr || m_pToolsPage == nullptr ||
+        ValidateTools(g_pUserToolsManager->GetUserTools()))
+        return TRUE;
+    if (GetActivePage() != m_pToolsPage.get())
+        SetActivePage(m_pToolsPage.get());
+    return FALSE;
+}
+
+BOOL CQXVPToolbarCustomize::OnEditButtonImage(CBitmap* pBmp, CSize, CWnd* pWndParent, int nBitsPerPixel) {
+    CQXVPImageEditDlg dlg(pBmp, pWndParent, nBitsPerPixel);
+    return dlg.DoModal() == IDOK;
 }
 
 void CQXVPToolbarCustomize::SendHelpMessage() {

@@ -108,6 +108,8 @@ int CQXVPToolbarsPage::AddToolbarEntry(CQXVPToolBar* pToolBar, const CString& st
     const int iEntry = m_wndToolbarList.InsertString(iIndex, strShown);
     m_wndToolbarList.SetItemDataPtr(iEntry, pToolBar);
     m_wndToolbarList.SetCheck(iEntry, (pToolBar->GetStyle() & WS_VISIBLE) != 0 ? 1 : 0);
+    // A toolbar that must stay keeps its tick: the list refuses it with a beep.
+    m_wndToolbarList.EnableCheck(iEntry, pToolBar->CanBeClosed());
     return iEntry;
 }
 

@@ -5,8 +5,8 @@
 // labels, and, where user toolbars are enabled, has the frame make, rename and delete them.
 
 #include "platform/afx/Button.h"
-#include "platform/afx/CheckListBox.h"
 #include "platform/afx/PropertyPage.h"
+#include "ui/controls/ExCheckList.h"
 
 class CFrameWnd;
 class CQXVPToolBar;
@@ -57,7 +57,7 @@ private:
     CButton m_btnNewToolbar;
     CButton m_btnDelete;
     CButton m_btnReset;
-    CCheckListBox m_wndToolbarList;
+    CQXVPExCheckList m_wndToolbarList;
     int m_bTextLabels = FALSE;
     CQXVPToolBar* m_pSelectedToolbar = nullptr;
     BOOL m_bUserDefinedToolbars = FALSE;

@@ -5,6 +5,7 @@
 #include "platform/afx/FileDialog.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/MessageMap.h"
+#include "ui/customize/ToolbarCustomize.h"
 #include "ui/customize/UserTool.h"
 #include "ui/customize/UserToolsManager.h"
 
@@ -48,6 +49,8 @@ void CQXVPToolsPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CQXVPToolsPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_wndToolsList.SetStandardButtons();
+    if (CQXVPToolbarCustomize* pSheet = GetSheet())
+        pSheet->ToolsPageInitHook();
     if (g_pUserToolsManager != nullptr) {
         const CObList& tools = g_pUserToolsManager->GetUserTools();
         for (POSITION pos = tools.GetHeadPosition(); pos != nullptr;) {
@@ -73,7 +76,14 @@ CQXVPUserTool* CQXVPToolsPage::CreateNewTool() {
     return pTool;
 }
 
+CQXVPToolbarCustomize* CQXVPToolsPage::GetSheet() const {
+    return DYNAMIC_DOWNCAST(CQXVPToolbarCustomize, GetParent());
+}
+
 void CQXVPToolsPage::SelectTool(CQXVPUserTool* pTool) {
+    CQXVPToolbarCustomize* pSheet = GetSheet();
+    if (pSheet != nullptr)
+        pSheet->BeforeToolSelectionChange(m_pSelTool);
     m_pSelTool = pTool;
     m_strCommand = pTool != nullptr ? pTool->GetCommand() : CString();
     m_strArguments = pTool != nullptr ? pTool->m_strArguments : CString();
@@ -82,6 +92,8 @@ void CQXVPToolsPage::SelectTool(CQXVPUserTool* pTool) {
     UpdateData(FALSE);
     m_bFilling = FALSE;
     EnableControls();
+    if (pSheet != nullptr)
+        pSheet->AfterToolSelectionChange(m_pSelTool);
 }
 
 void CQXVPToolsPage::EnableControls() {
@@ -113,6 +125,14 @@ void CQXVPToolsPage::OnBrowseCommand() {
         return;
     m_wndCommandEdit.SetWindowText(dlg.GetPathName());
     OnUpdateTool();
+}
+
+BOOL CQXVPToolsPage::OnKillActive() {
+    CQXVPToolbarCustomize* pSheet = GetSheet();
+    if (pSheet != nullptr && g_pUserToolsManager != nullptr &&
+        !pSheet->ValidateTools(g_pUserToolsManager->GetUserTools()))
+        return FALSE;
+    return CPropertyPage::OnKillActive();
 }
 
 void CQXVPToolsPage::OnOK() {

@@ -9,6 +9,7 @@
 #include "platform/afx/PropertyPage.h"
 #include "ui/customize/ToolsList.h"
 
+class CQXVPToolbarCustomize;
 class CQXVPUserTool;
 
 class CQXVPToolsPage : public CPropertyPage {
@@ -18,6 +19,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The page is left only for tools the sheet accepts (ValidateTools).
+    BOOL OnKillActive() override;
 
     // A new tool of the manager's, or null, with the limit told, when the range is full.
     CQXVPUserTool* CreateNewTool();
@@ -33,6 +36,8 @@ protected:
 
 private:
     void EnableControls();
+    // The sheet the page is on; null outside one.
+    CQXVPToolbarCustomize* GetSheet() const;
 
     CEdit m_wndArgumentsEdit;
     CEdit m_wndInitialDirEdit;

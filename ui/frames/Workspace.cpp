@@ -7,6 +7,7 @@
 #include "ui/frames/WorkspaceManager.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/DataVersion.h"
+#include "ui/toolbars/UserImages.h"
 
 CQXVPWorkspace* CQXVPWorkspace::s_pInstance = nullptr;
 
@@ -23,6 +24,8 @@ CQXVPWorkspace::~CQXVPWorkspace() {
     for (auto slot : {CQXVPWorkspaceManager::Slot::Mouse, CQXVPWorkspaceManager::Slot::Keyboard,
                       CQXVPWorkspaceManager::Slot::UserTools})
         delete CQXVPWorkspaceManager::Get(slot);
+    // The user's images go with the workspace that made them.
+    CQXVPUserImages::Destroy();
     if (s_pInstance == this) {
         s_pInstance = nullptr;
         QXVSetDataVersion(-1);

@@ -14,6 +14,7 @@
 #include "ui/toolbars/DataVersion.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserImages.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ BOOL CQXVPWorkspace::LoadState(LPCTSTR lpszSectionName, CQXVPFrameImpl* pFrameIm
     QXVSetDataVersion(GetDataVersion());
     CQXVPToolBar::LoadParameters(strPath);
     GetCommandManager()->LoadState(strPath);
+    // The user's own images come before the buttons that show them.
+    CQXVPUserImages::Load(CQXVPUserImages::GetDefaultPath());
 
     const BOOL bUpdateImages = CQXVPToolbarButton::m_bUpdateImages;
     if (m_bResourceSmartUpdate)
@@ -177,6 +180,7 @@ BOOL CQXVPWorkspace::SaveState(LPCTSTR lpszSectionName, CQXVPFrameImpl* pFrameIm
     GetCommandManager()->SaveState(strPath);
     if (pFrameImpl != nullptr)
         SaveFrameState(strPath, *pFrameImpl);
+    CQXVPUserImages::Save();
     CFrameWnd* pFrame = pFrameImpl != nullptr ? FrameOf(*pFrameImpl) : nullptr;
     ForEachManager([&](CQXVPWorkspaceManager& manager) { manager.SaveWorkspaceState(strPath, pFrame); },
                    [&](CQXVPContextMenuManager& manager) { manager.SaveState(strPath); });

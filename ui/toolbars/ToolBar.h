@@ -150,8 +150,8 @@ public:
     static CQXVPToolBarImages* GetLargeImages() { return &Strips().large; }
     static CQXVPToolBarImages* GetLargeColdImages() { return &Strips().largeCold; }
     static CQXVPToolBarImages* GetLargeDisabledImages() { return &Strips().largeDisabled; }
-    // The strip of user-drawn images; nothing sets it, so it stays null.
-    static CQXVPToolBarImages* GetUserImages() { return nullptr; }
+    // The strip of user-drawn images (UserImages.h); null until the workspace makes it.
+    static CQXVPToolBarImages* GetUserImages();
     // Frees the shared strips, the default images, the basic commands and the usage counts at exit.
     static void CleanUpImages();
     // The usage counts of the commands the user ran, one for the process.

@@ -14,6 +14,7 @@
 #include "ui/toolbars/ToolBarCustomizeIds.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/ToolbarShownNotice.h"
 
 #include <memory>
 #include <utility>
@@ -220,6 +221,8 @@ HBRUSH CQXVPToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 
 void CQXVPToolBar::OnShowWindow(BOOL bShow, UINT nStatus) {
     CQXVPBaseToolBar::OnShowWindow(bShow, nStatus);
+    if (s_bCustomizeMode && !m_bLocked)
+        CQXVPToolbarShownNotice::Tell(this, bShow);
     if (!bShow && s_bCustomizeMode && !m_bLocked && s_pSelectedToolbar == this) {
         s_pSelectedToolbar = nullptr;
         m_iSelected = -1;
