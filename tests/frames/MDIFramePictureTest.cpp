@@ -1,7 +1,9 @@
 // The framework's MDI frame in each look, for looking: three documents cascaded with the Window
 // popup open over them, listing them with the active one checked (build/frames-mdi-three-<look>.png),
 // and the active document maximised, its icon at the left of the menu bar and its minimise, restore
-// and close buttons at the right (build/frames-mdi-maximized-<look>.png). The first scene once on an
+// and close buttons at the right (build/frames-mdi-maximized-<look>.png), and so again on a menu bar
+// with a chevron, the buttons just before it (build/frames-mdi-maximized-chevron-<look>.png). The
+// first scene once on an
 // Xvfb of the test's own too (build/frames-mdi-three-x11.png).
 
 #include "platform/display/HeadlessDisplay.h"
@@ -61,6 +63,16 @@ TEST_P(MDIFramePictureTest, AMaximisedDocumentWithItsButtonsOnTheMenuBar) {
     Pump();
     ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
     Save("maximized");
+}
+
+TEST_P(MDIFramePictureTest, AMaximisedDocumentsButtonsBeforeTheMenuBarsChevron) {
+    Bar().EnableCustomizeButton(TRUE, ID_MDI_HELP, L"Customize...");
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    Save("maximized-chevron");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MDIFramePictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

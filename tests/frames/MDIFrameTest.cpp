@@ -12,9 +12,13 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/MenuBar.h"
+#include "platform/user/NonClient.h"
+#include "platform/user/WindowApi.h"
 #include "ui/docking/TabWnd.h"
 #include "ui/frames/MDIChildWnd.h"
 #include "ui/frames/MDITabParams.h"
+#include "ui/toolbars/CustomizeButton.h"
+#include "ui/toolbars/HelpComboBoxButton.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +79,32 @@ protected:
         MoveTo(CentreOf(Bar(), *Bar().GetSystemMenuButton()));
         platform::user::input::DoubleClick(CentreOf(Bar(), *Bar().GetSystemMenuButton()));
         Pump();
+    }
+
+    // A part of a window's frame (a caption button) on the screen.
+    static CRect FramePart(HWND hWnd, RECT platform::user::NonClientLayout::*part) {
+        CRect rectWindow;
+        ::GetWindowRect(hWnd, rectWindow);
+        const platform::user::NonClientLayout layout = platform::user::LayoutNonClient(
+            static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)),
+            static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)), rectWindow.Width(), rectWindow.Height());
+        CRect rect(layout.*part);
+        rect.OffsetRect(rectWindow.TopLeft());
+        return rect;
+    }
+
+    // The window's rectangle in the MDI client's coordinates.
+    CRect InClient(HWND hWnd) const {
+        CRect rect;
+        ::GetWindowRect(hWnd, rect);
+        ::MapWindowPoints(nullptr, m_pFrame->m_hWndMDIClient, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+
+    int ClientHeight() const {
+        CRect rect;
+        ::GetClientRect(m_pFrame->m_hWndMDIClient, rect);
+        return rect.Height();
     }
 
     void CloseMenu() {
@@ -242,6 +273,85 @@ TEST_F(MDIFrameTest, TheMenuBarKeysSkipTheMaximisedDocumentsButtons) {
     tap(VK_RIGHT);
     EXPECT_EQ(Bar().GetHighlightedButton(), 0);
     tap(VK_ESCAPE);
+}
+
+TEST_F(MDIFrameTest, TheMaximisedDocumentsButtonsStandBeforeTheMenuBarsChevron) {
+    Bar().EnableCustomizeButton(TRUE, ID_MDI_HELP, L"Customize...");
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    const CCustomizeButton* pChevron = Bar().GetCustomizeButton();
+    ASSERT_NE(pChevron, nullptr);
+    EXPECT_EQ(Bar().GetButton(Bar().GetCount() - 1), pChevron) << "the chevron stays last";
+    ASSERT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    const CRect rectChevron = pChevron->Rect();
+    ASSERT_FALSE(rectChevron.IsRectEmpty());
+    EXPECT_EQ(rectChevron.right, rectBar.right - 1) << "the chevron keeps the bar's end";
+    EXPECT_EQ(MDIButton(SC_CLOSE)->Rect().right, rectChevron.left - 1);
+    EXPECT_EQ(MDIButton(SC_RESTORE)->Rect().right, MDIButton(SC_CLOSE)->Rect().left - 1);
+    EXPECT_GT(MDIButton(SC_MINIMIZE)->Rect().left, BarItem(L"&Help")->Rect().right);
+
+    // Restored by mouse, the buttons go and the chevron stays.
+    Click(CentreOf(Bar(), *MDIButton(SC_RESTORE)));
+    EXPECT_FALSE(IsActiveMaximized());
+    EXPECT_TRUE(MDIButtons().empty());
+    EXPECT_NE(BarItem(L"&Help"), nullptr) << "no menu went with them";
+    EXPECT_EQ(Bar().GetButton(Bar().GetCount() - 1), Bar().GetCustomizeButton());
+}
+
+TEST_F(MDIFrameTest, TheHelpComboStandsAtTheMenuBarsEndAndBeforeTheDocumentsButtons) {
+    Bar().EnableHelpCombobox(ID_MDI_HELP, L"Type a question", 120);
+    const std::vector<HWND> docs = NewDocuments({L"Alpha"});
+    ASSERT_EQ(docs.size(), 1u);
+    CHelpComboBoxButton* pCombo = Bar().GetHelpCombobox();
+    ASSERT_NE(pCombo, nullptr) << "the documents' menu brought it onto the bar";
+    EXPECT_EQ(pCombo->GetPrompt(), L"Type a question");
+    CRect rectBar;
+    Bar().GetClientRect(rectBar);
+    EXPECT_EQ(pCombo->Rect().right, rectBar.right - 1);
+    EXPECT_GT(pCombo->Rect().left, BarItem(L"&Help")->Rect().right);
+
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[0]), 0);
+    Pump();
+    ASSERT_NE(MDIButton(SC_MINIMIZE), nullptr);
+    EXPECT_EQ(Bar().GetHelpCombobox(), pCombo);
+    EXPECT_EQ(pCombo->Rect().right, MDIButton(SC_MINIMIZE)->Rect().left - 2);
+    EXPECT_GT(pCombo->Rect().left, BarItem(L"&Help")->Rect().right);
+}
+
+TEST_F(MDIFrameTest, MinimisedDocumentsKeepToTheClientsBottomAsTheFrameIsResized) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    // Queued whole: the caption button follows the mouse in a loop of its own until the release.
+    platform::user::input::Click(
+        FramePart(docs[1], &platform::user::NonClientLayout::minButton).CenterPoint());
+    Pump();
+    ASSERT_TRUE(::IsIconic(docs[1]));
+    const CRect rectIcon = InClient(docs[1]);
+    const CRect rectAlpha = InClient(docs[0]);
+
+    // The frame made taller, then far shorter, as a window manager resizes it: the icon keeps its
+    // distance from the client's bottom, though never above the client's top; the open document
+    // stays.
+    for (const int dy : {60, -300}) {
+        SCOPED_TRACE(dy);
+        const int nHeight = ClientHeight();
+        const CRect rectBefore = InClient(docs[1]);
+        CRect rectFrame;
+        m_pFrame->GetWindowRect(rectFrame);
+        m_pFrame->SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height() + dy,
+                               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        ASSERT_NE(ClientHeight(), nHeight) << "the frame was resized";
+        const CRect rectNow = InClient(docs[1]);
+        EXPECT_EQ(rectNow.top, std::max(0, rectBefore.top + ClientHeight() - nHeight));
+        EXPECT_EQ(rectNow.Size(), rectIcon.Size());
+        EXPECT_EQ(rectNow.left, rectIcon.left);
+        EXPECT_EQ(InClient(docs[0]), rectAlpha);
+    }
 }
 
 } // namespace

@@ -145,6 +145,33 @@ TEST_F(MDITabsTest, ClosingAGroupsLastDocumentGivesItsRoomToTheNeighbour) {
     EXPECT_EQ(Frame().ActiveDocument(), docs[0]);
 }
 
+TEST_F(MDITabsTest, OnlyTheActiveGroupShowsItsActiveTabInBold) {
+    Area().EnableMDITabbedGroups(TRUE, CQXVPMDITabParams());
+    const std::vector<HWND> docs = Open({L"/docs/alpha.txt", L"/docs/beta.txt"});
+    CQXVPTabWnd* pFirst = Area().GetMDITabGroups().front();
+    const CRect client = ClientOnScreen();
+    dockingtest::DragBy(TabOnScreen(*pFirst, 1).CenterPoint(),
+                        CPoint(client.right - 10, client.CenterPoint().y), 8);
+    Pump();
+    ASSERT_EQ(Area().GetMDITabGroups().size(), 2u);
+    CQXVPTabWnd* pSecond = Area().GetMDITabGroups()[1];
+    ASSERT_EQ(Frame().ActiveDocument(), docs[1]);
+    EXPECT_TRUE(pSecond->IsActiveInMDITabGroup());
+    EXPECT_FALSE(pFirst->IsActiveInMDITabGroup());
+    const int nAlphaPlain = TabOnScreen(*pFirst, 0).Width();
+    const int nBetaBold = TabOnScreen(*pSecond, 0).Width();
+
+    // A click on the first group's tab moves the mark: its label turns bold and the other's plain,
+    // each tab measured again for its font.
+    input::Click(TabOnScreen(*pFirst, 0).CenterPoint());
+    Pump();
+    EXPECT_EQ(Frame().ActiveDocument(), docs[0]);
+    EXPECT_TRUE(pFirst->IsActiveInMDITabGroup());
+    EXPECT_FALSE(pSecond->IsActiveInMDITabGroup());
+    EXPECT_GT(TabOnScreen(*pFirst, 0).Width(), nAlphaPlain);
+    EXPECT_LT(TabOnScreen(*pSecond, 0).Width(), nBetaBold);
+}
+
 TEST_F(MDITabsTest, TheBorderBetweenTwoGroupsDragsWithinTheMargins) {
     Area().EnableMDITabbedGroups(TRUE, CQXVPMDITabParams());
     Open({L"/docs/alpha.txt", L"/docs/beta.txt"});

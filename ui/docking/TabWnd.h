@@ -112,6 +112,10 @@ public:
     // ("QXVM_ON_TABGROUPMOUSEMOVE", "QXVM_ON_MOVETABCOMPLETE", "QXVM_ON_CANCELTABMOVE").
     void SetMDITabGroup(BOOL bMDITabGroup) { m_bMDITabGroup = bMDITabGroup; }
     virtual BOOL IsMDITabGroup() const { return m_bMDITabGroup; }
+    // The client area marks the group that holds the active document: of the groups, only its
+    // active tab is drawn in the bold font.
+    void SetActiveInMDITabGroup(BOOL bActive);
+    BOOL IsActiveInMDITabGroup() const { return m_bActiveInMDITabGroup; }
     // Makes the tab (-1: the active one) active, activates its document window and gives it the
     // focus.
     void ActivateMDITab(int nTab = -1);
@@ -158,6 +162,7 @@ protected:
     void MDITabDragEnd(CPoint point);
     void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     BOOL m_bMDITabGroup = FALSE;
+    BOOL m_bActiveInMDITabGroup = FALSE;
     // The dragged tab went beyond the drag distance.
     BOOL m_bMDITabMoved = FALSE;
 
@@ -172,6 +177,8 @@ protected:
     std::vector<CQXVTabButton*> ShownButtons();
     void ScrollBy(UINT nButton);
     CFont* TabFont(BOOL bActive);
+    // The active tab in bold: as set, and in an MDI tab group only in the marked group.
+    BOOL IsActiveTabBold() const { return m_bIsActiveTabBold && (!m_bMDITabGroup || m_bActiveInMDITabGroup); }
     void SelectNeighbourTab(int nStep);
     // With the menu of the tabs: a tab reaching past the strip's right end is not shown, but the
     // first tab while active keeps what shows of it when that is more than its overlap.

@@ -53,7 +53,7 @@ CFont* CQXVPTabWnd::TabFont(BOOL bActive) {
     if (m_bFlat)
         return bActive ? &m_fntTabsBold : &m_fntTabs;
     QXVGlobalData& global = GlobalDataInstance();
-    return bActive && m_bIsActiveTabBold ? &global.fontBold : &global.fontRegular;
+    return bActive && IsActiveTabBold() ? &global.fontBold : &global.fontRegular;
 }
 
 int CQXVPTabWnd::ButtonWidth() const {
@@ -153,7 +153,7 @@ void CQXVPTabWnd::CalcTabsWidth() {
         tab.visible = pTab->m_bVisible;
         tab.noLabel = pTab->m_bIconOnly || pTab->m_strText.IsEmpty();
         if (tab.visible) {
-            const BOOL bBold = (i == m_iActiveTab && m_bIsActiveTabBold) || m_bStyle4 || m_bStyle5;
+            const BOOL bBold = (i == m_iActiveTab && IsActiveTabBold()) || m_bStyle4 || m_bStyle5;
             CFont* pOld = dc.SelectObject(TabFont(bBold && !m_bFlat ? TRUE : FALSE));
             const int nLabel = pTab->m_bIconOnly ? 0 : dc.GetTextExtent(pTab->m_strText).cx;
             dc.SelectObject(pOld);

@@ -22,6 +22,17 @@ void CQXVPTabWnd::ActivateMDITab(int nTab) {
     ::SetFocus(pPage->GetSafeHwnd());
 }
 
+void CQXVPTabWnd::SetActiveInMDITabGroup(BOOL bActive) {
+    if (m_bActiveInMDITabGroup == bActive)
+        return;
+    m_bActiveInMDITabGroup = bActive;
+    if (m_hWnd == nullptr)
+        return;
+    // The bold label is wider: the tabs are measured again.
+    RecalcLayout();
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
 BOOL CQXVPTabWnd::MDITabDragMove(CPoint point) {
     if (!IsMDITabGroup() || !m_bTabDrag)
         return FALSE;

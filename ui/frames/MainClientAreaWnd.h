@@ -142,6 +142,11 @@ protected:
     // The image of the icon in the list (mapped per list), -1 when icons are off.
     int ImageOf(HICON hIcon, CImageList& images, std::map<HICON, int>& map, CQXVPTabWnd* pTabWnd);
     void FitDocuments(CQXVPTabWnd* pTabWnd);
+    // The group becomes the active one (null: none), its mark moved there from the one before.
+    void MarkActiveGroup(CQXVPTabWnd* pGroup);
+    // Minimised documents move by the change of the client's height, so that they keep to its
+    // bottom; the walk stops at a maximised one.
+    void MoveMinimizedDocuments(int nHeightChange);
     void RemoveTabOf(HWND hWndChild);
     void EraseDropMarker();
     void DrawDropMarker(const CRect& rectNew);
@@ -186,6 +191,8 @@ protected:
     BOOL m_bDisableUpdateTabs = FALSE;
     int m_nTotalResizeRest = 0;
     CQXVPTabWnd* m_pActiveGroup = nullptr;
+    // The client's height as the last layout without tab groups left it; -1 before the first.
+    int m_nLaidOutHeight = -1;
     const CRuntimeClass* m_pDocumentObjectClass = nullptr;
     HCURSOR m_hCurMoveTab = nullptr;
     HCURSOR m_hCurNoMoveTab = nullptr;

@@ -90,8 +90,16 @@ void CQXVPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT) {
     }
     // Above the strip, whose page area it covers.
     ::SetWindowPos(m_hWnd, HWND_TOP, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
-    if (!m_bTabIsEnabled)
+    // The height is compared with the one this layout last left: the frame may have sized the client
+    // already on its way here.
+    CRect rectNew;
+    GetClientRect(rectNew);
+    const int nHeightChange = m_nLaidOutHeight >= 0 ? rectNew.Height() - m_nLaidOutHeight : 0;
+    m_nLaidOutHeight = rectNew.Height();
+    if (!m_bTabIsEnabled) {
+        MoveMinimizedDocuments(nHeightChange);
         return;
+    }
     // Documents without a system menu show their client area over the whole client.
     CRect rectClient;
     GetClientRect(rectClient);
@@ -106,6 +114,24 @@ void CQXVPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT) {
         ::SetWindowPos(pPage->GetSafeHwnd(), HWND_TOP, rectWindow.left, rectWindow.top, rectWindow.Width(),
                        rectWindow.Height(),
                        bActive ? SWP_NOACTIVATE : SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    }
+}
+
+void CQXVPMainClientAreaWnd::MoveMinimizedDocuments(int nHeightChange) {
+    if (nHeightChange == 0)
+        return;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        const auto dwStyle = static_cast<DWORD>(::GetWindowLongW(hChild, GWL_STYLE));
+        if ((dwStyle & WS_MAXIMIZE) != 0)
+            break;
+        if ((dwStyle & WS_MINIMIZE) == 0)
+            continue;
+        CRect rect;
+        ::GetWindowRect(hChild, rect);
+        ScreenToClient(rect);
+        ::SetWindowPos(hChild, nullptr, rect.left, std::max<LONG>(0, rect.top + nHeightChange), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -133,7 +159,7 @@ void CQXVPMainClientAreaWnd::RemoveTabGroup(CQXVPTabWnd* pTabWnd, BOOL bRecalcLa
                                  rectUnion.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         FitDocuments(pNeighbour);
         if (m_pActiveGroup == nullptr)
-            m_pActiveGroup = pNeighbour;
+            MarkActiveGroup(pNeighbour);
     }
     RetireGroup(std::move(pRemoved));
     if (bRecalcLayout)

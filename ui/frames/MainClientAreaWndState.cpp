@@ -134,12 +134,8 @@ void CQXVPMainClientAreaWnd::CollectArrangement(Arrangement& arrangement) {
 // ---- Putting it back ----
 
 void CQXVPMainClientAreaWnd::ApplyGroupRecord(CQXVPTabWnd* pTabWnd, GroupRecord& record) {
-    if (record.activeGroup) {
-        CQXVPTabWnd* pOld = m_pActiveGroup;
-        m_pActiveGroup = pTabWnd;
-        if (pOld != nullptr && FindGroup(pOld) != nullptr)
-            pOld->InvalidateTab(pOld->GetActiveTab());
-    }
+    if (record.activeGroup)
+        MarkActiveGroup(pTabWnd);
     CQXVPMDIFrameWnd* pFrame = GetMDIFrame();
     for (auto& tab : record.tabs) {
         pTabWnd->SetResizeMode(tab.resizeSide);
@@ -207,7 +203,7 @@ void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
         if (m_groups.size() < 2)
             m_nGroupOrientation = kNoSplit;
         if (FindGroup(m_pActiveGroup) == nullptr)
-            m_pActiveGroup = m_groups.empty() ? nullptr : m_groups.front()->pWnd.get();
+            MarkActiveGroup(m_groups.empty() ? nullptr : m_groups.front()->pWnd.get());
         m_bDisableUpdateTabs = FALSE;
         EnableMDITabbedGroups(TRUE, m_mdiTabParams);
         if (m_pActiveGroup != nullptr)

@@ -186,15 +186,20 @@ void CQXVPMainClientAreaWnd::SetActiveTab(HWND hWnd) {
     CQXVPTabWnd* pTabWnd = FindTabWndByChild(hWnd, iTab);
     if (pTabWnd == nullptr)
         return;
-    if (m_bIsMDITabbedGroup && m_pActiveGroup != pTabWnd) {
-        CQXVPTabWnd* pOld = m_pActiveGroup;
-        m_pActiveGroup = pTabWnd;
-        if (pOld != nullptr && FindGroup(pOld) != nullptr)
-            pOld->InvalidateTab(pOld->GetActiveTab());
-    }
+    if (m_bIsMDITabbedGroup)
+        MarkActiveGroup(pTabWnd);
     if (pTabWnd->GetActiveTab() != iTab)
         pTabWnd->SetActiveTab(iTab);
     pTabWnd->InvalidateTab(iTab);
+}
+
+void CQXVPMainClientAreaWnd::MarkActiveGroup(CQXVPTabWnd* pGroup) {
+    CQXVPTabWnd* pOld = m_pActiveGroup;
+    m_pActiveGroup = pGroup;
+    if (pOld != nullptr && pOld != pGroup && FindGroup(pOld) != nullptr)
+        pOld->SetActiveInMDITabGroup(FALSE);
+    if (pGroup != nullptr)
+        pGroup->SetActiveInMDITabGroup(TRUE);
 }
 
 BOOL CQXVPMainClientAreaWnd::ActivateTabAtPoint(CPoint ptScreen) {

@@ -11,6 +11,7 @@
 #include "platform/user/MenuBar.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/WindowApi.h"
+#include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/HelpComboBoxButton.h"
 #include "ui/toolbars/ToolbarMenuButtonsButton.h"
 #include "ui/toolbars/ToolbarSystemMenuButton.h"
@@ -34,6 +35,11 @@ HICON SmallIconOf(HWND hWnd) {
         return hIcon;
     // A class registered with its large icon only: drawn at the menu size, it serves.
     return reinterpret_cast<HICON>(::GetClassLongPtrW(hWnd, GCLP_HICON));
+}
+
+// The document's buttons are the bar's last, before the chevron when the bar has one.
+int LastMDIButtonIndex(const CQXVPMenuBar& bar) {
+    return bar.GetCount() - 1 - (bar.GetCustomizeButton() != nullptr ? 1 : 0);
 }
 
 } // namespace
@@ -103,8 +109,8 @@ void CQXVPMenuBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd, BOOL bRecalcLayout) {
     if (!bMax) {
         if (GetSystemMenuButton() != nullptr)
             RemoveButton(0);
-        for (int i = 0; i < m_nSystemButtonsNum && GetCount() > 0; ++i)
-            RemoveButton(GetCount() - 1);
+        for (int i = 0; i < m_nSystemButtonsNum && LastMDIButtonIndex(*this) >= 0; ++i)
+            RemoveButton(LastMDIButtonIndex(*this));
         m_nSystemButtonsNumSaved = m_nSystemButtonsNum;
         m_nSystemButtonsNum = 0;
         m_bMaximizeMode = FALSE;
@@ -175,8 +181,12 @@ void CQXVPMenuBar::AdjustLocations() {
     GetClientRect(rectClient);
     const BOOL bHorz = IsHorizontal();
     int nEdge = bHorz ? rectClient.right : rectClient.bottom;
+    // The chevron keeps the bar's end; the document's buttons stand just before it.
+    if (const CCustomizeButton* pChevron = GetCustomizeButton();
+        pChevron != nullptr && !pChevron->Rect().IsRectEmpty())
+        nEdge = (bHorz ? pChevron->Rect().left : pChevron->Rect().top) - 1;
     if (m_bMaximizeMode) {
-        const int iLast = GetCount() - 1;
+        const int iLast = LastMDIButtonIndex(*this);
         for (int i = 0; i < m_nSystemButtonsNum; ++i) {
             CQXVPToolbarButton* pButton = GetButton(iLast - i);
             if (pButton == nullptr)
