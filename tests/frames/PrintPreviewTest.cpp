@@ -2,8 +2,8 @@
 // pages: Ctrl+F2 opens it with the framework's toolbar across the top and the page text in the
 // status bar, the pages button (clicked with the mouse) switches one and two pages and shows the
 // other choice's image, "Close Print Preview" returns to the view with its bars, and Print answers
-// that no printer is set up. Pictures of two pages in each look are saved as
-// build/frames-print-preview-<look>.png.
+// that no printer is set up, by a click or by Alt with its mnemonic, as Close does. Pictures of two pages in
+// each look are saved as build/frames-print-preview-<look>.png.
 
 #include "ui/frames/PrintPreviewView.h"
 
@@ -185,6 +185,30 @@ TEST_F(PrintPreviewTest, PrintAnswersThatNoPrinterIsSetUp) {
     Keys({VK_CONTROL, VK_SHIFT}, 'P');
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1], boxes.Texts()[0]);
+}
+
+TEST_F(PrintPreviewTest, AltWithAButtonsMnemonicRunsItsCommand) {
+    // Alt held down while the letter is typed, each step handled as it comes.
+    const auto altWith = [this](BYTE vk) {
+        input::PressKey(VK_MENU);
+        Pump();
+        input::TypeKey(vk);
+        Pump();
+        input::ReleaseKey(VK_MENU);
+        Pump();
+    };
+    platform::controls::MessageBoxRecorder boxes;
+    ASSERT_NE(OpenPreview(), nullptr);
+    altWith('C');
+    EXPECT_EQ(m_pFrame->GetActiveView(), m_pFrame->m_pPagesView) << "Alt+C is \"&Close\"";
+    EXPECT_TRUE(m_pFrame->m_wndMenuBar.IsWindowVisible());
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    ASSERT_NE(OpenPreview(), nullptr);
+    altWith('P');
+    EXPECT_EQ(m_pFrame->GetActiveView(), m_pFrame->m_pPagesView) << "Alt+P is \"&Print\"";
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(L"No printer is set up"), std::wstring::npos);
 }
 
 TEST_F(PrintPreviewTest, WithoutAStatusBarThePageTextIsTheFramesMessageString) {

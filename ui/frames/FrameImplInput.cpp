@@ -8,6 +8,7 @@
 #include "platform/user/User.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/SmartDockingManager.h"
+#include "ui/frames/PrintPreviewToolBar.h"
 #include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -96,11 +97,20 @@ BOOL CQXVPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 
 BOOL CQXVPFrameImpl::ProcessMenuChar(UINT nChar) {
     const BOOL bPrintPreview = m_pDockManager != nullptr && m_pDockManager->IsPrintPreview();
-    // Print preview has no toolbar of its own yet: nothing answers a mnemonic there.
-    if (bPrintPreview)
-        return FALSE;
-    return m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr && m_pMenuBar->IsWindowVisible() &&
-           m_pMenuBar->TranslateChar(nChar);
+    if (!bPrintPreview)
+        return m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr &&
+               m_pMenuBar->IsWindowVisible() && m_pMenuBar->TranslateChar(nChar);
+    // In print preview only the preview's own toolbar answers, the menu bar being out of play.
+    const CObList& lstToolbars = CQXVPToolBar::GetAllToolbars();
+    for (POSITION pos = lstToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar =
+            DYNAMIC_DOWNCAST(CQXVPPrintPreviewToolBar, static_cast<CObject*>(lstToolbars.GetNext(pos)));
+        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr &&
+            CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == pBar && pBar->IsWindowVisible() &&
+            pBar->GetTopLevelFrame() == m_pFrame && pBar->TranslateChar(nChar))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CQXVPFrameImpl::ProcessMouseClick(UINT uiMsg, POINT pt, HWND hwnd) {

@@ -1,8 +1,8 @@
 #pragma once
 // CQXVPPrintPreviewToolBar: the framework's toolbar across the top of print preview, in the
 // platform's preview bar. It is listed with the frame's dock manager while it lives and leaves the
-// list quietly when its window goes, without a layout of the frame; it has no context menu, and its
-// tooltips read the framework's own resources.
+// list quietly when its window goes, without a layout of the frame; it has no context menu, its
+// tooltips read the framework's own resources, and the frame gives it Alt with its buttons' mnemonics.
 
 #include "ui/toolbars/ToolBar.h"
 
@@ -10,6 +10,9 @@ class CQXVPPrintPreviewToolBar : public CQXVPToolBar {
     DECLARE_DYNAMIC(CQXVPPrintPreviewToolBar)
 public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // Alt with the key of a button's mnemonic ("&Print...", "&Close") runs that button's command,
+    // unless the button is disabled; FALSE when no shown button has the mnemonic.
+    BOOL TranslateChar(UINT nChar);
 
 protected:
     void OnDestroy();

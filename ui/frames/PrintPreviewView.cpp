@@ -66,6 +66,8 @@ int CQXVPPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     m_wndToolBar.SetButtonDisplay(m_wndToolBar.CommandToIndex(AFX_ID_PREVIEW_PRINT), nullptr, TRUE, TRUE);
     m_wndToolBar.SetButtonDisplay(m_wndToolBar.CommandToIndex(AFX_ID_PREVIEW_CLOSE), nullptr, TRUE, FALSE);
+    // The texts shown now carry the mnemonics Alt reaches the buttons by.
+    m_wndToolBar.RebuildAccelerationKeys();
 
     CFrameWnd* pFrame = GetParentFrame();
     if (auto* pSite = dynamic_cast<CQXVPDockSiteFrame*>(pFrame))
