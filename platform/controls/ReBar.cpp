@@ -2,6 +2,12 @@
 
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Image.h"
+#include "platform/gdi/SystemImages.h"
+#include "platform/gdi/Text.h"
+#include "platform/user/Cursor.h"
+#include "platform/user/MouseApi.h"
+#include "platform/user/SystemApi.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +22,19 @@ bool Covers(const REBARBANDINFOW* info) {
 
 int Width(const RECT& r) {
     return r.right - r.left;
+}
+
+// How near a band's right edge a press drags the border to the next band.
+constexpr int kSizingBorder = 4;
+
+void DrawBandText(HDC dc, const std::wstring& text, RECT rect, COLORREF color) {
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColor = SetTextColor(dc, color);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    SetTextColor(dc, oldColor);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
 }
 
 } // namespace
@@ -64,9 +83,19 @@ LRESULT ReBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnMouseMove(MousePoint(lParam));
         return 0;
     case WM_LBUTTONUP:
-        if (m_dragged >= 0)
+        if (m_dragged >= 0 || m_sizing >= 0)
             ReleaseCapture();
         return 0;
+    case WM_SETCURSOR: {
+        POINT pt{};
+        GetCursorPos(&pt);
+        ScreenToClient(m_hwnd, &pt);
+        if (reinterpret_cast<HWND>(wParam) == m_hwnd && (m_sizing >= 0 || BorderAt(pt) >= 0)) {
+            SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+            return TRUE;
+        }
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    }
     case WM_CAPTURECHANGED:
         EndDrag();
         return 0;
@@ -96,8 +125,10 @@ void ReBar::Apply(Band& band, const REBARBANDINFOW& info) {
         band.clrFore = info.clrFore;
         band.clrBack = info.clrBack;
     }
-    if ((mask & RBBIM_TEXT) != 0)
+    if ((mask & RBBIM_TEXT) != 0) {
         band.text = info.lpText != nullptr ? info.lpText : L"";
+        band.size.cxText = TextWidth(band.text);
+    }
     if ((mask & RBBIM_IMAGE) != 0)
         band.image = info.iImage;
     if ((mask & RBBIM_CHILD) != 0 && info.hwndChild != band.child) {
@@ -146,7 +177,7 @@ LRESULT ReBar::DeleteBand(WPARAM index) {
     if (HWND child = m_bands[index].child; child != nullptr && IsWindow(child))
         ShowWindow(child, SW_HIDE);
     m_bands.erase(m_bands.begin() + static_cast<ptrdiff_t>(index));
-    if (m_dragged >= 0)
+    if (m_dragged >= 0 || m_sizing >= 0)
         ReleaseCapture();
     Layout();
     return TRUE;
@@ -262,6 +293,35 @@ int ReBar::BandAt(POINT pt) const {
     return -1;
 }
 
+int ReBar::NextInRow(int index) const {
+    for (int i = index + 1; i < Count(); ++i) {
+        if (m_places[i].row >= 0)
+            return m_places[i].row == m_places[index].row ? i : -1;
+    }
+    return -1;
+}
+
+int ReBar::BorderAt(POINT pt) const {
+    const int index = BandAt(pt);
+    if (index < 0 || pt.x < m_places[index].band.right - kSizingBorder)
+        return -1;
+    const int next = NextInRow(index);
+    const auto fixed = [this](int i) { return (m_bands[i].size.style & RBBS_FIXEDSIZE) != 0; };
+    return next >= 0 && !fixed(index) && !fixed(next) ? index : -1;
+}
+
+int ReBar::TextWidth(const std::wstring& text) {
+    if (text.empty())
+        return 0;
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return size.cx;
+}
+
 void ReBar::NotifyBand(UINT code, int index) {
     NMREBAR nm{};
     nm.dwMask = RBBIM_STYLE | RBBIM_ID | RBBIM_LPARAM;
@@ -273,6 +333,13 @@ void ReBar::NotifyBand(UINT code, int index) {
 }
 
 void ReBar::OnButtonDown(POINT pt) {
+    if (const int border = BorderAt(pt); border >= 0) {
+        m_sizing = border;
+        m_sizingOffset = pt.x - m_places[border].band.right;
+        m_layoutChanged = false;
+        SetCapture(m_hwnd);
+        return;
+    }
     const int index = BandAt(pt);
     if (index < 0 || !rebar::HasGripper(m_bands[index].size) || !PtInRect(&m_places[index].header, pt) ||
         (GetWindowLongW(m_hwnd, GWL_STYLE) & RBS_FIXEDORDER) != 0)
@@ -284,11 +351,26 @@ void ReBar::OnButtonDown(POINT pt) {
     if (Notify(m_hwnd, RBN_BEGINDRAG, nm.hdr) != 0)
         return;
     m_dragged = index;
-    m_orderChanged = false;
+    m_layoutChanged = false;
     SetCapture(m_hwnd);
 }
 
 void ReBar::OnMouseMove(POINT pt) {
+    if (m_sizing >= 0) {
+        const int next = NextInRow(m_sizing);
+        if (next < 0)
+            return;
+        const rebar::NeighbourWidths widths =
+            rebar::DragBorder(m_bands[m_sizing].size, m_places[m_sizing], m_bands[next].size, m_places[next],
+                              pt.x - m_sizingOffset);
+        if (widths.first == Width(m_places[m_sizing].band))
+            return;
+        m_bands[m_sizing].size.cx = widths.first;
+        m_bands[next].size.cx = widths.second;
+        m_layoutChanged = true;
+        Layout();
+        return;
+    }
     if (m_dragged < 0)
         return;
     const int to = rebar::DropIndex(m_places, m_dragged, pt.x);
@@ -296,10 +378,18 @@ void ReBar::OnMouseMove(POINT pt) {
         return;
     MoveBand(static_cast<WPARAM>(m_dragged), static_cast<WPARAM>(to));
     m_dragged = to;
-    m_orderChanged = true;
+    m_layoutChanged = true;
 }
 
 void ReBar::EndDrag() {
+    if (m_sizing >= 0) {
+        m_sizing = -1;
+        if (std::exchange(m_layoutChanged, false)) {
+            NMHDR hdr{};
+            Notify(m_hwnd, RBN_LAYOUTCHANGED, hdr);
+        }
+        return;
+    }
     if (m_dragged < 0)
         return;
     const int dragged = std::min(m_dragged, Count() - 1);
@@ -307,7 +397,7 @@ void ReBar::EndDrag() {
     if (dragged < 0)
         return;
     NotifyBand(RBN_ENDDRAG, dragged);
-    if (std::exchange(m_orderChanged, false)) {
+    if (std::exchange(m_layoutChanged, false)) {
         NMHDR hdr{};
         Notify(m_hwnd, RBN_LAYOUTCHANGED, hdr);
     }
@@ -328,6 +418,12 @@ void ReBar::Paint(HDC dc) const {
                 RECT ridge{x, place.band.top + rebar::kBorder, x + 3, place.band.bottom - rebar::kBorder};
                 DrawEdge(dc, &ridge, BDR_RAISEDINNER, BF_RECT);
             }
+        }
+        if (!m_bands[i].text.empty()) {
+            RECT text = rebar::TextRect(m_bands[i].size, place);
+            const COLORREF fore =
+                m_bands[i].clrFore == CLR_DEFAULT ? GetSysColor(COLOR_BTNTEXT) : m_bands[i].clrFore;
+            DrawBandText(dc, m_bands[i].text, text, fore);
         }
         if (borders) {
             RECT edge = place.band;

@@ -3,8 +3,10 @@
 // (ReBarLayout). The control is as tall as its rows: it changes its own height when the bands
 // change and tells its parent (RBN_HEIGHTCHANGE). The user drags a band by its gripper to another
 // place in its row, which the parent hears as RBN_BEGINDRAG, RBN_ENDDRAG and, when the order
-// changed, RBN_LAYOUTCHANGED. Commands and notifications of the bands' children go on to the
-// rebar's parent.
+// changed, RBN_LAYOUTCHANGED; and drags the border between two bands of a row (the last few
+// pixels of the first) to share their room anew, heard as RBN_LAYOUTCHANGED once the button is let
+// go. A band's text stands in its header after the gripper. Commands and notifications of the bands'
+// children go on to the rebar's parent.
 
 #include "platform/controls/CommCtrl.h"
 #include "platform/controls/ReBarLayout.h"
@@ -52,6 +54,12 @@ private:
     void Layout();
     std::vector<rebar::BandSize> Sizes() const;
     int BandAt(POINT pt) const;
+    // The band whose right border lies under the point and can be dragged: one followed in its row
+    // by another, neither of fixed size; -1 when none.
+    int BorderAt(POINT pt) const;
+    // The band after this one in its row, -1 when it is the row's last.
+    int NextInRow(int index) const;
+    static int TextWidth(const std::wstring& text);
 
     void OnButtonDown(POINT pt);
     void OnMouseMove(POINT pt);
@@ -64,7 +72,10 @@ private:
     std::vector<rebar::BandPlace> m_places;
     int m_height = 0;
     int m_dragged = -1;
-    bool m_orderChanged = false;
+    // The band whose right border is being dragged, and how far from it the press was.
+    int m_sizing = -1;
+    int m_sizingOffset = 0;
+    bool m_layoutChanged = false;
     bool m_laying = false;
 };
 

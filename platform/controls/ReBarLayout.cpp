@@ -52,10 +52,31 @@ bool HasGripper(const BandSize& band) {
     return !Fixed(band) && (band.style & RBBS_NOGRIPPER) == 0;
 }
 
+namespace {
+
+int GripWidth(const BandSize& band) {
+    return HasGripper(band) ? kGripperHeader : kPlainHeader;
+}
+
+} // namespace
+
 int HeaderWidth(const BandSize& band) {
     if (band.cxHeader >= 0)
         return band.cxHeader;
-    return HasGripper(band) ? kGripperHeader : kPlainHeader;
+    return GripWidth(band) + (band.cxText > 0 ? band.cxText + kTextGap : 0);
+}
+
+RECT TextRect(const BandSize& band, const BandPlace& place) {
+    return RECT{place.header.left + GripWidth(band), place.band.top, place.header.right, place.band.bottom};
+}
+
+NeighbourWidths DragBorder(const BandSize& first, const BandPlace& firstPlace, const BandSize& second,
+                           const BandPlace& secondPlace, int x) {
+    const int left = firstPlace.band.left;
+    const int right = secondPlace.band.right;
+    const int border =
+        std::clamp(x, left + MinWidth(first), std::max(left + MinWidth(first), right - MinWidth(second)));
+    return {border - left, right - border};
 }
 
 std::vector<BandPlace> LayOutBands(const std::vector<BandSize>& bands, int width) {

@@ -1,12 +1,19 @@
 // The rebar: bands in rows with their children placed in them, the bar as tall as its rows, band
-// fields kept as given, and a band dragged by its gripper through the input queue moving among the
-// others of its row.
+// fields kept as given, a band dragged by its gripper through the input queue moving among the
+// others of its row, the border between two bands dragged to share their room, and a band's text
+// in its header.
 
 #include "tests/controls/ScrollParent.h"
 
 #include "platform/controls/BasicControls.h"
 #include "platform/controls/ReBarLayout.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Image.h"
+#include "platform/gdi/SystemImages.h"
+#include "platform/user/Cursor.h"
 #include "platform/user/InputDriver.h"
+#include "platform/user/PaintApi.h"
+#include "platform/user/SystemApi.h"
 
 namespace controlstest {
 namespace {
@@ -67,6 +74,40 @@ TEST(ReBarLayoutTest, ADraggedBandSwapsOncePastItsNeighboursMiddle) {
     EXPECT_EQ(rebar::DropIndex(places, 0, 390), 2);
     EXPECT_EQ(rebar::DropIndex(places, 2, 120), 1);
     EXPECT_EQ(rebar::DropIndex(places, 2, 10), 0);
+}
+
+TEST(ReBarLayoutTest, ADraggedBorderSharesTwoNeighboursRoomDownToTheirLeast) {
+    // Bands at 0-100 and 100-300, each at least 10 + 20 + 2 = 32 wide.
+    const std::vector<rebar::BandSize> bands = {{0, -1, 20, 16, 100}, {0, -1, 20, 16, 200}};
+    const std::vector<rebar::BandPlace> places = rebar::LayOutBands(bands, 300);
+    struct Case {
+        const char* what;
+        int x;
+        int first, second;
+    };
+    const Case cases[] = {{"right", 180, 180, 120},
+                          {"left", 60, 60, 240},
+                          {"not past the first's least", 5, 32, 268},
+                          {"not past the second's least", 295, 268, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rebar::NeighbourWidths widths =
+            rebar::DragBorder(bands[0], places[0], bands[1], places[1], c.x);
+        EXPECT_EQ(widths.first, c.first);
+        EXPECT_EQ(widths.second, c.second);
+    }
+}
+
+TEST(ReBarLayoutTest, ABandsTextWidensItsHeaderAfterTheGripper) {
+    rebar::BandSize band{0, -1, 20, 16, 100};
+    band.cxText = 30;
+    EXPECT_EQ(rebar::HeaderWidth(band), rebar::kGripperHeader + 30 + rebar::kTextGap);
+    const std::vector<rebar::BandPlace> places = rebar::LayOutBands({band}, 300);
+    const RECT text = rebar::TextRect(band, places[0]);
+    EXPECT_EQ(text.left, rebar::kGripperHeader);
+    EXPECT_EQ(text.right, places[0].child.left);
+    band.cxHeader = 12;
+    EXPECT_EQ(rebar::HeaderWidth(band), 12) << "a header set by its owner stays as set";
 }
 
 class ReBarTest : public ScrollParentFixture {
@@ -202,6 +243,75 @@ TEST_F(ReBarTest, DraggingABandByItsGripperMovesItAmongTheOthers) {
     input::PumpUntilIdle();
     EXPECT_EQ(Order(), (std::vector<UINT>{101, 103, 102}));
     EXPECT_TRUE(TakeNotes().empty());
+}
+
+TEST_F(ReBarTest, TheBorderBetweenTwoBandsDragsToShareTheirRoom) {
+    AddBand(101, 60, 22, 120);
+    HWND second = AddBand(102, 60, 22, 120);
+    AddBand(103, 60, 22, 100);
+    TakeNotes();
+    const RECT first = BandRect(0);
+    const RECT third = BandRect(2);
+    const POINT border{first.right - 2, (first.top + first.bottom) / 2};
+    input::MoveMouse(Screen(border));
+    input::PumpUntilIdle();
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_SIZEWE)) << "the border shows it can be dragged";
+
+    input::Drag(Screen(border), Screen({border.x + 40, border.y}), 5);
+    input::PumpUntilIdle();
+    EXPECT_EQ(Order(), (std::vector<UINT>{101, 102, 103})) << "a border drag moves no band";
+    EXPECT_EQ(BandRect(0).right, first.right + 40);
+    EXPECT_EQ(BandRect(1).left, first.right + 40);
+    EXPECT_EQ(ChildRect(second).left, first.right + 40 + rebar::kGripperHeader) << "its child went along";
+    EXPECT_EQ(BandRect(2).left, third.left) << "the band after the two stays";
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(TakeNotes(), (std::vector<ScrollNote>{{WM_NOTIFY, static_cast<int>(RBN_LAYOUTCHANGED)}}));
+
+    // Far to the right, the second band keeps its least width; far to the left, the first.
+    input::Drag(Screen({BandRect(0).right - 2, border.y}), Screen({390, border.y}), 5);
+    input::PumpUntilIdle();
+    EXPECT_EQ(BandRect(1).right - BandRect(1).left, rebar::kGripperHeader + 60 + rebar::kBorder);
+    EXPECT_EQ(BandRect(2).left, third.left);
+    input::Drag(Screen({BandRect(0).right - 2, border.y}), Screen({2, border.y}), 5);
+    input::PumpUntilIdle();
+    EXPECT_EQ(BandRect(0).right, rebar::kGripperHeader + 60 + rebar::kBorder);
+
+    // The new widths are the bands' own: the rebar keeps them when it is laid out again.
+    SetWindowPos(m_bar, nullptr, 0, 0, 420, 10, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(BandRect(0).right, rebar::kGripperHeader + 60 + rebar::kBorder);
+}
+
+TEST_F(ReBarTest, ABandsTextStandsInItsHeaderBeforeItsChild) {
+    HWND child = AddBand(101, 60, 22, 200);
+    const RECT before = ChildRect(child);
+    REBARBANDINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = RBBIM_TEXT;
+    wchar_t text[] = L"Address";
+    info.lpText = text;
+    ASSERT_TRUE(Bar(RB_SETBANDINFOW, 0, reinterpret_cast<LPARAM>(&info)));
+    const RECT after = ChildRect(child);
+    EXPECT_GT(after.left, before.left + 20) << "the child moved right of the text";
+    info.fMask = RBBIM_HEADERSIZE;
+    ASSERT_TRUE(Bar(RB_GETBANDINFOW, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(static_cast<LONG>(info.cxHeader), after.left);
+
+    // The text is drawn in the button-text colour between the gripper and the child.
+    RedrawWindow(m_bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(m_bar);
+    bool inked = false;
+    for (int x = rebar::kGripperHeader; x < after.left && !inked; ++x) {
+        for (int y = after.top; y < after.bottom && !inked; ++y)
+            inked = GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT);
+    }
+    ReleaseDC(m_bar, dc);
+    EXPECT_TRUE(inked);
+
+    wchar_t none[] = L"";
+    info.fMask = RBBIM_TEXT;
+    info.lpText = none;
+    ASSERT_TRUE(Bar(RB_SETBANDINFOW, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(ChildRect(child).left, before.left) << "without text the header is the gripper's again";
 }
 
 TEST_F(ReBarTest, AFixedBandOrAFixedOrderRebarCannotBeDragged) {

@@ -1,5 +1,6 @@
 // A rebar with two toolbar bands, "Edit" and "Format", across the top of the frame test frame's
-// view, in each look, for looking. Saved as build/frames-rebar-<look>.png.
+// view, in each look, for looking. Saved as build/frames-rebar-<look>.png, and with the bands
+// titled and their border dragged as build/frames-rebar-titled-<look>.png.
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
@@ -54,6 +55,35 @@ TEST_P(ReBarPictureTest, TwoToolbarBands) {
         EXPECT_GE(rectBar.Height(), 22) << "band " << i << " shows its buttons whole";
     }
     const std::string name = std::string("frames-rebar-") + GetParam().name + ".png";
+    std::string error;
+    CRect area = ScreenRectOf(frame);
+    area.InflateRect(10, 10);
+    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+}
+
+// The bands titled, each title between its gripper and its toolbar, and the border between them
+// dragged 60 pixels right by the mouse.
+TEST_P(ReBarPictureTest, TitledBandsWithTheirBorderDragged) {
+    CReBarTestFrame& frame = *m_pFrame;
+    ASSERT_EQ(frame.m_wndReBar.GetBandCount(), 2u);
+    for (UINT i = 0; i < 2; ++i) {
+        REBARBANDINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = RBBIM_TEXT;
+        std::wstring text = i == 0 ? L"Edit" : L"Format";
+        info.lpText = text.data();
+        ASSERT_TRUE(frame.m_wndReBar.SetBandInfo(i, &info));
+    }
+    platform::user::input::PumpUntilIdle();
+    const CRect rectReBar = ScreenRectOf(frame.m_wndReBar);
+    const CRect rectFirst = frame.BandRect(0);
+    const CPoint border(rectReBar.left + rectFirst.right - 2, rectReBar.top + rectFirst.CenterPoint().y);
+    platform::user::input::Drag(border, border + CPoint(60, 0), 4);
+    platform::user::input::PumpUntilIdle();
+    EXPECT_EQ(frame.BandRect(0).right, rectFirst.right + 60);
+    EXPECT_GT(ScreenRectOf(frame.m_wndFormatBand).left - rectReBar.left, frame.BandRect(1).left + 30)
+        << "the title stands before the toolbar";
+    const std::string name = std::string("frames-rebar-titled-") + GetParam().name + ".png";
     std::string error;
     CRect area = ScreenRectOf(frame);
     area.InflateRect(10, 10);
