@@ -19,8 +19,11 @@
 #include "ui/customize/UserTool.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/ToolBarImages.h"
+#include "ui/foundation/VisualManager.h"
 #include "ui/frames/Workspace.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +218,48 @@ TEST_F(UserToolsManagerTest, AButtonOfAToolsCommandShowsTheToolsIcon) {
         CQXVPToolbarButton button(c.uiCmd, -1, L"");
         button.OnDraw(&dc, CRect(0, 0, 24, 24), &images, TRUE, FALSE, FALSE, FALSE, TRUE);
         EXPECT_EQ(dc.GetPixel(12, 12) == kScriptRed, c.bRed);
+        SelectObject(dc.GetSafeHdc(), hOld);
+        DeleteObject(hBitmap);
+    }
+}
+
+// An item of a popup menu, as the popup's bar makes it.
+struct CMenuLine : CQXVPToolbarMenuButton {
+    CMenuLine(UINT uiCmd, BOOL bUserButton) : CQXVPToolbarMenuButton(uiCmd, nullptr, -1, L"Backup") {
+        m_bMenuMode = TRUE;
+        m_bUserButton = bUserButton;
+    }
+};
+
+TEST_F(UserToolsManagerTest, AMenuLineOfAToolsCommandShowsTheToolsIconInItsImageColumn) {
+    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    ASSERT_NE(pTool, nullptr);
+    pTool->SetCommand(L"backup.sh");
+    CQXVPToolBarImages images;
+    images.SetImageSize(CSize(16, 16));
+    struct Case {
+        UINT uiCmd;
+        BOOL bUserButton;
+        bool bRed;
+    } cases[] = {
+        {pTool->GetCommandId(), FALSE, true}, // the tool's icon
+        {pTool->GetCommandId(), TRUE, false}, // an image the user gave the item instead
+        {kLastTool, FALSE, false},            // an id of the range that no tool has
+        {34399, FALSE, false},                // a command of the program's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uiCmd << (c.bUserButton ? " user image" : ""));
+        std::vector<std::uint32_t> white(120 * 24, 0xFFFFFFFFu);
+        const HBITMAP hBitmap = CreateBitmap(120, 24, 1, 32, white.data());
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const HGDIOBJ hOld = SelectObject(dc.GetSafeHdc(), hBitmap);
+        CMenuLine line(c.uiCmd, c.bUserButton);
+        line.OnDraw(&dc, CRect(0, 0, 120, 24), &images, FALSE, FALSE, FALSE, FALSE, TRUE);
+        // The middle of the image column, which starts the look's padding in from the left.
+        const int x =
+            VisualManagerInstance()->GetMenuButtonPadding() + CQXVPToolBar::GetMenuImageSize().cx / 2;
+        EXPECT_EQ(dc.GetPixel(x, 12) == kScriptRed, c.bRed);
         SelectObject(dc.GetSafeHdc(), hOld);
         DeleteObject(hBitmap);
     }

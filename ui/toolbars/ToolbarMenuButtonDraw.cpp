@@ -11,6 +11,7 @@
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/UserToolIcon.h"
 
 namespace {
 
@@ -167,8 +168,15 @@ void CQXVPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQXVPTool
         }
     }
 
+    // A command that starts one of the user's tools shows the tool's icon, unless the user gave the
+    // item an image of its own.
     BOOL bImageDrawn = FALSE;
-    if (bMayShowImage && HasImage() && pImages != nullptr) {
+    if (bMayShowImage && !m_bUserButton) {
+        const CPoint ptIcon(rectImage.left + (rectImage.Width() - sizeMenuImage.cx) / 2,
+                            rectImage.top + (rectImage.Height() - sizeMenuImage.cy) / 2);
+        bImageDrawn = CQXVPUserToolIcon::Draw(m_nID, pDC, CRect(ptIcon, sizeMenuImage));
+    }
+    if (!bImageDrawn && bMayShowImage && HasImage() && pImages != nullptr) {
         CQXVPDrawState ds;
         if (pImages->PrepareDrawImage(ds, sizeMenuImage, pLook->fadeInactiveImages)) {
             int x = rectImage.left + (rectImage.Width() - sizeMenuImage.cx) / 2;
