@@ -1,8 +1,8 @@
 // Pictures of the outlook bar for a person to judge, in each look (base, XP, 2003), docked at the
 // left of its frame: the classic layout with "Contacts" clicked, its buttons under the pointer, and
-// the 2003 layout with three large page buttons, the others as icons beside the drop-down:
-// build/frames-outlookbar-<layout>-<look>.png, and both once on an X server. Each checks a few facts
-// that prove the scene is the one named.
+// the 2003 layout with three large page buttons, the others as icons beside the drop-down, and a
+// page moved between two bars that float: build/frames-outlookbar-<layout>-<look>.png, and the two
+// layouts once on an X server. Each checks a few facts that prove the scene is the one named.
 
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
@@ -89,6 +89,27 @@ TEST_P(OutlookBarPictureTest, Mode2003WithThreeLargeButtons) {
     m_pFrame->m_wndOutlook.GetWindowText(strCaption);
     EXPECT_EQ(CString(L"Mail"), strCaption) << "the bar's caption follows the active page";
     Save("2003");
+}
+
+// Two bars that float, "Contacts" dragged by its button from the left one onto the right one's
+// buttons: the right bar shows it as its last, active page; the pages of both bars can leave them,
+// so their buttons carry grippers.
+TEST_P(OutlookBarPictureTest, APageMovedToAnotherBar) {
+    Adopt(COutlookTestFrame::Make(CSize(620, 420), FALSE, QXVP_CBRS_FLOAT | QXVP_CBRS_RESIZE));
+    ASSERT_NE(m_pFrame, nullptr);
+    ASSERT_TRUE(m_pFrame->AddRightBar(QXVP_CBRS_FLOAT | QXVP_CBRS_RESIZE));
+    input::PumpUntilIdle();
+    CQXVPOutlookWnd& right = *m_pFrame->m_wndOutlookRight.GetOutlookWnd();
+    platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);
+    dockingtest::Press(framestest::PageButtonCentre(m_pFrame->Pages(), 2));
+    dockingtest::Release();
+    dockingtest::DragBy(framestest::PageButtonCentre(m_pFrame->Pages(), 2),
+                        framestest::PageButtonCentre(right, 1), 12);
+    input::PumpUntilIdle();
+    ASSERT_EQ(3, right.GetTabsNum());
+    EXPECT_EQ(2, right.GetActiveTab());
+    EXPECT_EQ(4, m_pFrame->Pages().GetTabsNum());
+    Save("moved");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, OutlookBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

@@ -262,12 +262,27 @@ TEST_F(OutlookBarTest, APageDraggedOntoAnotherBarBecomesItsLastActivePage) {
     right.GetTabLabel(2, strLabel);
     EXPECT_EQ(CString(L"Contacts"), strLabel) << "the last page, named after the pane";
     EXPECT_EQ(2, right.GetActiveTab());
+    EXPECT_NE(nullptr, right.GetTabHicon(2)) << "its icon came along";
     CQXVPOutlookBarPane& contacts = m_pFrame->m_panes[2];
     EXPECT_EQ(&contacts, right.GetTabWndNoWrapper(2));
     EXPECT_TRUE(contacts.IsWindowVisible());
     CRect rectPage = right.GetPageRect();
     right.ClientToScreen(rectPage);
     EXPECT_EQ(rectPage, dockingtest::ScreenRectOf(contacts)) << "its page shows in the other bar";
+}
+
+TEST_F(OutlookBarTest, In2003ThePagesOfABarThatFloatsStayWhereTheyAre) {
+    MakeFrame(TRUE, kFloatingBar);
+    Pages().SetVisiblePageButtons(3);
+    Pages().RecalcLayout();
+    input::PumpUntilIdle();
+    ASSERT_FALSE(TabRect(0).IsRectEmpty());
+    ASSERT_EQ(0, Pages().GetActiveTab());
+    dockingtest::DragBy(PageButtonCentre(Pages(), 0),
+                        dockingtest::ScreenRectOf(m_pFrame->m_wndView).CenterPoint(), 12);
+    input::PumpUntilIdle();
+    EXPECT_EQ(framestest::kOutlookPages, Pages().GetTabsNum());
+    EXPECT_EQ(nullptr, m_pFrame->m_panes[0].GetParentMiniFrame());
 }
 
 // ---- Custom pages in the registry ----

@@ -8,6 +8,7 @@
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/GlyphImages.h"
 #include "ui/frames/OutlookBar.h"
+#include "ui/frames/OutlookBarDockingPane.h"
 #include "ui/frames/OutlookOptionsDlg.h"
 #include "ui/toolbars/OutlookButton.h"
 
@@ -127,6 +128,16 @@ void CQXVPOutlookWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom
 
 BOOL CQXVPOutlookWnd::IsTabDetachable(int iTab) const {
     return !m_bMode2003 && CQXVPBaseTabWnd::IsTabDetachable(iTab);
+}
+
+BOOL CQXVPOutlookWnd::DetachTab(int nDockMethod, int nTabNum, BOOL bHide) {
+    const int iTab = GetTabOrActive(nTabNum);
+    // The 2003 layout keeps its pages whatever their tabs were made with.
+    if (!IsTabDetachable(iTab))
+        return FALSE;
+    if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPOutlookBarDockingPane, GetTabWnd(iTab)))
+        pPane->KeepPageIcon(GetTabHicon(iTab));
+    return CQXVPBaseTabWnd::DetachTab(nDockMethod, iTab, bHide);
 }
 
 BOOL CQXVPOutlookWnd::SetActiveTab(int iTab) {

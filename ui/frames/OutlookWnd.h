@@ -37,6 +37,8 @@ public:
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
     void RecalcLayout() override;
     BOOL IsTabDetachable(int iTab) const override;
+    // A page torn off takes its button's icon along, so that it shows again where it lands.
+    BOOL DetachTab(int nDockMethod, int nTabNum = -1, BOOL bHide = FALSE) override;
     void EnableInPlaceEdit(BOOL bEnable) override { m_bIsInPlaceEdit = bEnable; }
     void DeflateTabRect(CRect& rect) const override { rect.DeflateRect(1, 1); }
     BOOL SetActiveTab(int iTab) override;

@@ -122,8 +122,9 @@ void CQXVPOutlookWnd::DrawPageButton(CDC* pDC, int iTab) {
     if (!m_bMode2003) {
         if (IsTabDetachable(iTab)) {
             rectText.right -= 11;
+            // The gripper of a horizontal bar: ridges standing up, as the button lies across.
             pLook->OnDrawBarGripper(pDC, CRect(rect.right - 7, rect.top + 2, rect.right - 4, rect.bottom - 2),
-                                    FALSE, nullptr);
+                                    TRUE, nullptr);
         }
         if (m_nPageButtonTextAlign == TA_RIGHT)
             uiFlags |= DT_RIGHT;
