@@ -93,4 +93,83 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
 INSTANTIATE_TEST_SUITE_P(Looks, ToolsPageTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A program's own sheet: a tool without a command may not stand, and the hooks are counted.
+class CStrictToolsSheet : public CQXVPToolbarCustomize {
+public:
+    explicit CStrictToolsSheet(CFrameWnd* pFrame) : CQXVPToolbarCustomize(pFrame, TRUE, 0) {}
+
+    void ToolsPageInitHook() override { ++m_nInits; }
+    void BeforeToolSelectionChange(CQXVPUserTool*) override { ++m_nBefore; }
+    void AfterToolSelectionChange(CQXVPUserTool* pSelTool) override { m_pAfter = pSelTool; }
+    BOOL ValidateTools(const CObList& lstTools) override {
+        for (POSITION pos = lstTools.GetHeadPosition(); pos != nullptr;) {
+            if (static_cast<CQXVPUserTool*>(lstTools.GetNext(pos))->GetCommand().IsEmpty())
+                return FALSE;
+        }
+        return TRUE;
+    }
+
+    int m_nInits = 0;
+    int m_nBefore = 0;
+    CQXVPUserTool* m_pAfter = nullptr;
+};
+
+class ToolsHooksTest : public SheetFixture<> {
+protected:
+    ToolsHooksTest() : SheetFixture(49'500'000) {}
+    void SetUp() override {
+        SheetFixture::SetUp();
+        new CQXVPUserToolsManager(34400, kFirstPageTool, kFirstPageTool + 1);
+    }
+    void TearDown() override {
+        SheetFixture::TearDown();
+        delete g_pUserToolsManager;
+    }
+    HWND Control(int nID) const { return platform::afx::ScriptedUser::FindControl(SheetWindow(), nID); }
+
+    ToolDesktop m_desktop;
+};
+
+TEST_F(ToolsHooksTest, ASheetThatRefusesTheToolsKeepsTheToolsPageAndStaysOpenUntilTheyAreMended) {
+    auto* pSheet = new CStrictToolsSheet(m_pFrame);
+    ASSERT_TRUE(pSheet->Create());
+    m_user.WaitForIdle();
+    const HWND hSheet = SheetWindow();
+    ASSERT_EQ(hSheet, pSheet->GetSafeHwnd());
+    ASSERT_TRUE(m_user.SelectTab(hSheet, L"Tools"));
+    m_user.WaitForIdle();
+    EXPECT_EQ(pSheet->m_nInits, 1);
+
+    // A new tool, named and left without a command.
+    auto* pList = dynamic_cast<CQXVPEditListBase*>(CWnd::FromHandlePermanent(Control(16921)));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(m_user.Click(pList->GetListHwnd()));
+    m_user.WaitForIdle();
+    m_user.PressKeys({}, VK_INSERT);
+    m_user.WaitForIdle();
+    input::TypeText(L"Backup");
+    m_user.PressKeys({}, VK_RETURN);
+    m_user.WaitForIdle();
+    CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
+    ASSERT_NE(pTool, nullptr);
+    EXPECT_GT(pSheet->m_nBefore, 0);
+    EXPECT_EQ(pSheet->m_pAfter, pTool) << "the sheet heard of the new selection";
+
+    // Neither another page nor Close leaves the tool so.
+    EXPECT_TRUE(m_user.SelectTab(hSheet, L"Commands"));
+    m_user.WaitForIdle();
+    EXPECT_EQ(pSheet->GetActivePage()->GetTitle(), L"Tools") << "the Tools page stays";
+    ASSERT_TRUE(m_user.Click(hSheet, L"Close"));
+    m_user.WaitForIdle();
+    ASSERT_EQ(CQXVPToolbarCustomize::GetOpen(), pSheet) << "the sheet stays open";
+    EXPECT_EQ(pSheet->GetActivePage()->GetTitle(), L"Tools");
+
+    // With a command the tool may stand, and Close closes.
+    ASSERT_TRUE(m_user.TypeInto(hSheet, 16922, L"backup.sh"));
+    m_user.WaitForIdle();
+    ASSERT_TRUE(m_user.Click(hSheet, L"Close"));
+    m_user.WaitForIdle();
+    EXPECT_EQ(CQXVPToolbarCustomize::GetOpen(), nullptr);
+}
+
 } // namespace
