@@ -12,6 +12,8 @@
 #include "ui/controls/EditListBase.h"
 #include "ui/customize/UserTool.h"
 #include "ui/customize/UserToolsManager.h"
+#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,37 @@ TEST_F(ToolsHooksTest, ASheetThatRefusesTheToolsKeepsTheToolsPageAndStaysOpenUnt
     ASSERT_TRUE(m_user.Click(hSheet, L"Close"));
     m_user.WaitForIdle();
     EXPECT_EQ(CQXVPToolbarCustomize::GetOpen(), nullptr);
+}
+
+TEST_F(ToolsHooksTest, APopupListsTheToolsInPlaceOfTheirPlaceholder) {
+    const auto linesOf = [](CQXVPPopupMenu& popup) {
+        std::vector<std::wstring> lines;
+        CQXVPPopupMenuBar* pBar = popup.GetMenuBar();
+        for (int i = 0; i < pBar->GetCount(); ++i) {
+            const CQXVPToolbarButton* pItem = pBar->GetButton(i);
+            lines.push_back((pItem->m_nStyle & TBBS_SEPARATOR) != 0 ? L"-" : pItem->m_strText.GetString());
+        }
+        return lines;
+    };
+    const auto popupLines = [&] {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, ID_CT_OPEN, L"&Open...");
+        menu.AppendMenu(MF_STRING, 34400, L"Tools");
+        menu.AppendMenu(MF_STRING, ID_CT_CUT, L"Cu&t");
+        auto* pPopup = new CQXVPPopupMenu;
+        EXPECT_TRUE(pPopup->Create(m_pFrame, 200, 200, menu.Detach(), FALSE, TRUE));
+        m_user.WaitForIdle();
+        const std::vector<std::wstring> lines = linesOf(*pPopup);
+        pPopup->SendMessage(WM_CLOSE);
+        m_user.WaitForIdle();
+        return lines;
+    };
+    EXPECT_EQ(popupLines(), (std::vector<std::wstring>{L"&Open...", L"Cu&t"})) << "no tools, no item";
+    for (const wchar_t* name : {L"Backup", L"Clean"})
+        g_pUserToolsManager->CreateNewTool()->m_strLabel = name;
+    EXPECT_EQ(popupLines(),
+              (std::vector<std::wstring>{L"&Open...", L"-", L"Backup", L"Clean", L"-", L"Cu&t"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/foundation/RegistryPath.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/UserToolIcon.h"
+#include "ui/toolbars/UserToolList.h"
 
 #include <new>
 #include <set>
@@ -30,6 +31,21 @@ BOOL DrawUserToolIcon(UINT uiCmd, CDC* pDC, const CRect& rectImage) {
 }
 
 [[maybe_unused]] const bool g_bToolIconInstalled = (CQXVPUserToolIcon::Install(&DrawUserToolIcon), true);
+
+// The popups list the tools in place of the manager's placeholder item.
+BOOL ListUserTools(UINT& uiPlaceholderCmd, std::vector<CQXVPUserToolList::Tool>& tools) {
+    if (g_pUserToolsManager == nullptr)
+        return FALSE;
+    uiPlaceholderCmd = g_pUserToolsManager->GetToolsEntryCmd();
+    const CObList& lstTools = g_pUserToolsManager->GetUserTools();
+    for (POSITION pos = lstTools.GetHeadPosition(); pos != nullptr;) {
+        const auto* pTool = static_cast<const CQXVPUserTool*>(lstTools.GetNext(pos));
+        tools.push_back({pTool->GetCommandId(), pTool->m_strLabel});
+    }
+    return TRUE;
+}
+
+[[maybe_unused]] const bool g_bToolListInstalled = (CQXVPUserToolList::Install(&ListUserTools), true);
 
 void DeleteAll(const std::vector<CObject*>& objects) {
     for (CObject* pObject : std::set<CObject*>(objects.begin(), objects.end()))

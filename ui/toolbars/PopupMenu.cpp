@@ -11,13 +11,17 @@
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/PopupMenuMath.h"
 #include "ui/toolbars/PopupMenuService.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/UserToolList.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 IMPLEMENT_SERIAL(CQXVPPopupMenu, CMiniFrameWnd, QXVSerialSchemaOf("CQXVPPopupMenu"))
 
@@ -154,6 +158,51 @@ BOOL CQXVPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
     return TRUE;
 }
 
+namespace {
+
+BOOL IsMenuSeparatorAt(CQXVPPopupMenuBar& bar, int i) {
+    return i >= 0 && i < bar.GetCount() && (bar.GetButton(i)->m_nStyle & TBBS_SEPARATOR) != 0;
+}
+
+// The first item of the tools placeholder's command becomes one item per user tool, set apart by
+// separators from what comes before and after; a separator right after another goes. While the
+// bars are customized the menu keeps the placeholder, which is what the user arranges.
+void ExpandUserToolsPlaceholder(CQXVPPopupMenuBar& bar) {
+    UINT uiPlaceholderCmd = 0;
+    std::vector<CQXVPUserToolList::Tool> tools;
+    if (CQXVPToolBar::IsCustomizeMode() || !CQXVPUserToolList::Get(uiPlaceholderCmd, tools))
+        return;
+    BOOL bExpanded = FALSE;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        if (IsMenuSeparatorAt(bar, i) && IsMenuSeparatorAt(bar, i - 1)) {
+            bar.RemoveButton(i--);
+            continue;
+        }
+        if (bExpanded || IsMenuSeparatorAt(bar, i) || bar.GetButton(i)->m_nID != uiPlaceholderCmd)
+            continue;
+        bExpanded = TRUE;
+        bar.RemoveButton(i);
+        if (tools.empty()) {
+            --i;
+            continue;
+        }
+        int iAt = i;
+        if (iAt > 0 && !IsMenuSeparatorAt(bar, iAt - 1))
+            bar.InsertSeparator(iAt++);
+        for (const CQXVPUserToolList::Tool& tool : tools) {
+            const int iUserImage = GetCommandManager()->GetCmdImage(tool.uiCmd, TRUE);
+            bar.InsertButton(std::make_unique<CQXVPToolbarMenuButton>(
+                                 tool.uiCmd, nullptr, std::max(iUserImage, 0), tool.strName, iUserImage >= 0),
+                             iAt++);
+        }
+        if (iAt < bar.GetCount() && !IsMenuSeparatorAt(bar, iAt))
+            bar.InsertSeparator(iAt++);
+        i = iAt - 1;
+    }
+}
+
+} // namespace
+
 int CQXVPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
@@ -172,6 +221,7 @@ BOOL CQXVPPopupMenu::InitMenuBar() {
         if (!bLoaded && !m_wndMenuBar.ImportFromMenu(m_hMenu, ImportsAllCommands()))
             return FALSE;
     }
+    ExpandUserToolsPlaceholder(m_wndMenuBar);
     CWnd* pTarget = m_wndMenuBar.GetCommandTarget();
     auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
     if (pFrame == nullptr)
