@@ -77,3 +77,33 @@ STRINGTABLE
     16908 "Paste Tool\nPaste"
     16909 "Clear Tool\nClear"
 END
+
+// The customization sheet's Menu page: the frame's menus shown in the menu bar for editing, the
+// context menus opened as editable popups, each reset to its resource, and how menus open.
+DIALOG 16134 0 0 250 150
+    STYLE WS_CHILD | WS_CAPTION
+    CAPTION "Menu"
+    FONT 8 "MS Shell Dlg"
+    GROUPBOX "Application Frame Menus" IDC_STATIC 7 3 236 62
+    ICON "" 16507 14 17 20 20
+    LTEXT "&Show Menus for:" IDC_STATIC 40 15 130 8
+    COMBOBOX 16621 40 25 130 80 CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+    PUSHBUTTON "&Reset" 16624 176 24 60 14
+    LTEXT "" 16506 40 42 196 18 SS_NOPREFIX
+    GROUPBOX "Context Menus" 16520 7 68 236 54
+    LTEXT "Select &context menu:" 16508 14 80 74 8
+    COMBOBOX 16622 90 78 80 80 CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+    PUSHBUTTON "R&eset" 16623 176 77 60 14
+    LTEXT "Choose a context menu to open it here, then drag commands onto it from the Commands page or off it, as on a toolbar." 16519 14 97 222 20
+    LTEXT "&Menu animations:" 16543 7 131 64 8
+    COMBOBOX 16625 72 129 80 60 CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
+    AUTOCHECKBOX "Menu s&hadows" 16626 176 130 67 10
+END
+
+STRINGTABLE
+    16007 "Can't customize menus!"
+    16106 "Default Menu"
+    16107 "Default application menu. Appears when no documents are open."
+    16108 "------------------------------"
+    16113 "All your changes will be lost! Do you really want to reset the menu '%s'?"
+END

@@ -230,3 +230,8 @@ DIALOG 16928 0 0 250 150
     LTEXT "&Initial directory:" IDC_STATIC 7 124 54 8
     EDITTEXT 16925 62 122 181 13 ES_AUTOHSCROLL
 END
+
+// The tip of a shortened menu's show-all line, with the key that expands the menu too.
+STRINGTABLE
+    16025 "Expand (%s)"
+END

@@ -24,3 +24,6 @@
 #define ID_CT_TOOLBAR_PINNED 0xE801
 #define ID_CT_FIRST_USER_TOOLBAR 0xE830
 #define ID_CT_LAST_USER_TOOLBAR 0xE83F
+
+// The Menu page tests' context menu.
+#define IDR_CT_CONTEXT 3405

@@ -45,7 +45,7 @@ TEST_F(ToolbarCustomizeSheetTest, TheCustomizeCommandOpensTheSheetAndPutsTheTool
     std::vector<std::wstring> tabs;
     for (int i = 0; i < pSheet->GetPageCount(); ++i)
         tabs.emplace_back(pSheet->GetPage(i)->GetTitle().GetString());
-    EXPECT_EQ(tabs, (std::vector<std::wstring>{L"Commands", L"Toolbars", L"Options"}));
+    EXPECT_EQ(tabs, (std::vector<std::wstring>{L"Commands", L"Toolbars", L"Menu", L"Options"}));
 
     // A second customize command while the sheet is open opens no second sheet.
     EXPECT_EQ(OpenSheet(), pSheet);

@@ -59,3 +59,15 @@ TOOLBAR IDR_CT_STANDARD 16 15
     SEPARATOR
     BUTTON ID_CT_CUT
 END
+
+// The Menu page tests' document type and context menu.
+STRINGTABLE
+    IDR_CT_DOCUMENT "\nResults\nResults\n\n\nOrvane.Results\nSearch results"
+END
+
+MENU IDR_CT_CONTEXT
+    POPUP "Results"
+        MENUITEM "Cu&t"                         ID_CT_CUT
+        MENUITEM "&Find in Results"             ID_CT_FIND
+    END
+END

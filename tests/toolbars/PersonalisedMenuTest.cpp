@@ -6,6 +6,7 @@
 // build/toolbars-showall-<look>.png.
 
 #include "platform/base/TextCodec.h"
+#include "platform/controls/ToolTipTypes.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/MenuApi.h"
@@ -288,6 +289,30 @@ TEST_F(ShortenedMenuTest, AnExpandedMenuChoosesItsFormerlyHiddenCommandOnce) {
     EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_PRINT), 1);
     EXPECT_EQ(Popup(kFileMenu), nullptr);
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
+}
+
+TEST_F(ShortenedMenuTest, TheShowAllItemsTipNamesTheKeyThatExpandsTheMenu) {
+    // Resting on the item then only shows its tip.
+    CQXVPMenuBar::SetShowAllMenusAfterDelay(FALSE);
+    Click(Title(kFileMenu));
+    CQXVPPopupMenu* pPopup = Popup(kFileMenu);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_EQ(Lines(pPopup), kShortFile);
+    ArriveAt(LineCentre(pPopup, 2));
+    for (int ms = 0; ms < 1000; ms += 10) {
+        platform::kernel::Clock::Advance(10);
+        Pump();
+    }
+    HWND hTip = nullptr;
+    while ((hTip = ::FindWindowExW(nullptr, hTip, TOOLTIPS_CLASSW, nullptr)) != nullptr &&
+           !::IsWindowVisible(hTip)) {
+    }
+    ASSERT_NE(hTip, nullptr) << "a tip shows";
+    wchar_t text[64] = {};
+    ::GetWindowTextW(hTip, text, 64);
+    EXPECT_STREQ(text, L"Expand (Ctrl+Down)");
+    EXPECT_EQ(Lines(pPopup), kShortFile);
+    CloseMenus(kFileMenu);
 }
 
 class ShortenedMenuPicture : public ShortenedMenus<::testing::TestWithParam<dockingtest::DockingLook>> {

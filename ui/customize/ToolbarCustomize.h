@@ -181,6 +181,8 @@ private:
     std::unique_ptr<CQXVPToolbarsPage> m_pToolbarsPage;
     std::unique_ptr<CQXVPToolsPage> m_pToolsPage;
     std::unique_ptr<CQXVPKeyboardPage> m_pKeyboardPage;
+    // The Menu page is owned through its platform class, so that this header needs no more of it.
+    std::unique_ptr<CPropertyPage> m_pMenuPage;
     std::unique_ptr<CQXVPMousePage> m_pMousePage;
     std::vector<std::unique_ptr<CPropertyPage>> m_ExtraPages;
     std::unique_ptr<CQXVPOptionsPage> m_pOptionsPage;

@@ -7,6 +7,7 @@
 #include "ui/customize/CustomizePage.h"
 #include "ui/customize/KeyboardManager.h"
 #include "ui/customize/KeyboardPage.h"
+#include "ui/customize/MenuPage.h"
 #include "ui/customize/MouseManager.h"
 #include "ui/customize/MousePage.h"
 #include "ui/customize/OptionsPage.h"
@@ -14,6 +15,7 @@
 #include "ui/customize/ToolsPage.h"
 #include "ui/customize/UserToolsManager.h"
 #include "ui/frames/FrameHandlers.h"
+#include "ui/toolbars/ContextMenuManager.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ void CQXVPToolbarCustomize::CreatePages(const std::vector<CRuntimeClass*>& extra
         m_pKeyboardPage = std::make_unique<CQXVPKeyboardPage>(m_pParentFrame, m_bAutoSet);
         m_pKeyboardPage->SetAllCommandsName(m_strAllCommands);
         AddPage(m_pKeyboardPage.get());
+    }
+    if (g_pContextMenuManager != nullptr || HasMenuBar(m_pParentFrame)) {
+        m_pMenuPage = std::make_unique<CQXVPMenuPage>(m_pParentFrame, m_bAutoSet);
+        AddPage(m_pMenuPage.get());
     }
     if (g_pMouseManager != nullptr) {
         m_pMousePage = std::make_unique<CQXVPMousePage>();

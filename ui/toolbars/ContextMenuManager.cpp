@@ -97,6 +97,22 @@ void CQXVPContextMenuManager::GetMenuNames(CStringList& listOfNames) const {
     }
 }
 
+HMENU CQXVPContextMenuManager::GetMenuByName(LPCTSTR lpszName, UINT* puiMenuResId) const {
+    HMENU hMenu = nullptr;
+    if (!m_MenusByName.Lookup(lpszName, hMenu))
+        return nullptr;
+    if (puiMenuResId != nullptr) {
+        for (POSITION pos = m_MenusById.GetStartPosition(); pos != nullptr;) {
+            UINT uiResId = 0;
+            HMENU hRegistered = nullptr;
+            m_MenusById.GetNextAssoc(pos, uiResId, hRegistered);
+            if (hRegistered == hMenu)
+                *puiMenuResId = uiResId;
+        }
+    }
+    return hMenu;
+}
+
 HMENU CQXVPContextMenuManager::GetMenuById(UINT nMenuResId) const {
     HMENU hMenu = nullptr;
     return m_MenusById.Lookup(nMenuResId, hMenu) ? hMenu : nullptr;

@@ -31,6 +31,8 @@ public:
     // registered already (the first menu stays).
     BOOL AddMenu(LPCTSTR lpszName, UINT uiMenuResId);
     void GetMenuNames(CStringList& listOfNames) const;
+    // The registered menu of the name, and its resource id; null for a name not registered.
+    HMENU GetMenuByName(LPCTSTR lpszName, UINT* puiMenuResId = nullptr) const;
 
     // Shows the first submenu of the registered menu at the screen point ((-1, -1): 5 pixels inside
     // the owner's client area); FALSE for an unknown id, a menu without a submenu or a popup that

@@ -142,15 +142,17 @@ void CQXVPMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpd
 }
 
 BOOL CQXVPMenuBar::IsTemplateMenu(HMENU hMenu) {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return FALSE;
-    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
-        auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
-        if (pTemplate != nullptr && pTemplate->m_hMenuShared == hMenu)
-            return TRUE;
-    }
-    return FALSE;
+    const std::vector<CMultiDocTemplate*> templates = GetMenuTemplates();
+    return std::any_of(templates.begin(), templates.end(), [hMenu](const CMultiDocTemplate* pTemplate) {
+        return pTemplate->m_hMenuShared == hMenu;
+    });
+}
+
+void CQXVPMenuBar::ClearHot() {
+    const int iHot = m_iHighlighted;
+    m_iHighlighted = -1;
+    if (iHot >= 0 && m_hWnd != nullptr)
+        InvalidateButton(iHot);
 }
 
 void CQXVPMenuBar::BuildItems(HMENU hMenu) {

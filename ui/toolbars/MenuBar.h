@@ -26,9 +26,22 @@
 
 #include "ui/toolbars/ToolBar.h"
 
+#include <vector>
+
+class CDocTemplate;
 class CFrameWnd;
 class CHelpComboBoxButton;
+class CMultiDocTemplate;
 class CQXVPToolbarSystemMenuButton;
+
+// The customization sheet's Menu page, as the menu bar knows it while the page is open: after a reset
+// has given the bar new menus, the page shows again the menu of the template (null: the default
+// menu), forgetting the one it showed, which is gone.
+class CQXVPMenuBarPage {
+public:
+    virtual ~CQXVPMenuBarPage() = default;
+    virtual BOOL SelectMenu(CDocTemplate* pTemplate, BOOL bSaveMenu) = 0;
+};
 
 class CQXVPMenuBar : public CQXVPToolBar {
     DECLARE_SERIAL(CQXVPMenuBar)
@@ -56,19 +69,40 @@ public:
     // after the layout of the old menu was kept.
     virtual void CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu = FALSE, BOOL bForceUpdate = FALSE);
     HMENU GetMenu() const { return m_hMenu; }
+    HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
     // The resource the default menu comes from, which the owner hears when its stored layout is
     // given up.
     void SetDefaultMenuResId(UINT uiResId) { m_uiDefaultMenuResId = uiResId; }
+    UINT GetDefaultMenuResId() const { return m_uiDefaultMenuResId; }
+    // The Menu page while it is open, null otherwise.
+    void SetMenuPage(CQXVPMenuBarPage* pMenuPage) { m_pMenuPage = pMenuPage; }
+    CQXVPMenuBarPage* GetMenuPage() const { return m_pMenuPage; }
+    // No item is hot any more.
+    void ClearHot();
+    // The application's multi-document templates that share a menu, in their order.
+    static std::vector<CMultiDocTemplate*> GetMenuTemplates();
 
     // The font the menu bar's items are written in, across the bar or down it.
     static CFont& GetMenuFont(BOOL bHorz = TRUE);
 
-    // ---- State between runs (MenuBarState.cpp) ----
-    // The layout of the default menu, under id 0 whatever id is asked; the menu shown stays shown.
+    // ---- State between runs and resets (MenuBarState.cpp) ----
+    // The layout of each document template's menu under the template's resource id, and of the
+    // default menu under id 0, whatever id is asked; the menu shown stays shown.
     BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
-    // The default menu's stored layout, or the menu as built when none can be used (its owner then
-    // hears QXVTOOLBAR_RESETMENU with the default menu's resource id); FALSE when none was loaded.
+    // The stored layout of each template's menu and of the default menu. A menu whose layout is
+    // missing or whose resource changed is built from its menu (its owner then hears
+    // QXVTOOLBAR_RESETMENU with the menu's resource id); a damaged value leaves the menu as it was.
+    // FALSE when the default menu's layout was not loaded.
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // A stored layout with a button missing leaves the bar as it was, as a damaged one does: one
+    // menu's bad layout does not reset every menu.
+    void Serialize(CArchive& ar) override;
+    BOOL CanBeRestored() const override { return TRUE; }
+    // Every template's menu and the default menu loaded again from their resources, with their
+    // customised layouts forgotten; the menu that was shown is shown again in its new form.
+    BOOL RestoreOriginalState() override;
+    // Every menu's buttons take their commands' images from the resources again.
+    void ResetImagesToDefault() override;
 
     // ---- Sizes ----
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -147,6 +181,14 @@ protected:
     static BOOL IsTemplateMenu(HMENU hMenu);
     // Shows the layout kept for the menu (built afresh when none is kept) and lays the frame out.
     void ShowKeptLayout(HMENU hMenu);
+    // Loads the menu's layout stored under the id over its kept (or built) layout and keeps the
+    // result for the menu; FALSE when no layout was stored.
+    BOOL LoadMenuState(HMENU hMenu, UINT uiStateId, UINT uiResId, LPCTSTR lpszProfileName, int nIndex);
+    // Saves the menu's kept layout under the id; FALSE when none is kept.
+    BOOL SaveMenuState(HMENU hMenu, UINT uiStateId, LPCTSTR lpszProfileName, int nIndex);
+    // The menu loaded again from its resource replaces the old one, shown and kept; the old menu's
+    // layout is forgotten. Null when the resource has no menu.
+    HMENU ReloadMenu(HMENU hOldMenu, UINT uiResId);
 
     // The document window's buttons (MenuBarMDI.cpp): their size from the system's metrics, and the
     // buttons themselves.
@@ -168,6 +210,9 @@ protected:
     HMENU m_hMenu = nullptr;
     HMENU m_hDefaultMenu = nullptr;
     UINT m_uiDefaultMenuResId = 0;
+    CQXVPMenuBarPage* m_pMenuPage = nullptr;
+    // Set while a stored layout is read.
+    BOOL m_bLoadingLayout = FALSE;
     // The class of the items made from submenus.
     CRuntimeClass* m_pMenuItemRTC = nullptr;
     // Set while the bar moves from one open menu to the next, so that closing the old one does not

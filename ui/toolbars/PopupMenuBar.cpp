@@ -353,8 +353,18 @@ LRESULT CQXVPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
 
 INT_PTR CQXVPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     const int iHit = const_cast<CQXVPPopupMenuBar*>(this)->HitTest(point);
-    const CQXVPToolbarButton* pButton = GetButton(iHit);
-    if (pButton == nullptr || pButton->m_nID == 0 || pButton->m_nID == static_cast<UINT>(-1))
+    CQXVPToolbarButton* pButton = ButtonAt(iHit);
+    if (pButton == nullptr)
+        return -1;
+    // An item with a tip of its own (the show-all line) gives it, with the id it chooses.
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->rect = pButton->Rect();
+        pTI->uId = pButton->m_nID;
+        if (pButton->OnToolHitTest(this, pTI))
+            return static_cast<INT_PTR>(pTI->uId);
+    }
+    if (pButton->m_nID == 0 || pButton->m_nID == static_cast<UINT>(-1))
         return -1;
     return CQXVPToolBar::OnToolHitTest(point, pTI);
 }

@@ -1,6 +1,7 @@
 #include "ui/toolbars/ShowAllButton.h"
 
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/PopupMenu.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int kShowAllWidth = 50;
 // Resting on the item waits this many menu show delays.
 constexpr UINT kHoverDelayFactor = 2;
+// "Expand (%s)"
+constexpr UINT kIdsExpand = 16025;
 
 } // namespace
 
@@ -56,4 +59,19 @@ BOOL CQXVPShowAllButton::OnClick(CWnd*, BOOL bDelay) {
 
 BOOL CQXVPShowAllButton::OpenPopupMenu(CWnd* pWnd) {
     return OnClick(pWnd, FALSE);
+}
+
+int CQXVPShowAllButton::OnToolHitTest(const CWnd*, TTTOOLINFOW* pTI) {
+    if (pTI == nullptr)
+        return FALSE;
+    const ACCEL accel{FVIRTKEY | FCONTROL, VK_DOWN, 0};
+    CString strKey;
+    CQXVPKeyHelper(&accel).Format(strKey);
+    CString strFormat;
+    strFormat.LoadString(kIdsExpand);
+    CString strTip;
+    strTip.Format(strFormat.GetString(), strKey.GetString());
+    pTI->lpszText = ::wcsdup(strTip);
+    pTI->uId = 0;
+    return TRUE;
 }

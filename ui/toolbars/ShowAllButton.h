@@ -24,6 +24,8 @@ public:
     // Only inside a popup menu: a click asks the popup to show every item; a hover (bDelay) waits
     // twice the menu show delay first, and not at all while the menus expand only on a click.
     BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;
+    // The tip names the key that expands the menu too: "Expand (Ctrl+Down)", with tool id 0.
+    int OnToolHitTest(const CWnd* pWnd, TTTOOLINFOW* pTI) override;
     // Opening the item is clicking it.
     BOOL OpenPopupMenu(CWnd* pWnd = nullptr) override;
 };
