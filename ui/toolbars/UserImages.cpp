@@ -18,9 +18,11 @@ struct UserImagesState {
     CString strPath;
 };
 
+// Never destroyed: the application object, made before this and so destroyed after it, lets its
+// workspace free the store at exit.
 UserImagesState& UserImagesOf() {
-    static UserImagesState state;
-    return state;
+    static UserImagesState* const state = new UserImagesState;
+    return *state;
 }
 
 // The strip as the bytes of a 24-bit bitmap file: the file keeps plain colours, never an alpha
