@@ -31,7 +31,7 @@ void Fill(const struct statx& st, WIN32_FILE_ATTRIBUTE_DATA& out) {
         attributes |= FILE_ATTRIBUTE_READONLY;
     }
     out.dwFileAttributes = attributes;
-    out.ftCreationTime = FromStatx((st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_ctime);
+    out.ftCreationTime = CreationTimeOf(st);
     out.ftLastAccessTime = FromStatx(st.stx_atime);
     out.ftLastWriteTime = FromStatx(st.stx_mtime);
     const ULONGLONG size = folder ? 0 : st.stx_size;
@@ -44,6 +44,12 @@ bool IsHiddenName(std::string_view name) {
 }
 
 } // namespace
+
+FILETIME CreationTimeOf(const struct statx& st) {
+    const bool born =
+        (st.stx_mask & STATX_BTIME) != 0 && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
+    return FromStatx(born ? st.stx_btime : st.stx_ctime);
+}
 
 int ReadLocalAttributes(int dirFd, const char* name, std::string_view displayName,
                         WIN32_FILE_ATTRIBUTE_DATA& out) {

@@ -7,13 +7,14 @@
 // otherwise carries its target's data (so a link to a folder is DIRECTORY|REPARSE_POINT and a
 // walker can tell not to descend) or its own when the target is missing; NORMAL when no other
 // bit is set. Folders have size 0. The creation time is the birth time where the file system
-// records one, else the change time.
+// records one, else the change time (CreationTimeOf).
 
 #include "platform/base/WinTypes.h"
 
 #include <string_view>
 
 struct WIN32_FIND_DATAW;
+struct statx;
 
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
 constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x00000002;
@@ -56,5 +57,9 @@ int ReadLocalAttributes(int dirFd, const char* name, std::string_view displayNam
 // False when the entry vanished since the folder was read.
 bool ReadListedEntry(int dirFd, const char* name, bool listedAsFolder, std::wstring_view decodedName,
                      WIN32_FIND_DATAW& out);
+
+// The birth time where the file system records one, else the change time. A birth time of 0 is
+// none: files unpacked onto some file systems carry it, and it showed as made on 1 January 1970.
+FILETIME CreationTimeOf(const struct statx& st);
 
 } // namespace platform::kernel
