@@ -5,6 +5,7 @@
 #include "platform/user/ClipboardExchange.h"
 #include "platform/user/DisplayInput.h"
 #include "platform/user/User.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/X11Selection.h"
@@ -475,9 +476,17 @@ TEST_F(X11DisplayTest, ShapesAndMinimisedWindowsReachTheServer) {
         XFree(rects);
         return shape;
     };
-    ASSERT_EQ(shapeOf(popup).size(), 1u);
-    EXPECT_EQ(shapeOf(popup)[0].right, 20);
-    EXPECT_EQ(shapeOf(popup)[0].bottom, 10);
+    // The program has flushed the shape, yet a busy server may answer the probe's round trip
+    // before the program's requests queued ahead of it. Nothing is pumped while waiting: the shape
+    // must have been sent by SetWindowRgn itself.
+    const RECT wanted{0, 0, 20, 10};
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            const auto shape = shapeOf(popup);
+            return shape.size() == 1 && EqualRect(&shape[0], &wanted);
+        },
+        std::chrono::seconds(10)))
+        << "the server never showed the popup cut to its region";
 
     // A layered window painted all in its key colour leaves nothing to show.
     SetWindowRgn(popup, nullptr, FALSE);
