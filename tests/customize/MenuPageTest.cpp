@@ -140,16 +140,19 @@ protected:
     BOOL m_bShadows = TRUE;
 };
 
+// With the program's context menus, so that the page shows all it has.
 class MenuPageTest : public MenuPageFixture<::testing::TestWithParam<DockingLook>> {
 protected:
     void SetUp() override {
         CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+        ASSERT_TRUE(m_contextMenus.AddMenu(L"Results", IDR_CT_CONTEXT));
         MenuPageFixture::SetUp();
     }
     void TearDown() override {
         MenuPageFixture::TearDown();
         CQXVPVisualManager::SetDefaultManager(nullptr);
     }
+    CQXVPContextMenuManager m_contextMenus;
 };
 
 TEST_P(MenuPageTest, AChosenMenuIsShownKeepsItsChangesAndIsResetAfterAsking) {
@@ -159,8 +162,6 @@ TEST_P(MenuPageTest, AChosenMenuIsShownKeepsItsChangesAndIsResetAfterAsking) {
     EXPECT_EQ(Combo(kPageShowMenusFor)->GetCurSel(), 1);
     EXPECT_EQ(TextOf(kPageDescription), L"Default application menu. Appears when no documents are open.");
     EXPECT_EQ(Titles(), kPageDefaultTitles);
-    // Without a context-menu manager the page offers no context menus.
-    EXPECT_FALSE(::IsWindowVisible(Control(kPageContextMenus)));
 
     // The document's menu in the menu bar, described by its document type.
     Choose(kPageShowMenusFor, 0);
@@ -213,6 +214,8 @@ TEST_F(MenuPageOptionsTest, TheAnimationAndShadowsChosenTakeEffectAsTheSheetClos
     EXPECT_EQ(Entries(kPageAnimations), (std::vector<std::wstring>{L"None", L"Unfold", L"Slide", L"Fade"}));
     EXPECT_EQ(Combo(kPageAnimations)->GetCurSel(), 0);
     EXPECT_EQ(::IsDlgButtonChecked(::GetParent(Control(kPageShadows)), kPageShadows), BST_CHECKED);
+    // Without a context-menu manager the page offers no context menus.
+    EXPECT_FALSE(::IsWindowVisible(Control(kPageContextMenus)));
 
     Choose(kPageAnimations, 3);
     EXPECT_EQ(Combo(kPageAnimations)->GetCurSel(), 3);
@@ -262,6 +265,8 @@ TEST(MenuPageX11Test, ThePageOnAnXServer) {
     ASSERT_EQ(x.Failure(), "");
     CWinApp app(L"MenuPageTest");
     app.AddDocTemplate(new CMultiDocTemplate(IDR_CT_DOCUMENT, nullptr, nullptr, nullptr));
+    CQXVPContextMenuManager contextMenus;
+    ASSERT_TRUE(contextMenus.AddMenu(L"Results", IDR_CT_CONTEXT));
     CCustomizeTestFrame* pFrame = CCustomizeTestFrame::Make(CRect(40, 40, 840, 600));
     ASSERT_NE(pFrame, nullptr);
     platform::afx::ScriptedUser user;
