@@ -80,8 +80,9 @@ struct Entry {
 };
 
 void Load(Entry& entry, const LoweredTexts& texts, std::size_t depth) {
-    const auto [start, length] = texts.spans[entry.text];
-    const std::size_t remaining = length - depth;
+    // Named apart rather than bound as a pair: clang lets no lambda capture a structured binding.
+    const std::size_t start = texts.spans[entry.text].first;
+    const std::size_t remaining = texts.spans[entry.text].second - depth;
     entry.remaining = static_cast<std::uint32_t>(std::min(remaining, kSlice + 1));
     const auto word = [&](std::size_t from) {
         std::uint64_t value = 0;

@@ -1,6 +1,6 @@
 #include "platform/controls/ReBarLayout.h"
 
-#include "platform/controls/ReBarTypes.h"
+#include "platform/controls/CommCtrl.h"
 
 #include <algorithm>
 

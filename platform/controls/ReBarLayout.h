@@ -4,6 +4,7 @@
 // of a row takes what the row leaves. Hidden bands take no room. Also where a band dragged by its
 // gripper goes among the others of its row, and how its drag widens or narrows its neighbour.
 
+#include "platform/base/Rect.h"
 #include "platform/base/WinTypes.h"
 
 #include <vector>

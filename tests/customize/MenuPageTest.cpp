@@ -17,6 +17,7 @@
 #include "tests/docking/X11LookSession.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "ui/customize/UserToolsManager.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
+#include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
 

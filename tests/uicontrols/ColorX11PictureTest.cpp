@@ -7,6 +7,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/docking/X11LookSession.h"
 #include "tests/uicontrols/ColorTestFrame.h"
+#include "ui/controls/ColorButton.h"
 #include "ui/controls/ColorDialog.h"
 #include "ui/controls/ColorDialogIds.h"
 #include "ui/controls/ColorMenuButton.h"
