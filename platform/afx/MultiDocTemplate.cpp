@@ -4,6 +4,7 @@
 #include "platform/afx/Document.h"
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/IndexPosition.h"
+#include "platform/afx/WinApp.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/MenuApi.h"
 
@@ -91,4 +92,15 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
     }
     InitialUpdateFrame(pFrame, pDocument, bMakeVisible);
     return pDocument;
+}
+
+std::vector<CMultiDocTemplate*> AfxGetMultiDocTemplates() {
+    std::vector<CMultiDocTemplate*> templates;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return templates;
+    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;)
+        if (auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos)))
+            templates.push_back(pTemplate);
+    return templates;
 }

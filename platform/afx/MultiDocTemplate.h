@@ -4,6 +4,7 @@
 // keys its windows share.
 
 #include "platform/afx/DocTemplate.h"
+#include "platform/user/ResourceTypes.h"
 
 #include <vector>
 
@@ -30,3 +31,7 @@ protected:
     std::vector<CDocument*> m_docList;
     UINT m_nUntitledCount = 0;
 };
+
+// The application's multi-document templates, in the order they were added; none without an
+// application.
+std::vector<CMultiDocTemplate*> AfxGetMultiDocTemplates();

@@ -55,15 +55,9 @@ CQXVPKeyboardManager::~CQXVPKeyboardManager() {
 }
 
 std::vector<CMultiDocTemplate*> CQXVPKeyboardManager::TemplatesWithKeys() {
-    std::vector<CMultiDocTemplate*> templates;
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return templates;
-    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
-        auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
-        if (pTemplate != nullptr && pTemplate->m_hAccelTable != nullptr)
-            templates.push_back(pTemplate);
-    }
+    std::vector<CMultiDocTemplate*> templates = AfxGetMultiDocTemplates();
+    std::erase_if(templates,
+                  [](const CMultiDocTemplate* pTemplate) { return pTemplate->m_hAccelTable == nullptr; });
     return templates;
 }
 

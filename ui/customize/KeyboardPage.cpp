@@ -83,11 +83,9 @@ BOOL CQXVPKeyboardPage::OnInitDialog() {
         pSheet->FillCategoryCombo(m_wndCategoryList, FALSE);
     m_wndCategoryList.SetCurSel(0);
 
-    if (m_bAutoSet && AfxGetApp() != nullptr) {
-        CWinApp* pApp = AfxGetApp();
-        for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
-            auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
-            if (pTemplate == nullptr || pTemplate->m_hAccelTable == nullptr)
+    if (m_bAutoSet) {
+        for (CMultiDocTemplate* pTemplate : AfxGetMultiDocTemplates()) {
+            if (pTemplate->m_hAccelTable == nullptr)
                 continue;
             CString strName;
             if (!pTemplate->GetDocString(strName, CDocTemplate::fileNewName) || strName.IsEmpty())

@@ -8,6 +8,7 @@
 #include "platform/afx/WinApp.h"
 #include "platform/user/MenuApi.h"
 #include "ui/frames/FrameWnd.h"
+#include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/TearOffIdManager.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -101,13 +102,8 @@ void CQXVPToolbarCustomize::AddCatalogued(const CString& strCategory, const CQXV
 }
 
 void CQXVPToolbarCustomize::CollectFrameMenus() {
-    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr) {
-        for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
-            const auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
-            if (pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr)
-                CollectMenuCommands(pTemplate->m_hMenuShared, FALSE);
-        }
-    }
+    for (const CMultiDocTemplate* pTemplate : CQXVPMenuBar::GetMenuTemplates())
+        CollectMenuCommands(pTemplate->m_hMenuShared, FALSE);
     if (m_pParentFrame == nullptr)
         return;
     HMENU hMenu = m_pParentFrame->m_hMenuDefault;

@@ -38,15 +38,9 @@ void ShareMenuWithDocuments(CMultiDocTemplate& docTemplate, HMENU hMenu) {
 } // namespace
 
 std::vector<CMultiDocTemplate*> CQXVPMenuBar::GetMenuTemplates() {
-    std::vector<CMultiDocTemplate*> templates;
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return templates;
-    for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != nullptr;) {
-        auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos));
-        if (pTemplate != nullptr && pTemplate->m_hMenuShared != nullptr)
-            templates.push_back(pTemplate);
-    }
+    std::vector<CMultiDocTemplate*> templates = AfxGetMultiDocTemplates();
+    std::erase_if(templates,
+                  [](const CMultiDocTemplate* pTemplate) { return pTemplate->m_hMenuShared == nullptr; });
     return templates;
 }
 
