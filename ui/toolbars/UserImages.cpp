@@ -46,13 +46,15 @@ std::vector<BYTE> UserImagesFileBytes(HBITMAP hbmpStrip) {
     bytes[1] = 'M';
     put32(2, static_cast<DWORD>(bytes.size()));
     put32(10, nBitsOffset);
-    std::memcpy(bytes.data() + kFileHeaderSize, &header, sizeof(header));
+    // The header is read and written where it is aligned; in the file it lies at byte 14.
+    BITMAPINFO info{};
+    info.bmiHeader = header;
     CDC dc;
     if (!dc.CreateCompatibleDC(nullptr) ||
-        ::GetDIBits(dc, hbmpStrip, 0, static_cast<UINT>(strip.bmHeight), bytes.data() + nBitsOffset,
-                    reinterpret_cast<BITMAPINFO*>(bytes.data() + kFileHeaderSize),
+        ::GetDIBits(dc, hbmpStrip, 0, static_cast<UINT>(strip.bmHeight), bytes.data() + nBitsOffset, &info,
                     DIB_RGB_COLORS) != strip.bmHeight)
         return {};
+    std::memcpy(bytes.data() + kFileHeaderSize, &info.bmiHeader, sizeof(info.bmiHeader));
     return bytes;
 }
 
