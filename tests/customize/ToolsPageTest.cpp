@@ -28,6 +28,21 @@ using dockingtest::DockingLook;
 
 constexpr UINT kFirstPageTool = 34401;
 
+// A new tool in the Tools page's list, made as a user makes one: New by its key in the list, the
+// tool's name typed, Enter. The list, or null when it is not there or takes no click.
+CQXVPEditListBase* AddToolByKeys(platform::afx::ScriptedUser& user, HWND hToolList, const wchar_t* name) {
+    auto* pList = dynamic_cast<CQXVPEditListBase*>(CWnd::FromHandlePermanent(hToolList));
+    if (pList == nullptr || !user.Click(pList->GetListHwnd()))
+        return nullptr;
+    user.WaitForIdle();
+    user.PressKeys({}, VK_INSERT);
+    user.WaitForIdle();
+    input::TypeText(name);
+    user.PressKeys({}, VK_RETURN);
+    user.WaitForIdle();
+    return pList;
+}
+
 class ToolsPageTest : public SheetFixture<::testing::TestWithParam<DockingLook>> {
 protected:
     ToolsPageTest() : SheetFixture(49'000'000) {}
@@ -55,15 +70,8 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
     EXPECT_FALSE(::IsWindowEnabled(Control(16922))) << "no tool, nothing to edit";
 
     // New, by its key in the list, then the tool's name typed and Enter.
-    auto* pList = dynamic_cast<CQXVPEditListBase*>(CWnd::FromHandlePermanent(Control(16921)));
+    CQXVPEditListBase* pList = AddToolByKeys(m_user, Control(16921), L"Backup");
     ASSERT_NE(pList, nullptr);
-    ASSERT_TRUE(m_user.Click(pList->GetListHwnd()));
-    m_user.WaitForIdle();
-    m_user.PressKeys({}, VK_INSERT);
-    m_user.WaitForIdle();
-    input::TypeText(L"Backup");
-    m_user.PressKeys({}, VK_RETURN);
-    m_user.WaitForIdle();
     ASSERT_EQ(g_pUserToolsManager->GetUserTools().GetCount(), 1);
     CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
     ASSERT_NE(pTool, nullptr);
@@ -144,15 +152,7 @@ TEST_F(ToolsHooksTest, ASheetThatRefusesTheToolsKeepsTheToolsPageAndStaysOpenUnt
     EXPECT_EQ(pSheet->m_nInits, 1);
 
     // A new tool, named and left without a command.
-    auto* pList = dynamic_cast<CQXVPEditListBase*>(CWnd::FromHandlePermanent(Control(16921)));
-    ASSERT_NE(pList, nullptr);
-    ASSERT_TRUE(m_user.Click(pList->GetListHwnd()));
-    m_user.WaitForIdle();
-    m_user.PressKeys({}, VK_INSERT);
-    m_user.WaitForIdle();
-    input::TypeText(L"Backup");
-    m_user.PressKeys({}, VK_RETURN);
-    m_user.WaitForIdle();
+    ASSERT_NE(AddToolByKeys(m_user, Control(16921), L"Backup"), nullptr);
     CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
     ASSERT_NE(pTool, nullptr);
     EXPECT_GT(pSheet->m_nBefore, 0);
