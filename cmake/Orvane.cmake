@@ -103,3 +103,19 @@ function(orvane_test layer)
         PROPERTIES LABELS ${layer} TIMEOUT 120
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# orvane_standalone_headers(<target> <headers>...): an object library that compiles each header (a
+# path from the source tree's top) alone, so that a header which leans on what its includers happened
+# to include first fails the build.
+function(orvane_standalone_headers target)
+    set(sources)
+    foreach(header IN LISTS ARGN)
+        string(MAKE_C_IDENTIFIER ${header} name)
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}/${name}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+        list(APPEND sources ${source})
+    endforeach()
+    add_library(${target} OBJECT ${sources})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${ORVANE_WARNINGS})
+endfunction()

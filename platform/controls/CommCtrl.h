@@ -3,16 +3,9 @@
 // structures they pass. The numbers keep their usual values, since the program's message tables
 // and stored column layouts carry them.
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/gdi/ImageListApi.h"
 #include "platform/user/WinUser.h"
-
-// The header every WM_NOTIFY carries.
-struct NMHDR {
-    HWND hwndFrom;
-    UINT_PTR idFrom;
-    UINT code;
-};
-using LPNMHDR = NMHDR*;
 
 // Registration of the control classes.
 struct INITCOMMONCONTROLSEX {
@@ -483,11 +476,11 @@ using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 
 using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 
-#include "platform/controls/TreeViewTypes.h"
-#include "platform/controls/ToolTipTypes.h"
 #include "platform/controls/ProgressTypes.h"
 #include "platform/controls/TabTypes.h"
+#include "platform/controls/ToolTipTypes.h"
 #include "platform/controls/TrackbarTypes.h"
+#include "platform/controls/TreeViewTypes.h"
 #include "platform/controls/UpDownTypes.h"
 
 // The rebar.

@@ -1,6 +1,7 @@
 #pragma once
 // The rebar's class name, styles, band fields, messages and notifications. Included by CommCtrl.h.
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/user/WinUser.h"
 
 constexpr const wchar_t* REBARCLASSNAMEW = L"ReBarWindow32";

@@ -2,6 +2,7 @@
 // The tooltip control's class name, styles, tool flags, messages, notifications and structures.
 // Included by CommCtrl.h; the numbers keep their usual values.
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/user/WinUser.h"
 
 constexpr const wchar_t* TOOLTIPS_CLASSW = L"tooltips_class32";
