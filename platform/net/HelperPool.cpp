@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/eventfd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform::net {
 
@@ -56,7 +58,10 @@ DWORD HelperLease::Call(protocol::FrameWriter& request, const BatchHandler& onBa
     return m_pool->Call(m_helper, m_server, request.Finish(), onBatch, remoteErrno, reply);
 }
 
-HelperPool::HelperPool(HelperPoolOptions options) : m_options(std::move(options)) {}
+HelperPool::HelperPool(HelperPoolOptions options) : m_options(std::move(options)) {
+    if (m_options.forkServer)
+        m_forkInterrupt = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
 
 HelperPool::~HelperPool() {
     std::vector<std::future<void>> spares;
@@ -72,6 +77,8 @@ HelperPool::~HelperPool() {
     // after the other, each process's teardown would add to the program's own end.
     for (const std::unique_ptr<HelperProcess>& helper : m_idle)
         helper->Kill();
+    if (m_forkInterrupt >= 0)
+        ::close(m_forkInterrupt);
 }
 
 DWORD HelperPool::Call(std::unique_ptr<HelperProcess>& helper, const std::string& server,
@@ -185,8 +192,9 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, const proto
         return {};
     }
     std::unique_lock lock(m_lock);
+    const std::size_t cancels = m_cancels;
     if (!fresh) {
-        auto helper = AwaitIdleLocked(lock, server, connect, error);
+        auto helper = AwaitIdleLocked(lock, server, connect, cancels, error);
         if (helper) {
             ++m_leased[server];
             lock.unlock();
@@ -198,27 +206,25 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, const proto
     // Counted before it starts, so that others wait for it rather than start more.
     ++m_leased[server];
     lock.unlock();
-    int startError = 0;
-    auto helper = StartHelper(startError);
-    if (!helper) {
-        EndLease(server, nullptr);
-        error = ERROR_NO_NETWORK;
-        return {};
-    }
-    {
+    auto helper = StartHelper(cancels, error);
+    if (helper) {
         std::lock_guard guard(m_lock);
         ++m_started;
     }
-    error = NO_ERROR;
+    // A helper that came as the request was cancelled is kept for the next.
+    if (!helper || CancelledSince(cancels)) {
+        EndLease(server, std::move(helper));
+        error = error == NO_ERROR ? static_cast<DWORD>(ERROR_OPERATION_ABORTED) : error;
+        return {};
+    }
     return LeaseOut(std::move(helper), server);
 }
 
 std::unique_ptr<HelperProcess> HelperPool::AwaitIdleLocked(std::unique_lock<std::mutex>& lock,
                                                            const std::string& server,
                                                            const protocol::FrameWriter* connect,
-                                                           DWORD& error) {
+                                                           std::size_t cancels, DWORD& error) {
     error = NO_ERROR;
-    const std::size_t cancels = m_cancels;
     const std::size_t failures = m_spareFailures;
     bool waiting = false;
     std::unique_ptr<HelperProcess> helper;
@@ -272,18 +278,20 @@ void HelperPool::StartSpareLocked(const std::string& server, std::vector<std::ui
     });
     ++m_spares[server];
     try {
-        m_spareThreads.push_back(std::async(std::launch::async, [this, server, connect = std::move(connect)] {
-            ReadySpare(server, connect);
-        }));
+        m_spareThreads.push_back(
+            std::async(std::launch::async, [this, server, connect = std::move(connect), cancels = m_cancels] {
+                ReadySpare(server, connect, cancels);
+            }));
     } catch (const std::system_error&) {
         --m_spares[server];
         ++m_spareFailures;
     }
 }
 
-void HelperPool::ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect) {
-    int startError = 0;
-    std::unique_ptr<HelperProcess> helper = StartHelper(startError);
+void HelperPool::ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect,
+                            std::size_t cancels) {
+    DWORD startError = NO_ERROR;
+    std::unique_ptr<HelperProcess> helper = StartHelper(cancels, startError);
     if (helper) {
         {
             std::lock_guard guard(m_lock);
@@ -313,7 +321,7 @@ ForkServer* HelperPool::ForkServerLocked() {
     if (!m_forkServerTried) {
         m_forkServerTried = true;
         int error = 0;
-        m_forkServer = ForkServer::Start(m_options.executable, error);
+        m_forkServer = ForkServer::Start(m_options.executable, m_options.arguments, error);
     }
     return m_forkServer.get();
 }
@@ -325,15 +333,39 @@ void HelperPool::StartForkServer() {
     ForkServerLocked();
 }
 
-std::unique_ptr<HelperProcess> HelperPool::StartHelper(int& error) {
+bool HelperPool::CancelledSince(std::size_t cancels) const {
+    std::lock_guard guard(m_lock);
+    return m_cancels != cancels;
+}
+
+std::unique_ptr<HelperProcess> HelperPool::StartHelper(std::size_t cancels, DWORD& error) {
+    error = NO_ERROR;
     if (m_options.forkServer) {
         std::lock_guard guard(m_forkServerLock);
+        // What a CancelAll before this request left readable is taken back; one since is seen
+        // by its count, and one from now on interrupts the fork.
+        std::uint64_t interrupts = 0;
+        if (m_forkInterrupt >= 0) {
+            [[maybe_unused]] const ssize_t taken = ::read(m_forkInterrupt, &interrupts, sizeof interrupts);
+        }
+        if (CancelledSince(cancels)) {
+            error = ERROR_OPERATION_ABORTED;
+            return nullptr;
+        }
         if (ForkServer* server = ForkServerLocked()) {
-            if (auto helper = server->Fork())
+            ForkServer::Outcome outcome = ForkServer::Outcome::Failed;
+            auto helper = server->Fork(m_forkInterrupt, outcome);
+            if (outcome == ForkServer::Outcome::Interrupted)
+                error = ERROR_OPERATION_ABORTED;
+            if (outcome != ForkServer::Outcome::Failed)
                 return helper;
         }
     }
-    return HelperProcess::Start(m_options.executable, m_options.arguments, error);
+    int startError = 0;
+    auto helper = HelperProcess::Start(m_options.executable, m_options.arguments, startError);
+    if (!helper)
+        error = ERROR_NO_NETWORK;
+    return helper;
 }
 
 std::unique_ptr<HelperProcess> HelperPool::KeepIdleLocked(std::unique_ptr<HelperProcess> helper) {
@@ -376,6 +408,12 @@ void HelperPool::CancelAll() {
         for (HelperProcess* helper : m_busy)
             helper->Cancel();
         ++m_cancels;
+        // Under the lock, so that a request that began after this call never sees it.
+        // Only a counter at its limit refuses to count, and it is readable then anyway.
+        const std::uint64_t one = 1;
+        if (m_forkInterrupt >= 0) {
+            [[maybe_unused]] const ssize_t put = ::write(m_forkInterrupt, &one, sizeof one);
+        }
     }
     // Those waiting for a helper are in a request too.
     m_changed.notify_all();
@@ -389,8 +427,12 @@ HelperPool::Stats HelperPool::GetStats() const {
     std::size_t waiting = 0;
     for (const auto& [server, count] : m_waiting)
         waiting += count;
+    std::size_t leased = 0;
+    for (const auto& [server, count] : m_leased)
+        leased += count;
     return Stats{m_started, m_idle.size(), m_busy.size(),
-                 spares,    waiting,       m_leaseRequests.load(std::memory_order_relaxed)};
+                 spares,    waiting,       m_leaseRequests.load(std::memory_order_relaxed),
+                 leased};
 }
 
 } // namespace platform::net

@@ -14,6 +14,10 @@
 // other, each in a process of its own made for it (measured on a loopback server: one connection
 // 60 ms, eight at once 530 ms), so a few spares connect at a time: more would only slow the server
 // for the connections it already serves.
+//
+// A request is in flight from the moment it asks for a helper: CancelAll also ends the requests
+// still waiting for a helper to start, which the fork server may keep waiting while it loads the
+// SMB library.
 
 #include "platform/base/WinTypes.h"
 #include "platform/net/ForkServer.h"
@@ -37,6 +41,7 @@ namespace platform::net {
 
 struct HelperPoolOptions {
     std::string executable;
+    // Given to every helper started, and to the fork server after its own argument.
     std::vector<std::string> arguments;
     // How long the helper may take for each frame of an answer.
     std::chrono::milliseconds requestTimeout{10000};
@@ -86,7 +91,7 @@ public:
     static constexpr std::size_t kConnectingSpares = 2;
 
     explicit HelperPool(HelperPoolOptions options);
-    // Ends the spares still connecting, then every helper.
+    // Ends the spares still starting or connecting, then every helper.
     ~HelperPool();
     HelperPool(const HelperPool&) = delete;
     HelperPool& operator=(const HelperPool&) = delete;
@@ -120,6 +125,7 @@ public:
         std::size_t spares = 0;   // being started and connected
         std::size_t waiting = 0;  // threads waiting for a helper
         std::size_t requests = 0; // sent on leases; a spare's connection is not counted
+        std::size_t leased = 0;   // leases out, their helpers started or still starting
     };
     Stats GetStats() const;
     const HelperPoolOptions& Options() const { return m_options; }
@@ -145,6 +151,8 @@ private:
     std::vector<std::future<void>> m_spareThreads;
     bool m_ending = false;
     std::size_t m_cancels = 0; // CancelAll calls, which end every wait for a helper
+    // Readable after a CancelAll: it ends the wait for a forked helper (ForkServer::Fork).
+    int m_forkInterrupt = -1;
     std::atomic<std::size_t> m_leaseRequests{0};
     ServerTimeouts m_timeouts;
     struct Login {
@@ -159,18 +167,23 @@ private:
                       DWORD& error);
     // With m_lock held by lock: an idle helper, waited for while leases of the server are out;
     // null with NO_ERROR when the caller is to start one itself, or with what ended the wait.
+    // cancels is the CancelAll count when the request began.
     std::unique_ptr<HelperProcess> AwaitIdleLocked(std::unique_lock<std::mutex>& lock,
                                                    const std::string& server,
-                                                   const protocol::FrameWriter* connect, DWORD& error);
+                                                   const protocol::FrameWriter* connect, std::size_t cancels,
+                                                   DWORD& error);
     // With m_lock held: an idle helper, one that has answered for the server first.
     std::unique_ptr<HelperProcess> TakeIdleLocked(const std::string& server);
     HelperLease LeaseOut(std::unique_ptr<HelperProcess> helper, const std::string& server);
     // With m_forkServerLock held: the fork server, started on the first call.
     ForkServer* ForkServerLocked();
-    std::unique_ptr<HelperProcess> StartHelper(int& error);
+    // A new helper for a request that began at the CancelAll count cancels; null with
+    // ERROR_OPERATION_ABORTED when a CancelAll came since, else with ERROR_NO_NETWORK.
+    std::unique_ptr<HelperProcess> StartHelper(std::size_t cancels, DWORD& error);
     // With m_lock held: has a spare for server started and connected by connect.
     void StartSpareLocked(const std::string& server, std::vector<std::uint8_t> connect);
-    void ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect);
+    void ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect, std::size_t cancels);
+    bool CancelledSince(std::size_t cancels) const;
     // Takes back a lease's helper (null: it broke) and ends the lease.
     void EndLease(const std::string& server, std::unique_ptr<HelperProcess> helper);
     // Keeps the helper idle unless the idle bound is reached; with m_lock held.

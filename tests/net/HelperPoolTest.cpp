@@ -1,5 +1,6 @@
 #include "platform/net/HelperPool.h"
 #include "platform/base/WinError.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <set>
@@ -260,6 +262,60 @@ TEST(HelperPoolTest, ForkedHelpersServeAndEndLikeStartedOnes) {
     EXPECT_FALSE(Ended(reused));
     pool.reset();
     EXPECT_TRUE(Ended(reused));
+}
+
+// A pool whose fork server forks nothing until the gate file exists, as a server still loading
+// the SMB library; its helpers answer.
+std::shared_ptr<HelperPool> MakeGatedForkPool(const std::filesystem::path& gate) {
+    HelperPoolOptions options{ORVANE_FAKE_SMB_HELPER, {"gated=" + gate.string()}, 5s, 8};
+    options.forkServer = true;
+    return std::make_shared<HelperPool>(options);
+}
+
+// The living children of a process, zombies aside.
+std::set<pid_t> LivingChildren(pid_t parent) {
+    std::set<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto pid = static_cast<std::uint32_t>(std::stoul(name));
+        if (StateOf(pid).second == parent && !Ended(pid))
+            children.insert(static_cast<pid_t>(pid));
+    }
+    return children;
+}
+
+TEST(HelperPoolTest, CancelAllEndsTheRequestsWhoseHelpersAreStillBeingForked) {
+    const testsupport::TempDir dir;
+    auto pool = MakeGatedForkPool(dir / "gate");
+    constexpr std::size_t kRequests = 2;
+    std::vector<std::future<DWORD>> requests;
+    for (std::size_t i = 0; i < kRequests; ++i)
+        requests.push_back(std::async(std::launch::async, [&] { return CallOnce(*pool); }));
+    const auto giveUp = Clock::now() + 10s;
+    while (pool->GetStats().leased != kRequests && Clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_EQ(pool->GetStats().leased, kRequests);
+    pool->CancelAll();
+    for (std::future<DWORD>& request : requests) {
+        ASSERT_EQ(request.wait_for(5s), std::future_status::ready) << "the request waited for its fork";
+        EXPECT_EQ(request.get(), static_cast<DWORD>(ERROR_OPERATION_ABORTED));
+    }
+    EXPECT_EQ(pool->GetStats().leased, 0u);
+
+    // Once the server forks, the helper of the abandoned fork ends by itself and a new request is
+    // served by a helper of its own; a CancelAll with no request in flight is no concern of it.
+    pool->CancelAll();
+    std::ofstream(dir / "gate").put('\n');
+    std::uint32_t served = 0;
+    ASSERT_EQ(CallOnce(*pool, &served), NO_ERROR);
+    const pid_t server = StateOf(served).second;
+    const auto ending = Clock::now() + 10s;
+    while (LivingChildren(server).size() > 1 && Clock::now() < ending)
+        std::this_thread::yield();
+    EXPECT_EQ(LivingChildren(server), std::set<pid_t>{static_cast<pid_t>(served)});
+    EXPECT_EQ(pool->GetStats().started, 1u);
 }
 
 TEST(HelperPoolTest, ManyThreadsShareThePool) {

@@ -3,6 +3,7 @@
 // errors within a bounded time, and CancelAll must end them at once.
 #include "tests/smb/SmbFixture.h"
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -39,14 +40,33 @@ TEST_P(SmbDeadServerTest, CancelAllEndsTheRequestsAtOnce) {
             FindAll(L"\\\\127.0.0.1\\share\\*", error);
             return error;
         }));
-    std::this_thread::sleep_for(200ms);
+    // Every listing in a request, whether its helper is still starting (the fork server may still
+    // be loading the SMB library), it waits for one or it is served; against a server that hangs
+    // up, some may have ended already.
+    const auto inRequests = [&] {
+        const auto stats = platform::net::HelperStats();
+        const auto ended = std::count_if(listings.begin(), listings.end(), [](auto& listing) {
+            return listing.wait_for(0s) == std::future_status::ready;
+        });
+        return stats.leased + stats.waiting + static_cast<std::size_t>(ended) == listings.size();
+    };
+    const auto giveUp = Clock::now() + 30s;
+    while (!inRequests() && Clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_TRUE(inRequests());
     const auto start = Clock::now();
-    // A listing may still be starting its helper; cancelling again catches it in its request.
+    // A request that began between two rounds of cancelling (a listing asked again after its
+    // connection broke) is caught by the next, as a stopping search does.
     for (auto& listing : listings) {
         while (listing.wait_for(20ms) != std::future_status::ready && Clock::now() - start < 5s)
             platform::net::CancelAll();
         ASSERT_EQ(listing.wait_for(0s), std::future_status::ready);
-        EXPECT_NE(listing.get(), NO_ERROR);
+        const DWORD error = listing.get();
+        if (GetParam())
+            EXPECT_NE(error, NO_ERROR);
+        else
+            EXPECT_EQ(error, static_cast<DWORD>(ERROR_OPERATION_ABORTED))
+                << "ended by a time-out, not the cancel";
     }
     EXPECT_LT(Clock::now() - start, 2s);
 }

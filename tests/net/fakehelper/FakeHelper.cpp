@@ -5,7 +5,9 @@
 //   crash   dies by SIGABRT
 //   garble  answers with a frame header announcing more than any frame may hold
 //   errno=N answers Done with errno N, as the SMB helper does for a call that failed
-//   --fork-server serves forks as the SMB helper does, each forked helper answering
+//   --fork-server serves forks as the SMB helper does, each forked helper answering; with a
+//                 second argument gated=PATH, only once PATH exists (at most a minute), as a
+//                 server still loading its libraries
 #include "platform/net/ForkServer.h"
 #include "platform/net/SmbProtocol.h"
 #include "platform/net/helper/ServeForks.h"
@@ -50,6 +52,11 @@ bool Write(const std::vector<std::uint8_t>& bytes) {
     return ::write(STDOUT_FILENO, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
+void AwaitGate(const char* path) {
+    for (int tries = 0; tries < 6000 && ::access(path, F_OK) != 0; ++tries)
+        ::usleep(10000);
+}
+
 } // namespace
 
 int Serve(std::string_view mode) {
@@ -77,7 +84,10 @@ int Serve(std::string_view mode) {
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "answer";
-    if (mode == platform::net::ForkServer::kArgument)
+    if (mode == platform::net::ForkServer::kArgument) {
+        if (argc > 2 && std::string_view(argv[2]).starts_with("gated="))
+            AwaitGate(argv[2] + 6);
         return platform::net::helper::ServeForks(STDIN_FILENO, [] { return Serve("answer"); });
+    }
     return Serve(mode);
 }
