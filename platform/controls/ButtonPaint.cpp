@@ -179,12 +179,13 @@ void Button::Paint(HDC dc) {
     const HBRUSH background = Background(dc);
     if (Type() == BS_OWNERDRAW) {
         PaintOwnerDrawn(dc, rc, ODA_DRAWENTIRE);
+    } else if (Type() == BS_GROUPBOX) {
+        // A group box only frames the controls and pictures its parent shows inside it.
+        PaintGroup(dc, rc);
     } else {
         FillRect(dc, &rc, background);
         if (IsPushLook()) {
             PaintPush(dc, rc);
-        } else if (Type() == BS_GROUPBOX) {
-            PaintGroup(dc, rc);
         } else {
             PaintCheck(dc, rc);
         }

@@ -12,13 +12,18 @@
 #include "platform/user/InputDriver.h"
 #include "tests/customize/CustomizeTestIds.h"
 #include "tests/customize/ImageEditorGestures.h"
+#include "tests/customize/ToolDesktop.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/support/TempDir.h"
 #include "ui/customize/ButtonsList.h"
+#include "ui/customize/UserTool.h"
+#include "ui/customize/UserToolsManager.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/toolbars/ButtonAppearanceRunner.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserImages.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,8 @@ constexpr int kIdcImageList = 16508;
 constexpr int kIdcAddImage = 16509;
 constexpr int kIdcEditImage = 16510;
 constexpr int kIdcUserImage = 16529;
+constexpr int kIdcDefaultImage = 16530;
+constexpr int kIdcDefaultImageArea = 16531;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -235,6 +242,30 @@ TEST_F(ButtonAppearanceDlgTest, NewDrawsAnImageThatJoinsTheUserImagesSelected) {
     EXPECT_EQ(button.GetImage(), 1);
 }
 
+// The program sets its toolbars' sizes after the user images came: the images the user draws from
+// then on have the toolbars' new size, to the last cell.
+TEST_F(ButtonAppearanceDlgTest, NewDrawsAnImageOfTheSizeTheToolbarsWereLastGiven) {
+    const CSize sizeButtonBefore = CQXVPToolBar::GetMenuButtonSize();
+    const CSize sizeImageBefore = CQXVPToolBar::GetMenuImageSize();
+    ASSERT_TRUE(CQXVPUserImages::Load((m_folder / "UserImages.bmp").wstring().c_str()));
+    CQXVPToolBar::SetDefaultSizes(CSize(30, 30), CSize(24, 24));
+    CQXVPToolBarImages* pImages = CQXVPUserImages::Get();
+    CQXVPToolbarButton button(ID_CT_NEW, -1, L"&New");
+    button.m_bUserButton = TRUE;
+    button.m_bImage = TRUE;
+    EXPECT_EQ(IDOK, Run(button, pImages,
+                        {[this](HWND hDlg) { m_user.Click(hDlg, kIdcAddImage); },
+                         [](HWND hEditor) { ClickAt(CellOnScreen(hEditor, CPoint(23, 23))); },
+                         [this](HWND hEditor) { m_user.Click(hEditor, IDOK); },
+                         [this](HWND hDlg) { m_user.Click(hDlg, IDOK); }}));
+    EXPECT_EQ(pImages->GetImageSize(), CSize(24, 24));
+    ASSERT_EQ(pImages->GetCount(), 1);
+    EXPECT_EQ(StorePixel(*pImages, 0, 23, 23), kBlack) << "the image's last cell";
+    EXPECT_EQ(button.GetImage(), 0);
+    CQXVPToolBar::SetDefaultSizes(sizeButtonBefore, sizeImageBefore);
+    CQXVPUserImages::Destroy();
+}
+
 TEST_F(ButtonAppearanceDlgTest, TheToolbarsReachTheDialogThroughTheirRunner) {
     CQXVPToolbarButton button(ID_CT_CUT, -1, L"Cu&t");
     button.m_bText = TRUE;
@@ -248,6 +279,55 @@ TEST_F(ButtonAppearanceDlgTest, TheToolbarsReachTheDialogThroughTheirRunner) {
     EXPECT_TRUE(CQXVPButtonAppearanceRunner::Run(&button, nullptr, FALSE));
     EXPECT_EQ(caption, L"Button Appearance");
     EXPECT_EQ(std::wstring(button.m_strText.GetString()), L"Cut Out");
+}
+
+// A button of a command that starts one of the user's tools: the preview shows the tool's icon, its
+// default image, which OK keeps as image 0 (the tool's icon wherever the button is drawn); a tool's
+// menu item keeps the name the Tools page gave it.
+TEST_F(ButtonAppearanceDlgTest, AToolsButtonPreviewsTheToolsIconAsItsDefaultImage) {
+    customizetest::ToolDesktop desktop;
+    CQXVPUserToolsManager manager(34300, 34301, 34303);
+    CQXVPUserTool* pTool = manager.CreateNewTool();
+    ASSERT_NE(pTool, nullptr);
+    pTool->m_strLabel = L"&Backup";
+    pTool->SetCommand(L"backup.sh");
+    struct Case {
+        const char* what;
+        const char* picture;
+        BOOL bMenuMode;
+        bool bTextEditable;
+    };
+    for (const Case& c : {Case{"a toolbar button", "customize-button-appearance-tool.png", FALSE, true},
+                          Case{"a menu item", "customize-button-appearance-tool-menu.png", TRUE, false}}) {
+        SCOPED_TRACE(c.what);
+        CQXVPToolbarButton button(pTool->GetCommandId(), -1, L"&Backup");
+        button.m_bImage = TRUE;
+        button.m_bText = TRUE;
+        COLORREF preview = CLR_INVALID;
+        BOOL bDefaultChosen = FALSE, bDefaultEnabled = FALSE, bTextEnabled = FALSE;
+        EXPECT_EQ(IDOK, Run(button, nullptr, {[&](HWND hDlg) {
+                                CRect rect;
+                                ::GetWindowRect(::GetDlgItem(hDlg, kIdcDefaultImageArea), rect);
+                                preview = dockingtest::ScreenPixel(rect.TopLeft() + CSize(8, 8));
+                                bDefaultChosen = ::IsDlgButtonChecked(hDlg, kIdcDefaultImage) == BST_CHECKED;
+                                bDefaultEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kIdcDefaultImage));
+                                bTextEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kIdcButtonText));
+                                CRect rectDlg;
+                                ::GetWindowRect(hDlg, rectDlg);
+                                std::string error;
+                                EXPECT_TRUE(platform::display::SaveScreenPng(
+                                    (dockingtest::BuildDir() / c.picture).string(), &error, &rectDlg))
+                                    << error;
+                                m_user.Click(hDlg, IDOK);
+                            }},
+                            c.bMenuMode));
+        EXPECT_EQ(preview, customizetest::kScriptRed) << "the tool's icon in the preview";
+        EXPECT_TRUE(bDefaultChosen);
+        EXPECT_TRUE(bDefaultEnabled);
+        EXPECT_EQ(bool(bTextEnabled), c.bTextEditable);
+        EXPECT_EQ(button.GetImage(), 0);
+        EXPECT_FALSE(button.m_bUserButton);
+    }
 }
 
 TEST_F(ButtonAppearanceDlgTest, PicturesInEachLook) {

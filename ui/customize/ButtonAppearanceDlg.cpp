@@ -8,6 +8,8 @@
 #include "platform/gdi/DC.h"
 #include "ui/customize/ImageEditDlg.h"
 #include "ui/customize/ToolbarCustomize.h"
+#include "ui/customize/UserTool.h"
+#include "ui/customize/UserToolsManager.h"
 #include "ui/foundation/DrawState.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
@@ -48,8 +50,12 @@ CButtonAppearanceDlg::CButtonAppearanceDlg(CQXVPToolbarButton* pButton, CQXVPToo
                                            CWnd* pParent, int iStartImage, BOOL bMenuMode)
     : CDialog(IDD, pParent), m_pButton(pButton), m_pImages(pImages), m_iStartImage(iStartImage),
       m_bMenuMode(bMenuMode) {
+    if (g_pUserToolsManager != nullptr)
+        m_pUserTool = g_pUserToolsManager->FindTool(m_pButton->m_nID);
     if (m_pButton->m_bUserButton)
         m_bUserButton = TRUE;
+    else if (m_pUserTool != nullptr)
+        m_bUserButton = FALSE;
     else
         m_bUserButton = GetCommandManager()->GetCmdImage(m_pButton->m_nID, FALSE) < 0;
     m_iSelImage = m_pButton->GetImage();
@@ -156,14 +162,16 @@ BOOL CButtonAppearanceDlg::IsChecked(UINT nID) const {
 
 void CButtonAppearanceDlg::UpdateControls() {
     const BOOL bLocked = m_pButton->IsLocked();
-    EnableControl(kIdcButtonText, m_bText);
+    // A tool's menu item is named on the Tools page, where its text is kept.
+    EnableControl(kIdcButtonText, m_bText && !(m_bMenuMode && m_pUserTool != nullptr));
     const BOOL bGrid = m_bImage && m_pImages != nullptr && m_bUserButton && !m_bMenuMode && !bLocked;
     EnableControl(kIdcImageList, bGrid);
     const BOOL bNew = bGrid && !m_pImages->IsReadOnly();
     EnableControl(kIdcAddImage, bNew);
     EnableControl(kIdcEditImage, bNew && m_iSelImage >= 0);
     EnableControl(kIdcUserImage, m_bImage && m_pImages != nullptr && !m_bMenuMode && !bLocked);
-    EnableControl(kIdcDefaultImage, m_bImage && HasDefaultImage() && !m_bMenuMode && !bLocked);
+    EnableControl(kIdcDefaultImage,
+                  m_pUserTool != nullptr || (m_bImage && HasDefaultImage() && !m_bMenuMode && !bLocked));
     ::InvalidateRect(GetSafeHwnd(), m_rectDefaultImage, TRUE);
 }
 
@@ -290,6 +298,10 @@ void CButtonAppearanceDlg::OnEditImage() {
 
 void CButtonAppearanceDlg::OnPaint() {
     CPaintDC dc(this);
+    if (m_pUserTool != nullptr) {
+        m_pUserTool->DrawToolIcon(&dc, m_rectDefaultImage);
+        return;
+    }
     const int iImage = CQXVPToolBar::GetDefaultImage(m_pButton->m_nID);
     if (!m_bImage || iImage < 0)
         return;
@@ -306,7 +318,7 @@ void CButtonAppearanceDlg::OnOK() {
         return;
     int iImage = m_iSelImage;
     if (!m_bUserButton)
-        iImage = CQXVPToolBar::GetDefaultImage(m_pButton->m_nID);
+        iImage = m_pUserTool != nullptr ? 0 : CQXVPToolBar::GetDefaultImage(m_pButton->m_nID);
     if (m_bImage && iImage < 0) {
         ShowError(kIdsSelectImage);
         return;

@@ -17,6 +17,7 @@
 class CQXVPToolBar;
 class CQXVPToolBarImages;
 class CQXVPToolbarButton;
+class CQXVPUserTool;
 
 class CButtonAppearanceDlg : public CDialog {
     DECLARE_DYNAMIC(CButtonAppearanceDlg)
@@ -82,6 +83,8 @@ protected:
     BOOL m_bUserButton = FALSE;
     CRect m_rectDefaultImage;
     CString m_strAccel;
+    // The tool the button's command starts, when it starts one: its icon is the button's own image.
+    CQXVPUserTool* m_pUserTool = nullptr;
 
 private:
     void FillImageGrid();

@@ -182,6 +182,8 @@ void CQXVPToolBar::SetDefaultSizes(SIZE sizeButton, SIZE sizeImage) {
     SharedStrips& strips = Strips();
     for (CQXVPToolBarImages* pImages : {&strips.images, &strips.cold, &strips.disabled})
         pImages->SetImageSize(sizeImage);
+    if (CQXVPToolBarImages* pUserImages = GetUserImages())
+        pUserImages->SetImageSize(sizeImage);
     for (CQXVPToolBarImages* pImages : {&strips.large, &strips.largeCold, &strips.largeDisabled})
         pImages->SetImageSize(Scaled(sizeImage));
     s_sizeCurButton = s_bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
