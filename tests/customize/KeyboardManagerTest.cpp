@@ -6,14 +6,10 @@
 #include "ui/customize/KeyboardManager.h"
 
 #include "platform/afx/AfxWin.h"
-#include "platform/afx/FrameWnd.h"
 #include "platform/afx/ScriptedUser.h"
-#include "platform/afx/WinApp.h"
 #include "platform/user/AcceleratorApi.h"
 #include "platform/user/WindowApi.h"
-#include "tests/toolbars/RegistryScope.h"
-#include "ui/foundation/RegistryHolder.h"
-#include "ui/frames/Workspace.h"
+#include "tests/customize/ManagerFixture.h"
 #include "ui/toolbars/KeyHelper.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +21,12 @@ namespace {
 constexpr UINT kSave = 34101;
 constexpr UINT kOpen = 34102;
 
-// A frame that notes the commands it hears.
-class CKeysFrame : public CFrameWnd {
-public:
-    std::vector<UINT> m_commands;
+using customizetest::CCommandsHeardFrame;
 
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        m_commands.push_back(LOWORD(wParam));
-        return CFrameWnd::OnCommand(wParam, lParam);
-    }
-};
-
-class KeyboardManagerTest : public ::testing::Test {
+class KeyboardManagerTest : public customizetest::ManagerFixture {
 protected:
     void SetUp() override {
-        m_app.SetRegistryKey(L"Orvane");
-        m_pFrame = new CKeysFrame;
+        m_pFrame = new CCommandsHeardFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, L"Keys", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 300)));
         m_app.m_pMainWnd = m_pFrame;
         ::SetFocus(m_pFrame->GetSafeHwnd());
@@ -82,11 +67,8 @@ protected:
         return entries;
     }
 
-    toolbarstest::RegistryScope m_registry;
-    CWinApp m_app{L"KeysTest"};
     platform::afx::ScriptedUser m_user;
-    std::unique_ptr<CQXVPWorkspace> m_workspace = std::make_unique<CQXVPWorkspace>();
-    CKeysFrame* m_pFrame = nullptr;
+    CCommandsHeardFrame* m_pFrame = nullptr;
 };
 
 TEST_F(KeyboardManagerTest, AssignedKeysComeBackAfterASaveAndARestart) {
@@ -131,13 +113,7 @@ TEST_F(KeyboardManagerTest, ADamagedOrMissingValueLeavesTheKeysInUse) {
     Restart();
     EXPECT_EQ(CommandsOfTheKeys(), (std::vector<UINT>{kSave, kOpen})) << "nothing stored yet";
     m_workspace->SaveState();
-    {
-        CQXVPRegistryHolder holder;
-        CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
-        ASSERT_TRUE(registry.Open(m_workspace->GetRegSectionPath() + L"QXVKeyboard-0"));
-        BYTE sevenBytes[7] = {FVIRTKEY, 0, 'Q', 0, 0x75, 0x85, 1};
-        ASSERT_TRUE(registry.Write(L"Accelerators", sevenBytes, 7));
-    }
+    WriteStoredValue(L"QXVKeyboard-0", L"Accelerators", {FVIRTKEY, 0, 'Q', 0, 0x75, 0x85, 1});
     Restart();
     EXPECT_EQ(CommandsOfTheKeys(), (std::vector<UINT>{kSave, kOpen}));
 }

@@ -54,11 +54,8 @@ protected:
 };
 
 TEST_P(KeyboardPageTest, AKeyHeldByACommandIsNamedAndAFreeOneIsAssignedAndRemoved) {
-    ASSERT_NE(OpenSheet(), nullptr);
-    const HWND hSheet = SheetWindow();
-    ::SetWindowPos(hSheet, nullptr, 420, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(m_user.SelectTab(hSheet, L"Keyboard"));
-    m_user.WaitForIdle();
+    const HWND hSheet = OpenSheetOn(L"Keyboard");
+    ASSERT_NE(hSheet, nullptr);
 
     CListBox* pCommands = ListOf(16641);
     CListBox* pKeys = ListOf(16643);

@@ -3,7 +3,7 @@
 // between them, Reset asks and brings back the menu's own items, a context menu chosen opens as a
 // popup, and the animation and shadow options take effect as the sheet closes. Pictures for
 // looking, in each look: build/customize-menu-page-<look>.png, the document's menu shown in the menu
-// bar beside the page; and once on an Xvfb of the test's own as build/customize-menu-page-x11.png.
+// bar beside the page (the sheet's pictures on Xvfb show it as build/customize-menu-x11.png).
 
 #include "tests/customize/SheetFixture.h"
 
@@ -14,7 +14,6 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/MouseGestures.h"
-#include "tests/docking/X11LookSession.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -57,16 +56,7 @@ protected:
     }
 
     // The sheet on the Menu page, beside the frame's bars.
-    HWND OpenMenuPage() {
-        if (this->OpenSheet() == nullptr)
-            return nullptr;
-        const HWND hSheet = this->SheetWindow();
-        ::SetWindowPos(hSheet, nullptr, 420, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (!this->m_user.SelectTab(hSheet, L"Menu"))
-            return nullptr;
-        this->m_user.WaitForIdle();
-        return hSheet;
-    }
+    HWND OpenMenuPage() { return this->OpenSheetOn(L"Menu"); }
     HWND Control(int nID) const { return platform::afx::ScriptedUser::FindControl(this->SheetWindow(), nID); }
     std::wstring TextOf(int nID) const {
         wchar_t text[128] = {};
@@ -256,39 +246,6 @@ TEST_F(MenuPageOptionsTest, AContextMenuChosenOpensForEditingAndIsResetAfterAski
     Choose(kPageContextMenus, 0);
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
     EXPECT_FALSE(::IsWindowEnabled(Control(kPageResetContext)));
-}
-
-// The page once on an X server of the test's own, in the 2003 look the program uses.
-TEST(MenuPageX11Test, ThePageOnAnXServer) {
-    if (!dockingtest::X11LookSession::Available())
-        GTEST_SKIP() << "Xvfb is not installed; the page is not shown on X11";
-    dockingtest::X11LookSession x(50'000'000);
-    ASSERT_EQ(x.Failure(), "");
-    CWinApp app(L"MenuPageTest");
-    app.AddDocTemplate(new CMultiDocTemplate(IDR_CT_DOCUMENT, nullptr, nullptr, nullptr));
-    CQXVPContextMenuManager contextMenus;
-    ASSERT_TRUE(contextMenus.AddMenu(L"Results", IDR_CT_CONTEXT));
-    CCustomizeTestFrame* pFrame = CCustomizeTestFrame::Make(CRect(40, 40, 840, 600));
-    ASSERT_NE(pFrame, nullptr);
-    platform::afx::ScriptedUser user;
-    pFrame->PostMessage(WM_COMMAND, ID_CT_CUSTOMIZE);
-    user.WaitForIdle();
-    CQXVPToolbarCustomize* pSheet = CQXVPToolbarCustomize::GetOpen();
-    ASSERT_NE(pSheet, nullptr);
-    const HWND hSheet = pSheet->GetSafeHwnd();
-    ::SetWindowPos(hSheet, nullptr, 420, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(user.SelectTab(hSheet, L"Menu"));
-    user.WaitForIdle();
-    x.Settle();
-    CRect area;
-    ::GetWindowRect(hSheet, area);
-    CRect rectBar;
-    pFrame->m_wndMenuBar.GetWindowRect(rectBar);
-    area |= rectBar;
-    EXPECT_EQ(x.SavePicture("customize-menu-page-x11.png", area), "");
-    pSheet->DestroyWindow();
-    pFrame->DestroyWindow();
-    platform::user::input::PumpUntilIdle();
 }
 
 } // namespace

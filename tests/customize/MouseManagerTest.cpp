@@ -5,14 +5,10 @@
 #include "ui/customize/MouseManager.h"
 
 #include "platform/afx/AfxWin.h"
-#include "platform/afx/FrameWnd.h"
-#include "platform/afx/WinApp.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/toolbars/RegistryScope.h"
-#include "ui/foundation/RegistryHolder.h"
-#include "ui/frames/Workspace.h"
+#include "tests/customize/ManagerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,21 +37,9 @@ protected:
     }
 };
 
-class CCommandsFrame : public CFrameWnd {
-public:
-    std::vector<UINT> m_commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        m_commands.push_back(LOWORD(wParam));
-        return CFrameWnd::OnCommand(wParam, lParam);
-    }
-};
-
-class MouseManagerTest : public ::testing::Test {
+class MouseManagerTest : public customizetest::ManagerFixture {
 protected:
     void SetUp() override {
-        m_app.SetRegistryKey(L"Orvane");
         platform::kernel::Clock::SetManual(5000);
         m_pManager = new CQXVPMouseManager;
         ASSERT_TRUE(m_pManager->AddView(kResultsView, L"Results", 0));
@@ -70,14 +54,11 @@ protected:
         return dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current()).Beeps();
     }
 
-    toolbarstest::RegistryScope m_registry;
-    CWinApp m_app{L"MouseTest"};
-    std::unique_ptr<CQXVPWorkspace> m_workspace = std::make_unique<CQXVPWorkspace>();
     CQXVPMouseManager* m_pManager = nullptr;
 };
 
 TEST_F(MouseManagerTest, AViewsDoubleClickRunsItsCommandAndBeepsWithoutOne) {
-    auto* pFrame = new CCommandsFrame;
+    auto* pFrame = new customizetest::CCommandsHeardFrame;
     ASSERT_TRUE(pFrame->Create(nullptr, L"Results", WS_POPUP | WS_VISIBLE, CRect(200, 100, 500, 400)));
     CDoubleClickedView view;
     ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), L"view", WS_CHILD | WS_VISIBLE,
@@ -125,14 +106,8 @@ TEST_F(MouseManagerTest, ADamagedValueChangesNothing) {
     m_pManager->SetViewCommand(kResultsView, kOpenFile);
     m_workspace->SaveState();
     m_pManager->SetViewCommand(kTreeView, kProperties);
-    {
-        CQXVPRegistryHolder holder;
-        CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
-        ASSERT_TRUE(registry.Open(m_workspace->GetRegSectionPath()));
-        // Two entries promised, one and a half there.
-        BYTE bytes[] = {2, 0, 0, 0, 7, 0, 0, 0, 0x1A, 0x86, 0, 0, 8, 0, 0, 0};
-        ASSERT_TRUE(registry.Write(L"Mouse", bytes, sizeof bytes));
-    }
+    // Two entries promised, one and a half there.
+    WriteStoredValue(L"", L"Mouse", {2, 0, 0, 0, 7, 0, 0, 0, 0x1A, 0x86, 0, 0, 8, 0, 0, 0});
     EXPECT_FALSE(m_pManager->LoadState(m_workspace->GetRegSectionPath()));
     EXPECT_EQ(m_pManager->GetViewCommand(kResultsView), kOpenFile);
     EXPECT_EQ(m_pManager->GetViewCommand(kTreeView), kProperties);

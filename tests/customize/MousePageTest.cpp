@@ -70,11 +70,8 @@ protected:
 };
 
 TEST_P(MousePageTest, AViewIsAssociatedWithACommandAndSwitchedOffByMouse) {
-    ASSERT_NE(OpenSheet(), nullptr);
-    const HWND hSheet = SheetWindow();
-    ::SetWindowPos(hSheet, nullptr, 420, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(m_user.SelectTab(hSheet, L"Mouse"));
-    m_user.WaitForIdle();
+    const HWND hSheet = OpenSheetOn(L"Mouse");
+    ASSERT_NE(hSheet, nullptr);
     ASSERT_NE(Views(), nullptr);
     ASSERT_EQ(Views()->GetItemCount(), 2);
     EXPECT_EQ(Views()->GetItemText(0, 0), L"Folders");

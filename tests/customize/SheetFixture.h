@@ -22,6 +22,24 @@ namespace customizetest {
 
 namespace input = platform::user::input;
 
+// The customize command of a toolbar's chevron, as the chevron posts it to the frame; the sheet then
+// stands below the frame's toolbars and inside its right edge, as a user moves it to work on them, on
+// the page with the tab's text (the first page for null). The sheet's window, or null when no sheet opened or
+// the page is missing.
+inline HWND OpenSheetBeside(CWnd& frame, platform::afx::ScriptedUser& user, const wchar_t* page = nullptr) {
+    frame.PostMessage(WM_COMMAND, ID_CT_CUSTOMIZE);
+    user.WaitForIdle();
+    const CQXVPToolbarCustomize* pSheet = CQXVPToolbarCustomize::GetOpen();
+    if (pSheet == nullptr)
+        return nullptr;
+    const HWND hSheet = pSheet->GetSafeHwnd();
+    ::SetWindowPos(hSheet, nullptr, 360, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (page != nullptr && !user.SelectTab(hSheet, page))
+        return nullptr;
+    user.WaitForIdle();
+    return hSheet;
+}
+
 template <class Base = ::testing::Test>
 class SheetFixture : public dockingtest::FrameTest<CCustomizeTestFrame, Base> {
     using Fixture = dockingtest::FrameTest<CCustomizeTestFrame, Base>;
@@ -58,6 +76,9 @@ protected:
         m_user.WaitForIdle();
         return CQXVPToolbarCustomize::GetOpen();
     }
+
+    // The sheet beside the frame's toolbars on the page with the tab's text; null when it did not open.
+    HWND OpenSheetOn(const wchar_t* page) { return OpenSheetBeside(*this->m_pFrame, m_user, page); }
 
     HWND SheetWindow() const {
         const CQXVPToolbarCustomize* pSheet = CQXVPToolbarCustomize::GetOpen();

@@ -62,11 +62,8 @@ protected:
 };
 
 TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakesItAway) {
-    ASSERT_NE(OpenSheet(), nullptr);
-    const HWND hSheet = SheetWindow();
-    ::SetWindowPos(hSheet, nullptr, 420, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(m_user.SelectTab(hSheet, L"Tools"));
-    m_user.WaitForIdle();
+    const HWND hSheet = OpenSheetOn(L"Tools");
+    ASSERT_NE(hSheet, nullptr);
     EXPECT_FALSE(::IsWindowEnabled(Control(16922))) << "no tool, nothing to edit";
 
     // New, by its key in the list, then the tool's name typed and Enter.

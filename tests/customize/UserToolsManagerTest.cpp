@@ -6,18 +6,16 @@
 
 #include "ui/customize/UserToolsManager.h"
 
-#include "platform/afx/WinApp.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
 #include "platform/shell/FileTypes.h"
+#include "tests/customize/ManagerFixture.h"
 #include "tests/customize/ToolDesktop.h"
-#include "tests/toolbars/RegistryScope.h"
 #include "ui/customize/MouseManager.h"
 #include "ui/customize/UserTool.h"
-#include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/frames/Workspace.h"
@@ -27,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,12 +76,9 @@ std::vector<UINT> IdsOf(const CQXVPUserToolsManager& manager) {
     return ids;
 }
 
-class UserToolsManagerTest : public ::testing::Test {
+class UserToolsManagerTest : public customizetest::ManagerFixture {
 protected:
-    void SetUp() override {
-        m_app.SetRegistryKey(L"Orvane");
-        m_pManager = new CQXVPUserToolsManager(kToolsEntry, kFirstTool, kLastTool);
-    }
+    void SetUp() override { m_pManager = new CQXVPUserToolsManager(kToolsEntry, kFirstTool, kLastTool); }
     void TearDown() override {
         m_workspace.reset();
         EXPECT_EQ(g_pUserToolsManager, nullptr) << "the workspace ended the manager";
@@ -97,18 +94,33 @@ protected:
         std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
         file.SeekToBegin();
         file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        CQXVPRegistryHolder holder;
-        CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
-        ASSERT_TRUE(registry.CreateKey(m_workspace->GetRegSectionPath()));
-        ASSERT_TRUE(registry.Write(L"Tools", bytes.data(), static_cast<UINT>(bytes.size())));
+        WriteStoredValue(L"", L"Tools", bytes);
+    }
+    // A tool whose command is the script on PATH, so that its icon is red.
+    CQXVPUserTool* MakeRedTool() {
+        CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+        if (pTool != nullptr)
+            pTool->SetCommand(L"backup.sh");
+        return pTool;
     }
 
-    toolbarstest::RegistryScope m_registry;
     ToolDesktop m_desktop;
-    CWinApp m_app{L"ToolsTest"};
-    std::unique_ptr<CQXVPWorkspace> m_workspace = std::make_unique<CQXVPWorkspace>();
     CQXVPUserToolsManager* m_pManager = nullptr;
 };
+
+// Whether the point (x, 12) of a white bitmap cx by 24 is red once drawn on.
+bool RedAfterDrawing(int cx, int x, const std::function<void(CDC&, const CRect&)>& draw) {
+    std::vector<std::uint32_t> white(static_cast<size_t>(cx) * 24, 0xFFFFFFFFu);
+    const HBITMAP hBitmap = CreateBitmap(cx, 24, 1, 32, white.data());
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOld = SelectObject(dc.GetSafeHdc(), hBitmap);
+    draw(dc, CRect(0, 0, cx, 24));
+    const bool bRed = dc.GetPixel(x, 12) == kScriptRed;
+    SelectObject(dc.GetSafeHdc(), hOld);
+    DeleteObject(hBitmap);
+    return bRed;
+}
 
 TEST_F(UserToolsManagerTest, ABareNameFoundOnPathGetsItsProgramsIcon) {
     CQXVPUserTool* pTool = m_pManager->CreateNewTool();
@@ -199,9 +211,8 @@ TEST_F(UserToolsManagerTest, AStoredListKeepsOnlyUserToolsOfTheRangeEachIdOnce) 
 // A toolbar button of a tool's command shows the tool's icon where its image goes; a button of
 // another command shows its own image.
 TEST_F(UserToolsManagerTest, AButtonOfAToolsCommandShowsTheToolsIcon) {
-    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    CQXVPUserTool* pTool = MakeRedTool();
     ASSERT_NE(pTool, nullptr);
-    pTool->SetCommand(L"backup.sh");
     CQXVPToolBarImages images;
     images.SetImageSize(CSize(16, 16));
     struct Case {
@@ -210,16 +221,12 @@ TEST_F(UserToolsManagerTest, AButtonOfAToolsCommandShowsTheToolsIcon) {
     };
     for (const Case& c : {Case{pTool->GetCommandId(), true}, Case{kLastTool, false}, Case{34399, false}}) {
         SCOPED_TRACE(c.uiCmd);
-        std::vector<std::uint32_t> white(24 * 24, 0xFFFFFFFFu);
-        const HBITMAP hBitmap = CreateBitmap(24, 24, 1, 32, white.data());
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        const HGDIOBJ hOld = SelectObject(dc.GetSafeHdc(), hBitmap);
         CQXVPToolbarButton button(c.uiCmd, -1, L"");
-        button.OnDraw(&dc, CRect(0, 0, 24, 24), &images, TRUE, FALSE, FALSE, FALSE, TRUE);
-        EXPECT_EQ(dc.GetPixel(12, 12) == kScriptRed, c.bRed);
-        SelectObject(dc.GetSafeHdc(), hOld);
-        DeleteObject(hBitmap);
+        EXPECT_EQ(RedAfterDrawing(24, 12,
+                                  [&](CDC& dc, const CRect& rect) {
+                                      button.OnDraw(&dc, rect, &images, TRUE, FALSE, FALSE, FALSE, TRUE);
+                                  }),
+                  c.bRed);
     }
 }
 
@@ -232,9 +239,8 @@ struct CMenuLine : CQXVPToolbarMenuButton {
 };
 
 TEST_F(UserToolsManagerTest, AMenuLineOfAToolsCommandShowsTheToolsIconInItsImageColumn) {
-    CQXVPUserTool* pTool = m_pManager->CreateNewTool();
+    CQXVPUserTool* pTool = MakeRedTool();
     ASSERT_NE(pTool, nullptr);
-    pTool->SetCommand(L"backup.sh");
     CQXVPToolBarImages images;
     images.SetImageSize(CSize(16, 16));
     struct Case {
@@ -249,25 +255,20 @@ TEST_F(UserToolsManagerTest, AMenuLineOfAToolsCommandShowsTheToolsIconInItsImage
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.uiCmd << (c.bUserButton ? " user image" : ""));
-        std::vector<std::uint32_t> white(120 * 24, 0xFFFFFFFFu);
-        const HBITMAP hBitmap = CreateBitmap(120, 24, 1, 32, white.data());
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        const HGDIOBJ hOld = SelectObject(dc.GetSafeHdc(), hBitmap);
         CMenuLine line(c.uiCmd, c.bUserButton);
-        line.OnDraw(&dc, CRect(0, 0, 120, 24), &images, FALSE, FALSE, FALSE, FALSE, TRUE);
         // The middle of the image column, which starts the look's padding in from the left.
         const int x =
             VisualManagerInstance()->GetMenuButtonPadding() + CQXVPToolBar::GetMenuImageSize().cx / 2;
-        EXPECT_EQ(dc.GetPixel(x, 12) == kScriptRed, c.bRed);
-        SelectObject(dc.GetSafeHdc(), hOld);
-        DeleteObject(hBitmap);
+        EXPECT_EQ(RedAfterDrawing(120, x,
+                                  [&](CDC& dc, const CRect& rect) {
+                                      line.OnDraw(&dc, rect, &images, FALSE, FALSE, FALSE, FALSE, TRUE);
+                                  }),
+                  c.bRed);
     }
 }
 
 TEST_F(UserToolsManagerTest, AViewsDoubleClickStartsTheToolOfItsCommand) {
-    m_workspace.reset();
-    m_workspace = std::make_unique<CQXVPWorkspace>();
+    delete m_pManager;
     m_pManager = new CQXVPUserToolsManager(kToolsEntry, kFirstTool, kLastTool, RUNTIME_CLASS(CCountedTool));
     auto* pMouse = new CQXVPMouseManager;
     pMouse->AddView(3, L"Results");
