@@ -10,6 +10,7 @@
 #include "platform/afx/MDIApi.h"
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
+#include "tests/frames/ApplicationLoop.h"
 #include "tests/frames/MDITabsTestFrame.h"
 #include "tests/fuzz/MDITabsFuzzEntry.h"
 
@@ -47,7 +48,7 @@ public:
     ~Documents() {
         if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
             m_pFrame->DestroyWindow();
-        platform::user::input::PumpUntilIdle();
+        framestest::RunToQuit();
     }
 
     // A third of the documents in each of three groups side by side.

@@ -1,8 +1,9 @@
 #include "tests/frames/MDIFrameTestFrame.h"
 
 #include "platform/afx/AfxWin.h"
-#include "platform/gdi/DC.h"
+#include "platform/afx/MultiDocTemplate.h"
 #include "platform/user/InputDriver.h"
+#include "tests/frames/PaperView.h"
 #include "ui/frames/MDIChildWnd.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
@@ -14,29 +15,6 @@ namespace mditest {
 
 namespace input = platform::user::input;
 
-namespace {
-
-// Not white, which the edges around the client have too.
-constexpr COLORREF kPaper = RGB(255, 252, 235);
-
-} // namespace
-
-IMPLEMENT_DYNCREATE(CMDITestDoc, CDocument)
-IMPLEMENT_DYNCREATE(CMDITestView, CView)
-
-void CMDITestView::OnDraw(CDC* pDC) {
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    pDC->FillSolidRect(&rectClient, kPaper);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    pDC->TextOut(8, 8, GetDocument()->GetTitle());
-}
-
-BEGIN_MESSAGE_MAP(CMDITestApp, CWinApp)
-ON_COMMAND(ID_MDI_FILE_NEW, &CWinApp::OnFileNew)
-END_MESSAGE_MAP()
-
 IMPLEMENT_DYNCREATE(CMDITestFrame, CQXVPMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDITestFrame, CQXVPMDIFrameWnd)
@@ -44,6 +22,9 @@ ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 CMDITestFrame* CMDITestFrame::Make(const RECT& rect) {
+    AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(IDR_MDI_DOC, RUNTIME_CLASS(framestest::CPaperDoc),
+                                                      RUNTIME_CLASS(CQXVPMDIChildWnd),
+                                                      RUNTIME_CLASS(framestest::CPaperView)));
     auto* pFrame = new CMDITestFrame;
     pFrame->m_rectCreate = rect;
     // A failed LoadFrame has deleted the frame.
@@ -84,23 +65,8 @@ BOOL CMDITestFrame::OnShowMDITabContextMenu(CPoint, DWORD, BOOL) {
 // ---- The fixture ----
 
 void MDIFrameFixture::SetUp() {
-    FrameTest::SetUp();
-    input::MoveMouse(CPoint(5, 5));
-    m_pApp = std::make_unique<CMDITestApp>();
-    m_pTemplate = new CMultiDocTemplate(IDR_MDI_DOC, RUNTIME_CLASS(CMDITestDoc),
-                                        RUNTIME_CLASS(CQXVPMDIChildWnd), RUNTIME_CLASS(CMDITestView));
-    m_pApp->AddDocTemplate(m_pTemplate);
-    Adopt(CMDITestFrame::Make(CRect(40, 30, 760, 550)));
-    ASSERT_NE(m_pFrame, nullptr);
-    m_pApp->m_pMainWnd = m_pFrame;
+    MDIFixture::SetUp();
     Pump();
-}
-
-void MDIFrameFixture::TearDown() {
-    FrameTest::TearDown();
-    m_pApp->m_pMainWnd = nullptr;
-    m_pApp.reset();
-    input::PumpUntilIdle();
 }
 
 void MDIFrameFixture::Pump() {

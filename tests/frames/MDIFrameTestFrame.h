@@ -1,15 +1,11 @@
 #pragma once
 // The MDI frame the frame tests build on: the framework's MDI frame made through LoadFrame of a
 // resource id, with a menu bar in the top row, and a document template of reports whose windows are
-// the framework's document windows. A report's view is paper with the report's title written on it,
-// so that a picture shows which window is which. The fixture makes the application with the
-// template, the frame, and the documents a test opens with File > New on the menu bar, by mouse.
+// the framework's document windows, each report's view paper with its title on it. The fixture works
+// the frame the MDI fixture makes, and opens documents with File > New on the menu bar, by mouse.
 
 #include "platform/afx/AfxWin.h"
-#include "platform/afx/Document.h"
-#include "platform/afx/MultiDocTemplate.h"
-#include "platform/afx/View.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/frames/MDIFixture.h"
 #include "tests/frames/MDIFrameTestIds.h"
 #include "ui/frames/MDIFrameWnd.h"
 #include "ui/toolbars/MenuBar.h"
@@ -21,29 +17,11 @@ class CQXVPToolbarButton;
 
 namespace mditest {
 
-class CMDITestDoc : public CDocument {
-    DECLARE_DYNCREATE(CMDITestDoc)
-};
-
-class CMDITestView : public CView {
-    DECLARE_DYNCREATE(CMDITestView)
-public:
-    void OnDraw(CDC* pDC) override;
-};
-
-// The application's File > New opens a report, as a program's map asks of it.
-class CMDITestApp : public CWinApp {
-public:
-    CMDITestApp() : CWinApp(L"Documents") {}
-
-protected:
-    DECLARE_MESSAGE_MAP()
-};
-
 class CMDITestFrame : public CQXVPMDIFrameWnd {
     DECLARE_DYNCREATE(CMDITestFrame)
 public:
-    // Made through LoadFrame at the rectangle and shown; null when no window could be made.
+    // Made through LoadFrame at the rectangle and shown, with its template added to the application;
+    // null when no window could be made.
     static CMDITestFrame* Make(const RECT& rect);
 
     // A right click on a document's tab asks for the tab menu: the document active at each ask.
@@ -61,12 +39,11 @@ private:
     CRect m_rectCreate;
 };
 
-class MDIFrameFixture : public dockingtest::FrameTest<CMDITestFrame> {
+class MDIFrameFixture : public framestest::MDIFixture<CMDITestFrame> {
 protected:
-    MDIFrameFixture() : FrameTest(9000) {}
+    MDIFrameFixture() : MDIFixture(9000, CRect(40, 30, 760, 550)) {}
 
     void SetUp() override;
-    void TearDown() override;
 
     void Pump();
     void MoveTo(CPoint point);
@@ -86,9 +63,6 @@ protected:
     std::vector<HWND> NewDocuments(std::initializer_list<LPCWSTR> names);
     HWND Active();
     BOOL IsActiveMaximized();
-
-    std::unique_ptr<CMDITestApp> m_pApp;
-    CMultiDocTemplate* m_pTemplate = nullptr;
 };
 
 } // namespace mditest

@@ -1,16 +1,13 @@
 #pragma once
-// The MDI document tabs' tests' fixture: an application with a registry of its own, the tests'
-// MDI frame on a clock that stands still, and the hand's ways of reaching a tab on the screen.
+// The MDI document tabs' tests' fixture: the MDI fixture with the tabs tests' frame, and the hand's
+// ways of reaching a tab on the screen.
 
-#include "platform/afx/WinApp.h"
-#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/frames/MDIFixture.h"
 #include "tests/frames/MDITabsTestFrame.h"
-#include "tests/toolbars/RegistryScope.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,23 +16,9 @@ namespace mditabstest {
 const CRect kFrameRect(60, 40, 880, 640);
 
 template <typename Base = ::testing::Test>
-class MDITabsFixture : public dockingtest::FrameTest<CMDITabsTestFrame, Base> {
+class MDITabsFixture : public framestest::MDIFixture<CMDITabsTestFrame, Base> {
 protected:
-    MDITabsFixture() : dockingtest::FrameTest<CMDITabsTestFrame, Base>(21'000'000) {}
-
-    void SetUp() override {
-        dockingtest::FrameTest<CMDITabsTestFrame, Base>::SetUp();
-        m_pApp = std::make_unique<CWinApp>(L"Documents");
-        m_pApp->SetRegistryKey(L"Orvane");
-        dockingtest::MoveTo(CPoint(5, 5));
-        this->Adopt(CMDITabsTestFrame::Make(kFrameRect));
-        ASSERT_NE(this->m_pFrame, nullptr);
-    }
-
-    void TearDown() override {
-        dockingtest::FrameTest<CMDITabsTestFrame, Base>::TearDown();
-        m_pApp.reset();
-    }
+    MDITabsFixture() : framestest::MDIFixture<CMDITabsTestFrame, Base>(21'000'000, kFrameRect) {}
 
     CMDITabsTestFrame& Frame() { return *this->m_pFrame; }
     CQXVPMainClientAreaWnd& Area() { return this->m_pFrame->ClientArea(); }
@@ -83,9 +66,6 @@ protected:
         Area().ClientToScreen(rect);
         return rect;
     }
-
-    toolbarstest::RegistryScope m_registry;
-    std::unique_ptr<CWinApp> m_pApp;
 };
 
 } // namespace mditabstest

@@ -23,10 +23,6 @@ protected:
     void SavePictures(const std::string& name) {
         for (const dockingtest::DockingLook& look : dockingtest::DockingLooks()) {
             dockingtest::UseLook(look, m_hFrame);
-            // Painted at once: a frame made after another test's in the same run may find its
-            // paints still waiting once the queue looks idle.
-            ::RedrawWindow(m_hFrame, nullptr, nullptr,
-                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
             Pump();
             CRect area = OnScreen(m_hFrame);
             area.InflateRect(10, 10);

@@ -3,6 +3,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
+#include "tests/frames/PaperView.h"
 #include "ui/foundation/RegisteredMessages.h"
 
 namespace mditabstest {
@@ -10,12 +11,9 @@ namespace mditabstest {
 namespace {
 
 constexpr UINT IDR_MDITABSDOC = 0x3B00;
-constexpr COLORREF kPaper = RGB(255, 252, 235);
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CMDITabsTestDoc, CDocument)
-IMPLEMENT_DYNCREATE(CMDITabsTestView, CView)
 IMPLEMENT_DYNCREATE(CMDITabsTestFrame, CQXVPMDIFrameWnd)
 
 // clang-format off
@@ -24,21 +22,13 @@ BEGIN_MESSAGE_MAP(CMDITabsTestFrame, CQXVPMDIFrameWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
-void CMDITabsTestView::OnDraw(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, kPaper);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    pDC->TextOut(8, 8, GetDocument()->GetTitle());
-}
-
 CMDITabsTestFrame* CMDITabsTestFrame::Make(const RECT& rect) {
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return nullptr;
-    auto* pTemplate = new CMultiDocTemplate(IDR_MDITABSDOC, RUNTIME_CLASS(CMDITabsTestDoc),
-                                            RUNTIME_CLASS(CQXVPMDIChildWnd), RUNTIME_CLASS(CMDITabsTestView));
+    auto* pTemplate =
+        new CMultiDocTemplate(IDR_MDITABSDOC, RUNTIME_CLASS(framestest::CPaperDoc),
+                              RUNTIME_CLASS(CQXVPMDIChildWnd), RUNTIME_CLASS(framestest::CPaperView));
     pApp->AddDocTemplate(pTemplate);
     const HMENU hMenuBar = ::CreateMenu();
     const HMENU hMenuFile = ::CreatePopupMenu();

@@ -1,13 +1,11 @@
 #pragma once
 // The MDI document tabs' tests' frame: the framework's MDI frame with a File and a Window menu and
-// a template of framework document windows, each with a paper view showing its document's name.
+// a template of framework document windows, each with a paper view showing its document's title.
 // Documents are opened by path (the title is the path's last part), which the frame also does for
 // a saved arrangement's entries, so that an arrangement comes back in a frame of the tests' own.
 
 #include "platform/afx/AfxWin.h"
-#include "platform/afx/Document.h"
 #include "platform/afx/MultiDocTemplate.h"
-#include "platform/afx/View.h"
 #include "ui/frames/MDIChildWnd.h"
 #include "ui/frames/MDIFrameWnd.h"
 #include "ui/frames/MainClientAreaWnd.h"
@@ -16,17 +14,6 @@
 #include <vector>
 
 namespace mditabstest {
-
-class CMDITabsTestDoc : public CDocument {
-    DECLARE_DYNCREATE(CMDITabsTestDoc)
-};
-
-// Paper with the document's name on it, so that a picture shows which window is which.
-class CMDITabsTestView : public CView {
-    DECLARE_DYNCREATE(CMDITabsTestView)
-public:
-    void OnDraw(CDC* pDC) override;
-};
 
 class CMDITabsTestFrame : public CQXVPMDIFrameWnd {
     DECLARE_DYNCREATE(CMDITabsTestFrame)

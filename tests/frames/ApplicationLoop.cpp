@@ -1,0 +1,15 @@
+#include "tests/frames/ApplicationLoop.h"
+
+#include "platform/user/WinUser.h"
+
+namespace framestest {
+
+void RunToQuit() {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+} // namespace framestest
