@@ -36,6 +36,9 @@ public:
     void MDIMaximize();
     void MDIRestore();
 
+    // The frame shows this window's menu while it is active, its own again once the last goes.
+    virtual void OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt);
+
     // The template's menu, which the frame shows while this window is active.
     HMENU m_hMenuShared = nullptr;
 
@@ -45,8 +48,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnMDIActivateMessage(WPARAM wParam, LPARAM lParam);
     virtual void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
-    // The frame shows this window's menu while it is active, its own again once the last goes.
-    virtual void OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt);
 
     DECLARE_MESSAGE_MAP()
 };

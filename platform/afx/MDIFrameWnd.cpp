@@ -146,6 +146,15 @@ CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu) {
     return CMenu::FromHandle(hMenuOld);
 }
 
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+    if (CMDIChildWnd* pActive = MDIGetActive()) {
+        pActive->OnUpdateFrameMenu(TRUE, pActive, hMenuAlt);
+        return;
+    }
+    const HMENU hMenu = hMenuAlt != nullptr ? hMenuAlt : m_hMenuDefault;
+    MDISetMenu(CMenu::FromHandle(hMenu), CMenu::FromHandle(GetWindowMenuPopup(hMenu)));
+}
+
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (CWnd::PreTranslateMessage(pMsg)) {
         return TRUE;

@@ -45,6 +45,10 @@ public:
     // The frame takes pFrameMenu (null: keeps its own) and lists the documents in pWindowMenu;
     // the menu it had before.
     CMenu* MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu);
+    // The frame takes the menu of its active document window (hMenuAlt instead, when given), or its
+    // default menu without one, and lists the documents in that menu's Window popup: what a program
+    // calls once it has put new menus in the documents' places.
+    virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The active document window first, then the frame and the application.

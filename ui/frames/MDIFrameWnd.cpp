@@ -140,6 +140,7 @@ BOOL CQXVPMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder
 }
 
 void CQXVPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+    CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
     UpdateFrameMenu(hMenuAlt);
 }
 

@@ -59,7 +59,7 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
     HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
-    virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
