@@ -84,12 +84,18 @@ HelperPool::~HelperPool() {
 DWORD HelperPool::Call(std::unique_ptr<HelperProcess>& helper, const std::string& server,
                        const std::vector<std::uint8_t>& request, const HelperLease::BatchHandler& onBatch,
                        int& remoteErrno, std::vector<std::uint8_t>& reply) {
+    const bool named = !server.empty();
+    const bool connecting = named && !helper->Served(server);
+    const auto start = std::chrono::steady_clock::now();
     EnterRequest(helper.get());
-    DWORD error = server.empty() ? NO_ERROR : TakeLogin(*helper, server);
+    DWORD error = named ? TakeLogin(*helper, server) : NO_ERROR;
     if (error == NO_ERROR)
         error = Exchange(*helper, request, onBatch, remoteErrno, reply);
     LeaveRequest(helper.get());
-    const bool named = !server.empty();
+    if (connecting && error == NO_ERROR && remoteErrno == 0) {
+        std::lock_guard guard(m_lock);
+        m_connectTimes[server] = std::chrono::steady_clock::now() - start;
+    }
     if (named && (error == ERROR_TIMEOUT || (error == NO_ERROR && IsServerTimeout(remoteErrno))))
         m_timeouts.TimedOut(server);
     else if (named && error == NO_ERROR)
@@ -227,6 +233,7 @@ std::unique_ptr<HelperProcess> HelperPool::AwaitIdleLocked(std::unique_lock<std:
     error = NO_ERROR;
     const std::size_t failures = m_spareFailures;
     bool waiting = false;
+    const auto since = std::chrono::steady_clock::now();
     std::unique_ptr<HelperProcess> helper;
     for (;;) {
         if ((helper = TakeIdleLocked(server)))
@@ -239,13 +246,20 @@ std::unique_ptr<HelperProcess> HelperPool::AwaitIdleLocked(std::unique_lock<std:
             waiting = true;
             ++m_waiting[server];
         }
+        // A spare is due once the wait is as long as a connection, at once while none was timed.
+        const auto now = std::chrono::steady_clock::now();
+        const auto known = m_connectTimes.find(server);
+        const auto due = since + (known != m_connectTimes.end() ? known->second : std::chrono::seconds(0));
         // One spare for each thread waiting, since every helper beyond that would find no one to
         // serve, and never more than a server sets up at a good pace.
-        if (m_spares[server] < std::min(m_waiting[server], kConnectingSpares)) {
+        if (now >= due && m_spares[server] < std::min(m_waiting[server], kConnectingSpares)) {
             protocol::FrameWriter request = *connect;
             StartSpareLocked(server, request.Finish());
         }
-        m_changed.wait(lock);
+        if (now < due)
+            m_changed.wait_until(lock, due);
+        else
+            m_changed.wait(lock);
         if (m_cancels != cancels) {
             error = ERROR_OPERATION_ABORTED;
             break;

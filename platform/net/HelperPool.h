@@ -8,11 +8,16 @@
 //
 // A new connection costs the server a process of its own and can take far longer than a listing,
 // so a thread that finds every helper of its server lent out does not wait for a new one to
-// connect: it has a spare started and connected on a thread of the pool's own and takes whichever
-// helper is free first, the spare or one that comes back. The walk goes on at the pace of the
-// connections it has while the new ones are made. A server sets its connections up one after the
-// other, each in a process of its own made for it (measured on a loopback server: one connection
-// 60 ms, eight at once 530 ms), so a few spares connect at a time: more would only slow the server
+// connect: it waits for a helper to come back, and once it has waited as long as the server's
+// last connection took, it has a spare started and connected on a thread of the pool's own and
+// takes whichever helper is free first, the spare or one that comes back. No thread so waits much
+// longer than a connection of its own would have taken, while a share of many small folders is
+// walked on the few connections it needs: where listings come back quickly, a connection for every
+// thread cost more than all of them (a loopback share of 11,000 entries, eight threads: 850 ms of
+// processor time on up to eight connections, about 400 ms on one, the walk no slower). The walk
+// goes on at the pace of the connections it has while the new ones are made. A server sets its connections up
+// one after the other, each in a process of its own made for it (measured on a loopback server: one
+// connection 60 ms, eight at once 530 ms), so a few spares connect at a time: more would only slow the server
 // for the connections it already serves.
 //
 // A request is in flight from the moment it asks for a helper: CancelAll also ends the requests
@@ -147,6 +152,8 @@ private:
     std::map<std::string, std::size_t> m_leased;  // leases out, by server
     std::map<std::string, std::size_t> m_spares;  // spares starting or connecting, by server
     std::map<std::string, std::size_t> m_waiting; // threads waiting for a helper, by server
+    // How long the last new helper of each server took for its first request there, connecting.
+    std::map<std::string, std::chrono::steady_clock::duration> m_connectTimes;
     std::size_t m_spareFailures = 0;
     std::vector<std::future<void>> m_spareThreads;
     bool m_ending = false;
@@ -165,8 +172,9 @@ private:
 
     HelperLease Lease(const std::string& server, bool fresh, const protocol::FrameWriter* connect,
                       DWORD& error);
-    // With m_lock held by lock: an idle helper, waited for while leases of the server are out;
-    // null with NO_ERROR when the caller is to start one itself, or with what ended the wait.
+    // With m_lock held by lock: an idle helper, waited for while leases of the server are out
+    // (a spare started once the wait is as long as the server's last connection took); null with
+    // NO_ERROR when the caller is to start one itself, or with what ended the wait.
     // cancels is the CancelAll count when the request began.
     std::unique_ptr<HelperProcess> AwaitIdleLocked(std::unique_lock<std::mutex>& lock,
                                                    const std::string& server,

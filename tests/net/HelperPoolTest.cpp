@@ -384,6 +384,43 @@ TEST(HelperPoolTest, ABorrowerWhoseServersHelpersAreLentTakesTheFirstFreeOneOfAC
     }
 }
 
+TEST(HelperPoolTest, AWaitingBorrowerStartsASpareOnlyOnceItWaitedAsLongAsAConnectionTook) {
+    const FrameWriter connect = ConnectRequest();
+    // Every helper's first request takes a second, as a connection does.
+    constexpr auto kConnection = 1000ms;
+    const std::string mode = "first-after=" + std::to_string(kConnection.count());
+    for (const bool comesBack : {true, false}) {
+        SCOPED_TRACE(comesBack ? "the lent helper comes back" : "the lent helper stays out");
+        auto pool = MakePool(mode.c_str());
+        DWORD error = NO_ERROR;
+        HelperLease first = pool->Borrow("s", error, &connect);
+        std::uint32_t firstPid = 0;
+        ASSERT_EQ(Call(first, &firstPid), NO_ERROR);
+        const auto start = Clock::now();
+        auto second = std::async(std::launch::async, [&] {
+            DWORD borrowError = NO_ERROR;
+            HelperLease lease = pool->Borrow("s", borrowError, &connect);
+            std::uint32_t pid = 0;
+            return lease && Call(lease, &pid) == NO_ERROR ? pid : 0;
+        });
+        const auto giveUp = Clock::now() + 10s;
+        while (pool->GetStats().waiting != 1 && Clock::now() < giveUp)
+            std::this_thread::yield();
+        ASSERT_EQ(pool->GetStats().waiting, 1u);
+        if (comesBack) {
+            EXPECT_EQ(pool->GetStats().spares, 0u) << "a spare before the wait was as long as a connection";
+            first = HelperLease();
+        }
+        const std::uint32_t secondPid = second.get();
+        ASSERT_NE(secondPid, 0u);
+        EXPECT_EQ(secondPid == firstPid, comesBack);
+        EXPECT_EQ(pool->GetStats().started, comesBack ? 1u : 2u);
+        if (!comesBack) {
+            EXPECT_GE(Clock::now() - start, kConnection) << "the spare started before its time";
+        }
+    }
+}
+
 TEST(HelperPoolTest, ManyBorrowersWaitingForOneServerHaveOnlyAFewSparesConnectAtOnce) {
     const FrameWriter connect = ConnectRequest();
     auto pool = MakePool("connect-hangs");
@@ -404,6 +441,8 @@ TEST(HelperPoolTest, ManyBorrowersWaitingForOneServerHaveOnlyAFewSparesConnectAt
     while (pool->GetStats().waiting != kWaiting && Clock::now() < giveUp)
         std::this_thread::yield();
     ASSERT_EQ(pool->GetStats().waiting, kWaiting);
+    // The lent helper's first request answered at once: a spare is due as soon as a thread waits.
+    ASSERT_TRUE(SparesReach(*pool, HelperPool::kConnectingSpares));
     EXPECT_EQ(pool->GetStats().spares, HelperPool::kConnectingSpares);
     pool->CancelAll();
     for (std::future<DWORD>& each : waiting)

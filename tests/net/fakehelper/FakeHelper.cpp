@@ -5,6 +5,8 @@
 //   crash   dies by SIGABRT
 //   garble  answers with a frame header announcing more than any frame may hold
 //   errno=N answers Done with errno N, as the SMB helper does for a call that failed
+//   first-after=MS  answers as answer, the first request after MS milliseconds, as a helper that
+//                   connects to its server on its first request
 //   --fork-server serves forks as the SMB helper does, each forked helper answering; with a
 //                 second argument gated=PATH, only once PATH exists (at most a minute), as a
 //                 server still loading its libraries
@@ -62,7 +64,10 @@ void AwaitGate(const char* path) {
 int Serve(std::string_view mode) {
     const std::uint32_t answerErrno =
         mode.starts_with("errno=") ? static_cast<std::uint32_t>(std::atoi(mode.data() + 6)) : 0;
+    int firstAfterMs = mode.starts_with("first-after=") ? std::atoi(mode.data() + 12) : 0;
     while (const std::optional<std::uint8_t> code = ReadRequest()) {
+        ::usleep(static_cast<useconds_t>(firstAfterMs) * 1000);
+        firstAfterMs = 0;
         const bool connect = *code == static_cast<std::uint8_t>(platform::net::protocol::Request::Connect);
         if (mode == "hang" || (mode == "connect-hangs" && connect)) {
             ::sleep(60);
