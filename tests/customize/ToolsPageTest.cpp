@@ -203,4 +203,31 @@ TEST_F(ToolsHooksTest, APopupListsTheToolsInPlaceOfTheirPlaceholder) {
               (std::vector<std::wstring>{L"&Open...", L"-", L"Backup", L"Clean", L"-", L"Cu&t"}));
 }
 
+// A tool made on the Tools page stands in the catalogue in place of the menu's stand-in for the
+// tools, once the sheet opens again: on the Commands page under the menu that holds the stand-in.
+TEST_F(ToolsHooksTest, AToolMadeOnTheToolsPageIsACommandOfTheCatalogueWhenTheSheetOpensAgain) {
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenuW(hTools, MF_STRING, ID_CT_CUT, L"Cu&t");
+    ::AppendMenuW(hTools, MF_STRING, 34400, L"External Tools");
+    // The frame's menu, which its menu bar holds.
+    ASSERT_TRUE(::AppendMenuW(m_pFrame->GetFrameImpl().GetDefaultMenu(), MF_POPUP,
+                              reinterpret_cast<UINT_PTR>(hTools), L"&Tools"));
+    const HWND hSheet = OpenSheetOn(L"Tools");
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_NE(AddToolByKeys(m_user, Control(16921), L"Backup"), nullptr);
+    ASSERT_TRUE(m_user.TypeInto(hSheet, 16922, L"backup.sh"));
+    m_user.WaitForIdle();
+    ASSERT_TRUE(m_user.Click(hSheet, L"Close"));
+    m_user.WaitForIdle();
+    ASSERT_EQ(CQXVPToolbarCustomize::GetOpen(), nullptr);
+
+    ASSERT_NE(OpenSheetOn(L"Commands"), nullptr);
+    CListBox* pCategories = ListOf(16601);
+    ASSERT_NE(pCategories, nullptr);
+    const int iTools = pCategories->FindStringExact(-1, L"Tools");
+    ASSERT_GE(iTools, 0);
+    ClickItem(*pCategories, iTools);
+    EXPECT_EQ(Texts(*ListOf(16602)), (std::vector<std::wstring>{L"Cut", L"Backup"}));
+}
+
 } // namespace

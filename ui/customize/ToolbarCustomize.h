@@ -112,6 +112,8 @@ public:
     // for a button that cannot be stored, a command that may not be customised, or a command without
     // a text of its own or in its string resource.
     void AddToCategory(LPCTSTR lpszCategory, const CQXVPToolbarButton& button, int iInsertBefore = -1);
+    // A button of each of the user's tools, under its menu text, in the category.
+    void AddUserToolButtons(LPCTSTR lpszCategory);
     // Fills the catalogue from the shared menu of every multi-document template of the application,
     // then from the frame's default menu, or its menu bar's when the frame has none.
     void CollectFrameMenus();

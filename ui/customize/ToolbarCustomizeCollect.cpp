@@ -7,6 +7,8 @@
 #include "platform/afx/MultiDocTemplate.h"
 #include "platform/afx/WinApp.h"
 #include "platform/user/MenuApi.h"
+#include "ui/customize/UserTool.h"
+#include "ui/customize/UserToolsManager.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/TearOffIdManager.h"
@@ -101,6 +103,16 @@ void CQXVPToolbarCustomize::AddCatalogued(const CString& strCategory, const CQXV
     added.OnAddToCustomizePage();
 }
 
+void CQXVPToolbarCustomize::AddUserToolButtons(LPCTSTR lpszCategory) {
+    if (g_pUserToolsManager == nullptr)
+        return;
+    const CObList& lstTools = g_pUserToolsManager->GetUserTools();
+    for (POSITION pos = lstTools.GetHeadPosition(); pos != nullptr;) {
+        const auto* pTool = static_cast<const CQXVPUserTool*>(lstTools.GetNext(pos));
+        AddToCategory(lpszCategory, CQXVPToolbarButton(pTool->GetCommandId(), -1, pTool->m_strLabel));
+    }
+}
+
 void CQXVPToolbarCustomize::CollectFrameMenus() {
     for (const CMultiDocTemplate* pTemplate : CQXVPMenuBar::GetMenuTemplates())
         CollectMenuCommands(pTemplate->m_hMenuShared, FALSE);
@@ -146,6 +158,12 @@ void CQXVPToolbarCustomize::CollectMenuCommands(HMENU hMenu, BOOL bPopupButtons,
             continue;
         }
 
+        // The menu's stand-in for the user's tools is one command per tool.
+        if (lpszCategory != nullptr && g_pUserToolsManager != nullptr &&
+            uiCmd == g_pUserToolsManager->GetToolsEntryCmd()) {
+            AddUserToolButtons(lpszCategory);
+            continue;
+        }
         CQXVPToolbarButton button(uiCmd, -1, strItem);
         // A command the menu shows without a name has no place on the path either.
         if (lpszMenuPath != nullptr && !strText.IsEmpty())
