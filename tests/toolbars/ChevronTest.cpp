@@ -19,6 +19,7 @@
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserToolIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -64,22 +65,32 @@ protected:
         m_pFrame->RecalcLayout();
         dockingtest::Pump();
     }
-    // Narrows the frame a pixel at a time until the bar's chevron hides a first button that meets
-    // the condition; FALSE when no width did.
+    // Narrows the frame a pixel at a time until the buttons the bar's chevron hides meet the
+    // condition; FALSE when no width did.
     template <class Condition> BOOL NarrowUntil(Condition condition) {
         CRect rect;
         m_pFrame->GetWindowRect(rect);
         for (int nWidth = rect.Width(); nWidth > 120; --nWidth) {
             MakeFrameWide(nWidth);
             const auto& hidden = Standard().GetCustomizeButton()->GetInvisibleButtons();
-            if (!hidden.empty() && condition(*hidden.front()))
+            if (!hidden.empty() && condition(hidden))
                 return TRUE;
         }
         return FALSE;
     }
     BOOL NarrowUntilASeparatorLeadsTheHidden() {
-        return NarrowUntil(
-            [](const CQXVPToolbarButton& button) { return (button.m_nStyle & TBBS_SEPARATOR) != 0; });
+        return NarrowUntil([](const std::vector<CQXVPToolbarButton*>& hidden) {
+            return (hidden.front()->m_nStyle & TBBS_SEPARATOR) != 0;
+        });
+    }
+    BOOL NarrowUntilHidden(std::initializer_list<UINT> commands) {
+        return NarrowUntil([commands](const std::vector<CQXVPToolbarButton*>& hidden) {
+            return std::all_of(commands.begin(), commands.end(), [&hidden](UINT nID) {
+                return std::any_of(hidden.begin(), hidden.end(), [nID](const CQXVPToolbarButton* pButton) {
+                    return pButton->m_nID == nID;
+                });
+            });
+        });
     }
 
     CQXVPCustomizeMenuButton* Line(CQXVPPopupMenu* pList, LPCWSTR lpszText) {
@@ -149,6 +160,56 @@ TEST_F(ChevronTest, AHiddenButtonChosenFromThePopupPostsItsCommandOnceAndCountsA
     EXPECT_EQ(m_pFrame->CommandCount(ID_TEST_PRINT), 1);
     EXPECT_EQ(CQXVPToolBar::GetUsageCount().GetCount(ID_TEST_PRINT), nUsesBefore + 1);
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr) << "the chosen command closes the popup";
+}
+
+// A user tool's icon, red all over, for the one command that starts a tool.
+BOOL DrawToolIcon(UINT uiCmd, CDC* pDC, const CRect& rectImage) {
+    if (uiCmd != ID_TEST_PRINT)
+        return FALSE;
+    pDC->FillSolidRect(rectImage, RGB(255, 0, 0));
+    return TRUE;
+}
+
+// Whether a popup's line shows the red of the tool's icon anywhere along its middle.
+bool LineShowsToolIcon(CQXVPPopupMenu* pPopup, int iLine) {
+    CRect rectLine = pPopup->GetMenuBar()->GetButton(iLine)->Rect();
+    pPopup->GetMenuBar()->ClientToScreen(rectLine);
+    const auto screen = platform::display::Screenshot();
+    const BYTE* pRow = screen->Row(rectLine.CenterPoint().y);
+    for (int x = rectLine.left; x < rectLine.right; ++x) {
+        const BYTE* pPixel = pRow + 4 * x;
+        if (RGB(pPixel[2], pPixel[1], pPixel[0]) == RGB(255, 0, 0))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ChevronTest, AButtonOfAUserToolShowsTheToolsIconInTheChevronsLists) {
+    // A tool's button carries its name and no image of its own: the tool's icon stands in for one.
+    const CQXVPUserToolIcon::Drawer previous = CQXVPUserToolIcon::Install(&DrawToolIcon);
+    CQXVPToolbarButton* pPrint = Standard().GetButton(Standard().CommandToIndex(ID_TEST_PRINT));
+    pPrint->SetImage(-1);
+    pPrint->m_bImage = FALSE;
+    pPrint->m_bText = TRUE;
+    pPrint->m_strText = L"Print";
+    ASSERT_TRUE(NarrowUntilHidden({ID_TEST_FIND, ID_TEST_PRINT}));
+    CQXVPPopupMenu* pPopup = OpenChevron(Standard());
+    ASSERT_NE(pPopup, nullptr);
+    const int iPrint = FindLine(pPopup, L"Print");
+    const int iFind = FindLine(pPopup, L"Find in results");
+    ASSERT_GE(iPrint, 0) << "hidden behind the chevron";
+    ASSERT_GE(iFind, 0);
+    EXPECT_TRUE(LineShowsToolIcon(pPopup, iPrint)) << "hidden";
+    EXPECT_FALSE(LineShowsToolIcon(pPopup, iFind)) << "no tool";
+    platform::user::input::TypeKey(VK_ESCAPE);
+    dockingtest::Pump();
+    ASSERT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
+
+    CQXVPPopupMenu* pList = OpenButtonList(Standard(), L"Standard");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(LineShowsToolIcon(pList, FindLine(pList, L"Print"))) << "listed to add or remove";
+    EXPECT_FALSE(LineShowsToolIcon(pList, FindLine(pList, L"Find in results")));
+    CQXVPUserToolIcon::Install(previous);
 }
 
 TEST_F(ChevronTest, AddOrRemoveButtonsListsTheRowsToolbarsAndEachOnesButtonsAsCheckItems) {

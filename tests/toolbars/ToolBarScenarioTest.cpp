@@ -143,6 +143,52 @@ TEST_F(ToolBarScenarioTest, HotTrackingFollowsThePointerAndEndsWhenItLeaves) {
     EXPECT_EQ(UINT{AFX_IDS_IDLEMESSAGE}, m_pFrame->LastPrompt());
 }
 
+TEST_F(ToolBarScenarioTest, AHotButtonCoolsWhenThePointerJumpsIntoAWindowOfAnotherTree) {
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    const CRect rectBar = ScreenRectOf(standard);
+    const CRect rectOpen = [&] {
+        CRect rect;
+        standard.GetItemRect(kOpenIndex, rect);
+        standard.ClientToScreen(rect);
+        return rect;
+    }();
+    // A popup lying over the bar just right of the hot button, one away from the frame, and
+    // another framed top-level window: none of them is a child of the bar's frame.
+    const struct {
+        const char* what;
+        DWORD dwStyle;
+        DWORD dwExStyle;
+        CRect rect;
+    } cases[] = {
+        {"a popup over the bar", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST,
+         CRect(rectOpen.right, rectBar.top, rectOpen.right + 40, rectBar.bottom)},
+        {"a popup off the frame", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, CRect(960, 100, 1100, 200)},
+        {"another framed window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, CRect(950, 300, 1200, 500)},
+    };
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.lpszClassName = L"ToolBarScenarioOther";
+    ::RegisterClassW(&wc);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HWND hOther =
+            ::CreateWindowExW(c.dwExStyle, wc.lpszClassName, L"other", c.dwStyle, c.rect.left, c.rect.top,
+                              c.rect.Width(), c.rect.Height(), nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(hOther, nullptr);
+        platform::user::input::PumpUntilIdle();
+        MoveTo(ButtonCentre(standard, kOpenIndex));
+        ASSERT_EQ(kOpenIndex, standard.GetHighlightedButton());
+        RunClock(700);
+        MoveTo(c.rect.CenterPoint());
+        RunClock(150);
+        EXPECT_EQ(-1, standard.GetHighlightedButton());
+        EXPECT_EQ(0u, standard.GetButtonStyle(kOpenIndex) & TBBS_PRESSED);
+        ::DestroyWindow(hOther);
+        MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint());
+        RunClock(150);
+    }
+}
+
 TEST_F(ToolBarScenarioTest, ATooltipShowsTheCommandsTextAfterItsDelay) {
     CQXVPToolBar& standard = m_pFrame->m_wndStandard;
     MoveTo(ButtonCentre(standard, kSaveIndex));

@@ -19,6 +19,7 @@
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/UserToolIcon.h"
 
 namespace {
 
@@ -210,11 +211,14 @@ void CQXVPCustomizeMenuButton::DrawMenuItemContent(CDC* pDC, const CRect& rect, 
         m_bUserButton = m_iUserImage >= 0;
         m_bImage = TRUE;
     }
-    if (m_iIndex != kResetItem && HasImage() && pImages != nullptr) {
+    const int x = rectImage.left + (rectImage.Width() - sizeMenuImage.cx) / 2;
+    const int y = rectImage.top + (rectImage.Height() - sizeMenuImage.cy) / 2;
+    // A button of one of the user's tools shows the tool's icon here, as on its bar.
+    const BOOL bToolIcon = m_iIndex != kResetItem && !m_bUserButton &&
+                           CQXVPUserToolIcon::Draw(m_nID, pDC, CRect(CPoint(x, y), sizeMenuImage));
+    if (!bToolIcon && m_iIndex != kResetItem && HasImage() && pImages != nullptr) {
         CQXVPDrawState ds;
         if (pImages->PrepareDrawImage(ds, sizeMenuImage)) {
-            const int x = rectImage.left + (rectImage.Width() - sizeMenuImage.cx) / 2;
-            const int y = rectImage.top + (rectImage.Height() - sizeMenuImage.cy) / 2;
             const BOOL bDisabled = !m_bIsEnabled;
             if (pLook->shadowHotImages && bHighlight && !bDisabled) {
                 pImages->DrawImage(pDC, x, y, GetImage(), FALSE, FALSE, FALSE, TRUE);
