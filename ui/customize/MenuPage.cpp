@@ -4,6 +4,7 @@
 #include "platform/afx/DDX.h"
 #include "platform/afx/DataExchange.h"
 #include "platform/afx/FrameWnd.h"
+#include "platform/afx/MDIFrameWnd.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/MessageMap.h"
 #include "platform/afx/MultiDocTemplate.h"
@@ -295,13 +296,18 @@ void CQXVPMenuPage::OnResetFrameMenu() {
         return;
     }
     // The bar shows the new menu built from its items; the old one is no longer the bar's.
-    if (pTemplate != nullptr)
+    if (pTemplate != nullptr) {
         pTemplate->m_hMenuShared = hNewMenu;
+        CQXVPMenuBar::ShareMenuWithDocuments(*pTemplate, hNewMenu);
+    }
     m_pMenuBar->CreateFromMenu(hNewMenu, pTemplate == nullptr, TRUE);
     if (pFrame != nullptr && pFrame->SendMessage(QXVTOOLBAR_RESETMENU, uiResId, 0) != 0)
         m_pMenuBar->RecalcLayout();
     if (pTemplate == nullptr && m_pParentFrame != nullptr && m_pParentFrame->m_hMenuDefault == hOldMenu)
         m_pParentFrame->m_hMenuDefault = hNewMenu;
+    // An MDI frame's documents and its Window list leave the old menu before it goes.
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, pFrame))
+        pMDIFrame->OnUpdateFrameMenu(nullptr);
     MenuHashInstance().SaveMenuBar(hNewMenu, m_pMenuBar);
     if (hOldMenu == m_hmenuCurr || (pTemplate == nullptr && m_bIsDefaultMDIMenu))
         m_hmenuCurr = hNewMenu;

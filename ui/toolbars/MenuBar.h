@@ -81,6 +81,8 @@ public:
     void ClearHot();
     // The application's multi-document templates that share a menu, in their order.
     static std::vector<CMultiDocTemplate*> GetMenuTemplates();
+    // Every document window of the template shares the menu from now on.
+    static void ShareMenuWithDocuments(CMultiDocTemplate& docTemplate, HMENU hMenu);
 
     // The font the menu bar's items are written in, across the bar or down it.
     static CFont& GetMenuFont(BOOL bHorz = TRUE);

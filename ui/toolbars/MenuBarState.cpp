@@ -23,8 +23,9 @@ namespace {
 // The default menu's layout is stored under this id, apart from every toolbar's.
 constexpr UINT kDefaultMenuStateId = 0;
 
-// Every document window of the template shares the menu from now on.
-void ShareMenuWithDocuments(CMultiDocTemplate& docTemplate, HMENU hMenu) {
+} // namespace
+
+void CQXVPMenuBar::ShareMenuWithDocuments(CMultiDocTemplate& docTemplate, HMENU hMenu) {
     for (POSITION posDoc = docTemplate.GetFirstDocPosition(); posDoc != nullptr;) {
         CDocument* pDocument = docTemplate.GetNextDoc(posDoc);
         for (POSITION posView = pDocument->GetFirstViewPosition(); posView != nullptr;) {
@@ -34,8 +35,6 @@ void ShareMenuWithDocuments(CMultiDocTemplate& docTemplate, HMENU hMenu) {
         }
     }
 }
-
-} // namespace
 
 std::vector<CMultiDocTemplate*> CQXVPMenuBar::GetMenuTemplates() {
     std::vector<CMultiDocTemplate*> templates = AfxGetMultiDocTemplates();
