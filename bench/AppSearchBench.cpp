@@ -71,6 +71,18 @@ struct EngineRun {
     long long rows = 0;
 };
 
+// The process's resident memory; the paths of found rows lie outside the heap, in blocks of their own.
+double ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
 // One run of the headless engine search, counting its rows; nothing when it failed.
 std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std::string& tree, int threads) {
     int out[2];
@@ -115,13 +127,14 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
 }
 
 struct ProgramRun {
-    double startMs = 0;          // InitInstance's start to the main window painted and idle
-    double searchMs = 0;         // Start to "Search completed" with every row in the list
-    double cpuMs = 0;            // the processor time of every thread meanwhile
-    double walkedMs = 0;         // Start to the end of the engine's last folder walk
-    double closeMs = 0;          // WM_CLOSE to the window gone, the layout saved
-    double bytesPerRow = 0;      // beyond the texts, as wide characters
-    double wholeBytesPerRow = 0; // all the heap a row took
+    double startMs = 0;             // InitInstance's start to the main window painted and idle
+    double searchMs = 0;            // Start to "Search completed" with every row in the list
+    double cpuMs = 0;               // the processor time of every thread meanwhile
+    double walkedMs = 0;            // Start to the end of the engine's last folder walk
+    double closeMs = 0;             // WM_CLOSE to the window gone, the layout saved
+    double bytesPerRow = 0;         // resident beyond the texts, as wide characters
+    double wholeBytesPerRow = 0;    // all the heap a row took
+    double residentBytesPerRow = 0; // all the resident memory a row took, paths' blocks included
     long long rows = 0;
 };
 
@@ -187,6 +200,7 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
     input::PumpUntilIdle();
 
     const size_t heapBefore = resultrows::HeapInUse();
+    const double residentBefore = ResidentBytes();
     const auto searchStart = Clock::now();
     const double cpuStart = ProcessCpuMs();
     pFrame->SendMessage(WM_COMMAND, ID_START);
@@ -215,7 +229,8 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
     const double rows = static_cast<double>(std::max<long long>(run.rows, 1));
     run.wholeBytesPerRow =
         (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(heapBefore)) / rows;
-    run.bytesPerRow = run.wholeBytesPerRow - static_cast<double>(texts) / rows;
+    run.residentBytesPerRow = (ResidentBytes() - residentBefore) / rows;
+    run.bytesPerRow = run.residentBytesPerRow - static_cast<double>(texts) / rows;
 
     const HWND hFrame = pFrame->m_hWnd;
     const auto closeStart = Clock::now();
@@ -290,6 +305,8 @@ int main(int argc, char** argv) {
         programBest->closeMs = std::min(programBest->closeMs, program->closeMs);
         programBest->bytesPerRow = std::min(programBest->bytesPerRow, program->bytesPerRow);
         programBest->wholeBytesPerRow = std::min(programBest->wholeBytesPerRow, program->wholeBytesPerRow);
+        programBest->residentBytesPerRow =
+            std::min(programBest->residentBytesPerRow, program->residentBytesPerRow);
     }
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
@@ -309,7 +326,9 @@ int main(int argc, char** argv) {
     std::printf("%-52s %10.2f x\n", "processor time program / engine, median of the runs", median(cpuRatios));
     Report("a result row beyond its texts as wide characters", programBest->bytesPerRow, "bytes", 600,
            "< 600 bytes");
-    std::printf("%-52s %10.1f bytes\n", "a result row, texts included", programBest->wholeBytesPerRow);
+    std::printf("%-52s %10.1f bytes\n", "a result row's heap, texts included", programBest->wholeBytesPerRow);
+    std::printf("%-52s %10.1f bytes\n", "a result row's resident memory, paths included",
+                programBest->residentBytesPerRow);
     std::printf("%-52s %10.1f MiB\n", "peak resident memory, every run",
                 static_cast<double>(usage.ru_maxrss) / 1024);
     Report("start to the first painted main window", programBest->startMs, "ms", 300, "< 300 ms");

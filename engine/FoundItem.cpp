@@ -27,11 +27,18 @@ CTime ResultTimeOf(const FILETIME& utc) {
     return CTime(utc);
 }
 
+// As platform::path::Join gives it, made in place.
+CSharedText JoinedPath(std::wstring_view folder, std::wstring_view name) {
+    const wchar_t separator = platform::path::SeparatorOf(folder);
+    const bool separated = folder.empty() || platform::path::EndsWithSeparator(folder);
+    return CSharedText({folder, separated ? std::wstring_view() : std::wstring_view(&separator, 1), name});
+}
+
 } // namespace
 
 CFoundItem::CFoundItem(const WIN32_FIND_DATAW& findData, const CString& folder)
     : m_folder((findData.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0),
-      m_path(platform::path::Join(folder.View(), findData.cFileName)),
+      m_path(JoinedPath(folder.View(), findData.cFileName)),
       m_size(static_cast<std::int64_t>((static_cast<std::uint64_t>(findData.nFileSizeHigh) << 32) |
                                        findData.nFileSizeLow)),
       m_created(ResultTimeOf(findData.ftCreationTime)), m_modified(ResultTimeOf(findData.ftLastWriteTime)),
@@ -40,13 +47,13 @@ CFoundItem::CFoundItem(const WIN32_FIND_DATAW& findData, const CString& folder)
 CFoundItem CFoundItem::NameOnly(const CString& path) {
     CFoundItem item;
     item.m_noDetails = true;
-    item.m_path = path;
+    item.m_path = CSharedText(path.View());
     return item;
 }
 
-CFoundItem::CFoundItem(const CString& name, const CString& folder) : m_noDetails(true), m_path(folder) {
-    m_path += platform::path::SeparatorOf(folder.View());
-    m_path += name;
+CFoundItem::CFoundItem(const CString& name, const CString& folder) : m_noDetails(true) {
+    const wchar_t separator = platform::path::SeparatorOf(folder.View());
+    m_path = CSharedText({folder.View(), std::wstring_view(&separator, 1), name.View()});
 }
 
 CString CFoundItem::GetFolder() const {

@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the result list: a found file or folder, or a share known by name only.
 
+#include "engine/SharedText.h"
 #include "platform/base/String.h"
 #include "platform/base/Time.h"
 #include "platform/kernel/FileSearch.h"
@@ -32,11 +33,11 @@ public:
     bool IsFolder() const { return m_folder; }
     // Known by name only: no size and no times.
     bool IsNoDetails() const { return m_noDetails; }
-    CString GetPath() const { return m_path; }
+    CString GetPath() const { return CString(m_path.View()); }
     // The path in place, for comparisons that must not copy it.
     std::wstring_view GetPathView() const { return m_path.View(); }
     // After the entry was renamed or moved.
-    void SetPath(const CString& path) { m_path = path; }
+    void SetPath(const CString& path) { m_path = CSharedText(path.View()); }
     // Up to and including the path's last separator; empty when it has none.
     CString GetFolder() const;
     // After the path's last separator; the whole path when it has none.
@@ -51,7 +52,9 @@ private:
 
     bool m_folder = false;
     bool m_noDetails = false;
-    CString m_path;
+    // Kept with the other paths its thread made, not in a heap block of its own: a search's rows
+    // are made by the hundred thousand and kept (see SharedText.h).
+    CSharedText m_path;
     std::int64_t m_size = 0;
     CTime m_created = NoTime();
     CTime m_modified = NoTime();
