@@ -1,6 +1,6 @@
 #include "tests/frames/ApplicationLoop.h"
 
-#include "platform/user/WinUser.h"
+#include "platform/user/MessageApi.h"
 
 namespace framestest {
 

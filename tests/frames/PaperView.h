@@ -7,6 +7,9 @@
 
 namespace framestest {
 
+// The paper's colour, not white, which the edges around an MDI client have too.
+constexpr COLORREF kPaperColour = RGB(255, 252, 235);
+
 class CPaperDoc : public CDocument {
     DECLARE_DYNCREATE(CPaperDoc)
 };
