@@ -11,6 +11,7 @@
 #include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/WindowSurface.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -127,6 +128,15 @@ struct WindowLook {
     std::optional<RECT> managerFrame{};
     HICON icon = nullptr; // the caption's: the small icon, else the big one, the window's before the class's
 };
+
+// Whether what the window draws reaches the screen now: shown, and neither it nor a window it lies
+// in has its redrawing switched off (that window is drawn whole once its redrawing is back).
+bool DrawsNow(HWND hwnd) {
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    const Window* w = manager.GetQuiet(hwnd);
+    return w != nullptr && IsDrawable(manager, *w);
+}
 
 bool ReadLook(HWND hwnd, WindowLook& look) {
     auto& manager = WindowManager::Instance();
@@ -337,7 +347,7 @@ LRESULT DefNcHitTest(HWND hwnd, POINT screen) {
 
 void DefNcPaint(HWND hwnd) {
     WindowLook look;
-    if (!ReadLook(hwnd, look)) {
+    if (!DrawsNow(hwnd) || !ReadLook(hwnd, look)) {
         return;
     }
     const NonClientLayout layout = LayoutLook(look);
