@@ -16,9 +16,12 @@ namespace {
 
 // A text this large gets a block of its own rather than leaving most of a shared one unfilled.
 constexpr std::size_t kOwnBlockChars = CSharedText::kBlockBytes / sizeof(wchar_t) / 8;
+// A thread's first block; each next one is twice as large, up to the block size.
+constexpr std::size_t kFirstBlockBytes = 64 * 1024;
+constexpr std::size_t kPageBytes = 4096;
 
-// Zeroed memory of `bytes`, a multiple of the block size, starting on a block boundary, that asked for huge
-// pages before it is touched.
+// Zeroed memory of `bytes`, whole pages, starting on a block boundary; as large as a block or
+// larger, it asked for huge pages before it is touched.
 void* MapAlignedBlock(std::size_t bytes) {
     constexpr std::size_t kAlign = CSharedText::kBlockBytes;
     void* mapped = mmap(nullptr, bytes + kAlign, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -30,7 +33,8 @@ void* MapAlignedBlock(std::size_t bytes) {
         munmap(mapped, aligned - start);
     if (const std::uintptr_t tail = start + kAlign - aligned; tail > 0)
         munmap(reinterpret_cast<void*>(aligned + bytes), tail);
-    madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    if (bytes >= kAlign)
+        madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -47,9 +51,10 @@ public:
     // Room for `length` characters; the block it lies in counts the text.
     wchar_t* Allocate(std::size_t length) {
         if (length > kOwnBlockChars)
-            return TextsOf(NewBlock(length, 1));
+            return TextsOf(NewBlock(std::max(kBlockBytes, BytesFor(length)), 1));
         if (m_block == nullptr || static_cast<std::size_t>(m_end - m_next) < length) {
-            Block* block = NewBlock(0, 1); // the filler's own count
+            Block* block = NewBlock(std::max(m_nextBytes, BytesFor(length)), 1); // the filler's own count
+            m_nextBytes = std::min(2 * m_nextBytes, kBlockBytes);
             if (m_block != nullptr)
                 Release(m_block);
             m_block = block;
@@ -63,11 +68,12 @@ public:
     }
 
 private:
-    // A block of whole 2 MB with room for at least `length` characters after its header.
-    static Block* NewBlock(std::size_t length, std::size_t refs) {
-        const std::size_t needed = sizeof(Block) + length * sizeof(wchar_t);
-        const std::size_t bytes =
-            std::max<std::size_t>(1, (needed + kBlockBytes - 1) / kBlockBytes) * kBlockBytes;
+    // Whole pages with room for the header and `length` characters.
+    static std::size_t BytesFor(std::size_t length) {
+        return (sizeof(Block) + length * sizeof(wchar_t) + kPageBytes - 1) / kPageBytes * kPageBytes;
+    }
+
+    static Block* NewBlock(std::size_t bytes, std::size_t refs) {
         return new (MapAlignedBlock(bytes)) Block{{refs}, bytes};
     }
 
@@ -76,6 +82,8 @@ private:
     Block* m_block = nullptr;
     wchar_t* m_next = nullptr;
     wchar_t* m_end = nullptr;
+    // A thread that finds a few files keeps a few pages, one that finds many fills whole blocks.
+    std::size_t m_nextBytes = kFirstBlockBytes;
 };
 
 CSharedText::CSharedText(std::initializer_list<std::wstring_view> pieces) {

@@ -3,8 +3,9 @@
 // the thread making it fills one text after another. A search makes hundreds of thousands of
 // paths on its walking threads and the list keeps them all: one heap allocation each grew every
 // thread's heap a 4 KB page at a time, each page a system call and a fault, which made the walk
-// itself far slower than a search that drops its rows. A block here is 2 MB of memory that asks
-// for huge pages, so a thread faults once where it faulted 512 times.
+// itself far slower than a search that drops its rows. A thread's blocks grow from 64 KB to 2 MB,
+// and a block of 2 MB asks for huge pages, so a thread that makes many texts faults once where it
+// faulted 512 times, while one that makes a few keeps a few pages.
 //
 // A copy shares the text. A block goes back to the system when the last text in it goes and its
 // thread no longer fills it (the thread has ended or moved on to a new block), so a list that
@@ -30,7 +31,7 @@ public:
 
     std::wstring_view View() const { return {m_text, m_length}; }
 
-    // The size of a block, and of the alignment by which a text finds its block.
+    // The largest block that texts share, and the alignment by which a text finds its block.
     static constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
 
 private:
