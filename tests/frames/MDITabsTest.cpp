@@ -120,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(Edges, MDITabsEdgeTest,
                                            EdgeCase{"Bottom", 0.3, 0.97, CQXVPMainClientAreaWnd::kStacked}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Escape while a tab is dragged to the client's edge gives the drag up: no group is made, the
+// marker goes and the tab stays where it was, even once the button is let go.
+TEST_F(MDITabsTest, EscapeGivesUpATabDragBeforeItMakesAGroup) {
+    Area().EnableMDITabbedGroups(TRUE, CQXVPMDITabParams());
+    const std::vector<HWND> docs = Open({L"/docs/alpha.txt", L"/docs/beta.txt", L"/docs/gamma.txt"});
+    CQXVPTabWnd& first = *Area().GetMDITabGroups().front();
+    const CRect client = ClientOnScreen();
+    const CPoint from = TabOnScreen(first, 2).CenterPoint();
+    const CPoint edge(client.right - 10, client.CenterPoint().y);
+    dockingtest::Press(from);
+    dockingtest::MoveAlong(from, edge, 8);
+    ASSERT_FALSE(Area().GetDropMarker().IsRectEmpty()) << "the drag reached the edge";
+    input::TypeKey(VK_ESCAPE);
+    Pump();
+    EXPECT_TRUE(Area().GetDropMarker().IsRectEmpty());
+    dockingtest::Release();
+    Pump();
+    EXPECT_EQ(Area().GetMDITabGroups().size(), 1u);
+    EXPECT_EQ(Labels(first), (std::vector<std::wstring>{L"alpha.txt", L"beta.txt", L"*gamma.txt"}));
+    EXPECT_EQ(Frame().ActiveDocument(), docs[2]);
+}
+
 TEST_F(MDITabsTest, ClosingAGroupsLastDocumentGivesItsRoomToTheNeighbour) {
     Area().EnableMDITabbedGroups(TRUE, CQXVPMDITabParams());
     const std::vector<HWND> docs = Open({L"/docs/alpha.txt", L"/docs/beta.txt"});
