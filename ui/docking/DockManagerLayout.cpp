@@ -71,7 +71,9 @@ void CQXVPDockManager::AdjustDockingLayout(HDWP hdwp) {
         entry.pBar = pBar;
         entry.edge.align = pBar->GetCurrentAlignment();
         entry.edge.size = pBar->CalcFixedLayout(FALSE, pBar->IsHorizontal());
-        entry.edge.resizablePane = pBar->IsResizable() != FALSE;
+        // A dock bar keeps its rows' whole thickness in a frame too small for it (the frame cuts it
+        // short on the screen): cut to the frame, it would keep the cut height once the frame grew.
+        entry.edge.resizablePane = pBar->IsResizable() != FALSE && !bDockBar;
         entry.edge.dockBar = pBar == pLastDockBar;
         bars.push_back(entry);
     }
