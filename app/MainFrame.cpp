@@ -15,6 +15,7 @@
 #include "ui/docking/DockManager.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/VisualManager2003.h"
+#include "ui/frames/Workspace.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
@@ -176,8 +177,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     EnableDocking(CBRS_ALIGN_ANY);
     EnableAutoHideBars(CBRS_ALIGN_ANY);
     DockBars();
-    // The options pane starts hidden until a saved layout shows it.
-    if (AfxGetApp()->GetProfileInt(L"Settings", L"first_start", 0) == 0) {
+    // The options pane starts hidden until a saved layout shows it. A start after one that was
+    // killed before it ever closed finds the first start noted but no layout, and is a first start
+    // again.
+    auto* pWorkspace = dynamic_cast<CQXVPWorkspace*>(AfxGetApp());
+    const BOOL bLayoutSaved = pWorkspace != nullptr &&
+                              CQXVPDockManager::IsStateSaved(pWorkspace->GetRegSectionPath(), IDR_MAINFRAME);
+    if (AfxGetApp()->GetProfileInt(L"Settings", L"first_start", 0) == 0 || !bLayoutSaved) {
         ShowControlBar(&m_wndOptionsPane, FALSE, FALSE, FALSE);
         RecalcLayout();
     }

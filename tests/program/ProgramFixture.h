@@ -112,6 +112,20 @@ protected:
         }
     }
 
+    // The program dies where it stands, as a kill ends it: its window goes without the close that
+    // saves the layout, and only what it wrote while it ran stays behind.
+    void Kill() {
+        ASSERT_NE(m_pFrame, nullptr);
+        m_pFrame->DestroyWindow();
+        m_user.WaitForIdle();
+        m_pFrame = nullptr;
+        TheApp().m_pMainWnd = nullptr;
+        TheApp().ExitInstance();
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
     CMainFrame& Frame() { return *m_pFrame; }
     CMyQXVPListCtrl& List() {
         auto* pList = dynamic_cast<CMyQXVPListCtrl*>(CWnd::FromHandlePermanent(

@@ -118,5 +118,21 @@ TEST_F(ProgramRestartTest, TheFirstStartIsRememberedAndTheOptionsPaneStaysAsTheU
     EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
 }
 
+TEST_F(ProgramRestartTest, AFirstStartKilledBeforeItClosedLeavesTheOptionsPaneHiddenAtTheNextStart) {
+    EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
+
+    // Killed before it ever closed, the program left no layout behind: the next start is a first
+    // start again, where it showed the pane the killed start had hidden.
+    Kill();
+    Start();
+    EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
+
+    // A layout the user leaves by closing still decides.
+    ShowOptionsPane();
+    Close();
+    Start();
+    EXPECT_TRUE(Frame().GetOptionsPane().IsVisible());
+}
+
 } // namespace
 } // namespace programtest

@@ -141,6 +141,9 @@ public:
     // Reads and checks the arrangement whole; FALSE, with nothing live changed, when it is missing,
     // damaged or names bars this frame does not have. ApplyLoadedLayout then puts it in place.
     BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nStateId = 0);
+    // Whether SaveState has left a layout under the profile for the state id (a program killed
+    // before it ever closed has none, whatever else it wrote).
+    static BOOL IsStateSaved(LPCTSTR lpszProfileName, int nStateId);
     void ApplyLoadedLayout();
     BOOL IsLoadFailed() const { return m_bLoadFailed; }
     // The arrangement as it stands, and whether a read one fits this frame's bars.

@@ -327,6 +327,12 @@ BOOL CQXVPDockManager::SaveState(LPCTSTR lpszProfileName, int nStateId) {
            reg.Write(kLayoutValue, bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
+BOOL CQXVPDockManager::IsStateSaved(LPCTSTR lpszProfileName, int nStateId) {
+    CQXVPRegistryHolder holder;
+    CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
+    return reg.Open(SectionName(lpszProfileName, nStateId)) && reg.Read(kLayoutValue).has_value();
+}
+
 BOOL CQXVPDockManager::LoadState(LPCTSTR lpszProfileName, int nStateId) {
     // Read whole and checked first: a layout that fails leaves every bar as it was.
     auto pLayout = std::make_unique<SavedLayout>();
