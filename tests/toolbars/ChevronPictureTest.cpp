@@ -9,6 +9,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/toolbars/ChevronTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
@@ -17,6 +18,7 @@
 #include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/CustomizeMenuButton.h"
 #include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,99 @@ namespace {
 
 using namespace chevrontest;
 using dockingtest::DockingLook;
+
+// Whether some pixel of the screen rectangle is darker than the button face by a clear margin.
+BOOL HasDarkPixel(const CRect& rect) {
+    const COLORREF clrFace = GlobalDataInstance().colorBtnFace;
+    const int nFace = GetRValue(clrFace) + GetGValue(clrFace) + GetBValue(clrFace);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            const COLORREF clr = dockingtest::ScreenPixel(CPoint(x, y));
+            if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < nFace - 200)
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+// The scenes, each set on a frame of its own; the caller takes the picture while it stands. Where the
+// program's own screen can be read (headless), each scene checks what it shows.
+
+// A narrow bar's chevron open, the options' list of the row's toolbars shown.
+void OpenTheChevronOfANarrowBar(CChevronTestFrame& frame, bool bReadScreen) {
+    CRect rect;
+    frame.GetWindowRect(rect);
+    frame.SetWindowPos(nullptr, 0, 0, 230, rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    frame.RecalcLayout();
+    dockingtest::Pump();
+    const CRect rectChevron = ChevronRect(frame.m_wndStandard);
+    ASSERT_FALSE(frame.m_wndStandard.GetCustomizeButton()->GetInvisibleButtons().empty());
+    // The "more buttons" mark shows in the chevron's upper half.
+    if (bReadScreen) {
+        EXPECT_TRUE(HasDarkPixel(
+            CRect(rectChevron.left, rectChevron.top, rectChevron.right, rectChevron.CenterPoint().y)));
+    }
+    CQXVPPopupMenu* pPopup = OpenChevron(frame.m_wndStandard);
+    ASSERT_NE(pPopup, nullptr);
+    OpenSubmenu(pPopup, FindLine(pPopup, L"&Add or Remove Buttons"));
+}
+
+// The Standard bar's list with Copy switched off and the mouse resting on Save; Open and Paste have
+// keys in the frame, which their lines show at the right.
+void OpenTheAddOrRemoveButtonsList(CChevronTestFrame& frame, bool bReadScreen) {
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', ID_TEST_OPEN}, {FVIRTKEY | FCONTROL, 'V', ID_TEST_PASTE}};
+    frame.m_hAccelTable = ::CreateAcceleratorTableW(keys, 2);
+    CQXVPPopupMenu* pList = OpenButtonList(frame.m_wndStandard, L"Standard");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_GE(FindLine(pList, L"Open\tCtrl+O"), 0);
+    Click(LineCentre(pList, FindLine(pList, L"Copy")));
+    dockingtest::MoveTo(LineCentre(pList, FindLine(pList, L"Save")));
+    // A shown button's box holds its check mark; the switched-off one's box is empty.
+    const auto boxOf = [pList](LPCWSTR lpszText) {
+        CRect rect = pList->GetMenuBar()->GetButton(FindLine(pList, lpszText))->Rect();
+        pList->GetMenuBar()->ClientToScreen(rect);
+        const int nSide = rect.Height() - 2;
+        return CRect(rect.left + 4, rect.top + 3, rect.left + nSide, rect.top + nSide - 1);
+    };
+    if (bReadScreen) {
+        EXPECT_TRUE(HasDarkPixel(boxOf(L"Cut")));
+        EXPECT_FALSE(HasDarkPixel(boxOf(L"Copy")));
+    }
+}
+
+// The Format bar floating, its caption's menu button pressed and the options' lists open.
+void OpenAFloatingBarsToolbarOptions(CChevronTestFrame& frame, bool bReadScreen) {
+    CRect rectFloat = toolbartest::ScreenRectOf(frame.m_wndFormat);
+    rectFloat.OffsetRect(CPoint(80, 200) - rectFloat.TopLeft());
+    frame.m_wndFormat.FloatControlBar(rectFloat, QXVP_DM_UNKNOWN);
+    dockingtest::Pump();
+    CQXVPMiniFrameWnd* pMiniFrame = frame.m_wndFormat.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    CRect rectCaption;
+    pMiniFrame->GetCaptionRect(rectCaption);
+    rectCaption.OffsetRect(toolbartest::ScreenRectOf(*pMiniFrame).TopLeft());
+    const CPoint ptCaption(rectCaption.left + 2, rectCaption.top + 2);
+    const COLORREF clrCaption = bReadScreen ? dockingtest::ScreenPixel(ptCaption) : 0;
+
+    CQXVPPopupMenu* pOptions = OpenToolbarOptions(frame.m_wndFormat);
+    ASSERT_NE(pOptions, nullptr);
+    if (bReadScreen) {
+        EXPECT_EQ(dockingtest::ScreenPixel(ptCaption), clrCaption)
+            << "the pressed button repaints only itself";
+    }
+    CQXVPPopupMenu* pToolbars = OpenSubmenu(pOptions, 0);
+    ASSERT_NE(OpenSubmenu(pToolbars, 0), nullptr);
+}
+
+struct Scene {
+    const char* what;
+    void (*set)(CChevronTestFrame&, bool bReadScreen);
+};
+constexpr Scene kScenes[] = {{"chevron", &OpenTheChevronOfANarrowBar},
+                             {"addremove", &OpenTheAddOrRemoveButtonsList},
+                             {"options", &OpenAFloatingBarsToolbarOptions}};
+constexpr RECT kPictureArea{20, 20, 700, 440};
+constexpr RECT kFrameRect{40, 40, 480, 400};
 
 class ChevronPictureTest
     : public dockingtest::FrameTest<CChevronTestFrame, ::testing::TestWithParam<DockingLook>> {
@@ -33,97 +128,35 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         dockingtest::MoveTo(CPoint(5, 5));
-        Adopt(CChevronTestFrame::Make(CRect(40, 40, 480, 400)));
+        Adopt(CChevronTestFrame::Make(kFrameRect));
         ASSERT_NE(m_pFrame, nullptr);
         dockingtest::UseLook(GetParam(), m_hFrame);
     }
 
-    void Save(const char* what) {
-        const std::string name = std::string("toolbars-") + what + "-" + GetParam().name + ".png";
+    void Picture(const Scene& scene) {
+        scene.set(*m_pFrame, true);
+        const std::string name = std::string("toolbars-") + scene.what + "-" + GetParam().name + ".png";
         std::string error;
-        const RECT area{20, 20, 700, 440};
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+        EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error,
+                                                     &kPictureArea))
             << error;
-    }
-
-    // Whether some pixel of the screen rectangle is darker than the button face by a clear margin.
-    static BOOL HasDarkPixel(const CRect& rect) {
-        const COLORREF clrFace = GlobalDataInstance().colorBtnFace;
-        const int nFace = GetRValue(clrFace) + GetGValue(clrFace) + GetBValue(clrFace);
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            for (int x = rect.left; x < rect.right; ++x) {
-                const COLORREF clr = dockingtest::ScreenPixel(CPoint(x, y));
-                if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < nFace - 200)
-                    return TRUE;
-            }
-        }
-        return FALSE;
     }
 
     toolbarstest::RegistryScope m_registry;
 };
 
 TEST_P(ChevronPictureTest, TheChevronsPopupOfHiddenButtons) {
-    CRect rect;
-    m_pFrame->GetWindowRect(rect);
-    m_pFrame->SetWindowPos(nullptr, 0, 0, 230, rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    m_pFrame->RecalcLayout();
-    dockingtest::Pump();
-    const CRect rectChevron = ChevronRect(m_pFrame->m_wndStandard);
-    ASSERT_FALSE(m_pFrame->m_wndStandard.GetCustomizeButton()->GetInvisibleButtons().empty());
-    // The "more buttons" mark shows in the chevron's upper half.
-    EXPECT_TRUE(HasDarkPixel(
-        CRect(rectChevron.left, rectChevron.top, rectChevron.right, rectChevron.CenterPoint().y)));
-    CQXVPPopupMenu* pPopup = OpenChevron(m_pFrame->m_wndStandard);
-    ASSERT_NE(pPopup, nullptr);
-    OpenSubmenu(pPopup, FindLine(pPopup, L"&Add or Remove Buttons"));
-    Save("chevron");
+    Picture(kScenes[0]);
 }
 
 TEST_P(ChevronPictureTest, TheAddOrRemoveButtonsList) {
-    // Open and Paste have keys in the frame, which their lines show at the right.
-    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', ID_TEST_OPEN}, {FVIRTKEY | FCONTROL, 'V', ID_TEST_PASTE}};
-    m_pFrame->m_hAccelTable = ::CreateAcceleratorTableW(keys, 2);
-    CQXVPPopupMenu* pList = OpenButtonList(m_pFrame->m_wndStandard, L"Standard");
-    ASSERT_NE(pList, nullptr);
-    EXPECT_GE(FindLine(pList, L"Open\tCtrl+O"), 0);
-    Click(LineCentre(pList, FindLine(pList, L"Copy")));
-    // The mouse rests on Save, whose line is lit.
-    dockingtest::MoveTo(LineCentre(pList, FindLine(pList, L"Save")));
-    // A shown button's box holds its check mark; the switched-off one's box is empty.
-    const auto boxOf = [pList](LPCWSTR lpszText) {
-        CRect rect = pList->GetMenuBar()->GetButton(FindLine(pList, lpszText))->Rect();
-        pList->GetMenuBar()->ClientToScreen(rect);
-        const int nSide = rect.Height() - 2;
-        return CRect(rect.left + 4, rect.top + 3, rect.left + nSide, rect.top + nSide - 1);
-    };
-    EXPECT_TRUE(HasDarkPixel(boxOf(L"Cut")));
-    EXPECT_FALSE(HasDarkPixel(boxOf(L"Copy")));
-    Save("addremove");
+    Picture(kScenes[1]);
     ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
     m_pFrame->m_hAccelTable = nullptr;
 }
 
 TEST_P(ChevronPictureTest, AFloatingBarsToolbarOptions) {
-    CRect rectFloat = toolbartest::ScreenRectOf(m_pFrame->m_wndFormat);
-    rectFloat.OffsetRect(CPoint(80, 200) - rectFloat.TopLeft());
-    m_pFrame->m_wndFormat.FloatControlBar(rectFloat, QXVP_DM_UNKNOWN);
-    dockingtest::Pump();
-    CQXVPMiniFrameWnd* pMiniFrame = m_pFrame->m_wndFormat.GetParentMiniFrame();
-    ASSERT_NE(pMiniFrame, nullptr);
-    CRect rectCaption;
-    pMiniFrame->GetCaptionRect(rectCaption);
-    rectCaption.OffsetRect(toolbartest::ScreenRectOf(*pMiniFrame).TopLeft());
-    const CPoint ptCaption(rectCaption.left + 2, rectCaption.top + 2);
-    const COLORREF clrCaption = dockingtest::ScreenPixel(ptCaption);
-
-    CQXVPPopupMenu* pOptions = OpenToolbarOptions(m_pFrame->m_wndFormat);
-    ASSERT_NE(pOptions, nullptr);
-    EXPECT_EQ(dockingtest::ScreenPixel(ptCaption), clrCaption) << "the pressed button repaints only itself";
-    CQXVPPopupMenu* pToolbars = OpenSubmenu(pOptions, 0);
-    ASSERT_NE(OpenSubmenu(pToolbars, 0), nullptr);
-    Save("options");
+    Picture(kScenes[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ChevronPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
@@ -131,5 +164,39 @@ INSTANTIATE_TEST_SUITE_P(Looks, ChevronPictureTest, ::testing::ValuesIn(dockingt
                              return std::string(info.param.name == std::string("2003") ? "Look2003"
                                                                                        : info.param.name);
                          });
+
+// Each scene once on an X server of the test's own, in the 2003 look the program uses, on a frame
+// of its own: build/toolbars-<scene>-x11.png.
+TEST(ChevronX11PictureTest, TheChevronsListsOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the chevron is not shown on X11";
+    toolbarstest::RegistryScope registry;
+    dockingtest::X11LookSession x(5000);
+    ASSERT_EQ(x.Failure(), "");
+    for (const Scene& scene : kScenes) {
+        SCOPED_TRACE(scene.what);
+        dockingtest::MoveTo(CPoint(5, 5));
+        CChevronTestFrame* pFrame = CChevronTestFrame::Make(kFrameRect);
+        ASSERT_NE(pFrame, nullptr);
+        dockingtest::Pump();
+        scene.set(*pFrame, false);
+        // The last menu opened, as the program drew it, has reached the server.
+        CQXVPPopupMenu* pMenu = CQXVPPopupMenu::GetActiveMenu();
+        ASSERT_NE(pMenu, nullptr);
+        CQXVPPopupMenuBar* pBar = pMenu->GetMenuBar();
+        CRect rectLine = pBar->GetButton(0)->Rect();
+        const CPoint ptLine(rectLine.left + 2, rectLine.CenterPoint().y);
+        const COLORREF clrLine = CClientDC(pBar).GetPixel(ptLine);
+        CPoint ptScreen = ptLine;
+        pBar->ClientToScreen(&ptScreen);
+        x.Settle();
+        EXPECT_EQ(x.WaitForPixel(ptScreen, clrLine), clrLine);
+        EXPECT_EQ(x.SavePicture(std::string("toolbars-") + scene.what + "-x11.png", kPictureArea), "");
+        ::DestroyAcceleratorTable(pFrame->m_hAccelTable);
+        pFrame->m_hAccelTable = nullptr;
+        pFrame->DestroyWindow();
+        dockingtest::Pump();
+    }
+}
 
 } // namespace
