@@ -2,7 +2,8 @@
 // the frame's client area and floats a bar whose "Close Full Screen" button, F11 again or Escape
 // brings back the window, its bars and its layout; the window's size limits grow only while full
 // screen is on, and leaving gives the workspace's settings back as they were. Pictures of full
-// screen in each look are saved as build/frames-full-screen-<look>.png.
+// screen in each look are saved as build/frames-full-screen-<look>.png, and once on an Xvfb as
+// build/frames-full-screen-x11.png.
 
 #include "ui/frames/FullScreenImpl.h"
 
@@ -13,6 +14,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/PrintPreviewTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/frames/Workspace.h"
@@ -215,5 +217,37 @@ TEST_P(FullScreenPictureTest, FullScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, FullScreenPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Once on an X server of the test's own, in the 2003 look: F11 fills the server's screen, saved as
+// build/frames-full-screen-x11.png.
+TEST(FullScreenX11Test, FullScreenOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; full screen is not shown on X11";
+    dockingtest::X11LookSession x(24'000'000);
+    ASSERT_EQ(x.Failure(), "");
+    toolbarstest::RegistryScope registry;
+    CWinApp app(L"Orvane");
+    CQXVPWorkspace workspace;
+    dockingtest::MoveTo(CPoint(5, 5));
+    CPreviewTestFrame* pFrame = CPreviewTestFrame::Make(kFullScreenFrameRect);
+    ASSERT_NE(pFrame, nullptr);
+    dockingtest::Pump();
+    input::TypeKey(kF11);
+    dockingtest::Pump();
+    ASSERT_TRUE(pFrame->GetFrameImpl().IsFullScreen());
+    const CRect rectScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    // What the view drew by its top-left corner shows on the server once the frame is full screen.
+    CView* pView = pFrame->GetActiveView();
+    ASSERT_NE(pView, nullptr);
+    CPoint probe(3, 3);
+    CClientDC dc(pView);
+    const COLORREF drawn = dc.GetPixel(probe.x, probe.y);
+    pView->ClientToScreen(&probe);
+    EXPECT_EQ(x.WaitForPixel(probe, drawn), drawn) << "the frame reached the server";
+    x.Settle();
+    EXPECT_EQ(x.SavePicture("frames-full-screen-x11.png", rectScreen), "");
+    pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
+}
 
 } // namespace

@@ -2,8 +2,9 @@
 // pages: Ctrl+F2 opens it with the framework's toolbar across the top and the page text in the
 // status bar, the pages button (clicked with the mouse) switches one and two pages and shows the
 // other choice's image, "Close Print Preview" returns to the view with its bars, and Print answers
-// that no printer is set up, by a click or by Alt with its mnemonic, as Close does. Pictures of two pages in
-// each look are saved as build/frames-print-preview-<look>.png.
+// that no printer is set up, by a click or by Alt with its mnemonic, as Close does. Pictures of two
+// pages in each look are saved as build/frames-print-preview-<look>.png, and once on an Xvfb as
+// build/frames-print-preview-x11.png.
 
 #include "ui/frames/PrintPreviewView.h"
 
@@ -13,6 +14,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/frames/PrintPreviewTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -234,32 +236,40 @@ protected:
     toolbarstest::RegistryScope m_registry;
 };
 
+// The preview by Ctrl+F2 with two pages by a click on the pages button, the mouse then gone along
+// the toolbar and down to rest on the pages, and everything drawn; the preview view.
+CQXVPPrintPreviewView* ShowTwoPages(CPreviewTestFrame& frame) {
+    input::PressKey(VK_CONTROL);
+    input::TypeKey(VK_F2);
+    input::ReleaseKey(VK_CONTROL);
+    dockingtest::Pump();
+    auto* pPreview = DYNAMIC_DOWNCAST(CQXVPPrintPreviewView, frame.GetActiveView());
+    if (pPreview == nullptr)
+        return nullptr;
+    CQXVPToolBar& bar = pPreview->GetToolBar();
+    CRect rectButton = bar.GetButton(bar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE))->Rect();
+    bar.ClientToScreen(rectButton);
+    dockingtest::Press(rectButton.CenterPoint());
+    dockingtest::Release();
+    const CPoint ptBarEnd(ScreenRectOf(bar).right - 20, rectButton.CenterPoint().y);
+    dockingtest::MoveAlong(rectButton.CenterPoint(), ptBarEnd, 4);
+    dockingtest::MoveAlong(ptBarEnd, ScreenRectOf(*pPreview).CenterPoint(), 4);
+    dockingtest::Pump();
+    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ::RedrawWindow(frame.GetSafeHwnd(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    platform::user::input::PumpUntilIdle();
+    return pPreview;
+}
+
 TEST_P(PrintPreviewPictureTest, TwoPages) {
     CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
     dockingtest::MoveTo(CPoint(5, 5));
     Adopt(CPreviewTestFrame::Make(kPreviewFrameRect));
     ASSERT_NE(m_pFrame, nullptr);
     dockingtest::Pump();
-    // Ctrl+F2, then a click on the pages button.
-    input::PressKey(VK_CONTROL);
-    input::TypeKey(VK_F2);
-    input::ReleaseKey(VK_CONTROL);
-    dockingtest::Pump();
-    auto* pPreview = DYNAMIC_DOWNCAST(CQXVPPrintPreviewView, m_pFrame->GetActiveView());
+    CQXVPPrintPreviewView* pPreview = ShowTwoPages(*m_pFrame);
     ASSERT_NE(pPreview, nullptr);
-    CQXVPToolBar& bar = pPreview->GetToolBar();
-    CRect rectButton = bar.GetButton(bar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE))->Rect();
-    bar.ClientToScreen(rectButton);
-    dockingtest::Press(rectButton.CenterPoint());
-    dockingtest::Release();
-    // The mouse goes along the toolbar and down to rest on the pages.
-    const CPoint ptBarEnd(ScreenRectOf(bar).right - 20, rectButton.CenterPoint().y);
-    dockingtest::MoveAlong(rectButton.CenterPoint(), ptBarEnd, 4);
-    dockingtest::MoveAlong(ptBarEnd, ScreenRectOf(*pPreview).CenterPoint(), 4);
-    dockingtest::Pump();
-    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    ::RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    platform::user::input::PumpUntilIdle();
     EXPECT_EQ(pPreview->GetPagesDisplayed(), 2u);
     const std::string name = std::string("frames-print-preview-") + GetParam().name + ".png";
     std::string error;
@@ -271,5 +281,35 @@ TEST_P(PrintPreviewPictureTest, TwoPages) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, PrintPreviewPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Once on an X server of the test's own, in the 2003 look: build/frames-print-preview-x11.png.
+TEST(PrintPreviewX11Test, TwoPagesOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the preview is not shown on X11";
+    dockingtest::X11LookSession x(22'000'000);
+    ASSERT_EQ(x.Failure(), "");
+    toolbarstest::RegistryScope registry;
+    dockingtest::MoveTo(CPoint(5, 5));
+    CPreviewTestFrame* pFrame = CPreviewTestFrame::Make(kPreviewFrameRect);
+    ASSERT_NE(pFrame, nullptr);
+    dockingtest::Pump();
+    CQXVPPrintPreviewView* pPreview = ShowTwoPages(*pFrame);
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->GetPagesDisplayed(), 2u);
+    // The preview's grey stands beside the pages once the server shows the preview.
+    CRect rectClient;
+    pPreview->GetClientRect(rectClient);
+    CPoint probe(3, rectClient.bottom - 3);
+    CClientDC dc(pPreview);
+    const COLORREF drawn = dc.GetPixel(probe.x, probe.y);
+    pPreview->ClientToScreen(&probe);
+    EXPECT_EQ(x.WaitForPixel(probe, drawn), drawn) << "the preview reached the server";
+    x.Settle();
+    CRect area = ScreenRectOf(*pFrame);
+    area.InflateRect(10, 10);
+    EXPECT_EQ(x.SavePicture("frames-print-preview-x11.png", area), "");
+    pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
+}
 
 } // namespace
