@@ -3,8 +3,8 @@
 // and the active document maximised, its icon at the left of the menu bar and its minimise, restore
 // and close buttons at the right (build/frames-mdi-maximized-<look>.png), and so again on a menu bar
 // with a chevron, the buttons just before it (build/frames-mdi-maximized-chevron-<look>.png). The
-// first scene once on an
-// Xvfb of the test's own too (build/frames-mdi-three-x11.png).
+// first two scenes once on an Xvfb of the test's own too (build/frames-mdi-three-x11.png and
+// build/frames-mdi-maximized-x11.png).
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
@@ -12,6 +12,7 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/X11LookSession.h"
 #include "tests/frames/MDIFrameTestFrame.h"
+#include "tests/frames/PaperView.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenu.h"
 
@@ -116,6 +117,24 @@ TEST_F(MDIFrameX11Test, ThreeDocumentsWithTheWindowMenuOpenOnAnXServer) {
     m_pFrame->GetWindowRect(area);
     area.InflateRect(20, 20);
     EXPECT_EQ(m_x->SavePicture("frames-mdi-three-x11.png", area), "");
+}
+
+TEST_F(MDIFrameX11Test, AMaximisedDocumentWithItsButtonsOnTheMenuBarOnAnXServer) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    // The maximised document's paper fills the client once the server shows it.
+    CRect rectClient;
+    ::GetWindowRect(m_pFrame->m_hWndMDIClient, rectClient);
+    EXPECT_EQ(m_x->WaitForPixel(rectClient.CenterPoint(), framestest::kPaperColour),
+              framestest::kPaperColour);
+    m_x->Settle();
+    CRect area;
+    m_pFrame->GetWindowRect(area);
+    area.InflateRect(20, 20);
+    EXPECT_EQ(m_x->SavePicture("frames-mdi-maximized-x11.png", area), "");
 }
 
 } // namespace
