@@ -12,6 +12,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/foundation/VisualManager.h"
@@ -24,6 +25,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -267,6 +269,37 @@ TEST_F(ToolbarDropDownTest, NearTheWorkAreasBottomTheFrameOpensAboveTheButton) {
     Release();
 }
 
+// The scene of the pictures: a drop-down button of the Edit bar on the frame's Standard bar, held
+// until its frame opens below it, the mouse resting on Cut there. The open frame, null when the
+// scene could not be set, and the area to picture.
+std::pair<CQXVPDropDownFrame*, CRect> HoldTheDropDownButtonOpen(CToolbarTestFrame& frame,
+                                                                CQXVPDropDownToolBar& dropBar) {
+    CRect area;
+    EXPECT_TRUE(dropBar.CreateEx(&frame, TBSTYLE_FLAT, WS_CHILD | CBRS_ALIGN_TOP, CRect(1, 1, 1, 1), 450));
+    EXPECT_TRUE(dropBar.LoadToolBar(IDR_TEST_STATE));
+    CQXVPToolBar& standard = frame.m_wndStandard;
+    auto* pButton =
+        standard.InsertAndGetButton(std::make_unique<CQXVPDropDownToolbarButton>(L"Edit", &dropBar));
+    if (pButton == nullptr)
+        return {nullptr, area};
+    pButton->SetDefaultCommand(ID_TEST_COPY);
+    standard.RecalcLayout();
+    frame.RecalcLayout();
+    input::PumpUntilIdle();
+    Press(ButtonCentre(standard, standard.ButtonToIndex(pButton)));
+    RunClock(CQXVPDropDownToolbarButton::kShowBarDelay + 10);
+    CQXVPDropDownFrame* pFrame = pButton->GetOpenFrame();
+    EXPECT_NE(pFrame, nullptr);
+    if (pFrame == nullptr)
+        return {nullptr, area};
+    MoveTo(ButtonCentre(pFrame->GetToolBar(), kDropCut));
+    input::PumpUntilIdle();
+    area = ScreenRectOf(standard);
+    area.UnionRect(area, ScreenRectOf(*pFrame));
+    area.InflateRect(20, 20);
+    return {pFrame, area};
+}
+
 class ToolbarDropDownPictureTest
     : public dockingtest::FrameTest<CToolbarTestFrame, ::testing::TestWithParam<dockingtest::DockingLook>> {
 protected:
@@ -282,27 +315,8 @@ TEST_P(ToolbarDropDownPictureTest, TheFrameOpenBelowItsButton) {
     CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
     Adopt(CToolbarTestFrame::Make(CRect(100, 80, 700, 400)));
     ASSERT_NE(m_pFrame, nullptr);
-    ASSERT_TRUE(
-        m_dropBar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | CBRS_ALIGN_TOP, CRect(1, 1, 1, 1), 450));
-    ASSERT_TRUE(m_dropBar.LoadToolBar(IDR_TEST_STATE));
-    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
-    auto* pButton =
-        standard.InsertAndGetButton(std::make_unique<CQXVPDropDownToolbarButton>(L"Edit", &m_dropBar));
-    ASSERT_NE(pButton, nullptr);
-    pButton->SetDefaultCommand(ID_TEST_COPY);
-    standard.RecalcLayout();
-    m_pFrame->RecalcLayout();
-    input::PumpUntilIdle();
-    const int iButton = standard.ButtonToIndex(pButton);
-    Press(ButtonCentre(standard, iButton));
-    RunClock(CQXVPDropDownToolbarButton::kShowBarDelay + 10);
-    CQXVPDropDownFrame* pFrame = pButton->GetOpenFrame();
-    ASSERT_NE(pFrame, nullptr);
-    MoveTo(ButtonCentre(pFrame->GetToolBar(), kDropCut));
-    input::PumpUntilIdle();
-    CRect area = ScreenRectOf(standard);
-    area.UnionRect(area, ScreenRectOf(*pFrame));
-    area.InflateRect(20, 20);
+    const auto [pOpen, area] = HoldTheDropDownButtonOpen(*m_pFrame, m_dropBar);
+    ASSERT_NE(pOpen, nullptr);
     std::string error;
     EXPECT_TRUE(platform::display::SaveScreenPng(
         (dockingtest::BuildDir() / (std::string("toolbars-dropdown-") + GetParam().name + ".png")).string(),
@@ -310,6 +324,35 @@ TEST_P(ToolbarDropDownPictureTest, TheFrameOpenBelowItsButton) {
         << error;
     Release();
     input::PumpUntilIdle();
+}
+
+// The scene once on an X server of the test's own, in the 2003 look the program uses.
+TEST(ToolbarDropDownX11Test, TheFrameOpenBelowItsButtonOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the drop-down frame is not shown on X11";
+    dockingtest::X11LookSession x(12'000'000);
+    ASSERT_EQ(x.Failure(), "");
+    MoveTo(CPoint(5, 5));
+    CToolbarTestFrame* pFrame = CToolbarTestFrame::Make(CRect(100, 80, 700, 400));
+    ASSERT_NE(pFrame, nullptr);
+    {
+        CQXVPDropDownToolBar dropBar;
+        const auto [pOpen, area] = HoldTheDropDownButtonOpen(*pFrame, dropBar);
+        ASSERT_NE(pOpen, nullptr);
+        // The hot Cut of the open frame, as the program drew it, has reached the server.
+        CQXVPToolBar& frameBar = pOpen->GetToolBar();
+        const CPoint ptCut = ButtonCentre(frameBar, kDropCut) + CPoint(-8, 0);
+        CPoint ptClient = ptCut;
+        frameBar.ScreenToClient(&ptClient);
+        const COLORREF clrCut = CClientDC(&frameBar).GetPixel(ptClient);
+        x.Settle();
+        EXPECT_EQ(x.WaitForPixel(ptCut, clrCut), clrCut);
+        EXPECT_EQ(x.SavePicture("toolbars-dropdown-x11.png", area), "");
+        Release();
+        input::PumpUntilIdle();
+        pFrame->DestroyWindow();
+        input::PumpUntilIdle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ToolbarDropDownPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
