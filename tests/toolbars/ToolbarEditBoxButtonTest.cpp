@@ -12,6 +12,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/foundation/GlobalData.h"
@@ -132,6 +133,23 @@ public:
     std::vector<UINT> m_postedFindCodes;
 };
 
+// One edit box of the Find command on the frame's Standard and on its Search toolbar, in that order;
+// fewer when a bar refused one.
+std::vector<CQXVPToolbarEditBoxButton*> AddFindBoxes(CEditBoxTestFrame& frame) {
+    std::vector<CQXVPToolbarEditBoxButton*> editBoxes;
+    CQXVPToolbarEditBoxButton findBox(ID_TEST_FIND, 5);
+    findBox.m_strText = L"Find";
+    for (CQXVPToolBar* pToolBar : {&frame.m_wndStandard, &frame.m_wndSearch}) {
+        const int iButton = pToolBar->InsertButtonCopy(findBox);
+        if (auto* pEditBox = DYNAMIC_DOWNCAST(CQXVPToolbarEditBoxButton, pToolBar->GetButton(iButton)))
+            editBoxes.push_back(pEditBox);
+        pToolBar->RecalcLayout();
+    }
+    frame.RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    return editBoxes;
+}
+
 class ToolbarEditBoxFrameTest : public dockingtest::FrameTest<CEditBoxTestFrame> {
 protected:
     ToolbarEditBoxFrameTest() : FrameTest(12'000'000) {}
@@ -139,18 +157,8 @@ protected:
         FrameTest::SetUp();
         Adopt(CEditBoxTestFrame::Make(CRect(100, 80, 1000, 600)));
         ASSERT_NE(m_pFrame, nullptr);
-        // One edit box of the Find command on the Standard and on the Search toolbar.
-        CQXVPToolbarEditBoxButton findBox(ID_TEST_FIND, 5);
-        findBox.m_strText = L"Find";
-        for (CQXVPToolBar* pToolBar : {&m_pFrame->m_wndStandard, &m_pFrame->m_wndSearch}) {
-            const int iButton = pToolBar->InsertButtonCopy(findBox);
-            auto* pEditBox = DYNAMIC_DOWNCAST(CQXVPToolbarEditBoxButton, pToolBar->GetButton(iButton));
-            ASSERT_NE(pEditBox, nullptr);
-            pToolBar->RecalcLayout();
-            m_editBoxes.push_back(pEditBox);
-        }
-        m_pFrame->RecalcLayout();
-        platform::user::input::PumpUntilIdle();
+        m_editBoxes = AddFindBoxes(*m_pFrame);
+        ASSERT_EQ(m_editBoxes.size(), 2u);
     }
     // The user clicks into the edit box, goes to the end of its text and types.
     void TypeInto(CQXVPToolbarEditBoxButton& editBox, const wchar_t* text) {
@@ -286,6 +294,34 @@ TEST_F(ToolbarEditBoxFrameTest, EditBoxesInEachLookMakeAPicture) {
         dockingtest::MoveTo(CPoint(5, 5));
     }
     CQXVPVisualManager::SetDefaultManager(nullptr);
+}
+
+// The edit boxes once on an X server of the test's own, in the 2003 look the program uses, the
+// second one hot under the mouse: build/toolbars-editbox-x11.png.
+TEST(ToolbarEditBoxX11Test, EditBoxesOnAnXServer) {
+    if (!dockingtest::X11LookSession::Available())
+        GTEST_SKIP() << "Xvfb is not installed; the edit boxes are not shown on X11";
+    dockingtest::X11LookSession x(12'000'000);
+    ASSERT_EQ(x.Failure(), "");
+    dockingtest::MoveTo(CPoint(5, 5));
+    CEditBoxTestFrame* pFrame = CEditBoxTestFrame::Make(CRect(100, 80, 1000, 600));
+    ASSERT_NE(pFrame, nullptr);
+    const std::vector<CQXVPToolbarEditBoxButton*> editBoxes = AddFindBoxes(*pFrame);
+    ASSERT_EQ(editBoxes.size(), 2u);
+    editBoxes[0]->SetContents(L"*.mp3 songs");
+    CRect rectEdit;
+    editBoxes[1]->GetEditBox()->GetWindowRect(&rectEdit);
+    dockingtest::MoveTo(rectEdit.CenterPoint());
+    platform::user::input::PumpUntilIdle();
+    EXPECT_TRUE(editBoxes[1]->IsHotEdit());
+    x.Settle();
+    const COLORREF clrWindow = GlobalDataInstance().colorWindow;
+    EXPECT_EQ(x.WaitForPixel(CPoint(rectEdit.right - 3, rectEdit.top + 2), clrWindow), clrWindow);
+    CRect area = toolbartest::ScreenRectOf(*pFrame);
+    area.bottom = area.top + 90;
+    EXPECT_EQ(x.SavePicture("toolbars-editbox-x11.png", area), "");
+    pFrame->DestroyWindow();
+    platform::user::input::PumpUntilIdle();
 }
 
 } // namespace
