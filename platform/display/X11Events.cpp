@@ -420,6 +420,7 @@ void X11Display::ReadEvents() {
             reader.Handle(event);
         }
         reader.Idle();
+        state.keyboard->Idle();
         if (XPending(state.display) > 0) {
             continue;
         }

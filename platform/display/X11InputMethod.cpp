@@ -114,9 +114,7 @@ XIMStyle ChooseStyle(XIM method, bool overTheSpot) {
 
 } // namespace
 
-X11InputMethod::X11InputMethod(::Display* display) : m_display(display) {
-    Open();
-}
+X11InputMethod::X11InputMethod(::Display* display) : m_display(display) {}
 
 X11InputMethod::~X11InputMethod() {
     Close();
@@ -125,6 +123,17 @@ X11InputMethod::~X11InputMethod() {
         Utf8Locale locale(m_locale);
         XUnregisterIMInstantiateCallback(m_display, nullptr, nullptr, nullptr, &ServerStarted,
                                          reinterpret_cast<XPointer>(this));
+    }
+}
+
+void X11InputMethod::OpenOnce() {
+    if (m_opened) {
+        return;
+    }
+    m_opened = true;
+    Open();
+    if (m_focused != 0) {
+        Focus(m_focused, true);
     }
 }
 
@@ -202,8 +211,10 @@ void X11InputMethod::Close() {
 bool X11InputMethod::Filter(XEvent& event) {
     // Keys come where the keyboard is, whether or not a focus event said so before.
     if (event.type == KeyPress || event.type == KeyRelease) {
+        OpenOnce();
         Focus(event.xkey.window, true);
     }
+    m_exposed = m_exposed || event.type == Expose;
     const bool taken = XFilterEvent(&event, None) == True;
     if (m_reopenDue) {
         m_reopenDue = false;
@@ -214,6 +225,12 @@ bool X11InputMethod::Filter(XEvent& event) {
         }
     }
     return taken;
+}
+
+void X11InputMethod::Idle() {
+    if (m_exposed) {
+        OpenOnce();
+    }
 }
 
 std::optional<std::string> X11InputMethod::Lookup(XKeyEvent& event) {
@@ -248,6 +265,9 @@ void X11InputMethod::Focus(::Window window, bool focused) {
     if (m_focused != window) {
         Unfocus(m_focused);
         m_focused = window;
+    }
+    if (!m_opened) {
+        return; // the context comes as the method opens
     }
     Context* context = ContextOf(window);
     if (context != nullptr && !context->focused) {

@@ -5,6 +5,10 @@
 // a server that starts or ends while the program runs is taken up or let go. Each top-level window
 // gets an input context when it first needs one.
 //
+// Opening the method reads the locale's Compose table, tens of milliseconds of work that no window
+// needs to appear: it opens when the event thread is first idle after a window was exposed, so the
+// first picture comes before it, or at the first key, which it composes, if that comes sooner.
+//
 // Xlib's input method reads its server's replies from the event queue, which only the display's
 // event thread empties, so every call here is made on that thread; the constructor and destructor
 // run while that thread is not running.
@@ -28,6 +32,9 @@ public:
 
     // True when the method took the event: a key it composes with others, or its own messages.
     bool Filter(XEvent& event);
+    // The event thread has handled every event it had: the method opens now if a window has been
+    // exposed.
+    void Idle();
     // The UTF-8 text of a key press the method did not take, or of text it composed; none when the
     // window has no input context, so that the caller reads the key without one.
     std::optional<std::string> Lookup(XKeyEvent& event);
@@ -46,6 +53,9 @@ private:
         POINT spot{};
     };
 
+    // Opens the method the first time it is asked, and gives the window with the keyboard its
+    // context.
+    void OpenOnce();
     // Opens the server's method when XMODIFIERS names one that runs, else the local one.
     void Open();
     void Close();
@@ -70,6 +80,8 @@ private:
     std::string m_locale;
     bool m_awaitingServer = false;
     bool m_reopenDue = false;
+    bool m_opened = false;  // asked to open once, whether or not a method came
+    bool m_exposed = false; // a window of the display was asked for its pixels
     std::unordered_map<::Window, Context> m_contexts;
     ::Window m_focused = 0;
 };

@@ -52,6 +52,10 @@ bool X11Keyboard::Filter(XEvent& event) {
     return m_method->Filter(event);
 }
 
+void X11Keyboard::Idle() {
+    m_method->Idle();
+}
+
 void X11Keyboard::Key(XKeyEvent& event) {
     const bool down = event.type == KeyPress;
     const BYTE vk = VirtualKeyOf(event);

@@ -33,6 +33,8 @@ public:
 
     // On the event thread, before anything else sees the event: true when it was taken.
     bool Filter(XEvent& event);
+    // On the event thread, when it has handled every event it had.
+    void Idle();
     // On the event thread: a key went down or up in one of the display's windows.
     void Key(XKeyEvent& event);
     // A top-level X11 window of the display was made, or is about to go. Any thread.

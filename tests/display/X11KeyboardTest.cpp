@@ -156,8 +156,6 @@ TEST_F(X11KeyboardTest, WithoutAnInputMethodKeysStillTypeTheirCharacters) {
     std::filesystem::create_directories(empty);
     setenv("XLOCALEDIR", empty.c_str(), 1);
     Open();
-    unsetenv("XLOCALEDIR");
-    std::filesystem::remove_all(empty);
 
     ASSERT_TRUE(m_typist->SetLayout("ru,us"));
     m_typist->Type(kSemicolon);
@@ -166,6 +164,9 @@ TEST_F(X11KeyboardTest, WithoutAnInputMethodKeysStillTypeTheirCharacters) {
     m_typist->Type(kA, {kShift});
 
     EXPECT_EQ(TypedOnceThere(3), L"\u0436\u0424A");
+    // Only now: the method opens once the display has shown its window, or at the first key.
+    unsetenv("XLOCALEDIR");
+    std::filesystem::remove_all(empty);
 }
 
 TEST_F(X11KeyboardTest, TextAnInputMethodComposedReachesTheWindow) {
