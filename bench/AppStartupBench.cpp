@@ -4,7 +4,9 @@
 //    any more (the whole first picture drawn);
 //  - on X11: the program itself on an Xvfb of the benchmark's own, watched from outside: when its
 //    main window is mapped, when the first pixels reach it, and when the last of its first picture
-//    did (the last paint before it stayed still for half a second, that half second not counted).
+//    did (the last paint before it stayed still for half a second, that half second not counted),
+//    and the processor time all its threads had used when it was mapped, which a loaded machine
+//    stretches far less than the wall time.
 // Each figure is printed for the first measured run and as the best of RUNS runs, with the load
 // of the machine; a first run of each kind warms the caches and writes the settings a later start
 // reads, and is not counted. Every run is bounded in time. Goal: the window mapped and painted
@@ -165,9 +167,25 @@ std::optional<double> RunHeadless(const std::string& self) {
 
 struct X11Run {
     double mappedMs = 0;
+    double processorAtMapMs = 0; // of every thread of the program
     double firstPaintMs = 0;
     double pictureMs = 0; // the last paint of the first picture
 };
+
+// The processor time the process's threads have used so far, from the scheduler's own count; 0 when
+// it cannot be read.
+double ProcessorMs(pid_t pid) {
+    std::error_code error;
+    double total = 0;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (stat >> ns)
+            total += static_cast<double>(ns) / 1e6;
+    }
+    return total;
+}
 
 int IgnoreErrors(::Display*, XErrorEvent*) {
     // A window gone between its creation and the damage watch asked of it.
@@ -197,15 +215,18 @@ public:
 
     const std::string& Failure() const { return m_failure; }
 
-    // From start: the first framed top-level window mapped, its first paint and its last before it
-    // stayed still; nothing when it was not painted within the run's time.
-    std::optional<X11Run> Follow(Clock::time_point start) {
+    // From start: the first framed top-level window mapped, with the processor time the process had
+    // used by then, its first paint and its last before it stayed still; nothing when it was not
+    // painted within the run's time.
+    std::optional<X11Run> Follow(Clock::time_point start, pid_t pid) {
         const auto deadline = start + kRunLimit;
         std::optional<Clock::time_point> mapped, firstPaint, lastPaint;
+        double processorAtMap = 0;
         m_main = 0;
         while (Clock::now() < deadline) {
             if (lastPaint && Clock::now() - *lastPaint >= kStill)
-                return X11Run{Ms(*mapped - start), Ms(*firstPaint - start), Ms(*lastPaint - start)};
+                return X11Run{Ms(*mapped - start), processorAtMap, Ms(*firstPaint - start),
+                              Ms(*lastPaint - start)};
             if (XPending(m_display) == 0) {
                 pollfd ready{ConnectionNumber(m_display), POLLIN, 0};
                 ::poll(&ready, 1, 20);
@@ -220,6 +241,7 @@ public:
             } else if (event.type == MapNotify && !event.xmap.override_redirect && m_main == 0) {
                 m_main = event.xmap.window;
                 mapped = now;
+                processorAtMap = ProcessorMs(pid);
             } else if (event.type == m_damageEvent + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 XDamageSubtract(m_display, damage.damage, None, None);
@@ -268,7 +290,7 @@ std::optional<X11Run> RunOnX11(WindowWatch& watch, const std::string& program, c
         std::fprintf(stderr, "AppStartupBench: %s could not start\n", program.c_str());
         return std::nullopt;
     }
-    const std::optional<X11Run> run = watch.Follow(start);
+    const std::optional<X11Run> run = watch.Follow(start, child);
     watch.CloseMain();
     const bool ended = Reap(child);
     if (!run || !ended) {
@@ -332,8 +354,9 @@ int main(int argc, char** argv) {
         const std::optional<X11Run> run = RunOnX11(watch, program.string(), server.Name());
         if (!run)
             return 1;
-        std::printf("X11 run %d: mapped %.1f ms, first paint %.1f ms, picture whole %.1f ms\n", i,
-                    run->mappedMs, run->firstPaintMs, run->pictureMs);
+        std::printf(
+            "X11 run %d: mapped %.1f ms (processor %.1f ms), first paint %.1f ms, picture whole %.1f ms\n", i,
+            run->mappedMs, run->processorAtMapMs, run->firstPaintMs, run->pictureMs);
         if (i > 0)
             x11.push_back(*run);
     }
@@ -349,8 +372,10 @@ int main(int argc, char** argv) {
            *std::min_element(headless.begin(), headless.end()), runs, false);
     Report("X11: launch to the main window mapped", x11.front().mappedMs, best(x11, &X11Run::mappedMs), runs,
            true);
-    Report("X11: launch to its first paint", x11.front().firstPaintMs, best(x11, &X11Run::firstPaintMs),
-           runs, true);
+    Report("X11: processor time until mapped", x11.front().processorAtMapMs,
+           best(x11, &X11Run::processorAtMapMs), runs, false);
+    Report("X11: launch to its first paint", x11.front().firstPaintMs, best(x11, &X11Run::firstPaintMs), runs,
+           true);
     Report("X11: launch to its first picture whole", x11.front().pictureMs, best(x11, &X11Run::pictureMs),
            runs, false);
     return 0;
