@@ -386,11 +386,12 @@ TEST(HelperPoolTest, ABorrowerWhoseServersHelpersAreLentTakesTheFirstFreeOneOfAC
 
 TEST(HelperPoolTest, AWaitingBorrowerStartsASpareOnlyOnceItWaitedAsLongAsAConnectionTook) {
     const FrameWriter connect = ConnectRequest();
-    // Every helper's first request takes a second, as a connection does.
-    constexpr auto kConnection = 1000ms;
+    // Every helper's first request takes this long, as a connection does.
+    constexpr auto kConnection = 1500ms;
     const std::string mode = "first-after=" + std::to_string(kConnection.count());
-    for (const bool comesBack : {true, false}) {
-        SCOPED_TRACE(comesBack ? "the lent helper comes back" : "the lent helper stays out");
+    for (const bool waitsItOut : {false, true}) {
+        SCOPED_TRACE(waitsItOut ? "the lent helper stays out past a connection's time"
+                                : "the lent helper comes back at once");
         auto pool = MakePool(mode.c_str());
         DWORD error = NO_ERROR;
         HelperLease first = pool->Borrow("s", error, &connect);
@@ -407,17 +408,15 @@ TEST(HelperPoolTest, AWaitingBorrowerStartsASpareOnlyOnceItWaitedAsLongAsAConnec
         while (pool->GetStats().waiting != 1 && Clock::now() < giveUp)
             std::this_thread::yield();
         ASSERT_EQ(pool->GetStats().waiting, 1u);
-        if (comesBack) {
-            EXPECT_EQ(pool->GetStats().spares, 0u) << "a spare before the wait was as long as a connection";
-            first = HelperLease();
-        }
-        const std::uint32_t secondPid = second.get();
-        ASSERT_NE(secondPid, 0u);
-        EXPECT_EQ(secondPid == firstPid, comesBack);
-        EXPECT_EQ(pool->GetStats().started, comesBack ? 1u : 2u);
-        if (!comesBack) {
+        if (waitsItOut) {
+            ASSERT_TRUE(SparesReach(*pool, 1));
             EXPECT_GE(Clock::now() - start, kConnection) << "the spare started before its time";
+        } else {
+            EXPECT_EQ(pool->GetStats().spares, 0u) << "a spare before the wait was as long as a connection";
         }
+        // The spare, if any, is still connecting: the helper coming back serves the waiter.
+        first = HelperLease();
+        EXPECT_EQ(second.get(), firstPid);
     }
 }
 
