@@ -212,6 +212,19 @@ TEST_F(ChevronTest, AButtonOfAUserToolShowsTheToolsIconInTheChevronsLists) {
     CQXVPUserToolIcon::Install(previous);
 }
 
+TEST_F(ChevronTest, TheFirstLineAfterASkippedSeparatorRunsItsOwnButton) {
+    ASSERT_TRUE(NarrowUntilASeparatorLeadsTheHidden());
+    const std::vector<CQXVPToolbarButton*> hidden = Standard().GetCustomizeButton()->GetInvisibleButtons();
+    ASSERT_GE(hidden.size(), 3u);
+    CQXVPPopupMenu* pPopup = OpenChevron(Standard());
+    ASSERT_NE(pPopup, nullptr);
+    // The popup's first line stands for the second hidden button, the separator before it left out.
+    Click(LineCentre(pPopup, 0));
+    dockingtest::Pump();
+    EXPECT_EQ(m_pFrame->CommandCount(hidden[1]->m_nID), 1);
+    EXPECT_EQ(m_pFrame->CommandCount(hidden[2]->m_nID), 0) << "not the button one further on";
+}
+
 TEST_F(ChevronTest, AddOrRemoveButtonsListsTheRowsToolbarsAndEachOnesButtonsAsCheckItems) {
     CQXVPPopupMenu* pOptions = OpenChevron(Standard());
     ASSERT_NE(pOptions, nullptr);
