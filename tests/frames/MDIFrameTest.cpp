@@ -187,6 +187,32 @@ TEST_F(MDIFrameTest, AMaximisedDocumentPutsItsIconAndButtonsOnTheMenuBar) {
     EXPECT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
 }
 
+// Saving and loading the bar's state takes the maximised document's buttons off while the menus are
+// stored and read, and puts them back where they were, working.
+TEST_F(MDIFrameTest, AMaximisedDocumentsButtonsComeBackAfterTheBarsStateIsSavedAndLoaded) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    ::SendMessageW(m_pFrame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(docs[1]), 0);
+    Pump();
+    ASSERT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
+    const auto items = [this] {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < Bar().GetCount(); ++i)
+            texts.emplace_back(Bar().GetButton(i)->m_strText.GetString());
+        return texts;
+    };
+    const std::vector<std::wstring> before = items();
+    ASSERT_TRUE(Bar().SaveState());
+    ASSERT_TRUE(Bar().LoadState());
+    Pump();
+    EXPECT_EQ(items(), before);
+    EXPECT_EQ(MDIButtons(), (std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}));
+    EXPECT_EQ(Bar().GetButton(0), Bar().GetSystemMenuButton());
+    Click(CentreOf(Bar(), *MDIButton(SC_RESTORE)));
+    EXPECT_FALSE(IsActiveMaximized()) << "the buttons that came back still work";
+    EXPECT_TRUE(MDIButtons().empty());
+}
+
 TEST_F(MDIFrameTest, TheCloseButtonIsGreyedWhileTheDocumentsSystemMenuGreysClose) {
     const std::vector<HWND> docs = NewDocuments({L"Alpha"});
     ASSERT_EQ(docs.size(), 1u);

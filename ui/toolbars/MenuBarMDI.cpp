@@ -42,6 +42,15 @@ int LastMDIButtonIndex(const CQXVPMenuBar& bar) {
     return bar.GetCount() - 1 - (bar.GetCustomizeButton() != nullptr ? 1 : 0);
 }
 
+// Once the document's buttons came or went: the bar places its buttons, then the frame lays out
+// its bars around the bar's new size, and the bar is painted anew.
+void LayOutAfterMDIButtons(CQXVPMenuBar& bar, CFrameWnd* pParentFrame) {
+    bar.RecalcLayout();
+    if (pParentFrame != nullptr)
+        pParentFrame->RecalcLayout();
+    ::InvalidateRect(bar.GetSafeHwnd(), nullptr, TRUE);
+}
+
 } // namespace
 
 void CQXVPMenuBar::MeasureMDIButtons() {
@@ -126,12 +135,8 @@ void CQXVPMenuBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd, BOOL bRecalcLayout) {
         AddMDIButtons(hSysMenu, SmallIconOf(hChild), dwStyle);
         m_bMaximizeMode = TRUE;
     }
-    if (!bRecalcLayout || m_hWnd == nullptr)
-        return;
-    RecalcLayout();
-    if (m_pParentFrame != nullptr)
-        m_pParentFrame->RecalcLayout();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    if (bRecalcLayout && m_hWnd != nullptr)
+        LayOutAfterMDIButtons(*this, m_pParentFrame);
 }
 
 void CQXVPMenuBar::RestoreMaximizeMode(BOOL bRecalcLayout) {
@@ -145,11 +150,9 @@ void CQXVPMenuBar::RestoreMaximizeMode(BOOL bRecalcLayout) {
     const HMENU hSysMenu = ::IsMenu(m_hSysMenu) ? m_hSysMenu : ::GetSystemMenu(pChild->m_hWnd, FALSE);
     AddMDIButtons(hSysMenu, m_hSysIcon, pChild->GetStyle());
     m_bMaximizeMode = TRUE;
-    if (!bRecalcLayout)
-        return;
-    if (m_pParentFrame != nullptr)
-        m_pParentFrame->RecalcLayout();
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    // The buttons that come back need their places on the bar, or no click reaches them.
+    if (bRecalcLayout && m_hWnd != nullptr)
+        LayOutAfterMDIButtons(*this, m_pParentFrame);
 }
 
 BOOL CQXVPMenuBar::OnSendCommand(const CQXVPToolbarButton* pButton) {
