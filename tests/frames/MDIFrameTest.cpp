@@ -139,6 +139,27 @@ TEST_F(MDIFrameTest, NewOpensDocumentsAndTheWindowPopupListsThemWithTheActiveOne
     CloseMenu();
 }
 
+// The menus put back from their resources, as the customization dialog's Reset does, are the ones
+// the frame and its Window list use at once: the popup opened by mouse still lists the documents.
+TEST_F(MDIFrameTest, AfterTheMenusAreResetTheWindowPopupStillListsTheDocuments) {
+    const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
+    ASSERT_EQ(docs.size(), 2u);
+    ASSERT_TRUE(Bar().RestoreOriginalState());
+    Pump();
+    CQXVPPopupMenu* pPopup = OpenBarMenu(L"&Window");
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(Lines(*pPopup), (std::vector<std::wstring>{L"&New Window", L"&Cascade", L"&Tile",
+                                                         L"&Arrange Icons", L"-", L"&1 Alpha", L"*&2 Beta"}));
+    // The first document chosen there shows the documents' new menu, not the one that was destroyed.
+    Click(CentreOf(*pPopup->GetMenuBar(), *pPopup->GetMenuItem(5)));
+    EXPECT_EQ(Active(), docs[0]);
+    pPopup = OpenBarMenu(L"&Window");
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(Lines(*pPopup), (std::vector<std::wstring>{L"&New Window", L"&Cascade", L"&Tile",
+                                                         L"&Arrange Icons", L"-", L"*&1 Alpha", L"&2 Beta"}));
+    CloseMenu();
+}
+
 TEST_F(MDIFrameTest, AMaximisedDocumentPutsItsIconAndButtonsOnTheMenuBar) {
     const std::vector<HWND> docs = NewDocuments({L"Alpha", L"Beta"});
     ASSERT_EQ(docs.size(), 2u);

@@ -9,6 +9,7 @@
 #include "platform/afx/Document.h"
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/MDIChildWnd.h"
+#include "platform/afx/MDIFrameWnd.h"
 #include "platform/afx/MultiDocTemplate.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
@@ -176,6 +177,9 @@ BOOL CQXVPMenuBar::RestoreOriginalState() {
     }
     m_hMenu = hCurrent;
     ShowKeptLayout(m_hMenu);
+    // The MDI client and the active document still hold the menus just destroyed.
+    if (auto* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pParentFrame))
+        pMDIFrame->OnUpdateFrameMenu(nullptr);
     if (bMaximizeMode)
         RestoreMaximizeMode(TRUE);
     if (m_pMenuPage != nullptr)
