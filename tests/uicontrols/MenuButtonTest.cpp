@@ -2,7 +2,7 @@
 // or Space or Down drops its menu under it (at its right with the right arrow), a chosen item
 // reaches the parent as BN_CLICKED with the command kept in the button, and a dismissed menu tells
 // the parent nothing. Pictures of the button with its menu open and the button held down, in each
-// look: build/uicontrols-menubutton-<look>.png.
+// look, build/uicontrols-menubutton-<look>.png, and once on an X server, build/uicontrols-menubutton-x11.png.
 
 #include "ui/controls/MenuButton.h"
 #include "platform/afx/ScriptedUser.h"
@@ -11,6 +11,7 @@
 #include "platform/user/PopupMenuLayout.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/docking/DockingLooks.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/toolbars/ScriptedApp.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "ui/foundation/GlobalData.h"
@@ -20,6 +21,7 @@
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolbarButton.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -199,15 +201,14 @@ CPoint PopupItemCenter(CQXVPPopupMenu& popup, int iItem) {
     return rect.CenterPoint();
 }
 
-// The framework's menu, in each look, with the button held down for as long as it is open.
-class MenuButtonPictureTest : public uicontrolstest::ControlsTest,
-                              public ::testing::WithParamInterface<dockingtest::DockingLook> {
+// The framework's menu open under its button, held down for as long as the menu is open, the
+// pointer resting on its second item; the scene is pictured in each look and on an X server.
+class MenuButtonSceneTest : public uicontrolstest::ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
         m_bSavedLook = CQXVPButton::IsVisualManagerLook();
         CQXVPButton::EnableVisualManagerLook(TRUE);
-        dockingtest::UseLook(GetParam(), m_parent.GetSafeHwnd());
         m_app.m_pMainWnd = &m_parent;
         m_pManager = std::make_unique<CQXVPContextMenuManager>();
     }
@@ -218,13 +219,17 @@ protected:
         CQXVPButton::EnableVisualManagerLook(m_bSavedLook);
     }
 
+    // Opens the menu by a press on the button and hands the parent's screen area to save while
+    // the menu shows, then dismisses it.
+    void PictureTheOpenMenu(const std::function<void(const CRect&)>& save);
+
     // The framework's menu gives the program its idle time while it waits: the user's steps.
     toolbarstest::CScriptedApp m_app{L"MenuButtonPictures"};
     std::unique_ptr<CQXVPContextMenuManager> m_pManager;
     BOOL m_bSavedLook = FALSE;
 };
 
-TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
+void MenuButtonSceneTest::PictureTheOpenMenu(const std::function<void(const CRect&)>& save) {
     const HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuW(hMenu, MF_STRING, kMenuCopy, L"&Copy here");
     ::AppendMenuW(hMenu, MF_STRING, kMenuMove, L"&Move here");
@@ -263,12 +268,7 @@ TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
                 input::MoveMouse(PopupItemCenter(*pPopup, 1));
         },
         [&] {
-            CRect area = ClientOnScreen(m_parent);
-            const std::string name = std::string("uicontrols-menubutton-") + GetParam().name + ".png";
-            std::string error;
-            EXPECT_TRUE(
-                platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-                << error;
+            save(ClientOnScreen(m_parent));
             input::TypeKey(VK_ESCAPE);
         },
     };
@@ -283,6 +283,51 @@ TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
     EXPECT_FALSE(button.IsPushed()) << "up again once the menu went";
     EXPECT_TRUE(m_parent.commands.empty());
     ::DestroyMenu(hMenu);
+}
+
+class MenuButtonPictureTest : public MenuButtonSceneTest,
+                              public ::testing::WithParamInterface<dockingtest::DockingLook> {
+protected:
+    void SetUp() override {
+        MenuButtonSceneTest::SetUp();
+        dockingtest::UseLook(GetParam(), m_parent.GetSafeHwnd());
+    }
+};
+
+TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
+    PictureTheOpenMenu([&](const CRect& area) {
+        const std::string name = std::string("uicontrols-menubutton-") + GetParam().name + ".png";
+        std::string error;
+        EXPECT_TRUE(
+            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
+            << error;
+    });
+}
+
+// The same scene once on an X server of the test's own, in the 2003 look the program uses:
+// build/uicontrols-menubutton-x11.png.
+class MenuButtonX11Test : public MenuButtonSceneTest {
+protected:
+    void SetUp() override {
+        if (!dockingtest::X11LookSession::Available())
+            GTEST_SKIP() << "Xvfb is not installed; the menu button is not shown on X11";
+        m_pX11 = std::make_unique<dockingtest::X11LookSession>(20'000'000);
+        ASSERT_EQ(m_pX11->Failure(), "");
+        MenuButtonSceneTest::SetUp();
+        dockingtest::UseLook(dockingtest::DockingLooks()[2], m_parent.GetSafeHwnd());
+    }
+    void TearDown() override {
+        MenuButtonSceneTest::TearDown();
+        m_pX11.reset();
+    }
+    std::unique_ptr<dockingtest::X11LookSession> m_pX11;
+};
+
+TEST_F(MenuButtonX11Test, TheMenuOpenUnderTheButtonHeldDown) {
+    PictureTheOpenMenu([&](const CRect& area) {
+        m_pX11->Settle();
+        EXPECT_EQ(m_pX11->SavePicture("uicontrols-menubutton-x11.png", area), "");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MenuButtonPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

@@ -2,12 +2,14 @@
 // the page frame beside it with its tab row out of sight; pages chosen by clicks on the buttons, by
 // the sheet's keys and from code, the active page's button highlighted and scrolled into view; a
 // page that will not be left; a page added while the sheet is shown. Pictures of the sheet in each
-// look, build/uicontrols-sheet-outlook-<look>.png.
+// look, build/uicontrols-sheet-outlook-<look>.png, and once on an X server,
+// build/uicontrols-sheet-outlook-x11.png.
 
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/docking/X11LookSession.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropertySheet.h"
@@ -219,5 +221,35 @@ TEST_P(PropertySheetOutlookLookTest, PictureOfTheSheetOnItsSecondPage) {
 INSTANTIATE_TEST_SUITE_P(Looks, PropertySheetOutlookLookTest,
                          ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The sheet once on an X server of the test's own, in the 2003 look the program uses, its second
+// page chosen by a click on its button.
+class PropertySheetOutlookX11Test : public PropertySheetOutlookTest {
+protected:
+    void SetUp() override {
+        if (!dockingtest::X11LookSession::Available())
+            GTEST_SKIP() << "Xvfb is not installed; the sheet is not shown on X11";
+        m_pX11 = std::make_unique<dockingtest::X11LookSession>(20'000'000);
+        ASSERT_EQ(m_pX11->Failure(), "");
+        PropertySheetOutlookTest::SetUp();
+    }
+    void TearDown() override {
+        PropertySheetOutlookTest::TearDown();
+        m_pX11.reset();
+    }
+    std::unique_ptr<dockingtest::X11LookSession> m_pX11;
+};
+
+TEST_F(PropertySheetOutlookX11Test, TheSheetOnItsSecondPage) {
+    Show(3);
+    dockingtest::UseLook(dockingtest::DockingLooks()[2], m_sheet.GetSafeHwnd());
+    ClickButton(1);
+    EXPECT_EQ(ShownPage(), 1);
+    m_pX11->Settle();
+    CRect area;
+    m_sheet.GetWindowRect(area);
+    area.InflateRect(4, 4);
+    EXPECT_EQ(m_pX11->SavePicture("uicontrols-sheet-outlook-x11.png", area), "");
+}
 
 } // namespace
