@@ -25,13 +25,13 @@ constexpr int kIdcViewIcon = 16526;
 constexpr int kIdcAssignedTo = 16527;
 constexpr int kIdcAssignedToTitle = 16528;
 constexpr int kIdcCategory = 16601;
-constexpr int kIdcCommands = 16641;
+constexpr int kIdcKeyCommands = 16641;
 constexpr int kIdcViewType = 16642;
 constexpr int kIdcCurrentKeys = 16643;
 constexpr int kIdcNewKey = 16644;
 constexpr int kIdcAssign = 16645;
 constexpr int kIdcRemove = 16646;
-constexpr int kIdcResetAll = 16647;
+constexpr int kIdcKeyResetAll = 16647;
 constexpr UINT kIdsUnassigned = 16009;
 constexpr UINT kIdsDefaultTarget = 16114;
 constexpr UINT kIdsResetKeyboard = 16115;
@@ -47,13 +47,13 @@ bool SameKey(const ACCEL& a, const ACCEL& b) {
 // clang-format off
 BEGIN_MESSAGE_MAP(CQXVPKeyboardPage, CPropertyPage)
     ON_CBN_SELCHANGE(kIdcCategory, &CQXVPKeyboardPage::OnSelchangeCategory)
-    ON_LBN_SELCHANGE(kIdcCommands, &CQXVPKeyboardPage::OnSelchangeCommandsList)
+    ON_LBN_SELCHANGE(kIdcKeyCommands, &CQXVPKeyboardPage::OnSelchangeCommandsList)
     ON_LBN_SELCHANGE(kIdcCurrentKeys, &CQXVPKeyboardPage::OnSelchangeCurrentKeysList)
     ON_EN_UPDATE(kIdcNewKey, &CQXVPKeyboardPage::OnUpdateNewShortcutKey)
     ON_CBN_SELCHANGE(kIdcViewType, &CQXVPKeyboardPage::OnSelchangeViewType)
     ON_BN_CLICKED(kIdcAssign, &CQXVPKeyboardPage::OnAssign)
     ON_BN_CLICKED(kIdcRemove, &CQXVPKeyboardPage::OnRemove)
-    ON_BN_CLICKED(kIdcResetAll, &CQXVPKeyboardPage::OnResetAll)
+    ON_BN_CLICKED(kIdcKeyResetAll, &CQXVPKeyboardPage::OnResetAll)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -70,7 +70,7 @@ void CQXVPKeyboardPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kIdcViewIcon, m_wndViewIcon);
     DDX_Control(pDX, kIdcRemove, m_wndRemoveButton);
     DDX_Control(pDX, kIdcCurrentKeys, m_wndCurrentKeysList);
-    DDX_Control(pDX, kIdcCommands, m_wndCommandsList);
+    DDX_Control(pDX, kIdcKeyCommands, m_wndCommandsList);
     DDX_Control(pDX, kIdcCategory, m_wndCategoryList);
     DDX_Control(pDX, kIdcAssign, m_wndAssignButton);
     DDX_Text(pDX, kIdcKeyboardDescription, m_strDescription);

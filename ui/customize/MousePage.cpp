@@ -15,7 +15,7 @@
 namespace {
 
 constexpr UINT kIddMousePage = 16135;
-constexpr int kIdcDescription = 16514;
+constexpr int kIdcMouseDescription = 16514;
 constexpr int kIdcListOfViews = 16631;
 constexpr int kIdcNoDoubleClick = 16632;
 constexpr int kIdcAssociate = 16633;
@@ -42,8 +42,8 @@ void CQXVPMousePage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kIdcListOfCommands, m_wndListOfCommands);
     DDX_Control(pDX, kIdcNoDoubleClick, m_wndNoDoubleClick);
     DDX_Control(pDX, kIdcAssociate, m_wndAssociate);
-    DDX_Control(pDX, kIdcDescription, m_wndCommandDescription);
-    DDX_Text(pDX, kIdcDescription, m_strCommandDescription);
+    DDX_Control(pDX, kIdcMouseDescription, m_wndCommandDescription);
+    DDX_Text(pDX, kIdcMouseDescription, m_strCommandDescription);
 }
 
 BOOL CQXVPMousePage::OnInitDialog() {
