@@ -17,6 +17,7 @@
 #include "tests/docking/X11LookSession.h"
 #include "tests/frames/PrintPreviewTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
+#include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,15 @@ protected:
         input::TypeKey(vk);
         for (BYTE modifier : modifiers)
             input::ReleaseKey(modifier);
+        Pump();
+    }
+    // Alt held down while the letter is typed, each step handled as it comes.
+    void AltWith(BYTE vk) {
+        input::PressKey(VK_MENU);
+        Pump();
+        input::TypeKey(vk);
+        Pump();
+        input::ReleaseKey(VK_MENU);
         Pump();
     }
     CQXVPPrintPreviewView* Preview() {
@@ -190,27 +200,29 @@ TEST_F(PrintPreviewTest, PrintAnswersThatNoPrinterIsSetUp) {
 }
 
 TEST_F(PrintPreviewTest, AltWithAButtonsMnemonicRunsItsCommand) {
-    // Alt held down while the letter is typed, each step handled as it comes.
-    const auto altWith = [this](BYTE vk) {
-        input::PressKey(VK_MENU);
-        Pump();
-        input::TypeKey(vk);
-        Pump();
-        input::ReleaseKey(VK_MENU);
-        Pump();
-    };
     platform::controls::MessageBoxRecorder boxes;
     ASSERT_NE(OpenPreview(), nullptr);
-    altWith('C');
+    AltWith('C');
     EXPECT_EQ(m_pFrame->GetActiveView(), m_pFrame->m_pPagesView) << "Alt+C is \"&Close\"";
     EXPECT_TRUE(m_pFrame->m_wndMenuBar.IsWindowVisible());
     EXPECT_TRUE(boxes.Texts().empty());
 
     ASSERT_NE(OpenPreview(), nullptr);
-    altWith('P');
+    AltWith('P');
     EXPECT_EQ(m_pFrame->GetActiveView(), m_pFrame->m_pPagesView) << "Alt+P is \"&Print\"";
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find(L"No printer is set up"), std::wstring::npos);
+}
+
+TEST_F(PrintPreviewTest, InPreviewTheFramesOwnMnemonicsDoNothing) {
+    ASSERT_NE(OpenPreview(), nullptr);
+    // The menu bar's "&File" and the Search toolbar's "&Start" are out of play while the preview is up.
+    for (const BYTE vk : {BYTE{'F'}, BYTE{'S'}}) {
+        AltWith(vk);
+        EXPECT_NE(Preview(), nullptr) << vk;
+        EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr) << vk;
+    }
+    EXPECT_EQ(m_pFrame->CommandCount(ID_FRAME_START), 0);
 }
 
 TEST_F(PrintPreviewTest, WithoutAStatusBarThePageTextIsTheFramesMessageString) {

@@ -96,18 +96,19 @@ BOOL CQXVPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 }
 
 BOOL CQXVPFrameImpl::ProcessMenuChar(UINT nChar) {
+    // In print preview only the preview's own toolbar answers, the menu bar being out of play;
+    // otherwise the menu bar has the first say and the frame's other toolbars the rest.
     const BOOL bPrintPreview = m_pDockManager != nullptr && m_pDockManager->IsPrintPreview();
-    if (!bPrintPreview)
-        return m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr &&
-               m_pMenuBar->IsWindowVisible() && m_pMenuBar->TranslateChar(nChar);
-    // In print preview only the preview's own toolbar answers, the menu bar being out of play.
+    if (!bPrintPreview && m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != nullptr &&
+        m_pMenuBar->IsWindowVisible() && m_pMenuBar->TranslateChar(nChar))
+        return TRUE;
     const CObList& lstToolbars = CQXVPToolBar::GetAllToolbars();
     for (POSITION pos = lstToolbars.GetHeadPosition(); pos != nullptr;) {
-        auto* pBar =
-            DYNAMIC_DOWNCAST(CQXVPPrintPreviewToolBar, static_cast<CObject*>(lstToolbars.GetNext(pos)));
-        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr &&
-            CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == pBar && pBar->IsWindowVisible() &&
-            pBar->GetTopLevelFrame() == m_pFrame && pBar->TranslateChar(nChar))
+        auto* pBar = static_cast<CQXVPToolBar*>(lstToolbars.GetNext(pos));
+        if (pBar == m_pMenuBar || (bPrintPreview && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPPrintPreviewToolBar))))
+            continue;
+        if (pBar->GetSafeHwnd() != nullptr && CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == pBar &&
+            pBar->IsWindowVisible() && pBar->GetTopLevelFrame() == m_pFrame && pBar->TranslateChar(nChar))
             return TRUE;
     }
     return FALSE;

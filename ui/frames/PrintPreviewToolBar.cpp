@@ -1,13 +1,9 @@
 #include "ui/frames/PrintPreviewToolBar.h"
 
 #include "platform/afx/FrameWnd.h"
-#include "platform/user/Keyboard.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/foundation/LocalResource.h"
-#include "ui/toolbars/ToolbarButton.h"
-
-#include <cwctype>
 
 IMPLEMENT_DYNAMIC(CQXVPPrintPreviewToolBar, CQXVPToolBar)
 
@@ -21,15 +17,6 @@ END_MESSAGE_MAP()
 INT_PTR CQXVPPrintPreviewToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     CQXVPLocalResource locaRes;
     return CQXVPToolBar::OnToolHitTest(point, pTI);
-}
-
-BOOL CQXVPPrintPreviewToolBar::TranslateChar(UINT nChar) {
-    const auto chKey = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(::MapVirtualKeyW(nChar, 2))));
-    CQXVPToolbarButton* pButton = chKey != 0 ? FindMnemonic(chKey) : nullptr;
-    if (pButton == nullptr || pButton->IsHidden())
-        return FALSE;
-    UpdateButtonCmdUI(ButtonToIndex(pButton));
-    return (pButton->m_nStyle & TBBS_DISABLED) == 0 && OnClickButton(pButton);
 }
 
 void CQXVPPrintPreviewToolBar::OnDestroy() {

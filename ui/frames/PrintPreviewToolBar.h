@@ -10,9 +10,6 @@ class CQXVPPrintPreviewToolBar : public CQXVPToolBar {
     DECLARE_DYNAMIC(CQXVPPrintPreviewToolBar)
 public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
-    // Alt with the key of a button's mnemonic ("&Print...", "&Close") runs that button's command,
-    // unless the button is disabled; FALSE when no shown button has the mnemonic.
-    BOOL TranslateChar(UINT nChar);
 
 protected:
     void OnDestroy();

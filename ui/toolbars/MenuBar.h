@@ -120,7 +120,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The item whose mnemonic is the character drops its menu (or runs its command); FALSE when no
     // item has it.
-    BOOL TranslateChar(UINT nChar);
+    BOOL TranslateChar(UINT nChar) override;
     // Closes the open menu and drops the menu of the previous (or next) item, wrapping at the ends,
     // with its first item selected.
     BOOL PrevMenu() override;

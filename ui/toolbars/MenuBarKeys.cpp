@@ -11,8 +11,6 @@
 #include "ui/toolbars/ToolbarMenuButton.h"
 #include "ui/toolbars/ToolbarMenuButtonsButton.h"
 
-#include <cwctype>
-
 namespace {
 
 // A menu button that drops a menu of its sub-items.
@@ -108,9 +106,8 @@ BOOL CQXVPMenuBar::PreTranslateMessage(MSG* pMsg) {
 BOOL CQXVPMenuBar::TranslateChar(UINT nChar) {
     if (IsCustomizeMode())
         return FALSE;
-    const auto chKey = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(::MapVirtualKeyW(nChar, 2))));
-    CQXVPToolbarButton* pButton = chKey != 0 ? FindMnemonic(chKey) : nullptr;
-    if (pButton == nullptr || pButton->IsHidden())
+    CQXVPToolbarButton* pButton = FindMnemonicKey(nChar);
+    if (pButton == nullptr)
         return FALSE;
     if (::GetFocus() != m_hWnd)
         ::SetFocus(m_hWnd);

@@ -284,6 +284,11 @@ public:
     virtual BOOL OnSendCommand(const CQXVPToolbarButton*) { return FALSE; }
     virtual BOOL CanHighlightDisabled() const { return FALSE; }
     virtual BOOL OnClickButton(CQXVPToolbarButton* pButton);
+    // Alt with the key of a button's mnemonic: a menu button drops its menu, any other button is
+    // clicked. FALSE when no shown, enabled button has the mnemonic, and in customize mode.
+    virtual BOOL TranslateChar(UINT nChar);
+    // The shown button whose mnemonic is the character the virtual key types; null when none.
+    CQXVPToolbarButton* FindMnemonicKey(UINT nKey) const;
     virtual void Deactivate();
     // Left and Right in a menu dropped from this bar: the bar moves to the menu of its previous or
     // next item. A plain toolbar has none to move to and answers FALSE.

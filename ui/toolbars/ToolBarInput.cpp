@@ -9,13 +9,18 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Hook.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MouseApi.h"
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/ToolTipRelay.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/MouseLeaveTracking.h"
+#include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
+
+#include <cwctype>
 
 HHOOK CQXVPToolBar::s_hookMouse = nullptr;
 CQXVPToolBar* CQXVPToolBar::s_pLastHookedToolbar = nullptr;
@@ -84,6 +89,39 @@ BOOL CQXVPToolBar::OnClickButton(CQXVPToolbarButton* pButton) {
     AddCommandUsage(pButton->m_nID);
     PostCommand(pButton->m_nID);
     return TRUE;
+}
+
+// ---- Mnemonic keys ----
+
+CQXVPToolbarButton* CQXVPToolBar::FindMnemonicKey(UINT nKey) const {
+    // The character the key types in the keyboard's layout, so that a key named by its place still
+    // finds the letter printed on it.
+    const auto chKey = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(::MapVirtualKeyW(nKey, 2))));
+    CQXVPToolbarButton* pButton = chKey != 0 ? FindMnemonic(chKey) : nullptr;
+    return pButton != nullptr && !pButton->IsHidden() && pButton->IsVisible() ? pButton : nullptr;
+}
+
+BOOL CQXVPToolBar::TranslateChar(UINT nChar) {
+    if (s_bCustomizeMode)
+        return FALSE;
+    CQXVPToolbarButton* pButton = FindMnemonicKey(nChar);
+    if (pButton == nullptr)
+        return FALSE;
+    UpdateButtonCmdUI(ButtonToIndex(pButton));
+    if ((pButton->m_nStyle & TBBS_DISABLED) != 0)
+        return FALSE;
+    auto* pMenuButton = DYNAMIC_DOWNCAST(CQXVPToolbarMenuButton, pButton);
+    if (pMenuButton != nullptr && !pMenuButton->GetCommands().IsEmpty()) {
+        // A menu dropped by a key shows at once, its first item selected.
+        CQXVPPopupMenu::NoAnimationScope noAnimation;
+        if (pMenuButton->IsDroppedDown() || pMenuButton->OnClick(this, FALSE)) {
+            if (CQXVPPopupMenu* pPopup = pMenuButton->GetPopupMenu();
+                pPopup != nullptr && pPopup->GetSafeHwnd() != nullptr)
+                pPopup->SendMessage(WM_KEYDOWN, VK_HOME);
+            return TRUE;
+        }
+    }
+    return OnClickButton(pButton);
 }
 
 // ---- Hit testing ----
