@@ -22,6 +22,15 @@ FontFace* FaceOf(HDC dc) {
     return target ? CurrentFont(*target).Face() : nullptr;
 }
 
+// Measuring lays the line out in the direction drawing on the same DC would: right to left only
+// when the DC's alignment asks for right-to-left reading.
+LayoutOptions ReadingOf(HDC dc) {
+    const DeviceContext* target = DcFrom(dc);
+    LayoutOptions options;
+    options.rtlReading = target && (target->state().textAlign & TA_RTLREADING);
+    return options;
+}
+
 UINT MirroredAlign(UINT align) {
     switch (align & TA_CENTER) {
     case TA_LEFT:
@@ -190,7 +199,8 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, LPSIZE size) {
     FontFace* face = FaceOf(dc);
     if (!face || !size || count < 0 || (count > 0 && !text))
         return FALSE;
-    size->cx = TextWidth(*face, std::wstring_view(text ? text : L"", static_cast<std::size_t>(count)));
+    size->cx = TextWidth(*face, std::wstring_view(text ? text : L"", static_cast<std::size_t>(count)),
+                         ReadingOf(dc));
     size->cy = face->Metrics().Height();
     return TRUE;
 }
@@ -201,7 +211,7 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* 
         return FALSE;
     const std::wstring_view line(text ? text : L"", static_cast<std::size_t>(count));
     thread_local TextRun run;
-    LayoutText(*face, line, {}, run);
+    LayoutText(*face, line, ReadingOf(dc), run);
     // Each cluster's advance, at its first character; the extent of a character is that of every
     // cluster up to and including its own, so a cut by these extents never splits a cluster.
     thread_local std::vector<long long> advances;
@@ -233,7 +243,7 @@ DWORD GetCharacterPlacementW(HDC dc, LPCWSTR text, int count, int, GCP_RESULTSW*
         return 0;
     const std::wstring_view line(text ? text : L"", static_cast<std::size_t>(count));
     thread_local TextRun run;
-    LayoutText(*face, line, {}, run);
+    LayoutText(*face, line, ReadingOf(dc), run);
     const UINT described = std::min(results->nGlyphs, static_cast<UINT>(count));
     if (results->lpDx) {
         std::fill(results->lpDx, results->lpDx + described, 0);

@@ -29,7 +29,7 @@ struct TextRun {
 
 struct LayoutOptions {
     const INT* dx = nullptr; // the caller's advances, one a character, replace the font's
-    bool rtlReading = false; // the line reads right to left whatever its first letter says
+    bool rtlReading = false; // the line reads right to left; else left to right, whatever its letters
     bool tabs = false;       // a tab moves to the next stop instead of drawing a glyph
     int tabStop = 0;         // the distance between stops; 0 gives a tab no width
 };

@@ -105,7 +105,9 @@ void ResolveLevels(bool rtlReading, Scratch& s) {
     s.levels.assign(s.chars.size(), 0);
     fribidi_get_bidi_types(s.chars.data(), n, s.types.data());
     fribidi_get_bracket_types(s.chars.data(), n, s.types.data(), s.brackets.data());
-    FriBidiParType base = rtlReading ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+    // A left-to-right window lays every line out left to right, whatever script its name starts
+    // in: a Hebrew name keeps its ".txt" on the right.
+    FriBidiParType base = rtlReading ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     if (fribidi_get_par_embedding_levels_ex(s.types.data(), s.brackets.data(), n, &base, s.levels.data()) ==
         0)
         s.levels.assign(s.chars.size(), rtlReading ? 1 : 0);

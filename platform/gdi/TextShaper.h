@@ -13,8 +13,9 @@ namespace platform::gdi {
 // Cyrillic and CJK letters alone is laid out a glyph a character.
 bool NeedsShaping(std::wstring_view text);
 
-// Lays the line out in `face`, characters it lacks from the faces it falls back to. The base
-// direction is the first strong letter's unless the options ask for right to left.
+// Lays the line out in `face`, characters it lacks from the faces it falls back to. The line
+// reads left to right, its right-to-left runs turned round inside it, unless the options ask for
+// right-to-left reading.
 void ShapeText(FontFace& face, std::wstring_view text, const LayoutOptions& options, TextRun& run);
 
 } // namespace platform::gdi

@@ -35,6 +35,8 @@ const std::vector<ScriptName>& Names() {
         {"CJK", L"\u6771\u4eac.mp3"},
         {"Hebrew", L"\u05e9\u05dc\u05d5\u05dd.mp3"},
         {"Arabic", L"\u0645\u0631\u062d\u0628\u0627.mp3"},
+        {"Hebrew words", L"\u05e7\u05d5\u05d1\u05e5 \u05d8\u05e7\u05e1\u05d8.txt"},
+        {"Arabic words", L"\u0645\u0644\u0641 \u0646\u0635\u064a.txt"},
     };
     return names;
 }
@@ -128,7 +130,7 @@ TEST(GdiScripts, EveryScriptDrawsItsOwnGlyphsNotTheMissingShape) {
     for (const ScriptName& n : Names()) {
         SCOPED_TRACE(n.script);
         for (wchar_t ch : n.name) {
-            if (ch == L'.')
+            if (ch == L'.' || ch == L' ')
                 continue;
             p.Draw(std::wstring(1, ch));
             EXPECT_GT(p.InkIn(0, p.width), 0) << "U+" << std::hex << static_cast<int>(ch);
@@ -138,7 +140,8 @@ TEST(GdiScripts, EveryScriptDrawsItsOwnGlyphsNotTheMissingShape) {
         p.Draw(n.name, 10, 4);
         for (const platform::gdi::PlacedGlyph& g : p.Layout(n.name).glyphs) {
             EXPECT_FALSE(g.glyph->missing) << "character " << g.cluster;
-            if (n.name[static_cast<std::size_t>(g.cluster)] == L'.')
+            const wchar_t ch = n.name[static_cast<std::size_t>(g.cluster)];
+            if (ch == L'.' || ch == L' ')
                 continue;
             EXPECT_GT(p.InkIn(10 + g.x, 10 + g.x + std::max(g.advance, 1)), 0) << "character " << g.cluster;
         }
@@ -146,12 +149,11 @@ TEST(GdiScripts, EveryScriptDrawsItsOwnGlyphsNotTheMissingShape) {
 }
 
 // A Hebrew word followed by digits reads right to left: the first letter is rightmost, the digits
-// keep their own order at the left. Only the first letter's pixels change when it is replaced.
+// keep their own order at the left. Only the first letter's pixels change when it is dropped.
 TEST(GdiScripts, RightToLeftTextIsDrawnInVisualOrder) {
     ScriptPage p(300, 40);
     const std::wstring text = L"\u05e9\u05dc\u05d5\u05dd 123";
-    std::wstring without = text;
-    without[0] = L' ';
+    const std::wstring without = text.substr(1);
     p.Draw(without);
     const RECT rest = p.Ink();
     const std::vector<std::uint32_t> restPixels = p.Pixels();
@@ -177,6 +179,97 @@ TEST(GdiScripts, RightToLeftTextIsDrawnInVisualOrder) {
     const std::vector<std::uint32_t> rtl = p.Pixels();
     p.Draw(mixed, 4, 4, 0);
     EXPECT_NE(p.Pixels(), rtl);
+}
+
+// The leftmost column where two drawings of the page differ, the page's width when none does.
+int LeftmostChange(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after,
+                   int width) {
+    int leftmost = width;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            leftmost = std::min(leftmost, static_cast<int>(i) % width);
+    return leftmost;
+}
+
+// A left-to-right line holds a right-to-left name as a run turned round inside it: the name's
+// extension stays on its right, as the list's Name column shows it. A call that asks for
+// right-to-left reading puts the extension on the left. Drawing, DrawText as a control or a list
+// cell calls it, shortening, measuring and carets all go by the same order.
+TEST(GdiScripts, LeftToRightLinesKeepTheExtensionRightOfARightToLeftName) {
+    ScriptPage p(400, 40);
+    for (const ScriptName& n : Names()) {
+        const std::wstring& name = n.name;
+        if (name.size() < 5 || name.compare(name.size() - 4, 4, L".txt") != 0)
+            continue;
+        SCOPED_TRACE(n.script);
+        const int words = static_cast<int>(name.size()) - 4; // the right-to-left part
+        const platform::gdi::TextRun ltr = p.Layout(name);
+        const platform::gdi::TextRun rtl = p.Layout(name, true);
+        for (int i = 0; i < words; ++i) {
+            if (name[static_cast<std::size_t>(i)] == L' ')
+                continue;
+            EXPECT_LT(XOf(ltr, i), XOf(ltr, words)) << "letter " << i << " left of the dot";
+            EXPECT_GT(XOf(rtl, i), XOf(rtl, words + 3)) << "letter " << i << " right of the extension";
+        }
+        EXPECT_GT(XOf(ltr, 0), XOf(ltr, words - 1)) << "the name itself still reads right to left";
+        for (int i = words + 1; i < static_cast<int>(name.size()); ++i)
+            EXPECT_LT(XOf(ltr, i - 1), XOf(ltr, i));
+
+        // The ink the extension adds lies right of all the name's ink, drawn by a plain call and
+        // by DrawText in a cell.
+        const std::wstring wordsOnly = name.substr(0, static_cast<std::size_t>(words));
+        RECT cell{4, 4, 396, 36};
+        const auto drawText = [&](const std::wstring& text, UINT format) {
+            p.Fill(kWhitePx);
+            RECT r = cell;
+            DrawTextW(p.dc, text.c_str(), -1, &r, format | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+        };
+        for (const UINT format : {0u, static_cast<UINT>(DT_END_ELLIPSIS)}) {
+            SCOPED_TRACE(format);
+            drawText(wordsOnly, format);
+            const RECT wordsInk = p.Ink();
+            const std::vector<std::uint32_t> wordsPixels = p.Pixels();
+            drawText(name, format);
+            EXPECT_GE(LeftmostChange(wordsPixels, p.Pixels(), p.width) + 1, wordsInk.right);
+        }
+        p.Draw(wordsOnly);
+        const RECT wordsInk = p.Ink();
+        const std::vector<std::uint32_t> wordsPixels = p.Pixels();
+        p.Draw(name);
+        EXPECT_GE(LeftmostChange(wordsPixels, p.Pixels(), p.width) + 1, wordsInk.right);
+
+        // Shortened to half its width, the name keeps its letters on the left and the ellipsis
+        // goes on their right, where the cut was.
+        std::wstring buffer = name + L"    ";
+        RECT half{0, 0, p.Extent(name).cx / 2, 30};
+        DrawTextW(p.dc, buffer.data(), static_cast<int>(name.size()), &half,
+                  DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_NOPREFIX);
+        const std::wstring shown = buffer.c_str();
+        ASSERT_EQ(shown.substr(shown.size() - 3), L"...");
+        const platform::gdi::TextRun cut = p.Layout(shown);
+        EXPECT_LT(XOf(cut, 0), XOf(cut, static_cast<int>(shown.size()) - 3));
+
+        // Measuring agrees, and a caret before the first letter and one before the dot both
+        // stand where the name's run ends and the extension starts.
+        RECT calc{0, 0, 1000, 0};
+        DrawTextW(p.dc, name.c_str(), -1, &calc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        EXPECT_EQ(calc.right, p.Extent(name).cx);
+        EXPECT_EQ(ltr.width, p.Extent(name).cx);
+        std::vector<int> carets(name.size() + 1, -1);
+        GCP_RESULTSW results{sizeof(GCP_RESULTSW),
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             carets.data(),
+                             nullptr,
+                             nullptr,
+                             static_cast<UINT>(name.size()) + 1,
+                             0};
+        GetCharacterPlacementW(p.dc, name.c_str(), static_cast<int>(name.size()), 0, &results, 0);
+        EXPECT_EQ(carets[0], XOf(ltr, words));
+        EXPECT_EQ(carets[static_cast<std::size_t>(words)], XOf(ltr, words));
+        EXPECT_EQ(carets[name.size()], ltr.width);
+    }
 }
 
 // The letters of an Arabic word take their joining forms: other glyphs than the letters alone,
@@ -369,7 +462,7 @@ TEST(GdiScripts, ThreadsDrawEveryScriptAlike) {
 // Not a check: the six scripts drawn for people to look at, in two sizes, with a shortened and a
 // right-aligned line of each.
 TEST(GdiScripts, WritesAPageOfScriptsToLookAt) {
-    Canvas page(560, 40 + 6 * 44, kWhitePx);
+    Canvas page(560, 40 + static_cast<int>(Names().size()) * 44, kWhitePx);
     SetBkMode(page.dc, TRANSPARENT);
     HBRUSH frame = CreateSolidBrush(RGB(0, 128, 255));
     int y = 8;
