@@ -69,9 +69,6 @@ BOOL COrvane2App::InitInstance() {
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->SetWindowText(strProduct);
     ::SetTimer(nullptr, 0, 0, StartNetworkHelpersAfterFirstPaint);
-    // Only now, with the window made and its saved layout applied: the first start's frame reads 0
-    // and hides the options pane before a layout exists to say otherwise.
-    WriteProfileInt(L"Settings", L"first_start", 1);
     return TRUE;
 }
 

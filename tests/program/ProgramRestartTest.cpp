@@ -106,15 +106,18 @@ TEST_F(ProgramRestartTest, TheLayoutThePanesAndTheMaskHistoryComeBack) {
     EXPECT_EQ(after.masks, before.masks);
 }
 
-TEST_F(ProgramRestartTest, TheFirstStartIsRememberedAndTheOptionsPaneStaysAsTheUserLeftIt) {
-    // The registry was empty: this is the first start, and the options pane starts hidden.
+TEST_F(ProgramRestartTest, TheFirstStartIsNeverWrittenAndTheOptionsPaneStaysAsTheUserLeftIt) {
+    // The registry was empty: the options pane starts hidden, and starting writes no "first_start"
+    // (a value the program wrote itself would outlive a start killed before it left a layout).
+    constexpr UINT kAbsent = 7;
     EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
-    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", 0), 1u);
+    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", kAbsent), kAbsent);
 
     // The user never showed the pane: the next start keeps it hidden, by the layout left behind.
     Close();
+    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", kAbsent), kAbsent);
     Start();
-    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", 0), 1u);
+    EXPECT_EQ(TheApp().GetProfileInt(L"Settings", L"first_start", kAbsent), kAbsent);
     EXPECT_FALSE(Frame().GetOptionsPane().IsVisible());
 }
 
