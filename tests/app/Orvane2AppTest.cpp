@@ -157,7 +157,8 @@ TEST_F(Orvane2AppSettingsFileTest, SettingsAnotherInstanceKeepsFromBeingSavedToT
     holder.Die();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(L"could not save"), std::wstring::npos) << boxes[0];
-    EXPECT_NE(boxes[0].find(L"Software\\Orvane\\"), std::wstring::npos) << boxes[0];
+    // Each setting is named by its key, in whatever case the key was opened.
+    EXPECT_NE(boxes[0].find(L"\\Orvane\\"), std::wstring::npos) << boxes[0];
 
     StartAndClose();
     EXPECT_EQ(boxes.size(), 1u) << "saved as usual once the other instance let go";
