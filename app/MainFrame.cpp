@@ -177,9 +177,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     EnableDocking(CBRS_ALIGN_ANY);
     EnableAutoHideBars(CBRS_ALIGN_ANY);
     DockBars();
-    // The options pane starts hidden until a saved layout shows it. A start after one that was
-    // killed before it ever closed finds the first start noted but no layout, and is a first start
-    // again.
+    // The options pane starts hidden until a saved layout shows it. The program never writes
+    // "first_start"; one set by hand or by an older version shows the pane only where a layout was
+    // saved, so a store that has the value but no layout starts as a first start does.
     auto* pWorkspace = dynamic_cast<CQXVPWorkspace*>(AfxGetApp());
     const BOOL bLayoutSaved = pWorkspace != nullptr &&
                               CQXVPDockManager::IsStateSaved(pWorkspace->GetRegSectionPath(), IDR_MAINFRAME);
