@@ -39,7 +39,6 @@ using toolbartest::ScreenRectOf;
 namespace input = platform::user::input;
 
 // The second toolbar's buttons, as its resource lists them.
-constexpr int kDropNew = 0;
 constexpr int kDropCut = 4;
 constexpr int kDropPaste = 6;
 
