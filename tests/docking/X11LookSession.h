@@ -9,6 +9,8 @@
 #include "tests/support/xvfb/XvfbServer.h"
 #include "ui/foundation/VisualManager2003.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -58,6 +60,27 @@ public:
 
 private:
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
+};
+
+// A fixture of Base whose windows live on an X server of the test's own: the session is made before
+// Base's set-up makes them, and goes after Base's tear-down; a machine without Xvfb skips the test.
+template <class Base, ULONGLONG kClockStartMs> class OnXServer : public Base {
+protected:
+    void SetUp() override {
+        if (!X11LookSession::Available())
+            GTEST_SKIP() << "Xvfb is not installed; nothing is shown on X11";
+        m_x = std::make_unique<X11LookSession>(kClockStartMs);
+        ASSERT_EQ(m_x->Failure(), "");
+        Base::SetUp();
+    }
+    void TearDown() override {
+        if (m_x == nullptr || !m_x->Failure().empty())
+            return;
+        Base::TearDown();
+        m_x.reset();
+    }
+
+    std::unique_ptr<X11LookSession> m_x;
 };
 
 } // namespace dockingtest

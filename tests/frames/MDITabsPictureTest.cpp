@@ -72,23 +72,8 @@ TEST_F(MDITabsPictureTest, TwoTabGroups) {
 }
 
 // On an X server of the test's own, made before the frame so that the frame lives there.
-class MDITabsX11Test : public MDITabsScenes {
+class MDITabsX11Test : public dockingtest::OnXServer<MDITabsScenes, 21'000'000> {
 protected:
-    void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the document tabs are not shown on X11";
-        m_x = std::make_unique<dockingtest::X11LookSession>(21'000'000);
-        ASSERT_EQ(m_x->Failure(), "");
-        MDITabsScenes::SetUp();
-    }
-
-    void TearDown() override {
-        if (m_x == nullptr)
-            return;
-        MDITabsScenes::TearDown();
-        m_x.reset();
-    }
-
     // Once the server shows the paper of the active document's view, the frame as it stands there.
     void SavePicture(const std::string& name) {
         Pump();
@@ -102,8 +87,6 @@ protected:
         area.InflateRect(10, 10);
         EXPECT_EQ(m_x->SavePicture(name, area), "");
     }
-
-    std::unique_ptr<dockingtest::X11LookSession> m_x;
 };
 
 TEST_F(MDITabsX11Test, DocumentTabsOnAnXServer) {

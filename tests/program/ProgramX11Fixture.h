@@ -18,24 +18,7 @@
 
 namespace programtest {
 
-class ProgramX11Test : public ProgramTest {
-protected:
-    void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the program is not shown on X11";
-        m_x = std::make_unique<dockingtest::X11LookSession>(40'000'000);
-        ASSERT_EQ(m_x->Failure(), "");
-        ProgramTest::SetUp();
-    }
-    void TearDown() override {
-        if (m_x == nullptr)
-            return;
-        ProgramTest::TearDown();
-        m_x.reset();
-    }
-
-    std::unique_ptr<dockingtest::X11LookSession> m_x;
-};
+class ProgramX11Test : public dockingtest::OnXServer<ProgramTest, 40'000'000> {};
 
 // A screen for the program: its size, and whether a window manager runs on it.
 struct ScreenCase {

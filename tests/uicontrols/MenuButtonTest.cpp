@@ -306,27 +306,19 @@ TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
 
 // The same scene once on an X server of the test's own, in the 2003 look the program uses:
 // build/uicontrols-menubutton-x11.png.
-class MenuButtonX11Test : public MenuButtonSceneTest {
+class MenuButtonX11Test : public dockingtest::OnXServer<MenuButtonSceneTest, 20'000'000> {
 protected:
     void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the menu button is not shown on X11";
-        m_pX11 = std::make_unique<dockingtest::X11LookSession>(20'000'000);
-        ASSERT_EQ(m_pX11->Failure(), "");
-        MenuButtonSceneTest::SetUp();
-        dockingtest::UseLook(dockingtest::DockingLooks()[2], m_parent.GetSafeHwnd());
+        OnXServer::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            dockingtest::UseLook(dockingtest::DockingLooks()[2], m_parent.GetSafeHwnd());
     }
-    void TearDown() override {
-        MenuButtonSceneTest::TearDown();
-        m_pX11.reset();
-    }
-    std::unique_ptr<dockingtest::X11LookSession> m_pX11;
 };
 
 TEST_F(MenuButtonX11Test, TheMenuOpenUnderTheButtonHeldDown) {
     PictureTheOpenMenu([&](const CRect& area) {
-        m_pX11->Settle();
-        EXPECT_EQ(m_pX11->SavePicture("uicontrols-menubutton-x11.png", area), "");
+        m_x->Settle();
+        EXPECT_EQ(m_x->SavePicture("uicontrols-menubutton-x11.png", area), "");
     });
 }
 

@@ -224,32 +224,18 @@ INSTANTIATE_TEST_SUITE_P(Looks, PropertySheetOutlookLookTest,
 
 // The sheet once on an X server of the test's own, in the 2003 look the program uses, its second
 // page chosen by a click on its button.
-class PropertySheetOutlookX11Test : public PropertySheetOutlookTest {
-protected:
-    void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the sheet is not shown on X11";
-        m_pX11 = std::make_unique<dockingtest::X11LookSession>(20'000'000);
-        ASSERT_EQ(m_pX11->Failure(), "");
-        PropertySheetOutlookTest::SetUp();
-    }
-    void TearDown() override {
-        PropertySheetOutlookTest::TearDown();
-        m_pX11.reset();
-    }
-    std::unique_ptr<dockingtest::X11LookSession> m_pX11;
-};
+using PropertySheetOutlookX11Test = dockingtest::OnXServer<PropertySheetOutlookTest, 20'000'000>;
 
 TEST_F(PropertySheetOutlookX11Test, TheSheetOnItsSecondPage) {
     Show(3);
     dockingtest::UseLook(dockingtest::DockingLooks()[2], m_sheet.GetSafeHwnd());
     ClickButton(1);
     EXPECT_EQ(ShownPage(), 1);
-    m_pX11->Settle();
+    m_x->Settle();
     CRect area;
     m_sheet.GetWindowRect(area);
     area.InflateRect(4, 4);
-    EXPECT_EQ(m_pX11->SavePicture("uicontrols-sheet-outlook-x11.png", area), "");
+    EXPECT_EQ(m_x->SavePicture("uicontrols-sheet-outlook-x11.png", area), "");
 }
 
 } // namespace
