@@ -27,6 +27,10 @@ DWORD Edit::Style() const {
     return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE));
 }
 
+DWORD Edit::ExStyle() const {
+    return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_EXSTYLE));
+}
+
 void Edit::NotifyParent(UINT code) const {
     NotifyCommand(m_hwnd, code);
 }

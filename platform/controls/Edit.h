@@ -21,6 +21,11 @@ public:
 private:
     DWORD Style() const;
     bool Has(DWORD style) const { return (Style() & style) != 0; }
+    DWORD ExStyle() const;
+    // The line reads right to left: its first character stands at the right, where Home goes,
+    // and Left moves on through the text.
+    bool ReadsRightToLeft() const { return (ExStyle() & WS_EX_RTLREADING) != 0; }
+    bool AlignsRight() const { return Has(ES_RIGHT) || (ExStyle() & WS_EX_RIGHT) != 0; }
     int SelMin() const { return std::min(m_anchor, m_caret); }
     int SelMax() const { return std::max(m_anchor, m_caret); }
     int Length() const { return static_cast<int>(m_text.size()); }
@@ -42,8 +47,10 @@ private:
     void OnChar(wchar_t ch);
     bool OnKeyDown(WPARAM key);
     void MoveCaret(int to, bool extend);
-    int WordLeft(int from) const;
-    int WordRight(int from) const;
+    // Left or Right, in the direction of the text's order that the key goes in this box.
+    void OnArrow(bool forward, bool shift, bool control);
+    int WordBefore(int from) const;
+    int WordAfter(int from) const;
     void OnButtonDown(POINT pt, bool doubleClick);
     void OnMouseMove(POINT pt);
 
@@ -53,6 +60,7 @@ private:
     struct Layout {
         std::wstring text;
         HFONT font = nullptr;
+        bool rightToLeft = false;
         std::vector<int> carets;                // for each caret position, 0 to the length, its x
         std::vector<std::pair<int, int>> cells; // for each character its cluster's left and right
         std::vector<int> byX;                   // the caret positions from left to right

@@ -20,7 +20,7 @@ constexpr wchar_t kUndo = 0x1A;
 
 } // namespace
 
-int Edit::WordLeft(int from) const {
+int Edit::WordBefore(int from) const {
     int i = from;
     while (i > 0 && std::iswspace(m_text[static_cast<std::size_t>(i - 1)])) {
         --i;
@@ -31,7 +31,7 @@ int Edit::WordLeft(int from) const {
     return i;
 }
 
-int Edit::WordRight(int from) const {
+int Edit::WordAfter(int from) const {
     int i = from;
     while (i < Length() && !std::iswspace(m_text[static_cast<std::size_t>(i)])) {
         ++i;
@@ -87,23 +87,23 @@ void Edit::OnChar(wchar_t ch) {
     ReplaceSelection(std::wstring(1, ch), true);
 }
 
+void Edit::OnArrow(bool forward, bool shift, bool control) {
+    if (!shift && !control && SelMin() != SelMax()) {
+        MoveCaret(forward ? SelMax() : SelMin(), false);
+    } else if (forward) {
+        MoveCaret(control ? WordAfter(m_caret) : std::min(m_caret + 1, Length()), shift);
+    } else {
+        MoveCaret(control ? WordBefore(m_caret) : std::max(m_caret - 1, 0), shift);
+    }
+}
+
 bool Edit::OnKeyDown(WPARAM key) {
     const bool shift = Down(VK_SHIFT);
     const bool control = Down(VK_CONTROL);
     switch (key) {
     case VK_LEFT:
-        if (!shift && SelMin() != SelMax() && !control) {
-            MoveCaret(SelMin(), false);
-        } else {
-            MoveCaret(control ? WordLeft(m_caret) : std::max(m_caret - 1, 0), shift);
-        }
-        return true;
     case VK_RIGHT:
-        if (!shift && SelMin() != SelMax() && !control) {
-            MoveCaret(SelMax(), false);
-        } else {
-            MoveCaret(control ? WordRight(m_caret) : std::min(m_caret + 1, Length()), shift);
-        }
+        OnArrow((key == VK_RIGHT) != ReadsRightToLeft(), shift, control);
         return true;
     case VK_HOME:
         MoveCaret(0, shift);
@@ -144,7 +144,7 @@ void Edit::OnButtonDown(POINT pt, bool doubleClick) {
         while (start > 0 && !std::iswspace(m_text[static_cast<std::size_t>(start - 1)])) {
             --start;
         }
-        SetSelection(start, WordRight(start));
+        SetSelection(start, WordAfter(start));
         return;
     }
     MoveCaret(at, Down(VK_SHIFT));

@@ -10,13 +10,21 @@ namespace platform::controls {
 
 namespace {
 
-// A DC with the control's font selected, for measuring.
+// The text alignment the box draws with; measuring takes the same, so that the line is laid out
+// in the direction it is drawn in.
+UINT TextAlignOf(bool rightToLeft) {
+    return TA_LEFT | TA_TOP | (rightToLeft ? TA_RTLREADING : 0);
+}
+
+// A DC with the control's font and reading order selected, for measuring.
 class FontDC {
 public:
-    FontDC(HWND hwnd, HFONT font) : m_hwnd(hwnd), m_dc(GetDC(hwnd)) {
+    FontDC(HWND hwnd, HFONT font, bool rightToLeft) : m_hwnd(hwnd), m_dc(GetDC(hwnd)) {
         m_old = SelectObject(m_dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+        m_oldAlign = SetTextAlign(m_dc, TextAlignOf(rightToLeft));
     }
     ~FontDC() {
+        SetTextAlign(m_dc, m_oldAlign);
         SelectObject(m_dc, m_old);
         ReleaseDC(m_hwnd, m_dc);
     }
@@ -28,6 +36,7 @@ private:
     HWND m_hwnd;
     HDC m_dc;
     HGDIOBJ m_old;
+    UINT m_oldAlign;
 };
 
 // The caret stays this far inside the right edge so that it shows.
@@ -41,7 +50,9 @@ std::wstring Edit::Shown() const {
 
 const Edit::Layout& Edit::LaidOut() const {
     std::wstring shown = Shown();
-    if (!m_layout.carets.empty() && m_layout.font == m_font && m_layout.text == shown) {
+    const bool rightToLeft = ReadsRightToLeft();
+    if (!m_layout.carets.empty() && m_layout.font == m_font && m_layout.rightToLeft == rightToLeft &&
+        m_layout.text == shown) {
         return m_layout;
     }
     Layout& layout = m_layout;
@@ -49,13 +60,14 @@ const Edit::Layout& Edit::LaidOut() const {
     const auto size = static_cast<std::size_t>(length);
     layout.text = std::move(shown);
     layout.font = m_font;
+    layout.rightToLeft = rightToLeft;
     layout.carets.assign(size + 1, 0);
     layout.cells.assign(size, {0, 0});
     layout.width = 0;
     std::vector<int> advances(size, 0);
     std::vector<UINT> places(size, 0);
     if (length > 0) {
-        const FontDC dc(m_hwnd, m_font);
+        const FontDC dc(m_hwnd, m_font, rightToLeft);
         GCP_RESULTSW results{};
         results.lStructSize = sizeof(results);
         results.lpOrder = places.data();
@@ -110,7 +122,7 @@ int Edit::Origin() const {
     if (room > 0 && Has(ES_CENTER)) {
         return format.left + room / 2;
     }
-    if (room > 0 && Has(ES_RIGHT)) {
+    if (room > 0 && AlignsRight()) {
         return format.left + room - kCaretRoom;
     }
     return format.left - m_scroll;
@@ -207,6 +219,7 @@ void Edit::Paint(HDC dc) const {
     const RECT format = FormatRect();
     IntersectClipRect(dc, format.left, rc.top, format.right, rc.bottom);
     SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TextAlignOf(ReadsRightToLeft()));
     const std::wstring shown = Shown();
     const int origin = Origin();
     TextOutW(dc, origin, format.top, shown.c_str(), static_cast<int>(shown.size()));

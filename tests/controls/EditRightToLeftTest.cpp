@@ -9,6 +9,7 @@
 #include "platform/user/InputDriver.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,11 @@ constexpr const wchar_t* kMixed = L"abc \u05E9\u05DC\u05D5\u05DD";
 
 class EditRightToLeftTest : public BasicControlFixture {
 protected:
-    void MakeEdit(DWORD style) {
-        m_edit = Make(L"Edit", L"", style | ES_AUTOHSCROLL | WS_BORDER, {10, 10, 250, 34}, 8);
+    void MakeEdit(DWORD style, DWORD exStyle = 0, RECT r = {10, 10, 250, 34}) {
+        m_edit = CreateWindowExW(exStyle, L"Edit", L"",
+                                 WS_CHILD | WS_VISIBLE | style | ES_AUTOHSCROLL | WS_BORDER, r.left, r.top,
+                                 r.right - r.left, r.bottom - r.top, Parent(), nullptr, nullptr, nullptr);
+        ASSERT_NE(m_edit, nullptr);
         SetFocus(m_edit);
         PumpUntilIdle();
     }
@@ -193,6 +197,195 @@ TEST_F(EditRightToLeftTest, SelectionsCoverTheSelectedLettersWhereTheyStand) {
     }
 }
 
+// The line as a box lays it out: its two ends in client coordinates and the widths of pieces of
+// its text in the box's font, as the text layer measures them alone.
+struct Line {
+    int left;
+    int right;
+    std::function<int(const std::wstring&)> width;
+};
+using Place = int (*)(const Line&);
+
+// A key (with Shift or not), or a click where `click` says when the key is 0; then the selection
+// and where the caret stands.
+struct Step {
+    BYTE key;
+    bool shift;
+    Place click;
+    std::pair<DWORD, DWORD> sel;
+    Place caret;
+};
+
+struct ReadingCase {
+    const char* name;
+    DWORD style;
+    DWORD exStyle;
+    const wchar_t* text;
+    std::vector<Step> steps;
+    std::vector<std::pair<Place, Place>> ink; // the stretches of the line that letters stand in
+};
+
+constexpr const wchar_t* kSalam = L"\u0633\u0644\u0627\u0645";
+
+const ReadingCase kReadingCases[] = {
+    {"Latin, left to right",
+     0,
+     0,
+     L"abcd",
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.left; }},
+      {VK_RIGHT, false, nullptr, {1, 1}, [](const Line& l) { return l.left + l.width(L"a"); }},
+      {0,
+       false,
+       [](const Line& l) { return l.left + l.width(L"ab") + 1; },
+       {2, 2},
+       [](const Line& l) { return l.left + l.width(L"ab"); }},
+      {VK_END, false, nullptr, {4, 4}, [](const Line& l) { return l.right; }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.right; }}}},
+    // Home is at the right, where the first letter stands, and Left reads on.
+    {"Hebrew, right to left",
+     ES_RIGHT,
+     WS_EX_RTLREADING,
+     kShalom,
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+      {VK_LEFT, false, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+      {VK_LEFT, true, nullptr, {1, 2}, [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC"); }},
+      {VK_RIGHT, false, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+      {VK_RIGHT, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+      {0,
+       false,
+       [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC\u05D5") - 1; },
+       {3, 3},
+       [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC\u05D5"); }},
+      {VK_END, false, nullptr, {4, 4}, [](const Line& l) { return l.left; }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.right; }}}},
+    // The Latin word read last stands at the left; the caret after it ends the line's text.
+    {"Hebrew then Latin, right to left",
+     0,
+     WS_EX_RIGHT | WS_EX_RTLREADING,
+     L"\u05E9\u05DC\u05D5\u05DD abc",
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+      {VK_LEFT, false, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+      {0,
+       false,
+       [](const Line& l) { return l.left + l.width(L"a") + 1; },
+       {6, 6},
+       [](const Line& l) { return l.left + l.width(L"a"); }},
+      {VK_LEFT, true, nullptr, {6, 7}, [](const Line& l) { return l.left + l.width(L"ab"); }},
+      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc"); }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(L"abc"); }},
+      {[](const Line& l) { return l.right - l.width(kShalom); }, [](const Line& l) { return l.right; }}}},
+    // The Latin word read first stands at the right, turned neither way; Left reads on through it.
+    {"Latin then Hebrew, right to left",
+     ES_RIGHT,
+     WS_EX_RTLREADING,
+     kMixed,
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right - l.width(L"abc"); }},
+      {VK_LEFT,
+       false,
+       nullptr,
+       {1, 1},
+       [](const Line& l) { return l.right - l.width(L"abc") + l.width(L"a"); }},
+      {0,
+       false,
+       [](const Line& l) { return l.left + l.width(kShalom) - 1; },
+       {4, 4},
+       [](const Line& l) { return l.left + l.width(kShalom); }},
+      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left; }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(kShalom); }},
+      {[](const Line& l) { return l.right - l.width(L"abc"); }, [](const Line& l) { return l.right; }}}},
+    // A left-to-right box keeps its order whatever letter comes first.
+    {"Hebrew then Latin, left to right",
+     0,
+     0,
+     L"\u05E9\u05DC\u05D5\u05DD abc",
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.left + l.width(kShalom); }},
+      {VK_RIGHT,
+       false,
+       nullptr,
+       {1, 1},
+       [](const Line& l) { return l.left + l.width(kShalom) - l.width(L"\u05E9"); }},
+      {0,
+       false,
+       [](const Line& l) { return l.left + l.width(L"\u05DD") - 1; },
+       {3, 3},
+       [](const Line& l) { return l.left + l.width(L"\u05DD"); }},
+      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.right; }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(kShalom); }},
+      {[](const Line& l) { return l.right - l.width(L"abc"); }, [](const Line& l) { return l.right; }}}},
+    {"Latin then Arabic, left to right",
+     0,
+     0,
+     L"abc \u0633\u0644\u0627\u0645",
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.left; }},
+      {VK_RIGHT, false, nullptr, {1, 1}, [](const Line& l) { return l.left + l.width(L"a"); }},
+      {0, false, [](const Line& l) { return l.right - 1; }, {4, 4}, [](const Line& l) { return l.right; }},
+      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc "); }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(L"abc"); }},
+      {[](const Line& l) { return l.left + l.width(L"abc "); }, [](const Line& l) { return l.right; }}}},
+    {"Arabic then Latin, right to left",
+     ES_RIGHT,
+     WS_EX_RTLREADING,
+     L"\u0633\u0644\u0627\u0645 abc",
+     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+      {0,
+       false,
+       [](const Line& l) { return l.left + l.width(L"ab") - 1; },
+       {7, 7},
+       [](const Line& l) { return l.left + l.width(L"ab"); }},
+      {VK_RIGHT, false, nullptr, {6, 6}, [](const Line& l) { return l.left + l.width(L"a"); }},
+      {VK_RIGHT, true, nullptr, {5, 6}, [](const Line& l) { return l.left; }},
+      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc"); }}},
+     {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(L"abc"); }},
+      {[](const Line& l) { return l.right - l.width(kSalam); }, [](const Line& l) { return l.right; }}}},
+};
+
+TEST_F(EditRightToLeftTest, CaretAndInkStandWhereTheBoxsReadingOrderPutsTheLetters) {
+    for (const ReadingCase& c : kReadingCases) {
+        SCOPED_TRACE(c.name);
+        MakeEdit(c.style, c.exStyle);
+        TypeText(c.text);
+        PumpUntilIdle();
+        RECT client;
+        GetClientRect(m_edit, &client);
+        const int width = Width(c.text);
+        // A line aligned right ends a pixel inside the box, so that the caret after it shows.
+        const bool alignedRight = (c.style & ES_RIGHT) != 0 || (c.exStyle & WS_EX_RIGHT) != 0;
+        const int left = alignedRight ? client.right - 1 - width : client.left;
+        const Line line{left, left + width, [this](const std::wstring& text) { return Width(text); }};
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            if (step.key != 0) {
+                Key(step.key, step.shift);
+            } else {
+                Click(ScreenPoint(m_edit, step.click(line), 8));
+                PumpUntilIdle();
+            }
+            EXPECT_EQ(Sel(), step.sel) << "step " << i;
+            EXPECT_EQ(CaretX(), step.caret(line)) << "step " << i;
+        }
+        // The letters' ink lies in the stretches the order gives them, and only there; the
+        // selection's highlight and the caret's line are not ink.
+        SendMessageW(m_edit, EM_SETSEL, 0, 0);
+        UpdateWindow(m_edit);
+        HideCaret(m_edit);
+        std::vector<bool> inked(static_cast<std::size_t>(client.right), false);
+        for (const auto& [from, to] : c.ink) {
+            const int start = from(line);
+            const int end = to(line);
+            EXPECT_GT(DarkPixels(m_edit, {start, client.top, end, client.bottom}), 0) << start << "-" << end;
+            for (int x = std::max(start, 0); x < std::min<int>(end, client.right); ++x) {
+                inked[static_cast<std::size_t>(x)] = true;
+            }
+        }
+        for (int x = client.left; x < client.right; ++x) {
+            if (!inked[static_cast<std::size_t>(x)]) {
+                EXPECT_EQ(DarkPixels(m_edit, {x, client.top, x + 1, client.bottom}), 0) << "ink at x " << x;
+            }
+        }
+        DestroyWindow(m_edit);
+    }
+}
+
 TEST_F(EditRightToLeftTest, PictureOfAHebrewNameWithACaretAndASelection) {
     MakeEdit(0);
     TypeText(L"\u05E9\u05DC\u05D5\u05DD.txt");
@@ -206,6 +399,47 @@ TEST_F(EditRightToLeftTest, PictureOfAHebrewNameWithACaretAndASelection) {
     const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
     std::string error;
     ASSERT_TRUE(platform::display::SaveWindowPng(Parent(), (build / "edit-hebrew.png").string(), &error))
+        << error;
+}
+
+TEST_F(EditRightToLeftTest, PictureOfARightToLeftBoxAndAMixedBoxWithSelections) {
+    // A Hebrew name read from the right, its first word selected from Home by the keys.
+    const std::wstring firstWord = L"\u05D3\u05D5\u05D7";
+    MakeEdit(ES_RIGHT | ES_NOHIDESEL, WS_EX_RTLREADING);
+    const HWND rightToLeft = m_edit;
+    TypeText((firstWord + L" \u05E9\u05E0\u05EA\u05D9.txt").c_str());
+    PumpUntilIdle();
+    Key(VK_HOME);
+    for (int i = 0; i < 3; ++i) {
+        Key(VK_LEFT, true);
+    }
+    EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{0, 3}));
+    // A Latin name with an Arabic word read from the left, selected across the change of direction.
+    MakeEdit(ES_NOHIDESEL, 0, {10, 44, 250, 68});
+    TypeText(L"report \u0633\u0644\u0627\u0645.txt");
+    PumpUntilIdle();
+    Key(VK_HOME);
+    for (int i = 0; i < 5; ++i) {
+        Key(VK_RIGHT);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Key(VK_RIGHT, true);
+    }
+    EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{5, 9}));
+    // The first word's highlight stands at the right end of the right-to-left box.
+    m_edit = rightToLeft;
+    RECT client;
+    GetClientRect(m_edit, &client);
+    const int right = client.right - 1;
+    const int top = 1;
+    for (int x = client.left; x < client.right; ++x) {
+        const bool inside = x >= right - Width(firstWord) && x < right;
+        EXPECT_EQ(Highlighted(PixelOf(m_edit, x, top)), inside) << "x " << x;
+    }
+    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::string error;
+    ASSERT_TRUE(
+        platform::display::SaveWindowPng(Parent(), (build / "edit-reading-order.png").string(), &error))
         << error;
 }
 
