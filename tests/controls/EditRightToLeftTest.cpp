@@ -53,13 +53,14 @@ protected:
         GetCaretPos(&caret);
         return caret.x;
     }
-    void Key(BYTE key, bool shift = false) const {
-        if (shift) {
-            PressKey(VK_SHIFT);
+    // The key, with Shift or Ctrl held around it when `held` names one.
+    void Key(BYTE key, BYTE held = 0) const {
+        if (held != 0) {
+            PressKey(held);
         }
         TypeKey(key);
-        if (shift) {
-            ReleaseKey(VK_SHIFT);
+        if (held != 0) {
+            ReleaseKey(held);
         }
         PumpUntilIdle();
     }
@@ -206,11 +207,11 @@ struct Line {
 };
 using Place = int (*)(const Line&);
 
-// A key (with Shift or not), or a click where `click` says when the key is 0; then the selection
-// and where the caret stands.
+// A key (with Shift or Ctrl held when `held` names one), or a click where `click` says when the
+// key is 0; then the selection and where the caret stands.
 struct Step {
     BYTE key;
-    bool shift;
+    BYTE held;
     Place click;
     std::pair<DWORD, DWORD> sel;
     Place caret;
@@ -232,46 +233,48 @@ const ReadingCase kReadingCases[] = {
      0,
      0,
      L"abcd",
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.left; }},
-      {VK_RIGHT, false, nullptr, {1, 1}, [](const Line& l) { return l.left + l.width(L"a"); }},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.left; }},
+      {VK_RIGHT, 0, nullptr, {1, 1}, [](const Line& l) { return l.left + l.width(L"a"); }},
       {0,
-       false,
+       0,
        [](const Line& l) { return l.left + l.width(L"ab") + 1; },
        {2, 2},
        [](const Line& l) { return l.left + l.width(L"ab"); }},
-      {VK_END, false, nullptr, {4, 4}, [](const Line& l) { return l.right; }}},
+      {VK_END, 0, nullptr, {4, 4}, [](const Line& l) { return l.right; }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.right; }}}},
     // Home is at the right, where the first letter stands, and Left reads on.
     {"Hebrew, right to left",
      ES_RIGHT,
      WS_EX_RTLREADING,
      kShalom,
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
-      {VK_LEFT, false, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
-      {VK_LEFT, true, nullptr, {1, 2}, [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC"); }},
-      {VK_RIGHT, false, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
-      {VK_RIGHT, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+      {VK_LEFT, 0, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+      {VK_LEFT, VK_SHIFT, nullptr, {1, 2}, [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC"); }},
+      {VK_RIGHT, 0, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+      {VK_RIGHT, 0, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
       {0,
-       false,
+       0,
        [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC\u05D5") - 1; },
        {3, 3},
        [](const Line& l) { return l.right - l.width(L"\u05E9\u05DC\u05D5"); }},
-      {VK_END, false, nullptr, {4, 4}, [](const Line& l) { return l.left; }}},
+      {VK_END, 0, nullptr, {4, 4}, [](const Line& l) { return l.left; }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.right; }}}},
     // The Latin word read last stands at the left; the caret after it ends the line's text.
     {"Hebrew then Latin, right to left",
      0,
      WS_EX_RIGHT | WS_EX_RTLREADING,
      L"\u05E9\u05DC\u05D5\u05DD abc",
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
-      {VK_LEFT, false, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+      {VK_LEFT, 0, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"\u05E9"); }},
+      {VK_LEFT, VK_CONTROL, nullptr, {5, 5}, [](const Line& l) { return l.left; }},
+      {VK_RIGHT, VK_CONTROL, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
       {0,
-       false,
+       0,
        [](const Line& l) { return l.left + l.width(L"a") + 1; },
        {6, 6},
        [](const Line& l) { return l.left + l.width(L"a"); }},
-      {VK_LEFT, true, nullptr, {6, 7}, [](const Line& l) { return l.left + l.width(L"ab"); }},
-      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc"); }}},
+      {VK_LEFT, VK_SHIFT, nullptr, {6, 7}, [](const Line& l) { return l.left + l.width(L"ab"); }},
+      {VK_END, 0, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc"); }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(L"abc"); }},
       {[](const Line& l) { return l.right - l.width(kShalom); }, [](const Line& l) { return l.right; }}}},
     // The Latin word read first stands at the right, turned neither way; Left reads on through it.
@@ -279,18 +282,14 @@ const ReadingCase kReadingCases[] = {
      ES_RIGHT,
      WS_EX_RTLREADING,
      kMixed,
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right - l.width(L"abc"); }},
-      {VK_LEFT,
-       false,
-       nullptr,
-       {1, 1},
-       [](const Line& l) { return l.right - l.width(L"abc") + l.width(L"a"); }},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.right - l.width(L"abc"); }},
+      {VK_LEFT, 0, nullptr, {1, 1}, [](const Line& l) { return l.right - l.width(L"abc") + l.width(L"a"); }},
       {0,
-       false,
+       0,
        [](const Line& l) { return l.left + l.width(kShalom) - 1; },
        {4, 4},
        [](const Line& l) { return l.left + l.width(kShalom); }},
-      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left; }}},
+      {VK_END, 0, nullptr, {8, 8}, [](const Line& l) { return l.left; }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(kShalom); }},
       {[](const Line& l) { return l.right - l.width(L"abc"); }, [](const Line& l) { return l.right; }}}},
     // A left-to-right box keeps its order whatever letter comes first.
@@ -298,43 +297,43 @@ const ReadingCase kReadingCases[] = {
      0,
      0,
      L"\u05E9\u05DC\u05D5\u05DD abc",
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.left + l.width(kShalom); }},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.left + l.width(kShalom); }},
       {VK_RIGHT,
-       false,
+       0,
        nullptr,
        {1, 1},
        [](const Line& l) { return l.left + l.width(kShalom) - l.width(L"\u05E9"); }},
       {0,
-       false,
+       0,
        [](const Line& l) { return l.left + l.width(L"\u05DD") - 1; },
        {3, 3},
        [](const Line& l) { return l.left + l.width(L"\u05DD"); }},
-      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.right; }}},
+      {VK_END, 0, nullptr, {8, 8}, [](const Line& l) { return l.right; }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(kShalom); }},
       {[](const Line& l) { return l.right - l.width(L"abc"); }, [](const Line& l) { return l.right; }}}},
     {"Latin then Arabic, left to right",
      0,
      0,
      L"abc \u0633\u0644\u0627\u0645",
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.left; }},
-      {VK_RIGHT, false, nullptr, {1, 1}, [](const Line& l) { return l.left + l.width(L"a"); }},
-      {0, false, [](const Line& l) { return l.right - 1; }, {4, 4}, [](const Line& l) { return l.right; }},
-      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc "); }}},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.left; }},
+      {VK_RIGHT, 0, nullptr, {1, 1}, [](const Line& l) { return l.left + l.width(L"a"); }},
+      {0, 0, [](const Line& l) { return l.right - 1; }, {4, 4}, [](const Line& l) { return l.right; }},
+      {VK_END, 0, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc "); }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(L"abc"); }},
       {[](const Line& l) { return l.left + l.width(L"abc "); }, [](const Line& l) { return l.right; }}}},
     {"Arabic then Latin, right to left",
      ES_RIGHT,
      WS_EX_RTLREADING,
      L"\u0633\u0644\u0627\u0645 abc",
-     {{VK_HOME, false, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
+     {{VK_HOME, 0, nullptr, {0, 0}, [](const Line& l) { return l.right; }},
       {0,
-       false,
+       0,
        [](const Line& l) { return l.left + l.width(L"ab") - 1; },
        {7, 7},
        [](const Line& l) { return l.left + l.width(L"ab"); }},
-      {VK_RIGHT, false, nullptr, {6, 6}, [](const Line& l) { return l.left + l.width(L"a"); }},
-      {VK_RIGHT, true, nullptr, {5, 6}, [](const Line& l) { return l.left; }},
-      {VK_END, false, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc"); }}},
+      {VK_RIGHT, 0, nullptr, {6, 6}, [](const Line& l) { return l.left + l.width(L"a"); }},
+      {VK_RIGHT, VK_SHIFT, nullptr, {5, 6}, [](const Line& l) { return l.left; }},
+      {VK_END, 0, nullptr, {8, 8}, [](const Line& l) { return l.left + l.width(L"abc"); }}},
      {{[](const Line& l) { return l.left; }, [](const Line& l) { return l.left + l.width(L"abc"); }},
       {[](const Line& l) { return l.right - l.width(kSalam); }, [](const Line& l) { return l.right; }}}},
 };
@@ -355,7 +354,7 @@ TEST_F(EditRightToLeftTest, CaretAndInkStandWhereTheBoxsReadingOrderPutsTheLette
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
             if (step.key != 0) {
-                Key(step.key, step.shift);
+                Key(step.key, step.held);
             } else {
                 Click(ScreenPoint(m_edit, step.click(line), 8));
                 PumpUntilIdle();
@@ -393,13 +392,41 @@ TEST_F(EditRightToLeftTest, PictureOfAHebrewNameWithACaretAndASelection) {
     // Selects the middle letters with the keys, from the caret after the first letter.
     Key(VK_HOME);
     Key(VK_RIGHT);
-    Key(VK_RIGHT, true);
-    Key(VK_RIGHT, true);
+    Key(VK_RIGHT, VK_SHIFT);
+    Key(VK_RIGHT, VK_SHIFT);
     EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{1, 3}));
     const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
     std::string error;
     ASSERT_TRUE(platform::display::SaveWindowPng(Parent(), (build / "edit-hebrew.png").string(), &error))
         << error;
+}
+
+TEST_F(EditRightToLeftTest, ALongRightToLeftLineScrollsToKeepTheCaretInTheBox) {
+    MakeEdit(ES_RIGHT, WS_EX_RTLREADING);
+    std::wstring text;
+    for (int i = 0; i < 12; ++i) {
+        text += std::wstring(kShalom) + L" ";
+    }
+    RECT client;
+    GetClientRect(m_edit, &client);
+    ASSERT_GT(Width(text), client.right - client.left);
+    TypeText(text.c_str());
+    PumpUntilIdle();
+    // The text's end is at the line's left end, its start a pixel inside the box's right edge.
+    EXPECT_EQ(CaretX(), client.left);
+    Key(VK_HOME);
+    EXPECT_EQ(CaretX(), client.right - 1);
+    EXPECT_GT(
+        DarkPixels(m_edit, {client.right - 1 - Width(kShalom), client.top, client.right - 1, client.bottom}),
+        0);
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        Key(VK_LEFT);
+        EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{i, i}));
+        EXPECT_GE(CaretX(), client.left) << "at " << i;
+        EXPECT_LT(CaretX(), client.right) << "at " << i;
+    }
+    Key(VK_END);
+    EXPECT_EQ(CaretX(), client.left);
 }
 
 TEST_F(EditRightToLeftTest, PictureOfARightToLeftBoxAndAMixedBoxWithSelections) {
@@ -411,7 +438,7 @@ TEST_F(EditRightToLeftTest, PictureOfARightToLeftBoxAndAMixedBoxWithSelections) 
     PumpUntilIdle();
     Key(VK_HOME);
     for (int i = 0; i < 3; ++i) {
-        Key(VK_LEFT, true);
+        Key(VK_LEFT, VK_SHIFT);
     }
     EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{0, 3}));
     // A Latin name with an Arabic word read from the left, selected across the change of direction.
@@ -423,7 +450,7 @@ TEST_F(EditRightToLeftTest, PictureOfARightToLeftBoxAndAMixedBoxWithSelections) 
         Key(VK_RIGHT);
     }
     for (int i = 0; i < 4; ++i) {
-        Key(VK_RIGHT, true);
+        Key(VK_RIGHT, VK_SHIFT);
     }
     EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{5, 9}));
     // The first word's highlight stands at the right end of the right-to-left box.
