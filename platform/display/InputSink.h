@@ -22,6 +22,10 @@ public:
     // vk is the virtual-key code, 0 for a key without one; text is what the key types, if anything.
     virtual void KeyEvent(BYTE vk, bool down, const std::wstring& text) = 0;
     virtual void MouseMove(POINT screen) = 0;
+    // The pointer went from the program's windows onto another program's window or the bare
+    // screen, and is at the point. The point is none of the program's windows until the next move
+    // or button there: one of them may lie beneath the other program's window at that point.
+    virtual void MouseLeft(POINT screen) = 0;
     virtual void MouseButtonEvent(MouseButton button, bool down, POINT screen) = 0;
     // In WHEEL_DELTA units, positive away from the user.
     virtual void Wheel(int delta, POINT screen) = 0;

@@ -25,8 +25,8 @@ namespace {
 constexpr int kColorBackground = 1; // COLOR_BACKGROUND, the desktop
 
 constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask | FocusChangeMask |
-                            PropertyChangeMask;
+                            ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask |
+                            StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
 
 // Requests may race with a window the server already dropped; Xlib's default would end the
 // program for that, so errors are reported and the display goes on.

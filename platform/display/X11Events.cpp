@@ -1,6 +1,7 @@
 #include "platform/display/X11State.h"
 
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <unistd.h>
 #include <utility>
@@ -45,7 +46,14 @@ public:
             m_state.keyboard->Key(event.xkey);
             break;
         case MotionNotify:
+            m_leftAt.reset();
             m_sink.MouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root});
+            break;
+        case EnterNotify:
+            Entered(event.xcrossing);
+            break;
+        case LeaveNotify:
+            Left(event.xcrossing);
             break;
         case ButtonPress:
         case ButtonRelease:
@@ -82,6 +90,9 @@ public:
     // manager's change of state before the moves that came with it, so that a window it maximised
     // keeps the place it had as the place it goes back to.
     void Idle() {
+        if (m_leftAt) {
+            m_sink.MouseLeft(*std::exchange(m_leftAt, std::nullopt));
+        }
         if (m_screenDue) {
             m_screenDue = false;
             ScreenLayout layout = m_state.screenReader->Read(m_state.manager->Running());
@@ -376,6 +387,29 @@ private:
         }
     }
 
+    // The pointer came onto a window of ours: from another program's, or the window appeared under
+    // it. A grab taken elsewhere moves no pointer.
+    void Entered(const XCrossingEvent& event) {
+        if (event.mode == NotifyGrab) {
+            return;
+        }
+        m_leftAt.reset();
+        m_sink.MouseMove(POINT{event.x_root, event.y_root});
+    }
+
+    // The pointer left a window of ours. It is away from them once the events read with this one
+    // brought no entry into another of ours. A button held in one of ours grabs the pointer, whose
+    // moves keep coming to that window until the button goes up (a drag); the leave that the grab's
+    // end brings says where the pointer is then. A grab taken elsewhere moves no pointer.
+    void Left(const XCrossingEvent& event) {
+        constexpr unsigned kButtonsHeld = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+        const bool moved = event.mode == NotifyNormal && (event.state & kButtonsHeld) == 0;
+        if (event.detail == NotifyInferior || !(moved || event.mode == NotifyUngrab)) {
+            return;
+        }
+        m_leftAt = POINT{event.x_root, event.y_root};
+    }
+
     void FocusMoved(const XFocusChangeEvent& event) {
         if (event.mode == NotifyGrab || event.mode == NotifyUngrab || event.detail == NotifyPointer ||
             event.detail == NotifyInferior) {
@@ -400,6 +434,7 @@ private:
     X11Display::State& m_state;
     InputSink& m_sink;
     bool m_screenDue = false;
+    std::optional<POINT> m_leftAt; // where the pointer left our windows, unless it came back since
     std::map<HWND, WindowState> m_states;
     std::map<HWND, RECT> m_moves;
     std::map<HWND, RECT> m_frames;

@@ -69,6 +69,7 @@ public:
         }
     }
     void MouseMove(POINT screen) override { input::MouseMoveTo(screen); }
+    void MouseLeft(POINT screen) override { input::MouseLeftAt(screen); }
     void MouseButtonEvent(display::MouseButton button, bool down, POINT screen) override {
         input::MouseButtonAt(screen, button, down);
     }

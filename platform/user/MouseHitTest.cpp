@@ -5,6 +5,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/MouseInput.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/WindowApi.h"
@@ -120,6 +121,10 @@ MouseHit SearchWindow(HWND hwnd, const Shape& shape, POINT pt, bool ask) {
 } // namespace
 
 MouseHit LocateWindow(POINT screen, bool askWindows) {
+    // Another program's window covers the point where the cursor is, whatever of ours lies beneath.
+    if (CursorAwayAt(screen)) {
+        return {};
+    }
     Shape desktop;
     if (!ReadShape(GetDesktopWindow(), desktop, screen)) {
         return {};

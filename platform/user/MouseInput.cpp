@@ -28,7 +28,8 @@ constexpr UINT kDefaultDoubleClickTime = 500;
 struct MouseState {
     std::mutex mutex;
     POINT position{};
-    WORD buttons = 0; // MK_ bits of the buttons held
+    WORD buttons = 0;  // MK_ bits of the buttons held
+    bool away = false; // the position is over another program's window
 };
 
 MouseState& State() {
@@ -211,19 +212,30 @@ std::optional<MSG> CookWheel(const MSG& raw) {
     return MSG{target, WM_MOUSEWHEEL, raw.wParam, PointParam(raw.pt), raw.time, raw.pt};
 }
 
-} // namespace
-
-namespace input {
-
-void MouseMoveTo(POINT screen) {
+// A move away from the program's windows goes where a move over no window goes: to the thread that
+// last had the mouse, whose tracked window hears there that the cursor left it.
+void MoveCursor(POINT screen, bool away) {
     WORD buttons = 0;
     {
         MouseState& state = State();
         std::lock_guard lock(state.mutex);
         state.position = screen;
+        state.away = away;
         buttons = state.buttons;
     }
     Dispatch(WM_MOUSEMOVE, buttons | KeyFlags(), screen);
+}
+
+} // namespace
+
+namespace input {
+
+void MouseMoveTo(POINT screen) {
+    MoveCursor(screen, false);
+}
+
+void MouseLeftAt(POINT screen) {
+    MoveCursor(screen, true);
 }
 
 void MouseButtonAt(POINT screen, MouseButton button, bool down) {
@@ -232,6 +244,7 @@ void MouseButtonAt(POINT screen, MouseButton button, bool down) {
         MouseState& state = State();
         std::lock_guard lock(state.mutex);
         state.position = screen;
+        state.away = false;
         state.buttons = down ? state.buttons | ButtonFlag(button) : state.buttons & ~ButtonFlag(button);
         buttons = state.buttons;
     }
@@ -245,6 +258,7 @@ void MouseWheelAt(POINT screen, int delta) {
         MouseState& state = State();
         std::lock_guard lock(state.mutex);
         state.position = screen;
+        state.away = false;
         buttons = state.buttons;
     }
     Dispatch(WM_MOUSEWHEEL, MAKEWPARAM(buttons | KeyFlags(), static_cast<WORD>(delta)), screen);
@@ -256,6 +270,12 @@ POINT CursorPosition() {
     MouseState& state = State();
     std::lock_guard lock(state.mutex);
     return state.position;
+}
+
+bool CursorAwayAt(POINT screen) {
+    MouseState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.away && state.position.x == screen.x && state.position.y == screen.y;
 }
 
 std::optional<MSG> CookMouseInput(const MSG& raw) {

@@ -17,6 +17,9 @@ using MouseButton = display::MouseButton;
 namespace input {
 
 void MouseMoveTo(POINT screen);
+// The cursor went onto another program's window at the point: a move there that no window of the
+// program is under until the next move, button or wheel turn.
+void MouseLeftAt(POINT screen);
 void MouseButtonAt(POINT screen, MouseButton button, bool down);
 // delta in multiples of WHEEL_DELTA for whole notches, positive away from the user.
 void MouseWheelAt(POINT screen, int delta);
@@ -25,6 +28,8 @@ void MouseWheelAt(POINT screen, int delta);
 
 // Where the cursor is now; safe from any thread.
 POINT CursorPosition();
+// Whether the cursor is at the point over another program's window; safe from any thread.
+bool CursorAwayAt(POINT screen);
 // Runs on the owning thread when its queue reaches raw mouse input: the message it becomes, or
 // nothing when it is discarded, eaten by activation or handed to another thread.
 std::optional<MSG> CookMouseInput(const MSG& raw);

@@ -7,6 +7,7 @@
 #include "platform/user/User.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/xvfb/PumpUntil.h"
+#include "tests/support/xvfb/ServerPointer.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/X11Selection.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -319,6 +320,99 @@ TEST_F(X11DisplayTest, WindowManagerCloseAndMoveReachTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(frame); }));
     EXPECT_EQ(m_recorder->Take(), (std::vector<usertest::Entry>{{frame, WM_CLOSE}}));
     EXPECT_EQ(Native(frame), 0u);
+}
+
+// The pointer leaves the program's windows for the bare screen, and for another program's window that
+// lies over one of them, moved there or dragged there with the button held: the cursor is where the
+// server's pointer is, no window of the program is under it there, and the window that tracks the
+// mouse hears that it left. The window that took the capture for the drag hears the drag outside.
+TEST_F(X11DisplayTest, ThePointerThatLeftTheProgramsWindowsIsOverNoneOfThem) {
+    displaytest::ServerPointer pointer(m_probe);
+    if (!pointer.Available()) {
+        GTEST_SKIP() << "the XTest library (libXtst.so.6) is not installed";
+    }
+    constexpr COLORREF kOtherColor = RGB(128, 128, 128);
+    HWND frame = ShowFrame(L"Beneath");
+    XSync(m_probe, False);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor; }));
+    RECT frameRect{};
+    GetWindowRect(frame, &frameRect);
+    const POINT overFrame{frameRect.right - 40, frameRect.top + 60};
+    const ::Window other = XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), overFrame.x - 30,
+                                               overFrame.y - 30, 200, 120, 0, 0, kOtherColor);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
+    XMapRaised(m_probe, other);
+    HWND popup = m_recorder->Create(WS_POPUP | WS_VISIBLE, nullptr, 0, L"popup");
+    MoveWindow(popup, 500, 400, 200, 100, TRUE);
+    UpdateWindow(popup);
+    XSync(m_probe, False);
+    const POINT inside{600, 450};
+    ASSERT_TRUE(PumpUntil(
+        [&] { return ScreenColor(inside) == kFrameColor && ScreenColor(overFrame) == kOtherColor; }));
+
+    int leaves = 0;
+    POINT heardAt{};
+    m_recorder->On(WM_MOUSELEAVE, [&](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+        ++leaves;
+        return 0;
+    });
+    m_recorder->On(WM_MOUSEMOVE, [&](HWND hwnd, UINT, WPARAM, LPARAM lParam) -> LRESULT {
+        heardAt = OnScreen(hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    });
+    m_recorder->On(WM_LBUTTONDOWN, [&](HWND hwnd, UINT, WPARAM, LPARAM) -> LRESULT {
+        SetCapture(hwnd);
+        return 0;
+    });
+    m_recorder->On(WM_LBUTTONUP, [&](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+        ReleaseCapture();
+        return 0;
+    });
+    const auto cursor = [] {
+        POINT at{};
+        GetCursorPos(&at);
+        return at;
+    };
+    const auto cursorAt = [&](POINT wanted) { return cursor().x == wanted.x && cursor().y == wanted.y; };
+    const struct {
+        const char* what;
+        POINT to;
+        bool drag;
+    } cases[] = {
+        {"moved onto the bare screen", {900, 700}, false},
+        {"moved onto another program's window over the frame", overFrame, false},
+        {"dragged onto the bare screen", {900, 700}, true},
+        {"dragged onto another program's window over the frame", overFrame, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pointer.MoveTo(inside);
+        ASSERT_TRUE(PumpUntil([&] { return cursorAt(inside) && WindowFromPoint(inside) == popup; }));
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, popup, 0};
+        ASSERT_TRUE(TrackMouseEvent(&track));
+        leaves = 0;
+        if (c.drag) {
+            pointer.Button(true);
+            ASSERT_TRUE(PumpUntil([&] { return GetCapture() == popup; }));
+        }
+        pointer.MoveTo(c.to);
+        if (c.drag) {
+            EXPECT_TRUE(PumpUntil([&] { return heardAt.x == c.to.x && heardAt.y == c.to.y; }))
+                << "the drag was heard last at " << heardAt.x << "," << heardAt.y;
+            pointer.Button(false);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return cursorAt(c.to) && leaves == 1; }))
+            << "the cursor at " << cursor().x << "," << cursor().y << " after " << leaves << " leaves";
+        EXPECT_EQ(WindowFromPoint(c.to), nullptr);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+    pointer.MoveTo(inside);
+    EXPECT_TRUE(PumpUntil([&] { return cursorAt(inside) && WindowFromPoint(inside) == popup; }))
+        << "back over a window of the program";
+    XDestroyWindow(m_probe, other);
+    XSync(m_probe, False);
 }
 
 // Another program holding the clipboard: a connection of its own that answers for the selection

@@ -3,6 +3,7 @@
 // from the window pressed to the target of another window, which takes it.
 
 #include "tests/support/xvfb/PumpUntil.h"
+#include "tests/support/xvfb/ServerPointer.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -28,10 +29,6 @@
 #include <thread>
 #include <vector>
 
-#include <dlfcn.h>
-
-#include <X11/Xlib.h>
-
 namespace {
 
 constexpr RECT kPressed{100, 100, 300, 200};
@@ -43,35 +40,6 @@ constexpr auto kPatience = std::chrono::seconds(10);
 POINT Centre(const RECT& r) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
-
-// The server's pointer, moved and pressed through XTest on the test's own connection.
-class ServerPointer {
-public:
-    explicit ServerPointer(Display* probe) : m_probe(probe) {
-        // Never unloaded: the extension leaves hooks on the connection that run when it closes.
-        if (void* xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-            m_fakeMotion = reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent"));
-            m_fakeButton = reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent"));
-        }
-    }
-    bool Available() const { return m_fakeMotion != nullptr && m_fakeButton != nullptr; }
-
-    void MoveTo(POINT at) {
-        m_fakeMotion(m_probe, -1, at.x, at.y, CurrentTime);
-        XFlush(m_probe);
-    }
-    void Button(bool press) {
-        m_fakeButton(m_probe, Button1, press ? True : False, CurrentTime);
-        XFlush(m_probe);
-    }
-
-private:
-    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
-    using FakeButton = int (*)(Display*, unsigned, Bool, unsigned long);
-    Display* m_probe;
-    FakeMotion m_fakeMotion = nullptr;
-    FakeButton m_fakeButton = nullptr;
-};
 
 // The target of the second window: what it heard, a move over it counted once.
 class TakingTarget : public COleDropTarget {
@@ -144,7 +112,7 @@ TEST(DragDropX11Test, TheServersPointerDragsToATargetOfAnotherWindow) {
     }
     displaytest::XvfbDisplay x;
     ASSERT_EQ(x.Failure(), "");
-    ServerPointer pointer(x.Probe());
+    displaytest::ServerPointer pointer(x.Probe());
     if (!pointer.Available()) {
         GTEST_SKIP() << "the XTest library (libXtst.so.6) is not installed";
     }
