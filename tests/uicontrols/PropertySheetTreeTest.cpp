@@ -24,7 +24,7 @@ using uicontrolstest::CTestPage;
 namespace input = platform::user::input;
 
 TEST(PropSheetLayoutTest, TheStripTakesTheLeftAndTheTabRowGoesUpOutOfSight) {
-    const QXVSheetNavigationLayout layout = QXVLayOutSheetNavigation(CSize(300, 250), 100, 20);
+    const QXVSheetNavigationLayout layout = QXVLayOutSheetNavigation(CSize(300, 250), 220, 100, 20, true);
     EXPECT_EQ(layout.client, CSize(400, 250 - 25 + 15));
     EXPECT_EQ(layout.tab, CRect(100, -25, 400, 240 - 10 - 25));
     EXPECT_EQ(layout.navigate, CRect(1, 1, 99, 204)) << "beside the tab control, 1 pixel inside";
@@ -37,6 +37,15 @@ TEST(PropSheetLayoutTest, TheStripTakesTheLeftAndTheTabRowGoesUpOutOfSight) {
     EXPECT_EQ(placed[2].right, 395) << "the last 5 pixels from the right";
     EXPECT_EQ(placed[1].left - placed[0].left, 85) << "moved together, not resized";
     EXPECT_EQ(placed[0].Width(), 75);
+}
+
+// A sheet without buttons keeps no room for them: the frame keeps the height that holds the pages
+// and the client ends at its bottom.
+TEST(PropSheetLayoutTest, WithoutButtonsTheClientEndsAtTheFramesBottom) {
+    const QXVSheetNavigationLayout layout = QXVLayOutSheetNavigation(CSize(300, 250), 220, 100, 20, false);
+    EXPECT_EQ(layout.tab, CRect(100, -25, 400, 220 - 25)) << "as high as before, the tab row above the top";
+    EXPECT_EQ(layout.client, CSize(400, 195));
+    EXPECT_EQ(layout.navigate, CRect(1, 1, 99, 194)) << "down to the bottom, 1 pixel inside";
 }
 
 using ModalTreeSheetTest = uicontrolstest::ControlsTest;

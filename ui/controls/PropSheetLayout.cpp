@@ -7,11 +7,17 @@ constexpr int kTabBottomGap = 10;
 constexpr int kButtonInset = 5;
 } // namespace
 
-QXVSheetNavigationLayout QXVLayOutSheetNavigation(CSize clientBefore, int nNavWidth, int nFirstTabHeight) {
+QXVSheetNavigationLayout QXVLayOutSheetNavigation(CSize clientBefore, int nTabHeightBefore, int nNavWidth,
+                                                  int nFirstTabHeight, bool bButtons) {
     const int h = nFirstTabHeight + kTabRowExtra;
     QXVSheetNavigationLayout layout;
-    layout.client = CSize(clientBefore.cx + nNavWidth, clientBefore.cy - h + kButtonRoom);
-    layout.tab = CRect(nNavWidth, -h, nNavWidth + clientBefore.cx, layout.client.cy - kTabBottomGap - h);
+    if (bButtons) {
+        layout.client = CSize(clientBefore.cx + nNavWidth, clientBefore.cy - h + kButtonRoom);
+        layout.tab = CRect(nNavWidth, -h, nNavWidth + clientBefore.cx, layout.client.cy - kTabBottomGap - h);
+    } else {
+        layout.tab = CRect(nNavWidth, -h, nNavWidth + clientBefore.cx, nTabHeightBefore - h);
+        layout.client = CSize(layout.tab.right, layout.tab.bottom);
+    }
     layout.navigate = CRect(0, 0, nNavWidth, layout.tab.bottom);
     layout.navigate.DeflateRect(1, 1);
     return layout;

@@ -13,12 +13,15 @@ struct QXVSheetNavigationLayout {
     CRect navigate; // the navigation control
 };
 
-// From the sheet's client size before, the navigation width and the height of the tab control's
-// first tab: the client grows by the strip and loses the tab row less 15 pixels for the buttons;
-// the tab control, as wide as the client was, starts at the strip with its tab row above the top
-// and ends 10 pixels above the client's bottom, less the tab row; the strip runs down beside it,
-// 1 pixel inside on every side.
-QXVSheetNavigationLayout QXVLayOutSheetNavigation(CSize clientBefore, int nNavWidth, int nFirstTabHeight);
+// From the sheet's client size and its tab control's height before, the navigation width, the
+// height of the tab control's first tab and whether the sheet shows its buttons. The tab control,
+// as wide as the client was, starts at the strip with its tab row above the top; the strip runs
+// down beside it, 1 pixel inside on every side. With buttons, the client grows by the strip and
+// loses the tab row less 15 pixels for the buttons, and the tab control ends 10 pixels above the
+// client's bottom, less the tab row. Without them (a modeless sheet) no room is kept for them: the
+// tab control keeps its height, which holds the largest page, and the client ends at its bottom.
+QXVSheetNavigationLayout QXVLayOutSheetNavigation(CSize clientBefore, int nTabHeightBefore, int nNavWidth,
+                                                  int nFirstTabHeight, bool bButtons);
 
 // The buttons (their rectangles in order, the last one rightmost) moved without resizing: each with
 // its bottom 5 pixels above the client's bottom, then all by one amount so that the last one's

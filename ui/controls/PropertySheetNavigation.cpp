@@ -1,6 +1,6 @@
 // CQXVPPropertySheet: the layout the looks with a navigation strip at the left share (the tree and
 // the outlook pane): the sheet widens by the strip, its tab row goes up out of sight, the buttons
-// line up along the bottom right corner and the pages move to the frame's new place.
+// of a modal sheet line up along the bottom right corner and the pages move to the frame's new place.
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/PropSheetTypes.h"
@@ -19,18 +19,12 @@ CRect CQXVPPropertySheet::LayOutBesideNavigation() {
     CRect rectFirstTab(0, 0, 0, 0);
     if (pTabCtrl->GetItemCount() > 0)
         pTabCtrl->GetItemRect(0, rectFirstTab);
+    CRect rectTabBefore;
+    pTabCtrl->GetWindowRect(rectTabBefore);
     CRect rectClient;
     GetClientRect(rectClient);
-    const QXVSheetNavigationLayout layout =
-        QXVLayOutSheetNavigation(rectClient.Size(), m_nBarWidth, rectFirstTab.Height());
 
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    SetWindowPos(nullptr, 0, 0, rectWindow.Width() + layout.client.cx - rectClient.Width(),
-                 rectWindow.Height() + layout.client.cy - rectClient.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pTabCtrl->MoveWindow(layout.tab);
-
+    // The buttons that show: a modeless sheet has none and keeps no room for them.
     std::vector<CWnd*> buttons;
     std::vector<CRect> rects;
     for (int nId : kSheetButtons) {
@@ -43,6 +37,16 @@ CRect CQXVPPropertySheet::LayOutBesideNavigation() {
         buttons.push_back(pButton);
         rects.push_back(rect);
     }
+    const QXVSheetNavigationLayout layout = QXVLayOutSheetNavigation(
+        rectClient.Size(), rectTabBefore.Height(), m_nBarWidth, rectFirstTab.Height(), !buttons.empty());
+
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    SetWindowPos(nullptr, 0, 0, rectWindow.Width() + layout.client.cx - rectClient.Width(),
+                 rectWindow.Height() + layout.client.cy - rectClient.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pTabCtrl->MoveWindow(layout.tab);
+
     const std::vector<CRect> placed = QXVLayOutSheetButtons(rects, layout.client);
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->SetWindowPos(nullptr, placed[i].left, placed[i].top, 0, 0,
