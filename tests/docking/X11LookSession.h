@@ -34,6 +34,8 @@ public:
 
     // Empty when the server runs with the program's display on it; else what failed.
     const std::string& Failure() const { return m_x->Failure(); }
+    // The test's own connection to the server, for playing the user on it.
+    _XDisplay* Probe() const { return m_x->Probe(); }
 
     // The screen's colour at the point once the server shows the wanted one (what the program drew
     // has reached it), or the last colour seen.
