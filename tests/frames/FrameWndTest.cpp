@@ -6,9 +6,8 @@
 
 #include "platform/user/MenuBar.h"
 #include "platform/user/User.h"
-#include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
-#include "tests/frames/FrameTestFrame.h"
+#include "tests/frames/FrameKeys.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
@@ -25,37 +24,8 @@ namespace input = platform::user::input;
 
 enum MenuItem { kFileMenu = 0, kEditMenu, kViewMenu, kHelpMenu };
 
-class FrameWndTest : public dockingtest::FrameTest<CFrameTestFrame> {
+class FrameWndTest : public FrameKeys<CFrameTestFrame> {
 protected:
-    FrameWndTest() : FrameTest(7000) {}
-
-    void SetUp() override {
-        FrameTest::SetUp();
-        input::MoveMouse(CPoint(5, 5));
-        Adopt(CFrameTestFrame::Make(CRect(40, 40, 760, 560)));
-        ASSERT_NE(m_pFrame, nullptr);
-        ::SetFocus(m_hFrame);
-        Pump();
-    }
-
-    void Pump() { framestest::Pump(m_hFrame); }
-    void Type(BYTE vk) {
-        input::TypeKey(vk);
-        Pump();
-    }
-    void Tap(BYTE vk) {
-        input::PressKey(vk);
-        Pump();
-        input::ReleaseKey(vk);
-        Pump();
-    }
-    void With(BYTE modifier, BYTE vk) {
-        input::PressKey(modifier);
-        Pump();
-        Type(vk);
-        input::ReleaseKey(modifier);
-        Pump();
-    }
     void MoveTo(CPoint point) {
         input::MoveMouse(point);
         Pump();
@@ -70,10 +40,6 @@ protected:
 
     CQXVPMenuBar& Bar() { return m_pFrame->m_wndMenuBar; }
     BOOL BarHasFocus() { return ::GetFocus() == Bar().GetSafeHwnd(); }
-    CQXVPPopupMenu* OpenPopup() {
-        CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
-        return pPopup != nullptr && pPopup->GetSafeHwnd() != nullptr ? pPopup : nullptr;
-    }
     // The menu bar item whose menu is open, -1 when none.
     int Dropped() {
         for (int i = 0; i < Bar().GetCount(); ++i) {
@@ -194,13 +160,13 @@ TEST_F(FrameWndTest, AltAndF10AloneEnterTheMenuBarAndLeaveItAgain) {
     // F10 with Ctrl or Shift held is not the menu key.
     for (const BYTE modifier : {BYTE{VK_CONTROL}, BYTE{VK_SHIFT}}) {
         SCOPED_TRACE(modifier);
-        With(modifier, VK_F10);
+        With({modifier}, VK_F10);
         EXPECT_FALSE(BarHasFocus());
     }
 }
 
 TEST_F(FrameWndTest, AltWithAMnemonicDropsItsMenuAndItsKeysChooseACommandOnce) {
-    With(VK_MENU, 'E');
+    AltWith('E');
     ASSERT_NE(OpenPopup(), nullptr);
     EXPECT_EQ(Dropped(), kEditMenu);
     // Alt let go after the letter leaves the menu open.
@@ -214,10 +180,10 @@ TEST_F(FrameWndTest, AltWithAMnemonicDropsItsMenuAndItsKeysChooseACommandOnce) {
 }
 
 TEST_F(FrameWndTest, TheOpenMenuTakesEveryKeyAndAltClosesIt) {
-    With(VK_MENU, 'F');
+    AltWith('F');
     ASSERT_NE(OpenPopup(), nullptr);
     // An accelerator while the menu is open does not run.
-    With(VK_CONTROL, 'N');
+    With({VK_CONTROL}, 'N');
     EXPECT_EQ(m_pFrame->CommandCount(ID_FRAME_NEW), 0);
     // Right moves to the next item's menu, through the frame's routing.
     Type(VK_RIGHT);
@@ -226,12 +192,12 @@ TEST_F(FrameWndTest, TheOpenMenuTakesEveryKeyAndAltClosesIt) {
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_EQ(Dropped(), -1);
     // The accelerator runs once the menu is closed.
-    With(VK_CONTROL, 'N');
+    With({VK_CONTROL}, 'N');
     EXPECT_EQ(m_pFrame->CommandCount(ID_FRAME_NEW), 1);
 }
 
 TEST_F(FrameWndTest, AClickOutsideTheOpenMenuClosesItAndAMoveThereStirsNothing) {
-    With(VK_MENU, 'F');
+    AltWith('F');
     CQXVPPopupMenu* pPopup = OpenPopup();
     ASSERT_NE(pPopup, nullptr);
     const CPoint ptOverView = ScreenRectOf(m_pFrame->m_wndView).CenterPoint() + CPoint(100, 60);
@@ -248,14 +214,14 @@ TEST_F(FrameWndTest, AClickOutsideTheOpenMenuClosesItAndAMoveThereStirsNothing) 
 TEST_F(FrameWndTest, TheToolbarCommandHidesAndShowsTheBarWithTheIdAndChecksItsItem) {
     ASSERT_TRUE(m_pFrame->m_wndStandard.IsWindowVisible());
     // Alt+V, T: the View menu's Toolbar item.
-    With(VK_MENU, 'V');
+    AltWith('V');
     ASSERT_NE(OpenPopup(), nullptr);
     CQXVPPopupMenuBar* pItems = OpenPopup()->GetMenuBar();
     EXPECT_NE(pItems->GetButton(0)->m_nStyle & TBBS_CHECKED, 0u);
     Type('T');
     Pump();
     EXPECT_FALSE(m_pFrame->m_wndStandard.IsWindowVisible());
-    With(VK_MENU, 'V');
+    AltWith('V');
     ASSERT_NE(OpenPopup(), nullptr);
     EXPECT_EQ(OpenPopup()->GetMenuBar()->GetButton(0)->m_nStyle & TBBS_CHECKED, 0u);
     Type('T');

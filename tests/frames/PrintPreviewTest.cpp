@@ -15,6 +15,7 @@
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/X11LookSession.h"
+#include "tests/frames/FrameKeys.h"
 #include "tests/frames/PrintPreviewTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -33,48 +34,28 @@ namespace input = platform::user::input;
 
 const CRect kPreviewFrameRect(60, 40, 900, 700);
 
-class PrintPreviewTest : public dockingtest::FrameTest<CPreviewTestFrame> {
+class PrintPreviewTest : public framestest::FrameKeys<CPreviewTestFrame> {
 protected:
-    PrintPreviewTest() : FrameTest(21'000'000) {}
+    PrintPreviewTest() : FrameKeys(21'000'000, kPreviewFrameRect) {}
 
     void SetUp() override {
-        FrameTest::SetUp();
-        dockingtest::MoveTo(CPoint(5, 5));
-        Adopt(CPreviewTestFrame::Make(kPreviewFrameRect));
-        ASSERT_NE(m_pFrame, nullptr);
-        ::SetFocus(m_pFrame->m_pPagesView->GetSafeHwnd());
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(FrameKeys::SetUp());
+        ASSERT_EQ(::GetFocus(), m_pFrame->m_pPagesView->GetSafeHwnd())
+            << "the frame hands its focus to its view";
     }
 
     // The queue handled as the program's loop does, then its idle pass, which updates the bars.
-    void Pump() {
+    void Pump() override {
         dockingtest::Pump();
         if (::IsWindow(m_hFrame))
             m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         platform::user::input::PumpUntilIdle();
     }
-    void Keys(std::initializer_list<BYTE> modifiers, BYTE vk) {
-        for (BYTE modifier : modifiers)
-            input::PressKey(modifier);
-        input::TypeKey(vk);
-        for (BYTE modifier : modifiers)
-            input::ReleaseKey(modifier);
-        Pump();
-    }
-    // Alt held down while the letter is typed, each step handled as it comes.
-    void AltWith(BYTE vk) {
-        input::PressKey(VK_MENU);
-        Pump();
-        input::TypeKey(vk);
-        Pump();
-        input::ReleaseKey(VK_MENU);
-        Pump();
-    }
     CQXVPPrintPreviewView* Preview() {
         return DYNAMIC_DOWNCAST(CQXVPPrintPreviewView, m_pFrame->GetActiveView());
     }
     CQXVPPrintPreviewView* OpenPreview() {
-        Keys({VK_CONTROL}, VK_F2);
+        With({VK_CONTROL}, VK_F2);
         return Preview();
     }
     CQXVPToolbarButton* Button(UINT nID) {
@@ -194,7 +175,7 @@ TEST_F(PrintPreviewTest, PrintAnswersThatNoPrinterIsSetUp) {
     EXPECT_EQ(m_pFrame->GetActiveView(), m_pFrame->m_pPagesView) << "Print leaves the preview first";
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find(L"No printer is set up"), std::wstring::npos);
-    Keys({VK_CONTROL, VK_SHIFT}, 'P');
+    With({VK_CONTROL, VK_SHIFT}, 'P');
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1], boxes.Texts()[0]);
 }
@@ -227,10 +208,7 @@ TEST_F(PrintPreviewTest, InPreviewTheFramesOwnMnemonicsDoNothing) {
 
 TEST_F(PrintPreviewTest, WithoutAStatusBarThePageTextIsTheFramesMessageString) {
     m_pFrame->DestroyWindow();
-    Adopt(CPreviewTestFrame::Make(kPreviewFrameRect, FALSE));
-    ASSERT_NE(m_pFrame, nullptr);
-    ::SetFocus(m_pFrame->m_pPagesView->GetSafeHwnd());
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(Open(CPreviewTestFrame::Make(m_rectFrame, FALSE)));
     ASSERT_NE(OpenPreview(), nullptr);
     EXPECT_EQ(m_pFrame->m_strLastMessage, CString(L"Page 1"));
     ClickButton(AFX_ID_PREVIEW_NUMPAGE);

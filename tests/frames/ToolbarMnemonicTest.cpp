@@ -5,8 +5,7 @@
 #include "ui/frames/FrameWnd.h"
 
 #include "platform/user/MenuApi.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/frames/FrameTestFrame.h"
+#include "tests/frames/FrameKeys.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -19,39 +18,13 @@
 namespace {
 
 using namespace framestest;
-namespace input = platform::user::input;
 
 constexpr int kStartIndex = 0;
 constexpr int kStopIndex = 2;
 
-class ToolbarMnemonicTest : public dockingtest::FrameTest<CFrameTestFrame> {
+class ToolbarMnemonicTest : public FrameKeys<CFrameTestFrame> {
 protected:
-    ToolbarMnemonicTest() : FrameTest(7000) {}
-
-    void SetUp() override {
-        FrameTest::SetUp();
-        input::MoveMouse(CPoint(5, 5));
-        Adopt(CFrameTestFrame::Make(CRect(40, 40, 760, 560)));
-        ASSERT_NE(m_pFrame, nullptr);
-        ::SetFocus(m_hFrame);
-        Pump();
-    }
-
-    void Pump() { framestest::Pump(m_hFrame); }
-    // Alt held down while the letter is typed, each step handled as it comes.
-    void AltWith(BYTE vk) {
-        input::PressKey(VK_MENU);
-        Pump();
-        input::TypeKey(vk);
-        Pump();
-        input::ReleaseKey(VK_MENU);
-        Pump();
-    }
     CQXVPToolBar& Search() { return m_pFrame->m_wndSearch; }
-    static CQXVPPopupMenu* OpenPopup() {
-        CQXVPPopupMenu* pPopup = CQXVPPopupMenu::GetActiveMenu();
-        return pPopup != nullptr && pPopup->GetSafeHwnd() != nullptr ? pPopup : nullptr;
-    }
 };
 
 TEST_F(ToolbarMnemonicTest, AltWithAToolbarButtonsMnemonicRunsItsCommandOnce) {
@@ -84,8 +57,7 @@ TEST_F(ToolbarMnemonicTest, AHiddenOrDisabledButtonDoesNotAnswerAndTheNextToolba
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_pFrame->DestroyWindow();
-        Adopt(CFrameTestFrame::Make(CRect(40, 40, 760, 560)));
-        ASSERT_NE(m_pFrame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Open(CFrameTestFrame::Make(m_rectFrame)));
         CQXVPToolBar& format = m_pFrame->m_wndFormat;
         ASSERT_EQ(format.GetButton(0)->m_nID, static_cast<UINT>(ID_FRAME_BOLD));
         format.GetButton(0)->m_bText = TRUE;
@@ -116,9 +88,8 @@ TEST_F(ToolbarMnemonicTest, ALetterTheMenuBarAlsoHasGoesToTheMenuBar) {
     ASSERT_NE(OpenPopup(), nullptr);
     EXPECT_TRUE(m_pFrame->m_wndMenuBar.GetButton(0)->IsDroppedDown()) << "the File menu drops";
     EXPECT_EQ(m_pFrame->CommandCount(ID_FRAME_STOP), 0);
-    input::TypeKey(VK_ESCAPE);
-    input::TypeKey(VK_ESCAPE);
-    Pump();
+    Type(VK_ESCAPE);
+    Type(VK_ESCAPE);
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_EQ(m_pFrame->CommandCount(ID_FRAME_STOP), 0);
 }
@@ -141,8 +112,7 @@ TEST_F(ToolbarMnemonicTest, AToolbarMenuButtonDropsItsMenuWithItsFirstItemSelect
     CQXVPPopupMenu* pPopup = OpenPopup();
     ASSERT_NE(pPopup, nullptr);
     EXPECT_TRUE(Search().GetButton(iButton)->IsDroppedDown());
-    input::TypeKey(VK_RETURN);
-    Pump();
+    Type(VK_RETURN);
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_EQ(m_pFrame->CommandCount(ID_FRAME_CUT), 1) << "Enter chose the first item";
 }
