@@ -6,6 +6,7 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/WinApp.h"
+#include "tests/support/ui/CommandsHeard.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/frames/Workspace.h"
@@ -17,17 +18,7 @@
 
 namespace customizetest {
 
-// A frame that notes the commands it hears.
-class CCommandsHeardFrame : public CFrameWnd {
-public:
-    std::vector<UINT> m_commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        m_commands.push_back(LOWORD(wParam));
-        return CFrameWnd::OnCommand(wParam, lParam);
-    }
-};
+using CCommandsHeardFrame = testsupport::CCommandsHeard<CFrameWnd>;
 
 class ManagerFixture : public ::testing::Test {
 protected:

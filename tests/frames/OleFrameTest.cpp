@@ -10,6 +10,7 @@
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/CommandsHeard.h"
 #include "ui/frames/OleCntrFrameWnd.h"
 #include "ui/frames/OleDocIPFrameWnd.h"
 #include "ui/frames/OleIPFrameWnd.h"
@@ -40,15 +41,8 @@ void Click(CPoint point, BOOL bDouble = FALSE) {
 }
 
 // Commands an in-place frame heard; a right click in it opens a popup menu of one command there.
-template <class TFrame> class CTestInPlaceFrame : public TFrame {
-public:
-    std::vector<UINT> m_commands;
-
+template <class TFrame> class CTestInPlaceFrame : public testsupport::CCommandsHeard<TFrame> {
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        m_commands.push_back(LOWORD(wParam));
-        return TFrame::OnCommand(wParam, lParam);
-    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message != WM_RBUTTONUP)
             return TFrame::WindowProc(message, wParam, lParam);
@@ -77,16 +71,7 @@ protected:
     }
 };
 
-class CViewFrame : public CFrameWnd {
-public:
-    std::vector<UINT> m_commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        m_commands.push_back(LOWORD(wParam));
-        return CFrameWnd::OnCommand(wParam, lParam);
-    }
-};
+using CViewFrame = testsupport::CCommandsHeard<CFrameWnd>;
 
 // Stands for the mouse manager: the view's double click runs one command.
 class CTestWorkspace : public CQXVPWorkspace {
