@@ -63,6 +63,10 @@ struct MDICREATESTRUCTW {
 namespace platform::afx {
 // Registers the client's window class once for the whole program; FALSE when that failed.
 BOOL RegisterMDIClientClass();
+// Holds (TRUE) or releases (FALSE) the client's Window menu list: while held, children that come,
+// go, become active or change their titles leave the list as it was, and the release rebuilds it
+// once. For a frame that closes and opens many documents in one go. Holds do not nest.
+void HoldMDIWindowMenu(HWND hWndClient, BOOL bHold);
 } // namespace platform::afx
 
 // What a frame's procedure leaves: the Window menu's commands activate their child, system

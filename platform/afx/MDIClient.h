@@ -40,6 +40,9 @@ public:
     // The Window menu (MDIClientMenu.cpp).
     HMENU SetMenu(HMENU hMenuFrame, HMENU hMenuWindow);
     void RefreshWindowMenu();
+    // While held, RefreshWindowMenu only notes that the list is out of date; the release brings it
+    // up to date once.
+    void HoldWindowMenu(bool hold);
 
 private:
     bool FrameIsActive() const;
@@ -65,6 +68,8 @@ private:
     std::vector<HWND> m_children; // in the order they came: the Window menu's order
     bool m_arranging = false;     // our own moves do not arrange again
     bool m_listShown = false;     // the Window menu holds our separator and list
+    bool m_listHeld = false;      // HoldWindowMenu
+    bool m_listStale = false;     // a refresh was asked for while held
 };
 
 } // namespace platform::afx

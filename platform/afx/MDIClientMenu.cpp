@@ -66,8 +66,20 @@ HMENU MDIClient::SetMenu(HMENU hMenuFrame, HMENU hMenuWindow) {
 }
 
 void MDIClient::RefreshWindowMenu() {
+    if (m_listHeld) {
+        m_listStale = true;
+        return;
+    }
     RemoveWindowList();
     AppendWindowList();
+}
+
+void MDIClient::HoldWindowMenu(bool hold) {
+    m_listHeld = hold;
+    if (!hold && m_listStale) {
+        m_listStale = false;
+        RefreshWindowMenu();
+    }
 }
 
 void MDIClient::RemoveWindowList() {
@@ -100,6 +112,12 @@ void MDIClient::AppendWindowList() {
         AppendMenuW(m_hWindowMenu, flags, m_idFirstChild + i, MDIListEntry(i, listed[i]).c_str());
     }
     m_listShown = true;
+}
+
+void HoldMDIWindowMenu(HWND hWndClient, BOOL bHold) {
+    if (MDIClient* client = MDIClient::From(hWndClient)) {
+        client->HoldWindowMenu(bHold != FALSE);
+    }
 }
 
 } // namespace platform::afx

@@ -453,16 +453,23 @@ TEST_F(EditRightToLeftTest, PictureOfARightToLeftBoxAndAMixedBoxWithSelections) 
         Key(VK_RIGHT, VK_SHIFT);
     }
     EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{5, 9}));
-    // The first word's highlight stands at the right end of the right-to-left box.
+    // Back in the right-to-left box, the caret ends its selection at the first word's left; the
+    // word's highlight stands at the right end of the box.
     m_edit = rightToLeft;
+    SetFocus(m_edit);
+    PumpUntilIdle();
+    EXPECT_EQ(Sel(), (std::pair<DWORD, DWORD>{0, 3}));
     RECT client;
     GetClientRect(m_edit, &client);
     const int right = client.right - 1;
+    EXPECT_EQ(CaretX(), right - Width(firstWord));
     const int top = 1;
+    HideCaret(m_edit);
     for (int x = client.left; x < client.right; ++x) {
         const bool inside = x >= right - Width(firstWord) && x < right;
         EXPECT_EQ(Highlighted(PixelOf(m_edit, x, top)), inside) << "x " << x;
     }
+    ShowCaret(m_edit);
     const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
     std::string error;
     ASSERT_TRUE(

@@ -1,9 +1,12 @@
 // The MDI client area's saved arrangement: two tab groups of three documents saved and read back
-// into a frame of the tests' own put the same documents in the same groups again, and a damaged
-// value is refused before any document closes.
+// into a frame of the tests' own put the same documents in the same groups again, with the same
+// document active and the same list in the Window menu, and a damaged value is refused before any
+// document closes.
 
 #include "tests/frames/MDITabsFixture.h"
 
+#include "platform/user/MenuApi.h"
+#include "platform/user/MenuBar.h"
 #include "ui/foundation/Registry.h"
 #include "ui/foundation/RegistryPath.h"
 
@@ -52,6 +55,37 @@ protected:
             groups.push_back(Labels(*pGroup));
         return groups;
     }
+
+    // What a user meets after a load: the groups (or the strip) with their active tabs, the active
+    // document's title, and the Window menu's lines ("-" a separator, "*" before a checked line).
+    struct Seen {
+        std::vector<std::vector<std::wstring>> tabs;
+        std::wstring active;
+        std::vector<std::wstring> windowMenu;
+        bool operator==(const Seen&) const = default;
+    };
+
+    Seen WhatIsSeen() {
+        Seen seen;
+        seen.tabs = Area().IsMDITabbedGroup()
+                        ? Arrangement()
+                        : std::vector<std::vector<std::wstring>>{Labels(Area().GetMDITabs())};
+        wchar_t text[64]{};
+        if (const HWND hActive = Frame().ActiveDocument(); hActive != nullptr)
+            seen.active.assign(text, static_cast<size_t>(::GetWindowTextW(hActive, text, 64)));
+        const HMENU hWindow = ::GetSubMenu(::GetMenu(Frame().GetSafeHwnd()), 1);
+        for (int i = 0; i < ::GetMenuItemCount(hWindow); ++i) {
+            const UINT state = ::GetMenuState(hWindow, static_cast<UINT>(i), MF_BYPOSITION);
+            if ((state & MF_SEPARATOR) != 0) {
+                seen.windowMenu.emplace_back(L"-");
+                continue;
+            }
+            const int length = ::GetMenuStringW(hWindow, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+            seen.windowMenu.push_back(((state & MF_CHECKED) != 0 ? L"*" : L"") +
+                                      std::wstring(text, static_cast<size_t>(length)));
+        }
+        return seen;
+    }
 };
 
 TEST_F(MDITabsStateTest, TheGroupsComeBackWithTheirDocumentsAfterASaveAndLoad) {
@@ -80,6 +114,42 @@ TEST_F(MDITabsStateTest, TheGroupsComeBackWithTheirDocumentsAfterASaveAndLoad) {
     // The document active at the save is active again.
     CQXVPTabWnd* pSecond = Area().GetMDITabGroups()[1];
     EXPECT_EQ(Frame().ActiveDocument(), pSecond->GetTabWnd(0)->GetSafeHwnd());
+}
+
+// A load closes and reopens every document at once; what it leaves must be what was saved, in each
+// way of showing the documents, with a document active that was not the last one opened.
+TEST_F(MDITabsStateTest, ALoadLeavesTheTabsTheActiveDocumentAndTheWindowMenuAsSaved) {
+    struct Case {
+        const char* name;
+        bool groups;
+    };
+    for (const Case& c : {Case{"tab groups", true}, Case{"one strip", false}}) {
+        SCOPED_TRACE(c.name);
+        Area().CloseAllWindows(nullptr);
+        Pump();
+        CQXVPTabWnd* pTabs = &Area().GetMDITabs();
+        if (c.groups) {
+            TwoGroups();
+            pTabs = Area().GetMDITabGroups().front();
+        } else {
+            Area().EnableMDITabs(TRUE, CQXVPMDITabParams());
+            Open({L"/docs/alpha.txt", L"/docs/beta.txt", L"/docs/gamma.txt"});
+        }
+        // Alpha's tab clicked: the first document opened becomes the active one.
+        dockingtest::Press(TabOnScreen(*pTabs, 0).CenterPoint());
+        dockingtest::Release();
+        Pump();
+        const Seen saved = WhatIsSeen();
+        ASSERT_EQ(saved.active, L"alpha.txt");
+        ASSERT_TRUE(Area().SaveState(L"", 0));
+
+        ASSERT_TRUE(Area().LoadState(L"", 0));
+        Pump();
+        const Seen loaded = WhatIsSeen();
+        EXPECT_EQ(loaded.tabs, saved.tabs);
+        EXPECT_EQ(loaded.active, saved.active);
+        EXPECT_EQ(loaded.windowMenu, saved.windowMenu);
+    }
 }
 
 TEST_F(MDITabsStateTest, ADamagedValueLeavesTheOpenDocumentsAsTheyWere) {

@@ -66,7 +66,7 @@ void CQXVPMainClientAreaWnd::PreSubclassWindow() {
 CQXVPTabWnd* CQXVPMainClientAreaWnd::CreateTabGroup(CQXVPTabWnd* pWndTab) {
     std::unique_ptr<CQXVPTabWnd> pNew;
     if (pWndTab == nullptr) {
-        pNew = std::make_unique<CQXVPTabWnd>();
+        pNew = std::make_unique<CQXVPMDITabGroupWnd>();
         pWndTab = pNew.get();
     }
     if (m_mdiTabParams.m_bTabCustomTooltips)
@@ -152,7 +152,7 @@ std::vector<CQXVPTabWnd*> CQXVPMainClientAreaWnd::TabWindowsInUse() const {
     if (m_bIsMDITabbedGroup)
         return GetMDITabGroups();
     if (m_bTabIsEnabled && m_wndTab.GetSafeHwnd() != nullptr)
-        return {const_cast<CQXVPTabWnd*>(&m_wndTab)};
+        return {const_cast<CQXVPMDITabGroupWnd*>(&m_wndTab)};
     return {};
 }
 

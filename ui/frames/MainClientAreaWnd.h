@@ -25,6 +25,7 @@
 #include "platform/afx/Wnd.h"
 #include "platform/gdi/ImageList.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/frames/MDITabGroupWnd.h"
 #include "ui/frames/MDITabParams.h"
 
 #include <map>
@@ -164,8 +165,14 @@ protected:
     void CollectGroupRecord(CQXVPTabWnd* pTabWnd, frames::mditabs::GroupRecord& record);
     void ApplyArrangement(frames::mditabs::Arrangement& arrangement);
     void ApplyGroupRecord(CQXVPTabWnd* pTabWnd, frames::mditabs::GroupRecord& record);
+    // Closes every framework document for a load, the restoring flag set: no document becomes
+    // active and no strip is laid out as each goes; what refuses to close is settled at the end.
+    void CloseAllForLoad();
+    // The document whose tab the strip or group shows becomes the active one: the documents reopened
+    // for a load were each made active as they came, the last one last.
+    void ActivateShownDocument(CQXVPTabWnd* pTabWnd);
 
-    CQXVPTabWnd m_wndTab;
+    CQXVPMDITabGroupWnd m_wndTab;
     CImageList m_TabIcons;
     std::map<HICON, int> m_mapTabIcons;
     BOOL m_bTabIsEnabled = FALSE;

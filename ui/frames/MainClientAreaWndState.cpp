@@ -137,6 +137,11 @@ void CQXVPMainClientAreaWnd::ApplyGroupRecord(CQXVPTabWnd* pTabWnd, GroupRecord&
     if (record.activeGroup)
         MarkActiveGroup(pTabWnd);
     CQXVPMDIFrameWnd* pFrame = GetMDIFrame();
+    // The tabs and options below each ask for a layout of the whole strip: it is done once, before
+    // the group takes its place.
+    auto* pHeld = DYNAMIC_DOWNCAST(CQXVPMDITabGroupWnd, pTabWnd);
+    if (pHeld != nullptr)
+        pHeld->HoldLayout();
     for (auto& tab : record.tabs) {
         pTabWnd->SetResizeMode(tab.resizeSide);
         CQXVPMDIChildWnd* pDoc =
@@ -164,6 +169,8 @@ void CQXVPMainClientAreaWnd::ApplyGroupRecord(CQXVPTabWnd* pTabWnd, GroupRecord&
     m_mdiTabParams.m_bDocumentMenu = record.documentMenu;
     m_mdiTabParams.m_bEnableTabSwap = record.tabSwap;
     m_mdiTabParams.m_nTabBorderSize = record.borderSize;
+    if (pHeld != nullptr)
+        pHeld->ReleaseLayout();
     CRect rect = record.rectScreen;
     if (CWnd* pParent = pTabWnd->GetParent(); pParent != nullptr)
         pParent->ScreenToClient(rect);
@@ -173,12 +180,42 @@ void CQXVPMainClientAreaWnd::ApplyGroupRecord(CQXVPTabWnd* pTabWnd, GroupRecord&
         pTabWnd->SetActiveTab(std::min(record.activeTab, pTabWnd->GetTabsNum() - 1));
 }
 
-void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
-    // Documents close and open by the dozen: the client shows the outcome once, not each step.
-    ::SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
-    m_mdiTabParams = arrangement.params;
+void CQXVPMainClientAreaWnd::CloseAllForLoad() {
+    // With no active document, none is made active in its place as each one goes.
+    ::SendMessageW(m_hWnd, WM_MDIACTIVATE, 0, 0);
     CloseAllWindows(nullptr);
+    for (CQXVPTabWnd* pTabWnd : TabWindowsInUse()) {
+        if (pTabWnd->GetTabsNum() == 0)
+            continue;
+        if (pTabWnd->GetActiveTab() < 0)
+            pTabWnd->SetActiveTab(0);
+        pTabWnd->RecalcLayout();
+    }
+    if (GetActiveDocument() != nullptr)
+        return;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (::IsWindowVisible(hChild) && (::GetWindowLongW(hChild, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0) {
+            ::SendMessageW(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
+            break;
+        }
+}
+
+void CQXVPMainClientAreaWnd::ActivateShownDocument(CQXVPTabWnd* pTabWnd) {
+    if (pTabWnd == nullptr)
+        return;
+    if (CWnd* pPage = pTabWnd->GetActiveWnd(); pPage != nullptr && pPage->GetSafeHwnd() != nullptr)
+        ActivateDocument(pPage->GetSafeHwnd());
+}
+
+void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
+    // Documents close and open by the dozen: the client shows the outcome once, not each step, and
+    // the Window menu lists the documents once they are all there.
+    ::SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
+    platform::afx::HoldMDIWindowMenu(m_hWnd, TRUE);
+    m_mdiTabParams = arrangement.params;
     m_bDisableUpdateTabs = TRUE;
+    CloseAllForLoad();
     m_nGroupOrientation = arrangement.orientation;
     m_nResizeMargin = arrangement.resizeMargin;
     m_nNewGroupMargin = arrangement.newGroupMargin;
@@ -204,6 +241,7 @@ void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
             m_nGroupOrientation = kNoSplit;
         if (FindGroup(m_pActiveGroup) == nullptr)
             MarkActiveGroup(m_groups.empty() ? nullptr : m_groups.front()->pWnd.get());
+        ActivateShownDocument(m_pActiveGroup);
         m_bDisableUpdateTabs = FALSE;
         EnableMDITabbedGroups(TRUE, m_mdiTabParams);
         if (m_pActiveGroup != nullptr)
@@ -211,6 +249,7 @@ void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
                 ::PostMessageW(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pPage->GetSafeHwnd()), 0);
     } else if (arrangement.simpleMode && !arrangement.groups.empty()) {
         ApplyGroupRecord(&m_wndTab, arrangement.groups.front());
+        ActivateShownDocument(&m_wndTab);
         m_bDisableUpdateTabs = FALSE;
         EnableMDITabs(TRUE, m_mdiTabParams);
     } else {
@@ -237,6 +276,7 @@ void CQXVPMainClientAreaWnd::ApplyArrangement(Arrangement& arrangement) {
             ::SendMessageW(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hActivate), 0);
     }
     m_bDisableUpdateTabs = FALSE;
+    platform::afx::HoldMDIWindowMenu(m_hWnd, FALSE);
     RecalcFrameLayout();
     ::SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);

@@ -219,6 +219,9 @@ BOOL CQXVPMainClientAreaWnd::ActivateTabAtPoint(CPoint ptScreen) {
 }
 
 void CQXVPMainClientAreaWnd::RemoveTabOf(HWND hWndChild) {
+    // While an arrangement is put back the documents go by the dozen: their strips are neither laid
+    // out nor moved on to another tab as each goes (CloseAllForLoad settles what stays).
+    const BOOL bLayOut = !m_bDisableUpdateTabs;
     auto* pDoc = DYNAMIC_DOWNCAST(CQXVPMDIChildWnd, CWnd::FromHandlePermanent(hWndChild));
     if (pDoc != nullptr) {
         CQXVPTabWnd* pGroup = pDoc->GetTabGroup();
@@ -226,10 +229,10 @@ void CQXVPMainClientAreaWnd::RemoveTabOf(HWND hWndChild) {
         if (const int iTab = pGroup != nullptr ? pGroup->GetTabFromHwnd(hWndChild) : -1; iTab >= 0) {
             pDoc->SetTabRemoved(TRUE);
             const int nHeight = pGroup->GetTabsHeight();
-            pGroup->RemoveTab(iTab);
+            pGroup->RemoveTab(iTab, bLayOut);
             if (pGroup->GetTabsNum() == 0)
-                RemoveTabGroup(pGroup);
-            else if (pGroup->GetTabsHeight() != nHeight)
+                RemoveTabGroup(pGroup, bLayOut);
+            else if (bLayOut && pGroup->GetTabsHeight() != nHeight)
                 RecalcFrameLayout();
         }
     }
@@ -238,8 +241,8 @@ void CQXVPMainClientAreaWnd::RemoveTabOf(HWND hWndChild) {
         if (pDoc != nullptr)
             pDoc->SetTabRemoved(TRUE);
         const int nHeight = m_wndTab.GetTabsHeight();
-        m_wndTab.RemoveTab(iTab);
-        if (m_wndTab.GetTabsHeight() != nHeight)
+        m_wndTab.RemoveTab(iTab, bLayOut);
+        if (bLayOut && m_wndTab.GetTabsHeight() != nHeight)
             RecalcFrameLayout();
     }
 }
