@@ -298,24 +298,22 @@ void CMyQXVPListCtrl::SortRows() {
     // A comparison for each pair would read two records a million rows apart twenty million
     // times; a key for each record is read once. Rows of equal keys keep their order both ways,
     // as with the comparison negated.
-    std::vector<ULONGLONG> keys = SortKeys(m_iSortedColumn);
+    platform::controls::LargeVector<ULONGLONG> keys = SortKeys(m_iSortedColumn);
     if (!m_bAscending)
         std::transform(keys.begin(), keys.end(), keys.begin(), [](ULONGLONG key) { return ~key; });
     SendMessage(LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
 }
 
-std::vector<ULONGLONG> CMyQXVPListCtrl::SortKeys(int iColumn) const {
+platform::controls::LargeVector<ULONGLONG> CMyQXVPListCtrl::SortKeys(int iColumn) const {
     if (iColumn == kName || iColumn == kPath) {
-        std::vector<std::wstring_view> texts;
-        texts.reserve(m_results.size());
-        for (const CFoundItem& record : m_results)
-            texts.push_back(iColumn == kName ? NameOf(record.GetPathView()) : FolderOf(record.GetPathView()));
-        const std::vector<std::uint32_t> ranks = sortranks::Rank(texts);
-        return std::vector<ULONGLONG>(ranks.begin(), ranks.end());
+        return sortranks::Rank(m_results.size(), [&](std::size_t i) {
+            const std::wstring_view path = m_results[i].GetPathView();
+            return iColumn == kName ? NameOf(path) : FolderOf(path);
+        });
     }
     // Signed numbers in the order of unsigned ones: the sign bit turned over.
     constexpr ULONGLONG kSign = ULONGLONG{1} << 63;
-    std::vector<ULONGLONG> keys;
+    platform::controls::LargeVector<ULONGLONG> keys;
     keys.reserve(m_results.size());
     for (const CFoundItem& record : m_results)
         keys.push_back(static_cast<ULONGLONG>(NumberOf(record, iColumn)) ^ kSign);

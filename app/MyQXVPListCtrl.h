@@ -8,6 +8,7 @@
 
 #include "app/ShellList.h"
 #include "engine/FoundItem.h"
+#include "platform/controls/ListViewHugePages.h"
 #include "ui/controls/ListCtrl.h"
 
 #include <cstddef>
@@ -71,7 +72,7 @@ private:
     static std::wstring_view SizeText(std::int64_t nSize, wchar_t (&text)[kSizeTextLength]);
     // Every record's key for a sort by the column, in ascending order; by name or folder, the
     // rank of its text among all (see SortRanks.h).
-    std::vector<ULONGLONG> SortKeys(int iColumn) const;
+    platform::controls::LargeVector<ULONGLONG> SortKeys(int iColumn) const;
 
     // The text FormatDate gives the time, in the zone read as the batch began. A time well inside
     // the day formatted last for its column reads that day's text at once, and any time of the

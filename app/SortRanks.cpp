@@ -1,66 +1,33 @@
 #include "app/SortRanks.h"
 
 #include "platform/base/TextCodec.h"
-#include "platform/controls/ListViewHugePages.h"
+#include "platform/controls/ListViewRadixSort.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
-#include <string>
-#include <utility>
 
 namespace sortranks {
 namespace {
+
+using platform::controls::LargeVector;
 
 // Two words of a text's bytes at a time: a slice long enough that most names differ within their
 // first, so that few texts are read a second time, each then a reach into memory far from the last.
 constexpr std::size_t kWord = sizeof(std::uint64_t);
 constexpr std::size_t kSlice = 2 * kWord;
+// How many texts ahead the first slices ask for a text's characters: the texts lie scattered over
+// memory, and each read of one waits for memory unless it was asked for early.
+constexpr std::size_t kAhead = 16;
+// As many entries as this or more are first put in order by the leading bits of their slices, two
+// digits' worth from the first bit in which any two differ; those that share them are compared
+// then, a few at a time in the nearest cache.
+constexpr std::size_t kRadixFrom = 4096;
+constexpr int kLeadingBits = 2 * platform::controls::kRadixDigitBits;
 
-// Every text lowered, its characters' code points as UTF-8 one after another: the bytes compare as
-// the code points do, and a text of plain letters takes one byte a character. Characters past the
-// 21 bits that four bytes hold (which no file name has) all count as the last of them.
-struct LoweredTexts {
-    std::string bytes;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans; // start and length, by text
-
-    explicit LoweredTexts(const std::vector<std::wstring_view>& texts) {
-        spans.reserve(texts.size());
-        platform::controls::AdviseHugePages(spans.data(), texts.size() * sizeof(spans[0]));
-        std::size_t nChars = 0;
-        for (const std::wstring_view text : texts)
-            nChars += text.size();
-        bytes.reserve(nChars);
-        platform::controls::AdviseHugePages(bytes.data(), nChars);
-        for (const std::wstring_view text : texts) {
-            const auto start = static_cast<std::uint32_t>(bytes.size());
-            for (const wchar_t ch : text) {
-                const auto code = static_cast<std::uint32_t>(ch);
-                // Plain letters are lowered here, since names are mostly made of them.
-                if (code < 0x80)
-                    bytes += static_cast<char>(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
-                else
-                    Append(std::min<std::uint32_t>(static_cast<std::uint32_t>(platform::text::ToLower(ch)),
-                                                   0x1FFFFF));
-            }
-            spans.emplace_back(start, static_cast<std::uint32_t>(bytes.size()) - start);
-        }
-    }
-
-    void Append(std::uint32_t code) {
-        if (code < 0x80) {
-            bytes += static_cast<char>(code);
-            return;
-        }
-        const int nTrailing = code < 0x800 ? 1 : (code < 0x10000 ? 2 : 3);
-        constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
-        bytes += static_cast<char>(kLead[nTrailing] | code >> (6 * nTrailing));
-        for (int i = nTrailing - 1; i >= 0; --i)
-            bytes += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
-    }
-};
-
-// A text at one depth: the slice of its bytes there as two words, big-endian and padded with
-// zeros, and how many of its bytes remain from there, counted up to one more than a slice holds.
+// A text at one depth: the slice of its lowered bytes there as two words, big-endian and padded
+// with zeros, and how many of its bytes remain from there, counted up to one more than a slice
+// holds.
 struct Entry {
     std::uint64_t high;
     std::uint64_t low;
@@ -79,32 +46,107 @@ struct Entry {
     }
 };
 
-void Load(Entry& entry, const LoweredTexts& texts, std::size_t depth) {
-    // Named apart rather than bound as a pair: clang lets no lambda capture a structured binding.
-    const std::size_t start = texts.spans[entry.text].first;
-    const std::size_t remaining = texts.spans[entry.text].second - depth;
-    entry.remaining = static_cast<std::uint32_t>(std::min(remaining, kSlice + 1));
-    const auto word = [&](std::size_t from) {
-        std::uint64_t value = 0;
-        for (std::size_t i = from; i < from + kWord; ++i)
-            value = value << 8 |
-                    (i < remaining ? static_cast<unsigned char>(texts.bytes[start + depth + i]) : 0U);
-        return value;
-    };
-    entry.high = word(0);
-    entry.low = word(kWord);
+// A character lowered, its code point as UTF-8 in `bytes`, and the number of them: the bytes
+// compare as the code points do, and a plain letter takes one. Characters past the 21 bits that
+// four bytes hold (which no file name has) all count as the last of them.
+std::size_t LoweredBytes(wchar_t ch, unsigned char (&bytes)[4]) {
+    auto code = static_cast<std::uint32_t>(ch);
+    // Plain letters are lowered here, since names are mostly made of them.
+    if (code < 0x80) {
+        bytes[0] = static_cast<unsigned char>(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
+        return 1;
+    }
+    code = std::min<std::uint32_t>(static_cast<std::uint32_t>(platform::text::ToLower(ch)), 0x1FFFFF);
+    if (code < 0x80) {
+        bytes[0] = static_cast<unsigned char>(code);
+        return 1;
+    }
+    const std::size_t nTrailing = code < 0x800 ? 1 : (code < 0x10000 ? 2 : 3);
+    constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    bytes[0] = static_cast<unsigned char>(kLead[nTrailing] | code >> (6 * nTrailing));
+    for (std::size_t i = 1; i <= nTrailing; ++i)
+        bytes[i] = static_cast<unsigned char>(0x80 | ((code >> (6 * (nTrailing - i))) & 0x3F));
+    return nTrailing + 1;
 }
 
-// Sorts the entries, whose texts are the same up to depth, and ranks them from `next` on.
-void RankFrom(std::span<Entry> entries, const LoweredTexts& texts, std::size_t depth,
-              std::vector<std::uint32_t>& ranks, std::uint32_t& next) {
-    for (Entry& entry : entries)
-        Load(entry, texts, depth);
-    std::sort(entries.begin(), entries.end());
+std::uint64_t BigEndianWord(const unsigned char* bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < kWord; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// The text's slice at `depth` of its lowered bytes. The text is lowered again from its start each
+// time rather than kept lowered: a table of every text lowered would be fresh memory as large as
+// the texts, dearer to touch than lowering again the few texts that share a slice with another.
+void Load(Entry& entry, std::wstring_view text, std::size_t depth) {
+    unsigned char slice[kSlice] = {};
+    // Enough bytes to know the slice and whether any follow it.
+    const std::size_t enough = depth + kSlice + 1;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < text.size() && at < enough; ++i) {
+        unsigned char bytes[4];
+        const std::size_t count = LoweredBytes(text[i], bytes);
+        for (std::size_t b = 0; b < count; ++b, ++at)
+            if (at >= depth && at < depth + kSlice)
+                slice[at - depth] = bytes[b];
+    }
+    entry.remaining = static_cast<std::uint32_t>(at > depth ? std::min(at - depth, kSlice + 1) : 0);
+    entry.high = BigEndianWord(slice);
+    entry.low = BigEndianWord(slice + kWord);
+}
+
+void Sort(std::span<Entry> entries) {
+    if (entries.size() < kRadixFrom) {
+        std::sort(entries.begin(), entries.end());
+        return;
+    }
+    std::uint64_t sharedHigh = ~std::uint64_t{0};
+    std::uint64_t seenHigh = 0;
+    std::uint64_t sharedLow = ~std::uint64_t{0};
+    std::uint64_t seenLow = 0;
+    for (const Entry& entry : entries) {
+        sharedHigh &= entry.high;
+        seenHigh |= entry.high;
+        sharedLow &= entry.low;
+        seenLow |= entry.low;
+    }
+    // The slice from its first bit that differs among the entries, as one word; the bits before
+    // are the same in all.
+    const int sameHigh = std::countl_zero(sharedHigh ^ seenHigh);
+    const int sameLow = std::countl_zero(sharedLow ^ seenLow);
+    const auto leading = [&](const Entry& entry) -> std::uint64_t {
+        if (sameHigh == 0)
+            return entry.high;
+        if (sameHigh < 64)
+            return entry.high << sameHigh | entry.low >> (64 - sameHigh);
+        return sameLow < 64 ? entry.low << sameLow : 0;
+    };
+    constexpr int kRest = 64 - kLeadingBits;
+    platform::controls::RadixSort(entries, kLeadingBits, [&](const Entry& entry, int shift) {
+        return static_cast<std::size_t>(leading(entry) >> (kRest + shift)) &
+               (platform::controls::kRadixDigits - 1);
+    });
+    for (auto run = entries.begin(); run != entries.end();) {
+        const std::uint64_t lead = leading(*run) >> kRest;
+        const auto end =
+            std::find_if(run, entries.end(), [&](const Entry& e) { return leading(e) >> kRest != lead; });
+        std::sort(run, end);
+        run = end;
+    }
+}
+
+// Sorts the entries, whose texts are the same up to depth and loaded there, and ranks them from
+// `next` on.
+void RankFrom(std::span<Entry> entries, const TextOf& text, std::size_t depth,
+              LargeVector<std::uint64_t>& ranks, std::uint64_t& next) {
+    Sort(entries);
     for (auto run = entries.begin(); run != entries.end();) {
         const auto end = std::find_if(run, entries.end(), [&](const Entry& e) { return !e.SameAs(*run); });
         if (end - run > 1 && run->remaining > kSlice) {
-            RankFrom({run, end}, texts, depth + kSlice, ranks, next);
+            for (auto it = run; it != end; ++it)
+                Load(*it, text(it->text), depth + kSlice);
+            RankFrom({run, end}, text, depth + kSlice, ranks, next);
         } else {
             // One text, or texts that ended alike: the same text.
             for (auto it = run; it != end; ++it)
@@ -117,14 +159,17 @@ void RankFrom(std::span<Entry> entries, const LoweredTexts& texts, std::size_t d
 
 } // namespace
 
-std::vector<std::uint32_t> Rank(const std::vector<std::wstring_view>& texts) {
-    const LoweredTexts lowered(texts);
-    std::vector<Entry> entries = platform::controls::LargeVector<Entry>(texts.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
+LargeVector<std::uint64_t> Rank(std::size_t count, const TextOf& text) {
+    LargeVector<Entry> entries(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(text(i + kAhead).data());
         entries[i].text = static_cast<std::uint32_t>(i);
-    std::vector<std::uint32_t> ranks = platform::controls::LargeVector<std::uint32_t>(texts.size());
-    std::uint32_t next = 0;
-    RankFrom(entries, lowered, 0, ranks, next);
+        Load(entries[i], text(i), 0);
+    }
+    LargeVector<std::uint64_t> ranks(count);
+    std::uint64_t next = 0;
+    RankFrom(entries, text, 0, ranks, next);
     return ranks;
 }
 

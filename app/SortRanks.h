@@ -5,13 +5,21 @@
 // over memory, each a cache miss. The ranks come from sorting slices of 16 bytes of the lowered
 // texts, going deeper only among texts whose slices so far are the same.
 
+#include "platform/controls/ListViewHugePages.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace sortranks {
 
-// Ranks from 0, one for each text, in the texts' order.
-std::vector<std::uint32_t> Rank(const std::vector<std::wstring_view>& texts);
+// The text of each number below the count of texts; it stays where it is while the ranks are
+// made, and is asked for again for a text that shares its first characters with another.
+using TextOf = std::function<std::wstring_view(std::size_t)>;
+
+// Ranks from 0, one for each of `count` texts, in the texts' order; a list sorts by them as they
+// are.
+platform::controls::LargeVector<std::uint64_t> Rank(std::size_t count, const TextOf& text);
 
 } // namespace sortranks

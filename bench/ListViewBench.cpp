@@ -100,15 +100,12 @@ void InsertMillionRows(benchmark::State& state, bool batches) {
 BENCHMARK_CAPTURE(InsertMillionRows, batches, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(InsertMillionRows, single_rows, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The rank of each row's name as a key, indexed by its item data (the row's number).
-std::vector<ULONGLONG> NameKeys() {
+// The rank of each row's name as a key, indexed by its item data (the row's number), made as the
+// result list makes it.
+platform::controls::LargeVector<ULONGLONG> NameKeys() {
     const Texts& texts = RowTexts();
-    std::vector<std::wstring_view> names;
-    names.reserve(kRows);
-    for (int i = 0; i < kRows; ++i)
-        names.push_back(texts.cells[static_cast<size_t>(i) * kColumns]);
-    const std::vector<std::uint32_t> ranks = sortranks::Rank(names);
-    return std::vector<ULONGLONG>(ranks.begin(), ranks.end());
+    return sortranks::Rank(kRows,
+                           [&](std::size_t i) { return std::wstring_view(texts.cells[i * kColumns]); });
 }
 
 // The time is both steps'; the counters tell the ranks of the names from the list's sort by them.
@@ -120,7 +117,7 @@ void SortMillionRowsByNameKeys(benchmark::State& state) {
     for (auto _ : state) {
         const double cpuStart = ThreadCpuMs();
         const auto start = Clock::now();
-        const std::vector<ULONGLONG> keys = NameKeys();
+        const platform::controls::LargeVector<ULONGLONG> keys = NameKeys();
         const auto ranked = Clock::now();
         SendMessageW(bench.List(), LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
         state.counters["ranks_ms"] = ms(ranked - start);

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
-#include <vector>
 
 namespace platform::controls {
 
@@ -56,24 +55,20 @@ public:
         --m_size;
     }
     // Puts the rows in the order given: oldIndex(i) is the old index of new place i, each old
-    // index once. The rows move into their places in turn, cycle by cycle, without a second table:
-    // a fresh table of a million rows costs more to touch than the cycles' scattered reads.
+    // index once. The rows are gathered into a fresh table in their new order: its reads do not
+    // wait on one another, where moving the rows in place cycle by cycle waits on each scattered
+    // read before the next, and the fresh table is a few huge pages. Throws std::bad_alloc when
+    // memory is out, the rows as they were.
     template <class OldIndex> void Permute(OldIndex oldIndex) {
-        std::vector<bool> placed(m_size);
-        for (std::size_t start = 0; start < m_size; ++start) {
-            if (placed[start]) {
-                continue;
-            }
-            const Row held = m_rows[start];
-            std::size_t at = start;
-            for (std::size_t from = oldIndex(at); from != start; from = oldIndex(at)) {
-                m_rows[at] = m_rows[from];
-                placed[at] = true;
-                at = from;
-            }
-            m_rows[at] = held;
-            placed[at] = true;
+        if (m_size == 0) {
+            return;
         }
+        Row* placed = static_cast<Row*>(MapBlock(m_capacity * sizeof(Row)));
+        for (std::size_t at = 0; at < m_size; ++at) {
+            placed[at] = m_rows[oldIndex(at)];
+        }
+        UnmapBlock(m_rows, m_capacity * sizeof(Row));
+        m_rows = placed;
     }
     // Empties the table and gives its block back.
     void Clear() {

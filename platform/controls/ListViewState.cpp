@@ -1,21 +1,15 @@
 #include "platform/controls/ListView.h"
 
-#include "platform/controls/ListViewHugePages.h"
+#include "platform/controls/ListViewRadixSort.h"
 
 #include "platform/kernel/StringFunctions.h"
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 namespace platform::controls {
 
 namespace {
-
-// The sort by keys orders them 11 bits at a time: 2,048 counts stay in the nearest cache, and keys
-// below two million take two passes.
-constexpr int kDigitBits = 11;
-constexpr size_t kDigits = size_t{1} << kDigitBits;
 
 wchar_t Lower(wchar_t c) {
     return static_cast<wchar_t>(
@@ -40,27 +34,6 @@ struct KeyedRow {
     ULONGLONG key;
     int index;
 };
-
-// Orders the entries by the `bits` bits of their keys that `digit(entry, shift)` reads a digit at a
-// time from `shift` up, lowest digit first, each pass keeping the order of the last, so that equal
-// keys keep their order. A million rows sorted by ranks below a million take two passes.
-template <class Entry, class Digit> void RadixSort(std::vector<Entry>& entries, int bits, Digit digit) {
-    std::vector<Entry> sorted;
-    for (int shift = 0; shift < bits; shift += kDigitBits) {
-        if (sorted.empty()) {
-            sorted = LargeVector<Entry>(entries.size());
-        }
-        std::vector<size_t> starts(kDigits + 1);
-        for (const Entry& entry : entries) {
-            ++starts[digit(entry, shift) + 1];
-        }
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const Entry& entry : entries) {
-            sorted[starts[digit(entry, shift)]++] = entry;
-        }
-        entries.swap(sorted);
-    }
-}
 
 } // namespace
 
@@ -177,7 +150,7 @@ LRESULT ListView::SortItems(LPARAM lParamSort, PFNLVCOMPARE compare, bool byInde
     // Each row's item data (or index) sits beside its index, so that the comparisons read them in
     // sequence rather than reaching into the rows; the rows stay where they are while the
     // comparison runs, so a comparison by index may read them, and move once the order is known.
-    std::vector<KeyedRow> keyed = LargeVector<KeyedRow>(m_rows.size());
+    LargeVector<KeyedRow> keyed(m_rows.size());
     for (int i = 0; i < Count(); ++i) {
         const LPARAM value = byIndex ? i : m_rows[static_cast<size_t>(i)].lParam;
         keyed[static_cast<size_t>(i)] = KeyedRow{static_cast<ULONGLONG>(value), i};
@@ -210,25 +183,27 @@ LRESULT ListView::SortItemsByKey(size_t count, const ULONGLONG* keys) {
     const int bits = varying != 0 ? 64 - std::countl_zero(varying) - low : 0;
     const auto keyOf = [&](size_t i) { return keys[m_rows[i].lParam] >> low; };
     const auto digitOf = [](ULONGLONG key, int shift) {
-        return static_cast<size_t>(key >> shift) & (kDigits - 1);
+        return static_cast<size_t>(key >> shift) & (kRadixDigits - 1);
     };
     EndLabelEdit(false);
     if (bits <= 32) {
         // The bits that differ go above the row's index in one word, which halves what each pass
         // moves.
-        std::vector<ULONGLONG> packed = LargeVector<ULONGLONG>(m_rows.size());
+        LargeVector<ULONGLONG> packed(m_rows.size());
         for (size_t i = 0; i < packed.size(); ++i) {
             packed[i] = (keyOf(i) << 32) | i;
         }
-        RadixSort(packed, bits, [&](ULONGLONG entry, int shift) { return digitOf(entry, 32 + shift); });
+        RadixSort(std::span(packed), bits,
+                  [&](ULONGLONG entry, int shift) { return digitOf(entry, 32 + shift); });
         Reorder([&](size_t at) { return static_cast<size_t>(packed[at] & 0xFFFFFFFF); });
         return TRUE;
     }
-    std::vector<KeyedRow> keyed = LargeVector<KeyedRow>(m_rows.size());
+    LargeVector<KeyedRow> keyed(m_rows.size());
     for (size_t i = 0; i < keyed.size(); ++i) {
         keyed[i] = KeyedRow{keyOf(i), static_cast<int>(i)};
     }
-    RadixSort(keyed, bits, [&](const KeyedRow& row, int shift) { return digitOf(row.key, shift); });
+    RadixSort(std::span(keyed), bits,
+              [&](const KeyedRow& row, int shift) { return digitOf(row.key, shift); });
     Reorder([&](size_t at) { return static_cast<size_t>(keyed[at].index); });
     return TRUE;
 }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -66,8 +69,8 @@ TEST(SortRanksTest, RanksOrderTextsAsTheirLoweredCharactersDo) {
         L"/home/user/music/album 1/",
         L"/home/user/music/album 12/",
     };
-    std::vector<std::wstring_view> views(texts.begin(), texts.end());
-    const std::vector<std::uint32_t> ranks = sortranks::Rank(views);
+    const auto ranks =
+        sortranks::Rank(texts.size(), [&](std::size_t i) { return std::wstring_view(texts[i]); });
     ASSERT_EQ(ranks.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = 0; j < texts.size(); ++j)
@@ -75,6 +78,59 @@ TEST(SortRanksTest, RanksOrderTextsAsTheirLoweredCharactersDo) {
                       Sign(Lowered(texts[i]).compare(Lowered(texts[j]))))
                 << testing::PrintToString(platform::text::WideToUtf8(texts[i])) << " against "
                 << testing::PrintToString(platform::text::WideToUtf8(texts[j]));
+}
+
+TEST(SortRanksTest, ManyTextsAreRankedAsTheirLoweredCharactersOrderThem) {
+    // Thousands of texts, enough that they are first put in order by their leading bits: all
+    // sharing a prefix longer than a slice, made of letters of one to four bytes and of both cases
+    // with many alike, or differing only in their last characters.
+    static const wchar_t* const letters[] = {L"a",      L"B",      L"\u00E9",     L"\u00C9", L"\u03A9",
+                                             L"\u03C9", L"\u4E2D", L"\U0001F600", L".",      L"1"};
+    const std::pair<const char*, std::wstring (*)(std::uint64_t, int)> shapes[] = {
+        {"a long shared prefix",
+         [](std::uint64_t random, int) {
+             return L"/home/user/music/album " + std::to_wstring(random % 9000) + L"/";
+         }},
+        {"letters of every width",
+         [](std::uint64_t random, int) {
+             std::wstring text;
+             for (std::uint64_t left = random % 7; left > 0; --left, random /= 10)
+                 text += letters[random % 10];
+             return text;
+         }},
+        {"differing at the end",
+         [](std::uint64_t, int i) { return L"file" + std::to_wstring(i * 7919 % 6000) + L".txt"; }},
+    };
+    constexpr int kTexts = 6000;
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        std::vector<std::wstring> texts;
+        std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+        for (int i = 0; i < kTexts; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            texts.push_back(shape(seed >> 11, i));
+        }
+        const auto ranks =
+            sortranks::Rank(texts.size(), [&](std::size_t i) { return std::wstring_view(texts[i]); });
+        ASSERT_EQ(ranks.size(), texts.size());
+        std::vector<std::wstring> lowered;
+        for (const std::wstring& text : texts)
+            lowered.push_back(Lowered(text));
+        std::vector<std::size_t> order(texts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return lowered[a] < lowered[b]; });
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const std::size_t before = order[i - 1];
+            const std::size_t after = order[i];
+            if (lowered[before] == lowered[after])
+                ASSERT_EQ(ranks[before], ranks[after]) << platform::text::WideToUtf8(texts[after]);
+            else
+                ASSERT_LT(ranks[before], ranks[after])
+                    << platform::text::WideToUtf8(texts[before]) << " before "
+                    << platform::text::WideToUtf8(texts[after]);
+        }
+    }
 }
 
 } // namespace
