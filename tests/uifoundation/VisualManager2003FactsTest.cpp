@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using looktest::LookCanvas;
 using looktest::PinnedColors;
 
@@ -96,6 +98,32 @@ TEST_F(VisualManager2003FactsTest, AToolbarPaintsItsChevronAcrossTheBar) {
     EXPECT_EQ(canvas.At(66, 0), CQXVPDrawManager::ScaleColor(look.colorHighlightFirst, 90))
         << "stretched to the bar's top, in the hot colours";
     EXPECT_EQ(canvas.Count(CRect(0, 0, 66, 40), kBack), 66 * 40) << "and no frame of its own";
+}
+
+TEST_F(VisualManager2003FactsTest, AToolbarRepaintedInPartShowsTheWholeBarsGradientThere) {
+    const CRect client(0, 0, 80, 40);
+    const CRect button(23, 5, 45, 22);
+    for (const DWORD side : {DWORD{CBRS_ALIGN_TOP}, DWORD{CBRS_ALIGN_LEFT}}) {
+        SCOPED_TRACE(side == CBRS_ALIGN_TOP ? "horizontal" : "vertical");
+        const QXVBarFacts bar{.kind = BarKind::ToolBar, .barStyle = side};
+        canvas.Fill(kBack);
+        look.FillBarBackground(&canvas.dc, bar, client, CRect());
+        std::vector<COLORREF> whole;
+        for (int y = button.top; y < button.bottom; ++y)
+            for (int x = button.left; x < button.right; ++x)
+                whole.push_back(canvas.At(x, y));
+
+        canvas.Fill(kBack);
+        look.FillBarBackground(&canvas.dc, bar, client, button);
+        std::vector<COLORREF> part;
+        for (int y = button.top; y < button.bottom; ++y)
+            for (int x = button.left; x < button.right; ++x)
+                part.push_back(canvas.At(x, y));
+        EXPECT_EQ(part, whole) << "the button's background differs from the bar's around it";
+        EXPECT_EQ(canvas.Count(client, kBack),
+                  client.Width() * client.Height() - button.Width() * button.Height())
+            << "painted outside the part repainted";
+    }
 }
 
 TEST_F(VisualManager2003FactsTest, GrippersAndSeparatorsOfToolbarsKeepToTheImages) {

@@ -45,7 +45,12 @@ void CQXVPVisualManager2003::FillBarBackground(CDC* pDC, const QXVBarFacts& bar,
             FillDockGradient(pDC, bar, rectClient, rectClient);
             PaintDockedToolBar(pDC, rectClient, horz);
         } else {
-            FillToolBarGradient(pDC, rect, horz);
+            // The gradient spans the whole bar whatever part of it is repainted, so that a button
+            // repainted alone matches the bar around it.
+            const int saved = pDC->SaveDC();
+            pDC->IntersectClipRect(&rect);
+            FillToolBarGradient(pDC, rectClient, horz);
+            pDC->RestoreDC(saved);
         }
         if (!bar.customizeButtonRect.IsRectEmpty()) {
             OnDrawGradientButtonFace(pDC, bar.customizeButtonRect, horz, bar.customizeButtonState,
