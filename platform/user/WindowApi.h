@@ -83,10 +83,11 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL IsIconic(HWND hWnd);
 BOOL IsZoomed(HWND hWnd);
 
-// The frame keeps its thickness when the size changes; SWP_FRAMECHANGED asks WM_NCCALCSIZE again,
-// after a change of style. Showing, sizing and moving invalidate what they uncover. Without
-// SWP_NOACTIVATE a visible top-level window of the calling thread is activated, which brings it
-// to the top of its band; HWND_TOPMOST and HWND_NOTOPMOST move it between the bands.
+// A new size, or SWP_FRAMECHANGED after a change of style, asks WM_NCCALCSIZE for the client
+// area before the window takes its new rectangle; a window smaller than its frame has an empty one.
+// Showing, sizing and moving invalidate what they uncover. Without SWP_NOACTIVATE a visible
+// top-level window of the calling thread is activated, which brings it to the top of its band;
+// HWND_TOPMOST and HWND_NOTOPMOST move it between the bands.
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
 BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
 // The top of the z-order; a top-level window is activated too.

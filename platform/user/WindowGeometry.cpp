@@ -23,22 +23,16 @@ bool HasStyle(HWND hwnd, DWORD bits) {
     return w != nullptr && (w->style & bits) != 0;
 }
 
-// Lock held. Applies what WM_WINDOWPOSCHANGING left in pos.
-void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos) {
-    const RECT oldRect = w.rect;
-    const RECT oldClient = w.client;
+// Lock held. Applies what WM_WINDOWPOSCHANGING left in pos, with the client area measured for it.
+void ApplyPosition(WindowManager& manager, Window& w, WINDOWPOS& pos, const RECT& client) {
     if ((pos.flags & SWP_NOMOVE) == 0) {
         OffsetRect(&w.rect, pos.x - w.rect.left, pos.y - w.rect.top);
     }
     if ((pos.flags & SWP_NOSIZE) == 0) {
-        // The frame keeps its thickness: the client area takes the change in size.
-        const int growX = pos.cx - (oldRect.right - oldRect.left);
-        const int growY = pos.cy - (oldRect.bottom - oldRect.top);
         w.rect.right = w.rect.left + pos.cx;
         w.rect.bottom = w.rect.top + pos.cy;
-        w.client.right = std::max(w.client.left, oldClient.right + growX);
-        w.client.bottom = std::max(w.client.top, oldClient.bottom + growY);
     }
+    w.client = client;
     if ((pos.flags & SWP_NOZORDER) == 0) {
         platform::user::Restack(manager, w, pos.hwndInsertAfter, (pos.flags & SWP_NOOWNERZORDER) != 0);
     }
@@ -63,21 +57,30 @@ void MarkClientKept(const Window& w, const RECT& oldRect, const RECT& oldClient,
     }
 }
 
-// The styles changed what the frame takes: the window procedure says where the client area is now.
-void RecalculateClient(WindowManager& manager, Window& w) {
+// The client area, as offsets from the window's corner, within a window rectangle from what the
+// window procedure answered: never beyond the window's edges, and empty where the frame does not
+// fit. Nothing of a clamped answer is kept, so a frame that did not fit has its whole thickness
+// again as soon as the window is large enough for it.
+RECT ClientWithin(const RECT& window, const RECT& answered) {
+    const LONG width = std::max<LONG>(0, window.right - window.left);
+    const LONG height = std::max<LONG>(0, window.bottom - window.top);
+    const LONG left = std::clamp<LONG>(answered.left - window.left, 0, width);
+    const LONG top = std::clamp<LONG>(answered.top - window.top, 0, height);
+    return RECT{left, top, std::clamp<LONG>(answered.right - window.left, left, width),
+                std::clamp<LONG>(answered.bottom - window.top, top, height)};
+}
+
+// The client area the window will have at the proposed rectangle: the window procedure measures it
+// from that rectangle and the window's present styles, told its old place and old client area too,
+// before the window moves, so that no one ever sees the new rectangle with the old client area.
+RECT MeasureClient(const Window& w, const RECT& proposed, const RECT& oldRect, const RECT& oldClient) {
     NCCALCSIZE_PARAMS params{};
-    {
-        auto lock = manager.Lock();
-        params.rgrc[0] = w.rect;
-        params.rgrc[1] = w.rect;
-        params.rgrc[2] = RECT{w.rect.left + w.client.left, w.rect.top + w.client.top,
-                              w.rect.left + w.client.right, w.rect.top + w.client.bottom};
-    }
+    params.rgrc[0] = proposed;
+    params.rgrc[1] = oldRect;
+    params.rgrc[2] = RECT{oldRect.left + oldClient.left, oldRect.top + oldClient.top,
+                          oldRect.left + oldClient.right, oldRect.top + oldClient.bottom};
     SendMessageW(w.handle, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-    auto lock = manager.Lock();
-    const RECT& client = params.rgrc[0];
-    w.client = RECT{client.left - w.rect.left, client.top - w.rect.top, client.right - w.rect.left,
-                    client.bottom - w.rect.top};
+    return ClientWithin(proposed, params.rgrc[0]);
 }
 
 } // namespace
@@ -163,6 +166,20 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     if ((uFlags & SWP_NOSENDCHANGING) == 0) {
         SendMessageW(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     }
+    RECT oldRect{}, client{};
+    bool measure = false;
+    {
+        auto lock = manager.Lock();
+        oldRect = window->rect;
+        client = window->client;
+        // A new size, or new styles, change what the frame leaves of the window.
+        measure = (pos.flags & SWP_FRAMECHANGED) != 0 ||
+                  ((pos.flags & SWP_NOSIZE) == 0 &&
+                   (pos.cx != oldRect.right - oldRect.left || pos.cy != oldRect.bottom - oldRect.top));
+    }
+    if (measure) {
+        client = MeasureClient(*window, RECT{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy}, oldRect, client);
+    }
     platform::user::PositionChange change{};
     {
         auto lock = manager.Lock();
@@ -171,10 +188,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
             return FALSE;
         }
         change = {window->rect, window->client, window->style, pos.flags};
-        ApplyPosition(manager, *window, pos);
-    }
-    if ((pos.flags & SWP_FRAMECHANGED) != 0) {
-        RecalculateClient(manager, *window);
+        ApplyPosition(manager, *window, pos, client);
     }
     {
         auto lock = manager.Lock();

@@ -60,6 +60,65 @@ TEST_F(NonClientTest, FrameChangedRecalculatesTheClientArea) {
     EXPECT_EQ(client, (RECT{0, 0, 198, 98}));
 }
 
+// A frame of 20 pixels above and below, answered without a thought for a window too low to hold
+// it: the client area it gives such a window ends above where it starts.
+LRESULT UnclampedBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCALCSIZE) {
+        RECT* client = reinterpret_cast<RECT*>(lParam); // the first rectangle either way
+        client->top += 20;
+        client->bottom -= 20;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(NonClientTest, AWindowMadeSmallerThanItsFrameHasItsWholeFrameAgainWhenItGrows) {
+    WNDCLASSW bands{};
+    bands.lpfnWndProc = &UnclampedBands;
+    bands.lpszClassName = L"UnclampedBands";
+    RegisterClassW(&bands);
+    HWND parent = Make({0, 0, 600, 500}, kNoColour, WS_POPUP | WS_VISIBLE | WS_BORDER);
+    const struct {
+        LPCWSTR className; // null: the fixture's own, with the default frame
+        DWORD style;
+        DWORD exStyle;
+    } cases[] = {
+        {nullptr, WS_OVERLAPPEDWINDOW, 0},
+        {nullptr, WS_POPUP | WS_BORDER, WS_EX_CLIENTEDGE},
+        {nullptr, WS_POPUP | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE},
+        {nullptr, WS_CHILD | WS_VISIBLE | WS_CAPTION, WS_EX_CLIENTEDGE},
+        {L"UnclampedBands", WS_CHILD | WS_VISIBLE, 0},
+    };
+    // The client area's offsets from the window's corner on the four sides, in window order.
+    const auto insets = [](HWND hwnd) {
+        RECT window{}, client{};
+        GetWindowRect(hwnd, &window);
+        GetClientRect(hwnd, &client);
+        POINT origin{0, 0};
+        ClientToScreen(hwnd, &origin);
+        return RECT{origin.x - window.left, origin.y - window.top, window.right - (origin.x + client.right),
+                    window.bottom - (origin.y + client.bottom)};
+    };
+    for (const auto& c : cases) {
+        const HWND owner = (c.style & WS_CHILD) != 0 ? parent : nullptr;
+        HWND hwnd = c.className == nullptr ? Make({10, 10, 310, 210}, kNoColour, c.style, owner, c.exStyle)
+                                           : CreateWindowExW(c.exStyle, c.className, L"", c.style, 10, 10,
+                                                             300, 200, owner, nullptr, nullptr, nullptr);
+        const RECT before = insets(hwnd);
+        for (const SIZE tiny : {SIZE{5, 5}, SIZE{150, 5}, SIZE{5, 120}, SIZE{0, 0}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << "style " << c.style << " ex " << c.exStyle
+                                            << std::dec << ", made " << tiny.cx << " x " << tiny.cy);
+            SetWindowPos(hwnd, nullptr, 0, 0, tiny.cx, tiny.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const RECT shrunk = insets(hwnd);
+            EXPECT_TRUE(shrunk.left >= 0 && shrunk.top >= 0 && shrunk.right >= 0 && shrunk.bottom >= 0)
+                << "the client area reaches past the window's edges: " << testing::PrintToString(shrunk);
+            SetWindowPos(hwnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            EXPECT_EQ(insets(hwnd), before) << "grown back to its first size";
+        }
+        DestroyWindow(hwnd);
+    }
+}
+
 TEST_F(NonClientTest, HitTestOnACaptionedSizableWindow) {
     // Window (100, 100)-(400, 300): frame 4, caption 19, buttons 16 wide from the right.
     HWND hwnd = Make({100, 100, 400, 300}, kNoColour, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
