@@ -392,14 +392,26 @@ std::unique_ptr<HelperProcess> HelperPool::KeepIdleLocked(std::unique_ptr<Helper
 void HelperPool::EndLease(const std::string& server, std::unique_ptr<HelperProcess> helper) {
     // Beyond the idle bound the helper ends after the lock: killing and reaping takes a moment.
     std::unique_ptr<HelperProcess> surplus;
+    bool oneWakes = false;
     {
         std::lock_guard guard(m_lock);
         if (const auto leased = m_leased.find(server); leased != m_leased.end() && --leased->second == 0)
             m_leased.erase(leased);
-        if (helper)
-            surplus = KeepIdleLocked(std::move(helper));
+        const bool kept = helper != nullptr && !(surplus = KeepIdleLocked(std::move(helper)));
+        oneWakes = kept && OnlyServerWaitedForLocked(server);
     }
-    m_changed.notify_all();
+    // A helper back while only its server's threads wait serves one of them, which leases it out
+    // again before the others could look: waking them all, one for each folder of a busy walk,
+    // only had them contend for the lock and sleep again. Anything else may end every wait.
+    if (oneWakes)
+        m_changed.notify_one();
+    else
+        m_changed.notify_all();
+}
+
+bool HelperPool::OnlyServerWaitedForLocked(const std::string& server) const {
+    return std::all_of(m_waiting.begin(), m_waiting.end(),
+                       [&](const auto& waiting) { return waiting.second == 0 || waiting.first == server; });
 }
 
 void HelperPool::EnterRequest(HelperProcess* helper) {

@@ -194,6 +194,8 @@ private:
     bool CancelledSince(std::size_t cancels) const;
     // Takes back a lease's helper (null: it broke) and ends the lease.
     void EndLease(const std::string& server, std::unique_ptr<HelperProcess> helper);
+    // With m_lock held: no thread waits for a helper of another server.
+    bool OnlyServerWaitedForLocked(const std::string& server) const;
     // Keeps the helper idle unless the idle bound is reached; with m_lock held.
     std::unique_ptr<HelperProcess> KeepIdleLocked(std::unique_ptr<HelperProcess> helper);
     // One request on a helper, the server's time-outs counted; the helper goes when it failed.

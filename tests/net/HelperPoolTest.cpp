@@ -450,6 +450,48 @@ TEST(HelperPoolTest, ManyBorrowersWaitingForOneServerHaveOnlyAFewSparesConnectAt
     pool.reset();
 }
 
+// A borrow of the server on a thread of its own: the process id of the helper that answered its
+// request, or 0.
+std::future<std::uint32_t> BorrowAndCall(HelperPool& pool, const std::string& server,
+                                         const FrameWriter& connect) {
+    return std::async(std::launch::async, [&pool, server, &connect] {
+        DWORD error = NO_ERROR;
+        HelperLease lease = pool.Borrow(server, error, &connect);
+        std::uint32_t pid = 0;
+        return lease && Call(lease, &pid) == NO_ERROR ? pid : 0;
+    });
+}
+
+// Waits, without sleeping, until as many threads wait for a helper; false after 10 s.
+bool WaitingReach(const HelperPool& pool, std::size_t waiting) {
+    const auto giveUp = Clock::now() + 10s;
+    while (pool.GetStats().waiting != waiting && Clock::now() < giveUp)
+        std::this_thread::yield();
+    return pool.GetStats().waiting == waiting;
+}
+
+TEST(HelperPoolTest, AHelperComingBackServesTheThreadsWaitingForItsServerOneAfterAnother) {
+    // The spares never connect, so the one lent helper serves every waiting thread in turn, each
+    // woken as it comes back; none may be left waiting.
+    const FrameWriter connect = ConnectRequest();
+    auto pool = MakePool("connect-hangs");
+    DWORD error = NO_ERROR;
+    HelperLease lent = pool->Borrow("s", error, &connect);
+    std::uint32_t lentPid = 0;
+    ASSERT_EQ(Call(lent, &lentPid), NO_ERROR);
+    constexpr std::size_t kWaiting = 5;
+    std::vector<std::future<std::uint32_t>> waiting;
+    for (std::size_t i = 0; i < kWaiting; ++i)
+        waiting.push_back(BorrowAndCall(*pool, "s", connect));
+    EXPECT_TRUE(WaitingReach(*pool, kWaiting));
+    lent = HelperLease();
+    for (std::future<std::uint32_t>& each : waiting)
+        EXPECT_EQ(each.wait_for(10s), std::future_status::ready) << "a thread was left waiting";
+    pool->CancelAll(); // ends a stranded wait, and the spares' connections
+    for (std::future<std::uint32_t>& each : waiting)
+        EXPECT_EQ(each.get(), lentPid);
+}
+
 TEST(HelperPoolTest, CancelAllEndsAWaitForAHelper) {
     const FrameWriter connect = ConnectRequest();
     auto pool = MakePool("connect-hangs");
