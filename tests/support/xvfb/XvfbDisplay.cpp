@@ -23,7 +23,13 @@ XvfbDisplay::XvfbDisplay(int width, int height) : m_server(std::make_unique<Xvfb
     m_probe = XOpenDisplay(m_server->Name().c_str());
     if (m_probe == nullptr) {
         m_failure = "the test could not connect to " + m_server->Name();
+        return;
     }
+    // The server's pointer rests in the screen's far corner, out of the way of the windows tests
+    // show and work with the program's own input: a window moving onto or off the resting pointer
+    // tells the program that the pointer came or went, and puts its cursor where the pointer is.
+    XWarpPointer(m_probe, 0, DefaultRootWindow(m_probe), 0, 0, 0, 0, width - 1, height - 1);
+    XSync(m_probe, False);
 }
 
 XvfbDisplay::~XvfbDisplay() {
