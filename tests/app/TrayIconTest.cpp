@@ -18,6 +18,7 @@
 #include "platform/user/NonClient.h"
 #include "platform/user/PopupMenu.h"
 #include "platform/user/PopupMenuTesting.h"
+#include "tests/support/ui/CommandsHeard.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ constexpr UINT kIconId = ID_TRAY_ICON;
 constexpr UINT kExit = 57665;
 
 // A top-level framework window that notes the commands it hears and when its object goes.
-class CTrayTestWindow : public CWnd {
+class CTrayTestWindow : public testsupport::CCommandsHeard<CWnd> {
 public:
     explicit CTrayTestWindow(bool& bGone) : m_bGone(bGone) {}
 
@@ -50,13 +51,7 @@ public:
         return pWnd;
     }
 
-    std::vector<UINT> m_commands;
-
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        m_commands.push_back(LOWORD(wParam));
-        return TRUE;
-    }
     void PostNcDestroy() override {
         m_bGone = true;
         delete this;

@@ -19,6 +19,7 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/docking/RectPrinter.h"
 #include "tests/docking/X11LookSession.h"
+#include "tests/support/ui/CommandsHeard.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/frames/CaptionBarMath.h"
 
@@ -160,7 +161,7 @@ HICON FolderIcon() {
 
 // The docking tests' frame with a caption bar along its top: a folder at the left, a message in
 // the middle and an "Options" button with a command at the right. It keeps the commands it hears.
-class CCaptionTestFrame : public dockingtest::CTestDockFrame {
+class CCaptionTestFrame : public testsupport::CCommandsHeard<dockingtest::CTestDockFrame> {
 public:
     static CCaptionTestFrame* Make(const RECT& rect) {
         auto* pFrame = new CCaptionTestFrame;
@@ -183,13 +184,7 @@ public:
             ::DestroyIcon(m_hIcon);
     }
 
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        m_commands.push_back(LOWORD(wParam));
-        return CFrameWnd::OnCommand(wParam, lParam);
-    }
-
     CQXVPCaptionBar m_wndCaption;
-    std::vector<UINT> m_commands;
     HICON m_hIcon = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/frames/StatusBarTestFrame.h"
+#include "tests/support/ui/CommandsHeard.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/frames/StatusCmdUI.h"
@@ -419,13 +420,7 @@ TEST_F(StatusBarTest, DraggingTheGripResizesTheFrame) {
 
 TEST_F(StatusBarTest, ADoubleClickOnAPaneSendsItsCommandWhenAsked) {
     CQXVPStatusBar& bar = MakeFrame();
-    struct CommandSpy : CWnd {
-        std::vector<UINT> commands;
-        BOOL OnCommand(WPARAM wParam, LPARAM) override {
-            commands.push_back(LOWORD(wParam));
-            return TRUE;
-        }
-    } spy;
+    testsupport::CCommandsHeard<CWnd> spy;
     spy.CreateEx(0, AfxRegisterWndClass(0), L"spy", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
     bar.SetOwner(&spy);
     const CPoint ptCount = OnScreen(bar, bar.GetPane(3)->rect.CenterPoint());
@@ -435,11 +430,11 @@ TEST_F(StatusBarTest, ADoubleClickOnAPaneSendsItsCommandWhenAsked) {
         platform::user::input::PumpUntilIdle();
     };
     doubleClick();
-    EXPECT_TRUE(spy.commands.empty());
+    EXPECT_TRUE(spy.m_commands.empty());
     bar.EnablePaneDoubleClick();
     platform::kernel::Clock::Advance(1000);
     doubleClick();
-    EXPECT_EQ(spy.commands, std::vector<UINT>{ID_TEST_PANE_COUNT});
+    EXPECT_EQ(spy.m_commands, std::vector<UINT>{ID_TEST_PANE_COUNT});
     bar.SetOwner(m_pFrame);
     spy.DestroyWindow();
 }
