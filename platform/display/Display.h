@@ -141,6 +141,10 @@ public:
     // server uses now; none where the display keeps no layout of its own, and the program's
     // built-in layout serves.
     virtual std::optional<std::wstring> KeyText(BYTE /*vk*/, bool /*shift*/) { return std::nullopt; }
+    // A window of the program holds the mouse capture now, within this top-level window; null when
+    // none does. A window server hands the program the presses and moves over other programs'
+    // windows and the bare screen meanwhile, so that a menu hears the click that closes it.
+    virtual void PointerCaptured(HWND /*topLevel*/) {}
 };
 
 // The display in use; the headless one unless another was installed.

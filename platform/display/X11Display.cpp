@@ -727,6 +727,26 @@ std::optional<std::wstring> X11Display::KeyText(BYTE vk, bool shift) {
     return m_state->keyboard->KeyText(vk, shift);
 }
 
+void X11Display::PointerCaptured(HWND topLevel) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    const auto found = state.windows.find(topLevel);
+    bool grabbed = false;
+    if (found != state.windows.end() && found->second.mapped) {
+        constexpr unsigned kPointerMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+        grabbed = XGrabPointer(state.display, found->second.id, True, kPointerMask, GrabModeAsync,
+                               GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+    }
+    // Only a grab of ours ends here: the one a held button takes by itself ends with the button.
+    if (!grabbed && state.pointerGrabbed) {
+        // Gone once the capture is: a press right after it is another program's again.
+        XUngrabPointer(state.display, CurrentTime);
+        XSync(state.display, False);
+    }
+    state.pointerGrabbed = grabbed;
+    state.Flush();
+}
+
 unsigned long X11Display::NativeWindow(HWND hwnd) const {
     std::lock_guard lock(m_state->mutex);
     const auto found = m_state->windows.find(hwnd);

@@ -47,6 +47,10 @@ public:
     void TextInputAt(HWND hwnd, const RECT& caret) override;
     // From the server's keyboard map, in its active group (X11Keyboard.h).
     std::optional<std::wstring> KeyText(BYTE vk, bool shift) override;
+    // An active grab of the server's pointer on the window, telling the program's windows their own
+    // events; none when the server refuses it (another program holds a grab, the window is not
+    // shown), and the pointer goes on as without.
+    void PointerCaptured(HWND topLevel) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -47,7 +47,8 @@ public:
             break;
         case MotionNotify:
             m_leftAt.reset();
-            m_sink.MouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root});
+            m_pointerAt = POINT{event.xmotion.x_root, event.xmotion.y_root};
+            m_sink.MouseMove(*m_pointerAt);
             break;
         case EnterNotify:
             Entered(event.xcrossing);
@@ -153,6 +154,7 @@ private:
 
     void Button(const XButtonEvent& event) {
         const POINT at{event.x_root, event.y_root};
+        m_pointerAt = at;
         const bool down = event.type == ButtonPress;
         switch (event.button) {
         case Button1:
@@ -388,9 +390,9 @@ private:
     }
 
     // The pointer came onto a window of ours: from another program's, or the window appeared under
-    // it. A grab taken elsewhere moves no pointer.
+    // it. A grab taken elsewhere moves no pointer, nor does the end of one.
     void Entered(const XCrossingEvent& event) {
-        if (event.mode == NotifyGrab) {
+        if (event.mode == NotifyGrab || (event.mode == NotifyUngrab && !PointerWentThere(event))) {
             return;
         }
         m_leftAt.reset();
@@ -404,10 +406,18 @@ private:
     void Left(const XCrossingEvent& event) {
         constexpr unsigned kButtonsHeld = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
         const bool moved = event.mode == NotifyNormal && (event.state & kButtonsHeld) == 0;
-        if (event.detail == NotifyInferior || !(moved || event.mode == NotifyUngrab)) {
+        const bool dropped = event.mode == NotifyUngrab && PointerWentThere(event);
+        if (event.detail == NotifyInferior || !(moved || dropped)) {
             return;
         }
         m_leftAt = POINT{event.x_root, event.y_root};
+    }
+
+    // Whether the pointer's own last move or press put it where the crossing is. The end of a grab
+    // (the one the program's mouse capture holds among them) moves no pointer, and the program's
+    // cursor may have been put elsewhere since by input of its own: the crossing tells only that.
+    bool PointerWentThere(const XCrossingEvent& event) const {
+        return m_pointerAt && m_pointerAt->x == event.x_root && m_pointerAt->y == event.y_root;
     }
 
     void FocusMoved(const XFocusChangeEvent& event) {
@@ -434,7 +444,8 @@ private:
     X11Display::State& m_state;
     InputSink& m_sink;
     bool m_screenDue = false;
-    std::optional<POINT> m_leftAt; // where the pointer left our windows, unless it came back since
+    std::optional<POINT> m_leftAt;    // where the pointer left our windows, unless it came back since
+    std::optional<POINT> m_pointerAt; // where the server's pointer events last put the pointer
     std::map<HWND, WindowState> m_states;
     std::map<HWND, RECT> m_moves;
     std::map<HWND, RECT> m_frames;

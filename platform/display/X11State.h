@@ -97,7 +97,8 @@ struct X11Display::State {
     std::shared_ptr<gdi::Surface> overlay;
     // What of the overlay is XORed onto the screen now; empty while nothing is.
     std::vector<std::uint32_t> overlayShown;
-    GC overlayGc = nullptr; // XORs onto the root, over every window; null when the root is not 24-bit
+    GC overlayGc = nullptr;      // XORs onto the root, over every window; null when the root is not 24-bit
+    bool pointerGrabbed = false; // the grab that follows the program's mouse capture is held
 
     // Lock held. Sends that part of the window's pixels (window coordinates) to the server, as far
     // as the X11 window shows it: the blended ones of a window blended here.

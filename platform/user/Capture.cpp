@@ -1,5 +1,6 @@
 #include "platform/user/Capture.h"
 
+#include "platform/display/Display.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/WindowApi.h"
@@ -33,6 +34,9 @@ HWND Exchange(HWND to) {
         state.window = to;
         state.threadId = to != nullptr ? GetCurrentThreadId() : 0;
     }
+    // The window server's pointer follows the capture, so that presses outside the program's
+    // windows reach it too.
+    platform::display::CurrentKept()->PointerCaptured(to != nullptr ? GetAncestor(to, GA_ROOT) : nullptr);
     if (old != nullptr && old != to && IsWindow(old)) {
         SendMessageW(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(to));
     }

@@ -415,6 +415,92 @@ TEST_F(X11DisplayTest, ThePointerThatLeftTheProgramsWindowsIsOverNoneOfThem) {
     XSync(m_probe, False);
 }
 
+// While a window of the program holds the mouse capture, a press on another program's window or
+// on the bare screen is the program's, at that point; once the capture goes, the other program's
+// window gets its own presses again and the program hears none of them.
+TEST_F(X11DisplayTest, TheCaptureHearsPressesOutsideTheProgramUntilReleased) {
+    displaytest::ServerPointer pointer(m_probe);
+    if (!pointer.Available()) {
+        GTEST_SKIP() << "the XTest library (libXtst.so.6) is not installed";
+    }
+    constexpr COLORREF kOtherColor = RGB(128, 128, 128);
+    HWND frame = ShowFrame(L"Capturing");
+    MoveWindow(frame, 100, 100, 400, 300, TRUE);
+    UpdateWindow(frame);
+    const ::Window other =
+        XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 600, 150, 200, 120, 0, 0, kOtherColor);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
+    XSelectInput(m_probe, other, ButtonPressMask);
+    XMapRaised(m_probe, other);
+    XSync(m_probe, False);
+    const POINT overOther{700, 210};
+    ASSERT_TRUE(PumpUntil([&] {
+        return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor && ScreenColor(overOther) == kOtherColor;
+    }));
+
+    std::optional<POINT> pressedAt;
+    m_recorder->On(WM_LBUTTONDOWN, [&](HWND hwnd, UINT, WPARAM, LPARAM lParam) -> LRESULT {
+        pressedAt = OnScreen(hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    });
+    // The presses the other program's window got, read off the test's connection.
+    const auto otherPresses = [&] {
+        XSync(m_probe, False);
+        int presses = 0;
+        XEvent event;
+        while (XCheckWindowEvent(m_probe, other, ButtonPressMask, &event)) {
+            ++presses;
+        }
+        return presses;
+    };
+    const POINT inFrame = OnScreen(frame, {150, 150});
+    const auto cursorAt = [](POINT wanted) {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == wanted.x && at.y == wanted.y;
+    };
+    const auto click = [&](POINT at) {
+        pointer.MoveTo(at);
+        pointer.Button(true);
+        pointer.Button(false);
+        XSync(m_probe, False);
+    };
+    const struct {
+        const char* what;
+        POINT at;
+        bool onOther;
+    } cases[] = {
+        {"on another program's window", overOther, true},
+        {"on the bare screen", {300, 700}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressedAt.reset();
+        otherPresses();
+        SetCapture(frame);
+        click(c.at);
+        EXPECT_TRUE(PumpUntil([&] { return pressedAt.has_value(); })) << "the capture heard no press";
+        if (pressedAt) {
+            EXPECT_EQ(pressedAt->x, c.at.x);
+            EXPECT_EQ(pressedAt->y, c.at.y);
+        }
+        EXPECT_EQ(otherPresses(), 0) << "the other program's window heard the press the capture took";
+
+        ReleaseCapture();
+        pressedAt.reset();
+        click(c.at);
+        EXPECT_EQ(otherPresses(), c.onOther ? 1 : 0) << "the grab outlived the capture";
+        // The server's events come in order: once the move that followed the press reached the
+        // program, so had the press, had it been the program's.
+        pointer.MoveTo(inFrame);
+        EXPECT_TRUE(PumpUntil([&] { return cursorAt(inFrame); }));
+        EXPECT_FALSE(pressedAt.has_value()) << "the program heard a press outside it after the capture";
+    }
+    XDestroyWindow(m_probe, other);
+    XSync(m_probe, False);
+}
+
 // Another program holding the clipboard: a connection of its own that answers for the selection
 // until it is told to stop.
 class ForeignOwner {
