@@ -7,7 +7,9 @@ namespace displaytest {
 namespace {
 
 constexpr int kFirstDisplay = 90;
-constexpr int kDisplaysTried = 20;
+// Enough for several test runs side by side on one machine, each with a server per test job, and
+// for the locks that servers of killed runs leave behind.
+constexpr int kDisplaysTried = 400;
 constexpr auto kPatience = std::chrono::seconds(10);
 
 bool DisplayTaken(int number) {
