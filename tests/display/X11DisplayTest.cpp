@@ -1,9 +1,12 @@
 #include "platform/display/X11Display.h"
 #include "platform/display/FileUris.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/kernel/Thread.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/ClipboardExchange.h"
 #include "platform/user/DisplayInput.h"
+#include "platform/user/MenuApi.h"
+#include "platform/user/PopupMenu.h"
 #include "platform/user/User.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/xvfb/PumpUntil.h"
@@ -497,6 +500,76 @@ TEST_F(X11DisplayTest, TheCaptureHearsPressesOutsideTheProgramUntilReleased) {
         EXPECT_TRUE(PumpUntil([&] { return cursorAt(inFrame); }));
         EXPECT_FALSE(pressedAt.has_value()) << "the program heard a press outside it after the capture";
     }
+    XDestroyWindow(m_probe, other);
+    XSync(m_probe, False);
+}
+
+// A popup menu the program tracks ends at a click on another program's window, which gets no
+// press itself, and the next click there is that window's again.
+TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
+    displaytest::ServerPointer pointer(m_probe);
+    if (!pointer.Available()) {
+        GTEST_SKIP() << "the XTest library (libXtst.so.6) is not installed";
+    }
+    HWND frame = ShowFrame(L"Menu owner");
+    MoveWindow(frame, 100, 100, 400, 300, TRUE);
+    UpdateWindow(frame);
+    const ::Window other = XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 600, 150, 200, 120, 0, 0,
+                                               RGB(128, 128, 128));
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
+    XSelectInput(m_probe, other, ButtonPressMask);
+    XMapRaised(m_probe, other);
+    XSync(m_probe, False);
+    const POINT overOther{700, 210};
+    ASSERT_TRUE(PumpUntil([&] { return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor; }));
+    const auto otherPresses = [&] {
+        XSync(m_probe, False);
+        int presses = 0;
+        XEvent event;
+        while (XCheckWindowEvent(m_probe, other, ButtonPressMask, &event)) {
+            ++presses;
+        }
+        return presses;
+    };
+    const auto click = [&](POINT at) {
+        pointer.MoveTo(at);
+        pointer.Button(true);
+        pointer.Button(false);
+        XSync(m_probe, False);
+    };
+
+    bool clicked = false;
+    std::atomic<bool> ended{false};
+    std::atomic<bool> rescued{false};
+    m_recorder->On(WM_ENTERIDLE, [&](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+        if (!std::exchange(clicked, true)) {
+            click(overOther);
+        }
+        return 0;
+    });
+    // Should the click never end the menu, Escape does, so that the test ends.
+    const DWORD thread = GetCurrentThreadId();
+    std::thread watchdog([&] {
+        if (!testsupport::WaitUntil([&] { return ended.load(); }, std::chrono::seconds(10))) {
+            rescued = true;
+            PostThreadMessageW(thread, WM_KEYDOWN, VK_ESCAPE, 0);
+        }
+    });
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1, L"Open");
+    AppendMenuW(menu, MF_STRING, 2, L"Close");
+    TrackPopupMenu(menu, TPM_RETURNCMD, 150, 150, 0, frame, nullptr);
+    ended = true;
+    watchdog.join();
+    DestroyMenu(menu);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(rescued) << "the click outside did not end the menu";
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(otherPresses(), 0) << "the other program's window heard the click that ended the menu";
+    click(overOther);
+    EXPECT_EQ(otherPresses(), 1) << "the menu's grab outlived it";
     XDestroyWindow(m_probe, other);
     XSync(m_probe, False);
 }
