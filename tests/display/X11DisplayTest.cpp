@@ -568,6 +568,15 @@ TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
     EXPECT_FALSE(rescued) << "the click outside did not end the menu";
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(otherPresses(), 0) << "the other program's window heard the click that ended the menu";
+    // A look for people: the owner and the other program's window, no menu left between them.
+    const POINT underMenu{190, 160};
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(underMenu) == kFrameColor; })) << "the menu still shows";
+    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    const RECT area{80, 80, 820, 420};
+    std::string error;
+    EXPECT_TRUE(
+        displaytest::SaveScreenPng(m_probe, (build / "x11-menu-clicked-away.png").string(), &error, &area))
+        << error;
     click(overOther);
     EXPECT_EQ(otherPresses(), 1) << "the menu's grab outlived it";
     XDestroyWindow(m_probe, other);
