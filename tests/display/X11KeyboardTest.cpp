@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(X11KeyboardTest, TextOfAnyScriptAndComposedLettersReachTheWindow) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     // The US international layout's dead keys in the first group, Russian in the second.
     ASSERT_TRUE(m_typist->SetLayout("us,ru", "intl,"));
     m_typist->Type(kA, {kShift});
@@ -125,7 +125,7 @@ TEST_F(X11KeyboardTest, TextOfAnyScriptAndComposedLettersReachTheWindow) {
 }
 
 TEST_F(X11KeyboardTest, CtrlAndALetterIsTheLatinLettersShortcutInEveryLayout) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     const struct {
         const char* layouts;
         unsigned group;
@@ -155,7 +155,7 @@ TEST_F(X11KeyboardTest, WithoutAnInputMethodKeysStillTypeTheirCharacters) {
         std::filesystem::temp_directory_path() / ("orvane-no-xlocale-" + std::to_string(getpid()));
     std::filesystem::create_directories(empty);
     setenv("XLOCALEDIR", empty.c_str(), 1);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
 
     ASSERT_TRUE(m_typist->SetLayout("ru,us"));
     m_typist->Type(kSemicolon);
@@ -174,7 +174,7 @@ TEST_F(X11KeyboardTest, TextAnInputMethodComposedReachesTheWindow) {
     if (!m_server->Failure().empty()) {
         GTEST_SKIP() << m_server->Failure() << "; no input method server is tested";
     }
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     // The server comes after the program, as a desktop session may start it.
     ASSERT_TRUE(m_server->Start(m_x->ServerName())) << m_server->Failure();
     ASSERT_TRUE(m_server->WaitForContext()) << m_server->Failure();

@@ -172,7 +172,7 @@ protected:
 };
 
 TEST_F(X11ScreenTest, TheScreenIsTheServersAndFollowsItsChanges) {
-    Open(1366, 768);
+    ASSERT_NO_FATAL_FAILURE(Open(1366, 768));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1366);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
     EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
@@ -218,7 +218,7 @@ TEST_F(X11ScreenTest, MaximiseAndMinimiseGoThroughTheWindowManagerBothWays) {
     if (displaytest::WindowManagerProcess::Binary().empty()) {
         GTEST_SKIP() << "openbox is not installed; no window manager is tested";
     }
-    Open(1366, 768);
+    ASSERT_NO_FATAL_FAILURE(Open(1366, 768));
     m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
     ASSERT_EQ(m_manager->Failure(), "");
     const RECT work{0, 0, 1366, 768 - displaytest::WindowManagerProcess::kBottomMargin};
@@ -310,7 +310,7 @@ TEST_F(X11ScreenTest, UnderAManagerTheCaptionIsTheManagersAndTheWindowsSayWhatTh
     if (displaytest::WindowManagerProcess::Binary().empty()) {
         GTEST_SKIP() << "openbox is not installed; no window manager is tested";
     }
-    Open(1366, 768);
+    ASSERT_NO_FATAL_FAILURE(Open(1366, 768));
     m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
     ASSERT_EQ(m_manager->Failure(), "");
     m_recorder.FillOnPaint([](HWND) { return kClientColor; });

@@ -80,25 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, MDIFramePictureTest, ::testing::ValuesIn(docking
                          [](const auto& info) { return std::string(info.param.name); });
 
 // On an X server of the test's own, made before the frame so that the frame lives there.
-class MDIFrameX11Test : public MDIFrameFixture {
-protected:
-    void SetUp() override {
-        if (!dockingtest::X11LookSession::Available())
-            GTEST_SKIP() << "Xvfb is not installed; the MDI frame is not shown on X11";
-        m_x = std::make_unique<dockingtest::X11LookSession>(9000);
-        ASSERT_EQ(m_x->Failure(), "");
-        MDIFrameFixture::SetUp();
-    }
-
-    void TearDown() override {
-        if (m_x == nullptr)
-            return;
-        MDIFrameFixture::TearDown();
-        m_x.reset();
-    }
-
-    std::unique_ptr<dockingtest::X11LookSession> m_x;
-};
+using MDIFrameX11Test = dockingtest::OnXServer<MDIFrameFixture, 9000>;
 
 TEST_F(MDIFrameX11Test, ThreeDocumentsWithTheWindowMenuOpenOnAnXServer) {
     ASSERT_EQ(NewDocuments({L"Alpha", L"Beta", L"Gamma"}).size(), 3u);
