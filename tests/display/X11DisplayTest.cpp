@@ -39,6 +39,7 @@ using usertest::Recorder;
 
 constexpr COLORREF kFrameColor = RGB(200, 40, 30);
 constexpr COLORREF kChildColor = RGB(20, 90, 210);
+constexpr COLORREF kOtherColor = RGB(128, 128, 128); // another program's window
 using displaytest::PumpUntil;
 
 // The program's windows on a server of the test's own, looked at through a second connection of
@@ -97,6 +98,21 @@ protected:
         FillRect(dc, &client, brush);
         DeleteObject(brush);
         return dc;
+    }
+
+    // Another program's window, grey, raised over everything at the rectangle; no window manager
+    // places it. The test connection hears the events of the mask on it.
+    ::Window ShowOtherProgramsWindow(const RECT& at, long eventMask) {
+        const ::Window other = XCreateSimpleWindow(
+            m_probe, DefaultRootWindow(m_probe), at.left, at.top, static_cast<unsigned>(at.right - at.left),
+            static_cast<unsigned>(at.bottom - at.top), 0, 0, kOtherColor);
+        XSetWindowAttributes unmanaged{};
+        unmanaged.override_redirect = True;
+        XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
+        XSelectInput(m_probe, other, eventMask);
+        XMapRaised(m_probe, other);
+        XSync(m_probe, False);
+        return other;
     }
 
     // The point of the window's client area, on the screen.
@@ -334,23 +350,18 @@ TEST_F(X11DisplayTest, ThePointerThatLeftTheProgramsWindowsIsOverNoneOfThem) {
     if (!pointer.Available()) {
         GTEST_SKIP() << "the XTest library (libXtst.so.6) is not installed";
     }
-    constexpr COLORREF kOtherColor = RGB(128, 128, 128);
     HWND frame = ShowFrame(L"Beneath");
     XSync(m_probe, False);
     ASSERT_TRUE(PumpUntil([&] { return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor; }));
     RECT frameRect{};
     GetWindowRect(frame, &frameRect);
     const POINT overFrame{frameRect.right - 40, frameRect.top + 60};
-    const ::Window other = XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), overFrame.x - 30,
-                                               overFrame.y - 30, 200, 120, 0, 0, kOtherColor);
-    XSetWindowAttributes unmanaged{};
-    unmanaged.override_redirect = True;
-    XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
-    XMapRaised(m_probe, other);
     HWND popup = m_recorder->Create(WS_POPUP | WS_VISIBLE, nullptr, 0, L"popup");
     MoveWindow(popup, 500, 400, 200, 100, TRUE);
     UpdateWindow(popup);
-    XSync(m_probe, False);
+    // Over the popup where they meet, as over the frame.
+    const ::Window other =
+        ShowOtherProgramsWindow({overFrame.x - 30, overFrame.y - 30, overFrame.x + 170, overFrame.y + 90}, 0);
     const POINT inside{600, 450};
     ASSERT_TRUE(PumpUntil(
         [&] { return ScreenColor(inside) == kFrameColor && ScreenColor(overFrame) == kOtherColor; }));
@@ -426,18 +437,10 @@ TEST_F(X11DisplayTest, TheCaptureHearsPressesOutsideTheProgramUntilReleased) {
     if (!pointer.Available()) {
         GTEST_SKIP() << "the XTest library (libXtst.so.6) is not installed";
     }
-    constexpr COLORREF kOtherColor = RGB(128, 128, 128);
     HWND frame = ShowFrame(L"Capturing");
     MoveWindow(frame, 100, 100, 400, 300, TRUE);
     UpdateWindow(frame);
-    const ::Window other =
-        XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 600, 150, 200, 120, 0, 0, kOtherColor);
-    XSetWindowAttributes unmanaged{};
-    unmanaged.override_redirect = True;
-    XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
-    XSelectInput(m_probe, other, ButtonPressMask);
-    XMapRaised(m_probe, other);
-    XSync(m_probe, False);
+    const ::Window other = ShowOtherProgramsWindow({600, 150, 800, 270}, ButtonPressMask);
     const POINT overOther{700, 210};
     ASSERT_TRUE(PumpUntil([&] {
         return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor && ScreenColor(overOther) == kOtherColor;
@@ -514,14 +517,7 @@ TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
     HWND frame = ShowFrame(L"Menu owner");
     MoveWindow(frame, 100, 100, 400, 300, TRUE);
     UpdateWindow(frame);
-    const ::Window other = XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), 600, 150, 200, 120, 0, 0,
-                                               RGB(128, 128, 128));
-    XSetWindowAttributes unmanaged{};
-    unmanaged.override_redirect = True;
-    XChangeWindowAttributes(m_probe, other, CWOverrideRedirect, &unmanaged);
-    XSelectInput(m_probe, other, ButtonPressMask);
-    XMapRaised(m_probe, other);
-    XSync(m_probe, False);
+    const ::Window other = ShowOtherProgramsWindow({600, 150, 800, 270}, ButtonPressMask);
     const POINT overOther{700, 210};
     ASSERT_TRUE(PumpUntil([&] { return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor; }));
     const auto otherPresses = [&] {
