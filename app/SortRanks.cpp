@@ -26,13 +26,16 @@ constexpr std::size_t kRadixFrom = 4096;
 constexpr int kLeadingBits = 2 * platform::controls::kRadixDigitBits;
 
 // A text at one depth: the slice of its lowered bytes there as two words, big-endian and padded
-// with zeros, and how many of its bytes remain from there, counted up to one more than a slice
-// holds.
+// with zeros, how many of its bytes remain from there, counted up to one more than a slice holds,
+// and where its next slice begins, so that going deeper reads on from there and never lowers the
+// text's start again: a long path shares most of its characters with its neighbours.
 struct Entry {
     std::uint64_t high;
     std::uint64_t low;
-    std::uint32_t remaining;
     std::uint32_t text;
+    std::uint32_t nextChar : 24; // the character the next slice begins in,
+    std::uint32_t nextByte : 3;  // past this many of its lowered bytes
+    std::uint32_t remaining : 5;
 
     // A text that ends inside the slice sorts before one whose slice is the same but goes on,
     // whose padding is then its own zero bytes.
@@ -45,6 +48,8 @@ struct Entry {
         return high == other.high && low == other.low && remaining == other.remaining;
     }
 };
+// A text is ranked by this many of its first characters at most, far more than a path holds.
+constexpr std::size_t kMostChars = (std::size_t{1} << 24) - 1;
 
 // A character lowered, its code point as UTF-8 in `bytes`, and the number of them: the bytes
 // compare as the code points do, and a plain letter takes one. Characters past the 21 bits that
@@ -76,22 +81,33 @@ std::uint64_t BigEndianWord(const unsigned char* bytes) {
     return value;
 }
 
-// The text's slice at `depth` of its lowered bytes. The text is lowered again from its start each
-// time rather than kept lowered: a table of every text lowered would be fresh memory as large as
-// the texts, dearer to touch than lowering again the few texts that share a slice with another.
-void Load(Entry& entry, std::wstring_view text, std::size_t depth) {
+// The text's next slice of its lowered bytes, from where the last one ended (the first, for an
+// entry whose place is at the text's start). The text is lowered as it is read rather than kept
+// lowered: a table of every text lowered would be fresh memory as large as the texts, dearer to
+// touch than lowering the few texts that share a slice with another as they go deeper.
+void Load(Entry& entry, std::wstring_view text) {
+    text = text.substr(0, kMostChars);
     unsigned char slice[kSlice] = {};
-    // Enough bytes to know the slice and whether any follow it.
-    const std::size_t enough = depth + kSlice + 1;
     std::size_t at = 0;
-    for (std::size_t i = 0; i < text.size() && at < enough; ++i) {
+    std::size_t i = entry.nextChar;
+    std::size_t skip = entry.nextByte;
+    while (at < kSlice && i < text.size()) {
         unsigned char bytes[4];
         const std::size_t count = LoweredBytes(text[i], bytes);
-        for (std::size_t b = 0; b < count; ++b, ++at)
-            if (at >= depth && at < depth + kSlice)
-                slice[at - depth] = bytes[b];
+        std::size_t b = skip;
+        for (; b < count && at < kSlice; ++b)
+            slice[at++] = bytes[b];
+        if (b < count) {
+            skip = b; // the slice ends inside this character
+            break;
+        }
+        skip = 0;
+        ++i;
     }
-    entry.remaining = static_cast<std::uint32_t>(at > depth ? std::min(at - depth, kSlice + 1) : 0);
+    // A full slice counts one more when any byte follows it.
+    entry.remaining = static_cast<std::uint32_t>(at + (i < text.size() ? 1 : 0));
+    entry.nextChar = static_cast<std::uint32_t>(i);
+    entry.nextByte = static_cast<std::uint32_t>(skip);
     entry.high = BigEndianWord(slice);
     entry.low = BigEndianWord(slice + kWord);
 }
@@ -136,17 +152,17 @@ void Sort(std::span<Entry> entries) {
     }
 }
 
-// Sorts the entries, whose texts are the same up to depth and loaded there, and ranks them from
+// Sorts the entries, whose texts are the same up to the slices loaded now, and ranks them from
 // `next` on.
-void RankFrom(std::span<Entry> entries, const TextOf& text, std::size_t depth,
-              LargeVector<std::uint64_t>& ranks, std::uint64_t& next) {
+void RankFrom(std::span<Entry> entries, const TextOf& text, LargeVector<std::uint64_t>& ranks,
+              std::uint64_t& next) {
     Sort(entries);
     for (auto run = entries.begin(); run != entries.end();) {
         const auto end = std::find_if(run, entries.end(), [&](const Entry& e) { return !e.SameAs(*run); });
         if (end - run > 1 && run->remaining > kSlice) {
             for (auto it = run; it != end; ++it)
-                Load(*it, text(it->text), depth + kSlice);
-            RankFrom({run, end}, text, depth + kSlice, ranks, next);
+                Load(*it, text(it->text));
+            RankFrom({run, end}, text, ranks, next);
         } else {
             // One text, or texts that ended alike: the same text.
             for (auto it = run; it != end; ++it)
@@ -165,11 +181,13 @@ LargeVector<std::uint64_t> Rank(std::size_t count, const TextOf& text) {
         if (i + kAhead < count)
             __builtin_prefetch(text(i + kAhead).data());
         entries[i].text = static_cast<std::uint32_t>(i);
-        Load(entries[i], text(i), 0);
+        entries[i].nextChar = 0;
+        entries[i].nextByte = 0;
+        Load(entries[i], text(i));
     }
     LargeVector<std::uint64_t> ranks(count);
     std::uint64_t next = 0;
-    RankFrom(entries, text, 0, ranks, next);
+    RankFrom(entries, text, ranks, next);
     return ranks;
 }
 
