@@ -115,6 +115,24 @@ protected:
         return other;
     }
 
+    // The presses another program's window got since last asked, read off the test's connection.
+    int PressesHeardBy(::Window other) {
+        XSync(m_probe, False);
+        int presses = 0;
+        XEvent event;
+        while (XCheckWindowEvent(m_probe, other, ButtonPressMask, &event)) {
+            ++presses;
+        }
+        return presses;
+    }
+
+    static POINT Cursor() {
+        POINT at{};
+        GetCursorPos(&at);
+        return at;
+    }
+    static bool CursorAt(POINT wanted) { return Cursor().x == wanted.x && Cursor().y == wanted.y; }
+
     // The point of the window's client area, on the screen.
     static POINT OnScreen(HWND hwnd, POINT client) {
         ClientToScreen(hwnd, &client);
@@ -384,12 +402,6 @@ TEST_F(X11DisplayTest, ThePointerThatLeftTheProgramsWindowsIsOverNoneOfThem) {
         ReleaseCapture();
         return 0;
     });
-    const auto cursor = [] {
-        POINT at{};
-        GetCursorPos(&at);
-        return at;
-    };
-    const auto cursorAt = [&](POINT wanted) { return cursor().x == wanted.x && cursor().y == wanted.y; };
     const struct {
         const char* what;
         POINT to;
@@ -403,7 +415,7 @@ TEST_F(X11DisplayTest, ThePointerThatLeftTheProgramsWindowsIsOverNoneOfThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pointer.MoveTo(inside);
-        ASSERT_TRUE(PumpUntil([&] { return cursorAt(inside) && WindowFromPoint(inside) == popup; }));
+        ASSERT_TRUE(PumpUntil([&] { return CursorAt(inside) && WindowFromPoint(inside) == popup; }));
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, popup, 0};
         ASSERT_TRUE(TrackMouseEvent(&track));
         leaves = 0;
@@ -417,13 +429,13 @@ TEST_F(X11DisplayTest, ThePointerThatLeftTheProgramsWindowsIsOverNoneOfThem) {
                 << "the drag was heard last at " << heardAt.x << "," << heardAt.y;
             pointer.Button(false);
         }
-        EXPECT_TRUE(PumpUntil([&] { return cursorAt(c.to) && leaves == 1; }))
-            << "the cursor at " << cursor().x << "," << cursor().y << " after " << leaves << " leaves";
+        EXPECT_TRUE(PumpUntil([&] { return CursorAt(c.to) && leaves == 1; }))
+            << "the cursor at " << Cursor().x << "," << Cursor().y << " after " << leaves << " leaves";
         EXPECT_EQ(WindowFromPoint(c.to), nullptr);
         EXPECT_EQ(GetCapture(), nullptr);
     }
     pointer.MoveTo(inside);
-    EXPECT_TRUE(PumpUntil([&] { return cursorAt(inside) && WindowFromPoint(inside) == popup; }))
+    EXPECT_TRUE(PumpUntil([&] { return CursorAt(inside) && WindowFromPoint(inside) == popup; }))
         << "back over a window of the program";
     XDestroyWindow(m_probe, other);
     XSync(m_probe, False);
@@ -451,27 +463,7 @@ TEST_F(X11DisplayTest, TheCaptureHearsPressesOutsideTheProgramUntilReleased) {
         pressedAt = OnScreen(hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     });
-    // The presses the other program's window got, read off the test's connection.
-    const auto otherPresses = [&] {
-        XSync(m_probe, False);
-        int presses = 0;
-        XEvent event;
-        while (XCheckWindowEvent(m_probe, other, ButtonPressMask, &event)) {
-            ++presses;
-        }
-        return presses;
-    };
     const POINT inFrame = OnScreen(frame, {150, 150});
-    const auto cursorAt = [](POINT wanted) {
-        POINT at{};
-        return GetCursorPos(&at) && at.x == wanted.x && at.y == wanted.y;
-    };
-    const auto click = [&](POINT at) {
-        pointer.MoveTo(at);
-        pointer.Button(true);
-        pointer.Button(false);
-        XSync(m_probe, False);
-    };
     const struct {
         const char* what;
         POINT at;
@@ -483,24 +475,24 @@ TEST_F(X11DisplayTest, TheCaptureHearsPressesOutsideTheProgramUntilReleased) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pressedAt.reset();
-        otherPresses();
+        PressesHeardBy(other);
         SetCapture(frame);
-        click(c.at);
+        pointer.Click(c.at);
         EXPECT_TRUE(PumpUntil([&] { return pressedAt.has_value(); })) << "the capture heard no press";
         if (pressedAt) {
             EXPECT_EQ(pressedAt->x, c.at.x);
             EXPECT_EQ(pressedAt->y, c.at.y);
         }
-        EXPECT_EQ(otherPresses(), 0) << "the other program's window heard the press the capture took";
+        EXPECT_EQ(PressesHeardBy(other), 0) << "the other program's window heard the press the capture took";
 
         ReleaseCapture();
         pressedAt.reset();
-        click(c.at);
-        EXPECT_EQ(otherPresses(), c.onOther ? 1 : 0) << "the grab outlived the capture";
+        pointer.Click(c.at);
+        EXPECT_EQ(PressesHeardBy(other), c.onOther ? 1 : 0) << "the grab outlived the capture";
         // The server's events come in order: once the move that followed the press reached the
         // program, so had the press, had it been the program's.
         pointer.MoveTo(inFrame);
-        EXPECT_TRUE(PumpUntil([&] { return cursorAt(inFrame); }));
+        EXPECT_TRUE(PumpUntil([&] { return CursorAt(inFrame); }));
         EXPECT_FALSE(pressedAt.has_value()) << "the program heard a press outside it after the capture";
     }
     XDestroyWindow(m_probe, other);
@@ -520,28 +512,13 @@ TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
     const ::Window other = ShowOtherProgramsWindow({600, 150, 800, 270}, ButtonPressMask);
     const POINT overOther{700, 210};
     ASSERT_TRUE(PumpUntil([&] { return ScreenColor(OnScreen(frame, {5, 5})) == kFrameColor; }));
-    const auto otherPresses = [&] {
-        XSync(m_probe, False);
-        int presses = 0;
-        XEvent event;
-        while (XCheckWindowEvent(m_probe, other, ButtonPressMask, &event)) {
-            ++presses;
-        }
-        return presses;
-    };
-    const auto click = [&](POINT at) {
-        pointer.MoveTo(at);
-        pointer.Button(true);
-        pointer.Button(false);
-        XSync(m_probe, False);
-    };
 
     bool clicked = false;
     std::atomic<bool> ended{false};
     std::atomic<bool> rescued{false};
     m_recorder->On(WM_ENTERIDLE, [&](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
         if (!std::exchange(clicked, true)) {
-            click(overOther);
+            pointer.Click(overOther);
         }
         return 0;
     });
@@ -563,7 +540,7 @@ TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
     EXPECT_TRUE(clicked);
     EXPECT_FALSE(rescued) << "the click outside did not end the menu";
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(otherPresses(), 0) << "the other program's window heard the click that ended the menu";
+    EXPECT_EQ(PressesHeardBy(other), 0) << "the other program's window heard the click that ended the menu";
     // A look for people: the owner and the other program's window, no menu left between them.
     const POINT underMenu{190, 160};
     EXPECT_TRUE(PumpUntil([&] { return ScreenColor(underMenu) == kFrameColor; })) << "the menu still shows";
@@ -573,8 +550,8 @@ TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
     EXPECT_TRUE(
         displaytest::SaveScreenPng(m_probe, (build / "x11-menu-clicked-away.png").string(), &error, &area))
         << error;
-    click(overOther);
-    EXPECT_EQ(otherPresses(), 1) << "the menu's grab outlived it";
+    pointer.Click(overOther);
+    EXPECT_EQ(PressesHeardBy(other), 1) << "the menu's grab outlived it";
     XDestroyWindow(m_probe, other);
     XSync(m_probe, False);
 }

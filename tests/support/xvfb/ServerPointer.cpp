@@ -24,4 +24,11 @@ void ServerPointer::Button(bool press) {
     XFlush(m_probe);
 }
 
+void ServerPointer::Click(POINT at) {
+    MoveTo(at);
+    Button(true);
+    Button(false);
+    XSync(m_probe, False);
+}
+
 } // namespace displaytest

@@ -19,6 +19,8 @@ public:
     void MoveTo(POINT at);
     // The left button.
     void Button(bool press);
+    // A click of the left button at the point, sent and seen by the server.
+    void Click(POINT at);
 
 private:
     using FakeMotion = int (*)(_XDisplay*, int, int, int, unsigned long);
