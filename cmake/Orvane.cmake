@@ -105,7 +105,7 @@ function(orvane_test layer)
         orvane_unity(${layer}_tests)
     endif()
     target_compile_definitions(${layer}_tests PRIVATE ORVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-    target_link_libraries(${layer}_tests PRIVATE ${ARG_DEPENDS} orvane_testsupport GTest::gtest_main GTest::gmock)
+    target_link_libraries(${layer}_tests PRIVATE ${ARG_DEPENDS} orvane_testsupport orvane_testmain GTest::gmock)
     gtest_discover_tests(${layer}_tests
         PROPERTIES LABELS ${layer} TIMEOUT 120
         DISCOVERY_TIMEOUT 60)

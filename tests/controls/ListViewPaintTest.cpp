@@ -2,6 +2,7 @@
 // stages of custom drawing.
 
 #include "tests/controls/ListViewFixture.h"
+#include "tests/support/Ink.h"
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Text.h"
@@ -83,6 +84,14 @@ protected:
         }
         return n;
     }
+    // How many pixels of the rectangle show ink of the colour on the paper, whatever the face.
+    static int CountInk(const RECT& rect, COLORREF ink, COLORREF paper) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                n += testsupport::IsInk(ParentPixel(x, y), ink, paper);
+        return n;
+    }
 
     HIMAGELIST m_images = nullptr;
 };
@@ -106,13 +115,14 @@ TEST_F(ListViewPaintTest, AReportRowShowsItsImageTextAndSelection) {
     const RECT icon = Cell(0, 0, LVIR_ICON);
     EXPECT_EQ(ParentPixel((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2), kIconColour);
     const RECT plain = Cell(0, 0, LVIR_LABEL);
-    EXPECT_GT(Count(plain, kTextColour), 10);
+    EXPECT_GT(CountInk(plain, kTextColour, GetSysColor(COLOR_WINDOW)), 10);
     EXPECT_EQ(ParentPixel(plain.right - 2, plain.top + 1), GetSysColor(COLOR_WINDOW));
 
     // The selected row: highlight behind every cell, highlight text on it, the image blended.
     const RECT chosen = Cell(1, 1);
     EXPECT_EQ(ParentPixel(chosen.right - 3, chosen.top + 1), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_GT(Count(Cell(1, 0, LVIR_LABEL), GetSysColor(COLOR_HIGHLIGHTTEXT)), 10);
+    EXPECT_GT(
+        CountInk(Cell(1, 0, LVIR_LABEL), GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT)), 10);
     EXPECT_EQ(Count(Cell(1, 0, LVIR_LABEL), kTextColour), 0);
     const RECT chosenIcon = Cell(1, 0, LVIR_ICON);
     EXPECT_NE(ParentPixel((chosenIcon.left + chosenIcon.right) / 2, (chosenIcon.top + chosenIcon.bottom) / 2),

@@ -4,6 +4,7 @@
 // in its header.
 
 #include "tests/controls/ScrollParent.h"
+#include "tests/support/Ink.h"
 
 #include "platform/controls/BasicControls.h"
 #include "platform/controls/ReBarLayout.h"
@@ -302,7 +303,8 @@ TEST_F(ReBarTest, ABandsTextStandsInItsHeaderBeforeItsChild) {
     bool inked = false;
     for (int x = rebar::kGripperHeader; x < after.left && !inked; ++x) {
         for (int y = after.top; y < after.bottom && !inked; ++y)
-            inked = GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT);
+            inked = testsupport::IsInk(GetPixel(dc, x, y), GetSysColor(COLOR_BTNTEXT),
+                                       GetSysColor(COLOR_BTNFACE));
     }
     ReleaseDC(m_bar, dc);
     EXPECT_TRUE(inked);

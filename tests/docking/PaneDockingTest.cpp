@@ -908,7 +908,9 @@ TEST_F(PaneGroupTest, WhenTheLastPaneOfANodeGoesThePaneAboveTakesTheWholeGroup) 
     dockingtest::DragBy(DragPointOf(list), ptView, 8);
     ASSERT_NE(list.GetParentMiniFrame(), nullptr);
     Clock::Advance(1000);
-    dockingtest::DragBy(DragPointOf(edit), ptView + CPoint(0, 120), 8);
+    // The edit floats below the list's frame, whose height follows its caption's font.
+    const CPoint ptBelowList(ptView.x, ScreenRectOf(*list.GetParentMiniFrame()).bottom + 20);
+    dockingtest::DragBy(DragPointOf(edit), ptBelowList, 8);
     ASSERT_NE(edit.GetParentMiniFrame(), nullptr);
     ASSERT_NE(edit.GetParentMiniFrame(), list.GetParentMiniFrame());
     const CRect rectAfter = ScreenRectOf(tree);

@@ -11,6 +11,7 @@
 #include "tests/docking/MouseGestures.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/frames/StatusBarTestFrame.h"
+#include "tests/support/Ink.h"
 #include "tests/support/ui/CommandsHeard.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"
@@ -53,8 +54,9 @@ public:
     std::vector<Paint> m_paints;
 };
 
-// How many pixels of the pane's inside show the colour on the screen.
-int PixelsOfColor(const CQXVPStatusBar& bar, const CRect& rectPane, COLORREF color) {
+// How many pixels of the pane's inside show text's ink of the colour on the bar's face, whatever
+// the face of the font.
+int InkPixels(const CQXVPStatusBar& bar, const CRect& rectPane, COLORREF color) {
     const auto screen = platform::display::Screenshot();
     int nCount = 0;
     for (int y = rectPane.top + 2; y < rectPane.bottom - 2; ++y) {
@@ -62,7 +64,8 @@ int PixelsOfColor(const CQXVPStatusBar& bar, const CRect& rectPane, COLORREF col
             CPoint point(x, y);
             bar.ClientToScreen(&point);
             const BYTE* pixel = screen->Row(point.y) + 4 * point.x;
-            nCount += RGB(pixel[2], pixel[1], pixel[0]) == color ? 1 : 0;
+            nCount += testsupport::IsInk(RGB(pixel[2], pixel[1], pixel[0]), color,
+                                         GlobalDataInstance().colorBtnFace);
         }
     }
     return nCount;
@@ -255,7 +258,7 @@ TEST_F(StatusBarTest, APaneTextChangeRepaintsThatPaneOnly) {
 TEST_F(StatusBarTest, ATextChangeShowsOnTheScreen) {
     CQXVPStatusBar& bar = MakeFrame();
     const auto inkIn = [&] {
-        return PixelsOfColor(bar, bar.GetPane(1)->rect, GlobalDataInstance().colorBtnText);
+        return InkPixels(bar, bar.GetPane(1)->rect, GlobalDataInstance().colorBtnText);
     };
     const int nBefore = inkIn();
     EXPECT_GT(nBefore, 0);
@@ -302,7 +305,7 @@ TEST_F(StatusBarTest, APaneWithoutAProgressTotalShowsItsText) {
     bar.SetPaneProgress(2, 10);
     EXPECT_EQ(pane.nProgressCurr, 0) << "a total of 0 leaves no room for a position";
     EXPECT_NE(dockingtest::ScreenPixel(ptLeft), GlobalDataInstance().colorHighlight);
-    EXPECT_GT(PixelsOfColor(bar, pane.rect, GlobalDataInstance().colorBtnText), 0)
+    EXPECT_GT(InkPixels(bar, pane.rect, GlobalDataInstance().colorBtnText), 0)
         << "the pane's text \"Progress\" shows";
 }
 
@@ -457,8 +460,8 @@ TEST_F(StatusBarTest, TheCommandUpdateGreysChecksAndWritesPanes) {
 
     // A disabled pane writes its text in the grey-text colour.
     bar.SetPaneStyle(3, SBPS_DISABLED);
-    EXPECT_GT(PixelsOfColor(bar, bar.GetPane(3)->rect, GlobalDataInstance().colorGrayText), 0);
-    EXPECT_EQ(PixelsOfColor(bar, bar.GetPane(3)->rect, GlobalDataInstance().colorBtnText), 0);
+    EXPECT_GT(InkPixels(bar, bar.GetPane(3)->rect, GlobalDataInstance().colorGrayText), 0);
+    EXPECT_EQ(InkPixels(bar, bar.GetPane(3)->rect, GlobalDataInstance().colorBtnText), 0);
 }
 
 TEST_F(StatusBarTest, APaneWithATipAnswersTheToolHitTest) {

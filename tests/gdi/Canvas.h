@@ -2,7 +2,9 @@
 // A memory DC drawing on a top-down 32-bit DIB section whose pixels the test reads directly.
 
 #include "platform/gdi/Gdi.h"
+#include "tests/support/Ink.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -48,6 +50,17 @@ public:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 n += pred(x, y) && bits[y * width + x] == value;
+        return n;
+    }
+
+    // The pixels inside [left, right) x [top, bottom) that show ink of the colour on the paper,
+    // whatever the face (testsupport::IsInk).
+    int CountInkInside(int left, int top, int right, int bottom, std::uint32_t ink,
+                       std::uint32_t paper) const {
+        int n = 0;
+        for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, width); ++x)
+                n += testsupport::IsInk(bits[y * width + x], ink, paper);
         return n;
     }
 

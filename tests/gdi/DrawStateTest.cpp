@@ -69,7 +69,7 @@ TEST(DrawState, DisabledTextShowsNoTextColour) {
     EXPECT_EQ(canvas.Count(Px(RGB(0, 0, 250)), [](int, int) { return true; }), 0);
     canvas.Fill(kBack);
     DrawState(canvas.dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text), 0, 2, 2, 0, 0, DST_TEXT);
-    EXPECT_GT(canvas.Count(Px(RGB(0, 0, 250)), [](int, int) { return true; }), 5);
+    EXPECT_GT(canvas.CountInkInside(0, 0, 80, 30, Px(RGB(0, 0, 250)), kBack), 5);
     // At the ends of the coordinate range the shadow's offset cannot overflow; nothing shows.
     canvas.Fill(kBack);
     EXPECT_TRUE(DrawState(canvas.dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text), 0, INT_MAX, INT_MAX,

@@ -12,6 +12,7 @@
 #include <vector>
 
 using gditest::Canvas;
+using gditest::kBlackPx;
 using gditest::kRedPx;
 using gditest::kWhitePx;
 using gditest::Px;
@@ -83,7 +84,7 @@ TEST(GdiText, TransparentTextStaysInsideItsCellAndOpaqueFillsIt) {
     EXPECT_LE(ink.right, 10 + cell.cx + 1);
     EXPECT_LE(ink.bottom, 5 + cell.cy);
     EXPECT_EQ(p.CountInside(0, 0, 200, 40, kRedPx), 0);
-    EXPECT_GT(p.CountInside(0, 0, 200, 40, Px(RGB(0, 0, 0))), 10) << "solid ink in the stems";
+    EXPECT_GT(p.CountInkInside(0, 0, 200, 40, kBlackPx, kWhitePx), 10) << "ink in the stems";
 
     p.Fill(kWhitePx);
     SetBkMode(p.dc, OPAQUE);

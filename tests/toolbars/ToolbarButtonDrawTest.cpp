@@ -54,6 +54,11 @@ protected:
     static int Count(gditest::Canvas& canvas, const CRect& rect, COLORREF color) {
         return canvas.CountInside(rect.left, rect.top, rect.right, rect.bottom, Dib(color));
     }
+    // The text's ink of the colour on the bar, whatever the face.
+    static int CountInk(gditest::Canvas& canvas, const CRect& rect, COLORREF color) {
+        return canvas.CountInkInside(rect.left, rect.top, rect.right, rect.bottom, Dib(color),
+                                     Dib(GlobalDataInstance().colorBarFace));
+    }
 
     CQXVPToolBarImages m_images;
 };
@@ -139,18 +144,18 @@ TEST_F(ToolbarButtonDrawTest, ADisabledButtonIsGreyedOnlyWhenAsked) {
     Paint(canvas, button, FALSE, TRUE);
     EXPECT_EQ(ImageAt(canvas, kImageColors[2]), CPoint(-1, -1));
     const CRect text(26, 0, button.Rect().right, 22);
-    EXPECT_GT(Count(canvas, text, data.colorGrayText), 5);
+    EXPECT_GT(CountInk(canvas, text, data.colorGrayText), 5);
 
     // The bar greys with its own disabled strip: the button draws the image it is given.
     Paint(canvas, button, FALSE, FALSE);
     // The image is centred in what the text leaves: 23 + 3 pixels.
     EXPECT_EQ(ImageAt(canvas, kImageColors[2]), CPoint(5, 3));
-    EXPECT_GT(Count(canvas, text, data.colorGrayText), 5);
+    EXPECT_GT(CountInk(canvas, text, data.colorGrayText), 5);
 
     button.m_nStyle = 0;
     Paint(canvas, button);
     EXPECT_EQ(Count(canvas, text, data.colorGrayText), 0);
-    EXPECT_GT(Count(canvas, text, data.colorBarText), 5);
+    EXPECT_GT(CountInk(canvas, text, data.colorBarText), 5);
 }
 
 TEST_F(ToolbarButtonDrawTest, TextGoesBesideTheImageOrUnderIt) {
@@ -172,14 +177,14 @@ TEST_F(ToolbarButtonDrawTest, TextGoesBesideTheImageOrUnderIt) {
     // The image is centred in what the text leaves (23 + 3 pixels); the text starts 6 pixels after.
     EXPECT_EQ(ImageAt(canvas, kImageColors[0]), CPoint(5, 3));
     EXPECT_EQ(Count(canvas, CRect(0, 0, 21 + 6, 50), ink), 0);
-    EXPECT_GT(Count(canvas, CRect(27, 0, beside.Rect().right, 22), ink), 10);
+    EXPECT_GT(CountInk(canvas, CRect(27, 0, beside.Rect().right, 22), ink), 10);
 
     Paint(canvas, below);
     const CPoint image = ImageAt(canvas, kImageColors[0]);
     EXPECT_EQ(image, CPoint((below.Rect().Width() - 16) / 2, 3));
     const int textTop = image.y + 15 + 3;
     EXPECT_EQ(Count(canvas, CRect(0, 0, 90, textTop), ink), 0);
-    EXPECT_GT(Count(canvas, CRect(0, textTop, 90, below.Rect().bottom), ink), 10);
+    EXPECT_GT(CountInk(canvas, CRect(0, textTop, 90, below.Rect().bottom), ink), 10);
 }
 
 TEST_F(ToolbarButtonDrawTest, AVerticalBarsTextIsUnderlinedByHandAtItsMnemonic) {

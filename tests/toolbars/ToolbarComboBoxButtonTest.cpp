@@ -15,6 +15,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/support/Ink.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "tests/toolbars/ShownTip.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
@@ -276,16 +277,20 @@ TEST_F(ToolbarComboBoxFrameTest, AHelpComboShowsItsPromptWhileEmptyAndUnfocused)
     ASSERT_NE(pHelp->GetEditCtrl(), nullptr);
     CRect rectEdit;
     pHelp->GetEditCtrl()->GetWindowRect(&rectEdit);
-    // The grey of the prompt's letters across the edit's middle rows, read from one picture of the
-    // screen: composing the screen for each pixel took minutes under the thread sanitizer.
+    // The grey ink of the prompt's letters on the edit, nearer the grey than the window's colour or
+    // the black of a caret, read from one picture of the screen: composing the screen for each pixel
+    // took minutes under the thread sanitizer.
     auto greyPixels = [&rectEdit] {
         const auto screen = platform::display::Screenshot();
+        const QXVGlobalData& data = GlobalDataInstance();
         int nGrey = 0;
-        for (int y = rectEdit.CenterPoint().y - 1; y <= rectEdit.CenterPoint().y + 1; ++y) {
+        for (int y = rectEdit.top; y < rectEdit.bottom; ++y) {
             const BYTE* row = screen->Row(y);
-            for (int x = rectEdit.left; x < rectEdit.right; ++x)
-                nGrey +=
-                    RGB(row[4 * x + 2], row[4 * x + 1], row[4 * x]) == GlobalDataInstance().colorGrayText;
+            for (int x = rectEdit.left; x < rectEdit.right; ++x) {
+                const COLORREF pixel = RGB(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+                nGrey += testsupport::IsInk(pixel, data.colorGrayText, data.colorWindow) &&
+                         testsupport::IsInk(pixel, data.colorGrayText, data.colorWindowText);
+            }
         }
         return nGrey;
     };
@@ -294,10 +299,11 @@ TEST_F(ToolbarComboBoxFrameTest, AHelpComboShowsItsPromptWhileEmptyAndUnfocused)
     // The user clicks into it: the prompt goes, and what is typed stays.
     dockingtest::Press(rectEdit.CenterPoint());
     dockingtest::Release();
+    platform::user::input::PumpUntilIdle();
+    EXPECT_EQ(greyPixels(), 0);
     platform::user::input::TypeText(L"*.iso");
     platform::user::input::PumpUntilIdle();
     EXPECT_EQ(pHelp->GetText(), L"*.iso");
-    EXPECT_EQ(greyPixels(), 0);
 
     // The prompt travels with the button.
     CHelpComboBoxButton copy;

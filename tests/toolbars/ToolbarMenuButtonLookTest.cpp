@@ -62,6 +62,10 @@ struct Paper {
     int Count(const CRect& rect, COLORREF color) const {
         return canvas.CountInside(rect.left, rect.top, rect.right, rect.bottom, Dib(color));
     }
+    // Text's ink of the colour on the paper, whatever the face.
+    int CountInk(const CRect& rect, COLORREF ink, COLORREF paper) const {
+        return canvas.CountInkInside(rect.left, rect.top, rect.right, rect.bottom, Dib(ink), Dib(paper));
+    }
     gditest::Canvas canvas;
     CDC dc;
     CFont* pFontOld;
@@ -192,11 +196,15 @@ TEST_F(ToolbarMenuButtonLookTest, AHighlightedLineIsFilledAndItsKeyIsRightAligne
         3 * VisualManagerInstance()->GetMenuButtonPadding() + CQXVPToolBar::GetMenuImageSize().cx + 6;
     // The base look fills the highlight in the system's highlight colour, the text in its text colour.
     EXPECT_GT(paper.Count(CRect(iTextLeft, 2, 199, 20), data.colorHighlight), 1000);
-    EXPECT_GT(paper.Count(CRect(iTextLeft, 0, iTextLeft + 40, 22), data.colorHighlightText), 5);
+    EXPECT_GT(
+        paper.CountInk(CRect(iTextLeft, 0, iTextLeft + 40, 22), data.colorHighlightText, data.colorHighlight),
+        5);
     // The key ends the glyph width and 3 pixels before the right edge.
     const int iKeyRight = 200 - Glyph().cx - 3;
     const int iKeyWidth = paper.dc.GetTextExtent(L"Ctrl+O").cx;
-    EXPECT_GT(paper.Count(CRect(iKeyRight - iKeyWidth, 0, iKeyRight, 22), data.colorHighlightText), 5);
+    EXPECT_GT(paper.CountInk(CRect(iKeyRight - iKeyWidth, 0, iKeyRight, 22), data.colorHighlightText,
+                             data.colorHighlight),
+              5);
     EXPECT_EQ(paper.Count(CRect(iKeyRight, 0, 200, 22), data.colorHighlightText), 0);
 }
 

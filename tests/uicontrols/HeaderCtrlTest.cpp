@@ -12,6 +12,8 @@
 #include "tests/uicontrols/HeaderTestList.h"
 #include "ui/foundation/GlobalData.h"
 
+#include <string>
+
 namespace {
 
 using dockingtest::MoveTo;
@@ -159,9 +161,23 @@ TEST_F(HeaderCtrlTest, ASortedColumnShowsItsArrowAtTheRightAndItsTextEndsBeforeI
     EXPECT_EQ(CountScreenPixels(gap, IsDark), 0) << "no text runs into the arrow";
     const CRect textArea(rectItem.left + 5, rectItem.top + 2, arrow.left - 6, rectItem.bottom - 2);
     EXPECT_GT(CountScreenPixels(textArea, IsDark), 20);
-    // An ellipsis is three dots on the text's middle line, its last one near the end of the room.
-    const CRect tail(textArea.right - 4, textArea.top, textArea.right, textArea.bottom);
-    EXPECT_GT(CountScreenPixels(tail, IsDark), 0) << "the cut text ends with its ellipsis at the edge";
+    // An ellipsis is three dots on the text's middle line, its last one where the longest start of
+    // the text that fits with it ends, as the header's font measures them.
+    CClientDC measure(nullptr);
+    CFont* pOldFont = measure.SelectObject(&GlobalDataInstance().fontRegular);
+    const std::wstring whole = text;
+    int nShown = 0;
+    for (size_t n = whole.size(); n > 0 && nShown == 0; --n) {
+        const int cx = measure.GetTextExtent((whole.substr(0, n) + L"...").c_str()).cx;
+        nShown = cx <= textArea.Width() ? cx : 0;
+    }
+    const int nDot = measure.GetTextExtent(L".").cx;
+    measure.SelectObject(pOldFont);
+    ASSERT_GT(nShown, 0);
+    const CRect lastDot(textArea.left + nShown - nDot, textArea.top, textArea.left + nShown, textArea.bottom);
+    EXPECT_GT(CountScreenPixels(lastDot, IsDark), 0) << "the cut text ends with its ellipsis";
+    EXPECT_EQ(CountScreenPixels(CRect(lastDot.right, textArea.top, textArea.right, textArea.bottom), IsDark),
+              0);
 }
 
 TEST_F(HeaderCtrlTest, AnItemsBitmapSitsAtItsLeftOrRightEdgeBesideTheText) {

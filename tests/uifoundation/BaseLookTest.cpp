@@ -319,7 +319,7 @@ TEST_F(BaseLookTest, ProgressFillsItsShareAndPrintsThePercentage) {
     LookCanvas canvas(100, 16, kUntouched);
     look.OnDrawStatusBarProgress(&canvas.dc, nullptr, CRect(0, 0, 100, 16), 200, 50, RGB(0, 0, 255),
                                  static_cast<COLORREF>(-1), static_cast<COLORREF>(-1), TRUE);
-    EXPECT_GT(canvas.Count(CRect(30, 0, 70, 16), data.colorBarText), 0);
+    EXPECT_GT(canvas.CountInk(CRect(30, 0, 70, 16), data.colorBarText, kUntouched), 0);
     EXPECT_EQ(canvas.Count(CRect(0, 0, 25, 16), data.colorBarText), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"
+#include "tests/support/Ink.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <cstdlib>
@@ -51,6 +52,14 @@ int LookCanvas::Count(const CRect& rect, COLORREF color) const {
             n += At(x, y) == color;
         }
     }
+    return n;
+}
+
+int LookCanvas::CountInk(const CRect& rect, COLORREF ink, COLORREF paper) const {
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            n += testsupport::IsInk(At(x, y), ink, paper);
     return n;
 }
 

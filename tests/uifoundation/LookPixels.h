@@ -25,6 +25,8 @@ public:
     int Count(const CRect& rect, COLORREF color) const;
     // How many pixels are within the tolerance of the colour on every channel (smoothed text).
     int CountNear(const CRect& rect, COLORREF color, int tolerance) const;
+    // How many pixels show ink of the colour on the paper, whatever the face (testsupport::IsInk).
+    int CountInk(const CRect& rect, COLORREF ink, COLORREF paper) const;
     bool All(const CRect& rect, COLORREF color) const {
         return Count(rect, color) == rect.Width() * rect.Height();
     }

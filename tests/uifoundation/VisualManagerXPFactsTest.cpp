@@ -398,7 +398,8 @@ TEST_F(VisualManagerXPFactsTest, TasksAreLinksInTheHotLinkColourAndSeparatorsAre
         SCOPED_TRACE(hot);
         canvas.Fill(RGB(255, 255, 255));
         look.DrawTask(&canvas.dc, link, nullptr, hot, FALSE);
-        EXPECT_GT(canvas.CountNear(CRect(0, 0, 80, 20), hot ? data.colorHotText : data.colorWindowText, 8),
+        EXPECT_GT(canvas.CountInk(CRect(0, 0, 80, 20), hot ? data.colorHotText : data.colorWindowText,
+                                  RGB(255, 255, 255)),
                   5);
         EXPECT_EQ(canvas.CountNear(CRect(0, 0, 80, 20), hot ? data.colorWindowText : data.colorHotText, 8),
                   0);
