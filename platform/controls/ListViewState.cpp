@@ -2,7 +2,7 @@
 
 #include "platform/controls/ListViewRadixSort.h"
 
-#include "platform/kernel/StringFunctions.h"
+#include "platform/base/TextCodec.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,18 +11,13 @@ namespace platform::controls {
 
 namespace {
 
-wchar_t Lower(wchar_t c) {
-    return static_cast<wchar_t>(
-        reinterpret_cast<ULONG_PTR>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
-}
-
 // Case-insensitive; a prefix when partial, else the whole text.
 template <class Text> bool TextMatches(const Text& text, std::wstring_view wanted, bool partial) {
     if (text.size() < wanted.size() || (!partial && text.size() != wanted.size())) {
         return false;
     }
     for (size_t i = 0; i < wanted.size(); ++i) {
-        if (text[i] != wanted[i] && Lower(text[i]) != Lower(wanted[i])) {
+        if (text[i] != wanted[i] && platform::text::ToLower(text[i]) != platform::text::ToLower(wanted[i])) {
             return false;
         }
     }

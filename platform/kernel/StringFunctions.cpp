@@ -17,9 +17,8 @@ int CompareWith(LPCWSTR a, LPCWSTR b, bool ignoreCase) {
 }
 
 LPWSTR ConvertCase(LPWSTR lpsz, wchar_t (*convert)(wchar_t)) {
-    const auto value = reinterpret_cast<UINT_PTR>(lpsz);
-    if (value <= 0xFFFF) {
-        return reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(convert(static_cast<wchar_t>(value))));
+    if (lpsz == nullptr) {
+        return nullptr;
     }
     for (wchar_t* p = lpsz; *p != L'\0'; ++p) {
         *p = convert(*p);

@@ -11,7 +11,8 @@ int lstrlenW(LPCWSTR lpString); // 0 for null
 LPWSTR CharNextW(LPCWSTR lpsz);                    // stays on the terminator
 LPWSTR CharPrevW(LPCWSTR lpszStart, LPCWSTR lpsz); // stays on the start
 
-// Converts the string in place and returns it. A "pointer" whose value fits in 16 bits is a
-// single character to convert, returned the same way.
+// Converts the string in place and returns it; null stays null. These take strings only: with a
+// 32-bit wchar_t a character may be any value up to 0x10FFFF, which cannot be told from a pointer,
+// so one character is converted by platform::text::ToUpper and ToLower.
 LPWSTR CharUpperW(LPWSTR lpsz);
 LPWSTR CharLowerW(LPWSTR lpsz);

@@ -40,6 +40,10 @@ TEST(TextCodecTest, Utf16UsesSurrogatePairsBeyondTheBasicPlane) {
 TEST(TextCodecTest, CaseFoldingIsIndependentOfTheLocale) {
     EXPECT_EQ(ToLower(L'\u00C4'), L'\u00E4');
     EXPECT_EQ(ToUpper(L'z'), L'Z');
+    // Characters beyond the first plane: letters with cases, and an emoji that has none.
+    EXPECT_EQ(ToLower(L'\U00010400'), L'\U00010428');
+    EXPECT_EQ(ToUpper(L'\U00010428'), L'\U00010400');
+    EXPECT_EQ(ToLower(L'\U0001F680'), L'\U0001F680');
     EXPECT_EQ(CompareNoCase(L"MP3", L"mp3"), 0);
     EXPECT_LT(CompareNoCase(L"a", L"B"), 0);
     EXPECT_GT(CompareNoCase(L"ab", L"A"), 0);

@@ -493,8 +493,12 @@ TEST_F(ListViewItemsTest, ATableGrownManyTimesKeepsEveryRow) {
 }
 
 TEST_F(ListViewItemsTest, FindingMatchesDataOrTextAfterTheStart) {
-    const std::pair<const wchar_t*, LPARAM> rows[] = {
-        {L"Readme.txt", 10}, {L"report.doc", 11}, {L"README", 12}, {L"notes", 13}};
+    const std::pair<const wchar_t*, LPARAM> rows[] = {{L"Readme.txt", 10},
+                                                      {L"report.doc", 11},
+                                                      {L"README", 12},
+                                                      {L"notes", 13},
+                                                      {L"\U0001F680rocket\U0001F680.txt", 14},
+                                                      {L"\U00010400\U00010401.txt", 15}};
     for (const auto& [text, data] : rows) {
         AddRow(text, data);
     }
@@ -515,6 +519,10 @@ TEST_F(ListViewItemsTest, FindingMatchesDataOrTextAfterTheStart) {
         {LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP, L"re", 0, 2, 0},
         {LVFI_STRING | LVFI_PARTIAL, L"txt", 0, -1, -1},
         {LVFI_STRING, L"", 0, -1, -1},
+        // Characters beyond the first plane, compared with every row's in either case.
+        {LVFI_STRING | LVFI_PARTIAL, L"\U0001F680R", 0, -1, 4},
+        {LVFI_STRING | LVFI_PARTIAL, L"\U00010428\U00010429", 0, -1, 5},
+        {LVFI_STRING | LVFI_PARTIAL, L"no", 0, 3, -1},
     };
     for (const Case& c : cases) {
         LVFINDINFOW find{};

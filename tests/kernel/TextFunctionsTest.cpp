@@ -129,12 +129,11 @@ TEST(StringFunctionsTest, CharStepsStopAtTheEnds) {
     EXPECT_EQ(CharPrevW(text, text), text);
 }
 
-TEST(StringFunctionsTest, CaseConversionInPlaceAndOfOneCharacter) {
-    wchar_t text[] = L"Stra\u00DFe \u00C4rger";
+TEST(StringFunctionsTest, CaseConversionInPlaceOverCharactersOfEveryPlane) {
+    wchar_t text[] = L"Stra\u00DFe \u00C4rger \U0001F680\U00010428";
     EXPECT_EQ(CharUpperW(text), text);
-    EXPECT_EQ(std::wstring(text), L"STRA\u00DFE \u00C4RGER");
+    EXPECT_EQ(std::wstring(text), L"STRA\u00DFE \u00C4RGER \U0001F680\U00010400");
     CharLowerW(text);
-    EXPECT_EQ(std::wstring(text), L"stra\u00DFe \u00E4rger");
-    EXPECT_EQ(reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(UINT_PTR{L'q'}))),
-              UINT_PTR{L'Q'});
+    EXPECT_EQ(std::wstring(text), L"stra\u00DFe \u00E4rger \U0001F680\U00010428");
+    EXPECT_EQ(CharUpperW(nullptr), nullptr);
 }

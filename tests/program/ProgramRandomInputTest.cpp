@@ -5,8 +5,10 @@
 // nor leave a window behind once it is closed.
 //
 // What the input may reach is made safe first: the program sees a temporary tree of files as its
-// only drive, no network, a settings store and a home of its own, and the tests' fake opener in
-// place of the desktop's; a file or folder picker is cancelled as soon as it opens, so no file
+// only drive (with a folder of names in several scripts, emoji and other characters beyond the
+// first plane, ticked as a drive of its own, which the list holds from a first search, for the find
+// dialog, the find box, the sort and Unique Results to work over), no network, a settings store and a home of its own, and the tests'
+// fake opener in place of the desktop's; a file or folder picker is cancelled as soon as it opens, so no file
 // outside the tree is ever written, moved or deleted. Modal dialogs, and menus that run in loops of
 // their own (a bar's menu), are worked by the same random input through their loops, and closed
 // after a bounded number of events.
@@ -28,6 +30,7 @@
 #include "tests/program/TreePath.h"
 #include "tests/support/SanitizerBuild.h"
 #include "tests/support/TempDir.h"
+#include "ui/controls/HeaderCtrl.h"
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +38,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -177,11 +181,20 @@ protected:
             ::setenv(variable, dir.c_str(), 1);
         }
         std::filesystem::current_path(m_home.Path());
+        std::filesystem::create_directories(Names());
+        for (const char* name :
+             {"🚀rocket🚀.txt", "жёлтый.txt", "Москва.mp3", "東京.mp3", "שלום.mp3", "مرحبا.mp3", "𐐀𐐁.txt",
+              "👩‍💻 e\u0301.txt", "🇫🇷.mp3", "🚀rocket🚀.txt.bak"})
+            std::ofstream(Names() / name) << name;
         // One life of the program first: what stays of it after it closes is no leak of the input.
         ProgramTest::SetUp();
         Close();
         m_windowsBefore = CountTopLevelWindows();
         StartSafely();
+        // The names go into the list; a start after the input closed the program may find its
+        // mask box or Start out of sight, where the input left them.
+        TypeMask(L"*");
+        StartAndWait();
     }
     void TearDown() override {
         if (m_pFrame != nullptr)
@@ -201,12 +214,15 @@ protected:
         ASSERT_NE(computer, nullptr);
         while (const HTREEITEM drive = tree.GetChildItem(computer))
             tree.DeleteItem(drive);
-        const CString root = Wide(m_tree.Root().string() + "/");
-        const HTREEITEM drive = tree.InsertFolderItem(root, computer);
-        tree.SetItemData(drive, kTreeLocal);
-        tree.SetCheckState(drive, kUnchecked);
+        // The tree as a drive, and the folder of names beside it, ticked, as a second one.
+        for (const std::filesystem::path& folder : {m_tree.Root(), Names()}) {
+            const HTREEITEM drive = tree.InsertFolderItem(Wide(folder.string() + "/"), computer);
+            tree.SetItemData(drive, kTreeLocal);
+            tree.SetCheckState(drive, folder == Names() ? kChecked : kUnchecked);
+        }
         m_user.WaitForIdle();
     }
+    std::filesystem::path Names() const { return m_tree.Root() / "names"; }
 
     // The user closed the program (its close box, Exit, Alt+F4): it is started again, as a user
     // would; a minimised window is brought back, as its task bar button would.
@@ -255,6 +271,54 @@ protected:
         return kKeys[Between(0, static_cast<int>(std::size(kKeys)) - 1)];
     }
 
+    // The hand aims at the rows: a column's heading, Find In Result List or Unique Results on the
+    // "Result List" toolbar, or its find box, typing a text of the names. Where the toolbar is out
+    // of sight behind another's tab, the hand clicks its tab; where the input has taken the list or
+    // the toolbar away, it does nothing.
+    void ActOnRows() {
+        static constexpr const wchar_t* kTexts[] = {L"\U0001F680", L"ЖЁЛ", L"\U00010428",
+                                                    L"東",         L"r",   L"\U0001F469\u200D"};
+        const wchar_t* text = kTexts[Between(0, static_cast<int>(std::size(kTexts)) - 1)];
+        if (Chance(25)) {
+            const HWND hList = platform::afx::ScriptedUser::FindControl(m_hFrame, IDC_RESULT_LIST);
+            auto* pList = dynamic_cast<CMyQXVPListCtrl*>(CWnd::FromHandlePermanent(hList));
+            if (pList == nullptr || !::IsWindowVisible(hList) || pList->GetHeaderCtrl().GetItemCount() == 0)
+                return;
+            CQXVPHeaderCtrl& header = pList->GetHeaderCtrl();
+            CRect heading;
+            if (!header.GetItemRect(Between(0, header.GetItemCount() - 1), heading))
+                return;
+            header.ClientToScreen(heading);
+            input::Click(heading.CenterPoint());
+            return;
+        }
+        const UINT nID = Chance(50) ? ID_FIND_COMBO : Chance(50) ? ID_FIND_IN_RESULT_LIST : ID_UNIQUE_RESULTS;
+        const CRect button = CommandButtonOnScreen(nID);
+        if (button.IsRectEmpty()) {
+            ClickResultListTab();
+            return;
+        }
+        input::Click(button.CenterPoint());
+        if (nID != ID_UNIQUE_RESULTS) {
+            input::TypeText(text);
+            input::TypeKey(VK_RETURN);
+        }
+    }
+
+    void ClickResultListTab() {
+        for (CQXVPBaseTabWnd* pTabs : WindowsOf<CQXVPBaseTabWnd>(Frame())) {
+            CString label;
+            CRect tab;
+            for (int i = 0; i < pTabs->GetTabsNum(); ++i)
+                if (pTabs->IsWindowVisible() && pTabs->GetTabLabel(i, label) && label == L"Result List" &&
+                    pTabs->GetTabRect(i, tab)) {
+                    pTabs->ClientToScreen(tab);
+                    input::Click(tab.CenterPoint());
+                    return;
+                }
+        }
+    }
+
     // One event of the user's at the window, then the program takes it.
     void Act(HWND hTarget) {
         g_event.fetch_add(1);
@@ -275,7 +339,9 @@ protected:
         } else if (kind < 62) {
             input::MoveMouse(PointIn(hTarget));
         } else if (kind < 66) {
-            input::TypeText(Chance(50) ? L"*.mp3" : L"a b");
+            input::TypeText(Chance(50) ? L"*.mp3" : Chance(50) ? L"a b" : L"\U0001F680ж\U00010428");
+        } else if (kind < 70) {
+            ActOnRows();
         } else {
             std::vector<BYTE> modifiers;
             if (Chance(20))

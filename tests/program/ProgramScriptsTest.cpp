@@ -1,12 +1,16 @@
 // File names in six scripts found by the real program and shown in its result list, headless
 // (build/program-scripts.png) and on an X server (program-scripts-x11.png): each name cell shows
 // its name's ink, as wide as the name measures, and no character of it draws the missing box.
+// Find in Result List and the find box find such names, and names with characters beyond the first
+// plane, in any case, sorted or not (build/program-scripts-find.png, the list after a Find).
 
+#include "platform/controls/FindDialog.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/program/ProgramX11Fixture.h"
 #include "tests/support/TempDir.h"
+#include "ui/controls/HeaderCtrl.h"
 
 #include <cstdint>
 #include <fstream>
@@ -181,6 +185,74 @@ TEST_F(ProgramScriptsTest, NamesInSixScriptsShowInTheResultList) {
     std::string error;
     ASSERT_TRUE(platform::display::SaveScreenPng(png.string(), &error, &window)) << error;
     ExpectEveryNameDrawn(png);
+}
+
+TEST_F(ProgramScriptsTest, FindingOverNamesBeyondTheFirstPlaneSelectsTheirRows) {
+    for (const char* name : {"🚀rocket🚀.txt", "𐐀𐐁.txt"})
+        std::ofstream(m_tree.Root() / name) << name;
+    TickFolder(m_tree.Root());
+    TypeMask(L"*");
+    StartAndWait();
+    ASSERT_EQ(List().GetItemCount(), static_cast<int>(ScriptNames().size()) + 2);
+    const auto selectedName = [this] {
+        const int row = List().GetNextItem(-1, LVNI_SELECTED);
+        return row < 0 ? std::string() : Narrow(List().GetItemText(row, CMyQXVPListCtrl::kName));
+    };
+
+    // Ctrl+F: every name is compared with the text, the emoji's among them.
+    m_user.PressKeys({VK_CONTROL}, 'F');
+    m_user.WaitForIdle();
+    HWND hFind = nullptr;
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top != nullptr;
+         top = ::GetWindow(top, GW_HWNDNEXT))
+        if (::GetWindow(top, GW_OWNER) == Frame().m_hWnd && ::IsWindowVisible(top))
+            hFind = top;
+    ASSERT_NE(hFind, nullptr) << "Ctrl+F did not open the find dialog";
+    ASSERT_TRUE(m_user.TypeInto(hFind, platform::controls::kFindWhatId, L"\U0001F680R"));
+    m_user.WaitForIdle();
+    ASSERT_TRUE(m_user.Click(hFind, IDOK));
+    m_user.WaitForIdle();
+    EXPECT_EQ(selectedName(), "🚀rocket🚀.txt");
+    ASSERT_TRUE(m_user.Click(hFind, IDCANCEL));
+    m_user.WaitForIdle();
+
+    // The find box, before and after the rows are sorted by name.
+    struct Case {
+        const wchar_t* text;
+        const char* found;
+    };
+    const Case cases[] = {{L"\U00010428\U00010429", "𐐀𐐁.txt"},
+                          {L"мОс", "Москва.mp3"},
+                          {L"東京", "東京.mp3"},
+                          {L"ÜNÏ", "Ünïcødé.mp3"},
+                          {L"\U0001F680", "🚀rocket🚀.txt"}};
+    ClickTab(Frame(), L"Result List");
+    CQXVPToolbarComboBoxButton* pBox = Frame().FindComboButton(ID_FIND_COMBO);
+    ASSERT_TRUE(pBox != nullptr && pBox->GetEditCtrl() != nullptr) << "no find box";
+    for (const bool sorted : {false, true}) {
+        if (sorted) {
+            CRect heading;
+            List().GetHeaderCtrl().GetItemRect(CMyQXVPListCtrl::kName, heading);
+            List().GetHeaderCtrl().ClientToScreen(heading);
+            Wait(::GetDoubleClickTime() + 1);
+            input::Click(heading.CenterPoint());
+            m_user.WaitForIdle();
+            ASSERT_EQ(List().GetSortColumn(), CMyQXVPListCtrl::kName) << "the click did not sort";
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.found);
+            TypeOver(pBox->GetEditCtrl()->m_hWnd, c.text);
+            input::TypeKey(VK_RETURN);
+            m_user.WaitForIdle();
+            EXPECT_EQ(selectedName(), c.found) << (sorted ? "sorted" : "as found");
+        }
+    }
+    CRect window;
+    Frame().GetWindowRect(window);
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng(
+        (dockingtest::BuildDir() / "program-scripts-find.png").string(), &error, &window))
+        << error;
 }
 
 TEST_F(ProgramScriptsX11Test, NamesInSixScriptsShowInTheResultListOnX11) {
