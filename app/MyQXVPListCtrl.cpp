@@ -262,6 +262,7 @@ std::wstring_view CMyQXVPListCtrl::DateText(const CTime& time, DayText& day) {
 }
 
 void CMyQXVPListCtrl::ClearResults() {
+    m_bShowsListing = false;
     m_results.clear();
     m_results.shrink_to_fit();
     // The next search formats its days afresh, in the zone of its time.
@@ -269,6 +270,13 @@ void CMyQXVPListCtrl::ClearResults() {
     DeleteAllItems();
     // The rows that come next stand in the order they arrive: no column may claim to sort them.
     Sort(-1);
+}
+
+void CMyQXVPListCtrl::ShowListing(std::span<const CFoundItem> rows) {
+    ClearResults();
+    std::vector<CFoundItem> records(rows.begin(), rows.end());
+    AddItems(records);
+    m_bShowsListing = true;
 }
 
 const CFoundItem& CMyQXVPListCtrl::Record(LPARAM lParam) const {

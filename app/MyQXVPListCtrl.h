@@ -38,6 +38,11 @@ public:
     void DeleteRows(const std::vector<int>& rows);
     // Forgets every record and row, and the sort: no column shows a sort arrow.
     void ClearResults();
+    // A folder's listing in place of every record and row. It holds no results until the next
+    // clear (a search's, a loaded file's), though it shows rows.
+    void ShowListing(std::span<const CFoundItem> rows);
+    // Whether rows show that are not a folder's listing: a search's or a loaded file's.
+    bool HoldsResults() const { return GetItemCount() > 0 && !m_bShowsListing; }
     // A copy of the row's record; throws CInvalidArgException for a row that does not exist.
     CFoundItem GetResultItem(int nRow) const;
     // After a rename or a move: the row's record takes the new path and its Name cell the new name.
@@ -105,4 +110,5 @@ private:
     // each time it grew and, at its size, kept room for as many again unused.
     std::deque<CFoundItem> m_results;
     bool m_bColumnsSizedByUser = false;
+    bool m_bShowsListing = false;
 };

@@ -20,6 +20,14 @@ void CResultListSink::ClearResults() {
     m_list.ClearResults();
 }
 
+void CResultListSink::ShowListing(std::span<const CFoundItem> rows) {
+    m_list.ShowListing(rows);
+}
+
+bool CResultListSink::HoldsResults() {
+    return m_list.HoldsResults();
+}
+
 CQXVPStatusBar* CResultListSink::StatusBar() const {
     CFrameWnd* pFrame = m_list.GetSafeHwnd() != nullptr ? m_list.GetParentFrame() : nullptr;
     return pFrame != nullptr ? DYNAMIC_DOWNCAST(CQXVPStatusBar, pFrame->GetMessageBar()) : nullptr;

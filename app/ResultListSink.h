@@ -24,6 +24,8 @@ public:
     // Takes the rows into the list in one step.
     void AddItems(std::span<CFoundItem> items) override;
     void ClearResults() override;
+    void ShowListing(std::span<const CFoundItem> rows) override;
+    bool HoldsResults() override;
     void SetStatusText(const CString& text) override;
     void SetItemCountText(const CString& text) override;
     void SetPercent(int percent) override;

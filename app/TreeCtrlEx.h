@@ -52,8 +52,9 @@ public:
     // The user ticks or clears the item's box (a click on it, Space on the focused item): the
     // subtree follows, and each ancestor is partly checked while its children differ.
     void ToggleCheck(HTREEITEM hItem);
-    // Lists the node's folder into the result list, and its subfolders into the tree when it has
-    // no child. A network node is read on the worker and filled by the engine when its answer
+    // Lists the node's folder into the result list, unless the list holds a search's or a loaded
+    // file's results, which a click must not lose; and its subfolders into the tree when it has no
+    // child. A network node is read on the worker and filled by the engine when its answer
     // comes; a node already being read is not asked for twice.
     void ListFolder(HTREEITEM hItem);
     // Whether an answer from the network is awaited.

@@ -67,6 +67,16 @@ void CBatchingResultSink::ClearResults() {
     QueueCall(Kind::kClear, {}, 0, true);
 }
 
+void CBatchingResultSink::ShowListing(std::span<const CFoundItem> rows) {
+    Flush();
+    m_target.ShowListing(rows);
+}
+
+bool CBatchingResultSink::HoldsResults() {
+    Flush();
+    return m_target.HoldsResults();
+}
+
 void CBatchingResultSink::SetStatusText(const CString& text) {
     QueueCall(Kind::kStatus, text, 0, false);
 }

@@ -44,6 +44,9 @@ public:
     void AddItem(const CFoundItem& item) override;
     void TakeItem(CFoundItem&& item) override;
     void ClearResults() override;
+    // Both on the user-interface thread, after everything queued before them is handed on.
+    void ShowListing(std::span<const CFoundItem> rows) override;
+    bool HoldsResults() override;
     void SetStatusText(const CString& text) override;
     // Not while a status text waits for delivery: a newer one would only replace it.
     bool WantsStatusText() const override { return !m_statusWaiting.load(std::memory_order_relaxed); }

@@ -24,6 +24,17 @@ public:
             AddItem(item);
     }
     virtual void ClearResults() = 0;
+    // A folder's listing in place of every row, from the user-interface thread. A sink that keeps
+    // rows tells them apart from a search's (HoldsResults).
+    virtual void ShowListing(std::span<const CFoundItem> rows) {
+        ClearResults();
+        for (const CFoundItem& row : rows)
+            AddItem(row);
+    }
+    // Whether the rows are a search's or a loaded file's results, which a folder's listing must not
+    // replace: a click on the tree would lose the user's work. An empty list, or one that shows a
+    // listing, holds none. Asked on the user-interface thread.
+    virtual bool HoldsResults() { return false; }
     // The status bar's message pane: "Search in <path>", "Search completed", ...
     virtual void SetStatusText(const CString& text) = 0;
     // Whether a status text given now would be seen; one that a newer one would replace unseen

@@ -111,14 +111,15 @@ engine::FolderListing AskShares(const CString& computer) {
 }
 
 // Empties the result list and fills it with the listing's rows.
+// The listing's rows in place of the list's, unless it holds results that the user would lose.
 void ShowRows(const engine::FolderListing& listing) {
     CResultSink& sink = *COrvane::pResultList;
-    sink.ClearResults();
-    for (const CFoundItem& row : listing.rows)
-        sink.AddItem(row);
+    if (!sink.HoldsResults())
+        sink.ShowListing(listing.rows);
 }
 
-// The listing's rows into the result list, and its children under the item when it had none.
+// The listing's rows into the result list (where it holds no results), and its children under the
+// item when it had none.
 void ApplyListing(HTREEITEM item, const engine::FolderListing& listing) {
     if (COrvane::bSearching)
         return;

@@ -91,8 +91,9 @@ CString ErrorMessage(DWORD code);
 // Reads the folder's entries ("." and ".." left out) as rows, the names of its subfolders as
 // children. Touches neither the tree nor the result list.
 FolderListing ReadFolderListing(const CString& folder);
-// Lists the folder's entries ("." and ".." left out) as rows of the result list, which is emptied
-// first, and hands the name of each subfolder to onSubfolder. False, with the last error set and
+// Lists the folder's entries ("." and ".." left out) as rows of the result list in place of its
+// rows, unless those are a search's or a loaded file's results, which stay; hands the name of each
+// subfolder to onSubfolder. False, with the last error set and
 // nothing changed, when the folder cannot be listed.
 bool ListFolderEntries(const CString& folder, const std::function<void(const CString& name)>& onSubfolder);
 
