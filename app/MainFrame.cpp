@@ -5,6 +5,7 @@
 
 #include "app/MyQXVPListCtrl.h"
 #include "app/Options.h"
+#include "app/Orvane2View.h"
 #include "app/Resource.h"
 #include "app/TrayIcon.h"
 #include "engine/Orvane.h"
@@ -33,7 +34,8 @@ constexpr DWORD kDockTopOrBottom = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
 
 constexpr int kMaskBoxWidth = 400;
 constexpr int kFindBoxWidth = 150;
-constexpr int kCountPaneWidth = 70;
+// The most rows the count pane shows whole: nine digits.
+constexpr int kWidestCount = 999'999'999;
 constexpr int kSmartDocking = 0x80;
 
 // The status bar's panes: messages, the schedule, the progress and the item count.
@@ -217,8 +219,14 @@ BOOL CMainFrame::CreateStatusBar() {
     pStatusBar = &m_wndStatusBar;
     m_wndStatusBar.SetPaneStyle(0, SBPS_STRETCH | SBPS_NOBORDERS);
     m_wndStatusBar.SetPaneStyle(1, SBPS_POPOUT);
-    m_wndStatusBar.SetPaneWidth(kCountPane, kCountPaneWidth);
-    m_wndStatusBar.SetPaneText(kCountPane, L"0 items");
+    // The widest count as the bar's own font draws it, since a search of a whole disk finds
+    // millions and fonts differ in their digits' widths.
+    CClientDC dc(&m_wndStatusBar);
+    CFont* pOldFont =
+        dc.SelectObject(CFont::FromHandle(reinterpret_cast<HFONT>(m_wndStatusBar.SendMessage(WM_GETFONT))));
+    m_wndStatusBar.SetPaneWidth(kCountPane, dc.GetTextExtent(COrvane2View::CountText(kWidestCount)).cx);
+    dc.SelectObject(pOldFont);
+    m_wndStatusBar.SetPaneText(kCountPane, COrvane2View::CountText(0));
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 // put back after a toolbar's reset; the result list's selection and sorting commands.
 
 #include "app/Options.h"
+#include "app/Orvane2View.h"
 #include "app/Resource.h"
 #include "app/TrayIcon.h"
 #include "engine/Orvane.h"
@@ -15,6 +16,7 @@
 #include "tests/app/ResultTestItems.h"
 #include "tests/docking/MouseGestures.h"
 #include "ui/docking/TabWnd.h"
+#include "ui/frames/StatusBarLayoutMath.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,15 @@ CString TitleOf(const CWnd& wnd) {
     CString title;
     wnd.GetWindowText(title);
     return title;
+}
+
+// The text's width in the font the window draws with.
+int TextWidth(CWnd& wnd, const CString& text) {
+    CClientDC dc(&wnd);
+    CFont* pOld = dc.SelectObject(CFont::FromHandle(reinterpret_cast<HFONT>(wnd.SendMessage(WM_GETFONT))));
+    const int cx = dc.GetTextExtent(text).cx;
+    dc.SelectObject(pOld);
+    return cx;
 }
 
 TEST_F(MainFrameTest, BarsPanesAndStatusPanesAsTheProgramStarts) {
@@ -70,7 +81,7 @@ TEST_F(MainFrameTest, BarsPanesAndStatusPanesAsTheProgramStarts) {
     EXPECT_EQ(status.GetPaneStyle(0), SBPS_STRETCH | SBPS_NOBORDERS);
     EXPECT_EQ(status.GetPane(1)->strText, CString(L"Scheduled search at:  time not set          "));
     EXPECT_EQ(status.GetPane(3)->strText, CString(L"0 items"));
-    EXPECT_EQ(status.GetPane(3)->cxText, 70);
+    EXPECT_EQ(status.GetPane(3)->cxText, TextWidth(status, COrvane2View::CountText(999'999'999)));
 
     // The search area stands docked at the left of the view; the options pane would join it below.
     CLeftDocPanel& area = frame.GetSearchArea();
@@ -283,6 +294,34 @@ TEST_F(MainFrameTest, SelectInvertAndSortWorkOnTheResultListOnlyWhenItHasRows) {
         Pump();
         ASSERT_TRUE(ClickMenuLine(nID)) << nID;
         EXPECT_EQ(resulttest::Names(List()), names) << nID;
+    }
+}
+
+// Counts of up to nine digits show whole in the count pane, the message pane giving way; the bar
+// with a seven-digit count goes to build/app-status-count.png.
+TEST_F(MainFrameTest, TheCountPaneShowsCountsOfUpToNineDigitsWhole) {
+    CQXVPStatusBar& status = m_pFrame->GetStatusBar();
+    for (const int nRows : {4'087'863, 999'999'999}) {
+        const CString text = COrvane2View::CountText(nRows);
+        SCOPED_TRACE(text.Str());
+        CMainFrame::pStatusBar->SetPaneText(3, text);
+        Pump();
+        const QXVP_STATUSPANE* pPane = status.GetPane(3);
+        ASSERT_NE(pPane, nullptr);
+        EXPECT_EQ(pPane->strText, text);
+        CRect client;
+        status.GetClientRect(client);
+        EXPECT_GE(pPane->rect.Width() - frames::kPaneBorderWidth, TextWidth(status, text))
+            << "the pane cuts the count";
+        EXPECT_LE(pPane->rect.right, client.right);
+        if (nRows < 10'000'000) {
+            CRect bar;
+            status.GetWindowRect(bar);
+            std::string error;
+            EXPECT_TRUE(platform::display::SaveScreenPng(
+                (dockingtest::BuildDir() / "app-status-count.png").string(), &error, &bar))
+                << error;
+        }
     }
 }
 
