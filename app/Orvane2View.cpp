@@ -106,6 +106,20 @@ BOOL COrvane2View::PreTranslateMessage(MSG* pMsg) {
 }
 
 void COrvane2View::OnContextMenu(CWnd*, CPoint point) {
+    // From the keyboard (Shift+F10, the Menu key) the menu opens at the focused row, where a right
+    // click on it would open it, else at the list's corner.
+    if (point == CPoint(-1, -1)) {
+        int nRow = m_wndList.GetNextItem(-1, LVNI_FOCUSED);
+        if (nRow < 0)
+            nRow = m_wndList.GetNextItem(-1, LVNI_SELECTED);
+        CRect rect;
+        if (nRow >= 0 && m_wndList.EnsureVisible(nRow, FALSE) &&
+            m_wndList.GetItemRect(nRow, rect, LVIR_LABEL))
+            point = CPoint(rect.left, rect.CenterPoint().y);
+        else
+            point = CPoint(0, 0);
+        m_wndList.ClientToScreen(&point);
+    }
     if (CQXVPWorkspace* pWorkspace = CQXVPWorkspace::GetInstance())
         pWorkspace->ShowPopupMenu(IDR_RESULT_POPUP, point, this);
 }

@@ -26,6 +26,7 @@ constexpr BYTE VK_RIGHT = 0x27;
 constexpr BYTE VK_DOWN = 0x28;
 constexpr BYTE VK_INSERT = 0x2D;
 constexpr BYTE VK_DELETE = 0x2E;
+constexpr BYTE VK_APPS = 0x5D;
 constexpr BYTE VK_MULTIPLY = 0x6A;
 constexpr BYTE VK_ADD = 0x6B;
 constexpr BYTE VK_SUBTRACT = 0x6D;

@@ -37,7 +37,7 @@ constexpr KeyPair kKeys[] = {
     {XK_period, VK_OEM_PERIOD}, {XK_slash, VK_OEM_2},
     {XK_grave, VK_OEM_3},       {XK_bracketleft, VK_OEM_4},
     {XK_backslash, VK_OEM_5},   {XK_bracketright, VK_OEM_6},
-    {XK_apostrophe, VK_OEM_7},
+    {XK_apostrophe, VK_OEM_7},  {XK_Menu, VK_APPS},
 };
 
 // X keycodes are the kernel's key codes plus 8.

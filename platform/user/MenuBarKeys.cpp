@@ -1,6 +1,7 @@
 #include "platform/user/MenuBar.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/PopupMenu.h"
@@ -67,7 +68,8 @@ LRESULT DefMenuBarMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         } else {
             t_altAlone = false;
         }
-        if (wParam == VK_F10) {
+        // Shift+F10 asks for the focused window's context menu instead, when it comes up.
+        if (wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) {
             SendMessageW(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
         // Alt+F4 closes the top-level window; a command from the keyboard carries no cursor point.

@@ -5,6 +5,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/DisplayInput.h"
 #include "platform/user/Focus.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Mouse.h"
@@ -335,8 +336,16 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
-    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
     case WM_SYSKEYUP:
+        // The Menu key and Shift+F10 ask the window for its context menu; from the keyboard the
+        // point is (-1, -1), and the window chooses the place, its focused item's.
+        if (wParam == VK_APPS || (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)) {
+            SendMessageW(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), static_cast<LPARAM>(-1));
+            return 0;
+        }
+        return Msg == WM_SYSKEYUP ? platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam) : 0;
+    case WM_SYSKEYDOWN:
     case WM_SYSCHAR:
         return platform::user::DefMenuBarMessage(hWnd, Msg, wParam, lParam);
     case platform::user::WM_DISPLAY_MOVED:

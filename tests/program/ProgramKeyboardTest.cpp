@@ -1,8 +1,9 @@
 // The program worked with the keyboard alone, as a user without a mouse works it: the mask box has
 // the focus at start, F6 and Shift+F6 go from place to place, Tab from control to control and out
 // of the tree, Space ticks the tree's focused box, the window's accelerators work from the mask box,
-// Escape closes the find dialog whatever was pressed in it last, and a whole search runs from the
-// mask to a found file opened with Enter.
+// Escape closes the find dialog whatever was pressed in it last, Shift+F10 and the Menu key open
+// the selected rows' menu at the focused row, and a whole search runs from the mask to a found file
+// opened with Enter.
 
 #include "app/LeftDocPanel.h"
 #include "platform/controls/FindDialog.h"
@@ -10,6 +11,9 @@
 #include "tests/program/ProgramFixture.h"
 #include "tests/program/TreePath.h"
 #include "tests/support/TempDir.h"
+#include "ui/toolbars/MenuBar.h"
+#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/PopupMenuBar.h"
 
 #include <filesystem>
 #include <fstream>
@@ -189,6 +193,54 @@ TEST_F(ProgramKeyboardTest, EscapeClosesTheFindDialogWhateverWasPressedInItLast)
         }
         Type(VK_ESCAPE);
         EXPECT_FALSE(::IsWindow(hFind)) << "Escape did not close the find dialog";
+    }
+}
+
+TEST_F(ProgramKeyboardTest, ShiftF10AndTheMenuKeyOpenTheRowsMenuAtTheFocusedRow) {
+    testsupport::TempDir dir;
+    for (const char* name : {"alpha.mp3", "beta.mp3", "gamma.mp3", "delta.mp3"})
+        std::ofstream(dir / name) << name;
+    TickFolder(dir.Path());
+    StartAndWait();
+    ASSERT_EQ(List().GetItemCount(), 4);
+    CRect first;
+    List().GetItemRect(0, first, LVIR_LABEL);
+    List().ClientToScreen(first);
+    input::Click(first.CenterPoint());
+    m_user.WaitForIdle();
+    // Shift+Down takes the second row into the selection, and the focus with it.
+    Press({VK_SHIFT}, VK_DOWN);
+    ASSERT_EQ(List().GetSelectedCount(), 2u);
+    const int focused = List().GetNextItem(-1, LVNI_FOCUSED);
+    ASSERT_EQ(focused, 1);
+    CRect row;
+    List().GetItemRect(focused, row, LVIR_BOUNDS);
+    List().ClientToScreen(row);
+
+    struct Case {
+        const char* name;
+        std::initializer_list<BYTE> modifiers;
+        BYTE vk;
+    };
+    const Case cases[] = {{"Shift+F10", {VK_SHIFT}, VK_F10}, {"Menu key", {}, VK_APPS}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::GetFocus(), List().m_hWnd);
+        Press(c.modifiers, c.vk);
+        CQXVPPopupMenu* pMenu = CQXVPPopupMenu::GetActiveMenu();
+        ASSERT_NE(pMenu, nullptr) << "no menu opened";
+        bool bProperties = false;
+        for (int i = 0; i < pMenu->GetMenuItemCount(); ++i)
+            bProperties = bProperties || pMenu->GetMenuBar()->GetItemID(i) == ID_PROPERTIES;
+        EXPECT_TRUE(bProperties) << "the menu that opened is not the rows' menu";
+        CRect menu;
+        pMenu->GetWindowRect(menu);
+        EXPECT_TRUE(row.PtInRect(menu.TopLeft()) || row.PtInRect(CPoint(menu.left, menu.bottom - 1)))
+            << "the menu does not open at the focused row";
+        EXPECT_NE(::GetFocus(), Frame().GetMenuBar()->m_hWnd) << "the menu bar took the keys";
+        Type(VK_ESCAPE);
+        EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), nullptr);
+        EXPECT_EQ(List().GetSelectedCount(), 2u) << "the menu's keys changed the selection";
     }
 }
 
