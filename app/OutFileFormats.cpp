@@ -17,6 +17,7 @@ namespace outfileformats {
 
 using Column = CMyQXVPListCtrl::Column;
 using resultmarkup::AppendEscaped;
+using resultmarkup::AppendLink;
 using resultmarkup::AppendOneLine;
 
 constexpr Column kDateColumns[] = {Column::kCreated, Column::kModified, Column::kAccessed};
@@ -57,9 +58,8 @@ BOOL WriteText(CMyQXVPListCtrl& list, COutFile& file) {
 }
 
 BOOL WriteHtml(CMyQXVPListCtrl& list, COutFile& file) {
-    std::wstring line =
-        L"<html><title>Orvane - results</title>\r\n<body><table cellpadding=0 cellspacing=0 border=\"1\">"
-        L"<tr bgcolor=\"black\">";
+    std::wstring line = L"<html><head><meta charset=\"utf-8\"><title>Orvane - results</title></head>\r\n"
+                        L"<body><table cellpadding=0 cellspacing=0 border=\"1\"><tr bgcolor=\"black\">";
     for (const std::wstring_view heading : {L"Name", L"Path", L"Size", L"Created", L"Modified", L"Accessed"})
         line.append(L"<td><b><font color=\"white\">").append(heading).append(L"</font></b></td>");
     if (!file.Write(line.append(L"</tr>\n")))
@@ -69,11 +69,11 @@ BOOL WriteHtml(CMyQXVPListCtrl& list, COutFile& file) {
         const CFoundItem item = list.GetResultItem(row);
         const CString folder = item.GetFolder();
         line = L"<tr><td><a href=\"";
-        AppendEscaped(line, item.GetPathView());
+        AppendLink(line, item.GetPathView());
         line += L"\">";
         AppendEscaped(line, item.GetName().View());
         line += L"</a></td><td><a href=\"";
-        AppendEscaped(line, folder.View());
+        AppendLink(line, folder.View());
         line += L"\">";
         AppendEscaped(line, folder.View());
         line += L"</a></td><td>&nbsp;";

@@ -4,6 +4,7 @@
 
 #include "app/OutFile.h"
 #include "app/MyQXVPListCtrl.h"
+#include "app/ResultMarkup.h"
 #include "platform/base/TextCodec.h"
 #include "platform/controls/MessageBox.h"
 #include "tests/app/ResultTestItems.h"
@@ -14,10 +15,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -73,7 +77,9 @@ TEST_F(OutFileTest, TheExtensionChoosesTheFormCaseSensitively) {
     EXPECT_EQ(Export("results.TXT"), paths) << "upper case is not the text table";
     EXPECT_EQ(Export("noextension"), paths);
     EXPECT_EQ(Export("r.txt").rfind("Name\tPath\tSize\tCreated\tModified\tAccessed\n", 0), 0u);
-    EXPECT_EQ(Export("r.htm").rfind("<html><title>Orvane - results</title>\r\n<body>", 0), 0u);
+    EXPECT_EQ(Export("r.htm").rfind(
+                  "<html><head><meta charset=\"utf-8\"><title>Orvane - results</title></head>\r\n<body>", 0),
+              0u);
     EXPECT_EQ(Export("r.xml").rfind("<?xml version=\"1.0\"?>\n<RESULT>\n", 0), 0u);
     EXPECT_TRUE(boxes.empty());
 }
@@ -113,9 +119,9 @@ TEST_F(OutFileTest, NamesThatWouldBreakEachFormAreWrittenSoTheFormHolds) {
 
     const std::string html = Export("t.html");
     EXPECT_NE(
-        html.find("<tr><td><a href=\"/r&amp;d/Tom &amp; &quot;Jerry&quot; &lt;live&gt; &#39;x&#39;.mp3\">"
+        html.find("<tr><td><a href=\"file:///r%26d/Tom%20%26%20%22Jerry%22%20%3Clive%3E%20%27x%27.mp3\">"
                   "Tom &amp; &quot;Jerry&quot; &lt;live&gt; &#39;x&#39;.mp3</a></td>"
-                  "<td><a href=\"/r&amp;d/\">/r&amp;d/</a></td><td>&nbsp;2.00 KB</td><td>"),
+                  "<td><a href=\"file:///r%26d/\">/r&amp;d/</a></td><td>&nbsp;2.00 KB</td><td>"),
         std::string::npos)
         << html;
     for (const std::string& markup : {xml, html}) {
@@ -133,6 +139,71 @@ TEST_F(OutFileTest, MarkupHoldsOnlyUtf8WhateverBytesANameHas) {
         EXPECT_NE(markup.find("caf\xEF\xBF\xBD-\xEF\xBF\xBD.txt"), std::string::npos)
             << target << ": each such byte as the replacement character";
         EXPECT_EQ(markup.find('\xFF'), std::string::npos) << target;
+    }
+}
+
+// The values of the page's <a href="..."> attributes as a browser reads them: markup references
+// decoded.
+std::vector<std::string> LinkAddresses(const std::string& html) {
+    std::vector<std::string> addresses;
+    for (std::size_t at = html.find("<a "); at != std::string::npos; at = html.find("<a ", at + 1)) {
+        const std::size_t tagEnd = html.find('>', at);
+        const std::size_t value = html.find("href=\"", at);
+        if (value == std::string::npos || value > tagEnd)
+            continue;
+        const std::size_t begin = value + 6;
+        const std::size_t end = html.find('"', begin);
+        addresses.push_back(
+            platform::text::WideToUtf8(resultmarkup::Unescape(Wide(html.substr(begin, end - begin))).View()));
+    }
+    return addresses;
+}
+
+// The local path a file: URL names, or nothing for another address, or one a browser would cut at
+// a '?' or '#', or one with a '%' that escapes no byte.
+std::optional<std::string> PathOfFileUrl(const std::string& url) {
+    constexpr std::string_view kScheme = "file://";
+    if (url.rfind(kScheme, 0) != 0 || url.find_first_of("?# ") != std::string::npos)
+        return std::nullopt;
+    std::string path;
+    for (std::size_t i = kScheme.size(); i < url.size(); ++i) {
+        if (url[i] != '%') {
+            path += url[i];
+            continue;
+        }
+        if (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(url[i + 2])))
+            return std::nullopt;
+        path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return path;
+}
+
+TEST_F(OutFileTest, ThePagesLinksLeadABrowserToEachRowsFileAndFolder) {
+    const fs::path folder = m_dir.Path() / "sub dir#1 ü";
+    fs::create_directory(folder);
+    const std::string names[] = {"ünï cødé.mp3",    "percent%41.mp3", "q?mark.mp3",   "hash#tag.mp3",
+                                 "two  spaces.mp3", "東京 🚀.mp3",     "amp&amp;.mp3", "plus+comma,;=.mp3"};
+    for (const std::string& name : names) {
+        std::ofstream(folder / name) << name;
+        m_list.AddItem(
+            Found(platform::text::Utf8ToWide(folder.string() + "/"), platform::text::Utf8ToWide(name)));
+    }
+    const std::string html = Export("links.html");
+    EXPECT_LT(html.find("<meta charset=\"utf-8\">"), html.find("\xC3")) << "the character set comes first";
+
+    const std::vector<std::string> addresses = LinkAddresses(html);
+    ASSERT_EQ(addresses.size(), 2 * std::size(names)) << "a link to each row's file and its folder";
+    for (std::size_t row = 0; row < std::size(names); ++row) {
+        SCOPED_TRACE(names[row]);
+        const std::optional<std::string> file = PathOfFileUrl(addresses[2 * row]);
+        const std::optional<std::string> inFolder = PathOfFileUrl(addresses[2 * row + 1]);
+        ASSERT_TRUE(file.has_value()) << addresses[2 * row];
+        ASSERT_TRUE(inFolder.has_value()) << addresses[2 * row + 1];
+        EXPECT_EQ(*file, (folder / names[row]).string());
+        EXPECT_TRUE(fs::is_regular_file(*file));
+        EXPECT_EQ(fs::path(*inFolder), folder / "");
     }
 }
 

@@ -2,6 +2,7 @@
 // and the XML file loaded back: only the entries that still exist come back.
 
 #include "platform/controls/FileDialog.h"
+#include "platform/display/FileUris.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -84,10 +85,14 @@ TEST_F(ProgramResultsTest, SavesEachFormatAndLoadsTheXmlBackWithOnlyExistingEntr
 
     ChooseFile(ID_SAVE_RESULTS, m_out / "found.html");
     const std::string page = ReadAll(m_out / "found.html");
-    EXPECT_EQ(page.rfind("<html><title>Orvane - results</title>", 0), 0u);
+    EXPECT_EQ(page.rfind("<html><head><meta charset=\"utf-8\"><title>Orvane - results</title></head>", 0),
+              0u);
     EXPECT_EQ(Count(page, "<tr>"), cells.size());
     for (const auto& [name, folder] : cells)
-        EXPECT_NE(page.find("<a href=\"" + folder + name + "\">" + name + "</a>"), std::string::npos) << name;
+        EXPECT_NE(page.find("<a href=\"" + platform::display::FileUri(Wide(folder + name).Str()) + "\">" +
+                            name + "</a>"),
+                  std::string::npos)
+            << name;
 
     ChooseFile(ID_SAVE_RESULTS, m_out / "found.xml");
     const std::string xml = ReadAll(m_out / "found.xml");
