@@ -45,8 +45,14 @@ int SortColumnOf(UINT nID) {
     }
 }
 
+// An address that nothing on this desktop opens is told, with the address, which the user may then
+// give to whatever can open it.
 void OpenLink(const CString& strTarget) {
-    ::ShellExecuteW(nullptr, L"open", strTarget, nullptr, nullptr, SW_SHOWNORMAL);
+    const auto nResult = reinterpret_cast<INT_PTR>(
+        ::ShellExecuteW(nullptr, L"open", strTarget, nullptr, nullptr, SW_SHOWNORMAL));
+    if (nResult <= 32)
+        AfxMessageBox(L"The address could not be opened: nothing on this desktop opens it.\n\n" + strTarget,
+                      MB_ICONINFORMATION);
 }
 
 } // namespace

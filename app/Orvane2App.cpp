@@ -46,6 +46,8 @@ BOOL COrvane2App::InitInstance() {
 
     CString strProduct;
     strProduct.LoadString(IDS_PRODUCT_NAME);
+    m_strTitle = strProduct;
+    m_pszAppName = m_strTitle.GetString();
     SetRegistryKey(strProduct);
     LoadStdProfileSettings(4);
     // The settings were just read for the first time: a damaged file found then is told before the

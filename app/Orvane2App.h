@@ -22,4 +22,9 @@ public:
     void OnAppAbout();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The title of the program's message boxes: the product's name, where the program's file name
+    // would stand. The settings stay under the file's name, where they have always been.
+    CString m_strTitle;
 };

@@ -5,7 +5,9 @@
 #include "app/Resource.h"
 #include "engine/Orvane.h"
 #include "platform/afx/ScriptedUser.h"
+#include "platform/base/TextCodec.h"
 #include "platform/controls/FileDialog.h"
+#include "platform/controls/MessageBoxRecorder.h"
 #include "platform/shell/ConnectionDialog.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/FakeOpener.h"
@@ -49,6 +51,17 @@ TEST_F(MainFrameCommandsTest, TheHelpMenuLinksOpenTheirAddresses) {
         ASSERT_TRUE(opened.has_value()) << nID;
         EXPECT_EQ(opened->back(), address);
     }
+    // With nothing to open them, each address is told to the user.
+    opener.Break();
+    platform::controls::MessageBoxRecorder boxes;
+    for (const auto& [nID, address] : links) {
+        ASSERT_TRUE(ChooseMenuLine('H', nID)) << nID;
+        ASSERT_FALSE(boxes.Texts().empty()) << "nothing told for " << address;
+        const std::wstring told = boxes.Texts().back();
+        EXPECT_NE(told.find(L"could not be opened"), std::wstring::npos) << address;
+        EXPECT_NE(told.find(platform::text::Utf8ToWide(address)), std::wstring::npos) << address;
+    }
+    EXPECT_EQ(boxes.Texts().size(), std::size(links));
 }
 
 TEST_F(MainFrameCommandsTest, SaveResultsWritesTheChosenFileAndWaitsForARunningSearch) {

@@ -107,10 +107,12 @@ class Orvane2AppSettingsFileTest : public Orvane2AppTest {
 protected:
     void SetUp() override {
         Orvane2AppTest::SetUp();
-        m_previousHook = platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR, UINT) {
-            boxes.emplace_back(text);
-            return IDOK;
-        });
+        m_previousHook =
+            platform::controls::SetMessageBoxHook([this](HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+                boxes.emplace_back(text);
+                captions.emplace_back(caption != nullptr ? caption : L"");
+                return IDOK;
+            });
     }
     void TearDown() override {
         platform::controls::SetMessageBoxHook(m_previousHook);
@@ -126,6 +128,7 @@ protected:
     }
 
     std::vector<std::wstring> boxes;
+    std::vector<std::wstring> captions;
     platform::controls::MessageBoxHook m_previousHook;
 };
 
@@ -141,6 +144,7 @@ TEST_F(Orvane2AppSettingsFileTest, ADamagedSettingsFileIsToldOnceAtTheStartWithW
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(L"was damaged and could not be read"), std::wstring::npos) << boxes[0];
     EXPECT_NE(boxes[0].find(platform::text::Utf8ToWide(moved.string())), std::wstring::npos) << boxes[0];
+    EXPECT_EQ(captions[0], L"Orvane") << "a box is titled with the product's name, not the program file's";
 
     StartAndClose();
     EXPECT_EQ(boxes.size(), 1u) << "told once: the new file is sound";
@@ -159,6 +163,7 @@ TEST_F(Orvane2AppSettingsFileTest, SettingsAnotherInstanceKeepsFromBeingSavedToT
     EXPECT_NE(boxes[0].find(L"could not save"), std::wstring::npos) << boxes[0];
     // Each setting is named by its key, in whatever case the key was opened.
     EXPECT_NE(boxes[0].find(L"\\Orvane\\"), std::wstring::npos) << boxes[0];
+    EXPECT_EQ(captions[0], L"Orvane");
 
     StartAndClose();
     EXPECT_EQ(boxes.size(), 1u) << "saved as usual once the other instance let go";
