@@ -214,11 +214,14 @@ protected:
         ASSERT_NE(computer, nullptr);
         while (const HTREEITEM drive = tree.GetChildItem(computer))
             tree.DeleteItem(drive);
-        // The tree as a drive, and the folder of names beside it, ticked, as a second one.
+        // The tree as a drive, and the folder of names beside it as a second one, ticked as a user
+        // ticks it, so that "My Computer" above it shows partly ticked and the search goes in.
         for (const std::filesystem::path& folder : {m_tree.Root(), Names()}) {
             const HTREEITEM drive = tree.InsertFolderItem(Wide(folder.string() + "/"), computer);
             tree.SetItemData(drive, kTreeLocal);
-            tree.SetCheckState(drive, folder == Names() ? kChecked : kUnchecked);
+            tree.SetCheckState(drive, kUnchecked);
+            if (folder == Names())
+                tree.ToggleCheck(drive);
         }
         m_user.WaitForIdle();
     }
