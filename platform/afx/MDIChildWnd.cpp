@@ -73,7 +73,7 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         ::SendMessageW(cs.hwndParent, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
     const bool claimed = state.pWndInit != this;
     state.pWndInit = pPrevious;
-    return AdoptCreatedWindow(hWnd, claimed);
+    return AdoptCreatedWindow(this, hWnd, claimed);
 }
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,

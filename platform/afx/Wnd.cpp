@@ -201,19 +201,18 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                                 cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     const bool claimed = hooked && state.pWndInit != this;
     state.pWndInit = pPrevious;
-    return AdoptCreatedWindow(hWnd, claimed);
+    return AdoptCreatedWindow(this, hWnd, claimed);
 }
 
-BOOL CWnd::AdoptCreatedWindow(HWND hWnd, bool claimed) {
+BOOL CWnd::AdoptCreatedWindow(CWnd* pWnd, HWND hWnd, bool claimed) {
     if (claimed) {
-        // A window destroyed during creation has had its PostNcDestroy: this may be gone.
         return hWnd != nullptr;
     }
     if (hWnd == nullptr) {
-        PostNcDestroy();
+        pWnd->PostNcDestroy();
         return FALSE;
     }
-    return SubclassWindow(hWnd);
+    return pWnd->SubclassWindow(hWnd);
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {

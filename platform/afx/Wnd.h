@@ -224,10 +224,12 @@ protected:
 
     // Called after the last message; a class whose objects are made with new deletes itself here.
     virtual void PostNcDestroy();
-    // Takes the window just made for this object: claimed when the framework's procedure attached
-    // the object at the first message; otherwise it is subclassed now, or, when none was made, the
-    // object ends as a destroyed window's would.
-    BOOL AdoptCreatedWindow(HWND hWnd, bool claimed);
+    // Takes the window just made for pWnd: claimed when the framework's procedure attached the
+    // object at the first message; otherwise it is subclassed now, or, when none was made, the
+    // object ends as a destroyed window's would. Static because a claimed object whose window was
+    // destroyed during creation has had its PostNcDestroy and may be deleted: nothing of it is
+    // touched then, not even a member call.
+    static BOOL AdoptCreatedWindow(CWnd* pWnd, HWND hWnd, bool claimed);
 
     // Handlers of the ON_WM_ entries; each passes its message on to the original procedure.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

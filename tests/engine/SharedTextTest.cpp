@@ -82,10 +82,15 @@ TEST(SharedTextTest, CopiesAndMovesKeepTheTextAfterTheOriginalGoes) {
     EXPECT_EQ(assigned.View(), L"new");
 }
 
+// Whether a block went is read straight after its texts go: an allocation in between may map
+// fresh memory where the block was. The address sanitizer's allocator maps large allocations
+// straight from the system, and the expected texts, made again after the clearing, could take the
+// first block's place: the test failed under that sanitizer alone.
 TEST(SharedTextTest, BlocksGoBackOnceTheirTextsAndThreadAreGone) {
+    const std::vector<std::wstring> made = Texts();
     std::vector<CSharedText> texts;
     std::thread([&] {
-        for (const std::wstring& text : Texts())
+        for (const std::wstring& text : made)
             texts.emplace_back(text);
     }).join();
     std::vector<const wchar_t*> starts;
@@ -99,8 +104,9 @@ TEST(SharedTextTest, BlocksGoBackOnceTheirTextsAndThreadAreGone) {
     CSharedText kept;
     std::thread([&] { kept = texts.back(); }).join();
     texts.clear();
-    EXPECT_EQ(kept.View(), Texts().back());
-    EXPECT_FALSE(IsMapped(starts.front())) << "the block of the first text stayed";
+    const bool firstStayed = IsMapped(starts.front());
+    EXPECT_FALSE(firstStayed) << "the block of the first text stayed";
+    EXPECT_EQ(kept.View(), made.back());
     EXPECT_TRUE(IsMapped(starts.back()));
     kept = CSharedText();
     EXPECT_FALSE(IsMapped(starts.back())) << "the block of the last text stayed";
