@@ -27,6 +27,18 @@ void CSettingsStoreNotice::TellDamagedStoreMovedAside() {
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 
+void CSettingsStoreNotice::TellUnwritableStore() {
+    const std::wstring reason = platform::registry::TakeUnwritableStore();
+    if (reason.empty())
+        return;
+    CString text;
+    text.Format(L"Orvane cannot save its settings in %s:\n%s\n\n"
+                L"Orvane goes on with the settings it could read, and keeps the ones you change until it "
+                L"closes, but they will not be there at its next start.",
+                platform::text::Utf8ToWide(platform::registry::StoreFile().string()).c_str(), reason.c_str());
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
 void CSettingsStoreNotice::TellUnsavedSettings() {
     const std::vector<std::wstring> unsaved = platform::registry::FinishPendingWrites(kEndWaitMs);
     if (unsaved.empty())
@@ -43,7 +55,9 @@ void CSettingsStoreNotice::TellUnsavedSettings() {
     }
     CString text;
     text.Format(L"Orvane could not save %d of your settings: another running Orvane kept the settings file "
-                L"locked until the end.%s\n\nThese settings keep the values they had before.",
-                static_cast<int>(unsaved.size()), list.GetString());
+                L"%s locked until the end.%s\n\nThese settings keep the values they had before.",
+                static_cast<int>(unsaved.size()),
+                platform::text::Utf8ToWide(platform::registry::StoreFile().string()).c_str(),
+                list.GetString());
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }

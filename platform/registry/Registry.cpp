@@ -57,8 +57,13 @@ struct RegistryState {
     std::vector<std::wstring> unsaved;
     // Where a damaged store was moved when this one was made in its place; empty when none was.
     std::filesystem::path movedAside;
-    // A read waited kOpenLockWait for the store to open and was still locked out.
+    // A call waited for the store to open and was still locked out: the calls after it do not
+    // wait again until an open succeeds.
     bool openLockedOut = false;
+    // Why the store is kept in memory, for a file that cannot be written; empty while the store is
+    // the file. Told once.
+    std::string unwritable;
+    bool unwritableTold = false;
 };
 
 enum class Access { kRead, kWrite };
@@ -89,8 +94,19 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
+// The program runs on with its settings in a store in memory, what the file held where it can be
+// read; the reason, which names the file, is told once.
+LONG KeepInMemory(RegistryState& state, std::string reason) {
+    state.store = std::make_unique<Store>(state.file, Store::InMemory{});
+    const std::string file = state.file.string();
+    state.unwritable = reason.find(file) != std::string::npos ? std::move(reason)
+                                                              : "the registry store " + file + ": " + reason;
+    return ERROR_SUCCESS;
+}
+
 // A store that is locked while it opens throws on, so the caller waits for it like for any lock.
-// A damaged one, or anything else in its place, is moved aside and a fresh store made.
+// A damaged one, or anything else in its place, is moved aside and a fresh store made. One that
+// cannot be written is read into memory.
 LONG EnsureOpen(RegistryState& state) {
     if (state.store)
         return ERROR_SUCCESS;
@@ -99,12 +115,11 @@ LONG EnsureOpen(RegistryState& state) {
         return Fail(ERROR_CANTOPEN,
                     "no folder for the registry store: neither ORVANE_REGISTRY_DIR nor a home "
                     "folder is known");
+    state.file = platform::registry::StoreFile();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return Fail(ERROR_CANTOPEN,
-                    "cannot create the registry folder " + folder.string() + ": " + error.message());
-    state.file = folder / "registry.db";
+        return KeepInMemory(state, "cannot make its folder " + folder.string() + ": " + error.message());
     for (bool movedAside = false;; movedAside = true) {
         std::string damage;
         try {
@@ -117,13 +132,13 @@ LONG EnsureOpen(RegistryState& state) {
             if (failure.Locked())
                 throw;
             if (!failure.Damaged() || movedAside)
-                return Fail(ERROR_CANTOPEN, failure.what());
+                return KeepInMemory(state, failure.Reason());
             damage = failure.what();
         }
         std::string moveError;
         state.movedAside = platform::registry::MoveDamagedStoreAside(state.file, moveError);
         if (state.movedAside.empty())
-            return Fail(ERROR_CANTOPEN, damage + ", and " + moveError);
+            return KeepInMemory(state, damage + ", and " + moveError);
     }
 }
 
@@ -154,7 +169,11 @@ void WritePending(RegistryState& state) {
 // the store opens waits kOpenLockWait, once. A write is tried again until kLockWait has passed,
 // with the registry's lock let go in between, so this process's other threads go on reading
 // meanwhile; while changes already wait in the queue the other instance is known to be busy, and
-// a write does not wait at all. A call still locked out is handed to lockedOut.
+// a write does not wait at all. Once a call has waited for the store to open and was still locked
+// out, no call waits until an open succeeds: closing writes every setting, and each waiting would
+// stall the close by its wait. A call still locked out is handed to lockedOut.
+// A write that the file refuses for anything but the lock (a full disk, a file or mount made
+// read-only) is made again in memory, where the settings stay from then on.
 template <typename Operation, typename LockedOut>
 LONG Locked(Access access, Operation&& operation, LockedOut&& lockedOut) {
     RegistryState& state = State();
@@ -168,12 +187,21 @@ LONG Locked(Access access, Operation&& operation, LockedOut&& lockedOut) {
                 state.openLockedOut = state.openLockedOut && !state.store;
                 return result;
             } catch (const StoreError& failure) {
-                if (!failure.Locked())
-                    return StoreFailed(state, failure);
+                if (!failure.Locked()) {
+                    if (!bWrite || !state.store || !state.unwritable.empty())
+                        return StoreFailed(state, failure);
+                    try {
+                        KeepInMemory(state, "cannot be written: " + failure.Reason());
+                    } catch (const StoreError& memoryFailure) {
+                        return StoreFailed(state, memoryFailure);
+                    }
+                    continue;
+                }
                 const bool bOpening = !state.store;
-                const bool bMayWait = bWrite ? state.pending.Empty() : bOpening && !state.openLockedOut;
+                const bool bMayWait =
+                    !(bOpening && state.openLockedOut) && (bWrite ? state.pending.Empty() : bOpening);
                 if (!bMayWait || std::chrono::steady_clock::now() >= deadline) {
-                    state.openLockedOut = state.openLockedOut || (!bWrite && bOpening);
+                    state.openLockedOut = state.openLockedOut || bOpening;
                     return lockedOut(state, failure);
                 }
             } catch (const std::bad_alloc&) {
@@ -503,6 +531,8 @@ void ReopenStore() {
         state.handles.Clear();
         state.store.reset();
         state.openLockedOut = false;
+        state.unwritable.clear();
+        state.unwritableTold = false;
         return ERROR_SUCCESS;
     });
 }
@@ -555,6 +585,19 @@ std::vector<std::wstring> FinishPendingWrites(DWORD waitMs) {
         }
         Sleep(pause);
     }
+}
+
+std::wstring TakeUnwritableStore() {
+    RegistryState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.unwritable.empty() || std::exchange(state.unwritableTold, true))
+        return {};
+    return text::Utf8ToWide(state.unwritable);
+}
+
+std::filesystem::path StoreFile() {
+    const std::filesystem::path folder = StoreFolder();
+    return folder.empty() ? folder : folder / "registry.db";
 }
 
 std::filesystem::path TakeMovedAsideStore() {

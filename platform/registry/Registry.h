@@ -13,7 +13,8 @@
 // are not created or deleted through the queue: such a change fails, and is told as not saved.
 //
 // A damaged store (not a store, pages that do not hold together, a folder in its place) is moved
-// aside, never deleted, and a fresh one made; TakeMovedAsideStore says where it went.
+// aside, never deleted, and a fresh one made; TakeMovedAsideStore says where it went. A store whose
+// file cannot be written is kept in memory; TakeUnwritableStore says why.
 //
 // Text in memory is wchar_t (32 bits here); the stored form of every string value is UTF-16LE.
 // Sizes passed to and returned by the functions are always in the caller's units, so a string
@@ -105,6 +106,15 @@ std::vector<std::wstring> FinishPendingWrites(DWORD waitMs);
 
 // Where the damaged store that the open found went, once; empty when there was none.
 std::filesystem::path TakeMovedAsideStore();
+
+// Why the store is kept in memory for this session, once: its file cannot be written (a folder or
+// file made read-only or on a read-only mount, a full disk, a folder where its journal goes, no
+// folder to put it in). What the file held is read where it can be; changes last until the end.
+// Empty while the store is the file, and after it was answered.
+std::wstring TakeUnwritableStore();
+
+// The store's file.
+std::filesystem::path StoreFile();
 
 // What the last failure of the store on this thread was, naming the store's file.
 std::wstring StoreFailureText();

@@ -24,8 +24,11 @@ public:
     bool Locked() const { return m_locked; }
     // The file is not a store, or its pages do not hold together: nothing in it can be trusted.
     bool Damaged() const { return m_damaged; }
+    // What SQLite said, without the statement: for telling the user.
+    const std::string& Reason() const { return m_reason; }
 
 private:
+    std::string m_reason;
     bool m_locked = false;
     bool m_damaged = false;
 };

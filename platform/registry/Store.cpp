@@ -77,6 +77,22 @@ DWORD Length(const std::string& utf8) {
     return static_cast<DWORD>(text::Utf8ToWide(utf8).size());
 }
 
+// A path as a file URI's path: the characters URIs give a meaning of their own escaped.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string escaped;
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 15];
+        } else {
+            escaped += static_cast<char>(c);
+        }
+    }
+    return escaped;
+}
+
 std::int64_t Now() {
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
@@ -118,6 +134,9 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     m_db.reset(db);
     if (rc != SQLITE_OK)
         throw StoreError(db, "cannot open the registry store " + file.string());
+    // SQLite opens a file it may not write for reading alone, and would refuse each write later.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        throw StoreError(nullptr, "the registry store " + file.string() + " cannot be written");
     // No busy timeout: SQLite would wait with the registry's lock held and stall this process's
     // readers too. A statement that meets another instance's lock fails at once, and the registry
     // functions wait and try again outside their lock.
@@ -128,6 +147,65 @@ Store::Store(const std::filesystem::path& file) : m_db(nullptr, sqlite3_close_v2
     // Left inside its result, the statement would hold a read open across what follows.
     journal.Reset();
     Statement(db, "PRAGMA synchronous=NORMAL").Run();
+    Prepare(file);
+    // Some faults let a store be read and refuse only its writes (a folder where the shared index
+    // goes): a write transaction begun and rolled back finds them now, before the first setting is
+    // kept. Another instance's write lock says nothing about them.
+    try {
+        Transaction probe(*this);
+    } catch (const StoreError& failure) {
+        if (!failure.Locked())
+            throw;
+    }
+}
+
+Store::Store(const std::filesystem::path& file, InMemory) : m_db(nullptr, sqlite3_close_v2) {
+    if (!CopyIntoMemory(file)) {
+        // Nothing of the file can be read: the session starts on defaults.
+        OpenMemory();
+        Prepare(file);
+    }
+}
+
+void Store::OpenMemory() {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_db.reset(db);
+    if (rc != SQLITE_OK)
+        throw StoreError(db, "cannot make a registry store in memory");
+}
+
+bool Store::CopyIntoMemory(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
+    // Read as it was left when its journal cannot be opened (a folder in its place, a folder that
+    // cannot be written for it): a store closed cleanly holds everything in the one file.
+    for (const char* mode : {"ro", "ro&immutable=1"}) {
+        const std::string uri = "file:" + UriPath(file) + "?mode=" + mode;
+        sqlite3* source = nullptr;
+        const int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> kept(source, sqlite3_close_v2);
+        if (rc != SQLITE_OK)
+            continue;
+        OpenMemory();
+        sqlite3_backup* backup = sqlite3_backup_init(m_db.get(), "main", source, "main");
+        const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        if (!copied)
+            continue;
+        try {
+            Prepare(file);
+            return true;
+        } catch (const StoreError&) {
+            m_statements.clear();
+        }
+    }
+    return false;
+}
+
+void Store::Prepare(const std::filesystem::path& file) {
+    sqlite3* db = m_db.get();
     // A file cut short or overwritten can open and still fail later reads one by one; its pages are
     // checked once here instead (a few milliseconds for a store of settings).
     Statement check(db, "PRAGMA quick_check(1)");

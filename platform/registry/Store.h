@@ -53,6 +53,11 @@ public:
     // Opens the file, creating it and its tables when new; throws StoreError when it cannot, marked
     // Damaged when the file is not a store or fails SQLite's check of its pages.
     explicit Store(const std::filesystem::path& file);
+    // A store in memory for a file that cannot be written: a copy of what the file holds where it
+    // can be read (as the program left it, even when its journal cannot be opened), else empty.
+    // Changes are kept for the session only.
+    struct InMemory {};
+    Store(const std::filesystem::path& file, InMemory);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -81,6 +86,12 @@ public:
 
 private:
     class Transaction;
+
+    void OpenMemory();
+    // Whether the file's contents, read without writing anything beside it, are now this store's.
+    bool CopyIntoMemory(const std::filesystem::path& file);
+    // Checks the pages and lays out a new or older store.
+    void Prepare(const std::filesystem::path& file);
 
     // The text is a constant of the store's own; it keys the statement kept for it.
     Statement& Sql(std::string_view sql);

@@ -240,4 +240,20 @@ TEST_F(RegistryLockTest, ReadsFailAtOnceUnderALockThatShutsReadersOut) {
     RegCloseKey(key);
 }
 
+// Closing writes every setting: under a lock that kept the store from opening, each write waited
+// out the lock in full, and 39 of them stalled the close for eight seconds. The first waits; the
+// rest fail at once, and each is told at the end.
+TEST_F(RegistryLockTest, WritesUnderALockThatKeptTheStoreFromOpeningWaitOnlyOnce) {
+    constexpr int kWrites = 39;
+    LockHolder holder(StoreFile());
+    ASSERT_TRUE(holder.HoldShuttingOutReaders());
+    const auto start = Clock::now();
+    for (int i = 0; i < kWrites; ++i)
+        EXPECT_EQ(SetDword(HKEY_CURRENT_USER, (L"Value" + std::to_wstring(i)).c_str(), static_cast<DWORD>(i)),
+                  ERROR_LOCK_VIOLATION);
+    EXPECT_LT(Clock::now() - start, kWrites * std::chrono::milliseconds(platform::registry::kLockWaitMs) / 4);
+    EXPECT_EQ(platform::registry::FinishPendingWrites(0).size(), static_cast<std::size_t>(kWrites));
+    holder.Die();
+}
+
 } // namespace

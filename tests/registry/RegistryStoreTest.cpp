@@ -135,6 +135,7 @@ TEST_F(RegistryTest, TwoProcessesWritingToOneStoreAtOnceBothLand) {
     RegCloseKey(key);
 }
 
+// The program runs on its defaults in memory, and says why.
 TEST_F(RegistryTest, AStoreLaidOutByANewerProgramIsLeftAlone) {
     RegCloseKey(Create(L"Old"));
     platform::registry::ReopenStore();
@@ -144,21 +145,34 @@ TEST_F(RegistryTest, AStoreLaidOutByANewerProgramIsLeftAlone) {
     sqlite3_close(db);
 
     HKEY key = nullptr;
-    EXPECT_EQ(Open(L"Old", key), ERROR_CANTOPEN);
+    EXPECT_EQ(Open(L"Old", key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"v", 1), ERROR_SUCCESS);
+    EXPECT_NE(platform::registry::TakeUnwritableStore().find(L"has a newer layout (2)"), std::wstring::npos);
     EXPECT_TRUE(platform::registry::TakeMovedAsideStore().empty()) << "not damaged: it stays where it is";
-    EXPECT_TRUE(std::filesystem::exists(m_dir / "registry.db"));
+    platform::registry::ReopenStore();
+    ASSERT_EQ(sqlite3_open((m_dir / "registry.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* version = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 2);
+    sqlite3_finalize(version);
+    sqlite3_close(db);
 }
 
-TEST_F(RegistryTest, AFolderThatCannotBeCreatedGivesCantOpen) {
+TEST_F(RegistryTest, AFolderThatCannotBeCreatedKeepsTheSettingsInMemory) {
     { std::ofstream(m_dir / "file") << "not a folder"; }
     UseStoreIn(m_dir / "file" / "sub");
-    HKEY key = nullptr;
-    EXPECT_EQ(Open(L"", key), ERROR_CANTOPEN);
-    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"v", 1), ERROR_CANTOPEN);
-
-    // Once the variable names a usable folder the store opens again.
-    UseStoreIn(m_dir.Path());
     EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"v", 1), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(HKEY_CURRENT_USER, L"v"), 1u);
+
+    // Once the variable names a usable folder the store opens again, without what memory held.
+    UseStoreIn(m_dir.Path());
+    HKEY key = nullptr;
+    EXPECT_EQ(RegQueryValueExW(HKEY_CURRENT_USER, L"v", nullptr, nullptr, nullptr, nullptr),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"v", 1), ERROR_SUCCESS);
+    EXPECT_EQ(Open(L"", key), ERROR_SUCCESS);
+    RegCloseKey(key);
 }
 
 TEST_F(RegistryTest, OneThreadWritesWhileAnotherReads) {
