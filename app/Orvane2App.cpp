@@ -53,6 +53,7 @@ BOOL COrvane2App::InitInstance() {
     // The settings were just read for the first time: a damaged file found then is told before the
     // window comes with its default layout.
     CSettingsStoreNotice::TellDamagedStoreMovedAside();
+    CSettingsStoreNotice::TellUnwritableStore();
     SetRegistryBase(L"Settings");
     InitContextMenuManager();
     // The result list's dates name their months in the user's language.
@@ -71,13 +72,16 @@ BOOL COrvane2App::InitInstance() {
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->SetWindowText(strProduct);
     ::SetTimer(nullptr, 0, 0, StartNetworkHelpersAfterFirstPaint);
+    m_pEndSignals = std::make_unique<CEndSignals>(m_pMainWnd->m_hWnd);
     return TRUE;
 }
 
 int COrvane2App::ExitInstance() {
+    m_pEndSignals.reset();
     QXVCleanUp();
     const int nExitCode = CWinApp::ExitInstance();
     // After the last setting was written.
+    CSettingsStoreNotice::TellUnwritableStore();
     CSettingsStoreNotice::TellUnsavedSettings();
     return nExitCode;
 }

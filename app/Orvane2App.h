@@ -7,7 +7,10 @@
 // main window and ending may be repeated with the same object in one process.
 
 #include "platform/afx/WinApp.h"
+#include "platform/user/EndSignals.h"
 #include "ui/frames/Workspace.h"
+
+#include <memory>
 
 class COrvane2App : public CWinApp, public CQXVPWorkspace {
 public:
@@ -27,4 +30,6 @@ private:
     // The title of the program's message boxes: the product's name, where the program's file name
     // would stand. The settings stay under the file's name, where they have always been.
     CString m_strTitle;
+    // While the main window stands, a signal to end closes it as the user's close would.
+    std::unique_ptr<CEndSignals> m_pEndSignals;
 };

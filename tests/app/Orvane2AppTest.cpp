@@ -14,7 +14,9 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/kernel/Clock.h"
 #include "platform/registry/Registry.h"
+#include "platform/user/EndSignals.h"
 #include "platform/user/InputDriver.h"
+#include "platform/user/MessageApi.h"
 #include "tests/registry/StoreLockHolder.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/ContextMenuManager.h"
@@ -22,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -60,6 +64,11 @@ protected:
         m_app.m_pMainWnd->PostMessage(WM_CLOSE);
         input::PumpUntilIdle();
         EXPECT_FALSE(::IsWindow(hFrame)) << "the main window did not close";
+        End();
+    }
+
+    // The application ends as its loop would once the main window has gone.
+    void End() {
         m_app.m_pMainWnd = nullptr;
         m_app.ExitInstance();
         // The quit message of the closed window would end the next start's loop.
@@ -161,12 +170,55 @@ TEST_F(Orvane2AppSettingsFileTest, SettingsAnotherInstanceKeepsFromBeingSavedToT
     holder.Die();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(L"could not save"), std::wstring::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(StoreFile().wstring()), std::wstring::npos) << boxes[0];
     // Each setting is named by its key, in whatever case the key was opened.
     EXPECT_NE(boxes[0].find(L"\\Orvane\\"), std::wstring::npos) << boxes[0];
     EXPECT_EQ(captions[0], L"Orvane");
 
     StartAndClose();
     EXPECT_EQ(boxes.size(), 1u) << "saved as usual once the other instance let go";
+}
+
+TEST_F(Orvane2AppSettingsFileTest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTheStartWithWhy) {
+    StartAndClose();
+    ASSERT_TRUE(boxes.empty());
+    platform::registry::ReopenStore();
+    ASSERT_TRUE(std::filesystem::create_directory(StoreFile().string() + "-wal"));
+    StartAndClose();
+    std::filesystem::remove(StoreFile().string() + "-wal");
+    ASSERT_EQ(boxes.size(), 1u) << "told at the start, not again at the end";
+    EXPECT_NE(boxes[0].find(L"cannot save its settings in " + StoreFile().wstring()), std::wstring::npos)
+        << boxes[0];
+    EXPECT_NE(boxes[0].find(L"will not be there at its next start"), std::wstring::npos) << boxes[0];
+}
+
+// A signal that asks the program to end (a logout's or kill's SIGTERM, a terminal's SIGINT or
+// SIGHUP) closes the main window as a close from the window manager does, so that the settings of
+// the session are saved; it killed the program at once.
+TEST_F(Orvane2AppSettingsFileTest, ASignalToEndClosesTheMainWindowAndSavesTheSettings) {
+    for (const int signal : CEndSignals::kSignals) {
+        SCOPED_TRACE(strsignal(signal));
+        platform::registry::ReopenStore();
+        std::filesystem::remove(StoreFile());
+        ASSERT_TRUE(m_app.InitInstance());
+        input::PumpUntilIdle();
+        const HWND hFrame = m_app.m_pMainWnd->m_hWnd;
+        ASSERT_EQ(raise(signal), 0);
+        // The close is posted from the signals' own thread: the test waits for that message, within
+        // a bound.
+        for (int wait = 0; wait < 100 && ::IsWindow(hFrame); ++wait) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+            input::PumpUntilIdle();
+        }
+        ASSERT_FALSE(::IsWindow(hFrame)) << "the main window did not close";
+        End();
+        CRect placed;
+        int nFlags = 0;
+        int nShowCmd = 0;
+        EXPECT_TRUE(m_app.LoadWindowPlacement(placed, nFlags, nShowCmd)) << "the placement a close saves";
+        EXPECT_EQ(nShowCmd, SW_SHOWMAXIMIZED);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The program as a user starts it, in a child process whose environment has DISPLAY as given.
