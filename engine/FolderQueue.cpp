@@ -45,7 +45,7 @@ void CFolderQueue::Push(const CString& path) {
     int starts = 0;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        (local ? m_local : m_network).push_front(path);
+        (local ? m_local : m_network).push_front({path, false});
         // With every local walker busy, the first of them to finish takes it: waking a worker
         // that may not would only cost a switch.
         takable = !local || LocalWalkerFree();
@@ -93,15 +93,15 @@ void CFolderQueue::CountComputerTaken() {
     m_discovered.fetch_add(1, std::memory_order_relaxed);
 }
 
-std::optional<CString> CFolderQueue::Take() {
+std::optional<CQueuedFolder> CFolderQueue::Take() {
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
         if (Stopped())
             return std::nullopt;
         const bool local = !m_local.empty() && (m_passedOn > 0 || LocalWalkerFree());
         if (local || !m_network.empty()) {
-            std::deque<CString>& entries = local ? m_local : m_network;
-            CString entry = std::move(entries.back());
+            std::deque<CQueuedFolder>& entries = local ? m_local : m_network;
+            CQueuedFolder entry = std::move(entries.back());
             entries.pop_back();
             ++m_active;
             if (local && m_passedOn > 0)
@@ -143,8 +143,10 @@ void CFolderQueue::Share(std::vector<CString>& stack, bool local) {
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         // The bottom of the stack is taken first, as the oldest entry of the queue is.
-        std::move(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given),
-                  std::back_inserter(local ? m_local : m_network));
+        std::deque<CQueuedFolder>& entries = local ? m_local : m_network;
+        for (auto folder = stack.begin(); folder != stack.begin() + static_cast<std::ptrdiff_t>(given);
+             ++folder)
+            entries.push_back({std::move(*folder), true});
         starts = ReserveStarts();
     }
     stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given));

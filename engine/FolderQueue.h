@@ -33,6 +33,13 @@
 #include <optional>
 #include <vector>
 
+// A folder taken from the queue: an entry a producer put in, or a folder another walk found and
+// handed over, which may have gone since it was listed.
+struct CQueuedFolder {
+    CString path;
+    bool handedOver = false;
+};
+
 class CFolderQueue {
 public:
     static constexpr int kAnyLocalWalkers = std::numeric_limits<int>::max();
@@ -63,7 +70,7 @@ public:
 
     // Waits for an entry it may walk and counts the caller active; nothing once a stop was asked
     // for.
-    std::optional<CString> Take();
+    std::optional<CQueuedFolder> Take();
     // Workers waiting for work.
     int IdleWorkers() const { return m_idle.load(std::memory_order_relaxed); }
     // The idle workers, and those that could still be started, that could take a local (or a
@@ -100,8 +107,8 @@ private:
 
     std::mutex m_lock; // guards the entries, the active counts and m_dry
     std::condition_variable m_workReady;
-    std::deque<CString> m_local;
-    std::deque<CString> m_network;
+    std::deque<CQueuedFolder> m_local;
+    std::deque<CQueuedFolder> m_network;
     std::function<void()> m_onDry;
     std::function<void(int)> m_onProgress;
     int m_active = 0;

@@ -23,7 +23,7 @@ CFolderWalk::CFolderWalk(const SearchCriteria& criteria, CResultSink& sink,
 
 CFolderWalk::~CFolderWalk() = default;
 
-void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue) {
+void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue, bool handedOver) {
     if (m_masks.empty())
         return; // no mask selects anything: nothing to read
     // An explicit stack rather than recursion: a tree as deep as Linux's path limit allows must
@@ -32,7 +32,7 @@ void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue) {
     m_pending.assign(1, path);
     m_pendingParents.assign(1, nullptr);
     const bool local = !platform::path::IsUnc(path.View());
-    bool isEntryRoot = true;
+    bool isEntryRoot = !handedOver;
     while (!m_pending.empty() && !StopRequested()) {
         const CString folder = std::move(m_pending.back());
         m_pending.pop_back();
@@ -113,9 +113,5 @@ bool CFolderWalk::HoldsText() {
 }
 
 void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder) {
-    try {
-        m_sink.TakeItem(CFoundItem(entry, folder));
-    } catch (const CException&) {
-        // A time CTime cannot hold (after the year 3000): this entry cannot be shown, the rest can.
-    }
+    m_sink.TakeItem(CFoundItem(entry, folder));
 }

@@ -35,8 +35,10 @@ public:
     CFolderWalk& operator=(const CFolderWalk&) = delete;
 
     // Walks the folder and its subfolders depth first, in the order they are listed. With a
-    // queue, it counts each folder found and read there and hands folders to idle workers.
-    void WalkEntry(const CString& path, CFolderQueue* queue = nullptr);
+    // queue, it counts each folder found and read there and hands folders to idle workers. A
+    // folder handed over by another walk that has gone since is skipped, as a subfolder that went
+    // would be; a starting folder that is not there counts as unreadable.
+    void WalkEntry(const CString& path, CFolderQueue* queue = nullptr, bool handedOver = false);
 
 private:
     bool StopRequested() const { return m_stopRequested.load(std::memory_order_relaxed); }

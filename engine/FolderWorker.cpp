@@ -19,13 +19,13 @@ DWORD FolderWorkerProc(LPVOID) {
     // Made with the first entry: a worker started for an entry that another took meanwhile
     // allocates nothing.
     std::optional<CFolderWalk> walk;
-    while (const std::optional<CString> entry = run.folders.Take()) {
+    while (const std::optional<CQueuedFolder> entry = run.folders.Take()) {
         if (!walk)
             walk.emplace(COrvane::searchCriteria, engine::Sink(), run.folders.StopFlag(), run.failures);
-        walk->WalkEntry(*entry, &run.folders);
+        walk->WalkEntry(entry->path, &run.folders, entry->handedOver);
         g_lastWalkEnd.store(std::chrono::steady_clock::now().time_since_epoch().count(),
                             std::memory_order_relaxed);
-        run.folders.Release(*entry);
+        run.folders.Release(entry->path);
     }
     return 1;
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr std::int64_t kSurelyAfter1900 = -2208816000;
 constexpr std::int64_t kSurelyBefore3001 = 32535043200;
 
-// Times before 1900 are kept as unknown rather than rejected: old archives carry such stamps.
+// Times outside 1900..3000 are kept as unknown, the entry still found: old archives carry stamps
+// before 1900, and tmpfs, btrfs and SMB servers hold times after 3000.
 // Most times are far from either edge and are taken as they are, without the zone's rules: every
 // walking thread would otherwise queue for the C library's one time-zone lock at each row.
 CTime ResultTimeOf(const FILETIME& utc) {
@@ -22,7 +23,8 @@ CTime ResultTimeOf(const FILETIME& utc) {
         return CTime(seconds);
     FILETIME local{};
     SYSTEMTIME st{};
-    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st) || st.wYear < 1900)
+    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st) || st.wYear < 1900 ||
+        st.wYear > 3000)
         return CFoundItem::NoTime();
     return CTime(utc);
 }

@@ -12,8 +12,7 @@
 
 class CFoundItem {
 public:
-    // A listed entry of folder. Throws CInvalidArgException when one of its times lies after the
-    // year 3000, which CTime cannot hold; the walk then skips the entry.
+    // A listed entry of folder. A time CTime cannot hold (before 1900, after 3000) is NoTime.
     CFoundItem(const WIN32_FIND_DATAW& findData, const CString& folder);
     // A share of a computer: the folder is the computer's name ("\\host").
     CFoundItem(const CString& name, const CString& folder);
@@ -23,8 +22,8 @@ public:
     // Moved rather than copied on their way from the engine to the list: a copy allocates the path
     // again, on the user-interface thread at that.
     CFoundItem(CFoundItem&&) noexcept = default;
-    // The time of an entry that has none (a share's, a stamp before 1900): apart from every real
-    // time, 1970-01-01 00:00 UTC included, and before all of them in a sort.
+    // The time of an entry that has none (a share's, a stamp before 1900 or after 3000): apart from every
+    // real time, 1970-01-01 00:00 UTC included, and before all of them in a sort.
     static CTime NoTime() { return CTime(std::numeric_limits<std::int64_t>::min()); }
     static bool HasTime(CTime time) { return time != NoTime(); }
     CFoundItem& operator=(const CFoundItem&) = default;

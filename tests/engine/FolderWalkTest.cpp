@@ -52,6 +52,8 @@ class RecordingSink : public CResultSink {
 public:
     void AddItem(const CFoundItem& item) override {
         items.push_back(item.GetPath());
+        if (!CFoundItem::HasTime(item.GetModified()))
+            undated.push_back(item.GetPath());
         if (onItem)
             onItem();
     }
@@ -81,6 +83,7 @@ public:
     }
 
     std::vector<CString> items;
+    std::vector<CString> undated; // found with no modified time to show
     std::vector<CString> status;
     bool wantsStatus = true;
     std::function<void()> onItem;
@@ -211,7 +214,22 @@ TEST_F(FolderWalkTest, TellsEveryFolderParentsFirstOnceWhateverTheMasks) {
     EXPECT_EQ(quiet.sink.items.size(), 6u);
 }
 
-TEST(FolderWalkTimeTest, SkipsAnEntryWhoseTimeCannotBeShown) {
+// A folder that another walk handed over and that went before it was read is skipped like a
+// subfolder that went: with eight threads, searches where files and folders were being removed
+// ended with "could not be read" for folders that were simply gone. A starting folder that is not
+// there still counts.
+TEST_F(FolderWalkTest, AMissingFolderCountsAsUnreadableOnlyWhenTheSearchStartsThere) {
+    for (const bool handedOver : {false, true}) {
+        Walker walker;
+        walker.criteria.strFileMask = L"*";
+        CFolderWalk(walker.criteria, walker.sink, walker.stop, walker.failures)
+            .WalkEntry(Wide(root / "gone"), nullptr, handedOver);
+        EXPECT_EQ(walker.Unreadable(), handedOver ? 0 : 1) << (handedOver ? "handed over" : "a start");
+    }
+}
+
+// The entry is found all the same, its date unknown: it was dropped without a word.
+TEST(FolderWalkTimeTest, FindsAnEntryWhoseTimeCannotBeShown) {
     // ext4 clamps times to 2446; tmpfs keeps them.
     std::string pattern = "/dev/shm/orvane-walk-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
@@ -231,7 +249,8 @@ TEST(FolderWalkTimeTest, SkipsAnEntryWhoseTimeCannotBeShown) {
     fs::remove_all(root);
     if (!kept)
         GTEST_SKIP() << "/dev/shm cannot hold a time after the year 3000";
-    EXPECT_EQ(found, std::vector<std::string>{"now.txt"});
+    ASSERT_EQ(found, (std::vector<std::string>{"late.txt", "now.txt"}));
+    EXPECT_EQ(walker.sink.undated, std::vector<CString>{CString((root / "late.txt").wstring().c_str())});
 }
 
 TEST_F(FolderWalkTest, ListsALinkToAFolderButNeverDescendsIntoIt) {
@@ -554,9 +573,9 @@ TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
     for (int i = 0; i < kWorkers; ++i)
         threads.emplace_back([&] {
             CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
-            while (const std::optional<CString> entry = queue.Take()) {
-                walk.WalkEntry(*entry, &queue);
-                queue.Release(*entry);
+            while (const std::optional<CQueuedFolder> entry = queue.Take()) {
+                walk.WalkEntry(entry->path, &queue, entry->handedOver);
+                queue.Release(entry->path);
             }
         });
     queue.EndProducing();
@@ -582,7 +601,10 @@ namespace {
 std::future<CString> TakeOnAnotherThread(CFolderQueue& queue, std::thread& worker) {
     auto taken = std::make_shared<std::promise<CString>>();
     std::future<CString> result = taken->get_future();
-    worker = std::thread([&queue, taken] { taken->set_value(queue.Take().value_or(L"(stopped)")); });
+    worker = std::thread([&queue, taken] {
+        const std::optional<CQueuedFolder> entry = queue.Take();
+        taken->set_value(entry ? entry->path : CString(L"(stopped)"));
+    });
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (queue.IdleWorkers() == 0 && std::chrono::steady_clock::now() < limit)
         std::this_thread::yield();
@@ -595,9 +617,10 @@ TEST(FolderQueueTest, LocalEntriesWaitForAFreeLocalWalkerNetworkEntriesDoNot) {
     queue.BeginProducing();
     queue.Push(L"/first/");
     queue.Push(L"/second/");
-    const std::optional<CString> first = queue.Take();
+    const std::optional<CQueuedFolder> first = queue.Take();
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(*first, L"/first/");
+    EXPECT_EQ(first->path, L"/first/");
+    EXPECT_FALSE(first->handedOver);
 
     // The one local walker is busy: a waiting worker is no receiver for local folders, and it
     // takes a network folder queued after the local one.
@@ -614,11 +637,11 @@ TEST(FolderQueueTest, LocalEntriesWaitForAFreeLocalWalkerNetworkEntriesDoNot) {
     worker.join();
 
     // The local walker's place is free again once it released its entry.
-    queue.Release(*first);
-    const std::optional<CString> second = queue.Take();
+    queue.Release(first->path);
+    const std::optional<CQueuedFolder> second = queue.Take();
     ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(*second, L"/second/");
-    queue.Release(*second);
+    EXPECT_EQ(second->path, L"/second/");
+    queue.Release(second->path);
     queue.Release(L"\\\\host\\share\\");
     EXPECT_EQ(dry, 0) << "the producer is still at work";
     queue.EndProducing();

@@ -101,20 +101,20 @@ TEST(FoundItemTest, KeepsSizeFlagsAndTimes) {
     EXPECT_EQ(copy.IsFolder(), folder.IsFolder());
 }
 
-TEST(FoundItemTest, LocalYearsBefore1900AreUnknownAndAfter3000RejectedAndOtherTimesExact) {
+TEST(FoundItemTest, LocalYearsBefore1900OrAfter3000AreUnknownAndOtherTimesExact) {
     const std::int64_t kUnknown = CFoundItem::NoTime().GetTime();
-    constexpr std::int64_t kRejected = -1;
     struct Case {
         const char* zone;
         FILETIME utc;
         std::int64_t seconds;
     } cases[] = {
         {"UTC", FileTimeOf(1850, 1, 1, 0, 0, 0), kUnknown},
-        {"UTC", FileTimeOf(3001, 1, 1, 0, 0, 0), kRejected},
+        {"UTC", FileTimeOf(3001, 1, 1, 0, 0, 0), kUnknown},
         // The local year decides at the edges.
         {"Etc/GMT-14", FileTimeOf(1899, 12, 31, 12, 0, 0), -2209032000},
         {"Etc/GMT+12", FileTimeOf(1900, 1, 1, 6, 0, 0), kUnknown},
-        {"Etc/GMT-14", FileTimeOf(3000, 12, 31, 11, 0, 0), kRejected},
+        {"Etc/GMT-14", FileTimeOf(3000, 12, 31, 11, 0, 0), kUnknown},
+        {"Etc/GMT+12", FileTimeOf(3000, 12, 31, 11, 0, 0), 32535169200},
         // Both moments whose local time reads 02:30 on the night summer time ends.
         {"Europe/Berlin", FileTimeOf(2021, 10, 31, 0, 30, 0), 1635640200},
         {"Europe/Berlin", FileTimeOf(2021, 10, 31, 1, 30, 0), 1635643800},
@@ -126,10 +126,7 @@ TEST(FoundItemTest, LocalYearsBefore1900AreUnknownAndAfter3000RejectedAndOtherTi
         testsupport::ScopedTimeZone zone(c.zone);
         WIN32_FIND_DATAW data = FindData(L"f");
         data.ftLastWriteTime = c.utc;
-        if (c.seconds == kRejected)
-            EXPECT_THROW(CFoundItem(data, CString(L"/d")), CInvalidArgException) << c.zone;
-        else
-            EXPECT_EQ(CFoundItem(data, CString(L"/d")).GetModified().GetTime(), c.seconds) << c.zone;
+        EXPECT_EQ(CFoundItem(data, CString(L"/d")).GetModified().GetTime(), c.seconds) << c.zone;
     }
 }
 
