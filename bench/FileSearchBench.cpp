@@ -135,9 +135,9 @@ void BM_WalkOneEntry(benchmark::State& state) {
         for (int i = 0; i < workers; ++i)
             threads.emplace_back([&] {
                 CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
-                while (const std::optional<CString> entry = queue.Take()) {
-                    walk.WalkEntry(*entry, &queue);
-                    queue.Release(*entry);
+                while (const std::optional<CQueuedFolder> entry = queue.Take()) {
+                    walk.WalkEntry(entry->path, &queue, entry->handedOver);
+                    queue.Release(entry->path);
                 }
             });
         queue.EndProducing();

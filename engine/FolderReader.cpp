@@ -21,6 +21,28 @@ bool IsRealFolder(DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
 }
 
+// Over SMB a server answers "path not found" both for a folder that went and for one it cannot
+// list (a path longer than its file system takes): the folder went only when its parent no longer
+// lists it. Asked on that failure alone, so a walk pays one more listing for it at the most.
+bool ListedInItsParent(std::wstring_view folder) {
+    while (platform::path::EndsWithSeparator(folder))
+        folder.remove_suffix(1);
+    const platform::path::FolderAndName split = platform::path::SplitLast(folder);
+    if (split.folder.IsEmpty() || split.name.IsEmpty())
+        return false;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(platform::path::Join(split.folder.View(), L"*"), FindExInfoBasic,
+                                           &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    bool listed = false;
+    do
+        listed = split.name == found.cFileName;
+    while (!listed && FindNextFileW(search, &found));
+    FindClose(search);
+    return listed;
+}
+
 } // namespace
 
 class CFolderReader::Listing {
@@ -179,9 +201,10 @@ bool CFolderReader::Open(const CString& folder, const CFolderHandle* parent) {
                                            FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        m_outcome = error == DWORD(ERROR_FILE_NOT_FOUND)   ? Outcome::kRead
-                    : error == DWORD(ERROR_PATH_NOT_FOUND) ? Outcome::kVanished
-                                                           : Outcome::kFailed;
+        m_outcome = error == DWORD(ERROR_FILE_NOT_FOUND) ? Outcome::kRead
+                    : error == DWORD(ERROR_PATH_NOT_FOUND) && !ListedInItsParent(folder.View())
+                        ? Outcome::kVanished
+                        : Outcome::kFailed;
         return false;
     }
     m_remote = std::make_unique<RemoteListing>(search, first, folder);

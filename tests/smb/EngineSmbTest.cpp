@@ -4,10 +4,18 @@
 #include "tests/engine/SearchFixture.h"
 #include "tests/smb/SmbFixture.h"
 
+#include "engine/FolderWalk.h"
 #include "engine/IPRange.h"
+#include "engine/SearchFailures.h"
 #include "engine/TreePopulation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -176,6 +184,62 @@ TEST_F(EngineSmbTest, ASecondSearchReusesTheHelpersAndEachFolderCostsOneRequest)
             EXPECT_EQ(after.started, startedAfterFirst) << "the second search started helpers of its own";
     }
     COrvane::SetListCtrl(&sink);
+}
+
+// Removes the folder of a file f.txt and one subfolder of the name, each alike, from the bottom up,
+// a level at a time: the whole path is beyond what one call takes.
+void RemoveNestedBelow(int folder, const std::string& name) {
+    unlinkat(folder, "f.txt", 0);
+    const int next = openat(folder, name.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    if (next >= 0) {
+        RemoveNestedBelow(next, name);
+        close(next);
+        unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+void RemoveNested(const std::filesystem::path& top, const std::string& name) {
+    const int folder = open(top.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    RemoveNestedBelow(folder, name);
+    close(folder);
+    rmdir(top.c_str());
+}
+
+// Folders nested deeper than the server's file system takes a path (25 of 244 characters, over
+// 6,000 bytes): the server answers "path not found" for the first it cannot list, which the walk
+// took for a folder deleted meanwhile, and the files below went missing without a word. Each level
+// holds a file: every one is found, or the folder the server could not list is counted.
+TEST_F(EngineSmbTest, AFolderTheServerCannotListIsCountedAsUnreadableNotTakenForGone) {
+    constexpr int kDepth = 25;
+    const std::string top = "deep-" + std::to_string(getpid());
+    const std::string name(244, 'd');
+    const std::filesystem::path share = std::getenv("ORVANE_SMB_SHARE_DIR");
+    ASSERT_TRUE(std::filesystem::create_directory(share / top));
+    // Made level by level from the folder above: the whole path is beyond what one call takes.
+    int folder = open((share / top).c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    for (int level = 0; level < kDepth && folder >= 0; ++level) {
+        close(openat(folder, "f.txt", O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+        const int next = mkdirat(folder, name.c_str(), 0755) == 0
+                             ? openat(folder, name.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC)
+                             : -1;
+        close(folder);
+        folder = next;
+    }
+    ASSERT_GE(folder, 0) << "the nested folders could not be made";
+    close(folder);
+
+    COrvane::searchCriteria.strFileMask = L"f.txt";
+    ItemSink found;
+    std::atomic<bool> stop{false};
+    engine::FailureCounter failures;
+    CFolderWalk(COrvane::searchCriteria, found, stop, failures)
+        .WalkEntry(CString((L"\\\\127.0.0.1\\share\\" + platform::text::Utf8ToWide(top) + L"\\").c_str()));
+    RemoveNested(share / top, name);
+    const std::int64_t unreadable = failures.Read().unreadableFolders;
+    EXPECT_TRUE(found.items.size() == kDepth || unreadable == 1)
+        << found.items.size() << " levels found, " << unreadable << " folders counted as unreadable";
 }
 
 TEST_F(EngineSmbTest, AnIpRangeListsTheSharesOfTheComputerThatAnswers) {
