@@ -173,8 +173,15 @@ DWORD SmbClient::Open(std::wstring_view path, HelperLease& lease, std::uint32_t&
     protocol::FrameWriter request;
     request.U8(static_cast<std::uint8_t>(protocol::Request::Open)).Text(UncToSmbUrl(path, m_port));
     std::vector<std::uint8_t> reply;
-    bool connectionLost = false;
-    if (const DWORD error = Request(lease, request, path, false, {}, reply, false, connectionLost))
+    // A helper that died under the open (its connection broken) is followed by a fresh one, once.
+    DWORD error = NO_ERROR;
+    for (const bool fresh : {false, true}) {
+        bool connectionLost = false;
+        error = Request(lease, request, path, false, {}, reply, fresh, connectionLost);
+        if (!connectionLost)
+            break;
+    }
+    if (error != NO_ERROR)
         return error;
     protocol::FrameReader in(reply);
     return in.U32(handle) && in.U64(size) ? NO_ERROR : static_cast<DWORD>(ERROR_UNEXP_NET_ERR);

@@ -58,10 +58,15 @@ private:
     size_t m_next = 0;
 };
 
+// A file read through a helper. A helper that dies under a read (killed, or dead of its broken
+// connection) takes the open file with it: the file is opened again on another helper and read on
+// from where it was, a few times at the most, so that a search finds the text in it all the same.
 class SmbFile : public kernel::RemoteFile {
 public:
-    SmbFile(HelperLease lease, std::uint32_t handle, std::uint64_t size)
-        : m_lease(std::move(lease)), m_handle(handle), m_size(size) {}
+    SmbFile(std::shared_ptr<SmbClient> client, std::wstring path, HelperLease lease, std::uint32_t handle,
+            std::uint64_t size)
+        : m_client(std::move(client)), m_path(std::move(path)), m_lease(std::move(lease)), m_handle(handle),
+          m_size(size) {}
 
     ~SmbFile() override {
         if (!m_lease)
@@ -74,6 +79,25 @@ public:
     }
 
     bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+        for (int reopened = 0;; ++reopened) {
+            const DWORD error = ReadOnce(buffer, size, bytesRead);
+            if (error == NO_ERROR) {
+                m_offset += bytesRead;
+                return true;
+            }
+            if (error != ERROR_UNEXP_NET_ERR || reopened == kReopens || !Reopen()) {
+                SetLastError(error);
+                return false;
+            }
+        }
+    }
+
+    ULONGLONG Size() const override { return m_size; }
+
+private:
+    static constexpr int kReopens = 3;
+
+    DWORD ReadOnce(void* buffer, DWORD size, DWORD& bytesRead) {
         bytesRead = 0;
         protocol::FrameWriter request;
         request.U8(static_cast<std::uint8_t>(protocol::Request::Read))
@@ -88,21 +112,41 @@ public:
         protocol::FrameReader in(reply);
         if (error == NO_ERROR && (!in.Text(bytes) || bytes.size() > size))
             error = ERROR_UNEXP_NET_ERR;
-        if (error != NO_ERROR) {
-            SetLastError(error);
-            return false;
-        }
+        if (error != NO_ERROR)
+            return error;
         std::copy(bytes.begin(), bytes.end(), static_cast<char*>(buffer));
         bytesRead = static_cast<DWORD>(bytes.size());
+        return NO_ERROR;
+    }
+
+    // Opens the file on another helper and passes over what was read already; the protocol has
+    // no seek, and a file searched for text is read from its start.
+    bool Reopen() {
+        m_lease.Discard();
+        HelperLease lease;
+        std::uint32_t handle = 0;
+        std::uint64_t size = 0;
+        if (m_client->Open(m_path, lease, handle, size) != NO_ERROR)
+            return false;
+        m_lease = std::move(lease);
+        m_handle = handle;
+        std::vector<char> passed(protocol::kMaxReadSize);
+        for (std::uint64_t left = m_offset; left > 0;) {
+            DWORD got = 0;
+            const auto want = static_cast<DWORD>(std::min<std::uint64_t>(left, passed.size()));
+            if (ReadOnce(passed.data(), want, got) != NO_ERROR || got == 0)
+                return false;
+            left -= got;
+        }
         return true;
     }
 
-    ULONGLONG Size() const override { return m_size; }
-
-private:
+    std::shared_ptr<SmbClient> m_client;
+    std::wstring m_path;
     HelperLease m_lease;
     std::uint32_t m_handle;
     std::uint64_t m_size;
+    std::uint64_t m_offset = 0; // read so far
 };
 
 std::wstring_view WithoutTrailingSeparators(std::wstring_view path) {
@@ -139,7 +183,7 @@ std::unique_ptr<kernel::RemoteFile> SmbFileSystem::OpenFile(std::wstring_view pa
         SetLastError(error);
         return nullptr;
     }
-    return std::make_unique<SmbFile>(std::move(lease), handle, size);
+    return std::make_unique<SmbFile>(m_client, std::wstring(path), std::move(lease), handle, size);
 }
 
 bool SmbFileSystem::GetAttributes(std::wstring_view path, WIN32_FILE_ATTRIBUTE_DATA& out) {

@@ -2,7 +2,11 @@
 #include "platform/kernel/RemoteFileSystem.h"
 #include "tests/smb/SmbFixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <future>
@@ -91,6 +95,21 @@ TEST_F(SmbFileSystemTest, MasksAndSubfolders) {
         EXPECT_EQ(Names(c.pattern), c.names) << testing::PrintToString(std::wstring(c.pattern));
 }
 
+// A file dated at the epoch keeps that date: it was taken for a file with no time and shown with
+// an empty date.
+TEST_F(SmbFileSystemTest, AFileDatedAtTheEpochKeepsThatDate) {
+    const auto [local, unc] = OwnFolder();
+    std::ofstream(local / "old.txt") << "old";
+    std::filesystem::permissions(local / "old.txt", std::filesystem::perms(0644));
+    const timespec epoch[2] = {{0, 0}, {0, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (local / "old.txt").c_str(), epoch, 0), 0);
+    DWORD error = NO_ERROR;
+    const auto found = ByName(FindAll(unc + L"\\*", error));
+    ASSERT_EQ(error, NO_ERROR);
+    ASSERT_TRUE(found.count(L"old.txt"));
+    EXPECT_EQ(Ticks(found.at(L"old.txt").ftLastWriteTime), 11644473600ull * 10000000ull);
+}
+
 TEST_F(SmbFileSystemTest, ReadsFilesThroughTheRemoteFileSystem) {
     const auto [local, unc] = OwnFolder();
     // Larger than one read request, and not a multiple of it, so the last part is short.
@@ -124,6 +143,40 @@ TEST_F(SmbFileSystemTest, ReadsFilesThroughTheRemoteFileSystem) {
     std::string none;
     EXPECT_EQ(readAll(L"\\\\127.0.0.1\\share\\missing.txt", none), ERROR_FILE_NOT_FOUND);
     EXPECT_NE(readAll(L"\\\\127.0.0.1\\share\\music", none), NO_ERROR);
+}
+
+// Every helper killed while a file is read part-way (a helper that crashed, one ended with its
+// connection): the read goes on from where it was on a new helper, and the file reads whole. The
+// text searched in it was lost without a word.
+TEST_F(SmbFileSystemTest, AFileReadOnWhenItsHelperDiesPartWay) {
+    const auto [local, unc] = OwnFolder();
+    std::string pattern(2 * 1024 * 1024 + 77, '\0');
+    for (size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<char>(i * 13 + i / 1000);
+    std::ofstream(local / "data.bin", std::ios::binary)
+        .write(pattern.data(), static_cast<long>(pattern.size()));
+    std::filesystem::permissions(local / "data.bin", std::filesystem::perms(0644));
+    const auto remote = platform::kernel::InstalledRemoteFileSystem();
+    ASSERT_TRUE(remote);
+    auto file = remote->OpenFile(unc + L"\\data.bin");
+    ASSERT_TRUE(file);
+    std::string data;
+    std::string buffer(256 * 1024, '\0');
+    int killed = 0;
+    for (int round = 0; round < 3; ++round) {
+        DWORD got = 0;
+        ASSERT_TRUE(file->Read(buffer.data(), static_cast<DWORD>(buffer.size()), got)) << GetLastError();
+        data.append(buffer.data(), got);
+        // The helpers are the children of the helpers' fork server, the test's own child.
+        for (const pid_t server : ChildrenOf(::getpid()))
+            for (const pid_t helper : ChildrenOf(server))
+                killed += ::kill(helper, SIGKILL) == 0 ? 1 : 0;
+    }
+    ASSERT_GE(killed, 3) << "the helpers were not found";
+    DWORD got = 0;
+    while (file->Read(buffer.data(), static_cast<DWORD>(buffer.size()), got) && got > 0)
+        data.append(buffer.data(), got);
+    EXPECT_TRUE(data == pattern) << "read " << data.size() << " of " << pattern.size() << " bytes";
 }
 
 TEST_F(SmbFileSystemTest, AttributesOfServerShareFolderAndFile) {

@@ -14,10 +14,12 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
+#include <set>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -73,6 +75,27 @@ protected:
 private:
     std::filesystem::path m_ownDir;
 };
+
+// The processes whose parent is the one given, as /proc tells them now.
+inline std::set<pid_t> ChildrenOf(pid_t parent) {
+    std::set<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
+        if (pid <= 0)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The parent is the second field after the name, which ends with the last ')'.
+        const std::size_t nameEnd = line.rfind(')');
+        pid_t ppid = 0;
+        char state = 0;
+        if (nameEnd != std::string::npos &&
+            std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+            children.insert(pid);
+    }
+    return children;
+}
 
 // Every entry a pattern lists, or the error that ended the listing early.
 inline std::vector<WIN32_FIND_DATAW> FindAll(const std::wstring& pattern, DWORD& error) {

@@ -40,26 +40,6 @@ private:
 };
 
 // The processes the server's main process started: its own helpers and one per connection.
-std::set<pid_t> ChildrenOf(pid_t parent) {
-    std::set<pid_t> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const pid_t pid = static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
-        if (pid <= 0)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // The parent is the second field after the name, which ends with the last ')'.
-        const std::size_t nameEnd = line.rfind(')');
-        pid_t ppid = 0;
-        char state = 0;
-        if (nameEnd != std::string::npos &&
-            std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
-            children.insert(pid);
-    }
-    return children;
-}
-
 struct Listed {
     int whole = 0;
     int failed = 0;

@@ -69,9 +69,8 @@ void Authenticate(SMBCCTX*, const char* server, const char*, char*, int, char* u
     std::snprintf(password, static_cast<size_t>(passwordSize), "%s", credentials.password.c_str());
 }
 
+// The epoch is a date like any other, as other SMB clients show it: a file dated then showed no date.
 std::uint64_t FileTimeTicks(const timespec& time) {
-    if (time.tv_sec == 0 && time.tv_nsec == 0)
-        return 0;
     return platform::FileTimeTicks(platform::FileTimeFromUnix(time.tv_sec, time.tv_nsec));
 }
 
