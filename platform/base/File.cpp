@@ -355,8 +355,15 @@ BOOL AtomicFile::Open(LPCWSTR lpszFileName, CFileException* pError) {
     m_target = NativePath(lpszFileName);
     if (m_target.empty())
         return Fail(pError, ERROR_PATH_NOT_FOUND, lpszFileName);
-    m_temporary = TemporaryNameFor(m_target);
-    m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Unnamed until it is complete, where the file system allows it: a program killed while it
+    // writes (a long export) leaves nothing behind. Elsewhere it is written under a temporary name.
+    const std::string folder = std::filesystem::path(m_target).parent_path().native();
+    m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    m_temporary.clear();
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        m_temporary = TemporaryNameFor(m_target);
+        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
     if (m_fd < 0)
         return Fail(pError, OpenErrorFor(m_target, errno), lpszFileName);
     // A replaced file keeps its permissions.
@@ -377,6 +384,17 @@ BOOL AtomicFile::Commit(CFileException* pError) {
         return Fail(pError, ERROR_INVALID_HANDLE, m_strFileName);
     if (::fsync(m_fd) != 0)
         return FailAndAbort(pError, errno);
+    // The complete file is named, beside its target, only now; a link cannot replace a file, so
+    // the rename does. A link by the descriptor alone takes a privilege; its name in /proc does not.
+    if (m_temporary.empty()) {
+        m_temporary = TemporaryNameFor(m_target);
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        if (::linkat(m_fd, "", AT_FDCWD, m_temporary.c_str(), AT_EMPTY_PATH) != 0 &&
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            m_temporary.clear();
+            return FailAndAbort(pError, errno);
+        }
+    }
     const int fd = m_fd;
     m_fd = -1;
     if (CloseDescriptor(fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
@@ -393,7 +411,8 @@ void AtomicFile::Abort() {
         return;
     CloseDescriptor(m_fd);
     m_fd = -1;
-    ::unlink(m_temporary.c_str());
+    if (!m_temporary.empty())
+        ::unlink(m_temporary.c_str());
 }
 
 BOOL AtomicFile::FailAndAbort(CFileException* pError, int nErrno) {

@@ -183,6 +183,8 @@ TEST(FileTest, AFileWrittenInPiecesReplacesItsTargetOnlyWhenCommitted) {
         ASSERT_TRUE(file.Open(Wide(target)));
         ASSERT_TRUE(file.Write("new ", 4));
         EXPECT_EQ(Contents(target), "old") << "nothing shows before Commit";
+        // A program killed now (a long export) left its temporary file beside the target.
+        EXPECT_EQ(entries(), 1) << "the file has no name before Commit";
     }
     EXPECT_EQ(Contents(target), "old") << "a file dropped before Commit changes nothing";
     EXPECT_EQ(entries(), 1) << "and leaves no temporary file";
