@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -61,13 +62,16 @@ public:
         case FO_RENAME:
             if (from.size() != 1 || to.size() != 1 || to[0].empty() || to[0].front() != L'/')
                 return ERROR_INVALID_PARAMETER;
-            return Place(from[0], NameOf(to[0]), platform::path::SplitLast(to[0]).folder.GetString());
+            if (const DWORD error =
+                    Place(from[0], NameOf(to[0]), platform::path::SplitLast(to[0]).folder.GetString()))
+                return Fail(from[0], error);
+            return ERROR_SUCCESS;
         case FO_MOVE:
             if (to.size() != 1 || to[0].empty() || to[0].front() != L'/')
                 return ERROR_INVALID_PARAMETER;
-            for (const std::wstring& path : from)
-                if (const DWORD error = Place(path, NameOf(path), to[0]))
-                    return error;
+            for (auto path = from.begin(); path != from.end(); ++path)
+                if (const DWORD error = Place(*path, NameOf(*path), to[0]))
+                    return Fail(*path, error, {path, from.end()});
             return ERROR_SUCCESS;
         default:
             return ERROR_INVALID_PARAMETER;
@@ -81,8 +85,9 @@ private:
 
     bool ToTrash() const { return m_op.wFunc == FO_DELETE && (m_op.fFlags & FOF_ALLOWUNDO); }
 
-    // Shows the failure unless the caller shows its own, and answers it.
-    DWORD Fail(const std::wstring& path, DWORD error) {
+    // Shows the failure unless the caller shows its own, and answers it; a move that stops there
+    // names what it did not move, the failed entry first.
+    DWORD Fail(const std::wstring& path, DWORD error, const std::vector<std::wstring>& notMoved = {}) {
         if (!(m_op.fFlags & FOF_NOERRORUI)) {
             const std::wstring reason(
                 platform::kernel::SystemErrorText(error).value_or(L"The operation failed."));
@@ -91,8 +96,13 @@ private:
                                                                    : L"Error Moving File or Folder";
             const std::wstring what = ToTrash() ? L"move " + NameOf(path) + L" to the Trash"
                                                 : std::wstring(Verb()) + L" " + NameOf(path);
-            MessageBoxW(m_op.hwnd, (L"Cannot " + what + L": " + reason).c_str(), caption.c_str(),
-                        MB_OK | MB_ICONERROR);
+            std::wstring text = L"Cannot " + what + L": " + reason;
+            if (!notMoved.empty()) {
+                text += L"\n\nNot moved:";
+                for (const std::wstring& left : notMoved)
+                    text += L"\n    " + left;
+            }
+            MessageBoxW(m_op.hwnd, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
         }
         return error;
     }
@@ -147,10 +157,10 @@ private:
     }
 
     // Puts the entry under the name in the folder, the name numbered when it is taken and the
-    // caller allows it.
+    // caller allows it; answers the failure for the caller to tell.
     DWORD Place(const std::wstring& source, const std::wstring& name, const std::wstring& folder) {
         if (name.empty() || name == L"." || name == L"..")
-            return Fail(source, ERROR_INVALID_NAME);
+            return ERROR_INVALID_NAME;
         const std::string from = text::WideToUtf8(source);
         for (int number = 1; number <= platform::shell::kMaxCollisionNumber; ++number) {
             const std::wstring target =
@@ -163,11 +173,11 @@ private:
             if (error == 0)
                 return ERROR_SUCCESS;
             if (error != EEXIST && error != ENOTEMPTY)
-                return Fail(source, platform::kernel::ErrorFromErrno(error));
+                return platform::kernel::ErrorFromErrno(error);
             if (!(m_op.fFlags & FOF_RENAMEONCOLLISION))
-                return Fail(source, ERROR_ALREADY_EXISTS);
+                return ERROR_ALREADY_EXISTS;
         }
-        return Fail(source, ERROR_ALREADY_EXISTS);
+        return ERROR_ALREADY_EXISTS;
     }
 
     // 0, or the errno of the failure; EEXIST when the target is taken.
@@ -176,8 +186,10 @@ private:
             return 0;
         if (errno != EXDEV)
             return errno;
-        // Another file system: a copy made under the name only while the name is free, then the
-        // source goes. What the copy made is taken away again when it fails half-way.
+        // Another file system: a copy made under the name only while the name is free, with the
+        // source's times and modes, then the source goes. What the copy made is taken away again
+        // when it fails half-way (a full disk), so that no empty or cut file is left under a real
+        // name.
         std::error_code error;
         const fs::file_status status = fs::symlink_status(from, error);
         if (error)
@@ -191,8 +203,11 @@ private:
             if (error)
                 return error.value();
         } else if (!fs::copy_file(from, to, fs::copy_options::none, error)) {
-            return error ? error.value() : EEXIST;
+            if (!error || error.value() == EEXIST)
+                return EEXIST; // someone else's file, untouched
         }
+        if (!error)
+            error = KeepTimes(from, to);
         if (error) {
             std::error_code ignored;
             fs::remove_all(to, ignored);
@@ -200,6 +215,27 @@ private:
         }
         fs::remove_all(from, error);
         return error.value();
+    }
+
+    // The copy takes the source's access and modification times, a folder's after its entries
+    // (whose copying changed it); links keep their own.
+    static std::error_code KeepTimes(const fs::path& from, const fs::path& to) {
+        struct stat source {};
+        if (lstat(from.c_str(), &source) != 0)
+            return {errno, std::generic_category()};
+        if (S_ISDIR(source.st_mode)) {
+            std::error_code error;
+            for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+                if (const std::error_code inner = KeepTimes(entry.path(), to / entry.path().filename()))
+                    return inner;
+            }
+            if (error)
+                return error;
+        }
+        const timespec times[2] = {source.st_atim, source.st_mtim};
+        if (utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+            return {errno, std::generic_category()};
+        return {};
     }
 
     SHFILEOPSTRUCTW& m_op;

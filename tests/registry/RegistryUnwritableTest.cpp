@@ -6,13 +6,9 @@
 // child that drops to an unprivileged user or mounts in a namespace of its own.
 
 #include "tests/registry/RegistryFixture.h"
+#include "tests/support/CheckInChild.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -22,6 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::CheckInChild;
+using testsupport::OwnMounts;
 
 constexpr uid_t kUnprivileged = 65534;
 
@@ -77,43 +75,6 @@ protected:
         EXPECT_EQ(SubKeys(key), std::vector<std::wstring>{});
         RegCloseKey(key);
         EXPECT_TRUE(platform::registry::TakeUnwritableStore().empty());
-    }
-
-    // Runs the check in a child after `prepare`, bounded in time; answers what went wrong there.
-    static std::string InChild(const std::function<bool()>& prepare,
-                               const std::function<std::string()>& check) {
-        int ends[2];
-        if (pipe(ends) != 0)
-            return "no pipe";
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ends[0]);
-            const std::string wrong = prepare() ? check() : std::string("the child could not be prepared");
-            const ssize_t written = write(ends[1], wrong.data(), wrong.size());
-            _exit(written == static_cast<ssize_t>(wrong.size()) ? 0 : 1);
-        }
-        close(ends[1]);
-        std::string wrong;
-        pollfd answer{ends[0], POLLIN, 0};
-        char buffer[512];
-        while (poll(&answer, 1, 20'000) == 1) {
-            const ssize_t got = read(ends[0], buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            wrong.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(ends[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL)
-            wrong += "the child died of signal " + std::to_string(WTERMSIG(status));
-        return wrong;
-    }
-
-    // A mount namespace of the child's own, so that its mounts leave the machine alone.
-    static bool OwnMounts() {
-        return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     }
 };
 
@@ -180,8 +141,8 @@ TEST_F(RegistryUnwritableTest, AReadOnlyFileFolderOrMountKeepsTheSettingsInMemor
         LeaveSettings();
         for (const fs::path& file : {Folder(), StoreFile()})
             ASSERT_EQ(chown(file.c_str(), kUnprivileged, kUnprivileged), 0);
-        EXPECT_EQ(InChild([&] { return c.fault(Folder()); },
-                          [] { return StartAndKeepSettings(true, L"registry.db"); }),
+        EXPECT_EQ(CheckInChild([&] { return c.fault(Folder()); },
+                               [] { return StartAndKeepSettings(true, L"registry.db"); }),
                   "");
         ExpectFileUnchanged();
     }
@@ -190,10 +151,9 @@ TEST_F(RegistryUnwritableTest, AReadOnlyFileFolderOrMountKeepsTheSettingsInMemor
 // The disk fills while the program runs: the write it refuses is made in memory, and the settings
 // stay there from then on.
 TEST_F(RegistryUnwritableTest, AWriteTheFullDiskRefusesIsKeptInMemory) {
-    const std::string wrong = InChild(
+    const std::string wrong = CheckInChild(
         [&] {
-            return OwnMounts() && fs::create_directories(Folder()) &&
-                   mount("tmpfs", Folder().c_str(), "tmpfs", 0, "size=1m") == 0;
+            return fs::create_directories(Folder()) && testsupport::MountSmallDisk(Folder().c_str(), "1m");
         },
         [&] {
             UseStoreIn(Folder());

@@ -1,7 +1,9 @@
 #include "tests/shell/FileOperationFixture.h"
 
 #include "platform/shell/NumberedName.h"
+#include "tests/support/CheckInChild.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,14 +116,62 @@ TEST_F(FileOperationTest, MoveToAnotherFileSystemCopiesThenDeletes) {
     Write(target / "a.txt", "taken");
     Write(*this / "a.txt", "a");
     Write(*this / "tree/deep/b.txt", "b");
+    // The copies keep their times and modes: they got the time of the move.
+    constexpr time_t kThen = 1'000'000'000;
+    const timespec then[2] = {{kThen, 0}, {kThen + 5, 0}};
+    for (const char* name : {"a.txt", "tree/deep/b.txt", "tree/deep", "tree"})
+        ASSERT_EQ(utimensat(AT_FDCWD, (*this / name).c_str(), then, 0), 0) << name;
+    ASSERT_EQ(chmod((*this / "a.txt").c_str(), 0640), 0);
     EXPECT_EQ(Run(FO_MOVE, List({*this / "a.txt", *this / "tree"}), List({target}), FOF_RENAMEONCOLLISION),
               0);
     EXPECT_EQ(Read(target / "a.txt"), "taken");
     EXPECT_EQ(Read(target / "a (2).txt"), "a");
     EXPECT_EQ(Read(target / "tree/deep/b.txt"), "b");
+    for (const char* name : {"a (2).txt", "tree/deep/b.txt", "tree/deep", "tree"}) {
+        struct stat moved {};
+        ASSERT_EQ(stat((target / name).c_str(), &moved), 0) << name;
+        // Its access time is the source's as the copy left it, read and so touched.
+        EXPECT_EQ(moved.st_mtime, kThen + 5) << name;
+    }
+    struct stat a {};
+    ASSERT_EQ(stat((target / "a (2).txt").c_str(), &a), 0);
+    EXPECT_EQ(a.st_mode & 07777, 0640u);
     EXPECT_FALSE(fs::exists(*this / "a.txt"));
     EXPECT_FALSE(fs::exists(*this / "tree"));
     fs::remove_all(target);
+}
+
+// A move onto a disk that fills half-way: the file that did not fit leaves nothing under its name
+// there (it left an empty file), and the box names the files not moved; those moved before it are
+// moved. On a small disk of the child's own.
+TEST_F(FileOperationTest, AMoveThatFillsTheOtherDiskLeavesNothingOfItThereAndSaysWhatWasNotMoved) {
+    const fs::path target = *this / "small-disk";
+    fs::create_directory(target);
+    Write(*this / "first.txt", "first");
+    Write(*this / "big.bin", std::string(256 * 1024, 'b'));
+    Write(*this / "last.txt", "last");
+    const std::string wrong = testsupport::CheckInChild(
+        [&] { return testsupport::MountSmallDisk(target.c_str(), "64k"); },
+        [&] {
+            std::string failed;
+            if (Run(FO_MOVE, List({*this / "first.txt", *this / "big.bin", *this / "last.txt"}),
+                    List({target})) == 0)
+                failed += "the move did not fail; ";
+            if (Read(target / "first.txt") != "first" || fs::exists(*this / "first.txt"))
+                failed += "the first file was not moved; ";
+            if (fs::exists(target / "big.bin") || fs::exists(target / "last.txt"))
+                failed += "something of the files not moved is left at the target; ";
+            if (Read(*this / "big.bin").size() != 256 * 1024 || Read(*this / "last.txt") != "last")
+                failed += "the files not moved are not where they were; ";
+            const std::vector<std::wstring> texts = m_user.Texts();
+            const std::wstring expected = L"Not moved:\n    " + (*this / "big.bin").wstring() + L"\n    " +
+                                          (*this / "last.txt").wstring();
+            if (texts.size() != 1 || texts[0].find(expected) == std::wstring::npos)
+                failed += "the box does not name the files not moved: " +
+                          platform::text::WideToUtf8(texts.empty() ? L"(none)" : texts[0]) + "; ";
+            return failed;
+        });
+    EXPECT_EQ(wrong, "");
 }
 
 TEST_F(FileOperationTest, OnlyLocalPathsAreTouched) {
