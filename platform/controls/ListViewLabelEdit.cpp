@@ -37,9 +37,10 @@ HWND ListView::EditLabel(int item) {
     }
     RECT label;
     ItemRect(item, LVIR_LABEL, &label);
-    HWND edit = CreateWindowExW(0, L"Edit", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER, label.left,
-                                label.top, label.right - label.left, label.bottom - label.top, m_hwnd,
-                                nullptr, nullptr, nullptr);
+    // The text scrolls in the box: a name longer than the label's room was cut to what it showed.
+    HWND edit = CreateWindowExW(0, L"Edit", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                                label.left, label.top, label.right - label.left, label.bottom - label.top,
+                                m_hwnd, nullptr, nullptr, nullptr);
     if (edit == nullptr) {
         return nullptr;
     }

@@ -98,6 +98,21 @@ TEST_F(ListViewLabelEditTest, EnterEscapeAndFocusLossEndTheEdit) {
     }
 }
 
+// A name far wider than the label's room is typed whole: the edit took only what it could show
+// (a renamed file's 120-character name cut to 43 without a word).
+TEST_F(ListViewLabelEditTest, ANameWiderThanTheLabelIsTypedWhole) {
+    m_accept = TRUE;
+    const std::wstring name = std::wstring(120, L'n') + L".txt";
+    const auto edit = reinterpret_cast<HWND>(Send(LVM_EDITLABELW, 0));
+    ASSERT_NE(edit, nullptr);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    platform::user::input::TypeText(name.c_str());
+    TypeKey(VK_RETURN);
+    PumpUntilIdle();
+    ASSERT_TRUE(m_ended.has_value());
+    EXPECT_EQ(*m_ended, name);
+}
+
 TEST_F(ListViewLabelEditTest, RowsInsertedAboveWhileEditingLeaveTheEditWithItsRow) {
     m_accept = TRUE;
     const auto edit = reinterpret_cast<HWND>(Send(LVM_EDITLABELW, 0));
