@@ -2,11 +2,11 @@
 // that a save answers whether it really stored the state.
 
 #include "tests/docking/ControlBarFixture.h"
+#include "tests/registry/StoreLockHolder.h"
 
 #include "ui/foundation/RegistryHolder.h"
 
 #include <filesystem>
-#include <fstream>
 
 using dockingtest::ControlBarTest;
 using dockingtest::TestBar;
@@ -100,15 +100,16 @@ TEST_F(ControlBarTest, LoadWithoutASectionAnswersFalseAndReadsNoLayerBelow) {
 TEST_F(ControlBarTest, SaveAnswersFalseWhenTheRegistryCannotStoreIt) {
     TestBar bar;
     CreateBar(bar, CRect(0, 0, 80, 24), 140);
-    // A store whose folder is a plain file cannot be opened, so nothing can be written.
-    const auto blocked = m_dir.Path() / "blocked";
-    std::ofstream(blocked) << "not a folder";
-    setenv("ORVANE_REGISTRY_DIR", blocked.c_str(), 1);
+    setenv("ORVANE_REGISTRY_DIR", m_dir.Path().c_str(), 1);
+    ASSERT_TRUE(bar.SaveState(ProfileRoot()));
+    // Another running instance keeps the store locked from before it opened, shutting readers out
+    // too, so nothing can be written. (A store that cannot be written is kept in memory instead.)
     platform::registry::ReopenStore();
+    registrytest::StoreLockHolder holder(m_dir.Path() / "registry.db");
+    ASSERT_TRUE(holder.HoldShuttingOutReaders());
     EXPECT_FALSE(bar.SaveState(ProfileRoot()));
 
-    setenv("ORVANE_REGISTRY_DIR", m_dir.Path().c_str(), 1);
-    platform::registry::ReopenStore();
+    holder.Die();
     EXPECT_TRUE(bar.SaveState(ProfileRoot()));
 }
 
