@@ -1,7 +1,9 @@
 // The real program, headless, against the headless engine search (orvane-search, built beside
 // this driver) on the same tree in the same run: from Start to "Search completed" with every row
-// in the list (goal: at most 1.2x the engine's own search time), what a row of the list costs
-// beyond its texts as wide characters and as a whole, the program's start to its first painted
+// in the list (goal: at most 1.2x the engine's own search time), what a row of the list costs in
+// heap and in resident memory, its texts included (the list keeps its texts in fewer bytes than
+// wide characters, so a cost beyond them as such means nothing), the program's
+// start to its first painted
 // main window (goal under 300 ms), its close with the layout saved (goal under 100 ms) and the
 // process's peak resident memory. Each figure is the best of RUNS runs; the ratio is also given as
 // the median of each run's own ratio, the engine and the program run one after the other; every run
@@ -14,7 +16,13 @@
 //                             bench/compare-search generates (../shared/bench/gentree.py TREE 20000 10),
 //                             20,000 of them .mp3; the same tree with every file renamed to .mp3
 //                             gives 200,000 rows
-// THREADS (default: the number of cores) and RUNS (default 3) tune it; the mask is *.mp3.
+// How the window answers meanwhile: the longest any one message held the user-interface thread
+// during the search, and the oldest a message posted to it every 50 ms by another thread had
+// waited when it was handled (goals: both at most 50 ms); then, STOPS times (default 20), a search
+// of the same tree stopped with the Stop command once the list holds a quarter of the rows, timed
+// from the command to "Search completed" (goal: at most 0.5 s in the worst run).
+// THREADS (default: the number of cores), RUNS (default 3) and MASK (default *.mp3; * finds every
+// file and folder of the tree) tune it.
 
 #include "TemporaryStore.h"
 #include "bench/ResultListRows.h"
@@ -26,16 +34,24 @@
 #include "app/Resource.h"
 #include "engine/Orvane.h"
 #include "engine/SearchRun.h"
+#include "platform/afx/ComboBox.h"
+#include "platform/base/TextCodec.h"
+#include "platform/kernel/Thread.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
 #include "tests/program/TreePath.h"
+#include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolbarComboBoxButton.h"
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -48,6 +64,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kRunLimit = std::chrono::seconds(120);
+
+const char* Mask() {
+    const char* mask = std::getenv("MASK");
+    return mask != nullptr && *mask != '\0' ? mask : "*.mp3";
+}
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -96,7 +117,7 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
         for (int fd : {out[0], out[1], err[0], err[1]})
             ::close(fd);
         const std::string threadText = std::to_string(threads);
-        ::execl(tool.c_str(), tool.c_str(), "-c", "-m", "*.mp3", "-j", threadText.c_str(), tree.c_str(),
+        ::execl(tool.c_str(), tool.c_str(), "-c", "-m", Mask(), "-j", threadText.c_str(), tree.c_str(),
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -126,16 +147,23 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
     return run;
 }
 
+// How long the user-interface thread kept others waiting while it pumped.
+struct Answering {
+    double longestMessageMs = 0; // one message retrieved and handled, sent ones inside it included
+    double oldestProbeMs = 0;    // a probe's wait from its post to its handling
+};
+
 struct ProgramRun {
     double startMs = 0;             // InitInstance's start to the main window painted and idle
     double searchMs = 0;            // Start to "Search completed" with every row in the list
     double cpuMs = 0;               // the processor time of every thread meanwhile
     double walkedMs = 0;            // Start to the end of the engine's last folder walk
     double closeMs = 0;             // WM_CLOSE to the window gone, the layout saved
-    double bytesPerRow = 0;         // resident beyond the texts, as wide characters
     double wholeBytesPerRow = 0;    // all the heap a row took
     double residentBytesPerRow = 0; // all the resident memory a row took, paths' blocks included
     long long rows = 0;
+    Answering answering;        // during the search
+    std::vector<double> stopMs; // Stop to "Search completed", each stopped search
 };
 
 std::wstring StatusText() {
@@ -162,15 +190,58 @@ bool TickFolder(CTreeCtrlEx& tree, const std::filesystem::path& folder) {
     return tree.GetCheckState(node) == kChecked;
 }
 
-// Handles the thread's messages until the condition holds or the run's time is up.
-bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline) {
+// The message another thread posts to the user-interface thread, carrying when it was posted.
+constexpr UINT kProbeMessage = WM_APP + 46;
+
+// Posts a probe to the thread every 50 ms for as long as it lives, as a user's clicks would come.
+class Prober {
+public:
+    explicit Prober(DWORD threadId)
+        : m_thread([this, threadId] {
+              std::unique_lock<std::mutex> hold(m_lock);
+              while (!m_changed.wait_for(hold, std::chrono::milliseconds(50), [this] { return m_stop; })) {
+                  const auto posted = Clock::now().time_since_epoch();
+                  ::PostThreadMessageW(threadId, kProbeMessage, 0,
+                                       static_cast<LPARAM>(std::chrono::nanoseconds(posted).count()));
+              }
+          }) {}
+    ~Prober() {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// Handles the thread's messages until the condition holds or the run's time is up, noting how
+// long each one took and how long each probe had waited.
+bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline,
+               Answering* answering = nullptr) {
     MSG msg;
     while (!done()) {
         if (Clock::now() > deadline)
             return false;
+        const auto start = Clock::now();
         if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == kProbeMessage && msg.hwnd == nullptr) {
+                const Clock::time_point posted{
+                    std::chrono::nanoseconds(static_cast<std::int64_t>(msg.lParam))};
+                if (answering != nullptr)
+                    answering->oldestProbeMs = std::max(answering->oldestProbeMs, Ms(start - posted));
+                continue;
+            }
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
+            if (answering != nullptr)
+                answering->longestMessageMs = std::max(answering->longestMessageMs, Ms(Clock::now() - start));
         } else {
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         }
@@ -178,8 +249,27 @@ bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline) {
     return true;
 }
 
+// A search started and stopped with the Stop command once the list holds the rows given: the time
+// from the command to "Search completed" with the search's threads ended.
+std::optional<double> TimeStop(CMainFrame& frame, CMyQXVPListCtrl& list, long long rows,
+                               Clock::time_point deadline) {
+    frame.SendMessage(WM_COMMAND, ID_START);
+    if (!PumpUntil([&] { return list.GetItemCount() >= rows || !COrvane::bSearching; }, deadline)) {
+        std::fprintf(stderr, "AppSearchBench: the search to stop never reached %lld rows\n", rows);
+        return std::nullopt;
+    }
+    const auto start = Clock::now();
+    frame.SendMessage(WM_COMMAND, ID_STOP);
+    if (!PumpUntil([&] { return !COrvane::bSearching && StatusText() == L"Search completed"; }, deadline)) {
+        std::fprintf(stderr, "AppSearchBench: the stopped search did not end (\"%ls\")\n",
+                     StatusText().c_str());
+        return std::nullopt;
+    }
+    return Ms(Clock::now() - start);
+}
+
 std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::path& tree, int threads,
-                                     long long expectedRows) {
+                                     long long expectedRows, int stops) {
     namespace input = platform::user::input;
     const auto deadline = Clock::now() + kRunLimit;
     ProgramRun run;
@@ -193,6 +283,12 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
     run.startMs = Ms(Clock::now() - start);
     auto* pFrame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
     CMyQXVPListCtrl* pList = pFrame == nullptr ? nullptr : pFrame->GetResultList();
+    // Every copy of the mask box shows the one text, which Start reads from the search toolbar's.
+    for (CQXVPToolbarComboBoxButton* pMaskBox :
+         CQXVPToolBar::GetCommandButtonsOf<CQXVPToolbarComboBoxButton>(ID_FILE_MASK))
+        if (CComboBox* pCombo = pMaskBox->GetComboBox();
+            pCombo != nullptr && pCombo->GetSafeHwnd() != nullptr)
+            pCombo->SetWindowText(CString(platform::text::Utf8ToWide(Mask()).c_str()));
     if (pList == nullptr || !TickFolder(pFrame->GetSearchArea().GetTree(), tree)) {
         std::fprintf(stderr, "AppSearchBench: no result list, or the tree does not reach %s\n", tree.c_str());
         return std::nullopt;
@@ -204,12 +300,14 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
     const auto searchStart = Clock::now();
     const double cpuStart = ProcessCpuMs();
     pFrame->SendMessage(WM_COMMAND, ID_START);
+    std::optional<Prober> prober(std::in_place, ::GetCurrentThreadId());
     const bool ended = PumpUntil(
         [&] {
             return !COrvane::bSearching && StatusText() == L"Search completed" &&
                    pList->GetItemCount() == expectedRows;
         },
-        deadline);
+        deadline, &run.answering);
+    prober.reset();
     run.searchMs = Ms(Clock::now() - searchStart);
     run.cpuMs = ProcessCpuMs() - cpuStart;
     run.walkedMs = Ms(engine::LastWalkEnd() - searchStart);
@@ -220,17 +318,17 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
                      expectedRows, run.rows, StatusText().c_str());
         return std::nullopt;
     }
-    size_t texts = 0;
-    for (int row = 0; row < pList->GetItemCount(); ++row) {
-        for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
-            texts += (pList->GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
-        texts += (pList->GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
-    }
     const double rows = static_cast<double>(std::max<long long>(run.rows, 1));
     run.wholeBytesPerRow =
         (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(heapBefore)) / rows;
     run.residentBytesPerRow = (ResidentBytes() - residentBefore) / rows;
-    run.bytesPerRow = run.residentBytesPerRow - static_cast<double>(texts) / rows;
+
+    for (int stop = 0; stop < stops; ++stop) {
+        const std::optional<double> ms = TimeStop(*pFrame, *pList, expectedRows / 4, deadline);
+        if (!ms)
+            return std::nullopt;
+        run.stopMs.push_back(*ms);
+    }
 
     const HWND hFrame = pFrame->m_hWnd;
     const auto closeStart = Clock::now();
@@ -270,6 +368,7 @@ int main(int argc, char** argv) {
     const int threads = std::getenv("THREADS") ? std::atoi(std::getenv("THREADS"))
                                                : static_cast<int>(std::thread::hardware_concurrency());
     const int runs = std::max(1, std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 3);
+    const int stops = std::max(0, std::getenv("STOPS") ? std::atoi(std::getenv("STOPS")) : 20);
 
     bench::TemporaryStore store;
     COrvane2App app;
@@ -277,12 +376,17 @@ int main(int argc, char** argv) {
     std::optional<ProgramRun> programBest;
     std::vector<double> ratios;
     std::vector<double> cpuRatios;
+    std::vector<double> longestMessages;
+    std::vector<double> oldestProbes;
+    std::vector<double> stopTimes;
     // A first run of each warms the cache; it is not counted.
     for (int i = 0; i <= runs; ++i) {
         const std::optional<EngineRun> engine = RunEngine(tool, tree, threads);
         if (!engine)
             return 1;
-        const std::optional<ProgramRun> program = RunProgram(app, tree, threads, engine->rows);
+        // The stopped searches follow the last run's own.
+        const std::optional<ProgramRun> program =
+            RunProgram(app, tree, threads, engine->rows, i == runs ? stops : 0);
         if (!program)
             return 1;
         std::printf("run %d: engine %.1f ms, program %.1f ms (its last folder walked at %.1f ms), %.2fx, "
@@ -292,6 +396,11 @@ int main(int argc, char** argv) {
                     program->cpuMs / engine->cpuMs);
         if (i == 0)
             continue;
+        std::printf("run %d: longest message %.1f ms, oldest probe %.1f ms\n", i,
+                    program->answering.longestMessageMs, program->answering.oldestProbeMs);
+        longestMessages.push_back(program->answering.longestMessageMs);
+        oldestProbes.push_back(program->answering.oldestProbeMs);
+        stopTimes.insert(stopTimes.end(), program->stopMs.begin(), program->stopMs.end());
         ratios.push_back(program->searchMs / engine->searchMs);
         cpuRatios.push_back(program->cpuMs / engine->cpuMs);
         if (!engineBest || engine->searchMs < engineBest->searchMs)
@@ -303,7 +412,6 @@ int main(int argc, char** argv) {
         programBest->startMs = std::min(programBest->startMs, program->startMs);
         programBest->searchMs = std::min(programBest->searchMs, program->searchMs);
         programBest->closeMs = std::min(programBest->closeMs, program->closeMs);
-        programBest->bytesPerRow = std::min(programBest->bytesPerRow, program->bytesPerRow);
         programBest->wholeBytesPerRow = std::min(programBest->wholeBytesPerRow, program->wholeBytesPerRow);
         programBest->residentBytesPerRow =
             std::min(programBest->residentBytesPerRow, program->residentBytesPerRow);
@@ -316,7 +424,7 @@ int main(int argc, char** argv) {
     const double medianRatio = median(ratios);
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("\n%s, mask *.mp3, %d threads, %lld rows, best of %d runs\n", tree.c_str(), threads,
+    std::printf("\n%s, mask %s, %d threads, %lld rows, best of %d runs\n", tree.c_str(), Mask(), threads,
                 programBest->rows, runs);
     std::printf("%-52s %10.1f ms\n", "engine search, headless (orvane-search)", engineBest->searchMs);
     std::printf("%-52s %10.1f ms\n", "program search, Start to Search completed", programBest->searchMs);
@@ -324,13 +432,23 @@ int main(int argc, char** argv) {
            1.2, "<= 1.2x");
     Report("ratio program / engine, median of the runs", medianRatio, "x", 1.2, "<= 1.2x");
     std::printf("%-52s %10.2f x\n", "processor time program / engine, median of the runs", median(cpuRatios));
-    Report("a result row beyond its texts as wide characters", programBest->bytesPerRow, "bytes", 600,
-           "< 600 bytes");
     std::printf("%-52s %10.1f bytes\n", "a result row's heap, texts included", programBest->wholeBytesPerRow);
     std::printf("%-52s %10.1f bytes\n", "a result row's resident memory, paths included",
                 programBest->residentBytesPerRow);
     std::printf("%-52s %10.1f MiB\n", "peak resident memory, every run",
                 static_cast<double>(usage.ru_maxrss) / 1024);
+    Report("longest message during the search, worst run",
+           *std::max_element(longestMessages.begin(), longestMessages.end()), "ms", 50, "<= 50 ms");
+    std::printf("%-52s %10.1f ms\n", "  median of the runs", median(longestMessages));
+    Report("oldest waiting posted message, worst run",
+           *std::max_element(oldestProbes.begin(), oldestProbes.end()), "ms", 50, "<= 50 ms");
+    std::printf("%-52s %10.1f ms\n", "  median of the runs", median(oldestProbes));
+    if (!stopTimes.empty()) {
+        Report("Stop to Search completed, worst run", *std::max_element(stopTimes.begin(), stopTimes.end()),
+               "ms", 500, "<= 500 ms");
+        std::printf("%-52s %10.1f ms (%zu runs)\n", "  median of the runs", median(stopTimes),
+                    stopTimes.size());
+    }
     Report("start to the first painted main window", programBest->startMs, "ms", 300, "< 300 ms");
     Report("close with the layout saved", programBest->closeMs, "ms", 100, "< 100 ms");
     return 0;

@@ -1,5 +1,6 @@
 #include "engine/BatchingResultSink.h"
 
+#include "platform/kernel/Clock.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/WindowApi.h"
@@ -52,6 +53,11 @@ void CBatchingResultSink::TakeItem(CFoundItem&& row) {
         const std::lock_guard<std::mutex> hold(m_lock);
         m_queue.rows.push_back(std::move(row));
         full = m_queue.rows.size() >= m_batchRows;
+        // A status with this many rows after it stands for a long stretch of the list's work: a
+        // newer one is wanted for the rows that follow.
+        const std::size_t status = m_newest[static_cast<std::size_t>(Kind::kStatus)];
+        if (status != kNone && m_queue.rows.size() - m_queue.calls[status].rowsBefore == kRowsBetweenShown)
+            m_statusWaiting.store(false, std::memory_order_relaxed);
         if (full && !m_flushPosted && !ownThread) {
             m_flushPosted = true;
             post = true;
@@ -134,52 +140,95 @@ void CBatchingResultSink::Wake(bool ownThread, bool urgent, bool post, bool arm)
 void CBatchingResultSink::SupersedeOlder(Kind kind) {
     if (kind != Kind::kStatus && kind != Kind::kCount && kind != Kind::kPercent)
         return;
-    std::size_t& newest = m_newest[static_cast<std::size_t>(kind) - static_cast<std::size_t>(Kind::kStatus)];
-    if (newest != kNone)
-        m_queue.calls[newest].superseded = true;
+    const auto index = static_cast<std::size_t>(kind);
+    std::size_t& newest = m_newest[index];
+    if (newest != kNone) {
+        Call& older = m_queue.calls[newest];
+        if (older.rowsBefore - m_shownAt[index] < kRowsBetweenShown)
+            older.superseded = true;
+        else
+            m_shownAt[index] = older.rowsBefore;
+    }
     newest = m_queue.calls.size();
 }
 
 void CBatchingResultSink::Flush() {
+    DeliverWaiting(false);
+}
+
+void CBatchingResultSink::DeliverWaiting(bool oneTurn) {
     // A target that handles messages while it takes a call may come back here; the delivery
     // already running goes on with what was queued meanwhile, which keeps the order.
     if (m_delivering)
         return;
     m_delivering = true;
-    KillTimer(m_hwnd, kTimerId);
-    for (;;) {
-        // The queue takes over the storage of the batch delivered last, so the engine's threads
-        // seldom grow it while they hold the lock, which every one of them waits for.
-        {
-            const std::lock_guard<std::mutex> hold(m_lock);
-            m_batch.rows.swap(m_queue.rows);
-            m_batch.calls.swap(m_queue.calls);
-            std::fill(std::begin(m_newest), std::end(m_newest), kNone);
-            m_statusWaiting.store(false, std::memory_order_relaxed);
-            m_flushPosted = false;
-            m_timerWanted = false;
-        }
-        if (m_batch.rows.empty() && m_batch.calls.empty())
-            break;
-        Deliver(m_batch);
+    const DWORD turnStart = GetTickCount();
+    // Set as the turn begins, it is due as the turn ends: what the turn leaves goes on after the
+    // input and paint that came meanwhile, and no sooner.
+    SetTimer(m_hwnd, kTimerId, kTurnMs, nullptr);
+    bool more = true;
+    while (DeliverBatch(oneTurn, turnStart)) {
         m_batch.rows.clear();
         m_batch.calls.clear();
+        m_rowsDelivered = 0;
+        m_callsDelivered = 0;
+        // The queue takes over the storage of the batch delivered last, so the engine's threads
+        // seldom grow it while they hold the lock, which every one of them waits for.
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_batch.rows.swap(m_queue.rows);
+        m_batch.calls.swap(m_queue.calls);
+        std::fill(std::begin(m_newest), std::end(m_newest), kNone);
+        std::fill(std::begin(m_shownAt), std::end(m_shownAt), 0);
+        m_statusWaiting.store(false, std::memory_order_relaxed);
+        more = !m_batch.rows.empty() || !m_batch.calls.empty();
+        // While there is more, the turns' timer brings what comes meanwhile: a flush posted
+        // would come before the input that waits, and a timer armed anew later than the turn.
+        m_flushPosted = more;
+        m_timerWanted = more;
+        if (!more)
+            break;
     }
+    if (!more)
+        KillTimer(m_hwnd, kTimerId);
     m_delivering = false;
 }
 
-void CBatchingResultSink::Deliver(Queue& batch) {
-    const std::span<CFoundItem> rows(batch.rows);
-    std::size_t delivered = 0;
-    for (const Call& call : batch.calls) {
-        if (call.rowsBefore > delivered) {
-            m_target.AddItems(rows.subspan(delivered, call.rowsBefore - delivered));
-            delivered = call.rowsBefore;
+bool CBatchingResultSink::DeliverBatch(bool oneTurn, DWORD turnStart) {
+    for (;;) {
+        const bool callNext = m_callsDelivered < m_batch.calls.size();
+        const std::size_t runEnd =
+            callNext ? m_batch.calls[m_callsDelivered].rowsBefore : m_batch.rows.size();
+        if (m_rowsDelivered < runEnd) {
+            if (oneTurn && GetTickCount() - turnStart >= kTurnMs)
+                return false;
+            const std::size_t count = std::min(kRowsAtATime, runEnd - m_rowsDelivered);
+            m_target.AddItems(std::span<CFoundItem>(m_batch.rows).subspan(m_rowsDelivered, count));
+            m_rowsDelivered += count;
+        } else if (callNext) {
+            Deliver(m_batch.calls[m_callsDelivered++]);
+        } else {
+            return true;
         }
-        Deliver(call);
     }
-    if (rows.size() > delivered)
-        m_target.AddItems(rows.subspan(delivered));
+}
+
+bool CBatchingResultSink::BatchLeft() const {
+    return m_rowsDelivered < m_batch.rows.size() || m_callsDelivered < m_batch.calls.size();
+}
+
+void CBatchingResultSink::DropWaitingRows() {
+    m_batch.rows.erase(m_batch.rows.begin() + static_cast<std::ptrdiff_t>(m_rowsDelivered),
+                       m_batch.rows.end());
+    for (std::size_t call = m_callsDelivered; call < m_batch.calls.size(); ++call)
+        m_batch.calls[call].rowsBefore = std::min(m_batch.calls[call].rowsBefore, m_rowsDelivered);
+    std::vector<CFoundItem> dropped;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        dropped.swap(m_queue.rows);
+        for (Call& call : m_queue.calls)
+            call.rowsBefore = 0;
+        std::fill(std::begin(m_shownAt), std::end(m_shownAt), 0);
+    }
 }
 
 void CBatchingResultSink::Deliver(const Call& call) {
@@ -208,6 +257,9 @@ void CBatchingResultSink::Deliver(const Call& call) {
 }
 
 void CBatchingResultSink::ArmTimer() {
+    // The next turn's timer is already set, and sooner.
+    if (BatchLeft())
+        return;
     bool waiting = false;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
@@ -224,7 +276,7 @@ LRESULT CBatchingResultSink::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     switch (message) {
     case kFlushMessage:
     case WM_TIMER:
-        self->Flush();
+        self->DeliverWaiting(true);
         return 0;
     case kArmMessage:
         self->ArmTimer();

@@ -46,4 +46,7 @@ public:
     virtual void SetSearchState(BOOL searching) = 0;
     // Writes the result list to the file the options name for a scheduled search's results.
     virtual void ExportResults() = 0;
+    // On the thread that shows the results, when the user stops a search: a sink that holds rows
+    // back for their delivery drops them, so that the search ends at once with what shows.
+    virtual void DropWaitingRows() {}
 };

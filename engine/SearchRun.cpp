@@ -253,8 +253,12 @@ void StopSearch(BOOL /*stoppedByUser*/) {
     if (claimed)
         RequestStop(*g_run);
     WaitForMaster(claimed);
-    if (claimed)
+    if (claimed) {
+        // Rows found faster than the list takes them would keep a stopped search going for as
+        // long as the list needs for them: it ends with the rows the list has.
+        engine::Sink().DropWaitingRows();
         ReleaseSearch(*g_run);
+    }
     g_run.reset();
 }
 

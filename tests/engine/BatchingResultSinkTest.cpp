@@ -1,12 +1,14 @@
 // Carrying the engine's calls to the user-interface thread in batches: nothing lost, nothing out
 // of order against the other calls, rows held back only for a full batch or a short time on the
-// program's clock and handed over a run at a time, and an engine that never waits for the
-// user-interface thread.
+// program's clock and handed over a run at a time, an engine that never waits for the
+// user-interface thread, and a user-interface thread that takes input between turns of delivery
+// however many rows wait.
 #include "engine/BatchingResultSink.h"
 #include "tests/engine/SearchFixture.h"
 
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/InputDriver.h"
 #include "platform/user/User.h"
 
 #include <algorithm>
@@ -33,10 +35,12 @@ std::wstring Delivered(const std::wstring& path) {
     return L"item " + path + L" (no details)";
 }
 
-// Notes the size of each batch of rows handed over, then records its rows one by one.
+// Notes the size of each batch of rows handed over, then records its rows one by one; each batch
+// takes msPerBatch of the program's clock, as a list's work would.
 class BatchRecordingSink : public EventSink {
 public:
     void AddItems(std::span<CFoundItem> items) override {
+        Clock::Advance(msPerBatch);
         {
             const std::lock_guard<std::mutex> hold(m_lock);
             m_batches.push_back(items.size());
@@ -47,6 +51,8 @@ public:
         const std::lock_guard<std::mutex> hold(m_lock);
         return m_batches;
     }
+
+    ULONGLONG msPerBatch = 0;
 
 private:
     mutable std::mutex m_lock;
@@ -93,6 +99,21 @@ protected:
         };
         PostThreadMessageW(m_uiId, kRunOnUi, 0, reinterpret_cast<LPARAM>(&task));
         ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    }
+    // Keeps the user-interface thread busy (a long paint, a dialog's loop) while the engine's
+    // thread queues what it will, then runs the function there before anything queued is handled.
+    void QueueWhileBusy(
+        const std::function<void()>& engine, const std::function<void()>& thenOnUi = [] {}) {
+        std::promise<void> queued;
+        std::thread thread([&] {
+            engine();
+            queued.set_value();
+        });
+        RunOnUi([&] {
+            queued.get_future().wait();
+            thenOnUi();
+        });
+        thread.join();
     }
     // The delivered events that are rows, clears or states, in order.
     std::vector<std::wstring> Ordered() const {
@@ -262,6 +283,147 @@ TEST_F(BatchingResultSinkTest, ACallOnTheOwnThreadDeliversWhatWaitsBeforeItRetur
         seen = target.Events();
     });
     EXPECT_EQ(seen, (std::vector<std::wstring>{Delivered(L"a"), L"percent 40", L"state 0"}));
+}
+
+// A window of the user-interface thread with the keyboard focus, which runs onKey for each key
+// pressed in it. Made and destroyed on that thread.
+class KeyWindow {
+public:
+    explicit KeyWindow(std::function<void()> onKey) : m_onKey(std::move(onKey)) {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &KeyWindow::Procedure;
+        windowClass.lpszClassName = L"BatchingTestKeys";
+        RegisterClassW(&windowClass);
+        m_hwnd = CreateWindowExW(0, L"BatchingTestKeys", L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr,
+                                 nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetFocus(m_hwnd);
+    }
+    ~KeyWindow() { DestroyWindow(m_hwnd); }
+    KeyWindow(const KeyWindow&) = delete;
+    KeyWindow& operator=(const KeyWindow&) = delete;
+
+private:
+    static LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<KeyWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (self != nullptr && message == WM_KEYDOWN)
+            self->m_onKey();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+
+    std::function<void()> m_onKey;
+    HWND m_hwnd = nullptr;
+};
+
+TEST_F(BatchingResultSinkTest, AKeyPressedWhileAFloodOfRowsWaitsIsHandledAfterOneTurnOfThem) {
+    // Each run of rows takes the list a millisecond of the program's clock.
+    constexpr std::size_t kTurnRows = CBatchingResultSink::kTurnMs * CBatchingResultSink::kRowsAtATime;
+    constexpr std::size_t kRows = 8 * kTurnRows;
+    Clock::SetManual(1'000'000);
+    target.msPerBatch = 1;
+    StartUi(CBatchingResultSink::kDefaultBatchRows, CBatchingResultSink::kDefaultDelayMs);
+    std::optional<KeyWindow> keys;
+    std::optional<std::size_t> rowsAtKey;
+    RunOnUi([&] { keys.emplace([&] { rowsAtKey = target.With(L"item ").size(); }); });
+    // The engine's rows ask for a flush before the key is pressed.
+    QueueWhileBusy(
+        [&] {
+            for (std::size_t i = 0; i < kRows; ++i)
+                batching->AddItem(Row(L"row" + std::to_wstring(i)));
+        },
+        [] { platform::user::input::PressKey(VK_SPACE); });
+    ASSERT_TRUE(target.WaitFor(Delivered(L"row" + std::to_wstring(kRows - 1)), std::chrono::seconds(20)));
+    RunOnUi([&] { keys.reset(); });
+
+    ASSERT_TRUE(rowsAtKey.has_value()) << "the key never reached its window";
+    EXPECT_GT(*rowsAtKey, 0U) << "the flush asked for before the key comes first";
+    EXPECT_LE(*rowsAtKey, kTurnRows) << "the key waited for more than one turn of rows";
+    const std::vector<std::wstring> rows = target.With(L"item ");
+    ASSERT_EQ(rows.size(), kRows);
+    for (std::size_t i = 0; i < kRows; ++i)
+        ASSERT_EQ(rows[i], L"row" + std::to_wstring(i) + L" (no details)");
+    for (const std::size_t batch : target.Batches())
+        EXPECT_LE(batch, CBatchingResultSink::kRowsAtATime);
+}
+
+TEST_F(BatchingResultSinkTest, TheStatusAndProgressMoveWhileALongQueueOfRowsGoesIn) {
+    constexpr int kRuns = 48;
+    constexpr std::size_t kRunRows = 1000;
+    StartUi(CBatchingResultSink::kDefaultBatchRows, CBatchingResultSink::kDefaultDelayMs);
+    // The engine's pace: a folder of rows, its percentage, and a status when one is wanted.
+    QueueWhileBusy([&] {
+        for (int run = 1; run <= kRuns; ++run) {
+            for (std::size_t i = 0; i < kRunRows; ++i)
+                batching->AddItem(Row(std::to_wstring(run) + L"/" + std::to_wstring(i)));
+            batching->SetPercent(run);
+            if (batching->WantsStatusText())
+                batching->SetStatusText(CString((L"Search in " + std::to_wstring(run)).c_str()));
+        }
+        batching->SetSearchState(FALSE);
+    });
+    ASSERT_TRUE(target.WaitFor(L"state 0", std::chrono::seconds(20)));
+
+    // What stands between two percentages or two statuses shown, and after the last of them.
+    for (const std::wstring kind : {L"percent ", L"status "}) {
+        SCOPED_TRACE(kind);
+        std::size_t rowsSince = 0;
+        std::size_t mostRowsBetween = 0;
+        std::vector<std::wstring> shown;
+        for (const std::wstring& event : target.Events()) {
+            if (event.starts_with(L"item ")) {
+                ++rowsSince;
+            } else if (event.starts_with(kind)) {
+                mostRowsBetween = std::max(mostRowsBetween, rowsSince);
+                rowsSince = 0;
+                shown.push_back(event.substr(kind.size()));
+            }
+        }
+        EXPECT_LE(mostRowsBetween, 2 * CBatchingResultSink::kRowsBetweenShown);
+        EXPECT_LE(rowsSince, 2 * CBatchingResultSink::kRowsBetweenShown);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(
+            std::is_sorted(shown.begin(), shown.end(), [](const std::wstring& a, const std::wstring& b) {
+                return std::stoi(a.substr(a.rfind(L' ') + 1)) < std::stoi(b.substr(b.rfind(L' ') + 1));
+            }));
+    }
+    EXPECT_EQ(target.With(L"percent ").back(), std::to_wstring(kRuns));
+    EXPECT_EQ(target.With(L"item ").size(), kRuns * kRunRows);
+}
+
+TEST_F(BatchingResultSinkTest, RowsDroppedAtAStopGoUnseenAndEverythingElseKeepsItsOrder) {
+    Clock::SetManual(1'000'000);
+    target.msPerBatch = 1;
+    StartUi(CBatchingResultSink::kDefaultBatchRows, CBatchingResultSink::kDefaultDelayMs);
+    constexpr std::size_t kRows = 64 * 1024;
+    // The user stops the search after the first turn of the flood, before the next.
+    std::size_t rowsAtStop = 0;
+    std::function<void()> stop = [&] {
+        rowsAtStop = target.With(L"item ").size();
+        batching->DropWaitingRows();
+        batching->SetSearchState(FALSE);
+        batching->SetStatusText(L"Search completed");
+    };
+    QueueWhileBusy(
+        [&] {
+            for (std::size_t i = 0; i < kRows; ++i)
+                batching->AddItem(Row(L"row" + std::to_wstring(i)));
+            batching->SetStatusText(L"Search in the last folder");
+        },
+        [&] { PostThreadMessageW(GetCurrentThreadId(), kRunOnUi, 0, reinterpret_cast<LPARAM>(&stop)); });
+    ASSERT_TRUE(target.WaitFor(L"status Search completed", std::chrono::seconds(20)));
+    std::thread([&] { batching->AddItem(Row(L"next search")); }).join();
+    RunOnUi([] {}); // its batch's timer is set by now
+    Clock::Advance(CBatchingResultSink::kDefaultDelayMs);
+    ASSERT_TRUE(target.WaitFor(Delivered(L"next search"), std::chrono::seconds(20)));
+
+    EXPECT_GT(rowsAtStop, 0U);
+    EXPECT_LT(rowsAtStop, kRows);
+    std::vector<std::wstring> expected;
+    for (std::size_t i = 0; i < rowsAtStop; ++i)
+        expected.push_back(Delivered(L"row" + std::to_wstring(i)));
+    expected.insert(expected.end(), {L"status Search in the last folder", L"state 0",
+                                     L"status Search completed", Delivered(L"next search")});
+    EXPECT_EQ(target.Events(), expected);
 }
 
 } // namespace
