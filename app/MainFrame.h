@@ -60,6 +60,9 @@ public:
     CLeftDocPanel& GetSearchArea() { return m_wndSearchArea; }
     CExtendedOptionsPanel& GetOptionsPane() { return m_wndOptionsPane; }
     CQXVPStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    // Puts the status bar's progress bar up, kept up to date from nPercent, for a search or a load
+    // of results.
+    void ShowProgress();
     CQXVPToolBar& GetSearchToolBar() { return m_wndSearchBar; }
     CQXVPTabbedToolbar& GetTabbedToolBar() { return m_wndTabbedBar; }
 

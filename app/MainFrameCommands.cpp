@@ -71,7 +71,7 @@ void CMainFrame::OnOpenResults() {
     CFileDialog dialog(TRUE, L"*.xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kXmlFilter, this);
     if (dialog.DoModal() != IDOK)
         return;
-    CResultImport::Load(*pList, dialog.GetPathName(), this);
+    CResultImport::Load(*pList, dialog.GetPathName());
 }
 
 void CMainFrame::OnSaveResults() {

@@ -62,14 +62,18 @@ void CMainFrame::OnStart() {
         m_wndSearchArea.CollectIpRange();
 
     SetSearchState(TRUE);
-    SetTimer(kProgressTimer, kProgressPeriod, nullptr);
-    m_wndStatusBar.EnablePaneProgressBar(kProgressPane, 100, FALSE);
+    ShowProgress();
     if (!StartSearch()) {
         // Without a result list, or with an earlier search still ending, nothing runs: say so
         // rather than leave Stop enabled for a search that never began.
         SetSearchState(FALSE);
         m_wndStatusBar.SetWindowText(L"The search could not be started");
     }
+}
+
+void CMainFrame::ShowProgress() {
+    SetTimer(kProgressTimer, kProgressPeriod, nullptr);
+    m_wndStatusBar.EnablePaneProgressBar(kProgressPane, 100, FALSE);
 }
 
 void CMainFrame::OnMaskComboEnter() {

@@ -1,6 +1,7 @@
 // The main window's commands that open something: the three links of the Help menu through the
 // desktop's opener, saving the result list through the save dialog (refused while a search runs),
-// and connecting a network drive, whose failure is told and whose cancel is not.
+// opening it again (the load shown in the status bar as a search is), and connecting a network
+// drive, whose failure is told and whose cancel is not.
 
 #include "app/Resource.h"
 #include "engine/Orvane.h"
@@ -8,11 +9,13 @@
 #include "platform/base/TextCodec.h"
 #include "platform/controls/FileDialog.h"
 #include "platform/controls/MessageBoxRecorder.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/shell/ConnectionDialog.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/FakeOpener.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
+#include "tests/docking/MouseGestures.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,17 @@ TEST_F(MainFrameCommandsTest, ResultsSavedAsXmlOpenAgainWithTheFilesThatStillExi
     user.WaitForIdle();
     EXPECT_EQ(resulttest::Names(List()), std::vector<std::wstring>{L"a.mp3"});
     EXPECT_EQ(user.Problems(), std::vector<std::string>{});
+    // The load ran as a search runs, and ends the same way.
+    EXPECT_EQ(StatusText(), CString((L"Results loaded: 1 (from " + path + L")").c_str()));
+    EXPECT_NE(SearchButtonStyle(ID_STOP) & TBBS_DISABLED, 0u);
+    EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
+    // For looking: the main window after the load, build/app-open-results.png.
+    CRect area;
+    m_pFrame->GetWindowRect(area);
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-open-results.png").string(),
+                                                 &error, &area))
+        << error;
 }
 
 TEST_F(MainFrameCommandsTest, MapNetworkDriveTellsAFailureAndNotACancel) {

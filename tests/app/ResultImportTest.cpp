@@ -1,13 +1,12 @@
 // Loading a result file: an XML export read back gives the same entries in the same order, only
-// those that still exist and only the very entry each line names; the program is disabled while it
-// loads, and Cancel in the progress window stops it with the rows so far. A file that cannot be
+// those that still exist and only the very entry each line names; the program stays usable while
+// it loads, and Escape stops it with the rows of the turns so far. A file that cannot be
 // read is told with its line and reason and leaves the list as it was, however long its lines; a
 // file cut short is offered with the entries before the cut; UTF-16 files read as UTF-8 ones do.
 
 #include "app/ResultImport.h"
 #include "app/MyQXVPListCtrl.h"
 #include "app/OutFile.h"
-#include "app/ProgressWnd.h"
 #include "platform/base/TextCodec.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/kernel/FileSearch.h"
@@ -121,7 +120,7 @@ TEST_F(ResultImportTest, AnExportReadBackGivesTheSameEntriesThatStillExistInOrde
     std::ofstream(m_dir.Path() / "z.txt") << "longer than before";
     const CString path = WriteXml();
 
-    EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent), CResultImport::Outcome::kLoaded);
+    EXPECT_EQ(CResultImport::Load(m_list, path), CResultImport::Outcome::kLoaded);
     EXPECT_EQ(Paths(), expected);
     EXPECT_EQ(m_list.GetResultItem(3).GetSize(), 18) << "the size of now, not the file's";
     EXPECT_TRUE(m_list.GetResultItem(static_cast<int>(names.size())).IsFolder());
@@ -143,46 +142,47 @@ TEST_F(ResultImportTest, OnlyTaggedLinesCountAndANameWithoutFolderIsReplacedByTh
                                              << "  <PATH>" << folder << "</PATH>\n" // other indentation stays
                                              << "</RESULT>\n";
     m_list.AddItem(Found(L"/old/", L"row.txt"));
-    EXPECT_EQ(CResultImport::Load(m_list, Wide(m_dir.Path() / "hand.xml"), &m_parent),
-              CResultImport::Outcome::kLoaded);
+    EXPECT_EQ(CResultImport::Load(m_list, Wide(m_dir.Path() / "hand.xml")), CResultImport::Outcome::kLoaded);
     EXPECT_EQ(Names(m_list), (Rows{L"two.txt"})) << "the list is cleared first";
 }
 
 TEST_F(ResultImportTest, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
     m_list.AddItem(Found(L"/old/", L"row.txt"));
     const CString missing = Wide(m_dir.Path() / "missing.xml");
-    EXPECT_EQ(CResultImport::Load(m_list, missing, &m_parent), CResultImport::Outcome::kRefused);
+    EXPECT_EQ(CResultImport::Load(m_list, missing), CResultImport::Outcome::kRefused);
     EXPECT_EQ(Names(m_list), (Rows{L"row.txt"}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], std::wstring(L"Can't open file: ") + missing.GetString());
 }
 
-TEST_F(ResultImportTest, CancelInTheProgressWindowStopsTheLoadingWhileTheRestWaits) {
-    for (int i = 0; i < 20; ++i)
-        m_list.AddItem(MakeFile("f" + std::to_string(i) + ".txt", "x"));
-    const CString path = WriteXml();
-    m_list.ClearResults();
+TEST_F(ResultImportTest, EscapeAfterTheFirstRowsShowEndsTheLoadingWithTheRowsSoFar) {
+    // So many entries that checking them takes many turns on the running clock: one file, named
+    // again and again.
+    constexpr int kEntries = 100'000;
+    MakeFile("again.txt", "x");
+    {
+        std::ofstream xml(m_dir.Path() / "many.xml");
+        xml << "<?xml version=\"1.0\"?>\n<RESULT>\n\t<COUNT>" << kEntries << "</COUNT>\n";
+        for (int i = 0; i < kEntries; ++i)
+            xml << "\t<ITEM>\n\t\t<NAME>again.txt</NAME>\n\t\t<PATH>" << m_dir.Path().string()
+                << "/</PATH>\n\t</ITEM>\n";
+        xml << "</RESULT>\n";
+    }
+    platform::kernel::Clock::SetAutomatic();
 
-    int rows = 0;
+    bool pressed = false;
     bool ownerEnabledMeanwhile = true;
     m_parent.onRowInserted = [&] {
-        ++rows;
         ownerEnabledMeanwhile = ownerEnabledMeanwhile && m_parent.IsWindowEnabled();
-        if (rows != 3)
-            return;
-        // The user clicks Cancel once three rows are shown; the click waits in the input queue.
-        HWND progress = ::GetActiveWindow();
-        HWND cancel = ::GetDlgItem(progress, CProgressWnd::kCancelId);
-        ASSERT_NE(cancel, nullptr);
-        RECT rect;
-        ::GetWindowRect(cancel, &rect);
-        platform::kernel::Clock::Advance(1000);
-        input::Click(CRect(rect).CenterPoint());
+        if (!pressed)
+            input::TypeKey(VK_ESCAPE); // waits in the input queue until the turn ends
+        pressed = true;
     };
-    EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent), CResultImport::Outcome::kCancelled);
-    EXPECT_EQ(m_list.GetItemCount(), 3);
-    EXPECT_FALSE(ownerEnabledMeanwhile) << "the program is disabled while the file loads";
-    EXPECT_TRUE(m_parent.IsWindowEnabled());
+    EXPECT_EQ(CResultImport::Load(m_list, Wide(m_dir.Path() / "many.xml")),
+              CResultImport::Outcome::kCancelled);
+    EXPECT_GT(m_list.GetItemCount(), 0);
+    EXPECT_LT(m_list.GetItemCount(), kEntries);
+    EXPECT_TRUE(ownerEnabledMeanwhile) << "the program stays usable while the file loads";
 }
 
 TEST_F(ResultImportTest, EscapeStopsALoadingWhoseEntriesAreAllGone) {
@@ -195,7 +195,7 @@ TEST_F(ResultImportTest, EscapeStopsALoadingWhoseEntriesAreAllGone) {
     // The user presses Escape as the loading begins: the program must still be listening, though
     // no entry it checks exists.
     input::TypeKey(VK_ESCAPE);
-    EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent), CResultImport::Outcome::kCancelled);
+    EXPECT_EQ(CResultImport::Load(m_list, path), CResultImport::Outcome::kCancelled);
     EXPECT_EQ(m_list.GetItemCount(), 0);
 }
 
@@ -285,7 +285,7 @@ TEST_F(ResultImportTest, AFileThatCannotBeReadIsToldWithItsLineAndReasonAndLeave
         boxes.clear();
         const fs::path path = c.make();
         const long long readBefore = BytesReadSoFar();
-        EXPECT_EQ(CResultImport::Load(m_list, Wide(path), &m_parent), CResultImport::Outcome::kRefused);
+        EXPECT_EQ(CResultImport::Load(m_list, Wide(path)), CResultImport::Outcome::kRefused);
         EXPECT_LT(BytesReadSoFar() - readBefore, 4 << 20) << "the file is not read beyond the fault";
         EXPECT_EQ(Names(m_list), (Rows{L"row.txt"}));
         ASSERT_EQ(boxes.size(), 1u);
@@ -314,7 +314,7 @@ TEST_F(ResultImportTest, AFileCutShortIsOfferedWithTheEntriesBeforeTheCut) {
         m_list.AddItem(Found(L"/old/", L"row.txt"));
         boxes.clear();
         answer = choice;
-        EXPECT_EQ(CResultImport::Load(m_list, path, &m_parent),
+        EXPECT_EQ(CResultImport::Load(m_list, path),
                   choice == IDYES ? CResultImport::Outcome::kLoaded : CResultImport::Outcome::kRefused);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], L"The result file " + std::wstring(path.GetString()) +
@@ -339,7 +339,7 @@ TEST_F(ResultImportTest, AUtf16FileLoadsAsItsUtf8TwinInEitherByteOrder) {
         const fs::path path = m_dir.Path() / "utf16.xml";
         WriteFileBytes(path, Utf16(utf8, bigEndian));
         m_list.ClearResults();
-        EXPECT_EQ(CResultImport::Load(m_list, Wide(path), &m_parent), CResultImport::Outcome::kLoaded);
+        EXPECT_EQ(CResultImport::Load(m_list, Wide(path)), CResultImport::Outcome::kLoaded);
         EXPECT_EQ(Paths(), expected);
     }
     EXPECT_TRUE(boxes.empty());
@@ -368,8 +368,7 @@ TEST_F(ResultImportTest, AnEntryIsFoundByItsExactNameAndOnlyNamesThatCanBeAFiles
     xml << "</RESULT>\n";
     WriteFileBytes(m_dir.Path() / "exact.xml", xml.str());
 
-    EXPECT_EQ(CResultImport::Load(m_list, Wide(m_dir.Path() / "exact.xml"), &m_parent),
-              CResultImport::Outcome::kLoaded);
+    EXPECT_EQ(CResultImport::Load(m_list, Wide(m_dir.Path() / "exact.xml")), CResultImport::Outcome::kLoaded);
     EXPECT_EQ(Names(m_list), (Rows{L"name.", L"star*", L"[ab].txt"}));
     EXPECT_TRUE(boxes.empty());
 }
