@@ -116,7 +116,6 @@ void BM_MemcpyWriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyWriteRead)->Unit(benchmark::kMillisecond);
 
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,8 +124,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto archive = reporter.times.find("BM_ArchiveWriteRead");
     const auto baseline = reporter.times.find("BM_MemcpyWriteRead");
-    if (archive != reporter.times.end() && baseline != reporter.times.end() && baseline->second > 0)
-        std::printf("CArchive / memcpy for %d records written and read: %.2fx (goal: within 3x)\n", kRecords,
-                    archive->second / baseline->second);
+    if (archive != reporter.times.end() && baseline != reporter.times.end() && baseline->second.best > 0) {
+        const bench::Figure ratio = archive->second / baseline->second;
+        std::printf(
+            "CArchive / memcpy for %d records written and read: best %.2fx, median %.2fx (goal: within 3x)\n",
+            kRecords, ratio.best, ratio.median);
+    }
     benchmark::Shutdown();
 }

@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
           "HighlightLightenSkipping", "GrayRectWhole", "DrawShadowWhole"}) {
         if (!t.count(name) || !t.count("Memset"))
             continue;
-        const double r = t.at(name) / t.at("Memset");
-        std::printf("%-26s %5.2fx Memset (goal <= 4.0x)%s\n", name, r, r <= 4.0 ? "" : "  OVER GOAL");
+        const bench::Figure r = t.at(name) / t.at("Memset");
+        std::printf("%-26s best %5.2fx, median %5.2fx Memset (goal <= 4.0x)%s\n", name, r.best, r.median,
+                    r.median <= 4.0 ? "" : "  OVER GOAL");
     }
     benchmark::Shutdown();
     return 0;

@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.times;
     auto ratio = [&](const char* name, const char* base) {
-        if (t.count(name) && t.count(base))
-            std::printf("%-22s %6.2fx %s\n", name, t.at(name) / t.at(base), base);
+        if (t.count(name) && t.count(base)) {
+            const bench::Figure r = t.at(name) / t.at(base);
+            std::printf("%-22s best %6.2fx, median %6.2fx %s\n", name, r.best, r.median, base);
+        }
     };
     std::printf("\nRatios:\n");
     ratio("ImageListTransparent", "BitBlt16");

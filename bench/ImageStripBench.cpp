@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.times;
     if (t.count("LoadAndRecolour")) {
-        const double ratio = t.at("LoadAndRecolour") / 2000.0;
-        std::printf("\nLoadAndRecolour of %d images: %.2fx the 2 ms goal%s\n", kImages, ratio,
-                    ratio <= 1.0 ? "" : "  OVER GOAL");
+        const bench::Figure ratio = t.at("LoadAndRecolour") / 2000.0;
+        std::printf("\nLoadAndRecolour of %d images: best %.2fx, median %.2fx the 2 ms goal%s\n", kImages,
+                    ratio.best, ratio.median, ratio.median <= 1.0 ? "" : "  OVER GOAL");
     }
     std::filesystem::remove(StripFile());
     benchmark::Shutdown();

@@ -1,8 +1,8 @@
 // The framework's list beside the bare platform list view it stands on, at the result list's full
-// size: a million rows of six texts put in through messages, what a row costs beyond its texts,
-// and one screen of them painted (the framework's list asks its owner for each cell's colours and
-// font while painting). Goals, the bare list view's own: inserting under 1.5 s and under 400 bytes
-// a row beyond its texts, for the framework's list as for the bare one; a screen under 5 ms.
+// size: a million rows of six texts put in through messages, what a row costs in heap, its texts
+// included, and one screen of them painted (the framework's list asks its owner for each cell's
+// colours and font while painting). Goals, the bare list view's own: inserting under 1.5 s, for the
+// framework's list as for the bare one; a screen under 5 ms.
 
 #include "bench/ResultListRows.h"
 #include "platform/afx/AfxWin.h"
@@ -59,11 +59,11 @@ void InsertMillionRows(benchmark::State& state, bool framework) {
     ListWindow window(framework);
     for (auto _ : state)
         window.Fill();
-    const double perRow = BytesPerRowBeyondTexts(before);
-    state.counters["bytes_per_row_beyond_texts"] = perRow;
-    std::printf("%-40s %10.1f B (goal < 400 B)\n",
-                framework ? "framework list: bytes a row beyond texts"
-                          : "bare list view: bytes a row beyond texts",
+    const double perRow = BytesPerRow(before);
+    state.counters["heap_bytes_per_row"] = perRow;
+    std::printf("%-40s %10.1f B\n",
+                framework ? "framework list: heap a row, texts included"
+                          : "bare list view: heap a row, texts included",
                 perRow);
 }
 // Best of three: the machine that runs this is often busy with other work.

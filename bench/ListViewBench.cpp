@@ -2,10 +2,12 @@
 // (a batch of rows a message) and through the single-row messages (a row, then each of its
 // texts), sorted by the name column as the result list sorts (each row's key made once, the
 // names' ranks, then the rows ordered by their keys) and through a comparison of two rows at a
-// time, what a row costs beyond its texts, and one screen of them painted.
-// Goals: inserting in batches under 1 s, the sort by keys under 0.5 s, under 400 bytes a row
-// beyond its texts, a screen painted under 5 ms and in no more than 1.5 times what a screen of a
-// list of one screen of rows takes. The single-row messages and the comparison sort have no goal
+// time, what a row costs in heap and resident memory, its texts included, and one screen of them
+// painted. Goals: inserting in batches under 1 s, the sort by keys under 0.5 s, a screen painted
+// under 5 ms and in no more than 1.5 times what a screen of a list of one screen of rows takes; each
+// met by the median of the repetitions, printed beside the best. A row's cost is given whole: the
+// list keeps its texts in fewer bytes than wide characters, so a cost beyond them as such means
+// nothing. The single-row messages and the comparison sort have no goal
 // of their own; they are there to show what the batches and the keys save. The times are wall
 // times; the processor time of the list's thread is printed beside them, since on a shared
 // machine the wall time waits for other programs too.
@@ -48,9 +50,9 @@ private:
     HWND m_list;
 };
 
-void Report(const char* what, double value, const char* unit, double goal) {
-    std::printf("%-48s %10.1f %s (goal < %.0f %s)%s\n", what, value, unit, goal, unit,
-                value < goal ? "" : "  OVER GOAL");
+void Report(const char* what, const bench::Figure& value, const char* unit, double goal) {
+    std::printf("%-40s best %8.1f %s, median %8.1f %s (goal < %.0f %s)%s\n", what, value.best, unit,
+                value.median, unit, goal, unit, value.median < goal ? "" : "  OVER GOAL");
 }
 
 double ThreadCpuMs() {
@@ -59,9 +61,9 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The processor time of each one-iteration benchmark, by what it does.
-std::map<std::string, double>& CpuMs() {
-    static std::map<std::string, double> times;
+// The processor time of each repetition of the one-iteration benchmarks, by what they do.
+std::map<std::string, std::vector<double>>& CpuMs() {
+    static std::map<std::string, std::vector<double>> times;
     return times;
 }
 
@@ -86,18 +88,15 @@ void InsertMillionRows(benchmark::State& state, bool batches) {
             FillInBatches(bench.List());
         else
             Fill(bench.List());
-        CpuMs()[batches ? "insert in batches" : "insert single rows"] = ThreadCpuMs() - cpuStart;
+        CpuMs()[batches ? "insert in batches" : "insert single rows"].push_back(ThreadCpuMs() - cpuStart);
     }
-    const double residentPerRow = (ResidentBytes() - residentBefore) / kRows;
-    const double perRow = residentPerRow - static_cast<double>(RowTexts().bytes) / kRows;
     state.counters["heap_bytes_per_row"] = BytesPerRow(before);
-    state.counters["resident_bytes_per_row"] = residentPerRow;
-    state.counters["bytes_per_row_beyond_texts"] = perRow;
-    Report(batches ? "resident bytes a row beyond its wide texts, batches"
-                   : "resident bytes a row beyond its wide texts, single rows",
-           perRow, "B", 400);
+    state.counters["resident_bytes_per_row"] = (ResidentBytes() - residentBefore) / kRows;
 }
-BENCHMARK_CAPTURE(InsertMillionRows, batches, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(InsertMillionRows, batches, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK_CAPTURE(InsertMillionRows, single_rows, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The rank of each row's name as a key, indexed by its item data (the row's number), made as the
@@ -122,10 +121,10 @@ void SortMillionRowsByNameKeys(benchmark::State& state) {
         SendMessageW(bench.List(), LVM_SORTITEMSBYKEY, keys.size(), reinterpret_cast<LPARAM>(keys.data()));
         state.counters["ranks_ms"] = ms(ranked - start);
         state.counters["list_sort_ms"] = ms(Clock::now() - ranked);
-        CpuMs()["sort by keys"] = ThreadCpuMs() - cpuStart;
+        CpuMs()["sort by keys"].push_back(ThreadCpuMs() - cpuStart);
     }
 }
-BENCHMARK(SortMillionRowsByNameKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SortMillionRowsByNameKeys)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 int CompareNames(LPARAM a, LPARAM b, LPARAM) {
     const Texts& texts = RowTexts();
@@ -177,30 +176,36 @@ BENCHMARK_CAPTURE(PaintOneScreen, of_a_screen, false)->Unit(benchmark::kMillisec
 void Summarise(const bench::RatioReporter& reporter) {
     const auto ms = [&](const char* name) {
         const auto found = reporter.times.find(name);
-        return found != reporter.times.end() ? found->second : 0.0;
+        return found != reporter.times.end() ? found->second : bench::Figure{};
     };
-    const double batches = ms("InsertMillionRows/batches/iterations:1");
-    const double single = ms("InsertMillionRows/single_rows/iterations:1");
-    const double keys = ms("SortMillionRowsByNameKeys/iterations:1");
-    const double comparing = ms("SortMillionRowsByNameComparing/iterations:1");
-    const double paintMillion = ms("PaintOneScreen/of_a_million");
-    const double paintScreen = ms("PaintOneScreen/of_a_screen");
+    const bench::Figure batches = ms("InsertMillionRows/batches/iterations:1/repeats:3");
+    const bench::Figure single = ms("InsertMillionRows/single_rows/iterations:1");
+    const bench::Figure keys = ms("SortMillionRowsByNameKeys/iterations:1/repeats:3");
+    const bench::Figure comparing = ms("SortMillionRowsByNameComparing/iterations:1");
+    const bench::Figure paintMillion = ms("PaintOneScreen/of_a_million");
+    const bench::Figure paintScreen = ms("PaintOneScreen/of_a_screen");
     const auto cpu = [](const char* name) {
         const auto found = CpuMs().find(name);
-        return found != CpuMs().end() ? found->second : 0.0;
+        std::vector<double> samples = found != CpuMs().end() ? found->second : std::vector<double>{0.0};
+        std::sort(samples.begin(), samples.end());
+        return samples[samples.size() / 2];
     };
     std::printf("\n");
     Report("insert a million rows in batches", batches, "ms", 1000);
-    std::printf("%-48s %10.1f ms\n", "  the list's thread's processor time", cpu("insert in batches"));
+    std::printf("%-40s %8.1f ms\n", "  the list's thread's processor time, median", cpu("insert in batches"));
     Report("sort them by name, keys made once", keys, "ms", 500);
-    std::printf("%-48s %10.1f ms\n", "  the list's thread's processor time", cpu("sort by keys"));
+    std::printf("%-40s %8.1f ms\n", "  the list's thread's processor time, median", cpu("sort by keys"));
     Report("paint a screen of a million rows", paintMillion, "ms", 5);
-    if (paintScreen > 0)
-        std::printf("%-48s %10.2fx (goal < 1.5x)%s\n", "  against a list of one screen of rows",
-                    paintMillion / paintScreen, paintMillion / paintScreen < 1.5 ? "" : "  OVER GOAL");
-    if (batches > 0 && keys > 0)
-        std::printf("single-row messages take %.1fx the batches, the comparison sort %.1fx the keys\n",
-                    single / batches, comparing / keys);
+    if (paintScreen.best > 0) {
+        const bench::Figure ratio = paintMillion / paintScreen;
+        std::printf("%-40s best %8.2fx, median %8.2fx (goal < 1.5x)%s\n",
+                    "  against a list of one screen of rows", ratio.best, ratio.median,
+                    ratio.median < 1.5 ? "" : "  OVER GOAL");
+    }
+    if (batches.best > 0 && keys.best > 0)
+        std::printf(
+            "single-row messages take %.1fx the batches, the comparison sort %.1fx the keys (medians)\n",
+            single.median / batches.median, comparing.median / keys.median);
 }
 
 } // namespace

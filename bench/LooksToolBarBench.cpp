@@ -89,9 +89,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto paint = reporter.times.find("BM_ToolBar2003Paint");
     if (paint != reporter.times.end()) {
+        const bench::Figure ratio = paint->second / 500.0;
         std::printf(
-            "2003-look toolbar of %d buttons with images, one whole paint / 0.5 ms: %.2fx (goal: below 1x)\n",
-            kButtons, paint->second / 500.0);
+            "2003-look toolbar of %d buttons with images, one whole paint / 0.5 ms: best %.2fx, median "
+            "%.2fx (goal: below 1x)\n",
+            kButtons, ratio.best, ratio.median);
     }
     benchmark::Shutdown();
 }

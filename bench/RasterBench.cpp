@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* name, const char* base, double goal) {
         if (!t.count(name) || !t.count(base))
             return;
-        const double r = t.at(name) / t.at(base);
-        std::printf("%-20s %5.2fx %s (goal <= %.1fx)%s\n", name, r, base, goal,
-                    r <= goal ? "" : "  OVER GOAL");
+        const bench::Figure r = t.at(name) / t.at(base);
+        std::printf("%-20s best %5.2fx, median %5.2fx %s (goal <= %.1fx)%s\n", name, r.best, r.median, base,
+                    goal, r.median <= goal ? "" : "  OVER GOAL");
     };
     std::printf("\nRatios on a %dx%d 32-bit surface:\n", kWidth, kHeight);
     ratio("FillRectSolid", "Memset", 1.5);

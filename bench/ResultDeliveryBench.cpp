@@ -151,12 +151,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double batched = reporter.times["Batched/iterations:5/real_time"];
-    const double perRow = reporter.times["MessagePerRow/iterations:2/real_time"];
+    const bench::Figure batched = reporter.times["Batched/iterations:5/real_time"];
+    const bench::Figure perRow = reporter.times["MessagePerRow/iterations:2/real_time"];
     const double rows = static_cast<double>(kThreads) * kRowsPerThread;
-    if (batched > 0 && perRow > 0)
-        std::printf("\nrows a second from %d threads: batched %.0f, one message per row %.0f (%.1fx)\n",
-                    kThreads, rows / batched * 1000.0, rows / perRow * 1000.0, perRow / batched);
+    if (batched.best > 0 && perRow.best > 0)
+        std::printf(
+            "\nrows a second from %d threads, median (best): batched %.0f (%.0f), one message per row %.0f "
+            "(%.0f), %.1fx (%.1fx)\n",
+            kThreads, rows / batched.median * 1000.0, rows / batched.best * 1000.0,
+            rows / perRow.median * 1000.0, rows / perRow.best * 1000.0, perRow.median / batched.median,
+            perRow.best / batched.best);
     benchmark::Shutdown();
     return 0;
 }

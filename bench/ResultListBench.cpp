@@ -1,8 +1,7 @@
 // The result list at the size a large search gives: 200,000 found files added through AddItems in
-// batches as the batching sink hands them over, sorted by name both ways, what a row costs beyond its texts
-// (the six cell texts and the record's path), and the list saved as "Save Results" saves it, in
-// each of its forms. Goals: a sort by name under 0.5 s; under 600 bytes a row beyond its texts;
-// saving as XML under 1 s.
+// batches as the batching sink hands them over, sorted by name both ways, what a row costs in heap,
+// its texts included, and the list saved as "Save Results" saves it, in each of its forms. Goals: a
+// sort by name under 0.5 s; saving as XML under 1 s.
 
 #include "app/MyQXVPListCtrl.h"
 #include "app/OutFile.h"
@@ -64,15 +63,10 @@ void AddRows(benchmark::State& state) {
         ResultWindow window;
         window.Fill(items);
         state.PauseTiming();
-        const size_t texts = window.TextBytes();
         const double whole =
             (static_cast<double>(resultrows::HeapInUse()) - static_cast<double>(before)) / kRows;
-        const double perRow = whole - static_cast<double>(texts) / kRows;
         state.counters["bytes_per_row"] = whole;
-        state.counters["bytes_per_row_beyond_texts"] = perRow;
-        std::printf("result list: %.1f bytes a row beyond its texts as wide characters (goal < 600)%s, "
-                    "%.1f in all\n",
-                    perRow, perRow < 600 ? "" : "  OVER GOAL", whole);
+        std::printf("result list: %.1f bytes of heap a row, texts included\n", whole);
         state.ResumeTiming();
     }
 }

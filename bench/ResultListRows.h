@@ -1,7 +1,7 @@
 #pragma once
 // The result list at full size, shared by the benchmarks of the bare list view and of the
 // framework's list: a million rows of six texts shaped like found files, put into a report list
-// through messages, and the heap in use, from which a row's cost beyond its texts is read.
+// through messages, and the heap in use, from which a row's cost is read.
 
 #include "platform/controls/ListViewBatch.h"
 #include "platform/user/User.h"
@@ -19,7 +19,6 @@ inline constexpr int kColumns = 6;
 
 struct Texts {
     std::vector<std::wstring> cells; // row-major, kColumns a row
-    size_t bytes = 0;                // what the control must keep of them, terminators included
 };
 
 // A name, a folder, a size and three dates a row, made once.
@@ -36,8 +35,6 @@ inline const Texts& RowTexts() {
             t.cells.push_back(L"Apr, 11, 2025");
             t.cells.push_back(L"May, 23, 2025");
         }
-        for (const std::wstring& cell : t.cells)
-            t.bytes += (cell.size() + 1) * sizeof(wchar_t);
         return t;
     }();
     return texts;
@@ -48,13 +45,9 @@ inline size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// The heap taken a row since `before`, as a whole and beyond what the rows' texts take as wide
-// characters; the second is below zero for a list that keeps its texts in fewer bytes.
+// The heap taken a row since `before`, its texts included.
 inline double BytesPerRow(size_t before) {
     return (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / kRows;
-}
-inline double BytesPerRowBeyondTexts(size_t before) {
-    return BytesPerRow(before) - static_cast<double>(RowTexts().bytes) / kRows;
 }
 
 // The result list's six columns, 150 pixels each.

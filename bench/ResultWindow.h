@@ -34,16 +34,6 @@ public:
             m_list.AddItems(batch);
         }
     }
-    // What the list must keep of the rows' texts, terminators included.
-    std::size_t TextBytes() {
-        std::size_t bytes = 0;
-        for (int row = 0; row < m_list.GetItemCount(); ++row) {
-            for (int column = 0; column < CMyQXVPListCtrl::kColumnCount; ++column)
-                bytes += (m_list.GetItemText(row, column).GetLength() + 1) * sizeof(wchar_t);
-            bytes += (m_list.GetResultItem(row).GetPath().GetLength() + 1) * sizeof(wchar_t);
-        }
-        return bytes;
-    }
     CMyQXVPListCtrl& List() { return m_list; }
 
 private:

@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
     std::printf("\nsmbclient -N -c 'recurse; ls' on the same tree: %.1f ms (load %s)\n", smbclientMs,
                 LoadAverage().c_str());
     for (const auto& [name, ms] : reporter.times)
-        std::printf("%-28s %8.1f ms  %.2fx smbclient (goal at most 0.5x)\n", name.c_str(), ms,
-                    ms / smbclientMs);
+        std::printf("%-28s best %8.1f ms %.2fx, median %8.1f ms %.2fx smbclient (goal at most 0.5x)\n",
+                    name.c_str(), ms.best, ms.best / smbclientMs, ms.median, ms.median / smbclientMs);
     benchmark::Shutdown();
     platform::net::UninstallSmbNetwork();
     return 0;

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%d labels a run, goal under 50 ms:\n", kLabels);
     for (const auto& [name, milliseconds] : reporter.times)
-        std::printf("%-24s %6.1f ms%s\n", name.c_str(), milliseconds, milliseconds < 50 ? "" : "  OVER GOAL");
+        std::printf("%-24s best %6.1f ms, median %6.1f ms%s\n", name.c_str(), milliseconds.best,
+                    milliseconds.median, milliseconds.median < 50 ? "" : "  OVER GOAL");
     benchmark::Shutdown();
     return 0;
 }
