@@ -39,6 +39,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
+#include "platform/user/WindowApi.h"
 #include "tests/program/TreePath.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
@@ -150,7 +151,9 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
 // How long the user-interface thread kept others waiting while it pumped.
 struct Answering {
     double longestMessageMs = 0; // one message retrieved and handled, sent ones inside it included
-    double oldestProbeMs = 0;    // a probe's wait from its post to its handling
+    UINT longestMessage = 0;     // which message that was, and the class of its window
+    std::wstring longestClass;
+    double oldestProbeMs = 0; // a probe's wait from its post to its handling, or to the search's end
 };
 
 struct ProgramRun {
@@ -240,8 +243,14 @@ bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline,
             }
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
-            if (answering != nullptr)
-                answering->longestMessageMs = std::max(answering->longestMessageMs, Ms(Clock::now() - start));
+            if (answering != nullptr && Ms(Clock::now() - start) > answering->longestMessageMs) {
+                answering->longestMessageMs = Ms(Clock::now() - start);
+                answering->longestMessage = msg.message;
+                wchar_t name[64] = {};
+                if (msg.hwnd != nullptr)
+                    ::GetClassNameW(msg.hwnd, name, 64);
+                answering->longestClass = name;
+            }
         } else {
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         }
@@ -308,6 +317,12 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
         },
         deadline, &run.answering);
     prober.reset();
+    // Probes still waiting when the search ended waited at least until then.
+    const auto end = Clock::now();
+    for (MSG probe; ::PeekMessageW(&probe, nullptr, kProbeMessage, kProbeMessage, PM_REMOVE);) {
+        const Clock::time_point posted{std::chrono::nanoseconds(static_cast<std::int64_t>(probe.lParam))};
+        run.answering.oldestProbeMs = std::max(run.answering.oldestProbeMs, Ms(end - posted));
+    }
     run.searchMs = Ms(Clock::now() - searchStart);
     run.cpuMs = ProcessCpuMs() - cpuStart;
     run.walkedMs = Ms(engine::LastWalkEnd() - searchStart);
@@ -324,7 +339,8 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
     run.residentBytesPerRow = (ResidentBytes() - residentBefore) / rows;
 
     for (int stop = 0; stop < stops; ++stop) {
-        const std::optional<double> ms = TimeStop(*pFrame, *pList, expectedRows / 4, deadline);
+        const std::optional<double> ms =
+            TimeStop(*pFrame, *pList, expectedRows / 4, Clock::now() + kRunLimit);
         if (!ms)
             return std::nullopt;
         run.stopMs.push_back(*ms);
@@ -396,8 +412,9 @@ int main(int argc, char** argv) {
                     program->cpuMs / engine->cpuMs);
         if (i == 0)
             continue;
-        std::printf("run %d: longest message %.1f ms, oldest probe %.1f ms\n", i,
-                    program->answering.longestMessageMs, program->answering.oldestProbeMs);
+        std::printf("run %d: longest message %.1f ms (0x%04x to %ls), oldest probe %.1f ms\n", i,
+                    program->answering.longestMessageMs, program->answering.longestMessage,
+                    program->answering.longestClass.c_str(), program->answering.oldestProbeMs);
         longestMessages.push_back(program->answering.longestMessageMs);
         oldestProbes.push_back(program->answering.oldestProbeMs);
         stopTimes.insert(stopTimes.end(), program->stopMs.begin(), program->stopMs.end());
