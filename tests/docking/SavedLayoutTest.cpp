@@ -418,6 +418,58 @@ TEST_F(SavedLayoutTest, AnAutoHiddenPaneGoesBackToItsStrip) {
         EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
 }
 
+// A tab group pinned leaves its tabbed bar empty and hidden, its panes each on a strip: the layout
+// saved then comes back whole, the panes on their strips, sliding out where they did, and the rest
+// where it was.
+TEST_F(SavedLayoutTest, APinnedTabGroupComesBackOnItsStripsWithTheRestOfTheLayout) {
+    // Where each pinned pane shows when it slides out; it slides back in after.
+    const auto slidOut = [this] {
+        std::vector<CRect> rects;
+        for (int i : {0, 1}) {
+            m_pFrame->Pane(i)->BeginSlide(TRUE, TRUE);
+            dockingtest::RunClock(1000);
+            rects.push_back(ScreenRectOf(*m_pFrame->Pane(i)));
+            m_pFrame->Pane(i)->BeginSlide(FALSE, FALSE);
+            platform::user::input::PumpUntilIdle();
+        }
+        return rects;
+    };
+    ASSERT_TRUE(m_pFrame->Pane(2)->FloatControlBar(CRect(420, 300, 620, 520), QXVP_DM_UNKNOWN));
+    CQXVPDockingControlBar* pTabbed = nullptr;
+    ASSERT_NE(m_pFrame->Pane(1)->AttachToTabWnd(m_pFrame->Pane(0), QXVP_DM_UNKNOWN, TRUE, &pTabbed), nullptr);
+    ASSERT_NE(pTabbed, nullptr);
+    pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT, nullptr, FALSE);
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    ASSERT_TRUE(m_pFrame->Pane(0)->IsAutoHideMode() && m_pFrame->Pane(1)->IsAutoHideMode());
+    const std::vector<PaneState> saved = States();
+    const std::vector<CRect> savedOut = slidOut();
+    const CRect rectView = ScreenRectOf(m_pFrame->m_wndView);
+    ASSERT_TRUE(m_pFrame->m_dockManager.SaveState(L"Layout", 0));
+
+    Remake();
+    ASSERT_TRUE(LoadAndApply()) << "the layout was refused";
+    m_pFrame->RecalcLayout();
+    platform::user::input::PumpUntilIdle();
+    const std::vector<PaneState> loaded = States();
+    EXPECT_EQ(ScreenRectOf(m_pFrame->m_wndView), rectView);
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(m_pFrame->Pane(i)->IsAutoHideMode()) << "pane " << i;
+        EXPECT_EQ(m_pFrame->Pane(i)->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_RIGHT))
+            << "pane " << i;
+    }
+    EXPECT_EQ(slidOut(), savedOut);
+    for (int i = 0; i < 4; ++i) {
+        // A pinned pane's place behind its strip is no place the user sees.
+        if (i >= 2) {
+            EXPECT_EQ(loaded[i].rect, saved[i].rect) << "pane " << i;
+        }
+        EXPECT_EQ(loaded[i].floating, saved[i].floating) << "pane " << i;
+        EXPECT_EQ(loaded[i].visible, saved[i].visible) << "pane " << i;
+        EXPECT_EQ(loaded[i].tabbed, saved[i].tabbed) << "pane " << i;
+    }
+}
+
 TEST_F(SavedLayoutTest, AFloatingGroupComesBackInOneFrameWithItsSplit) {
     CQXVPMultiMiniFrameWnd* pGroup = FloatTreeAndNotesAsOneGroup();
     ASSERT_NE(pGroup, nullptr);

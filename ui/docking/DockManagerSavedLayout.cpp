@@ -50,9 +50,15 @@ std::unique_ptr<SliderRecord> CaptureSlider(CQXVPSlider& slider);
 
 ContainerManagerRecord CaptureManager(CQXVPBarContainerManager& manager);
 
+// A tabbed bar without an id of its own that holds no pane: nothing of it is put back.
+BOOL IsEmptyTabbedBar(CQXVPDockingControlBar* pBar) {
+    const ManagerBar id = IdOf(pBar);
+    return id.id == -1 && id.paneId == 0;
+}
+
 BarSlot CaptureSlot(CQXVPDockingControlBar* pBar) {
     BarSlot slot;
-    if (pBar == nullptr)
+    if (pBar == nullptr || IsEmptyTabbedBar(pBar))
         return slot;
     slot.id = pBar->GetDlgCtrlID();
     auto* pTabbed = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pBar);
@@ -91,7 +97,8 @@ ContainerManagerRecord CaptureManager(CQXVPBarContainerManager& manager) {
         record.root = CaptureContainer(*pRoot);
     const CObList& bars = manager.GetControlBars();
     for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
-        if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, bars.GetNext(pos)))
+        if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, bars.GetNext(pos));
+            pBar != nullptr && !IsEmptyTabbedBar(pBar))
             record.bars.push_back(IdOf(pBar));
     return record;
 }
@@ -218,9 +225,14 @@ SavedLayout CQXVPDockManager::CaptureLayout() const {
             DockedEntry entry;
             entry.isSlider = TRUE;
             entry.slider = CaptureSlider(*pSlider);
-            layout.docked.push_back(std::move(entry));
+            // A group left with no pane in it (a tabbed bar whose panes went to a strip) has
+            // nothing to put back.
+            std::vector<int> ids;
+            CollectContainerIds(entry.slider->manager->root, ids);
+            if (!ids.empty())
+                layout.docked.push_back(std::move(entry));
         } else if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pObject);
-                   pPane != nullptr && pPane->CanFloat()) {
+                   pPane != nullptr && pPane->CanFloat() && !IsEmptyTabbedBar(pPane)) {
             const ManagerBar id = IdOf(pPane);
             DockedEntry entry;
             entry.id = id.id;
@@ -700,19 +712,25 @@ void CQXVPDockManager::ApplyLoadedLayout() {
         }
     }
     // Bars docked in rows (toolbars, the menu bar) that were read from the registry show or hide as
-    // they were saved; the arrangement itself covers only the panes.
+    // they were saved, and one saved at another side of the frame goes back there; the
+    // arrangement itself covers only the panes.
+    std::vector<std::pair<CQXVPDockBar*, CQXVPControlBar*>> docked;
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pDockBar = DYNAMIC_DOWNCAST(CQXVPDockBar, m_lstBars.GetNext(pos));
         if (pDockBar == nullptr)
             continue;
-        std::vector<CQXVPBaseControlBar*> docked;
         for (POSITION posBar = pDockBar->GetControlBarList().GetHeadPosition(); posBar != nullptr;)
-            docked.push_back(
-                static_cast<CQXVPBaseControlBar*>(pDockBar->GetControlBarList().GetNext(posBar)));
-        for (CQXVPBaseControlBar* pBar : docked) {
-            if (pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)))
-                pDockBar->ShowControlBarInRow(pBar, pBar->GetRecentVisibleState(), TRUE);
-        }
+            if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, pDockBar->GetControlBarList().GetNext(posBar));
+                pBar != nullptr && pBar->IsRestoredFromRegistry() &&
+                !pBar->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)))
+                docked.emplace_back(pDockBar, pBar);
+    }
+    for (const auto& [pDockBar, pBar] : docked) {
+        const DWORD dwSaved = pBar->m_recentDockInfo.m_dwRecentAlignmentToFrame & CBRS_ALIGN_ANY;
+        if (IsOneSide(dwSaved) && dwSaved != (pDockBar->GetCurrentAlignment() & CBRS_ALIGN_ANY))
+            pBar->SetDockState(this);
+        else
+            pDockBar->ShowControlBarInRow(pBar, pBar->GetRecentVisibleState(), TRUE);
     }
     // Every pane shows as it was saved.
     for (int id : ReferencedBarIds(*pLayout))
@@ -724,4 +742,16 @@ void CQXVPDockManager::ApplyLoadedLayout() {
     s_restoringLayout = FALSE;
     AdjustDockingLayout();
     RecalcAllLayouts();
+    // A pinned pane slides out along the whole side that the docked panes leave, which is known
+    // only now that they all stand: panes pinned while others were still on their way out of that
+    // room came out shorter.
+    for (POSITION pos = m_lstAutoHideBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, m_lstAutoHideBars.GetNext(pos));
+        CQXVPDockingControlBar* pPane = pSlider != nullptr ? pSlider->GetFirstBar() : nullptr;
+        if (pPane == nullptr)
+            continue;
+        AlignAutoHideBar(pSlider, TRUE);
+        if (!pPane->IsWindowVisible())
+            AlignAutoHideBar(pSlider, FALSE);
+    }
 }

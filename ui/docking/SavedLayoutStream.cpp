@@ -460,7 +460,9 @@ std::vector<int> ReferencedBarIds(const SavedLayout& layout) {
     for (const AutoHideRecord& record : layout.autoHide)
         ids.push_back(record.paneId);
     std::vector<int> unique;
-    std::set<int> seen;
+    // 0 names no bar: an empty place, or a tabbed bar left without tabs (the panes of a tabbed bar
+    // pinned to a strip leave it empty), which has nothing to put back.
+    std::set<int> seen{0};
     for (int id : ids)
         if (seen.insert(id).second)
             unique.push_back(id);

@@ -148,7 +148,7 @@ TabWndRecord ReadTabWnd(CArchive& ar);
 // The panes a container tree holds, in its order: each place's id, or a tabbed place's tabs.
 void CollectContainerIds(const ContainerRecord& container, std::vector<int>& ids);
 
-// Every control id the layout names, each once, in the order met.
+// Every control id the layout names, each once, in the order met; never 0, which names no bar.
 std::vector<int> ReferencedBarIds(const SavedLayout& layout);
 
 } // namespace docking::layout
