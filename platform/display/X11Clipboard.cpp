@@ -1,6 +1,7 @@
 #include "platform/display/X11Clipboard.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/display/ClipboardLineEnds.h"
 #include "platform/display/FileUris.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void X11Clipboard::Offer(const ClipboardContent& content) {
     std::lock_guard lock(m_mutex);
     m_offered.clear();
     if (content.text) {
-        const std::string text = text::WideToUtf8(*content.text);
+        const std::string text = text::WideToUtf8(DesktopLineEnds(*content.text));
         m_offered.insert(m_offered.end(), {{m_utf8, text}, {m_plainUtf8, text}});
     }
     if (!content.files.empty()) {
@@ -115,7 +116,7 @@ std::optional<ClipboardContent> X11Clipboard::Foreign() {
     };
     if (offers(m_utf8)) {
         if (const auto text = Convert(m_utf8)) {
-            content.text = text::Utf8ToWide(*text);
+            content.text = ProgramLineEnds(text::Utf8ToWide(*text));
         }
     }
     if (offers(m_uriList)) {

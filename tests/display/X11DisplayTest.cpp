@@ -1,4 +1,5 @@
 #include "platform/display/X11Display.h"
+#include "platform/display/ClipboardLineEnds.h"
 #include "platform/display/FileUris.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/kernel/Thread.h"
@@ -664,14 +665,37 @@ TEST(X11ClipboardTest, FileListsBecomeUrisAndBack) {
         std::vector<std::wstring>{L"/y"});
 }
 
+TEST(X11ClipboardTest, LinesEndInLfForOtherProgramsAndInCrLfForTheProgram) {
+    struct Case {
+        std::wstring program;
+        std::wstring desktop;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"one line", L"one line"},
+        {L"/a/b.mp3\r\n/c/d.mp3\r\n", L"/a/b.mp3\n/c/d.mp3\n"},
+        {L"\r\n\r\nx", L"\n\nx"},
+        {L"\u00e9\r\n\U0001F680", L"\u00e9\n\U0001F680"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::display::DesktopLineEnds(c.program), c.desktop);
+        EXPECT_EQ(platform::display::ProgramLineEnds(c.desktop), c.program);
+    }
+    // Text another program already ended in CR LF keeps its ends; a CR alone stays in both ways.
+    EXPECT_EQ(platform::display::ProgramLineEnds(L"a\r\nb\nc"), L"a\r\nb\r\nc");
+    EXPECT_EQ(platform::display::DesktopLineEnds(L"a\rb"), L"a\rb");
+    EXPECT_EQ(platform::display::ProgramLineEnds(L"a\rb"), L"a\rb");
+}
+
 TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
     {
-        ForeignOwner owner(m_x->ServerName(), "from another program \xe2\x80\x93 \xc3\xa9",
+        ForeignOwner owner(m_x->ServerName(), "from another program \xe2\x80\x93 \xc3\xa9\nline two\n",
                            "file:///tmp/a%20b/%C3%BC.txt\r\n");
         ASSERT_TRUE(OpenClipboard(nullptr));
         EXPECT_TRUE(IsClipboardFormatAvailable(CF_HDROP));
         const auto text = platform::user::TextOfBlock(GetClipboardData(CF_UNICODETEXT));
-        EXPECT_EQ(text, std::optional<std::wstring>(L"from another program \u2013 \u00e9"));
+        EXPECT_EQ(text, std::optional<std::wstring>(L"from another program \u2013 \u00e9\r\nline two\r\n"))
+            << "the program's lines end in CR LF";
         EXPECT_EQ(platform::user::FilesOfDrop(GetClipboardData(CF_HDROP)),
                   std::vector<std::wstring>{L"/tmp/a b/\u00fc.txt"});
         EXPECT_EQ(GetClipboardOwner(), nullptr);
@@ -681,11 +705,13 @@ TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
     HWND frame = ShowFrame(L"Copy");
     ASSERT_TRUE(OpenClipboard(frame));
     EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, platform::user::TextBlock(L"R\u00e9sultat"));
+    SetClipboardData(CF_UNICODETEXT, platform::user::TextBlock(L"R\u00e9sultat\r\n/srv/b.mp3\r\n"));
     SetClipboardData(CF_HDROP, platform::user::DropBlock({L"/srv/share/f.mp3"}));
     CloseClipboard();
-    EXPECT_EQ(displaytest::ReadClipboard(m_probe, "UTF8_STRING"),
-              std::optional<std::string>("R\xc3\xa9sultat"));
+    for (const char* form : {"UTF8_STRING", "text/plain;charset=utf-8"})
+        EXPECT_EQ(displaytest::ReadClipboard(m_probe, form),
+                  std::optional<std::string>("R\xc3\xa9sultat\n/srv/b.mp3\n"))
+            << form << ": other programs' lines end in LF";
     EXPECT_EQ(displaytest::ReadClipboard(m_probe, "text/uri-list"),
               std::optional<std::string>("file:///srv/share/f.mp3\r\n"));
     const auto targets = displaytest::ReadClipboard(m_probe, "TARGETS");
