@@ -1,19 +1,20 @@
 #include "platform/display/X11Tray.h"
 
 #include "platform/base/TextCodec.h"
+#include "platform/display/TrayIconSize.h"
 #include "platform/display/X11State.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include <X11/Xutil.h>
+
 namespace platform::display {
 namespace {
 
 constexpr long kRequestDock = 0;
 constexpr long kXembedMapped = 1;
-// The icon window's size until the tray gives it one; the tray sizes its icons itself.
-constexpr int kIconSide = 16;
 
 } // namespace
 
@@ -91,10 +92,15 @@ bool X11Tray::Dock(Shown& shown) {
     attributes.colormap = m_state.colormap;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
     shown.window =
-        XCreateWindow(display, m_state.root, 0, 0, kIconSide, kIconSide, 0, m_state.depth, InputOutput,
-                      m_state.visual, CWBackPixmap | CWColormap | CWEventMask, &attributes);
+        XCreateWindow(display, m_state.root, 0, 0, kLeastTrayIconSide, kLeastTrayIconSide, 0, m_state.depth,
+                      InputOutput, m_state.visual, CWBackPixmap | CWColormap | CWEventMask, &attributes);
     shown.gc = XCreateGC(display, shown.window, 0, nullptr);
-    shown.width = shown.height = kIconSide;
+    shown.width = shown.height = kLeastTrayIconSide;
+    // Trays that size their icons from the window's hints find the least square there.
+    XSizeHints hints{};
+    hints.flags = PMinSize | PBaseSize;
+    hints.min_width = hints.min_height = hints.base_width = hints.base_height = kLeastTrayIconSide;
+    XSetWMNormalHints(display, shown.window, &hints);
     const long embedding[2] = {0, kXembedMapped};
     XChangeProperty(display, shown.window, m_xembedInfo, m_xembedInfo, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(embedding), 2);
@@ -154,34 +160,35 @@ void X11Tray::Name(const Shown& shown) const {
     XStoreName(m_state.display, shown.window, name.c_str());
 }
 
-// The icon in the middle of its window, over the tray's background: pixels at least half opaque
-// are the icon's, the rest the background's.
+// The icon scaled to the square of its window, over the tray's background: pixels at least half
+// opaque are the icon's, the rest the background's.
 void X11Tray::Paint(const Shown& shown) const {
     ::Display* display = m_state.display;
     XClearWindow(display, shown.window);
-    const gdi::Surface* image = shown.icon.image.get();
-    if (!image || image->Format() != gdi::PixelFormat::Bgra32)
+    const gdi::Surface* icon = shown.icon.image.get();
+    const int side = std::min(shown.width, shown.height);
+    const std::unique_ptr<gdi::Surface> image = icon != nullptr ? ScaledTrayIcon(*icon, side) : nullptr;
+    if (!image)
         return;
-    const int width = image->Width(), height = image->Height();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    const int maskStride = (width + 7) / 8;
-    std::vector<char> mask(static_cast<std::size_t>(maskStride) * height, 0);
-    for (int y = 0; y < height; ++y) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
+    const int maskStride = (side + 7) / 8;
+    std::vector<char> mask(static_cast<std::size_t>(maskStride) * side, 0);
+    for (int y = 0; y < side; ++y) {
         const BYTE* row = image->Row(y);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < side; ++x) {
             const BYTE* p = row + 4 * x;
-            pixels[static_cast<std::size_t>(y) * width + x] =
+            pixels[static_cast<std::size_t>(y) * side + x] =
                 std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
             if (p[3] >= 128)
                 mask[static_cast<std::size_t>(y) * maskStride + x / 8] |= static_cast<char>(1 << (x % 8));
         }
     }
-    const POINT at{(shown.width - width) / 2, (shown.height - height) / 2};
-    const Pixmap clip = XCreateBitmapFromData(display, shown.window, mask.data(),
-                                              static_cast<unsigned>(width), static_cast<unsigned>(height));
+    const POINT at{(shown.width - side) / 2, (shown.height - side) / 2};
+    const Pixmap clip = XCreateBitmapFromData(display, shown.window, mask.data(), static_cast<unsigned>(side),
+                                              static_cast<unsigned>(side));
     XSetClipMask(display, shown.gc, clip);
     XSetClipOrigin(display, shown.gc, at.x, at.y);
-    m_state.PutPixels(shown.window, shown.gc, pixels.data(), width, height, RECT{0, 0, width, height}, at);
+    m_state.PutPixels(shown.window, shown.gc, pixels.data(), side, side, RECT{0, 0, side, side}, at);
     XSetClipMask(display, shown.gc, 0);
     XFreePixmap(display, clip);
 }
@@ -222,10 +229,22 @@ bool X11Tray::Handle(const XEvent& event) {
                 XFlush(m_state.display);
             }
             break;
-        case ConfigureNotify:
+        case ConfigureNotify: {
             shown->width = event.xconfigure.width;
             shown->height = event.xconfigure.height;
+            // The icon takes a square of the space given; the tray hears of the change and may
+            // place it anew.
+            const int side = TrayIconSide(shown->width, shown->height);
+            if (side != shown->width || side != shown->height) {
+                XResizeWindow(m_state.display, shown->window, static_cast<unsigned>(side),
+                              static_cast<unsigned>(side));
+            } else {
+                // A window made smaller hears no exposure: the picture at its new size is painted now.
+                Paint(*shown);
+            }
+            XFlush(m_state.display);
             break;
+        }
         case ButtonPress:
         case ButtonRelease:
             click = Click(*shown, event.xbutton);

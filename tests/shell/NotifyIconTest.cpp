@@ -19,9 +19,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -50,11 +52,15 @@ HWND CreateOwner() {
                            nullptr, nullptr, nullptr);
 }
 
-// A square icon of one colour, opaque but for a transparent corner pixel.
-HICON SolidIcon(int size, COLORREF color) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size,
-                                      0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) |
-                                          GetBValue(color));
+// A square icon, its left half of one colour and its right half of another, opaque but for a
+// transparent corner pixel.
+HICON HalvesIcon(int size, COLORREF left, COLORREF right) {
+    const auto argb = [](COLORREF color) {
+        return 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    };
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = argb(static_cast<int>(i) % size < size / 2 ? left : right);
     pixels[0] = 0;
     const HBITMAP colorBits = CreateBitmap(size, size, 1, 32, pixels.data());
     const HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
@@ -63,6 +69,10 @@ HICON SolidIcon(int size, COLORREF color) {
     DeleteObject(colorBits);
     DeleteObject(mask);
     return icon;
+}
+
+HICON SolidIcon(int size, COLORREF color) {
+    return HalvesIcon(size, color, color);
 }
 
 NOTIFYICONDATAW Data(HWND hwnd, UINT id, UINT flags, HICON icon, const wchar_t* tip) {
@@ -238,6 +248,31 @@ protected:
         return false;
     }
 
+    // The test's tray at the rectangle: a window that owns the selection and holds the icons it is
+    // asked to dock.
+    ::Window MakeTray(const RECT& rect) {
+        const ::Window tray =
+            XCreateSimpleWindow(m_probe, DefaultRootWindow(m_probe), rect.left, rect.top,
+                                static_cast<unsigned>(rect.right - rect.left),
+                                static_cast<unsigned>(rect.bottom - rect.top), 0, 0, 0x303030);
+        XSetSelectionOwner(m_probe, XInternAtom(m_probe, "_NET_SYSTEM_TRAY_S0", False), tray, CurrentTime);
+        XMapWindow(m_probe, tray);
+        XSync(m_probe, False);
+        return tray;
+    }
+    // The window the tray is asked to dock next; 0 when no request came.
+    ::Window DockRequest() {
+        XEvent event;
+        if (!NextEvent(ClientMessage, event))
+            return 0;
+        EXPECT_EQ(event.xclient.message_type, XInternAtom(m_probe, "_NET_SYSTEM_TRAY_OPCODE", False));
+        EXPECT_EQ(event.xclient.data.l[1], 0) << "SYSTEM_TRAY_REQUEST_DOCK";
+        return static_cast<::Window>(event.xclient.data.l[2]);
+    }
+    static std::filesystem::path BuildDir() {
+        return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    }
+
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
     Display* m_probe = nullptr;
 };
@@ -251,23 +286,15 @@ TEST_F(X11NotifyIconTest, WithoutATrayNoIconIsAdded) {
 }
 
 TEST_F(X11NotifyIconTest, TheTrayIsAskedToDockAWindowThatShowsTheIconAndReportsClicks) {
-    // The test's tray: a window that owns the selection and holds the icons it is asked to dock.
     const ::Window root = DefaultRootWindow(m_probe);
-    const ::Window tray = XCreateSimpleWindow(m_probe, root, 100, 100, 64, 32, 0, 0, 0x303030);
-    XSetSelectionOwner(m_probe, XInternAtom(m_probe, "_NET_SYSTEM_TRAY_S0", False), tray, CurrentTime);
-    XMapWindow(m_probe, tray);
-    XSync(m_probe, False);
+    const ::Window tray = MakeTray({100, 100, 164, 132});
 
     const HICON icon = SolidIcon(16, kIconColor);
     NOTIFYICONDATAW data = Data(m_owner, 171, NIF_MESSAGE | NIF_ICON | NIF_TIP, icon, L"Orvane");
     ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
     DestroyIcon(icon);
 
-    XEvent event;
-    ASSERT_TRUE(NextEvent(ClientMessage, event));
-    EXPECT_EQ(event.xclient.message_type, XInternAtom(m_probe, "_NET_SYSTEM_TRAY_OPCODE", False));
-    EXPECT_EQ(event.xclient.data.l[1], 0) << "SYSTEM_TRAY_REQUEST_DOCK";
-    const ::Window docked = static_cast<::Window>(event.xclient.data.l[2]);
+    const ::Window docked = DockRequest();
     ASSERT_NE(docked, 0u);
 
     const Atom xembed = XInternAtom(m_probe, "_XEMBED_INFO", False);
@@ -291,9 +318,8 @@ TEST_F(X11NotifyIconTest, TheTrayIsAskedToDockAWindowThatShowsTheIconAndReportsC
     std::string error;
     const RECT area{100, 100, 164, 132};
     // build/shell-tray-x11.png: the test's tray with the icon docked in it.
-    const std::filesystem::path build =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "shell-tray-x11.png").string(), &error, &area))
+    EXPECT_TRUE(
+        displaytest::SaveScreenPng(m_probe, (BuildDir() / "shell-tray-x11.png").string(), &error, &area))
         << error;
 
     // A right click on the icon, as the server delivers it.
@@ -318,6 +344,7 @@ TEST_F(X11NotifyIconTest, TheTrayIsAskedToDockAWindowThatShowsTheIconAndReportsC
     XSelectInput(m_probe, tray, SubstructureNotifyMask);
     XSync(m_probe, False);
     XWindowAttributes attributes;
+    XEvent event;
     int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     bool gone = false;
     for (int round = 0; round < 100 && !gone; ++round) {
@@ -327,6 +354,66 @@ TEST_F(X11NotifyIconTest, TheTrayIsAskedToDockAWindowThatShowsTheIconAndReportsC
     }
     XSetErrorHandler(previous);
     EXPECT_TRUE(gone);
+}
+
+// The tray gives the icon's window a size: the icon takes a square of it, at least 16 pixels, and
+// draws its picture scaled to the square. A tray that reads no size from the window leaves it 1
+// pixel wide and as high as the tray.
+TEST_F(X11NotifyIconTest, TheIconTakesASquareOfTheSizeItsTrayGivesAndDrawsItsPictureToIt) {
+    constexpr COLORREF kLeft = RGB(230, 120, 20), kRight = RGB(20, 90, 220);
+    const RECT area{100, 100, 164, 164};
+    const ::Window tray = MakeTray(area);
+    const HICON icon = HalvesIcon(16, kLeft, kRight);
+    NOTIFYICONDATAW data = Data(m_owner, 171, NIF_ICON | NIF_TIP, icon, L"Orvane");
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+    DestroyIcon(icon);
+    const ::Window docked = DockRequest();
+    ASSERT_NE(docked, 0u);
+
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_NE(XGetWMNormalHints(m_probe, docked, &hints, &supplied), 0);
+    EXPECT_EQ(hints.flags & PMinSize, PMinSize);
+    EXPECT_EQ(hints.min_width, 16);
+    EXPECT_EQ(hints.min_height, 16);
+
+    const POINT at{104, 104};
+    XReparentWindow(m_probe, docked, tray, at.x - area.left, at.y - area.top);
+    XMapWindow(m_probe, docked);
+    struct Case {
+        SIZE given;
+        int side;
+    };
+    for (const Case& c : {Case{{1, 24}, 24}, Case{{48, 48}, 48}, Case{{8, 8}, 16}, Case{{20, 40}, 20}}) {
+        SCOPED_TRACE(std::to_string(c.given.cx) + " x " + std::to_string(c.given.cy));
+        XResizeWindow(m_probe, docked, static_cast<unsigned>(c.given.cx), static_cast<unsigned>(c.given.cy));
+        XSync(m_probe, False);
+        XWindowAttributes attributes{};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            Pump(20);
+            XGetWindowAttributes(m_probe, docked, &attributes);
+        } while ((attributes.width != c.side || attributes.height != c.side) &&
+                 std::chrono::steady_clock::now() < deadline);
+        EXPECT_EQ(attributes.width, c.side);
+        EXPECT_EQ(attributes.height, c.side);
+        // The halves fill the square: each half's middle, and the last column, are the icon's.
+        const int middle = at.y + c.side / 2;
+        EXPECT_EQ(displaytest::WaitForScreenPixel(m_probe, {at.x + c.side / 4, middle}, kLeft), kLeft);
+        EXPECT_EQ(displaytest::WaitForScreenPixel(m_probe, {at.x + c.side * 3 / 4, middle}, kRight), kRight);
+        EXPECT_EQ(displaytest::WaitForScreenPixel(m_probe, {at.x + c.side - 1, at.y + c.side - 1}, kRight),
+                  kRight);
+        EXPECT_EQ(displaytest::WaitForScreenPixel(m_probe, at, RGB(0x30, 0x30, 0x30)), RGB(0x30, 0x30, 0x30))
+            << "the transparent corner shows the tray";
+        if (c.side == 48) {
+            // build/shell-tray-x11-48.png: the icon drawn at 48 pixels in a tray that gave it that.
+            std::string error;
+            EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (BuildDir() / "shell-tray-x11-48.png").string(),
+                                                   &error, &area))
+                << error;
+        }
+    }
+    EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
 }
 
 } // namespace
