@@ -15,7 +15,7 @@
 // (the options sheet and the schedule dialog), MainFrameResultCommands.cpp (copying, moving,
 // renaming and deleting the selected rows' files, and taking rows out of the list),
 // MainFrameFocus.cpp (the keyboard's focus from place to place and control to control, and the
-// accelerators typed in an edit).
+// accelerators typed in an edit), MainFrameSize.cpp (the least size).
 // User-interface thread only, but for the atomic flags.
 
 #include "app/ExtendedOptionsPanel.h"
@@ -86,6 +86,10 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // ---- The least size (MainFrameSize.cpp) ----
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // Without a window manager the window keeps its least size itself.
+    void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     void OnSetFocus(CWnd* pOldWnd);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
@@ -182,6 +186,9 @@ private:
     void MoveFocusToPlace(BOOL bNext);
     // The focus goes to the next (previous) control of all places, one after the other.
     void MoveFocusToControl(BOOL bNext);
+    // The least client area: the result list's least size beside what the bars and panes around
+    // it take now, and the search toolbar's whole row while it is docked across the window.
+    CSize GetLeastClientSize();
     // Refuses a command while a search runs, telling the user; TRUE when it was refused.
     static BOOL RefusedWhileSearching();
 

@@ -1,5 +1,6 @@
 #include "app/NetworkReader.h"
 
+#include "platform/user/MessageApi.h"
 #include "platform/user/WinUser.h"
 
 #include <deque>

@@ -65,6 +65,14 @@ struct WindowPlacement {
     // blended at the alpha (255: opaque).
     std::optional<COLORREF> colorKey;
     BYTE alpha = 255;
+    // What the user may do to a framed window, which a window server's window manager offers as
+    // the buttons and frame it draws: maximise it, minimise it, size it.
+    bool maximizable = true;
+    bool minimizable = true;
+    bool sizable = true;
+    // The least size (window rectangle, the manager's frame included) the user may size a
+    // resizable window to, which a window server's window manager is told; empty for none.
+    SIZE leastSize{};
     // A desktop bar docked at a screen edge: a window server's window manager is told it is a dock
     // and to keep other windows clear of the strip.
     std::optional<EdgeReservation> reservedEdge;

@@ -95,8 +95,8 @@ RECT InnerRect(const X11Window& window) {
                 std::max(top + 1, r.top + window.height - f.bottom)};
 }
 
-// Managed windows ask the window manager for the place the program gave them: the corner of the
-// manager's frame at the window's corner.
+// Managed windows ask the window manager for the place the program gave them (the corner of the
+// manager's frame at the window's corner), and not to be sized below their least size.
 void SetPlaceHints(const X11Display::State& state, const X11Window& window, const RECT& inner) {
     XSizeHints hints{};
     hints.flags = USPosition | USSize | PPosition | PSize | PWinGravity;
@@ -105,6 +105,14 @@ void SetPlaceHints(const X11Display::State& state, const X11Window& window, cons
     hints.width = inner.right - inner.left;
     hints.height = inner.bottom - inner.top;
     hints.win_gravity = NorthWestGravity;
+    const SIZE least = window.placement.leastSize;
+    if (least.cx > 0 && least.cy > 0) {
+        // The X11 window is the window less the manager's frame.
+        const RECT& f = window.placement.frame;
+        hints.flags |= PMinSize;
+        hints.min_width = std::max<LONG>(1, least.cx - f.left - f.right);
+        hints.min_height = std::max<LONG>(1, least.cy - f.top - f.bottom);
+    }
     XSetWMNormalHints(state.display, window.id, &hints);
 }
 
@@ -480,6 +488,8 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
     const bool faded = window.placement.alpha != placement.alpha;
     const bool reiconed = window.placement.icon != placement.icon;
     const bool restrutted = window.placement.reservedEdge != placement.reservedEdge;
+    const bool relimited = window.placement.leastSize.cx != placement.leastSize.cx ||
+                           window.placement.leastSize.cy != placement.leastSize.cy || reframed;
     const bool wasMaximized = window.placement.maximized;
     // What the window covered: blended windows over it show what is beneath them anew.
     const RECT covered = window.mapped ? window.placement.rect : RECT{};
@@ -533,6 +543,8 @@ void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
         }
         XMapWindow(state.display, window.id);
         window.withdrawn = false;
+    } else if (shown && relimited) {
+        SetPlaceHints(state, window, InnerRect(window));
     } else if (!shown && window.mapped && placement.visible && managed) {
         XIconifyWindow(state.display, window.id, state.screenNumber);
     } else if (!shown && window.mapped) {

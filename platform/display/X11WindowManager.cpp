@@ -20,8 +20,12 @@ constexpr long kRemove = 0, kAdd = 1;
 constexpr long kFromApplication = 1;
 // The class a desktop groups the program's windows by, and its instance name.
 constexpr char kClass[] = "orvane\0Orvane";
-// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status; only the decorations are set.
-constexpr unsigned long kMotifDecorationsFlag = 2;
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr unsigned long kMotifFunctionsFlag = 1, kMotifDecorationsFlag = 2;
+constexpr unsigned long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16,
+                        kMotifClose = 32;
+constexpr unsigned long kMotifBorder = 2, kMotifResizeHandles = 4, kMotifTitle = 8, kMotifMenu = 16,
+                        kMotifMinimizeButton = 32, kMotifMaximizeButton = 64;
 constexpr auto kFrameQuestionPatience = std::chrono::seconds(1);
 
 // The values of a 32-bit property of the window in the type; empty when it has none.
@@ -206,6 +210,26 @@ void X11WindowManager::Describe(::Window window, const WindowPlacement& placemen
     if (floating) {
         // The window draws its own caption and frame.
         const unsigned long hints[5] = {kMotifDecorationsFlag, 0, 0, 0, 0};
+        XChangeProperty(m_display, window, m_motifHints, m_motifHints, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(hints), 5);
+    } else if (!placement.maximizable || !placement.minimizable || !placement.sizable) {
+        // Only what the window allows is offered: a dialog shows no maximise button.
+        unsigned long functions = kMotifMove | kMotifClose;
+        unsigned long decorations = kMotifBorder | kMotifTitle | kMotifMenu;
+        if (placement.sizable) {
+            functions |= kMotifResize;
+            decorations |= kMotifResizeHandles;
+        }
+        if (placement.minimizable) {
+            functions |= kMotifMinimize;
+            decorations |= kMotifMinimizeButton;
+        }
+        if (placement.maximizable) {
+            functions |= kMotifMaximize;
+            decorations |= kMotifMaximizeButton;
+        }
+        const unsigned long hints[5] = {kMotifFunctionsFlag | kMotifDecorationsFlag, functions, decorations,
+                                        0, 0};
         XChangeProperty(m_display, window, m_motifHints, m_motifHints, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(hints), 5);
     } else {

@@ -10,6 +10,10 @@ namespace platform::user {
 // sizing frame outside it; ptMaxPosition is relative to that area's top-left corner.
 MINMAXINFO QueryMinMaxInfo(HWND hwnd);
 
+// A shown top-level window that the user sizes (WS_THICKFRAME) keeps its least size as
+// WM_GETMINMAXINFO answers it now, which the display tells a window server's window manager.
+void NoteLeastSize(HWND hwnd);
+
 // A window just made takes the state its creation style asks for: WS_MINIMIZE or WS_MAXIMIZE
 // place it, WS_VISIBLE shows it as SW_SHOW (SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED) would.
 void ShowCreated(HWND hwnd, DWORD style);

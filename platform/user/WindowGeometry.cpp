@@ -194,6 +194,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         auto lock = manager.Lock();
         MarkClientKept(*window, change.oldRect, change.oldClient, pos);
     }
+    platform::user::NoteLeastSize(hWnd);
     platform::user::AfterPositionChange(hWnd, change);
     SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     // WM_WINDOWPOSCHANGING may have added SWP_NOACTIVATE: its answer decides.

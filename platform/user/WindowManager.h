@@ -78,6 +78,9 @@ struct Window {
     // whether the window is one of the framework's floating frames, which frame themselves.
     std::optional<RECT> managerFrame;
     bool floatingFrame = false;
+    // The least size of a top-level window that the user sizes, as its WM_GETMINMAXINFO last
+    // answered (NoteLeastSize); none asked yet.
+    SIZE leastSize{};
     // A desktop bar's strip along a screen edge (ScreenEdges.h), which the display hears of.
     std::optional<display::EdgeReservation> reservedEdge;
     // The icon as the display shows it to a window manager, and the icon it was made from.

@@ -239,6 +239,19 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
     return info;
 }
 
+void NoteLeastSize(HWND hwnd) {
+    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    if ((style & (WS_CHILD | WS_THICKFRAME | WS_VISIBLE)) != (WS_THICKFRAME | WS_VISIBLE)) {
+        return;
+    }
+    const MINMAXINFO info = QueryMinMaxInfo(hwnd);
+    auto& manager = WindowManager::Instance();
+    auto lock = manager.Lock();
+    if (Window* w = manager.GetQuiet(hwnd)) {
+        w->leastSize = SIZE{info.ptMinTrackSize.x, info.ptMinTrackSize.y};
+    }
+}
+
 void MaximizedWindowsFollowScreen() {
     std::vector<HWND> maximized;
     {

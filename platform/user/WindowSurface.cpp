@@ -212,6 +212,10 @@ void PublishTopLevel(Window& topLevel) {
     placement.title = topLevel.text;
     placement.shape = topLevel.shape;
     placement.reservedEdge = topLevel.reservedEdge;
+    placement.leastSize = topLevel.leastSize;
+    placement.maximizable = (topLevel.style & WS_MAXIMIZEBOX) != 0;
+    placement.minimizable = (topLevel.style & WS_MINIMIZEBOX) != 0;
+    placement.sizable = (topLevel.style & WS_THICKFRAME) != 0;
     if ((topLevel.exStyle & WS_EX_LAYERED) != 0) {
         if ((topLevel.layeredFlags & LWA_COLORKEY) != 0) {
             placement.colorKey = topLevel.layeredKey;

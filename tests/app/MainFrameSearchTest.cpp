@@ -119,10 +119,9 @@ TEST_F(MainFrameSearchTest, TheItemCountStaysInSightInANarrowWindowBeforeAndAfte
     ASSERT_TRUE(countInSight());
     EXPECT_GT(wide[0], 4) << "a wide window leaves the message pane room";
 
-    struct Case {
-        int cxWindow;
-        bool progressGivesWay; // else only the message pane does
-    };
+    // As narrow as the window goes: the message pane gives way first, the progress pane after it.
+    MINMAXINFO info{};
+    m_pFrame->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     for (const bool searched : {false, true}) {
         if (searched) {
             // A search turns the progress pane into a progress bar, which stays after it.
@@ -131,17 +130,18 @@ TEST_F(MainFrameSearchTest, TheItemCountStaysInSightInANarrowWindowBeforeAndAfte
             Advance(200);
             ASSERT_GT(status.GetPane(2)->nProgressTotal, 0);
         }
-        for (const Case& c : {Case{800, false}, Case{500, true}}) {
+        for (const int cxWindow : {800, static_cast<int>(info.ptMinTrackSize.x)}) {
             SCOPED_TRACE(testing::Message()
-                         << (searched ? "after" : "before") << " a search, " << c.cxWindow << " wide");
-            m_pFrame->SetWindowPos(nullptr, 0, 0, c.cxWindow, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+                         << (searched ? "after" : "before") << " a search, " << cxWindow << " wide");
+            m_pFrame->SetWindowPos(nullptr, 0, 0, cxWindow, 600, SWP_NOZORDER | SWP_NOACTIVATE);
             Pump();
             EXPECT_TRUE(countInSight());
             EXPECT_EQ(widths()[1], wide[1]) << "the schedule keeps its words";
-            if (c.progressGivesWay)
-                EXPECT_LT(widths()[2], wide[2]);
-            else
-                EXPECT_EQ(widths()[2], wide[2]);
+            if (widths()[0] > 4) {
+                EXPECT_EQ(widths()[2], wide[2]) << "the progress gave way while the messages had room";
+            } else {
+                EXPECT_LE(widths()[2], wide[2]);
+            }
         }
     }
 }

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using mainframetest::MainFrameTest;
@@ -323,6 +326,50 @@ TEST_F(MainFrameTest, TheCountPaneShowsCountsOfUpToNineDigitsWhole) {
                 << error;
         }
     }
+}
+
+// Made as small as it goes, the window stops at its least size: the search toolbar's Start and
+// Stop are in sight and answer the mouse, and the result list keeps room for rows. For looking:
+// build/app-frame-least.png.
+TEST_F(MainFrameTest, TheWindowStopsAtItsLeastSizeWithStartAndStopInReachAndTheListUsable) {
+    MINMAXINFO info{};
+    m_pFrame->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    for (const CSize asked : {CSize(260, 200), CSize(420, 300), CSize(1, 1)}) {
+        SCOPED_TRACE(std::to_string(asked.cx) + " x " + std::to_string(asked.cy));
+        m_pFrame->SetWindowPos(nullptr, 0, 0, asked.cx, asked.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        CRect window;
+        m_pFrame->GetWindowRect(window);
+        EXPECT_EQ(window.Width(), std::max<LONG>(asked.cx, info.ptMinTrackSize.x));
+        EXPECT_EQ(window.Height(), std::max<LONG>(asked.cy, info.ptMinTrackSize.y));
+
+        CRect client;
+        m_pFrame->GetClientRect(client);
+        m_pFrame->ClientToScreen(client);
+        CQXVPToolBar& bar = m_pFrame->GetSearchToolBar();
+        for (UINT nID : {ID_START, ID_STOP}) {
+            CQXVPToolbarButton* pButton = bar.GetButton(bar.CommandToIndex(nID));
+            ASSERT_NE(pButton, nullptr) << nID;
+            EXPECT_FALSE(pButton->IsHidden()) << nID << " went to the chevron";
+            CRect rect = pButton->Rect();
+            bar.ClientToScreen(rect);
+            CRect inside;
+            inside.IntersectRect(rect, client);
+            EXPECT_EQ(inside, rect) << nID << " is cut off";
+            EXPECT_EQ(::WindowFromPoint(rect.CenterPoint()), bar.m_hWnd)
+                << nID << " does not answer the mouse";
+        }
+        CRect list;
+        List().GetWindowRect(list);
+        EXPECT_GE(list.Width(), 240);
+        EXPECT_GE(list.Height(), 160);
+    }
+    CRect area;
+    m_pFrame->GetWindowRect(area);
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-frame-least.png").string(),
+                                                 &error, &area))
+        << error;
 }
 
 // For looking: the main window with the options pane shown and a few rows, saved as

@@ -721,6 +721,74 @@ TEST_F(X11DisplayTest, TheClipboardGoesBothWaysThroughTheSelection) {
     EXPECT_EQ(GetClipboardOwner(), frame) << "the program's own content stays its own";
 }
 
+// A window the user sizes tells a window manager the least size its WM_GETMINMAXINFO answers,
+// through the size hints of its X11 window, and again when the answer changes.
+TEST_F(X11DisplayTest, ASizedWindowsLeastSizeReachesTheServerAsItsSizeHints) {
+    SIZE least{420, 310};
+    m_recorder->On(WM_GETMINMAXINFO, [&least](HWND, UINT, WPARAM, LPARAM lParam) -> LRESULT {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = POINT{least.cx, least.cy};
+        return 0;
+    });
+    const HWND frame = ShowFrame(L"Least");
+    const HWND fixed = m_recorder->Create(WS_POPUP | WS_CAPTION | WS_VISIBLE);
+    MoveWindow(fixed, 40, 40, 100, 80, TRUE);
+    const auto hintsOf = [this](HWND hwnd) {
+        XSizeHints hints{};
+        long supplied = 0;
+        XSync(m_probe, False);
+        XGetWMNormalHints(m_probe, Native(hwnd), &hints, &supplied);
+        return hints;
+    };
+    for (const SIZE wanted : {SIZE{420, 310}, SIZE{640, 480}}) {
+        least = wanted;
+        MoveWindow(frame, 100, 100, 700, 500, TRUE);
+        const XSizeHints hints = hintsOf(frame);
+        ASSERT_EQ(hints.flags & PMinSize, PMinSize) << wanted.cx;
+        EXPECT_EQ(hints.min_width, wanted.cx);
+        EXPECT_EQ(hints.min_height, wanted.cy);
+    }
+    EXPECT_EQ(hintsOf(fixed).flags & PMinSize, 0) << "a window the user does not size has no least size";
+}
+
+// A window manager offers only what a window allows: a dialog that cannot be maximised, minimised
+// or sized says so in its Motif hints (functions and decorations); a main window allows it all.
+TEST_F(X11DisplayTest, AWindowTellsTheManagerWhichOfMaximiseMinimiseAndSizeItAllows) {
+    constexpr unsigned long kFunctionsFlag = 1, kDecorationsFlag = 2, kResize = 2, kMinimize = 8,
+                            kMaximize = 16, kMinimizeButton = 32, kMaximizeButton = 64;
+    const auto hintsOf = [this](HWND hwnd) {
+        XSync(m_probe, False);
+        const Atom motif = XInternAtom(m_probe, "_MOTIF_WM_HINTS", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(m_probe, Native(hwnd), motif, 0, 5, False, motif, &type, &format, &count,
+                               &after, &data) == Success &&
+            format == 32)
+            values.assign(reinterpret_cast<unsigned long*>(data),
+                          reinterpret_cast<unsigned long*>(data) + count);
+        XFree(data);
+        return values;
+    };
+    const HWND main = m_recorder->Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, L"Main");
+    const HWND dialog =
+        m_recorder->Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, main, 0, L"Dialog");
+    const HWND sized =
+        m_recorder->Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_VISIBLE,
+                           nullptr, 0, L"Sized");
+    EXPECT_TRUE(hintsOf(main).empty()) << "a main window allows everything";
+    for (const auto& [hwnd, allowed] : {std::pair{dialog, 0UL}, std::pair{sized, kResize | kMinimize}}) {
+        const std::vector<unsigned long> hints = hintsOf(hwnd);
+        ASSERT_EQ(hints.size(), 5u);
+        EXPECT_EQ(hints[0], kFunctionsFlag | kDecorationsFlag);
+        EXPECT_EQ(hints[1] & (kResize | kMinimize | kMaximize), allowed);
+        EXPECT_EQ(hints[2] & kMaximizeButton, 0u) << "no maximise button";
+        EXPECT_EQ((hints[2] & kMinimizeButton) != 0, (allowed & kMinimize) != 0);
+    }
+}
+
 TEST_F(X11DisplayTest, ShapesAndMinimisedWindowsReachTheServer) {
     HWND popup = m_recorder->Create(WS_POPUP | WS_VISIBLE);
     MoveWindow(popup, 600, 500, 50, 30, TRUE);
