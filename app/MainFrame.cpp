@@ -135,6 +135,18 @@ CMainFrame::CMainFrame() {
 CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    // A first start is maximised; the place it restores to lies well inside the work area, so that
+    // the window is never larger than the screen, whatever a window manager makes of the maximised
+    // state it first shows in. A saved placement replaces both.
+    if (cs.cx == CW_USEDEFAULT || cs.x == CW_USEDEFAULT) {
+        CRect rectWork;
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+        rectWork.DeflateRect(rectWork.Width() / 10, rectWork.Height() / 10);
+        cs.x = rectWork.left;
+        cs.y = rectWork.top;
+        cs.cx = rectWork.Width();
+        cs.cy = rectWork.Height();
+    }
     return CQXVPFrameWnd::PreCreateWindow(cs) ? TRUE : FALSE;
 }
 

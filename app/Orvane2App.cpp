@@ -63,12 +63,17 @@ BOOL COrvane2App::InitInstance() {
     if (GetFirstDocTemplatePosition() == nullptr)
         AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvane2Doc),
                                               RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(COrvane2View)));
+    // The first start fills the work area; a later one comes back as the window was closed,
+    // maximised or restored where it was, which the frame's saved placement sets as it is made.
+    CRect rectNormal;
+    int nFlags = 0;
+    int nShowCmd = SW_SHOWNORMAL;
+    m_nCmdShow = LoadWindowPlacement(rectNormal, nFlags, nShowCmd) ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED;
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
-    m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->SetWindowText(strProduct);
     ::SetTimer(nullptr, 0, 0, StartNetworkHelpersAfterFirstPaint);

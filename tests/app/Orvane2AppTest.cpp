@@ -17,6 +17,7 @@
 #include "platform/user/EndSignals.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
+#include "tests/docking/RectPrinter.h"
 #include "tests/registry/StoreLockHolder.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/ContextMenuManager.h"
@@ -81,9 +82,23 @@ protected:
     COrvane2App m_app;
 };
 
-TEST_F(Orvane2AppTest, StartsMaximisedAndClosesTwiceInOneProcessWhateverPlacementWasSaved) {
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE("start " + std::to_string(round + 1));
+// The first start fills the work area; each later one comes back as the window was closed: restored
+// where it was put, or maximised. Three starts and closes with the same object in one process.
+TEST_F(Orvane2AppTest, StartsMaximisedFirstAndThenAsTheWindowWasClosed) {
+    const CRect rectPut(100, 80, 900, 600);
+    struct Round {
+        const char* name;
+        BOOL bZoomedAtStart;
+        // What the user leaves the window as: restored at rectPut, or maximised.
+        BOOL bLeftZoomed;
+    };
+    const Round rounds[] = {
+        {"the first start", TRUE, FALSE},
+        {"after closing it restored", FALSE, TRUE},
+        {"after closing it maximised", TRUE, TRUE},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
         ASSERT_TRUE(m_app.InitInstance());
         auto* pFrame = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
         ASSERT_NE(pFrame, nullptr);
@@ -91,7 +106,16 @@ TEST_F(Orvane2AppTest, StartsMaximisedAndClosesTwiceInOneProcessWhateverPlacemen
         // The program's loop gives its idle time after the messages.
         for (LONG count = 0; m_app.OnIdle(count); ++count) {
         }
-        EXPECT_TRUE(::IsZoomed(pFrame->m_hWnd));
+        EXPECT_EQ(::IsZoomed(pFrame->m_hWnd), round.bZoomedAtStart);
+        CRect rect;
+        pFrame->GetWindowRect(rect);
+        if (!round.bZoomedAtStart) {
+            EXPECT_EQ(rect, rectPut) << "restored where it was";
+        }
+        CRect rectWork;
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
+        EXPECT_LE(rect.Width(), rectWork.Width() + 2 * ::GetSystemMetrics(SM_CXFRAME));
+        EXPECT_LE(rect.Height(), rectWork.Height() + 2 * ::GetSystemMetrics(SM_CYFRAME));
         CString title;
         pFrame->GetWindowText(title);
         EXPECT_EQ(title, L"Orvane");
@@ -102,8 +126,10 @@ TEST_F(Orvane2AppTest, StartsMaximisedAndClosesTwiceInOneProcessWhateverPlacemen
         EXPECT_EQ(COrvane::pResultList, static_cast<CResultSink*>(pView->GetEngineSink()));
         EXPECT_EQ(ContextMenuNames(), (std::set<std::wstring>{L"Tree Menu", L"PopUp Menu"}));
 
-        // Left in a normal place: the next start is maximised all the same.
         pFrame->ShowWindow(SW_RESTORE);
+        pFrame->MoveWindow(rectPut);
+        if (round.bLeftZoomed)
+            pFrame->ShowWindow(SW_MAXIMIZE);
         input::PumpUntilIdle();
         Close();
         EXPECT_EQ(COrvane::pResultList, nullptr);
