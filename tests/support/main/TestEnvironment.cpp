@@ -1,11 +1,72 @@
 #include "tests/support/main/TestEnvironment.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace testsupport {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSessionVariables[] = {"DISPLAY",        "XAUTHORITY",   "WAYLAND_DISPLAY",
+                                             "XMODIFIERS",     "PULSE_SERVER", "ORVANE_REGISTRY_DIR",
+                                             "SESSION_MANAGER"};
+
+struct OwnFolder {
+    const char* variable;
+    const char* name;
+};
+constexpr OwnFolder kOwnFolders[] = {
+    {"HOME", "home"},
+    {"XDG_CONFIG_HOME", "config"},
+    {"XDG_DATA_HOME", "data"},
+    {"XDG_CACHE_HOME", "cache"},
+    {"XDG_STATE_HOME", "state"},
+    {"XDG_RUNTIME_DIR", "runtime"},
+};
+
+fs::path g_session;
+pid_t g_owner = -1;
+
+void RemoveSession() {
+    // A child that a test forked and that ends through exit() comes here too: the folders are its
+    // parent's, who still uses them.
+    if (::getpid() != g_owner)
+        return;
+    std::error_code ignored;
+    fs::remove_all(g_session, ignored);
+}
+
+void MakeOwnSession() {
+    std::string pattern = (fs::temp_directory_path() / "orvane-test-session-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("tests: cannot create the test process's own session folder from " +
+                                 pattern);
+    g_session = pattern;
+    g_owner = ::getpid();
+    std::atexit(RemoveSession);
+    for (const char* variable : kSessionVariables)
+        ::unsetenv(variable);
+    for (const OwnFolder& folder : kOwnFolders) {
+        const fs::path path = g_session / folder.name;
+        fs::create_directory(path);
+        fs::permissions(path, fs::perms::owner_all);
+        ::setenv(folder.variable, path.c_str(), 1);
+    }
+    // An address where no bus listens, rather than none: without one the program would look for the
+    // user's bus where the desktop keeps it.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (g_session / "no-session-bus").string()).c_str(), 1);
+}
+
+} // namespace
 
 void PrepareTestEnvironment() {
-    setenv("FONTCONFIG_FILE", ORVANE_TEST_FONTCONFIG_FILE, 1);
+    ::setenv("FONTCONFIG_FILE", ORVANE_TEST_FONTCONFIG_FILE, 1);
+    MakeOwnSession();
 }
 
 } // namespace testsupport
