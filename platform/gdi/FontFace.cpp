@@ -1,5 +1,6 @@
 #include "platform/gdi/FontFace.h"
 
+#include "platform/gdi/ColourGlyph.h"
 #include "platform/gdi/FontCache.h"
 #include "platform/gdi/FontFallback.h"
 #include "platform/gdi/Marlett.h"
@@ -25,6 +26,9 @@ constexpr int kDefaultPpem = 12;
 // Light hinting only moves outlines vertically and is the same on every run, so measurements
 // repeat exactly while glyphs stay crisp at small sizes; shaping measures with the same flags.
 constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
+// A face with colour glyphs (emoji) gives them in colour: its bitmaps, or its outlines' coloured
+// layers blended by FreeType.
+constexpr FT_Int32 kColourLoadFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_COLOR;
 
 // FreeType's library object may only be used by one thread at a time while faces are opened or
 // closed; the faces themselves are guarded by their own mutex.
@@ -38,6 +42,19 @@ FT_Library Library() {
     return library;
 }
 
+// The smallest of a bitmap face's sizes that is at least the text's, else its largest: a bitmap is
+// scaled down, never up.
+int NearestStrike(FT_Face face, int ppem) {
+    int best = 0;
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+        const FT_Pos size = face->available_sizes[i].y_ppem, chosen = face->available_sizes[best].y_ppem;
+        const FT_Pos wanted = static_cast<FT_Pos>(ppem) * 64;
+        if ((size >= wanted && (chosen < wanted || size < chosen)) || (chosen < wanted && size > chosen))
+            best = i;
+    }
+    return best;
+}
+
 int Scale(long units, int ppem, int unitsPerEm) {
     return static_cast<int>(std::lround(static_cast<double>(units) * ppem / unitsPerEm));
 }
@@ -47,6 +64,9 @@ int Scale(long units, int ppem, int unitsPerEm) {
 struct FontFace::FtFace {
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr; // made on the first shaping, it reads `face`
+    FT_Int32 loadFlags = kLoadFlags;
+    // A face of bitmaps only holds them at fixed sizes: the text's size over the size chosen.
+    double bitmapScale = 1;
     ~FtFace() {
         if (shaper)
             hb_font_destroy(shaper);
@@ -54,6 +74,26 @@ struct FontFace::FtFace {
         FT_Done_Face(face);
     }
 };
+
+namespace {
+
+// HarfBuzz reads an outline face through FreeType at the face's size, with the same hinting the
+// glyphs are drawn with. A face of bitmaps only stands at the size of a bitmap, not the text's:
+// its advances come from its own tables, scaled to the text's size.
+hb_font_t* MakeShaper(FT_Face ftFace, FT_Int32 loadFlags, bool bitmapsOnly, int ppem) {
+    if (!bitmapsOnly) {
+        hb_font_t* shaper = hb_ft_font_create(ftFace, nullptr);
+        hb_ft_font_set_load_flags(shaper, loadFlags);
+        return shaper;
+    }
+    hb_face_t* face = hb_ft_face_create_referenced(ftFace);
+    hb_font_t* shaper = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_font_set_scale(shaper, ppem * 64, ppem * 64);
+    return shaper;
+}
+
+} // namespace
 
 FontFace::FontFace() = default;
 FontFace::~FontFace() = default;
@@ -85,8 +125,11 @@ std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) 
             return nullptr;
     }
     FT_Face face = ft->face;
-    if (!FT_IS_SCALABLE(face))
+    const bool bitmapsOnly = !FT_IS_SCALABLE(face);
+    if (bitmapsOnly && (!FT_HAS_COLOR(face) || face->num_fixed_sizes == 0))
         return nullptr;
+    if (FT_HAS_COLOR(face))
+        ft->loadFlags = kColourLoadFlags;
     const int upem = face->units_per_EM;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     // The ascent and descent that bound every glyph, as the classic interface measures a cell.
@@ -101,8 +144,14 @@ std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) 
     if (ppem < 1 || ppem > kMaxGlyphSize)
         return nullptr;
     m.ppem = static_cast<int>(ppem);
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m.ppem)) != 0)
+    if (bitmapsOnly) {
+        const int strike = NearestStrike(face, m.ppem);
+        if (FT_Select_Size(face, strike) != 0)
+            return nullptr;
+        ft->bitmapScale = static_cast<double>(m.ppem) / face->size->metrics.y_ppem;
+    } else if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m.ppem)) != 0) {
         return nullptr;
+    }
 
     m.ascent = Scale(ascentUnits, m.ppem, upem);
     m.descent = Scale(descentUnits, m.ppem, upem);
@@ -128,17 +177,28 @@ std::unique_ptr<FontFace> FontFace::Open(const FaceSource& source, long height) 
 Glyph FontFace::Render(std::uint32_t index) {
     Glyph glyph;
     FT_Face face = m_ft->face;
-    if (FT_Load_Glyph(face, index, kLoadFlags) != 0)
+    if (FT_Load_Glyph(face, index, m_ft->loadFlags) != 0)
         return glyph;
     FT_GlyphSlot slot = face->glyph;
-    if (m_embolden)
-        FT_GlyphSlot_Embolden(slot);
-    if (m_oblique)
-        FT_GlyphSlot_Oblique(slot);
-    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0)
+    const double scale = m_ft->bitmapScale;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
+        if (m_embolden)
+            FT_GlyphSlot_Embolden(slot);
+        if (m_oblique)
+            FT_GlyphSlot_Oblique(slot);
+    }
+    glyph.advance = static_cast<int>(std::lround(slot->advance.x * scale / 64));
+    // A colour face's outlines are rendered in the normal mode, the one in which FreeType blends
+    // their coloured layers.
+    if (FT_Render_Glyph(slot,
+                        m_ft->loadFlags & FT_LOAD_COLOR ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_LIGHT) != 0)
         return glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+        TakeColourBitmap(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                         bitmap.pitch, slot->bitmap_left, slot->bitmap_top, scale, glyph);
+        return glyph;
+    }
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
         return glyph;
     glyph.left = slot->bitmap_left;
@@ -201,12 +261,19 @@ bool FontFace::Has(char32_t ch) {
     return FT_Get_Char_Index(m_ft->face, ch) != 0;
 }
 
+bool FontFace::Shows(char32_t ch) {
+    if (!Has(ch))
+        return false;
+    if (m_symbol || !ShowsAsEmoji(ch))
+        return true;
+    std::lock_guard lock(m_mutex);
+    return (m_ft->loadFlags & FT_LOAD_COLOR) != 0;
+}
+
 void FontFace::Shape(hb_buffer_t* buffer) {
     std::lock_guard lock(m_mutex);
-    if (!m_ft->shaper) {
-        m_ft->shaper = hb_ft_font_create(m_ft->face, nullptr);
-        hb_ft_font_set_load_flags(m_ft->shaper, kLoadFlags);
-    }
+    if (!m_ft->shaper)
+        m_ft->shaper = MakeShaper(m_ft->face, m_ft->loadFlags, m_ft->bitmapScale != 1, m_metrics.ppem);
     hb_shape(m_ft->shaper, buffer, nullptr, 0);
 }
 

@@ -62,6 +62,9 @@ public:
     const Glyph* GlyphOf(char32_t ch);
     int Advance(wchar_t ch);
     bool Has(char32_t ch);
+    // Whether the face draws the character as a name shows it: it has it, and has a pictograph
+    // that shows as an emoji in colour. Any other face that does is taken before this one.
+    bool Shows(char32_t ch);
 
     // Shapes the buffer's text in this face, with the same hinting its glyphs are drawn with.
     void Shape(hb_buffer_t* buffer);

@@ -10,6 +10,10 @@
 
 namespace platform::gdi {
 
+// The pictographs that show as emoji by default: in a name they are drawn in colour where a face
+// has them in colour, though a face earlier in the order may have a plain one.
+bool ShowsAsEmoji(char32_t ch);
+
 class FontFallback {
 public:
     // Takes the request as fontconfig matched it (substituted, defaults filled in), and whether

@@ -24,6 +24,9 @@ struct Glyph {
     // face may have the real one.
     bool missing = false;
     std::vector<BYTE> coverage; // rows * width grey levels, 255 = fully covered
+    // A glyph in its own colours (emoji) has these instead: rows * width pixels of B,G,R,A,
+    // premultiplied by A, drawn whatever the text's colour.
+    std::vector<BYTE> colour;
 };
 
 // Glyphs by a number: a character, or a glyph index of the face where shaping chose the glyph.

@@ -91,6 +91,21 @@ struct Ink {
         }
         p[3] = 0;
     }
+    // A pixel of a glyph in its own colours, premultiplied; a monochrome pixel takes the text's
+    // colour where the glyph covers at least half of it.
+    void PutColour(BYTE* p, const BYTE* c) const {
+        const int a = c[3];
+        if (a == 0)
+            return;
+        if (format == PixelFormat::Mono) {
+            Put(p, a);
+            return;
+        }
+        const int k = 255 - a;
+        for (int i = 0; i < 3; ++i)
+            p[i] = static_cast<BYTE>(std::min(255, c[i] + (p[i] * k + 127) / 255));
+        p[3] = 0;
+    }
 };
 
 void PaintGlyph(Surface& s, const std::vector<Box>& clip, const Ink& ink, const Glyph& g, const Box& frame,
@@ -116,7 +131,11 @@ void PaintGlyph(Surface& s, const std::vector<Box>& clip, const Ink& ink, const 
                 default:
                     gx = x - device.left, gy = y - device.top;
                 }
-                ink.Put(out, g.coverage[static_cast<std::size_t>(gy) * g.width + gx]);
+                const std::size_t at = static_cast<std::size_t>(gy) * g.width + gx;
+                if (g.colour.empty())
+                    ink.Put(out, g.coverage[at]);
+                else
+                    ink.PutColour(out, &g.colour[at * 4]);
             }
         }
     }
@@ -244,7 +263,7 @@ void PaintText(DeviceContext& dc, const FontObject& font, const TextRun& run, Pt
     const Ink ink{s.Format(), color, GetBValue(color), GetGValue(color), GetRValue(color)};
     for (const PlacedGlyph& placed : run.glyphs) {
         const Glyph& g = *placed.glyph;
-        if (g.coverage.empty())
+        if (g.coverage.empty() && g.colour.empty())
             continue;
         const int left = start + placed.x + g.left, top = baseline - placed.rise - g.top;
         PaintGlyph(s, clip, ink, g, {left, top, left + g.width, top + g.rows}, d, origin);

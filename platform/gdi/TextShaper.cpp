@@ -133,9 +133,9 @@ void ResolveScripts(Scratch& s) {
     std::fill_n(s.scripts.begin(), leading, first);
 }
 
-// Each character's face: the line's own when it has the glyph, else the first installed face that
-// has it; a mark stays in its letter's face when that face has the mark too, so that they are
-// shaped together.
+// Each character's face: the line's own when it shows the character (an emoji in colour), else the
+// first installed face that does, or failing that has it at all; a mark stays in its letter's face when that
+// face has the mark too, so that they are shaped together.
 void ResolveFaces(FontFace& face, Scratch& s) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     s.faces.resize(s.chars.size());
@@ -145,7 +145,7 @@ void ResolveFaces(FontFace& face, Scratch& s) {
             s.faces[i] = s.faces[i - 1];
             continue;
         }
-        FontFace* other = ch < 0x20 || face.Has(ch) ? nullptr : face.Fallback(ch);
+        FontFace* other = ch < 0x20 || face.Shows(ch) ? nullptr : face.Fallback(ch);
         s.faces[i] = other ? other : &face;
     }
 }

@@ -1,6 +1,8 @@
 // Names in any script: characters the chosen face lacks drawn from a face that has them, right-to-left
-// text in visual order, joined Arabic, and measuring, drawing and shortening that agree.
+// text in visual order, joined Arabic, emoji in their own colours, and measuring, drawing and
+// shortening that agree.
 
+#include "platform/base/TextCodec.h"
 #include "platform/gdi/FontCache.h"
 #include "platform/gdi/Text.h"
 #include "platform/gdi/TextRender.h"
@@ -37,6 +39,7 @@ const std::vector<ScriptName>& Names() {
         {"Arabic", L"\u0645\u0631\u062d\u0628\u0627.mp3"},
         {"Hebrew words", L"\u05e7\u05d5\u05d1\u05e5 \u05d8\u05e7\u05e1\u05d8.txt"},
         {"Arabic words", L"\u0645\u0644\u0641 \u0646\u0635\u064a.txt"},
+        {"Emoji", L"\U0001F680rocket\U0001F600.png"},
     };
     return names;
 }
@@ -146,6 +149,54 @@ TEST(GdiScripts, EveryScriptDrawsItsOwnGlyphsNotTheMissingShape) {
             EXPECT_GT(p.InkIn(10 + g.x, 10 + g.x + std::max(g.advance, 1)), 0) << "character " << g.cluster;
         }
     }
+}
+
+// How far a pixel is from grey: text in one colour on white has none to speak of, an emoji much.
+int Chroma(std::uint32_t pixel) {
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b});
+}
+
+// Emoji come in their own colours from a colour face, at the text's size, whatever the text's colour
+// and though the line's own face has a plain glyph of one of them (a smiling face). Drawn with the
+// rest of a name, on a picture of every script (build/gdi-scripts-emoji.png).
+TEST(GdiScripts, EmojiShowInTheirOwnColoursAtTheTextsSize) {
+    ScriptPage p(120, 40);
+    for (const wchar_t* emoji : {L"\U0001F680", L"\U0001F600", L"\U0001F4C1"}) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<int>(emoji[0]));
+        SetTextColor(p.dc, RGB(0, 0, 0));
+        p.Draw(emoji, 10, 4);
+        const std::vector<std::uint32_t> inBlack = p.Pixels();
+        EXPECT_GT(
+            std::count_if(inBlack.begin(), inBlack.end(), [](std::uint32_t px) { return Chroma(px) > 80; }),
+            40)
+            << "the emoji shows in colour";
+        const RECT ink = p.Ink();
+        const SIZE extent = p.Extent(emoji);
+        EXPECT_GE(ink.left, 10 - 1);
+        EXPECT_LE(ink.right, 10 + extent.cx + 1) << "drawn where it is measured";
+        EXPECT_GE(ink.bottom - ink.top, 16 * 3 / 4) << "about as tall as the text's size of 16";
+        EXPECT_LE(ink.bottom - ink.top, 16 * 5 / 4);
+        SetTextColor(p.dc, RGB(0, 0, 255));
+        p.Draw(emoji, 10, 4);
+        EXPECT_EQ(p.Pixels(), inBlack) << "the text's colour does not tint it";
+    }
+
+    Canvas page(360, 30 * static_cast<int>(Names().size()) + 10, kWhitePx);
+    const LOGFONTW request = Request(L"Tahoma", -18);
+    HFONT font = CreateFontIndirectW(&request);
+    HGDIOBJ old = SelectObject(page.dc, font);
+    SetBkMode(page.dc, TRANSPARENT);
+    int y = 6;
+    for (const ScriptName& n : Names()) {
+        const std::wstring label = platform::text::Utf8ToWide(n.script) + L":  " + n.name;
+        TextOutW(page.dc, 8, y, label.c_str(), static_cast<int>(label.size()));
+        y += 30;
+    }
+    SelectObject(page.dc, old);
+    DeleteObject(font);
+    std::string error;
+    ASSERT_TRUE(platform::gdi::SavePng(page.bitmap, ORVANE_GDI_SCRIPTS_PAGE, &error)) << error;
 }
 
 // A Hebrew word followed by digits reads right to left: the first letter is rightmost, the digits

@@ -1,8 +1,9 @@
-// File names in six scripts found by the real program and shown in its result list, headless
-// (build/program-scripts.png) and on an X server (program-scripts-x11.png): each name cell shows
-// its name's ink, as wide as the name measures, and no character of it draws the missing box.
-// Find in Result List and the find box find such names, and names with characters beyond the first
-// plane, in any case, sorted or not (build/program-scripts-find.png, the list after a Find).
+// File names in six scripts and with emoji found by the real program and shown in its result list,
+// headless (build/program-scripts.png) and on an X server (program-scripts-x11.png): each name cell
+// shows its name's ink, as wide as the name measures, no character of it draws the missing box, and
+// the emoji show in colour. Find in Result List and the find box find such names, and names with
+// characters beyond the first plane, in any case, sorted or not (build/program-scripts-find.png, the
+// list after a Find).
 
 #include "platform/controls/FindDialog.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -12,6 +13,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/controls/HeaderCtrl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -22,8 +24,8 @@ namespace programtest {
 namespace {
 
 const std::vector<std::string>& ScriptNames() {
-    static const std::vector<std::string> names{"Ünïcødé.mp3", "Москва.mp3", "Αθήνα.mp3",
-                                                "東京.mp3",    "שלום.mp3",   "مرحبا.mp3"};
+    static const std::vector<std::string> names{"Ünïcødé.mp3", "Москва.mp3", "Αθήνα.mp3", "東京.mp3",
+                                                "שלום.mp3",    "مرحبا.mp3",  "🎵song📁.mp3"};
     return names;
 }
 
@@ -64,10 +66,11 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    // The pixels of the rectangle that are not its most common colour (the cell's paper), and the
-    // left and right ends of the columns that hold them.
+    // The pixels of the rectangle that are not its most common colour (the cell's paper), the left
+    // and right ends of the columns that hold them, and how many of them are far from grey (text in
+    // one colour has none to speak of, an emoji many).
     struct Ink {
-        int pixels = 0, left = INT_MAX, right = INT_MIN;
+        int pixels = 0, left = INT_MAX, right = INT_MIN, coloured = 0;
     };
     Ink InkIn(const CRect& area) const {
         std::map<std::uint32_t, int> colours;
@@ -85,6 +88,9 @@ public:
             for (int x = r.left; x < r.right; ++x)
                 if (Pixel(x, y) != paper) {
                     ++ink.pixels;
+                    const std::uint32_t px = Pixel(x, y);
+                    const int red = (px >> 16) & 0xFF, green = (px >> 8) & 0xFF, blue = px & 0xFF;
+                    ink.coloured += std::max({red, green, blue}) - std::min({red, green, blue}) > 80;
                     ink.left = std::min(ink.left, x);
                     ink.right = std::max(ink.right, x + 1);
                 }
@@ -160,6 +166,11 @@ protected:
             const Picture::Ink ink = picture.InkIn(cell);
             EXPECT_GT(ink.pixels, extent.cx) << "the name cell shows too little ink";
             EXPECT_GE(ink.right - ink.left, std::min<LONG>(extent.cx * 3 / 4, cell.Width() - 8));
+            const bool emoji = std::any_of(name.GetString(), name.GetString() + name.GetLength(),
+                                           [](wchar_t ch) { return ch >= 0x1F000; });
+            if (emoji) {
+                EXPECT_GT(ink.coloured, 40) << "the emoji show in colour";
+            }
             for (int i = 0; i < name.GetLength(); ++i) {
                 if (name[i] != L'.') {
                     EXPECT_NE(Drawn(font, std::wstring(1, name[i])), missing)
