@@ -743,10 +743,13 @@ TEST_F(X11DisplayTest, ASizedWindowsLeastSizeReachesTheServerAsItsSizeHints) {
     for (const SIZE wanted : {SIZE{420, 310}, SIZE{640, 480}}) {
         least = wanted;
         MoveWindow(frame, 100, 100, 700, 500, TRUE);
-        const XSizeHints hints = hintsOf(frame);
-        ASSERT_EQ(hints.flags & PMinSize, PMinSize) << wanted.cx;
-        EXPECT_EQ(hints.min_width, wanted.cx);
-        EXPECT_EQ(hints.min_height, wanted.cy);
+        // The program's connection sends the hints when its queue is next pumped, not at once.
+        XSizeHints hints{};
+        EXPECT_TRUE(PumpUntil([&] {
+            hints = hintsOf(frame);
+            return (hints.flags & PMinSize) != 0 && hints.min_width == wanted.cx && hints.min_height == wanted.cy;
+        })) << wanted.cx << " x " << wanted.cy << " asked, " << hints.min_width << " x " << hints.min_height
+            << " seen";
     }
     EXPECT_EQ(hintsOf(fixed).flags & PMinSize, 0) << "a window the user does not size has no least size";
 }
