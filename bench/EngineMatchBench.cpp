@@ -1,9 +1,9 @@
 // How fast the engine matches: share names against typical masks, and the text finder over a
 // 64 MB file, with the text found only at its very end or not at all. The text runs show MB/s.
 //
-// Kinds of text search: a plain ASCII word (the byte search), one holding an "i" (which must also
-// watch for the dotted capital I), a word outside ASCII and a pattern with a wildcard (both
-// decode the text), and a UTF-16 file.
+// Kinds of text search, each a search of the file's bytes: a plain ASCII word, one holding an "i"
+// (which must also watch for the dotted capital I), a word outside ASCII, a pattern with a
+// wildcard, and a UTF-16 file.
 
 #include "engine/TextFinder.h"
 #include "engine/WildcardMatch.h"

@@ -1,10 +1,9 @@
 #include "engine/TextFinder.h"
 
-#include "engine/AsciiNoCaseSearcher.h"
+#include "engine/SegmentSearch.h"
 #include "engine/StreamMatcher.h"
 #include "engine/TextDecoder.h"
 #include "engine/WildcardMatch.h"
-#include "platform/base/TextCodec.h"
 #include "platform/kernel/TextUnicode.h"
 
 #include <algorithm>
@@ -17,28 +16,25 @@ namespace {
 
 using engine::FileReader;
 
-// Large enough that a read costs little next to scanning it, small enough for forty workers.
-constexpr std::size_t kBlockSize = 256 * 1024;
 // As many bytes as one chunk of the file's start that decides its encoding.
 constexpr std::size_t kEncodingSample = 30000;
-// No character takes more bytes than this in UTF-8.
-constexpr std::size_t kMaxCharacterBytes = 4;
 
 // Bytes read block by block behind a kept tail of the previous ones, in a buffer that outlives it.
 class Window {
 public:
-    Window(FileReader& file, std::vector<char>& bytes) : m_file(file), m_bytes(bytes) {}
+    Window(FileReader& file, std::vector<char>& bytes, std::size_t blockSize)
+        : m_file(file), m_bytes(bytes), m_blockSize(blockSize) {}
 
     // Keeps the last keep bytes of the window and appends the next block; false on a read
     // error. At the end of the file the window ends too.
     bool Advance(std::size_t keep) {
         keep = std::min(keep, m_filled);
-        const std::size_t need = keep + kBlockSize;
+        const std::size_t need = keep + m_blockSize;
         if (m_bytes.size() < need)
             m_bytes.resize(need);
         std::memmove(m_bytes.data(), m_bytes.data() + m_filled - keep, keep);
         std::size_t got = 0;
-        if (!m_file.Read(m_bytes.data() + keep, kBlockSize, got))
+        if (!m_file.Read(m_bytes.data() + keep, m_blockSize, got))
             return false;
         m_filled = keep + got;
         m_fresh = got;
@@ -53,12 +49,13 @@ public:
 private:
     FileReader& m_file;
     std::vector<char>& m_bytes;
+    const std::size_t m_blockSize;
     std::size_t m_filled = 0;
     std::size_t m_fresh = 0;
 };
 
-// The general way: decode the text and match it as it comes. start is what the window's last
-// Advance brought (or more, when a faster search hands over in the middle of the file).
+// The general way, for patterns with no literal to look for first: decode the text and match it
+// as it comes. start is what the window's first Advance brought.
 bool MatchDecoded(Window& window, std::string_view start, engine::TextDecoder::Encoding encoding,
                   const engine::WildcardPattern& pattern) {
     engine::TextDecoder decoder(encoding);
@@ -77,61 +74,60 @@ bool MatchDecoded(Window& window, std::string_view start, engine::TextDecoder::E
     return matcher.Finish();
 }
 
-// The UTF-8 forms of the characters outside ASCII that lower-case into one of the needle's
-// letters: the byte search cannot see them, so a block holding one is decoded instead.
-std::vector<std::string> EncodingsFoldingInto(std::string_view needle) {
-    std::vector<std::string> encodings;
-    for (const engine::FoldingToAscii& folding : engine::CharactersFoldingToAscii()) {
-        if (needle.find(folding.folded) != std::string_view::npos)
-            encodings.push_back(platform::text::WideToUtf8(std::wstring(1, folding.ch)));
-    }
-    return encodings;
-}
-
-// "*word*" with an ASCII word in a UTF-8 file: a byte search, each block behind the tail of the
-// one before so that a word across their border is seen.
-bool FindAsciiWord(Window& window, const engine::AsciiNoCaseSearcher& searcher,
-                   const std::vector<std::string>& hidden, const engine::WildcardPattern& pattern) {
-    const std::size_t keep = kMaxCharacterBytes * searcher.Length() - 1;
+// A pattern of the form "*a*b*", each segment's first match looked for after the last's, as the
+// byte search of each.
+bool FindSegments(Window& window, const std::vector<engine::SegmentSearch>& segments) {
+    engine::DecodedPiece scratch;
+    std::size_t from = 0;
+    std::size_t next = 0;
     for (;;) {
+        const bool last = window.AtEnd();
         const std::string_view bytes = window.All();
-        const bool holdsHidden =
-            std::any_of(hidden.begin(), hidden.end(), [bytes](const std::string& encoded) {
-                return bytes.find(encoded) != std::string_view::npos;
-            });
-        if (holdsHidden)
-            return MatchDecoded(window, bytes, engine::TextDecoder::Encoding::Utf8, pattern);
-        if (searcher.Find(bytes) != std::string_view::npos)
-            return true;
-        if (!window.Advance(keep) || window.AtEnd())
+        const engine::SegmentSearch::Outcome outcome = segments[next].Find(bytes, from, last, scratch);
+        if (outcome.found) {
+            from = outcome.at;
+            if (++next == segments.size())
+                return true;
+            continue;
+        }
+        if (last || !window.Advance(bytes.size() - outcome.at))
             return false;
+        from = 0;
     }
 }
 
-bool IsAscii(const std::wstring& text) {
-    return std::all_of(text.begin(), text.end(), [](wchar_t ch) { return ch < 0x80; });
+// The byte search of each segment of a pattern "*a*b*" in the encoding; nothing for a pattern of
+// another form or with a segment that has no literal character.
+std::optional<std::vector<engine::SegmentSearch>> SegmentSearches(const engine::WildcardPattern& pattern,
+                                                                  engine::Encoding encoding) {
+    if (!pattern.HasStar() || !pattern.Head().empty() || !pattern.Tail().empty() || pattern.Middles().empty())
+        return std::nullopt;
+    std::vector<engine::SegmentSearch> searches;
+    for (const engine::WildcardPattern::Segment& segment : pattern.Middles()) {
+        std::optional<engine::SegmentSearch> search = engine::SegmentSearch::Make(pattern, segment, encoding);
+        if (!search)
+            return std::nullopt;
+        searches.push_back(std::move(*search));
+    }
+    return searches;
 }
 
 } // namespace
 
 struct CTextFinder::Prepared {
-    explicit Prepared(std::wstring text) : text(std::move(text)), pattern(this->text, false) {
-        const auto word = pattern.ContainedLiteral();
-        if (!word || !IsAscii(*word))
-            return;
-        const std::string needle = platform::text::WideToUtf8(*word);
-        searcher.emplace(needle);
-        hidden = EncodingsFoldingInto(needle);
-    }
+    explicit Prepared(std::wstring text)
+        : text(std::move(text)), pattern(this->text, false),
+          utf8(SegmentSearches(pattern, engine::Encoding::Utf8)),
+          utf16(SegmentSearches(pattern, engine::Encoding::Utf16Le)) {}
 
     std::wstring text;
     engine::WildcardPattern pattern;
-    // For "*word*" with an ASCII word: the byte search, and the characters it cannot see.
-    std::optional<engine::AsciiNoCaseSearcher> searcher;
-    std::vector<std::string> hidden;
+    // For "*a*b*": the byte search in each encoding.
+    std::optional<std::vector<engine::SegmentSearch>> utf8;
+    std::optional<std::vector<engine::SegmentSearch>> utf16;
 };
 
-CTextFinder::CTextFinder() = default;
+CTextFinder::CTextFinder(std::size_t blockSize) : m_blockSize(blockSize) {}
 
 CTextFinder::~CTextFinder() = default;
 
@@ -151,7 +147,7 @@ BOOL CTextFinder::Find(LPCWSTR pszPattern) {
     if (!m_prepared || m_prepared->text != pszPattern)
         m_prepared = std::make_unique<Prepared>(pszPattern);
     const Prepared& prepared = *m_prepared;
-    Window window(*m_file, m_buffer);
+    Window window(*m_file, m_buffer, m_blockSize);
     if (!window.Advance(0) || window.AtEnd())
         return FALSE;
 
@@ -159,9 +155,9 @@ BOOL CTextFinder::Find(LPCWSTR pszPattern) {
     // An even sample: a file's first bytes cut at an odd count would never look like UTF-16.
     const std::size_t sample = std::min(first.size(), kEncodingSample) & ~std::size_t{1};
     const bool utf16 = IsTextUnicode(first.data(), static_cast<int>(sample), nullptr) != FALSE;
-    if (!utf16 && prepared.searcher)
-        return FindAsciiWord(window, *prepared.searcher, prepared.hidden, prepared.pattern) ? TRUE : FALSE;
-    const auto encoding =
-        utf16 ? engine::TextDecoder::Encoding::Utf16Le : engine::TextDecoder::Encoding::Utf8;
+    const auto& searches = utf16 ? prepared.utf16 : prepared.utf8;
+    if (searches)
+        return FindSegments(window, *searches) ? TRUE : FALSE;
+    const engine::Encoding encoding = utf16 ? engine::Encoding::Utf16Le : engine::Encoding::Utf8;
     return MatchDecoded(window, first, encoding, prepared.pattern) ? TRUE : FALSE;
 }

@@ -2,18 +2,26 @@
 // Does a file contain text that matches a wildcard pattern? The file's whole text is matched as
 // one subject, ignoring case, so the folder walk's "*text*" asks whether the text occurs anywhere
 // in it: across the blocks it is read in, at its very end, after NUL bytes alike. A file is taken
-// as UTF-16LE when its first bytes look so, else as UTF-8, the program's ANSI code page.
+// as UTF-16LE when its first block looks so, else as UTF-8, the program's ANSI code page.
+//
+// A pattern "*a*b*" whose every segment holds a literal character is matched on the file's bytes
+// (see SegmentSearch), the whole text never decoded; others decode it as it is read.
 
 #include "engine/FileReader.h"
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CTextFinder {
 public:
-    CTextFinder();
+    // Large enough that a read costs little next to scanning it, small enough for forty workers.
+    static constexpr std::size_t kBlockSize = 256 * 1024;
+
+    // Reads files in blocks of blockSize bytes.
+    explicit CTextFinder(std::size_t blockSize = kBlockSize);
     virtual ~CTextFinder();
     CTextFinder(const CTextFinder&) = delete;
     CTextFinder& operator=(const CTextFinder&) = delete;
@@ -36,4 +44,5 @@ private:
     std::unique_ptr<Prepared> m_prepared;
     // The bytes read, kept from file to file: a walk tests many files, most of them small.
     std::vector<char> m_buffer;
+    std::size_t m_blockSize;
 };

@@ -1,13 +1,16 @@
 #include "engine/TextFinder.h"
-#include "engine/AsciiNoCaseSearcher.h"
+#include "engine/CaseVariants.h"
+#include "engine/WildcardMatch.h"
 
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/RemoteFileSystem.h"
+#include "platform/kernel/TextUnicode.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -160,21 +163,6 @@ TEST_F(TextFinderTest, FindsLettersThatFoldIntoAscii) {
     EXPECT_FALSE(FileContains("\xC4\xB0STANBUL", L"*stanbuk*"));
 }
 
-TEST(AsciiNoCaseSearcherTest, KnowsEveryCharacterThatFoldsIntoAscii) {
-    const auto listed = engine::CharactersFoldingToAscii();
-    for (wchar_t ch = 0x80; ch < 0x110000; ++ch) {
-        if (ch >= 0xD800 && ch < 0xE000)
-            continue;
-        const wchar_t lower = platform::text::ToLower(ch);
-        if (lower >= 0x80)
-            continue;
-        const bool known = std::any_of(listed.begin(), listed.end(), [&](const engine::FoldingToAscii& f) {
-            return f.ch == ch && f.folded == static_cast<char>(lower);
-        });
-        EXPECT_TRUE(known) << "U+" << std::hex << static_cast<unsigned>(ch);
-    }
-}
-
 TEST_F(TextFinderTest, ReadsUtf16Files) {
     const std::string bom = "\xFF\xFE";
     EXPECT_TRUE(FileContains(bom + Utf16Le(L"Grüße aus Köln"), L"*KÖLN*"));
@@ -183,6 +171,111 @@ TEST_F(TextFinderTest, ReadsUtf16Files) {
     // Across a read border, with a character beyond the basic plane cut in two there.
     const std::string across = bom + Utf16Le(std::wstring(kBorder / 2 - 2, L'x') + L"\U0001F600Smile");
     EXPECT_TRUE(FileContains(across, L"*\U0001F600smile*"));
+}
+
+// The byte search must answer as the matcher of the whole decoded text did, for every pattern,
+// encoding and place of the text relative to the blocks the file is read in: the encoding is
+// decided on the first block, as ever, and the text then decoded whole and matched.
+class TextFinderTableTest : public TextFinderTest {
+protected:
+    static bool WholeTextMatches(const std::string& bytes, std::size_t blockSize, const wchar_t* pattern) {
+        const std::size_t sample =
+            std::min({bytes.size(), blockSize, std::size_t{30000}}) & ~std::size_t{1};
+        std::wstring text;
+        if (IsTextUnicode(bytes.data(), static_cast<int>(sample), nullptr)) {
+            std::u16string units(bytes.size() / 2, u'\0');
+            for (std::size_t i = 0; i < units.size(); ++i)
+                units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+            text = platform::text::Utf16ToWide(units);
+        } else {
+            text = platform::text::Utf8ToWide(bytes);
+        }
+        return engine::WildcardPattern(pattern, false).Matches(text);
+    }
+};
+
+std::string Utf16Be(const std::wstring& text) {
+    std::string bytes;
+    for (char16_t unit : platform::text::WideToUtf16(text)) {
+        bytes.push_back(static_cast<char>(unit >> 8));
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+    }
+    return bytes;
+}
+
+TEST_F(TextFinderTableTest, MatchesOnTheBytesAsOnTheWholeDecodedText) {
+    const wchar_t* texts[] = {
+        L"Das \u00C4rgernis, ein \u00C4RGERNIS",
+        L"zqxYanmarker zqx\u00E4anMARKER zqx\U0001F600anmarker",
+        L"\u212AIND of \u0130STANBUL, STRA\u1E9EE",    // signs lowering into another block's letter
+        L"\u2126MEGA \u03A3\u039F\u03A6\u0399\u0391 \u041F\u0420\u0418\u0412\u0415\u0422", // Ohm sign, Greek, Cyrillic
+        L"\u00E4\u00E4\u00E4g \U0001F600\U0001F600 end",
+        L"plain ASCII with nothing special, a needle near the end",
+    };
+    // Bytes that are not UTF-8: a Latin-1 file, and sequences cut short.
+    const std::string rawTexts[] = {
+        "Das \xC4rgernis und \xE4rgernis \xE2\x84 kind \xF0\x9F\x98 end",
+        "\x80\x80\x80\x80zqx\xC3\xA4" "anmarker\xC3",
+    };
+    const wchar_t* prefixes[] = {L"", L"x", L"\u00FC\u00FC\u00FC", L"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+    std::vector<std::pair<std::string, std::string>> files; // what it is, its bytes
+    for (const wchar_t* prefix : prefixes) {
+        for (const wchar_t* text : texts) {
+            const std::wstring whole = std::wstring(prefix) + text;
+            const std::string name = platform::text::WideToUtf8(whole);
+            files.emplace_back("UTF-8 " + name, platform::text::WideToUtf8(whole));
+            files.emplace_back("UTF-16LE+BOM " + name, "\xFF\xFE" + Utf16Le(whole));
+            files.emplace_back("UTF-16LE " + name, Utf16Le(whole));
+            files.emplace_back("UTF-16BE+BOM " + name, "\xFE\xFF" + Utf16Be(whole));
+            files.emplace_back("UTF-16BE " + name, Utf16Be(whole));
+        }
+        for (const std::string& raw : rawTexts)
+            files.emplace_back("bytes " + raw, platform::text::WideToUtf8(prefix) + raw);
+    }
+    // Text put across the first border between blocks of the usual size.
+    for (std::size_t before : {1, 3, 5}) {
+        const std::wstring whole = std::wstring(kBorder / 2 - before, L'x') + texts[0] + texts[1];
+        const std::string name = "text " + std::to_string(before) + " characters before a border";
+        files.emplace_back("UTF-8 " + name, platform::text::WideToUtf8(std::wstring(kBorder / 2, L'x')) +
+                                                platform::text::WideToUtf8(whole));
+        files.emplace_back("UTF-16LE+BOM " + name, "\xFF\xFE" + Utf16Le(whole));
+    }
+    const wchar_t* patterns[] = {
+        L"*\u00E4rgernis*", L"*\u00C4RGERNIS*", L"*zqx?anmarker*", L"*ZQX?ANMARKER*", L"*x?a*",
+        L"*k*", L"*kind*", L"*istanbul*", L"*stra\u00DFe*", L"*\u03C9mega*", L"*\u03C3\u03BF\u03C6\u03B9\u03B1*",
+        L"*\u043F\u0440\u0438\u0432\u0435\u0442*", L"*\u00E4?g*", L"*?\u00E4*", L"*\u00E4\u00E4*",
+        L"*\U0001F600*", L"*?\U0001F600?*", L"*\u00E4rger*nis*", L"*r*n*s*", L"*\\A\\Anmark*",
+        L"*needle*end*", L"*needle*eNd", L"*e?*?r*", L"*?*", L"*nowhere*", L"*\\0*",
+    };
+    const std::vector<std::size_t> smallBlocks = {1, 2, 3, 7, 16, CTextFinder::kBlockSize};
+    for (const auto& [what, bytes] : files) {
+        const std::wstring path = Write(bytes);
+        // Files as large as a block are read in whole blocks only.
+        const std::vector<std::size_t> blockSizes =
+            bytes.size() < 1000 ? smallBlocks : std::vector<std::size_t>{CTextFinder::kBlockSize};
+        for (std::size_t blockSize : blockSizes) {
+            CTextFinder finder(blockSize);
+            for (const wchar_t* pattern : patterns) {
+                finder.Open(path.c_str());
+                EXPECT_EQ(finder.Find(pattern) != FALSE, WholeTextMatches(bytes, blockSize, pattern))
+                    << what << " ~ " << platform::text::WideToUtf8(pattern) << ", blocks of " << blockSize;
+            }
+        }
+    }
+}
+
+// The byte search looks only for the encodings of these: a character missing would be a match
+// missed.
+TEST(CaseVariantsTest, EveryCharacterIsAmongThoseOfItsLowerCaseAndNoOtherIs) {
+    for (wchar_t ch = 0; ch < 0x110000; ++ch) {
+        const wchar_t lower = platform::text::ToLower(ch);
+        const std::vector<wchar_t> characters = engine::CharactersLoweringTo(lower);
+        EXPECT_TRUE(std::binary_search(characters.begin(), characters.end(), ch))
+            << "U+" << std::hex << static_cast<unsigned>(ch);
+        for (wchar_t other : characters)
+            EXPECT_EQ(platform::text::ToLower(other), lower) << "U+" << std::hex << static_cast<unsigned>(other);
+    }
 }
 
 class FakeRemoteFile : public platform::kernel::RemoteFile {
