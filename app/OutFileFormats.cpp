@@ -7,6 +7,9 @@
 #include "app/MyQXVPListCtrl.h"
 #include "app/OutFile.h"
 #include "app/ResultMarkup.h"
+#include "platform/display/FileUris.h"
+#include "platform/kernel/Path.h"
+#include "platform/net/SmbUrl.h"
 
 #include <charconv>
 #include <cstdint>
@@ -17,7 +20,6 @@ namespace outfileformats {
 
 using Column = CMyQXVPListCtrl::Column;
 using resultmarkup::AppendEscaped;
-using resultmarkup::AppendLink;
 using resultmarkup::AppendOneLine;
 
 constexpr Column kDateColumns[] = {Column::kCreated, Column::kModified, Column::kAccessed};
@@ -26,6 +28,16 @@ constexpr struct {
     std::wstring_view tag;
 } kXmlDates[] = {
     {Column::kCreated, L"CREATED"}, {Column::kModified, L"MODIFIED"}, {Column::kAccessed, L"ACCESSED"}};
+
+// The path as a link that a browser follows to it: a local path as a file: URL, a network path as
+// its smb: URL, every byte of a name's UTF-8 but the unreserved ones percent-encoded, so that a
+// '%', '?', '#' or space in a name is read as part of it. The URL needs no markup escape. It lives
+// here, not in the markup the reader shares, so that the reader links no network or display code.
+void AppendLink(std::wstring& line, std::wstring_view path) {
+    const std::string url = platform::path::IsUnc(path) ? platform::net::UncToSmbUrl(path)
+                                                        : platform::display::FileUri(std::wstring(path));
+    line.append(url.begin(), url.end());
+}
 
 void AppendDecimal(std::wstring& line, std::int64_t value) {
     char digits[24];

@@ -1,9 +1,5 @@
 #include "app/ResultMarkup.h"
 
-#include "platform/display/FileUris.h"
-#include "platform/kernel/Path.h"
-#include "platform/net/SmbUrl.h"
-
 #include <cwchar>
 #include <string>
 #include <utility>
@@ -119,12 +115,6 @@ CString Unescape(const CString& text) {
 void AppendOneLine(std::wstring& line, std::wstring_view text) {
     for (const wchar_t ch : text)
         line += ch == L'\t' || ch == L'\n' || ch == L'\r' ? L' ' : ch;
-}
-
-void AppendLink(std::wstring& line, std::wstring_view path) {
-    const std::string url = platform::path::IsUnc(path) ? platform::net::UncToSmbUrl(path)
-                                                        : platform::display::FileUri(std::wstring(path));
-    line.append(url.begin(), url.end());
 }
 
 } // namespace resultmarkup

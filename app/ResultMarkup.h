@@ -14,10 +14,6 @@ namespace resultmarkup {
 // Each appends the text as the form needs it to the line being made.
 void AppendEscaped(std::wstring& line, std::wstring_view text);
 void AppendOneLine(std::wstring& line, std::wstring_view text);
-// The path as a link that a browser follows to it: a local path as a file: URL, a network path as
-// its smb: URL, every byte of a name's UTF-8 but the unreserved ones percent-encoded, so that a
-// '%', '?', '#' or space in a name is read as part of it. The URL needs no markup escape.
-void AppendLink(std::wstring& line, std::wstring_view path);
 // The references AppendEscaped writes and any numeric one; an unknown or broken reference stays as
 // it is.
 CString Unescape(const CString& text);
