@@ -149,6 +149,10 @@ public:
     // server uses now; none where the display keeps no layout of its own, and the program's
     // built-in layout serves.
     virtual std::optional<std::wstring> KeyText(BYTE /*vk*/, bool /*shift*/) { return std::nullopt; }
+    // How many device pixels of the screen stand for one logical pixel of the program: the
+    // surfaces of top-level windows are made at this scale, and the display maps their places,
+    // sizes and input between the program's logical pixels and the screen's.
+    virtual gdi::DeviceScale Scale() const { return {}; }
     // A window of the program holds the mouse capture now, within this top-level window; null when
     // none does. A window server hands the program the presses and moves over other programs'
     // windows and the bare screen meanwhile, so that a menu hears the click that closes it.

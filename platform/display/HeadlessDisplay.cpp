@@ -17,10 +17,21 @@ namespace {
 
 constexpr int kColorBackground = 1; // COLOR_BACKGROUND, the desktop
 
-std::unique_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
-    return gdi::Surface::Create(std::max(1, static_cast<int>(screen.right - screen.left)),
-                                std::max(1, static_cast<int>(screen.bottom - screen.top)),
-                                gdi::PixelFormat::Bgra32);
+// The device box of a part of the screen, counted from the screen point `origin`.
+gdi::Box DeviceBox(const RECT& area, POINT origin, gdi::DeviceScale scale) {
+    return {scale.ToDevice(area.left) - scale.ToDevice(origin.x),
+            scale.ToDevice(area.top) - scale.ToDevice(origin.y),
+            scale.ToDevice(area.right) - scale.ToDevice(origin.x),
+            scale.ToDevice(area.bottom) - scale.ToDevice(origin.y)};
+}
+
+std::unique_ptr<gdi::Surface> ScreenSurface(const RECT& screen, gdi::DeviceScale scale) {
+    const gdi::Box box = DeviceBox(screen, POINT{screen.left, screen.top}, scale);
+    auto surface =
+        gdi::Surface::Create(std::max(1, box.right), std::max(1, box.bottom), gdi::PixelFormat::Bgra32);
+    if (surface)
+        surface->SetScale(scale);
+    return surface;
 }
 
 std::mutex g_installMutex;
@@ -40,8 +51,12 @@ bool SaveSurface(std::unique_ptr<gdi::Surface> surface, const std::string& path,
     return saved;
 }
 
-// The part of the image inside the area; null when nothing of it is inside.
-std::unique_ptr<gdi::Surface> Crop(const gdi::Surface& image, const RECT& area) {
+// The part of the image inside the area (logical pixels of the image); null when nothing of it is inside.
+std::unique_ptr<gdi::Surface> Crop(const gdi::Surface& image, const RECT& logical) {
+    const gdi::Box scaled = gdi::Scaled({static_cast<int>(logical.left), static_cast<int>(logical.top),
+                                         static_cast<int>(logical.right), static_cast<int>(logical.bottom)},
+                                        image.Scale());
+    const RECT area{scaled.left, scaled.top, scaled.right, scaled.bottom};
     RECT part{0, 0, image.Width(), image.Height()};
     if (!IntersectRect(&part, &part, &area)) {
         return nullptr;
@@ -67,6 +82,18 @@ HeadlessDisplay* Headless() {
 } // namespace
 
 HeadlessDisplay::HeadlessDisplay() : m_screen(kDefaultScreen) {}
+
+gdi::DeviceScale HeadlessDisplay::Scale() const {
+    std::lock_guard lock(m_mutex);
+    return m_scale;
+}
+
+void HeadlessDisplay::SetScale(gdi::DeviceScale scale) {
+    std::lock_guard lock(m_mutex);
+    m_scale = scale;
+    m_overlay.reset();
+    m_overlayBase.reset();
+}
 
 void HeadlessDisplay::ScreenChanged(const RECT& virtualScreen) {
     std::lock_guard lock(m_mutex);
@@ -207,9 +234,15 @@ void HeadlessDisplay::ComposeWindows(gdi::Surface& image, const gdi::Box& within
             continue;
         }
         const TopLevel& window = found->second;
-        const RECT& rect = window.placement.rect;
-        PlaceWindow(rows, within, RowsOf(std::as_const(*window.surface)),
-                    POINT{rect.left - origin.x, rect.top - origin.y}, window.placement);
+        const gdi::Box at = DeviceBox(window.placement.rect, origin, m_scale);
+        if (m_scale.IsOne() || !window.placement.shape) {
+            PlaceWindow(rows, within, RowsOf(std::as_const(*window.surface)), POINT{at.left, at.top},
+                        window.placement);
+            continue;
+        }
+        WindowPlacement scaled = window.placement;
+        scaled.shape = window.placement.shape->Scaled(m_scale);
+        PlaceWindow(rows, within, RowsOf(std::as_const(*window.surface)), POINT{at.left, at.top}, scaled);
     }
 }
 
@@ -226,15 +259,13 @@ void HeadlessDisplay::RefreshOverlay() {
         m_stale = m_screen;
     }
     if (!m_overlayBase) {
-        m_overlayBase = ScreenSurface(m_screen);
+        m_overlayBase = ScreenSurface(m_screen, m_scale);
         m_overlay.reset();
     }
     RECT part{};
     IntersectRect(&part, &m_stale, &m_screen);
     m_stale = RECT{};
-    const gdi::Box box{static_cast<int>(part.left - m_screen.left), static_cast<int>(part.top - m_screen.top),
-                       static_cast<int>(part.right - m_screen.left),
-                       static_cast<int>(part.bottom - m_screen.top)};
+    const gdi::Box box = DeviceBox(part, POINT{m_screen.left, m_screen.top}, m_scale);
     ComposeWindows(*m_overlayBase, box, POINT{m_screen.left, m_screen.top});
     if (!m_overlay) {
         m_overlay = m_overlayBase->Clone();
@@ -271,12 +302,14 @@ std::unique_ptr<gdi::Surface> HeadlessDisplay::Compose(const RECT& area) const {
     if (!IntersectRect(&part, &area, &m_screen)) {
         return nullptr;
     }
-    auto image = ScreenSurface(part);
+    auto image = ScreenSurface(part, m_scale);
     ComposeWindows(*image, gdi::Box{0, 0, image->Width(), image->Height()}, POINT{part.left, part.top});
-    if (m_overlay && m_overlayBase && m_overlay->Width() == m_screen.right - m_screen.left &&
-        m_overlay->Height() == m_screen.bottom - m_screen.top) {
+    const gdi::Box screen = DeviceBox(m_screen, POINT{m_screen.left, m_screen.top}, m_scale);
+    if (m_overlay && m_overlayBase && m_overlay->Width() == screen.right &&
+        m_overlay->Height() == screen.bottom) {
         // The overlay covers the screen; what differs from the screen it was drawn over shows.
-        const int dx = part.left - m_screen.left, dy = part.top - m_screen.top;
+        const gdi::Box at = DeviceBox(part, POINT{m_screen.left, m_screen.top}, m_scale);
+        const int dx = at.left, dy = at.top;
         for (int y = 0; y < image->Height(); ++y) {
             auto* out = reinterpret_cast<std::uint32_t*>(image->Row(y));
             const auto* drawn = reinterpret_cast<const std::uint32_t*>(m_overlay->Row(y + dy)) + dx;

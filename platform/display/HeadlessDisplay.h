@@ -42,7 +42,13 @@ public:
     // A screen in memory has no input method to show anything beside the caret.
     void TextInputAt(HWND, const RECT&) override {}
 
-    // The composed screen, the size of the virtual screen.
+    gdi::DeviceScale Scale() const override;
+    // The scale windows are drawn at from now on, as a dense screen's would be: the composed
+    // screen, its overlay and the surfaces made after are that many times larger. Windows made
+    // before keep their surfaces until they change size.
+    void SetScale(gdi::DeviceScale scale);
+
+    // The composed screen, the size of the virtual screen (times the scale).
     std::unique_ptr<gdi::Surface> Compose() const;
     // The part of it within the area (screen coordinates); null when that is off the screen.
     std::unique_ptr<gdi::Surface> Compose(const RECT& area) const;
@@ -79,6 +85,7 @@ private:
 
     mutable std::mutex m_mutex;
     RECT m_screen{};
+    gdi::DeviceScale m_scale;
     std::unordered_map<HWND, TopLevel> m_windows;
     std::vector<HWND> m_order; // top first
     // What the overlay held when it was last handed out, and the overlay itself: pixels that

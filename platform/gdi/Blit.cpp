@@ -1,7 +1,9 @@
 #include "platform/gdi/Blit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace platform::gdi {
@@ -127,6 +129,68 @@ void ForEachMappedSpan(DeviceContext& dst, const BlitRect& to, const DeviceConte
                 visit(out.Row(y) + static_cast<std::size_t>(runStart) * dbpp, gathered.data(), runStart, y,
                       x - runStart);
             }
+        }
+    });
+}
+
+bool TakesFilter(const DeviceContext& dst, const BlitRect& to, const DeviceContext& src,
+                 const BlitRect& from) {
+    return dst.Scale() != src.Scale() && dst.Target().Format() == PixelFormat::Bgra32 &&
+           src.Target().Format() == PixelFormat::Bgra32 && to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
+}
+
+void ForEachFilteredSpan(DeviceContext& dst, const BlitRect& to, const DeviceContext& src,
+                         const BlitRect& from, const SpanVisitor& visit) {
+    const Surface& in = src.Target();
+    // Samples stay within the source rectangle and the pixels the source has.
+    const Box limit = Region(CoveredBox(from)).Intersected(Box{0, 0, in.Width(), in.Height()}).Bounds();
+    if (limit.Empty())
+        return;
+    Surface& out = dst.Target();
+    const bool same = &out == &in;
+    std::unique_ptr<Surface> snapshot = same ? in.Clone() : nullptr;
+    const Surface& source = snapshot ? *snapshot : in;
+    // Where a destination pixel's centre falls in the source, in 1/256 source pixels from the centre
+    // of the pixel at `start`, and the two pixels either side of it with the weight of the second.
+    struct Tap {
+        int first, second, weight;
+    };
+    auto taps = [](int d, int toStart, int toLength, int fromStart, int fromLength, int low, int high) {
+        const long long centre = ((2LL * (d - toStart) + 1) * fromLength * 128) / toLength - 128;
+        const long long base = centre >> 8;
+        const int weight = static_cast<int>(centre - (base << 8));
+        const int first = std::clamp(static_cast<int>(fromStart + base), low, high - 1);
+        const int second = std::clamp(static_cast<int>(fromStart + base + 1), low, high - 1);
+        return Tap{first, second, weight};
+    };
+    std::vector<std::uint32_t> gathered;
+    const Region area = dst.ClipArea().Intersected(CoveredBox(to));
+    area.ForEachRect([&](int left, int top, int right, int bottom) {
+        std::vector<Tap> columns;
+        columns.reserve(static_cast<std::size_t>(right - left));
+        for (int x = left; x < right; ++x)
+            columns.push_back(taps(x, to.x, to.w, from.x, from.w, limit.left, limit.right));
+        gathered.resize(static_cast<std::size_t>(right - left));
+        for (int y = top; y < bottom; ++y) {
+            const Tap row = taps(y, to.y, to.h, from.y, from.h, limit.top, limit.bottom);
+            const auto* upper = reinterpret_cast<const std::uint32_t*>(source.Row(row.first));
+            const auto* lower = reinterpret_cast<const std::uint32_t*>(source.Row(row.second));
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const Tap& c = columns[i];
+                std::uint32_t pixel = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    auto channel = [shift](std::uint32_t p) { return static_cast<int>((p >> shift) & 0xFF); };
+                    const int top =
+                        channel(upper[c.first]) * (256 - c.weight) + channel(upper[c.second]) * c.weight;
+                    const int low =
+                        channel(lower[c.first]) * (256 - c.weight) + channel(lower[c.second]) * c.weight;
+                    const int value = (top * (256 - row.weight) + low * row.weight + (1 << 15)) >> 16;
+                    pixel |= static_cast<std::uint32_t>(value) << shift;
+                }
+                gathered[i] = pixel;
+            }
+            visit(out.Row(y) + static_cast<std::size_t>(left) * 4,
+                  reinterpret_cast<const BYTE*>(gathered.data()), left, y, right - left);
         }
     });
 }

@@ -22,6 +22,16 @@ using SpanVisitor = std::function<void(BYTE* dst, const BYTE* src, int x, int y,
 void ForEachMappedSpan(DeviceContext& dst, const BlitRect& to, const DeviceContext& src, const BlitRect& from,
                        const SpanVisitor& visit);
 
+// The same for a colour picture of another scale than the destination's, neither mirrored: each
+// destination pixel is sampled from the source with a bilinear filter, so that an image made for
+// scale 1 is smooth on a dense screen rather than a staircase of pixel blocks. Both surfaces hold
+// B,G,R,A; the four channels are filtered alike (premultiplied alpha stays premultiplied).
+void ForEachFilteredSpan(DeviceContext& dst, const BlitRect& to, const DeviceContext& src,
+                         const BlitRect& from, const SpanVisitor& visit);
+// Whether a copy between the two takes the filter: colour onto colour, of two scales, unmirrored.
+bool TakesFilter(const DeviceContext& dst, const BlitRect& to, const DeviceContext& src,
+                 const BlitRect& from);
+
 // Normalises a signed rectangle to the pixels it covers.
 Box CoveredBox(const BlitRect& r);
 

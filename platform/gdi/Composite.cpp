@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace platform::gdi {
 
@@ -41,6 +42,34 @@ bool Inside(const Surface& s, const Box& b) {
            b.bottom <= s.Height();
 }
 
+// On a scaled surface the editor still works on logical pixels: only those it changed go back, each
+// onto the device pixels it covers, so that what it left alone keeps the detail of the device's.
+void PutChangedPixels(DeviceContext& dc, const Surface& edited, const Surface& before, POINT at) {
+    Surface& out = dc.Target();
+    const Region clip = dc.ClipArea();
+    const Box bounds = clip.Bounds();
+    const bool simple = clip.Kind() == RegionKind::Simple;
+    for (int py = 0; py < edited.Height(); ++py) {
+        const BYTE* now = edited.Row(py);
+        const BYTE* was = before.Row(py);
+        for (int px = 0; px < edited.Width(); ++px) {
+            if (std::memcmp(now + 4 * px, was + 4 * px, 4) == 0)
+                continue;
+            const Box block = dc.ToDevice(RECT{at.x + px, at.y + py, at.x + px + 1, at.y + py + 1});
+            auto fill = [&](int l, int t, int r, int b) {
+                for (int y = t; y < b; ++y)
+                    for (int x = l; x < r; ++x)
+                        std::memcpy(out.Row(y) + static_cast<std::size_t>(x) * 4, now + 4 * px, 4);
+            };
+            if (simple)
+                fill(std::max(block.left, bounds.left), std::max(block.top, bounds.top),
+                     std::min(block.right, bounds.right), std::min(block.bottom, bounds.bottom));
+            else
+                clip.Intersected(block).ForEachRect(fill);
+        }
+    }
+}
+
 } // namespace
 
 bool EditPixels(HDC dc, int x, int y, int w, int h, const PixelEditor& edit) {
@@ -61,8 +90,15 @@ bool EditPixels(HDC dc, int x, int y, int w, int h, const PixelEditor& edit) {
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, partW, partH, dc, static_cast<int>(left), static_cast<int>(top), SRCCOPY);
-    edit(pixels, static_cast<int>(left - x), static_cast<int>(top - y));
-    BitBlt(dc, static_cast<int>(left), static_cast<int>(top), partW, partH, memory, 0, 0, SRCCOPY);
+    DeviceContext* target = DcFrom(dc);
+    if (target->Scale().IsOne()) {
+        edit(pixels, static_cast<int>(left - x), static_cast<int>(top - y));
+        BitBlt(dc, static_cast<int>(left), static_cast<int>(top), partW, partH, memory, 0, 0, SRCCOPY);
+    } else {
+        const std::unique_ptr<Surface> before = pixels.Clone();
+        edit(pixels, static_cast<int>(left - x), static_cast<int>(top - y));
+        PutChangedPixels(*target, pixels, *before, POINT{static_cast<LONG>(left), static_cast<LONG>(top)});
+    }
     SelectObject(memory, old);
     DeleteDC(memory);
     DeleteObject(bitmap);

@@ -102,22 +102,23 @@ void DeviceContext::DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region s
     m_surface = std::move(surface);
     m_width = width;
     m_origin = origin;
-    m_systemClip = std::move(systemClip);
+    m_systemClip = systemClip.Scaled(m_surface->Scale());
 }
 
 // The clip is kept on the surface, where drawing meets it; its user knows it relative to the
-// device origin.
+// device origin, in logical pixels.
 Region DeviceContext::ClipToUser(Region region) const {
+    region = region.Unscaled(Scale());
     region.Offset(-m_origin.x, -m_origin.y);
     return region;
 }
 
 Region DeviceContext::ClipFromUser(Region region) const {
     region.Offset(m_origin.x, m_origin.y);
-    return region;
+    return region.Scaled(Scale());
 }
 
-Pt DeviceContext::ToDevice(long long x, long long y) const {
+Pt DeviceContext::ToSurface(long long x, long long y) const {
     long long dx = x - m_state.windowOrg.x + m_state.viewportOrg.x;
     if (IsMirrored())
         dx = LayoutWidth() - 1 - dx;
@@ -125,15 +126,25 @@ Pt DeviceContext::ToDevice(long long x, long long y) const {
             ClampCoord(y - m_state.windowOrg.y + m_state.viewportOrg.y + m_origin.y)};
 }
 
-Box DeviceContext::ToDevice(const RECT& r) const {
-    const Pt a = ToDevice(r.left, r.top), b = ToDevice(r.right, r.bottom);
+Box DeviceContext::ToSurface(const RECT& r) const {
+    const Pt a = ToSurface(r.left, r.top), b = ToSurface(r.right, r.bottom);
     // Mirrored, the pixel columns [left, right) become (b.x, a.x], so the edges move by one.
     if (IsMirrored())
         return {b.x + 1, a.y, a.x + 1, b.y};
     return {a.x, a.y, b.x, b.y};
 }
 
-Pt DeviceContext::FromDevice(Pt p) const {
+Pt DeviceContext::ToDevice(long long x, long long y) const {
+    const Pt p = ToSurface(x, y);
+    const DeviceScale scale = Scale();
+    return scale.IsOne() ? p : Pt{scale.ToDevice(p.x), scale.ToDevice(p.y)};
+}
+
+Box DeviceContext::ToDevice(const RECT& r) const {
+    return Scaled(ToSurface(r), Scale());
+}
+
+Pt DeviceContext::FromSurface(Pt p) const {
     long long dx = static_cast<long long>(p.x) - m_origin.x;
     if (IsMirrored())
         dx = LayoutWidth() - 1 - dx;
@@ -142,8 +153,14 @@ Pt DeviceContext::FromDevice(Pt p) const {
         ClampCoord(static_cast<long long>(p.y) - m_origin.y + m_state.windowOrg.y - m_state.viewportOrg.y)};
 }
 
-RECT DeviceContext::FromDevice(const Box& b) const {
-    const Pt a = FromDevice(Pt{b.left, b.top}), c = FromDevice(Pt{b.right, b.bottom});
+Pt DeviceContext::FromDevice(Pt p) const {
+    const DeviceScale scale = Scale();
+    return FromSurface({scale.ToLogical(p.x), scale.ToLogical(p.y)});
+}
+
+RECT DeviceContext::FromDevice(const Box& device) const {
+    const Box b = Unscaled(device, Scale());
+    const Pt a = FromSurface(Pt{b.left, b.top}), c = FromSurface(Pt{b.right, b.bottom});
     if (IsMirrored())
         return {c.x + 1, a.y, a.x + 1, c.y};
     return {a.x, a.y, c.x, c.y};

@@ -50,20 +50,26 @@ public:
     Region ClipArea() const;
 
     // Makes this a surface DC: device (0, 0) lands on `origin` of the surface, and drawing stays
-    // within systemClip (surface coordinates). `width` is what a right-to-left layout mirrors
-    // around: the width of the window area the DC stands for.
+    // within systemClip (surface coordinates, in logical pixels of a scaled surface). `width` is what a
+    // right-to-left layout mirrors around: the width of the window area the DC stands for.
     void DrawOn(std::shared_ptr<Surface> surface, Pt origin, Region systemClip, int width);
-    // Where device (0, 0) lies on the surface.
+    // Where device (0, 0) lies on the surface, in logical pixels.
     Pt SurfaceOrigin() const { return m_origin; }
     // The clip region as its user sees it (device coordinates) and back.
     Region ClipToUser(Region region) const;
     Region ClipFromUser(Region region) const;
-    // Logical to surface coordinates and back; a right-to-left layout mirrors x around LayoutWidth,
-    // so a rectangle's left edge lands on the right.
+    // Logical to surface pixels and back; a right-to-left layout mirrors x around LayoutWidth,
+    // so a rectangle's left edge lands on the right. On a scaled surface a logical edge lands on
+    // its device edge, and a device pixel goes back to the logical pixel it lies in.
     Pt ToDevice(long long x, long long y) const;
     Box ToDevice(const RECT& r) const;
     Pt FromDevice(Pt p) const;
     RECT FromDevice(const Box& b) const;
+    // The same before the surface's scale: where the logical point or rectangle lies on the surface
+    // counted in logical pixels, for figures worked out there and scaled whole.
+    Pt ToSurface(long long x, long long y) const;
+    Box ToSurface(const RECT& r) const;
+    DeviceScale Scale() const { return Target().Scale(); }
     bool IsMirrored() const { return (m_state.layout & LAYOUT_RTL) != 0; }
     // Whether blits onto this DC reverse the image as the mirrored coordinates do.
     bool MirrorsBitmaps() const {
@@ -84,13 +90,14 @@ public:
 private:
     void Attach(GdiObject* object);
     void Detach(HGDIOBJ handle);
+    Pt FromSurface(Pt p) const;
 
     State m_state;
     BitmapObject* m_bitmap = nullptr;
     std::shared_ptr<Surface> m_surface;
     Pt m_origin;
     int m_width = 0;
-    std::optional<Region> m_systemClip;
+    std::optional<Region> m_systemClip; // device pixels
     std::vector<State> m_saved;
 };
 

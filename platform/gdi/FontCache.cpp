@@ -149,6 +149,22 @@ FontFace* FontObject::Face() const {
     return m_face.get();
 }
 
+FontFace* FontObject::FaceAt(DeviceScale scale) const {
+    FontFace* logical = Face();
+    if (scale.IsOne() || logical == nullptr)
+        return logical;
+    std::lock_guard lock(m_scaledMutex);
+    if (!m_scaledFace || m_scaledAt != scale) {
+        LOGFONTW scaled = font;
+        // A default height is the logical face's cell height, scaled as any other.
+        scaled.lfHeight =
+            scale.Length(font.lfHeight != 0 ? static_cast<int>(font.lfHeight) : logical->Metrics().Height());
+        m_scaledFace = FontCache::Instance().Get(scaled);
+        m_scaledAt = scale;
+    }
+    return m_scaledFace ? m_scaledFace.get() : logical;
+}
+
 FontCache& FontCache::Instance() {
     static FontCache cache;
     return cache;

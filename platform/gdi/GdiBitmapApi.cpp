@@ -148,6 +148,14 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
             return nullptr;
         // As on Windows, a fresh memory DC holds a monochrome bitmap, and so does what it makes.
         format = target->Target().Format();
+        // What is drawn on a scaled surface is drawn on its compatible bitmaps at the same scale,
+        // so that a picture made off-screen and copied there stays as sharp as one drawn there.
+        if (const DeviceScale scale = target->Scale(); !scale.IsOne()) {
+            auto surface = Surface::Create(scale.ToDevice(width), scale.ToDevice(height), format);
+            if (surface)
+                surface->SetScale(scale);
+            return AddBitmap(std::move(surface), false);
+        }
     }
     return AddBitmap(Surface::Create(width, height, format), false);
 }
@@ -211,6 +219,17 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     Surface& s = target->Target();
     BYTE* pixel = s.Row(p.y) + static_cast<std::size_t>(p.x) * s.PixelBytes();
     WriteColor(pixel, s.Format(), color);
+    // On a scaled surface the logical pixel is a block of device pixels, all of which take the colour.
+    if (const DeviceScale scale = target->Scale(); !scale.IsOne()) {
+        const Pt at = target->ToSurface(x, y);
+        const Box block = Scaled(Box{at.x, at.y, at.x + 1, at.y + 1}, scale);
+        target->ClipArea().Intersected(block).ForEachRect([&](int left, int top, int right, int bottom) {
+            for (int row = top; row < bottom; ++row)
+                for (int column = left; column < right; ++column)
+                    WriteColor(s.Row(row) + static_cast<std::size_t>(column) * s.PixelBytes(), s.Format(),
+                               color);
+        });
+    }
     return ReadColor(pixel, s.Format());
 }
 

@@ -17,6 +17,8 @@ using namespace platform::gdi;
 
 namespace {
 
+constexpr BYTE kSourceCopy = 0xCC; // SRCCOPY's index
+
 // Brings sampled source pixels into the destination's format. Colour to monochrome: the source
 // DC's background colour becomes white (1), everything else black (0). Monochrome to colour: 0
 // becomes the destination DC's text colour and 1 its background colour.
@@ -51,10 +53,10 @@ private:
 // Mirrored, the columns run the other way, and the image with them unless the DC preserves the
 // orientation of bitmaps; then the same pixels are covered with the image the right way round.
 // Extents are clamped to the coordinate space like positions, so they can be negated.
-BlitRect DeviceRect(const DeviceContext& dc, int x, int y, int w, int h) {
+BlitRect SurfaceRect(const DeviceContext& dc, int x, int y, int w, int h) {
     w = ClampCoord(w);
     h = ClampCoord(h);
-    const Pt p = dc.ToDevice(x, y);
+    const Pt p = dc.ToSurface(x, y);
     if (!dc.IsMirrored())
         return {p.x, p.y, w, h};
     const BlitRect mirrored{p.x, p.y, -w, h};
@@ -62,6 +64,19 @@ BlitRect DeviceRect(const DeviceContext& dc, int x, int y, int w, int h) {
         return mirrored;
     const Box covered = CoveredBox(mirrored);
     return {w >= 0 ? covered.left : covered.right - 1, p.y, w, h};
+}
+
+// On a scaled surface the rectangle covers the device pixels of its logical ones, its extents'
+// signs kept: a blit between surfaces of two scales stretches by their ratio.
+BlitRect DeviceRect(const DeviceContext& dc, int x, int y, int w, int h) {
+    const BlitRect logical = SurfaceRect(dc, x, y, w, h);
+    const DeviceScale scale = dc.Scale();
+    if (scale.IsOne())
+        return logical;
+    const Box d = Scaled(CoveredBox(logical), scale);
+    const int width = d.right - d.left, height = d.bottom - d.top;
+    return {logical.w < 0 ? d.right - 1 : d.left, logical.h < 0 ? d.bottom - 1 : d.top,
+            logical.w < 0 ? -width : width, logical.h < 0 ? -height : height};
 }
 
 BOOL RopBlit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop) {
@@ -87,10 +102,16 @@ BOOL RopBlit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int s
         return FALSE;
     SourceConverter converter(*to, *from);
     RopWriter writer(pattern ? &*pattern : nullptr, index, to->Target().PixelBytes());
-    ForEachMappedSpan(*to, target, *from, DeviceRect(*from, sx, sy, sw, sh),
-                      [&](BYTE* d, const BYTE* s, int px, int py, int n) {
-                          writer.Write(d, converter.Convert(s, n), px, py, n);
-                      });
+    const BlitRect source = DeviceRect(*from, sx, sy, sw, sh);
+    const SpanVisitor write = [&](BYTE* d, const BYTE* s, int px, int py, int n) {
+        writer.Write(d, converter.Convert(s, n), px, py, n);
+    };
+    // A plain copy of a picture of another scale is filtered; every other operation keeps the
+    // pixels it combines as they are.
+    if (index == kSourceCopy && TakesFilter(*to, target, *from, source))
+        ForEachFilteredSpan(*to, target, *from, source, write);
+    else
+        ForEachMappedSpan(*to, target, *from, source, write);
     return TRUE;
 }
 
@@ -126,10 +147,14 @@ BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
         sourceBox.bottom > from->Target().Height())
         return FALSE;
     const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
-    ForEachMappedSpan(*to, DeviceRect(*to, x, y, width, height), *from, source,
-                      [&](BYTE* d, const BYTE* s, int, int, int n) {
-                          BlendRow(d, s, n, blend.SourceConstantAlpha, perPixel);
-                      });
+    const BlitRect target = DeviceRect(*to, x, y, width, height);
+    const SpanVisitor blendRow = [&](BYTE* d, const BYTE* s, int, int, int n) {
+        BlendRow(d, s, n, blend.SourceConstantAlpha, perPixel);
+    };
+    if (TakesFilter(*to, target, *from, source))
+        ForEachFilteredSpan(*to, target, *from, source, blendRow);
+    else
+        ForEachMappedSpan(*to, target, *from, source, blendRow);
     return TRUE;
 }
 

@@ -24,6 +24,17 @@ void Paint(DeviceContext& dc, const Region& area, const Pattern& pattern, BYTE r
     FillArea(dc.Target(), Region::Combine(area, dc.ClipArea(), RegionOp::And), pattern, rop);
 }
 
+// Lines and frames are worked out in logical pixels on the surface and painted scaled, so that on
+// a dense screen a one-pixel line is one logical pixel thick and ends where it does at scale 1.
+void PaintLogical(DeviceContext& dc, const Region& logical, const Pattern& pattern, BYTE rop) {
+    Paint(dc, logical.Scaled(dc.Scale()), pattern, rop);
+}
+
+// The logical pixels on the surface that drawing may touch.
+Box LogicalLimit(const DeviceContext& dc) {
+    return Unscaled(dc.ClipArea().Bounds(), dc.Scale());
+}
+
 // Brushes are handles, or a system colour index plus one.
 std::optional<Pattern> BrushPattern(const DeviceContext& dc, HBRUSH brush) {
     if (BrushObject* object = BrushFrom(brush))
@@ -60,14 +71,13 @@ int PenWidth(const DeviceContext& dc) {
     return pen && pen->style != PS_NULL ? Thickness(*pen) : 0;
 }
 
-// Strokes the device-space polyline with the selected pen and the DC's mix mode; the last point of
-// an open polyline is not drawn.
+// Strokes the polyline (logical pixels on the surface) with the selected pen and the DC's mix mode;
+// the last point of an open polyline is not drawn.
 void Stroke(DeviceContext& dc, const std::vector<Pt>& points, bool closed) {
     const PenObject* pen = PenFrom(dc.state().pen);
     if (!pen || pen->style == PS_NULL || points.size() < 2)
         return;
-    const Region clip = dc.ClipArea();
-    const Box limit = clip.Bounds();
+    const Box limit = LogicalLimit(dc);
     if (limit.Empty())
         return;
     LineStyle style{Thickness(*pen), pen->width <= 1 ? Dashes(pen->style) : std::vector<int>{}};
@@ -78,9 +88,9 @@ void Stroke(DeviceContext& dc, const std::vector<Pt>& points, bool closed) {
         AddLine(ink, opaqueGaps ? &gaps : nullptr, points[i], points[(i + 1) % points.size()], style, limit);
     const PixelFormat format = dc.Target().Format();
     const BYTE rop = Rop2ToIndex(dc.state().rop2);
-    Paint(dc, ink.Build(), Pattern::Solid(format, pen->color), rop);
+    PaintLogical(dc, ink.Build(), Pattern::Solid(format, pen->color), rop);
     if (opaqueGaps)
-        Paint(dc, gaps.Build(), Pattern::Solid(format, dc.state().bkColor), rop);
+        PaintLogical(dc, gaps.Build(), Pattern::Solid(format, dc.state().bkColor), rop);
 }
 
 void FillInterior(DeviceContext& dc, const Region& interior) {
@@ -99,27 +109,30 @@ Box Normalised(Box b) {
 
 // A figure bounded by a box: the pen draws `shape(outer) - shape(inner)`, centred on the box's
 // edge pixels, and the brush fills shape(inner). Without a pen the fill covers the box less its
-// right and bottom pixel, as the classic interface does.
+// right and bottom pixel, as the classic interface does. The boxes are worked out in logical
+// pixels and the shapes made on the device's, so that curves are as smooth as the screen allows;
+// a shape takes its device box, the pen's logical width inside it and the scale.
 template <typename Shape> BOOL DrawFigure(HDC hdc, int left, int top, int right, int bottom, Shape shape) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc)
         return FALSE;
-    const Box box = Normalised(dc->ToDevice(RECT{left, top, right, bottom}));
+    const DeviceScale scale = dc->Scale();
+    const Box box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
     const Box limit = dc->ClipArea().Bounds();
     const int w = PenWidth(*dc);
     if (w == 0) {
         // The right pixel left out is a logical one: mirrored, it is on the device's left.
         const Box fill = dc->IsMirrored() ? Box{box.left + 1, box.top, box.right, box.bottom - 1}
                                           : Box{box.left, box.top, box.right - 1, box.bottom - 1};
-        FillInterior(*dc, shape(fill, 0, limit));
+        FillInterior(*dc, shape(Scaled(fill, scale), 0, limit, scale));
         return TRUE;
     }
     const int before = (w - 1) / 2, after = w / 2;
     const Box outer{box.left - before, box.top - before, box.right + after, box.bottom + after};
     const Box inner{box.left + after + 1, box.top + after + 1, box.right - 1 - before,
                     box.bottom - 1 - before};
-    const Region outerArea = shape(outer, 0, limit);
-    const Region innerArea = shape(inner, w, limit);
+    const Region outerArea = shape(Scaled(outer, scale), 0, limit, scale);
+    const Region innerArea = shape(Scaled(inner, scale), w, limit, scale);
     FillInterior(*dc, innerArea);
     const PenObject* pen = PenFrom(dc->state().pen);
     Paint(*dc, Region::Combine(outerArea, innerArea, RegionOp::Diff),
@@ -135,14 +148,23 @@ std::vector<Pt> DevicePoints(const DeviceContext& dc, const POINT* points, int c
     return out;
 }
 
+std::vector<Pt> SurfacePoints(const DeviceContext& dc, const POINT* points, int count) {
+    std::vector<Pt> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out.push_back(dc.ToSurface(points[i].x, points[i].y));
+    return out;
+}
+
 Region Frame(const Box& box, int width, int height) {
     const Box inner{box.left + width, box.top + height, box.right - width, box.bottom - height};
     return Region::Combine(Region(box), Region(inner), RegionOp::Diff);
 }
 
+// The box is in logical pixels on the surface.
 void EdgeLayer(DeviceContext& dc, Box& box, UINT flags, COLORREF topLeft, COLORREF bottomRight) {
     const PixelFormat format = dc.Target().Format();
-    auto line = [&](Box b, COLORREF c) { Paint(dc, Region(b), Pattern::Solid(format, c), kPatCopy); };
+    auto line = [&](Box b, COLORREF c) { PaintLogical(dc, Region(b), Pattern::Solid(format, c), kPatCopy); };
     if (flags & BF_TOP)
         line({box.left, box.top, box.right - 1, box.top + 1}, topLeft);
     if (flags & BF_LEFT)
@@ -163,8 +185,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc)
         return FALSE;
-    const Pt from = dc->ToDevice(dc->state().position.x, dc->state().position.y);
-    Stroke(*dc, {from, dc->ToDevice(x, y)}, false);
+    const Pt from = dc->ToSurface(dc->state().position.x, dc->state().position.y);
+    Stroke(*dc, {from, dc->ToSurface(x, y)}, false);
     dc->state().position = Pt{ClampCoord(x), ClampCoord(y)};
     return TRUE;
 }
@@ -173,7 +195,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc || !points || count < 2)
         return FALSE;
-    Stroke(*dc, DevicePoints(*dc, points, count), false);
+    Stroke(*dc, SurfacePoints(*dc, points, count), false);
     return TRUE;
 }
 
@@ -181,14 +203,14 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc || !points || count < 2)
         return FALSE;
-    const std::vector<Pt> device = DevicePoints(*dc, points, count);
-    FillInterior(*dc, PolygonRegion(device, dc->state().polyFillMode == WINDING, dc->ClipArea().Bounds()));
-    Stroke(*dc, device, true);
+    FillInterior(*dc, PolygonRegion(DevicePoints(*dc, points, count), dc->state().polyFillMode == WINDING,
+                                    dc->ClipArea().Bounds()));
+    Stroke(*dc, SurfacePoints(*dc, points, count), true);
     return TRUE;
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
-    return DrawFigure(dc, left, top, right, bottom, [](const Box& b, int, const Box& limit) {
+    return DrawFigure(dc, left, top, right, bottom, [](const Box& b, int, const Box& limit, DeviceScale) {
         return Region(Box{std::max(b.left, limit.left), std::max(b.top, limit.top),
                           std::min(b.right, limit.right), std::min(b.bottom, limit.bottom)});
     });
@@ -196,14 +218,14 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
     return DrawFigure(dc, left, top, right, bottom,
-                      [width, height](const Box& b, int inset, const Box& limit) {
-                          return RoundRectRegion(b, ClampCoord(width - 2LL * inset),
-                                                 ClampCoord(height - 2LL * inset), limit);
+                      [width, height](const Box& b, int inset, const Box& limit, DeviceScale scale) {
+                          return RoundRectRegion(b, scale.Length(ClampCoord(width - 2LL * inset)),
+                                                 scale.Length(ClampCoord(height - 2LL * inset)), limit);
                       });
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
-    return DrawFigure(dc, left, top, right, bottom, [](const Box& b, int, const Box& limit) {
+    return DrawFigure(dc, left, top, right, bottom, [](const Box& b, int, const Box& limit, DeviceScale) {
         return RoundRectRegion(b, b.right - b.left, b.bottom - b.top, limit);
     });
 }
@@ -224,10 +246,10 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     if (!dc || !rect)
         return 0;
     const auto pattern = BrushPattern(*dc, brush);
-    const Box box = dc->ToDevice(*rect);
+    const Box box = dc->ToSurface(*rect);
     if (!pattern || box.Empty())
         return 0;
-    Paint(*dc, Frame(box, 1, 1), *pattern, kPatCopy);
+    PaintLogical(*dc, Frame(box, 1, 1), *pattern, kPatCopy);
     return 1;
 }
 
@@ -243,12 +265,12 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc || !rect)
         return FALSE;
-    const Box box = dc->ToDevice(*rect);
+    const Box box = dc->ToSurface(*rect);
     if (box.Empty())
         return FALSE;
     // Inverting every other pixel makes a second call erase the first.
-    Paint(*dc, Frame(box, 1, 1), Pattern::Checker(dc->Target().Format(), RGB(255, 255, 255), RGB(0, 0, 0)),
-          kPatInvert);
+    PaintLogical(*dc, Frame(box, 1, 1),
+                 Pattern::Checker(dc->Target().Format(), RGB(255, 255, 255), RGB(0, 0, 0)), kPatInvert);
     return TRUE;
 }
 
@@ -256,7 +278,7 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc || !rect)
         return FALSE;
-    Box box = dc->ToDevice(*rect);
+    Box box = dc->ToSurface(*rect);
     const bool mono = flags & BF_MONO, flat = flags & BF_FLAT;
     const COLORREF light = SysColor(COLOR_3DLIGHT), hilight = SysColor(COLOR_3DHILIGHT);
     const COLORREF shadow = SysColor(COLOR_3DSHADOW), dark = SysColor(COLOR_3DDKSHADOW);
@@ -279,9 +301,10 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags) {
             EdgeLayer(*dc, box, flags, (flags & BF_SOFT) ? shadow : dark, light);
     }
     if (flags & BF_MIDDLE)
-        Paint(*dc, Region(box),
-              Pattern::Solid(dc->Target().Format(), SysColor(mono ? COLOR_WINDOW : COLOR_3DFACE)), kPatCopy);
+        PaintLogical(*dc, Region(box),
+                     Pattern::Solid(dc->Target().Format(), SysColor(mono ? COLOR_WINDOW : COLOR_3DFACE)),
+                     kPatCopy);
     if (flags & BF_ADJUST)
-        *rect = dc->FromDevice(box);
+        *rect = dc->FromDevice(Scaled(box, dc->Scale()));
     return TRUE;
 }

@@ -35,6 +35,7 @@ public:
     }
 
     void Layout(std::wstring_view text, TextRun& run) const { LayoutText(m_face, text, m_options, run); }
+    const LayoutOptions& Options() const { return m_options; }
     int Width(std::wstring_view text) const {
         thread_local TextRun run;
         Layout(text, run);
@@ -272,13 +273,15 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
         else if (format & DT_RIGHT)
             left = box.right - run.width;
         // Mirrored, the line keeps its reading order and lands where its logical cell does.
-        const Box cell = target->ToDevice(RECT{left, ClampCoord(top), left + run.width, ClampCoord(top)});
-        const Pt origin{cell.left, cell.top};
-        PaintText(*target, font, run, origin, paint);
+        const Box cell = target->ToSurface(RECT{left, ClampCoord(top), left + run.width, ClampCoord(top)});
+        const DeviceScale scale = target->Scale();
+        PaintText(*target, font, {line.text, measure.Options(), run},
+                  {scale.ToDevice(cell.left), scale.ToDevice(cell.top)}, paint);
         if (line.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
             const auto [left, right] = ClusterExtent(run, static_cast<std::size_t>(line.mnemonic));
-            const int y = origin.y + m.ascent + m.underlineOffset;
-            FillClipped(*target, {origin.x + left, y, origin.x + right, y + m.underlineThickness},
+            const int y = cell.top + m.ascent + m.underlineOffset;
+            FillClipped(*target,
+                        Scaled({cell.left + left, y, cell.left + right, y + m.underlineThickness}, scale),
                         target->state().textColor, paint.clipTo);
         }
         top += lineHeight;

@@ -189,7 +189,8 @@ BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, in
     if (!to || !bits || bits->surface->Format() != PixelFormat::Mono || width < 0 || height < 0)
         return FALSE;
     const Surface& m = *bits->surface;
-    const Pt origin = to->ToDevice(x, y);
+    // The mask's pixels are logical ones, scaled with the rest of the surface.
+    const Pt origin = to->ToSurface(x, y);
     // Only the part of the rectangle the mask covers can take the foreground operation, so the
     // work is bounded by the mask, however large the rectangle.
     const long long left = std::max(0LL, -static_cast<long long>(maskX));
@@ -211,7 +212,7 @@ BOOL MaskBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, in
             spans.AddSpan(ClampCoord(origin.y + j), ClampCoord(origin.x + start), ClampCoord(origin.x + i));
         }
     }
-    const Region foreground = spans.Build();
+    const Region foreground = spans.Build().Scaled(to->Scale());
     const std::optional<Region> saved = to->state().clip;
     const Region all = to->ClipArea();
     to->state().clip = Region::Combine(all, foreground, RegionOp::And);

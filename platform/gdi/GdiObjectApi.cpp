@@ -57,10 +57,12 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
         const Surface& s = *bitmap.surface;
         const int bits = s.Format() == PixelFormat::Mono ? 1 : 32;
         const int declared = bitmap.declaredBits ? bitmap.declaredBits : bits;
-        // The bits pointer is only offered where its layout is the one the depth promises.
+        // The bits pointer is only offered where its layout is the one the depth promises. A bitmap
+        // made for a scaled surface tells its size in the logical pixels it was asked for.
+        const Box logical = Unscaled(Box{0, 0, s.Width(), s.Height()}, s.Scale());
         BITMAP info{0,
-                    s.Width(),
-                    s.Height(),
+                    logical.right,
+                    logical.bottom,
                     bitmap.dibSection ? (s.Width() * declared + 31) / 32 * 4 : WordAlignedStride(s),
                     1,
                     static_cast<WORD>(declared),

@@ -37,21 +37,21 @@ int KindOf(const Region& r) {
     return static_cast<int>(r.Kind());
 }
 
-// Regions are kept in logical coordinates; the DC's translation moves them onto the device, and a
-// right-to-left layout turns them round.
+// Regions are kept in logical coordinates; the DC's translation moves them onto the surface, a
+// right-to-left layout turns them round, and the surface's scale makes them larger.
 Region OnDevice(const DeviceContext& dc, Region region) {
     if (!dc.IsMirrored()) {
-        const Pt shift = dc.ToDevice(0, 0);
+        const Pt shift = dc.ToSurface(0, 0);
         region.Offset(shift.x, shift.y);
-        return region;
+        return region.Scaled(dc.Scale());
     }
     RegionBuilder mirrored;
     region.ForEachRect([&](int left, int top, int right, int bottom) {
-        const Box box = dc.ToDevice(RECT{left, top, right, bottom});
+        const Box box = dc.ToSurface(RECT{left, top, right, bottom});
         for (int y = box.top; y < box.bottom; ++y)
             mirrored.AddSpan(y, box.left, box.right);
     });
-    return mirrored.Build();
+    return mirrored.Build().Scaled(dc.Scale());
 }
 
 bool PaintRegion(HDC hdc, HRGN rgn, std::optional<Pattern> (*pattern)(const DeviceContext&), BYTE rop) {
@@ -262,8 +262,10 @@ int OffsetClipRgn(HDC hdc, int dx, int dy) {
     DeviceContext* dc = DcFrom(hdc);
     if (!dc)
         return ERROR;
-    if (dc->state().clip)
-        dc->state().clip->Offset(dx, dy);
+    if (dc->state().clip) {
+        const DeviceScale scale = dc->Scale();
+        dc->state().clip->Offset(scale.ToDevice(dx), scale.ToDevice(dy));
+    }
     return KindOf(dc->ClipArea());
 }
 

@@ -120,14 +120,15 @@ BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) {
     return GetOrigin(dc, &State::position, position);
 }
 
-// Device coordinates of a window DC count from the window, not from its backing store.
+// Device coordinates of a window DC count from the window, not from its backing store, and in the
+// logical pixels the program lays out in, whatever the surface's scale.
 BOOL LPtoDP(HDC dc, LPPOINT points, int count) {
     DeviceContext* target = DcFrom(dc);
     if (!target || !points || count < 0)
         return FALSE;
     const Pt origin = target->SurfaceOrigin();
     for (int i = 0; i < count; ++i) {
-        const Pt p = target->ToDevice(points[i].x, points[i].y);
+        const Pt p = target->ToSurface(points[i].x, points[i].y);
         points[i] = POINT{p.x - origin.x, p.y - origin.y};
     }
     return TRUE;
@@ -138,9 +139,11 @@ BOOL DPtoLP(HDC dc, LPPOINT points, int count) {
     if (!target || !points || count < 0)
         return FALSE;
     const Pt origin = target->SurfaceOrigin();
+    const DeviceScale scale = target->Scale();
     for (int i = 0; i < count; ++i) {
-        const Pt p = target->FromDevice(Pt{ClampCoord(static_cast<long long>(points[i].x) + origin.x),
-                                           ClampCoord(static_cast<long long>(points[i].y) + origin.y)});
+        const Pt p = target->FromDevice(
+            Pt{scale.ToDevice(ClampCoord(static_cast<long long>(points[i].x) + origin.x)),
+               scale.ToDevice(ClampCoord(static_cast<long long>(points[i].y) + origin.y))});
         points[i] = POINT{p.x, p.y};
     }
     return TRUE;

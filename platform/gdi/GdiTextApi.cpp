@@ -183,13 +183,16 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     paint.align = state.textAlign;
     paint.opaque = state.bkMode == OPAQUE;
     paint.clipTo = box && (options & ETO_CLIPPED) ? &*box : nullptr;
-    Pt anchor = target->ToDevice(x, y);
+    Pt anchor = target->ToSurface(x, y);
     if (target->IsMirrored()) {
         // The text still reads left to right; what started at the point now ends at it.
         anchor.x += 1;
         paint.align = MirroredAlign(paint.align);
     }
-    PaintText(*target, font, run, anchor, paint);
+    const DeviceScale scale = target->Scale();
+    anchor = {scale.ToDevice(anchor.x), scale.ToDevice(anchor.y)};
+    const std::wstring_view line(text ? text : L"", count);
+    PaintText(*target, font, {line, layout, run}, anchor, paint);
     if (updateCp)
         state.position.x = ClampCoord(static_cast<long long>(state.position.x) + run.width);
     return TRUE;

@@ -72,10 +72,17 @@ public:
     LOGFONTW font;
     // The realised face, found on first use; null when no face can serve the request.
     FontFace* Face() const;
+    // The face text is drawn with on a surface of that scale: the same request at the scaled pixel
+    // size, so that glyphs are rasterised for the device's pixels rather than stretched. The last
+    // scale asked for is kept.
+    FontFace* FaceAt(DeviceScale scale) const;
 
 private:
     mutable std::once_flag m_resolved;
     mutable std::shared_ptr<FontFace> m_face;
+    mutable std::mutex m_scaledMutex;
+    mutable DeviceScale m_scaledAt;
+    mutable std::shared_ptr<FontFace> m_scaledFace;
 };
 
 } // namespace platform::gdi

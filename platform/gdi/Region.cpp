@@ -58,6 +58,49 @@ const std::vector<int> kNoSpans;
 
 } // namespace
 
+Box Scaled(const Box& box, DeviceScale scale) {
+    if (scale.IsOne())
+        return box;
+    return {scale.ToDevice(box.left), scale.ToDevice(box.top), scale.ToDevice(box.right),
+            scale.ToDevice(box.bottom)};
+}
+
+Box Unscaled(const Box& box, DeviceScale scale) {
+    if (scale.IsOne())
+        return box;
+    if (box.Empty())
+        return {scale.ToLogical(box.left), scale.ToLogical(box.top), scale.ToLogical(box.right),
+                scale.ToLogical(box.bottom)};
+    return {scale.ToLogical(box.left), scale.ToLogical(box.top), scale.ToLogical(box.right - 1) + 1,
+            scale.ToLogical(box.bottom - 1) + 1};
+}
+
+Region Region::Scaled(DeviceScale scale) const {
+    if (scale.IsOne())
+        return *this;
+    // Edges only move apart as they scale, so bands and spans keep their order and their gaps.
+    Region scaled = *this;
+    for (Band& band : scaled.m_bands) {
+        band.top = scale.ToDevice(band.top);
+        band.bottom = scale.ToDevice(band.bottom);
+        for (int& x : band.xs)
+            x = scale.ToDevice(x);
+    }
+    return scaled;
+}
+
+Region Region::Unscaled(DeviceScale scale) const {
+    if (scale.IsOne())
+        return *this;
+    RegionBuilder spans;
+    ForEachRect([&](int left, int top, int right, int bottom) {
+        const Box logical = gdi::Unscaled(Box{left, top, right, bottom}, scale);
+        for (int y = logical.top; y < logical.bottom; ++y)
+            spans.AddSpan(y, logical.left, logical.right);
+    });
+    return spans.Build();
+}
+
 Region::Region(const Box& box) {
     if (!box.Empty())
         m_bands.push_back({box.top, box.bottom, {box.left, box.right}});

@@ -3,6 +3,8 @@
 // sorted, disjoint, non-touching spans [x0, x1). Bands are sorted, never overlap, never empty,
 // and two touching bands never hold the same spans, so equal areas have equal representations.
 
+#include "platform/gdi/DeviceScale.h"
+
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct Box {
     bool Empty() const { return left >= right || top >= bottom; }
     bool operator==(const Box&) const = default;
 };
+
+// A logical box on a surface of the scale, and the logical pixels a device box touches.
+Box Scaled(const Box& box, DeviceScale scale);
+Box Unscaled(const Box& box, DeviceScale scale);
 
 // Same values as the RGN_ constants.
 enum class RegionOp { And = 1, Or = 2, Xor = 3, Diff = 4 };
@@ -48,6 +54,11 @@ public:
 
     static Region Combine(const Region& a, const Region& b, RegionOp op);
     Region Intersected(const Box& box) const { return Combine(*this, Region(box), RegionOp::And); }
+
+    // The area on a surface of that scale, every edge on the device edge of its logical one.
+    Region Scaled(DeviceScale scale) const;
+    // The logical pixels the area touches on a surface of that scale.
+    Region Unscaled(DeviceScale scale) const;
 
     // Calls f(left, top, right, bottom) for each rectangle, bands top to bottom.
     void ForEachRect(const std::function<void(int, int, int, int)>& f) const;

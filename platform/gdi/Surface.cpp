@@ -26,8 +26,10 @@ std::unique_ptr<Surface> Surface::Create(int width, int height, PixelFormat form
 
 std::unique_ptr<Surface> Surface::Clone() const {
     auto copy = Create(m_width, m_height, m_format, m_bottomUp);
-    if (copy)
+    if (copy) {
         std::memcpy(copy->Bits(), Bits(), SizeBytes());
+        copy->m_scale = m_scale;
+    }
     return copy;
 }
 

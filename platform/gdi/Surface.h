@@ -6,6 +6,7 @@
 // exists at the interface (GetBitmapBits, GetDIBits, CreateBitmap).
 
 #include "platform/base/WinTypes.h"
+#include "platform/gdi/DeviceScale.h"
 
 #include <atomic>
 #include <cstddef>
@@ -57,6 +58,11 @@ public:
 
     std::unique_ptr<Surface> Clone() const;
 
+    // How many of its pixels stand for one logical pixel of what is drawn on it: a window's surface
+    // on a dense screen, and the bitmaps made compatible with it, are drawn at its scale.
+    DeviceScale Scale() const { return m_scale; }
+    void SetScale(DeviceScale scale) { m_scale = scale; }
+
 private:
     struct Free {
         void operator()(BYTE* bits) const { std::free(bits); }
@@ -78,6 +84,7 @@ private:
     bool m_bottomUp;
     std::size_t m_stride;
     Pixels m_bits;
+    DeviceScale m_scale;
     std::atomic<bool> m_touched{false};
 };
 

@@ -229,12 +229,11 @@ void FillClipped(DeviceContext& dc, const Box& box, COLORREF color, const Box* c
     FillBoxes(dc.Target(), ClipBoxes(dc, clipTo), box, color);
 }
 
-void PaintText(DeviceContext& dc, const FontObject& font, const TextRun& run, Pt origin,
-               const PaintOptions& options) {
-    FontFace* face = font.Face();
-    if (!face)
-        return;
-    const FaceMetrics& m = face->Metrics();
+namespace {
+
+// Paints a run laid out in device pixels with the metrics of the face that laid it out.
+void PaintRun(DeviceContext& dc, const FontObject& font, const FaceMetrics& m, const TextRun& run, Pt origin,
+              const PaintOptions& options) {
     const Direction d = DirectionOf(font.font);
     const std::vector<Box> clip = ClipBoxes(dc, options.clipTo);
     if (clip.empty())
@@ -278,6 +277,41 @@ void PaintText(DeviceContext& dc, const FontObject& font, const TextRun& run, Pt
         FillBoxes(s, clip, FrameToDevice({start, y, start + run.width, y + m.strikeoutThickness}, d, origin),
                   color);
     }
+}
+
+// The text laid out again in the face at the device's pixel size, each glyph where its logical
+// one stands, so that the line is as long and its clusters are where measuring put them; where
+// the two layouts do not pair glyph for glyph, the device layout keeps its own places.
+void LayOutOnDevice(FontFace& face, std::wstring_view text, const LayoutOptions& logical,
+                    const TextRun& logicalRun, DeviceScale scale, TextRun& run) {
+    LayoutOptions options = logical;
+    options.dx = nullptr;
+    options.tabStop = scale.Length(logical.tabStop);
+    LayoutText(face, text, options, run);
+    if (run.glyphs.size() != logicalRun.glyphs.size())
+        return;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        run.glyphs[i].x = scale.ToDevice(logicalRun.glyphs[i].x);
+        run.glyphs[i].advance = scale.Length(logicalRun.glyphs[i].advance);
+    }
+    run.width = scale.Length(logicalRun.width);
+}
+
+} // namespace
+
+void PaintText(DeviceContext& dc, const FontObject& font, const TextToPaint& text, Pt origin,
+               const PaintOptions& options) {
+    const DeviceScale scale = dc.Scale();
+    FontFace* face = font.FaceAt(scale);
+    if (!face)
+        return;
+    if (scale.IsOne()) {
+        PaintRun(dc, font, face->Metrics(), text.run, origin, options);
+        return;
+    }
+    thread_local TextRun run;
+    LayOutOnDevice(*face, text.text, text.layout, text.run, scale, run);
+    PaintRun(dc, font, face->Metrics(), run, origin, options);
 }
 
 } // namespace platform::gdi

@@ -60,9 +60,17 @@ struct PaintOptions {
     const Box* clipTo = nullptr; // device rectangle to clip to besides the DC's clip region
 };
 
-// Paints the run with its reference point (chosen by the alignment) at `origin`, in device
-// coordinates, with the DC's text and background colours.
-void PaintText(DeviceContext& dc, const FontObject& font, const TextRun& run, Pt origin,
+// A line as measured: its text, how it was laid out, and the run that gave (in logical pixels).
+struct TextToPaint {
+    std::wstring_view text;
+    const LayoutOptions& layout;
+    const TextRun& run;
+};
+
+// Paints the line with its reference point (chosen by the alignment) at `origin`, in device
+// coordinates, with the DC's text and background colours. On a scaled surface the glyphs are
+// those of the font at the scaled size, placed where the logical run puts them.
+void PaintText(DeviceContext& dc, const FontObject& font, const TextToPaint& text, Pt origin,
                const PaintOptions& options);
 
 // Fills a device rectangle with a solid colour, clipped to the DC and to `clipTo` when given.

@@ -39,7 +39,8 @@ bool LayeredPassesThrough(const Window& w, POINT pt) {
     if ((w.layeredFlags & LWA_COLORKEY) == 0 || !w.surface) {
         return false;
     }
-    const int x = pt.x - w.rect.left, y = pt.y - w.rect.top;
+    const gdi::DeviceScale scale = w.surface->Scale();
+    const int x = scale.ToDevice(pt.x - w.rect.left), y = scale.ToDevice(pt.y - w.rect.top);
     if (x < 0 || y < 0 || x >= w.surface->Width() || y >= w.surface->Height()) {
         return false;
     }

@@ -78,11 +78,14 @@ HDC MakeDC(HWND hwnd, DcPlan plan) {
 HDC ScreenDC() {
     const auto overlay = platform::display::Current().Overlay();
     const RECT screen = platform::user::VirtualScreen();
-    const Region all(platform::gdi::Box{0, 0, overlay->Width(), overlay->Height()});
-    return MakeDC(
-        WindowManager::Instance().Desktop(),
-        DcPlan{
-            overlay, {-static_cast<int>(screen.left), -static_cast<int>(screen.top)}, all, overlay->Width()});
+    // The overlay's size in the logical pixels the screen DC draws in.
+    const platform::gdi::Box logical =
+        platform::gdi::Unscaled({0, 0, overlay->Width(), overlay->Height()}, overlay->Scale());
+    return MakeDC(WindowManager::Instance().Desktop(),
+                  DcPlan{overlay,
+                         {-static_cast<int>(screen.left), -static_cast<int>(screen.top)},
+                         Region(logical),
+                         logical.right});
 }
 
 DWORD StyleClipFlags(const Window& w) {
@@ -303,7 +306,7 @@ int ReleaseDC(HWND hWnd, HDC hDC) {
     // before it.
     RECT drawn{};
     if (const auto* dc = platform::gdi::DcFrom(hDC)) {
-        const platform::gdi::Box extent = dc->Extent();
+        const platform::gdi::Box extent = platform::gdi::Unscaled(dc->Extent(), dc->Scale());
         drawn = RECT{extent.left, extent.top, extent.right, extent.bottom};
     }
     DcTable::Instance().Remove(hDC);

@@ -48,25 +48,33 @@ void MovePixels(platform::gdi::Surface& surface, const Region& dest, int dx, int
     });
 }
 
-// Scrolls within what the DC may draw on; returns the uncovered area in logical coordinates.
+// Scrolls within what the DC may draw on; returns the uncovered area in logical coordinates. On a
+// surface of a whole-number scale the pixels move by the scaled distance; at a scale between, a
+// logical pixel's device edges do not all move by the same number of device pixels, so the whole
+// area is painted anew instead.
 bool ScrollPixels(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, Region& uncovered) {
     auto* context = platform::gdi::DcFrom(dc);
     if (context == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
+    const platform::gdi::DeviceScale scale = context->Scale();
     const Region visible = context->ClipArea();
     Region affected = scroll != nullptr ? visible.Intersected(context->ToDevice(*scroll)) : visible;
     const Region source = affected;
     if (clip != nullptr) {
         affected = affected.Intersected(context->ToDevice(*clip));
     }
-    Region moved = source;
-    moved.Offset(dx, dy);
-    moved = Region::Combine(moved, affected, RegionOp::And);
-    MovePixels(context->Target(), moved, dx, dy);
-    uncovered = Region::Combine(affected, moved, RegionOp::Diff);
-    const platform::gdi::Pt origin = context->ToDevice(0, 0);
+    Region moved;
+    if (scale.Quarters() % 4 == 0) {
+        const int deviceDx = scale.ToDevice(dx), deviceDy = scale.ToDevice(dy);
+        moved = source;
+        moved.Offset(deviceDx, deviceDy);
+        moved = Region::Combine(moved, affected, RegionOp::And);
+        MovePixels(context->Target(), moved, deviceDx, deviceDy);
+    }
+    uncovered = Region::Combine(affected, moved, RegionOp::Diff).Unscaled(scale);
+    const platform::gdi::Pt origin = context->ToSurface(0, 0);
     uncovered.Offset(-origin.x, -origin.y);
     return true;
 }

@@ -175,17 +175,24 @@ gdi::Region VisibleRegion(const WindowManager& manager, const Window& window, DW
 }
 
 std::shared_ptr<gdi::Surface> SurfaceFor(Window& topLevel) {
-    const int width = std::max(1, static_cast<int>(topLevel.rect.right - topLevel.rect.left));
-    const int height = std::max(1, static_cast<int>(topLevel.rect.bottom - topLevel.rect.top));
-    if (topLevel.surface && topLevel.surface->Width() == width && topLevel.surface->Height() == height) {
+    // The surface is the window's size on the screen's device pixels, which its DCs draw on at
+    // the screen's scale.
+    const gdi::DeviceScale scale = display::Current().Scale();
+    const int width = std::max(1, scale.ToDevice(static_cast<int>(topLevel.rect.right - topLevel.rect.left)));
+    const int height =
+        std::max(1, scale.ToDevice(static_cast<int>(topLevel.rect.bottom - topLevel.rect.top)));
+    if (topLevel.surface && topLevel.surface->Width() == width && topLevel.surface->Height() == height &&
+        topLevel.surface->Scale() == scale) {
         return topLevel.surface;
     }
     std::shared_ptr<gdi::Surface> surface = gdi::Surface::Create(width, height, gdi::PixelFormat::Bgra32);
     if (!surface) {
         return topLevel.surface;
     }
-    // A surface nothing was drawn on holds only the zeros the new one starts with.
-    if (const auto& old = topLevel.surface; old && !old->Untouched()) {
+    surface->SetScale(scale);
+    // A surface nothing was drawn on holds only the zeros the new one starts with; one of another
+    // scale is painted anew.
+    if (const auto& old = topLevel.surface; old && !old->Untouched() && old->Scale() == scale) {
         const int rows = std::min(height, old->Height());
         const auto bytes = static_cast<std::size_t>(std::min(width, old->Width())) * 4;
         for (int y = 0; y < rows; ++y) {
