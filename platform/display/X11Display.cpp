@@ -19,6 +19,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+// With Xlib: its macros would break the headers before.
+#include "platform/display/X11Density.h"
+
 namespace platform::display {
 namespace {
 
@@ -57,10 +60,13 @@ bool MakeWakePipe(int& readEnd, int& writeEnd) {
     return true;
 }
 
-std::shared_ptr<gdi::Surface> ScreenSurface(const RECT& screen) {
-    return gdi::Surface::Create(std::max(1, static_cast<int>(screen.right - screen.left)),
-                                std::max(1, static_cast<int>(screen.bottom - screen.top)),
-                                gdi::PixelFormat::Bgra32);
+std::shared_ptr<gdi::Surface> ScreenSurface(const RECT& screen, gdi::DeviceScale scale) {
+    std::shared_ptr<gdi::Surface> surface = gdi::Surface::Create(
+        std::max(1, static_cast<int>(screen.right - screen.left)),
+        std::max(1, static_cast<int>(screen.bottom - screen.top)), gdi::PixelFormat::Bgra32);
+    if (surface)
+        surface->SetScale(scale);
+    return surface;
 }
 
 RECT ScreenBounds(const ScreenLayout& layout) {
@@ -353,8 +359,13 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     }
     // Held keys then repeat as presses alone, the way key messages repeat.
     XkbSetDetectableAutoRepeat(state->display, True, nullptr);
+    state->scale = ScaleOf(ReadDesktopDensity(state->display, screen));
     state->sink = &sink;
-    state->keyboard = std::make_unique<X11Keyboard>(state->display, sink);
+    if (!state->scale.IsOne()) {
+        state->scaledSink = std::make_unique<ScaledInputSink>(sink, state->scale);
+        state->sink = state->scaledSink.get();
+    }
+    state->keyboard = std::make_unique<X11Keyboard>(state->display, *state->sink);
     const State* flushing = state.get();
     state->clipboard =
         std::make_unique<X11Clipboard>(state->display, state->root, [flushing] { flushing->Flush(); });
@@ -365,7 +376,7 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     state->reportedScreen = state->screenReader->Read(state->manager->Running());
     state->reportedScreen.managerFrame = state->manager->ProbeFrame();
     state->screen = ScreenBounds(state->reportedScreen);
-    sink.ScreenChanged(state->reportedScreen);
+    state->sink->ScreenChanged(state->reportedScreen);
     return std::unique_ptr<X11Display>(new X11Display(std::move(state)));
 }
 
@@ -394,9 +405,13 @@ X11Display::~X11Display() {
     close(m_state->wakeWrite);
 }
 
+gdi::DeviceScale X11Display::Scale() const {
+    return m_state->scale;
+}
+
 void X11Display::ScreenChanged(const RECT& virtualScreen) {
     std::lock_guard lock(m_state->mutex);
-    m_state->screen = virtualScreen;
+    m_state->screen = ToServer(virtualScreen, m_state->scale);
     m_state->overlay.reset();
     m_state->overlayShown.clear();
 }
@@ -461,8 +476,9 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
     state.Flush();
 }
 
-void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& placement) {
+void X11Display::WindowPlaced(HWND hwnd, const WindowPlacement& logical) {
     State& state = *m_state;
+    const WindowPlacement placement = PlacementToServer(logical, state.scale);
     std::lock_guard lock(state.mutex);
     const auto found = state.windows.find(hwnd);
     if (found == state.windows.end()) {
@@ -590,8 +606,9 @@ void X11Display::ZOrderChanged(const std::vector<HWND>& topFirst) {
     }
 }
 
-void X11Display::RegionChanged(HWND hwnd, const RECT& area) {
+void X11Display::RegionChanged(HWND hwnd, const RECT& logical) {
     State& state = *m_state;
+    const RECT area = ToServer(logical, state.scale);
     std::lock_guard lock(state.mutex);
     const auto found = state.windows.find(hwnd);
     if (found == state.windows.end()) {
@@ -617,7 +634,7 @@ void X11Display::RegionChanged(HWND hwnd, const RECT& area) {
 std::shared_ptr<gdi::Surface> X11Display::Overlay() {
     std::lock_guard lock(m_state->mutex);
     if (!m_state->overlay) {
-        m_state->overlay = ScreenSurface(m_state->screen);
+        m_state->overlay = ScreenSurface(m_state->screen, m_state->scale);
     }
     return m_state->overlay;
 }
@@ -637,8 +654,9 @@ void X11Display::Beep() {
     state.Flush();
 }
 
-void X11Display::OverlayChanged(const RECT& area) {
+void X11Display::OverlayChanged(const RECT& logical) {
     State& state = *m_state;
+    const RECT area = ToServer(logical, state.scale);
     std::lock_guard lock(state.mutex);
     if (!state.overlay || state.overlayGc == nullptr) {
         return;
@@ -727,7 +745,7 @@ void X11Display::TextInputAt(HWND hwnd, const RECT& caret) {
     std::lock_guard lock(m_state->mutex);
     if (const auto found = m_state->windows.find(hwnd); found != m_state->windows.end()) {
         // A framed window's X11 window shows only what lies inside the manager's frame.
-        RECT onServer = caret;
+        RECT onServer = ToServer(caret, m_state->scale);
         const RECT& frame = found->second.placement.frame;
         OffsetRect(&onServer, -frame.left, -frame.top);
         m_state->keyboard->TextInputAt(found->second.id, onServer);

@@ -51,6 +51,8 @@ public:
     // events; none when the server refuses it (another program holds a grab, the window is not
     // shown), and the pointer goes on as without.
     void PointerCaptured(HWND topLevel) override;
+    // The desktop's density as the display opened (X11Density.h).
+    gdi::DeviceScale Scale() const override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

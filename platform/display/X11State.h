@@ -3,6 +3,7 @@
 // the copy of its pixels that Expose events repaint from. The copy is the display's own, so the
 // event thread never reads a surface the window system may be drawing on.
 
+#include "platform/display/ScaledScreen.h"
 #include "platform/display/X11Clipboard.h"
 #include "platform/display/X11Display.h"
 #include "platform/display/X11Keyboard.h" // Xlib: after the rest
@@ -81,6 +82,11 @@ struct X11Display::State {
     int wakeWrite = -1;
     std::atomic<bool> stopping{false};
     InputSink* sink = nullptr;
+    // The desktop's density from Open on: what the display hears from the program is scaled up
+    // to the server at its entry points, and what the server reports goes to the program's sink
+    // through the scaled one, so that all within works in the server's pixels.
+    gdi::DeviceScale scale;
+    std::unique_ptr<ScaledInputSink> scaledSink;
     std::unique_ptr<X11Keyboard> keyboard;     // on the event thread, but for its windows and carets
     std::unique_ptr<X11Clipboard> clipboard;   // locks for itself
     std::unique_ptr<X11Tray> tray;             // locks for itself

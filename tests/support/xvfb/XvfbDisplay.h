@@ -15,7 +15,9 @@ namespace displaytest {
 
 class XvfbDisplay {
 public:
-    explicit XvfbDisplay(int width = 1280, int height = 1024);
+    // With a density, the server's resource database says Xft.dpi is that before the program
+    // connects, as a desktop of a dense screen says it.
+    explicit XvfbDisplay(int width = 1280, int height = 1024, int dpi = 0);
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
