@@ -136,7 +136,7 @@ void BM_WalkOneEntry(benchmark::State& state) {
             threads.emplace_back([&] {
                 CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
                 while (const std::optional<CQueuedFolder> entry = queue.Take()) {
-                    walk.WalkEntry(entry->path, &queue, entry->handedOver);
+                    walk.WalkQueued(*entry, queue);
                     queue.Release(entry->path);
                 }
             });

@@ -3,7 +3,6 @@
 #include "platform/kernel/Path.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -45,7 +44,7 @@ void CFolderQueue::Push(const CString& path) {
     int starts = 0;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        (local ? m_local : m_network).push_front({path, false});
+        (local ? m_local : m_network).push_front(CQueuedFolder{path, {}, false});
         // With every local walker busy, the first of them to finish takes it: waking a worker
         // that may not would only cost a switch.
         takable = !local || LocalWalkerFree();
@@ -146,11 +145,29 @@ void CFolderQueue::Share(std::vector<CString>& stack, bool local) {
         std::deque<CQueuedFolder>& entries = local ? m_local : m_network;
         for (auto folder = stack.begin(); folder != stack.begin() + static_cast<std::ptrdiff_t>(given);
              ++folder)
-            entries.push_back({std::move(*folder), true});
+            entries.push_back(CQueuedFolder{std::move(*folder), {}, true});
         starts = ReserveStarts();
     }
     stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(given));
     Announce(std::min(given, static_cast<std::size_t>(receivers)), starts);
+}
+
+bool CFolderQueue::ShareFile(const CString& folder, std::wstring_view file) {
+    // Without the lock first: while every worker is busy, as through most of a walk, a file costs
+    // no more than this look.
+    if (Receivers(true) <= 0 || !IsLocal(folder))
+        return false;
+    int starts = 0;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (m_local.size() >= static_cast<std::size_t>(std::max(Receivers(true), 0)))
+            return false;
+        // Taken first, as folders handed over are: the file waits for nothing else.
+        m_local.push_back(CQueuedFolder{folder, CString(file), true});
+        starts = ReserveStarts();
+    }
+    Announce(1, starts);
+    return true;
 }
 
 void CFolderQueue::Release(const CString& entry) {

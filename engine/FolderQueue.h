@@ -9,6 +9,10 @@
 // Local folders are walked by at most a set number of workers at once, network folders by all:
 // a worker over that number leaves local entries queued and takes network ones, or sleeps.
 //
+// A worker listing a local folder hands the files whose text it would read to idle workers, one
+// file an entry, while some idle worker has none queued for it: a folder of large files is then
+// read on every core, not only by the thread that listed it. A file read counts as a local walk.
+//
 // Workers may be started on demand, up to a set number: when work is queued that the idle
 // workers cannot all take, the thread that queued it starts more. A search whose work never
 // calls for them never makes them, so a high thread count costs a local search nothing.
@@ -31,12 +35,15 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-// A folder taken from the queue: an entry a producer put in, or a folder another walk found and
-// handed over, which may have gone since it was listed.
+// What a worker takes from the queue: a folder a producer put in, a folder another walk found and
+// handed over (which may have gone since it was listed), or one file of a local folder whose text
+// the walk that listed it hands over to be read.
 struct CQueuedFolder {
-    CString path;
+    CString path;         // the folder to walk, or the folder of the file
+    CString file;         // the name of the file to read in it; empty for a folder
     bool handedOver = false;
 };
 
@@ -80,6 +87,9 @@ public:
     // While a worker could take them, moves the bottom half of the stack (its oldest, shallowest
     // folders, all local or all network ones) into the queue, keeping the top half for the caller.
     void Share(std::vector<CString>& stack, bool local);
+    // Queues the file of the local folder for an idle worker to read, while one has no entry
+    // queued for it; false when the caller reads it itself.
+    bool ShareFile(const CString& folder, std::wstring_view file);
     // The caller has walked the entry Take gave it, and its stack is empty: it is no longer active.
     void Release(const CString& entry);
 

@@ -6,8 +6,11 @@
 #include "engine/FoundItem.h"
 #include "engine/ResultSink.h"
 #include "platform/base/Exception.h"
+#include "platform/base/TextCodec.h"
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/Path.h"
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <iterator>
@@ -29,6 +32,7 @@ void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue, bool hande
     // An explicit stack rather than recursion: a tree as deep as Linux's path limit allows must
     // not exhaust a worker's stack, and only one listing is read at a time. Children are pushed
     // in reverse so that they are walked in listed order, depth first.
+    m_queue = queue;
     m_pending.assign(1, path);
     m_pendingParents.assign(1, nullptr);
     const bool local = !platform::path::IsUnc(path.View());
@@ -60,6 +64,14 @@ void CFolderWalk::WalkEntry(const CString& path, CFolderQueue* queue, bool hande
     }
     m_pending.clear();
     m_pendingParents.clear();
+    m_queue = nullptr;
+}
+
+void CFolderWalk::WalkQueued(const CQueuedFolder& entry, CFolderQueue& queue) {
+    if (entry.file.IsEmpty())
+        WalkEntry(entry.path, &queue, entry.handedOver);
+    else if (!StopRequested())
+        TestHandedFile(entry.path, entry.file);
 }
 
 void CFolderWalk::ReadFolder(const CString& folder, const CFolderHandle* parent, bool isEntryRoot,
@@ -83,10 +95,14 @@ void CFolderWalk::ReadFolder(const CString& folder, const CFolderHandle* parent,
         m_failures.CountFolder(folder);
 }
 
+std::size_t CFolderWalk::MasksSelecting(std::wstring_view name) const {
+    return static_cast<std::size_t>(
+        std::count_if(m_masks.begin(), m_masks.end(), [&](const auto& mask) { return mask.Matches(name); }));
+}
+
 void CFolderWalk::TestEntry(const CString& folder) {
     const std::wstring_view name = m_reader->Name();
-    const auto selected = static_cast<std::size_t>(
-        std::count_if(m_masks.begin(), m_masks.end(), [&](const auto& mask) { return mask.Matches(name); }));
+    const std::size_t selected = MasksSelecting(name);
     if (selected == 0)
         return;
     // Most files do not hold the text, and reading one tells that: a file the listing shows plain
@@ -94,6 +110,8 @@ void CFolderWalk::TestEntry(const CString& folder) {
     // asks for its details anyway.
     const bool readFirst = m_criteria.bTextFilter && !m_criteria.bSizeFilter && !m_criteria.bDateFilter &&
                            m_reader->IsPlainFile();
+    if (readFirst && m_queue != nullptr && m_queue->ShareFile(folder, name))
+        return; // an idle worker reads it
     if (readFirst && !HoldsText())
         return;
     const WIN32_FIND_DATAW* entry = m_reader->Details();
@@ -102,9 +120,24 @@ void CFolderWalk::TestEntry(const CString& folder) {
     const bool isFile = (entry->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     if (isFile && m_criteria.bTextFilter && !readFirst && !HoldsText())
         return;
-    // Each mask that selects the entry finds it once more.
-    for (std::size_t i = 0; i < selected && !StopRequested(); ++i)
-        Deliver(*entry, folder);
+    Deliver(*entry, folder, selected);
+}
+
+void CFolderWalk::TestHandedFile(const CString& folder, const CString& name) {
+    const std::size_t selected = MasksSelecting(name.View());
+    if (selected == 0)
+        return;
+    // Opened and examined by its path: the folder that listed it may be closed by now.
+    const CString path = platform::path::Join(folder.View(), name.View());
+    m_textFinder.Open(engine::FileReader::Open(path.View()));
+    if (m_textFinder.Find(m_textPattern) == FALSE)
+        return;
+    WIN32_FIND_DATAW entry;
+    if (!platform::kernel::ReadListedEntry(AT_FDCWD, platform::text::WideToUtf8(path.View()).c_str(), false,
+                                           name.View(), entry) ||
+        !m_criteria.Accepts(entry))
+        return;
+    Deliver(entry, folder, selected);
 }
 
 bool CFolderWalk::HoldsText() {
@@ -112,6 +145,8 @@ bool CFolderWalk::HoldsText() {
     return m_textFinder.Find(m_textPattern) != FALSE;
 }
 
-void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder) {
-    m_sink.TakeItem(CFoundItem(entry, folder));
+void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder, std::size_t times) {
+    // Each mask that selects the entry finds it once more.
+    for (std::size_t i = 0; i < times && !StopRequested(); ++i)
+        m_sink.TakeItem(CFoundItem(entry, folder));
 }

@@ -8,6 +8,7 @@
 // a link loop ends. A stop request is honoured before each folder and each entry. What could not
 // be read is counted, never reported as found nothing.
 
+#include "engine/FolderQueue.h"
 #include "engine/SearchCriteria.h"
 #include "engine/SearchFailures.h"
 #include "engine/TextFinder.h"
@@ -20,7 +21,6 @@
 #include <vector>
 
 class CFolderHandle;
-class CFolderQueue;
 class CFolderReader;
 class CResultSink;
 
@@ -35,10 +35,14 @@ public:
     CFolderWalk& operator=(const CFolderWalk&) = delete;
 
     // Walks the folder and its subfolders depth first, in the order they are listed. With a
-    // queue, it counts each folder found and read there and hands folders to idle workers. A
-    // folder handed over by another walk that has gone since is skipped, as a subfolder that went
-    // would be; a starting folder that is not there counts as unreadable.
+    // queue, it counts each folder found and read there and hands folders, and files whose text
+    // is to be read, to idle workers. A folder handed over by another walk that has gone since is
+    // skipped, as a subfolder that went would be; a starting folder that is not there counts as
+    // unreadable.
     void WalkEntry(const CString& path, CFolderQueue* queue = nullptr, bool handedOver = false);
+    // What a worker took from the queue: a folder walked as above, or a file handed over by the
+    // walk that listed it, tested as that walk would have.
+    void WalkQueued(const CQueuedFolder& entry, CFolderQueue& queue);
 
 private:
     bool StopRequested() const { return m_stopRequested.load(std::memory_order_relaxed); }
@@ -47,9 +51,12 @@ private:
     void ReadFolder(const CString& folder, const CFolderHandle* parent, bool isEntryRoot,
                     std::vector<CString>& subfolders);
     void TestEntry(const CString& folder);
+    void TestHandedFile(const CString& folder, const CString& name);
+    // How many masks select the name: the entry is found once for each.
+    std::size_t MasksSelecting(std::wstring_view name) const;
     // Whether the current entry, a file, holds the text of the criteria.
     bool HoldsText();
-    void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder);
+    void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder, std::size_t times);
 
     const SearchCriteria& m_criteria;
     CResultSink& m_sink;
@@ -59,6 +66,7 @@ private:
     CString m_textPattern;
     CTextFinder m_textFinder;
     std::unique_ptr<CFolderReader> m_reader;
+    CFolderQueue* m_queue = nullptr; // during a walk with one
     std::vector<CString> m_pending;
     // Beside each pending folder, its parent when that is held open.
     std::vector<std::shared_ptr<CFolderHandle>> m_pendingParents;

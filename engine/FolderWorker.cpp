@@ -22,7 +22,7 @@ DWORD FolderWorkerProc(LPVOID) {
     while (const std::optional<CQueuedFolder> entry = run.folders.Take()) {
         if (!walk)
             walk.emplace(COrvane::searchCriteria, engine::Sink(), run.folders.StopFlag(), run.failures);
-        walk->WalkEntry(entry->path, &run.folders, entry->handedOver);
+        walk->WalkQueued(*entry, run.folders);
         g_lastWalkEnd.store(std::chrono::steady_clock::now().time_since_epoch().count(),
                             std::memory_order_relaxed);
         run.folders.Release(entry->path);

@@ -495,8 +495,12 @@ TEST_F(FolderWalkTest, StopEndsTheWalkBeforeTheNextFolderOrFile) {
 class SharedSink : public CResultSink {
 public:
     void AddItem(const CFoundItem& item) override {
-        const std::lock_guard<std::mutex> hold(m_lock);
-        items.push_back(platform::text::WideToUtf8(item.GetPath().View()));
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            items.push_back(platform::text::WideToUtf8(item.GetPath().View()));
+        }
+        if (onItem)
+            onItem();
     }
     void ClearResults() override {}
     void SetStatusText(const CString& text) override {
@@ -510,9 +514,51 @@ public:
 
     std::vector<std::string> items;
     std::function<void(const CString&)> onStatus; // set before the walk starts
+    std::function<void()> onItem;                 // the same
 
 private:
     std::mutex m_lock;
+};
+
+// Workers walking what a queue holds, as the search's own do.
+std::vector<std::thread> StartWorkers(int count, CFolderQueue& queue, const SearchCriteria& criteria,
+                                      CResultSink& sink, engine::FailureCounter& failures) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&] {
+            CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
+            while (const std::optional<CQueuedFolder> entry = queue.Take()) {
+                walk.WalkQueued(*entry, queue);
+                queue.Release(entry->path);
+            }
+        });
+    return threads;
+}
+
+// Holds each thread that arrives until count different threads have, or until the limit.
+class ThreadGate {
+public:
+    ThreadGate(std::size_t count, std::chrono::steady_clock::time_point limit) : m_count(count), m_limit(limit) {}
+
+    void Arrive() {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_arrived.insert(std::this_thread::get_id());
+        m_open = m_open || m_arrived.size() >= m_count;
+        m_change.notify_all();
+        m_change.wait_until(hold, m_limit, [&] { return m_open; });
+    }
+    std::size_t Arrived() {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_arrived.size();
+    }
+
+private:
+    const std::size_t m_count;
+    const std::chrono::steady_clock::time_point m_limit;
+    std::mutex m_lock;
+    std::condition_variable m_change;
+    std::set<std::thread::id> m_arrived;
+    bool m_open = false;
 };
 
 TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
@@ -549,42 +595,26 @@ TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
     // subfolder until all have one: only folders handed over let that happen.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const CString top = L"Search in " + Wide(root);
-    std::mutex gate;
-    std::condition_variable allIn;
-    std::set<std::thread::id> holding;
-    bool allHeld = false;
+    ThreadGate gate(kWorkers, limit);
     sink.onStatus = [&](const CString& text) {
         if (text == top) {
             while (queue.IdleWorkers() < kWorkers - 1 && std::chrono::steady_clock::now() < limit)
                 std::this_thread::yield();
             return;
         }
-        if (text.Find(L"/inner") >= 0)
-            return;
-        std::unique_lock<std::mutex> hold(gate);
-        holding.insert(std::this_thread::get_id());
-        allHeld = allHeld || holding.size() == kWorkers;
-        allIn.notify_all();
-        allIn.wait_until(hold, limit, [&] { return allHeld; });
+        if (text.Find(L"/inner") < 0)
+            gate.Arrive();
     };
     queue.BeginProducing();
     queue.Push(Wide(root));
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kWorkers; ++i)
-        threads.emplace_back([&] {
-            CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
-            while (const std::optional<CQueuedFolder> entry = queue.Take()) {
-                walk.WalkEntry(entry->path, &queue, entry->handedOver);
-                queue.Release(entry->path);
-            }
-        });
+    std::vector<std::thread> threads = StartWorkers(kWorkers, queue, criteria, sink, failures);
     queue.EndProducing();
     const bool ended = ranDry.get_future().wait_until(limit) == std::future_status::ready;
     queue.Stop();
     for (std::thread& thread : threads)
         thread.join();
 
-    EXPECT_TRUE(allHeld) << "only " << holding.size() << " workers took part";
+    EXPECT_EQ(gate.Arrived(), std::size_t{kWorkers}) << "not every worker took part";
     ASSERT_TRUE(ended) << "the walk did not run dry";
     EXPECT_EQ(dry, 1);
     std::sort(sink.items.begin(), sink.items.end());
@@ -593,6 +623,68 @@ TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
     ASSERT_FALSE(percents.empty());
     EXPECT_EQ(*std::max_element(percents.begin(), percents.end()), 100);
 }
+
+TEST_F(FolderWalkTest, IdleWorkersReadTheFilesOfAFolderThatAnotherLists) {
+    constexpr int kWorkers = 4;
+    // Every file of the first folder holds the text, half of the second's; two masks select each
+    // file, so each found one is found twice.
+    struct Folder {
+        const char* name;
+        int everyNth; // which files hold the text
+        bool gated;
+    } folders[] = {{"all", 1, true}, {"half", 2, false}};
+    for (const Folder& folder : folders) {
+        const fs::path flat = dir / folder.name;
+        fs::create_directories(flat);
+        std::vector<std::string> expected;
+        for (int f = 0; f < 4 * kWorkers; ++f) {
+            const fs::path file = flat / ("f" + std::to_string(f) + ".txt");
+            const bool holds = f % folder.everyNth == 0;
+            WriteFile(file, holds ? "a Needle in it" : "nothing");
+            if (holds)
+                expected.insert(expected.end(), 2, file.string());
+        }
+        std::sort(expected.begin(), expected.end());
+
+        SearchCriteria criteria;
+        criteria.strFileMask = L"*.txt;f*";
+        criteria.bTextFilter = TRUE;
+        criteria.strText = L"needle";
+        SharedSink sink;
+        engine::FailureCounter failures;
+        std::promise<void> ranDry;
+        CFolderQueue queue([&] { ranDry.set_value(); }, [](int) {});
+        // The folder's walker lists it once the others are idle. In the gated folder every thread
+        // that finds a file then waits until each of the workers has found one, which only files
+        // handed over let happen: a thread that found one is busy, so the walker reads a file
+        // itself only when every idle worker has one queued.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        ThreadGate gate(kWorkers, limit);
+        sink.onStatus = [&](const CString&) {
+            while (queue.IdleWorkers() < kWorkers - 1 && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+        };
+        if (folder.gated)
+            sink.onItem = [&] { gate.Arrive(); };
+        queue.BeginProducing();
+        queue.Push(Wide(flat));
+        std::vector<std::thread> threads = StartWorkers(kWorkers, queue, criteria, sink, failures);
+        queue.EndProducing();
+        const bool ended = ranDry.get_future().wait_until(limit) == std::future_status::ready;
+        queue.Stop();
+        for (std::thread& thread : threads)
+            thread.join();
+
+        if (folder.gated) {
+            EXPECT_EQ(gate.Arrived(), std::size_t{kWorkers}) << "not every worker read a file";
+        }
+        ASSERT_TRUE(ended) << folder.name << ": the walk did not run dry";
+        std::sort(sink.items.begin(), sink.items.end());
+        EXPECT_EQ(sink.items, expected) << folder.name;
+        EXPECT_EQ(failures.Read(), SearchFailures{}) << folder.name;
+    }
+}
+
 } // namespace
 
 namespace {
