@@ -6,6 +6,7 @@
 #include "bench/ResultWindow.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/kernel/FileAttributes.h"
 
 #include <benchmark/benchmark.h>
 
