@@ -20,14 +20,17 @@ namespace programtest {
 
 class ProgramX11Test : public dockingtest::OnXServer<ProgramTest, 40'000'000> {};
 
-// A screen for the program: its size, and whether a window manager runs on it.
+// A screen for the program: its size in the server's pixels, whether a window manager runs on it,
+// and the density its desktop asks for (Xft.dpi; none is 96).
 struct ScreenCase {
     int width = 0;
     int height = 0;
     bool manager = false;
-    // "1366x768" or "1366x768-openbox", for names of tests and pictures.
+    int dpi = 0;
+    // "1366x768", "1366x768-openbox" or "2560x1440-192dpi", for names of tests and pictures.
     std::string Name() const {
-        return std::to_string(width) + "x" + std::to_string(height) + (manager ? "-openbox" : "");
+        return std::to_string(width) + "x" + std::to_string(height) + (manager ? "-openbox" : "") +
+               (dpi != 0 ? "-" + std::to_string(dpi) + "dpi" : "");
     }
 };
 
@@ -45,7 +48,7 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed; the program is not shown on X11";
         if (GetParam().manager && displaytest::WindowManagerProcess::Binary().empty())
             GTEST_SKIP() << "openbox is not installed; the program is not shown under a window manager";
-        m_x = std::make_unique<displaytest::XvfbDisplay>(GetParam().width, GetParam().height);
+        m_x = std::make_unique<displaytest::XvfbDisplay>(GetParam().width, GetParam().height, GetParam().dpi);
         ASSERT_EQ(m_x->Failure(), "");
         if (GetParam().manager) {
             m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
