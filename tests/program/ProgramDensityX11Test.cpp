@@ -63,7 +63,8 @@ protected:
         WaitUntil([] { return ::GetCapture() != nullptr; });
         constexpr int kSteps = 10;
         for (int i = 1; i <= kSteps; ++i) {
-            m_pointer->MoveTo(OnServer({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}));
+            m_pointer->MoveTo(
+                OnServer({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}));
             WaitUntil([] { return true; });
         }
         if (!release)
@@ -100,8 +101,9 @@ TEST_P(ProgramDensityX11Test, TheWindowLaysOutInLogicalPixelsAndIsDrawnAtTheDesk
     // The main window on the server is its logical rectangle scaled, and what it drew shows.
     CRect window;
     Frame().GetWindowRect(window);
-    const auto native = static_cast<::Window>(
-        dynamic_cast<platform::display::X11Display&>(platform::display::Current()).NativeWindow(Frame().m_hWnd));
+    const auto native =
+        static_cast<::Window>(dynamic_cast<platform::display::X11Display&>(platform::display::Current())
+                                  .NativeWindow(Frame().m_hWnd));
     XWindowAttributes attributes{};
     ASSERT_TRUE(WaitUntil([&] {
         XGetWindowAttributes(m_x->Probe(), native, &attributes);
@@ -127,8 +129,9 @@ TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
     CRect heading;
     header.GetItemRect(CMyQXVPListCtrl::kSize, heading);
     header.ClientToScreen(heading);
-    EXPECT_TRUE(ClickOnServer(heading.CenterPoint(), [&] { return header.GetColumnState(CMyQXVPListCtrl::kSize) != 0; }))
-        << "the click on the Size heading did not sort by size";
+    EXPECT_TRUE(ClickOnServer(heading.CenterPoint(), [&] {
+        return header.GetColumnState(CMyQXVPListCtrl::kSize) != 0;
+    })) << "the click on the Size heading did not sort by size";
 
     // The View menu's title opens it, and its Status Bar line hides the status bar.
     const std::vector<CQXVPMenuBar*> menuBars = WindowsOf<CQXVPMenuBar>(Frame());
@@ -151,8 +154,9 @@ TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
             statusLine = pLines->GetButton(i)->Rect();
     ASSERT_FALSE(statusLine.IsRectEmpty()) << "no Status Bar line";
     pLines->ClientToScreen(statusLine);
-    EXPECT_TRUE(ClickOnServer(statusLine.CenterPoint(), [&] { return !Frame().GetStatusBar().IsWindowVisible(); }))
-        << "the click on Status Bar did not hide it";
+    EXPECT_TRUE(ClickOnServer(statusLine.CenterPoint(), [&] {
+        return !Frame().GetStatusBar().IsWindowVisible();
+    })) << "the click on Status Bar did not hide it";
 
     // The search area's edge follows the pointer, logical pixel for logical pixel.
     CQXVPSlider* pEdge = Frame().GetSearchArea().GetDefaultSlider();

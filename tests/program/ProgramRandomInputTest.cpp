@@ -20,6 +20,7 @@
 #include "engine/SearchTree.h"
 #include "platform/controls/FileDialog.h"
 #include "platform/controls/FolderBrowseDialog.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Hook.h"
@@ -32,6 +33,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/controls/HeaderCtrl.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -57,6 +59,12 @@ namespace {
 
 // Seeds of 1,200 events each, under a minute under AddressSanitizer.
 constexpr unsigned kSeeds[] = {1, 2, 3, 4, 7};
+// These run on a screen of 1.5 times the density, where every window draws onto surfaces that many
+// times larger and edges fall between device pixels.
+constexpr unsigned kDenseSeeds[] = {4, 7};
+bool IsDense(unsigned seed) {
+    return std::find(std::begin(kDenseSeeds), std::end(kDenseSeeds), seed) != std::end(kDenseSeeds);
+}
 constexpr long kEventsPerSeed = 1200;
 // Events a modal dialog or a menu's own loop is worked with before it is closed.
 constexpr int kModalBudget = 25;
@@ -175,6 +183,8 @@ class ProgramRandomInputTest : public ProgramTest, public testing::WithParamInte
 protected:
     void SetUp() override {
         ReportWhereOnDeath();
+        if (IsDense(GetParam()))
+            Headless().SetScale(platform::gdi::DeviceScale::FromQuarters(6));
         for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             const std::filesystem::path dir = m_home / variable;
             std::filesystem::create_directories(dir);
@@ -203,6 +213,11 @@ protected:
             << "windows are left after the program closed; seed " << GetParam() << ", last event "
             << g_event.load();
         std::filesystem::current_path(m_previousFolder);
+        Headless().SetScale({});
+    }
+
+    static platform::display::HeadlessDisplay& Headless() {
+        return dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current());
     }
 
     // The program starts with the test's tree as its only drive.
@@ -452,7 +467,8 @@ std::vector<unsigned> Seeds() {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ProgramRandomInputTest, testing::ValuesIn(Seeds()),
                          [](const testing::TestParamInfo<unsigned>& info) {
-                             return "Seed" + std::to_string(info.param);
+                             return "Seed" + std::to_string(info.param) +
+                                    (IsDense(info.param) ? "AtScale150" : "");
                          });
 
 } // namespace
