@@ -7,15 +7,17 @@
 //    did (the last paint before it stayed still for half a second, that half second not counted),
 //    and the processor time all its threads had used when it was mapped, which a loaded machine
 //    stretches far less than the wall time.
-// Each figure is printed for the first measured run and as the best of RUNS runs, with the load
+// Each figure is printed for the first measured run and as the best and the median of RUNS runs,
+// with the load
 // of the machine; a first run of each kind warms the caches and writes the settings a later start
 // reads, and is not counted. Every run is bounded in time. Goal: the window mapped and painted
-// within 150 ms.
+// within 150 ms in the median run.
 //
 //   AppStartupBench [PROGRAM]   PROGRAM defaults to app/orvane of this build; its SMB helper is the
 //                               one beside it unless ORVANE_SMB_HELPER names another.
 // RUNS (default 10) tunes it.
 
+#include "RatioReporter.h"
 #include "TemporaryStore.h"
 
 #include "app/Orvane2App.h"
@@ -301,13 +303,15 @@ std::optional<X11Run> RunOnX11(WindowWatch& watch, const std::string& program, c
     return run;
 }
 
-// The figure of the first measured run and the best of them; the goal stands beside the figures
-// it is for.
-void Report(const char* what, double first, double best, int runs, bool goal) {
-    std::printf("%-46s %8.1f ms one run %8.1f ms best of %d%s\n", what, first, best, runs,
-                !goal             ? ""
-                : best <= kGoalMs ? "  (goal < 150 ms)"
-                                  : "  OVER GOAL (< 150 ms)");
+// The figure of the first measured run, and the best and the median of them all; the goal stands
+// beside the figures it is for.
+void Report(const char* what, const std::vector<double>& all, bool goal) {
+    const bench::Figure figure = bench::BestAndMedian(all);
+    std::printf("%-46s %8.1f ms one run %8.1f ms best %8.1f ms median of %zu%s\n", what, all.front(),
+                figure.best, figure.median, all.size(),
+                !goal                      ? ""
+                : figure.median <= kGoalMs ? "  (goal < 150 ms)"
+                                           : "  OVER GOAL (< 150 ms)");
 }
 
 } // namespace
@@ -361,22 +365,17 @@ int main(int argc, char** argv) {
             x11.push_back(*run);
     }
 
-    const auto best = [](const std::vector<X11Run>& all, double X11Run::*figure) {
-        double least = all.front().*figure;
-        for (const X11Run& run : all)
-            least = std::min(least, run.*figure);
-        return least;
+    const auto each = [&x11](double X11Run::*figure) {
+        std::vector<double> all;
+        for (const X11Run& run : x11)
+            all.push_back(run.*figure);
+        return all;
     };
     std::printf("load %s at the end\n", LoadAverage().c_str());
-    Report("headless: launch to every window painted", headless.front(),
-           *std::min_element(headless.begin(), headless.end()), runs, false);
-    Report("X11: launch to the main window mapped", x11.front().mappedMs, best(x11, &X11Run::mappedMs), runs,
-           true);
-    Report("X11: processor time until mapped", x11.front().processorAtMapMs,
-           best(x11, &X11Run::processorAtMapMs), runs, false);
-    Report("X11: launch to its first paint", x11.front().firstPaintMs, best(x11, &X11Run::firstPaintMs), runs,
-           true);
-    Report("X11: launch to its first picture whole", x11.front().pictureMs, best(x11, &X11Run::pictureMs),
-           runs, false);
+    Report("headless: launch to every window painted", headless, false);
+    Report("X11: launch to the main window mapped", each(&X11Run::mappedMs), true);
+    Report("X11: processor time until mapped", each(&X11Run::processorAtMapMs), false);
+    Report("X11: launch to its first paint", each(&X11Run::firstPaintMs), true);
+    Report("X11: launch to its first picture whole", each(&X11Run::pictureMs), false);
     return 0;
 }

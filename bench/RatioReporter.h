@@ -28,6 +28,15 @@ inline Figure operator/(const Figure& a, double b) {
     return {a.best / b, a.median / b};
 }
 
+// The best and the median of a set of times.
+inline Figure BestAndMedian(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const std::size_t middle = samples.size() / 2;
+    const double median =
+        samples.size() % 2 != 0 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+    return {samples.front(), median};
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -36,7 +45,7 @@ public:
                 continue;
             std::vector<double>& samples = m_samples[run.benchmark_name()];
             samples.push_back(run.GetAdjustedRealTime());
-            times[run.benchmark_name()] = Summary(samples);
+            times[run.benchmark_name()] = BestAndMedian(samples);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -44,14 +53,6 @@ public:
     std::map<std::string, Figure> times;
 
 private:
-    static Figure Summary(std::vector<double> samples) {
-        std::sort(samples.begin(), samples.end());
-        const std::size_t middle = samples.size() / 2;
-        const double median =
-            samples.size() % 2 != 0 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
-        return {samples.front(), median};
-    }
-
     std::map<std::string, std::vector<double>> m_samples;
 };
 
