@@ -50,6 +50,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -148,10 +149,19 @@ std::optional<EngineRun> RunEngine(const std::filesystem::path& tool, const std:
     return run;
 }
 
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // How long the user-interface thread kept others waiting while it pumped.
 struct Answering {
     double longestMessageMs = 0; // one message retrieved and handled, sent ones inside it included
-    UINT longestMessage = 0;     // which message that was, and the class of its window
+    // The processor time the thread had in that message: on a loaded machine much of the wall time
+    // may be the scheduler's, not the message's own work.
+    double longestMessageCpuMs = 0;
+    UINT longestMessage = 0; // which message that was, and the class of its window
     std::wstring longestClass;
     double oldestProbeMs = 0; // a probe's wait from its post to its handling, or to the search's end
 };
@@ -233,6 +243,7 @@ bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline,
         if (Clock::now() > deadline)
             return false;
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == kProbeMessage && msg.hwnd == nullptr) {
                 const Clock::time_point posted{
@@ -245,6 +256,7 @@ bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline,
             ::DispatchMessageW(&msg);
             if (answering != nullptr && Ms(Clock::now() - start) > answering->longestMessageMs) {
                 answering->longestMessageMs = Ms(Clock::now() - start);
+                answering->longestMessageCpuMs = ThreadCpuMs() - cpuStart;
                 answering->longestMessage = msg.message;
                 wchar_t name[64] = {};
                 if (msg.hwnd != nullptr)
@@ -412,9 +424,11 @@ int main(int argc, char** argv) {
                     program->cpuMs / engine->cpuMs);
         if (i == 0)
             continue;
-        std::printf("run %d: longest message %.1f ms (0x%04x to %ls), oldest probe %.1f ms\n", i,
-                    program->answering.longestMessageMs, program->answering.longestMessage,
-                    program->answering.longestClass.c_str(), program->answering.oldestProbeMs);
+        std::printf(
+            "run %d: longest message %.1f ms (processor %.1f ms; 0x%04x to %ls), oldest probe %.1f ms\n", i,
+            program->answering.longestMessageMs, program->answering.longestMessageCpuMs,
+            program->answering.longestMessage, program->answering.longestClass.c_str(),
+            program->answering.oldestProbeMs);
         longestMessages.push_back(program->answering.longestMessageMs);
         oldestProbes.push_back(program->answering.oldestProbeMs);
         stopTimes.insert(stopTimes.end(), program->stopMs.begin(), program->stopMs.end());
