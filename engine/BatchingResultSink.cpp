@@ -51,12 +51,12 @@ void CBatchingResultSink::TakeItem(CFoundItem&& row) {
     bool full = false;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_queue.rows.push_back(std::move(row));
-        full = m_queue.rows.size() >= m_batchRows;
+        m_queue.rows.PushBack(std::move(row));
+        full = m_queue.rows.Size() >= m_batchRows;
         // A status with this many rows after it stands for a long stretch of the list's work: a
         // newer one is wanted for the rows that follow.
         const std::size_t status = m_newest[static_cast<std::size_t>(Kind::kStatus)];
-        if (status != kNone && m_queue.rows.size() - m_queue.calls[status].rowsBefore == kRowsBetweenShown)
+        if (status != kNone && m_queue.rows.Size() - m_queue.calls[status].rowsBefore == kRowsBetweenShown)
             m_statusWaiting.store(false, std::memory_order_relaxed);
         if (full && !m_flushPosted && !ownThread) {
             m_flushPosted = true;
@@ -114,7 +114,7 @@ void CBatchingResultSink::QueueCall(Kind kind, const CString& text, int value, b
         SupersedeOlder(kind);
         if (kind == Kind::kStatus)
             m_statusWaiting.store(true, std::memory_order_relaxed);
-        m_queue.calls.push_back(Call{kind, text, value, m_queue.rows.size()});
+        m_queue.calls.push_back(Call{kind, text, value, m_queue.rows.Size()});
         if (urgent && !m_flushPosted && !ownThread) {
             m_flushPosted = true;
             post = true;
@@ -168,19 +168,19 @@ void CBatchingResultSink::DeliverWaiting(bool oneTurn) {
     SetTimer(m_hwnd, kTimerId, kTurnMs, nullptr);
     bool more = true;
     while (DeliverBatch(oneTurn, turnStart)) {
-        m_batch.rows.clear();
+        m_batch.rows.Clear();
         m_batch.calls.clear();
         m_rowsDelivered = 0;
         m_callsDelivered = 0;
         // The queue takes over the storage of the batch delivered last, so the engine's threads
         // seldom grow it while they hold the lock, which every one of them waits for.
         const std::lock_guard<std::mutex> hold(m_lock);
-        m_batch.rows.swap(m_queue.rows);
+        m_batch.rows.Swap(m_queue.rows);
         m_batch.calls.swap(m_queue.calls);
         std::fill(std::begin(m_newest), std::end(m_newest), kNone);
         std::fill(std::begin(m_shownAt), std::end(m_shownAt), 0);
         m_statusWaiting.store(false, std::memory_order_relaxed);
-        more = !m_batch.rows.empty() || !m_batch.calls.empty();
+        more = !m_batch.rows.Empty() || !m_batch.calls.empty();
         // While there is more, the turns' timer brings what comes meanwhile: a flush posted
         // would come before the input that waits, and a timer armed anew later than the turn.
         m_flushPosted = more;
@@ -197,13 +197,14 @@ bool CBatchingResultSink::DeliverBatch(bool oneTurn, DWORD turnStart) {
     for (;;) {
         const bool callNext = m_callsDelivered < m_batch.calls.size();
         const std::size_t runEnd =
-            callNext ? m_batch.calls[m_callsDelivered].rowsBefore : m_batch.rows.size();
+            callNext ? m_batch.calls[m_callsDelivered].rowsBefore : m_batch.rows.Size();
         if (m_rowsDelivered < runEnd) {
             if (oneTurn && GetTickCount() - turnStart >= kTurnMs)
                 return false;
-            const std::size_t count = std::min(kRowsAtATime, runEnd - m_rowsDelivered);
-            m_target.AddItems(std::span<CFoundItem>(m_batch.rows).subspan(m_rowsDelivered, count));
-            m_rowsDelivered += count;
+            const std::span<CFoundItem> run =
+                m_batch.rows.Run(m_rowsDelivered, std::min(kRowsAtATime, runEnd - m_rowsDelivered));
+            m_target.AddItems(run);
+            m_rowsDelivered += run.size();
         } else if (callNext) {
             Deliver(m_batch.calls[m_callsDelivered++]);
         } else {
@@ -213,18 +214,17 @@ bool CBatchingResultSink::DeliverBatch(bool oneTurn, DWORD turnStart) {
 }
 
 bool CBatchingResultSink::BatchLeft() const {
-    return m_rowsDelivered < m_batch.rows.size() || m_callsDelivered < m_batch.calls.size();
+    return m_rowsDelivered < m_batch.rows.Size() || m_callsDelivered < m_batch.calls.size();
 }
 
 void CBatchingResultSink::DropWaitingRows() {
-    m_batch.rows.erase(m_batch.rows.begin() + static_cast<std::ptrdiff_t>(m_rowsDelivered),
-                       m_batch.rows.end());
+    m_batch.rows.Truncate(m_rowsDelivered);
     for (std::size_t call = m_callsDelivered; call < m_batch.calls.size(); ++call)
         m_batch.calls[call].rowsBefore = std::min(m_batch.calls[call].rowsBefore, m_rowsDelivered);
-    std::vector<CFoundItem> dropped;
+    CRowChunks dropped;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        dropped.swap(m_queue.rows);
+        dropped.Swap(m_queue.rows);
         for (Call& call : m_queue.calls)
             call.rowsBefore = 0;
         std::fill(std::begin(m_shownAt), std::end(m_shownAt), 0);
@@ -263,7 +263,7 @@ void CBatchingResultSink::ArmTimer() {
     bool waiting = false;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        waiting = !m_queue.rows.empty() || !m_queue.calls.empty();
+        waiting = !m_queue.rows.Empty() || !m_queue.calls.empty();
     }
     if (waiting)
         SetTimer(m_hwnd, kTimerId, m_delayMs, nullptr);

@@ -26,6 +26,7 @@
 // messages. It must be destroyed on that thread, after the engine has stopped calling it.
 
 #include "engine/ResultSink.h"
+#include "engine/RowChunks.h"
 #include "platform/user/WinUser.h"
 
 #include <atomic>
@@ -87,7 +88,7 @@ private:
     };
     // The queue: rows, and the other calls each with its place among the rows.
     struct Queue {
-        std::vector<CFoundItem> rows;
+        CRowChunks rows;
         std::vector<Call> calls;
     };
     // Status, count and percent: the kinds whose newest call replaces the older ones queued.
