@@ -42,8 +42,12 @@ set(ORVANE_TEST_OPTIONS ${ORVANE_WARNINGS} -O0)
 # only while its files keep their file-local names apart. A library's batches are of 16 files, where
 # reading the headers is most of a batch's cost (two batches of 8 took 30% more processor time than
 # one of 16; one of 32 gained little more); a test's are of 8, as a test file is edited and rebuilt
-# far more often than it is built from scratch.
+# far more often than it is built from scratch. A batch hides what a file forgot to include when an
+# earlier file of it brought that in: with ORVANE_UNITY off every source is compiled alone.
 function(orvane_unity target)
+    if(NOT ORVANE_UNITY)
+        return()
+    endif()
     set(batchSize 8)
     if(ARGC GREATER 1)
         set(batchSize ${ARGV1})

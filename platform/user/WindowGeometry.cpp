@@ -6,6 +6,7 @@
 #include "platform/user/Focus.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/Painting.h"
+#include "platform/user/Placement.h"
 #include "platform/user/WindowManager.h"
 #include "platform/user/ZOrder.h"
 

@@ -1,6 +1,7 @@
 #include "ui/frames/AppBarWndMath.h"
 
 #include "platform/shell/AppBar.h"
+#include "platform/user/PaintApi.h"
 
 #include <algorithm>
 
