@@ -23,29 +23,8 @@ namespace {
 
 constexpr int kRows = 200'000;
 
-std::vector<CFoundItem> MakeItems() {
-    std::vector<CFoundItem> items;
-    items.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        WIN32_FIND_DATAW data{};
-        data.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
-        const auto ticks =
-            static_cast<unsigned long long>(1'700'000'000LL + i + 11'644'473'600LL) * 10'000'000ULL;
-        data.ftCreationTime = data.ftLastWriteTime = data.ftLastAccessTime =
-            FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-        data.nFileSizeLow = static_cast<DWORD>(i * 37 % 9'000'000);
-        // Mixed case, so that the comparison's lower-casing has work to do.
-        const std::wstring name = (i % 3 == 0 ? L"Track " : L"track ") +
-                                  std::to_wstring(static_cast<long long>(i) * 7919 % kRows) + L".mp3";
-        std::wcsncpy(data.cFileName, name.c_str(), MAX_PATH - 1);
-        items.emplace_back(data,
-                           CString((L"/home/user/music/album " + std::to_wstring(i % 500) + L"/").c_str()));
-    }
-    return items;
-}
-
 void SortByName(benchmark::State& state) {
-    const std::vector<CFoundItem> items = MakeItems();
+    const std::vector<CFoundItem> items = bench::FoundMusicFiles(kRows);
     ResultWindow window;
     window.Fill(items);
     bool ascending = true;
@@ -57,7 +36,7 @@ void SortByName(benchmark::State& state) {
 BENCHMARK(SortByName)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(3);
 
 void AddRows(benchmark::State& state) {
-    const std::vector<CFoundItem> items = MakeItems();
+    const std::vector<CFoundItem> items = bench::FoundMusicFiles(kRows);
     for (auto _ : state) {
         const size_t before = resultrows::HeapInUse();
         ResultWindow window;
@@ -77,7 +56,7 @@ void SaveResults(benchmark::State& state, const wchar_t* extension) {
     const bench::TemporaryStore store;
     const std::filesystem::path path = store.Folder() / (std::wstring(L"results.") + extension);
     ResultWindow window;
-    window.Fill(MakeItems());
+    window.Fill(bench::FoundMusicFiles(kRows));
     for (auto _ : state) {
         if (!COutFile::Export(window.List(), CString(path.wstring().c_str())))
             state.SkipWithError("the results could not be saved");

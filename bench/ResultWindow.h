@@ -6,8 +6,12 @@
 #include "engine/BatchingResultSink.h"
 #include "platform/afx/AfxWin.h"
 
+#include "platform/kernel/FileAttributes.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cwchar>
+#include <string>
 #include <vector>
 
 class ResultWindow {
@@ -40,3 +44,30 @@ private:
     CWnd m_parent;
     CMyQXVPListCtrl m_list;
 };
+
+namespace bench {
+
+// Found files shaped like a music collection's: mixed-case names in a scrambled order, 500 albums,
+// sizes up to 9 MB and a date each.
+inline std::vector<CFoundItem> FoundMusicFiles(int count) {
+    std::vector<CFoundItem> items;
+    items.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        WIN32_FIND_DATAW data{};
+        data.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+        const auto ticks =
+            static_cast<unsigned long long>(1'700'000'000LL + i + 11'644'473'600LL) * 10'000'000ULL;
+        data.ftCreationTime = data.ftLastWriteTime = data.ftLastAccessTime =
+            FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+        data.nFileSizeLow = static_cast<DWORD>(i * 37 % 9'000'000);
+        // Mixed case, so that the comparison's lower-casing has work to do.
+        const std::wstring name = (i % 3 == 0 ? L"Track " : L"track ") +
+                                  std::to_wstring(static_cast<long long>(i) * 7919 % count) + L".mp3";
+        std::wcsncpy(data.cFileName, name.c_str(), MAX_PATH - 1);
+        items.emplace_back(data,
+                           CString((L"/home/user/music/album " + std::to_wstring(i % 500) + L"/").c_str()));
+    }
+    return items;
+}
+
+} // namespace bench
