@@ -56,7 +56,6 @@ void COrvane2View::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
     COrvane2Doc* pDoc = GetDocument();
     pDoc->SetResultView(this);
-    m_pEngine = pDoc->GetEngine();
     // A new document in the same frame updates the view again; the list is set up once.
     if (!m_pEngineSink) {
         m_wndList.InitColumns();

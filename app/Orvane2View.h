@@ -17,7 +17,6 @@
 #include <memory>
 
 class CBatchingResultSink;
-class COrvane;
 class COrvane2Doc;
 struct NMHDR;
 
@@ -79,7 +78,6 @@ private:
     // Renames the row's entry to the name given; the row follows only when the rename happened.
     void RenameRow(int nRow, const CString& strNewName);
 
-    COrvane* m_pEngine = nullptr;
     CMyQXVPListCtrl m_wndList;
     CResultListSink m_resultSink;
     std::unique_ptr<CBatchingResultSink> m_pEngineSink;

@@ -51,7 +51,6 @@ struct SearchRun {
     HTREEITEM hCurrentRootItem = nullptr;
     // Which thread ends the search: the first to claim it.
     std::atomic<bool> stopClaimed{false};
-    std::atomic<std::chrono::steady_clock::rep> lastWalkEnd{0};
 };
 
 // The running search; only while one exists (on the engine's threads, always).
