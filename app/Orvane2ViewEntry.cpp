@@ -34,7 +34,7 @@ DWORD Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fM
               DWORD dwAnsweredByCaller = ERROR_SUCCESS) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
-    info.fMask = fMask;
+    info.fMask = fMask | SEE_MASK_FLAG_NO_UI;
     info.hwnd = hwndOwner;
     info.lpVerb = lpszVerb;
     info.lpFile = strPath;

@@ -38,15 +38,18 @@ std::string ToolPath(const std::string& tool) {
 }
 
 // The spawn settings every child gets: standard input from /dev/null, no other descriptor of ours,
-// default signal handling, nothing blocked, a session of its own.
+// default signal handling, nothing blocked, a session of its own, and the folder it was asked to
+// start in.
 class SpawnSettings {
 public:
-    SpawnSettings() {
+    explicit SpawnSettings(const std::string& directory) {
         posix_spawn_file_actions_init(&m_actions);
         posix_spawnattr_init(&m_attributes);
         m_error = posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         if (!m_error)
             m_error = posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
+        if (!m_error && !directory.empty())
+            m_error = posix_spawn_file_actions_addchdir_np(&m_actions, directory.c_str());
         sigset_t none, all;
         sigemptyset(&none);
         sigfillset(&all);
@@ -88,7 +91,7 @@ void Reap(pid_t pid) {
 
 } // namespace
 
-int Launch(const std::string& tool, const std::vector<std::string>& arguments) {
+int Launch(const std::string& tool, const std::vector<std::string>& arguments, const std::string& directory) {
     const std::string path = ToolPath(tool);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
@@ -104,7 +107,7 @@ int Launch(const std::string& tool, const std::vector<std::string>& arguments) {
         std::lock_guard lock(state.mutex);
         ++state.running;
     }
-    SpawnSettings settings;
+    SpawnSettings settings(directory);
     const int error = settings.Spawn(pid, path, argv.data());
     if (error) {
         std::lock_guard lock(state.mutex);

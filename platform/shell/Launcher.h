@@ -1,6 +1,7 @@
 #pragma once
-// Starts the desktop's helper programs (the opener that shows a file or folder in the user's
-// application, the message-bus client) with an argument vector: no command line is ever built or
+// Starts programs: the desktop's helpers (the opener that shows a file or folder in the user's
+// application, the message-bus client) and the programs the user names (a user tool), with an
+// argument vector: no command line is ever built or
 // read by a shell, so a name with spaces, quotes, '$' or a leading dash reaches the program as
 // one argument, as it is. The caller never waits: a thread of the launcher reaps each child when
 // it ends, so none is left a zombie. The child gets no descriptor of ours beyond the standard
@@ -15,8 +16,10 @@
 namespace platform::shell {
 
 // 0 when the child is on its way; otherwise the errno of the failed start (ENOENT: the program is
-// not installed).
-int Launch(const std::string& tool, const std::vector<std::string>& arguments);
+// not installed, or the folder does not exist). The child starts in `directory`, or in ours when
+// that is empty.
+int Launch(const std::string& tool, const std::vector<std::string>& arguments,
+           const std::string& directory = {});
 
 // Tests put a program of their own in place of a tool (found by name on PATH otherwise); an empty
 // path takes the override away.

@@ -10,10 +10,13 @@
 // else one of these.
 constexpr INT_PTR SE_ERR_FNF = 2;
 constexpr INT_PTR SE_ERR_PNF = 3;
+constexpr INT_PTR SE_ERR_ACCESSDENIED = 5;
 constexpr INT_PTR SE_ERR_OOM = 8;
 constexpr INT_PTR SE_ERR_NOASSOC = 31;
 
 constexpr ULONG SEE_MASK_INVOKEIDLIST = 0x0000000C;
+// The caller tells the user of a failure itself: no box is shown over the owner window.
+constexpr ULONG SEE_MASK_FLAG_NO_UI = 0x00000400;
 
 struct SHELLEXECUTEINFOW {
     DWORD cbSize;
@@ -33,10 +36,14 @@ struct SHELLEXECUTEINFOW {
     HANDLE hProcess;
 };
 
-// Verbs: "open" (also a null or empty verb) hands a file, folder or URL to the user's application
-// for it; "explore" shows a folder; "properties" asks the user's file manager for the entry's
-// properties. The call never waits for the application. A path that does not exist fails at once;
-// what the application makes of an existing one is its own affair.
+// Verbs: "open" (also a null or empty verb) starts a program (an executable file: a bare name
+// along PATH, else the path, relative to the directory given) with the parameters as its
+// arguments (platform/shell/CommandArguments.h) in the directory given, and hands any other file,
+// folder or URL to the user's application for it, which takes no parameters (SE_ERR_NOASSOC);
+// "explore" shows a folder; "properties" asks the user's file manager for the entry's properties.
+// The call never waits for the program. A path that does not exist fails at once; what the
+// program makes of an existing one is its own affair. A failure is told to the user in a message
+// box over the owner window, when one is given and SEE_MASK_FLAG_NO_UI is not.
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
 HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
                         LPCWSTR lpDirectory, INT nShowCmd);

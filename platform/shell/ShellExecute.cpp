@@ -1,4 +1,6 @@
-// Opening, exploring and the properties of an entry, handed to the desktop's own programs: the
+// Opening, exploring and the properties of an entry. A program (an executable file, named by a
+// path or by a bare name found along PATH) is started itself, with the parameters cut into its
+// argument vector and in the folder given; anything else goes to the desktop's own programs: the
 // opener for "open" and "explore", the file manager (asked over the session's message bus) for
 // "properties". Local paths are checked first, since the programs run on without us and could
 // not report a missing file back.
@@ -7,10 +9,14 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/display/FileUris.h"
+#include "platform/kernel/ErrorText.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
+#include "platform/kernel/SearchPath.h"
 #include "platform/net/SmbUrl.h"
+#include "platform/shell/CommandArguments.h"
 #include "platform/shell/Launcher.h"
 #include "platform/shell/SessionBusName.h"
 
@@ -19,10 +25,12 @@
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -112,7 +120,7 @@ std::optional<Failure> CheckLocal(const std::wstring& path, Verb verb) {
     return Failure{SE_ERR_PNF, ERROR_PATH_NOT_FOUND};
 }
 
-// The session's message bus: named in the environment, else at its usual place for the user.
+// A helper of the desktop that does not start means that nothing here opens the entry.
 std::optional<Failure> Start(const std::string& tool, const std::vector<std::string>& arguments) {
     switch (platform::shell::Launch(tool, arguments)) {
     case 0:
@@ -121,8 +129,61 @@ std::optional<Failure> Start(const std::string& tool, const std::vector<std::str
     case EAGAIN:
         return Failure{SE_ERR_OOM, ERROR_NOT_ENOUGH_MEMORY};
     default:
-        // The program is missing or cannot be run: nothing on this desktop opens the entry.
         return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
+    }
+}
+
+bool IsExecutableFile(const std::wstring& path) {
+    const std::string bytes = text::WideToUtf8(path);
+    struct stat status {};
+    return stat(bytes.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(bytes.c_str(), X_OK) == 0;
+}
+
+// The program the file names: a bare name's executable file along PATH, else the file itself
+// (relative to the directory given) when it is an executable file; none for a document, a folder,
+// a URL or a network path.
+std::optional<std::wstring> ProgramOf(LPCWSTR file, LPCWSTR directory) {
+    const std::wstring_view name = file;
+    if (IsUrl(name) || platform::path::IsUnc(name))
+        return std::nullopt;
+    if (name.find(L'/') == std::wstring_view::npos) {
+        wchar_t found[4096] = {};
+        const DWORD length = ::SearchPathW(nullptr, file, nullptr, std::size(found), found, nullptr);
+        if (length > 0 && length < std::size(found) && IsExecutableFile(found))
+            return std::wstring(found);
+    }
+    const std::optional<Target> target = Resolve(file, directory);
+    if (target && !target->local.empty() && IsExecutableFile(target->local))
+        return target->local;
+    return std::nullopt;
+}
+
+// The program started in the directory given (made absolute against ours), else in ours.
+std::optional<Failure> Run(const std::wstring& program, LPCWSTR parameters, LPCWSTR directory) {
+    std::string folder;
+    if (directory && *directory) {
+        const std::optional<Target> target = Resolve(directory, nullptr);
+        struct stat status {};
+        if (!target || stat(target->argument.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return Failure{SE_ERR_PNF, ERROR_PATH_NOT_FOUND};
+        folder = target->argument;
+    }
+    std::vector<std::string> arguments;
+    for (const std::wstring& argument : platform::shell::SplitCommandArguments(parameters ? parameters : L""))
+        arguments.push_back(text::WideToUtf8(argument));
+    switch (platform::shell::Launch(text::WideToUtf8(program), arguments, folder)) {
+    case 0:
+        return std::nullopt;
+    case ENOMEM:
+    case EAGAIN:
+        return Failure{SE_ERR_OOM, ERROR_NOT_ENOUGH_MEMORY};
+    case EACCES:
+        return Failure{SE_ERR_ACCESSDENIED, ERROR_ACCESS_DENIED};
+    case ENOENT:
+        return Failure{SE_ERR_FNF, ERROR_FILE_NOT_FOUND};
+    default:
+        // ENOEXEC and the like: the file is marked executable but is no program this system runs.
+        return Failure{SE_ERR_NOASSOC, ERROR_BAD_FORMAT};
     }
 }
 
@@ -132,6 +193,9 @@ std::optional<Failure> Execute(const SHELLEXECUTEINFOW& info) {
         return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
     if (!info.lpFile || !*info.lpFile)
         return Failure{SE_ERR_FNF, ERROR_FILE_NOT_FOUND};
+    if (verb == Verb::Open)
+        if (const std::optional<std::wstring> program = ProgramOf(info.lpFile, info.lpDirectory))
+            return Run(*program, info.lpParameters, info.lpDirectory);
     // Parameters go to a program that is run; the desktop's opener runs none and takes none.
     if (info.lpParameters && *info.lpParameters)
         return Failure{SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION};
@@ -157,6 +221,15 @@ std::optional<Failure> Execute(const SHELLEXECUTEINFOW& info) {
                   "array:string:" + uri, "string:"});
 }
 
+// What the user is told when nothing started: the entry as it was named, and why.
+void TellFailure(const SHELLEXECUTEINFOW& info, DWORD error) {
+    std::wstring message = L"\"";
+    message += info.lpFile ? info.lpFile : L"";
+    message += L"\" could not be opened.\n\n";
+    message += platform::kernel::SystemErrorText(error).value_or(L"The shell failed.");
+    ::MessageBoxW(info.hwnd, message.c_str(), nullptr, MB_OK | MB_ICONERROR);
+}
+
 } // namespace
 
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
@@ -168,6 +241,8 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     info->hInstApp = reinterpret_cast<HINSTANCE>(failure ? failure->code : kSuccess);
     info->hProcess = nullptr;
     if (failure) {
+        if (info->hwnd && (info->fMask & SEE_MASK_FLAG_NO_UI) == 0)
+            TellFailure(*info, failure->error);
         SetLastError(failure->error);
         return FALSE;
     }

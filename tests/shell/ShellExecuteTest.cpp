@@ -5,6 +5,7 @@
 #include "platform/base/WinError.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/WinUser.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,74 @@ TEST_F(ShellExecuteTest, TheOpenerHoldsNoDescriptorOfOursAndIsReaped) {
     // Nothing is left to wait for: the launcher reaped its child.
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+// A program (an executable file) is started itself, never through a shell, with the parameters as
+// its arguments and in the folder given; the opener sees none of it.
+TEST_F(ShellExecuteTest, AProgramStartsWithItsArgumentsInTheFolderGiven) {
+    const fs::path bin = m_dir.Path() / "bin";
+    const fs::path work = m_dir.Path() / "work folder";
+    const fs::path record = m_dir.Path() / "record.log";
+    fs::create_directories(bin);
+    fs::create_directories(work);
+    std::ofstream(bin / "record")
+        << "#!/bin/sh\n{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" << record.string()
+        << "'\n";
+    fs::permissions(bin / "record", fs::perms::owner_all);
+    std::ofstream(bin / "garbage") << "no program";
+    fs::permissions(bin / "garbage", fs::perms::owner_all);
+    testsupport::ScopedVariable path{"PATH", bin.string().c_str()};
+    const std::wstring workFolder = Utf8ToWide(work.string());
+    const std::string current = fs::current_path().string();
+    struct Case {
+        const char* what;
+        std::wstring file;
+        const wchar_t* directory;
+        std::string startedIn;
+    };
+    const Case cases[] = {
+        {"its path", Utf8ToWide((bin / "record").string()), workFolder.c_str(), fs::canonical(work).string()},
+        {"its bare name along PATH", L"record", workFolder.c_str(), fs::canonical(work).string()},
+        {"a path relative to the folder", L"../bin/record", workFolder.c_str(), fs::canonical(work).string()},
+        {"no folder", L"record", nullptr, fs::canonical(current).string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(Result(ShellExecuteW(nullptr, nullptr, c.file.c_str(), L"-x \"two words\" $HOME;id",
+                                       c.directory, SW_SHOWNORMAL)),
+                  32);
+        ASSERT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+        std::ifstream in(record);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{c.startedIn, "-x", "two words", "$HOME;id"}));
+        fs::remove(record);
+    }
+    EXPECT_FALSE(fs::exists(Log())) << "the opener ran";
+
+    struct Failing {
+        const char* what;
+        std::wstring file;
+        const wchar_t* directory;
+        INT_PTR result;
+        DWORD error;
+    };
+    const std::wstring missing = Utf8ToWide((m_dir.Path() / "missing").string());
+    const Failing failing[] = {
+        {"a folder that is not there", L"record", missing.c_str(), SE_ERR_PNF, ERROR_PATH_NOT_FOUND},
+        {"no program", L"garbage", nullptr, SE_ERR_NOASSOC, ERROR_BAD_FORMAT},
+    };
+    for (const Failing& c : failing) {
+        SCOPED_TRACE(c.what);
+        SetLastError(0);
+        EXPECT_EQ(
+            Result(ShellExecuteW(nullptr, nullptr, c.file.c_str(), nullptr, c.directory, SW_SHOWNORMAL)),
+            c.result);
+        EXPECT_EQ(GetLastError(), c.error);
+    }
+    EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+    EXPECT_FALSE(fs::exists(record));
 }
 
 TEST_F(ShellExecuteTest, AStructureOfAnotherSizeIsRefused) {

@@ -32,7 +32,8 @@ BOOL DrawUserToolIcon(UINT uiCmd, CDC* pDC, const CRect& rectImage) {
 
 [[maybe_unused]] const bool g_bToolIconInstalled = (CQXVPUserToolIcon::Install(&DrawUserToolIcon), true);
 
-// The popups list the tools in place of the manager's placeholder item.
+// The popups list the tools in place of the manager's placeholder item, and the bars enable and
+// start them.
 BOOL ListUserTools(UINT& uiPlaceholderCmd, std::vector<CQXVPUserToolList::Tool>& tools) {
     if (g_pUserToolsManager == nullptr)
         return FALSE;
@@ -45,7 +46,17 @@ BOOL ListUserTools(UINT& uiPlaceholderCmd, std::vector<CQXVPUserToolList::Tool>&
     return TRUE;
 }
 
-[[maybe_unused]] const bool g_bToolListInstalled = (CQXVPUserToolList::Install(&ListUserTools), true);
+BOOL IsUserToolCommand(UINT uiCmd) {
+    return g_pUserToolsManager != nullptr && g_pUserToolsManager->FindTool(uiCmd) != nullptr;
+}
+
+BOOL RunUserTool(UINT uiCmd) {
+    return g_pUserToolsManager != nullptr && g_pUserToolsManager->RunUserTool(uiCmd);
+}
+
+constexpr CQXVPUserToolList::Provider kUserToolList{&ListUserTools, &IsUserToolCommand, &RunUserTool};
+
+[[maybe_unused]] const bool g_bToolListInstalled = (CQXVPUserToolList::Install(&kUserToolList), true);
 
 void DeleteAll(const std::vector<CObject*>& objects) {
     for (CObject* pObject : std::set<CObject*>(objects.begin(), objects.end()))

@@ -7,6 +7,7 @@
 #include "platform/user/Keyboard.h"
 #include "platform/user/User.h"
 #include "ui/docking/SmartDockingManager.h"
+#include "ui/frames/WorkspaceManager.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/ToolBar.h"
 
@@ -141,6 +142,12 @@ BOOL CQXVPFrameHandlers::PreRouteCommand(WPARAM wParam, BOOL* pbResult) {
             *pbResult = TRUE;
             return TRUE;
         }
+    }
+    // A user tool's command, from a menu, a button or its key, starts the tool.
+    if (CQXVPWorkspaceManager* pTools = CQXVPWorkspaceManager::Get(CQXVPWorkspaceManager::Slot::UserTools);
+        HIWORD(wParam) <= 1 && pTools != nullptr && pTools->RunUserTool(LOWORD(wParam))) {
+        *pbResult = TRUE;
+        return TRUE;
     }
     *pbResult = FALSE;
     if (CQXVPToolBar::IsCustomizeMode())

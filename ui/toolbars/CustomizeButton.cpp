@@ -8,6 +8,7 @@
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenuBar.h"
 #include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/UserToolList.h"
 
 IMPLEMENT_SERIAL(CCustomizeButton, CQXVPToolbarMenuButton, QXVSerialSchemaOf("CCustomizeButton"))
 
@@ -144,7 +145,7 @@ BOOL CCustomizeButton::InvokeHiddenButton(CQXVPPopupMenuBar* pMenuBar, const CQX
     if (uiCmd == 0 || uiCmd == static_cast<UINT>(-1))
         return TRUE;
     CQXVPToolBar::AddCommandUsage(uiCmd);
-    if (pButton->OnClickUp())
+    if (pButton->OnClickUp() || CQXVPUserToolList::Run(uiCmd))
         return TRUE;
     CWnd* pTarget = m_pWndParentToolbar->GetOwner();
     if (pTarget == nullptr)

@@ -16,6 +16,7 @@
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ShowAllButton.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
+#include "ui/toolbars/UserToolList.h"
 
 #include <cwctype>
 
@@ -329,7 +330,7 @@ void CQXVPPopupMenuBar::InvokeItem(UINT uiCmd, CQXVPToolbarButton* pButton) {
                    pChevron == nullptr || !pChevron->InvokeHiddenButton(this, pButton)) {
             // A hidden button chosen from a chevron's popup was run by the chevron as its own.
             AddCommandUsage(uiCmd);
-            if (pPopup == nullptr || !pPopup->PostCommand(uiCmd)) {
+            if ((pPopup == nullptr || !pPopup->PostCommand(uiCmd)) && !CQXVPUserToolList::Run(uiCmd)) {
                 if (CWnd* pOwner = GetOwnerOrParent())
                     pOwner->PostMessage(WM_COMMAND, uiCmd);
             }

@@ -8,6 +8,7 @@
 #include "ui/toolbars/KeyHelper.h"
 #include "ui/toolbars/OldToolCmdUI.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/UserToolList.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -43,6 +44,18 @@ BOOL TakesCommandUI(const CQXVPToolbarButton* pButton) {
     const UINT uiCmd = pButton->m_nID;
     return uiCmd != 0 && (uiCmd < kFirstSystemCommandId || uiCmd > kLastSystemCommandId) &&
            uiCmd < kFirstReservedId;
+}
+
+// A user tool's command has no handler of the frame's, since the tools start it: its button stays
+// enabled unless an update handler says otherwise.
+void UpdateButtonState(COldToolCmdUI& state, CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
+    if (!CQXVPUserToolList::IsToolCommand(state.m_nID)) {
+        state.DoUpdate(pTarget, bDisableIfNoHandler);
+        return;
+    }
+    state.DoUpdate(pTarget, FALSE);
+    if (!state.m_bEnableChanged)
+        state.Enable(TRUE);
 }
 
 } // namespace
@@ -144,7 +157,7 @@ void CQXVPToolBar::UpdateButtonsCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndl
             continue;
         state.m_nIndex = static_cast<UINT>(i);
         state.m_nID = pButton->m_nID;
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        UpdateButtonState(state, pTarget, bDisableIfNoHndler);
     }
 }
 
@@ -161,5 +174,5 @@ void CQXVPToolBar::UpdateButtonCmdUI(int iIndex) {
     state.m_nIndexMax = static_cast<UINT>(GetCount());
     state.m_nIndex = static_cast<UINT>(iIndex);
     state.m_nID = pButton->m_nID;
-    state.DoUpdate(pTarget, bDisableIfNoHandler);
+    UpdateButtonState(state, pTarget, bDisableIfNoHandler);
 }
