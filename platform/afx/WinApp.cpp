@@ -296,6 +296,8 @@ BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE 
     return Profile().WriteProfileBinary(lpszSection, lpszEntry, pData, nBytes);
 }
 
+void CWinApp::WinHelp(DWORD_PTR, UINT) {}
+
 void CWinApp::DoWaitCursor(int nCode) {
     m_nWaitCursorCount += nCode;
     if (m_nWaitCursorCount > 0) {

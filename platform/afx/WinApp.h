@@ -7,6 +7,7 @@
 #include "platform/afx/RecentFileList.h"
 #include "platform/afx/WinThread.h"
 #include "platform/registry/Profile.h"
+#include "platform/user/WinUser.h"
 
 #include <memory>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // nCode 1 begins a wait, -1 ends one, 0 shows the wait cursor again while one lasts.
     virtual void DoWaitCursor(int nCode);
+    // Shows the application's help for the data (a help id, or a table of control and help ids)
+    // as the HELP_ command asks. The platform has no help viewer and no help files: a program with
+    // help of its own shows it here; the base shows nothing.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     // The arguments after the program's name; RunApplication sets them from main's.
     void SetArguments(std::vector<CString> arguments);

@@ -277,6 +277,7 @@ protected:
     BOOL OnNcActivate(BOOL bActive);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnContextMenu(CWnd* pWnd, CPoint pos);
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     void OnSysColorChange();
     void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);

@@ -191,6 +191,10 @@ void CWnd::OnContextMenu(CWnd*, CPoint) {
     Default();
 }
 
+BOOL CWnd::OnHelpInfo(HELPINFO*) {
+    return static_cast<BOOL>(Default());
+}
+
 void CWnd::OnSysColorChange() {
     Default();
 }

@@ -80,6 +80,8 @@
         WM_SETCURSOR, self->OnSetCursor(ORVANE_WND(call.wParam), LOWORD(call.lParam), HIWORD(call.lParam)))
 #define ON_WM_CONTEXTMENU()                                                                                  \
     ORVANE_ON_WM(WM_CONTEXTMENU, self->OnContextMenu(ORVANE_WND(call.wParam), ORVANE_POINT(call.lParam)))
+#define ON_WM_HELPINFO()                                                                                     \
+    ORVANE_ON_WM_RESULT(WM_HELP, self->OnHelpInfo(reinterpret_cast<HELPINFO*>(call.lParam)))
 #define ON_WM_SYSCOLORCHANGE() ORVANE_ON_WM(WM_SYSCOLORCHANGE, self->OnSysColorChange())
 #define ON_WM_SETTINGCHANGE()                                                                                \
     ORVANE_ON_WM(WM_SETTINGCHANGE, self->OnSettingChange(static_cast<UINT>(call.wParam),                     \

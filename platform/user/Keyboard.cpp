@@ -244,6 +244,12 @@ BOOL TranslateMessage(const MSG* lpMsg) {
     if (!IsKeyDownMessage(lpMsg->message)) {
         return FALSE;
     }
+    // A plain F1 asks the window with the keys for help.
+    if (lpMsg->message == WM_KEYDOWN && lpMsg->wParam == VK_F1 && GetKeyState(VK_SHIFT) >= 0 &&
+        GetKeyState(VK_CONTROL) >= 0) {
+        PostMessageW(lpMsg->hwnd, WM_KEYF1, 0, 0);
+        return TRUE;
+    }
     const wchar_t ch = CharFor(static_cast<BYTE>(lpMsg->wParam), ThreadKeys().keys.data());
     if (ch != 0) {
         PostMessageW(lpMsg->hwnd, lpMsg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR,

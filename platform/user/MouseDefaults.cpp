@@ -20,6 +20,8 @@ WPARAM ButtonCommand(HWND hwnd, LRESULT hit) {
         return SC_CLOSE;
     case HTMINBUTTON:
         return SC_MINIMIZE;
+    case HTHELP:
+        return SC_CONTEXTHELP;
     default:
         return IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE;
     }
@@ -65,6 +67,7 @@ std::optional<LRESULT> NonClientLeftDown(HWND hwnd, LRESULT hit, LPARAM lParam) 
     case HTCLOSE:
     case HTMINBUTTON:
     case HTMAXBUTTON:
+    case HTHELP:
         TrackCaptionButton(hwnd, hit);
         break;
     default:

@@ -48,8 +48,9 @@ int CaptionHeight(DWORD style, DWORD exStyle) {
     return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) != 0 ? SM_CYSMCAPTION : SM_CYCAPTION);
 }
 
-// The caption buttons from the right: close, then maximize and minimize when either box is asked for.
-void PlaceButtons(NonClientLayout& layout, DWORD style, bool tool) {
+// The caption buttons from the right: close, then maximize and minimize when either box is asked for,
+// else help when asked for.
+void PlaceButtons(NonClientLayout& layout, DWORD style, DWORD exStyle, bool tool) {
     if ((style & WS_SYSMENU) == 0) {
         return;
     }
@@ -62,6 +63,9 @@ void PlaceButtons(NonClientLayout& layout, DWORD style, bool tool) {
         const int right = layout.closeButton.left - kButtonMargin;
         layout.maxButton = RECT{right - width, top, right, top + height};
         layout.minButton = RECT{right - 2 * width, top, right - width, top + height};
+    } else if (!tool && (exStyle & WS_EX_CONTEXTHELP) != 0) {
+        const int right = layout.closeButton.left - kButtonMargin;
+        layout.helpButton = RECT{right - width, top, right, top + height};
     }
     if (!tool) {
         const int icon = GetSystemMetrics(SM_CXSMICON);
@@ -245,7 +249,8 @@ void DrawCaption(HDC dc, const WindowLook& look, const NonClientLayout& layout) 
     RECT text = caption;
     // Without an icon (a dialog's caption) the text starts at the caption's edge, not after a gap.
     text.left = (iconShown ? box.right : caption.left) + kButtonMargin;
-    for (const RECT* button : {&layout.minButton, &layout.maxButton, &layout.closeButton}) {
+    for (const RECT* button :
+         {&layout.minButton, &layout.maxButton, &layout.helpButton, &layout.closeButton}) {
         if (!IsRectEmpty(button)) {
             text.right = std::min(text.right, button->left - kButtonMargin);
         }
@@ -255,9 +260,10 @@ void DrawCaption(HDC dc, const WindowLook& look, const NonClientLayout& layout) 
     SelectObject(dc, previous);
     DeleteObject(font);
 
-    // Marlett: 0 minimize, 1 maximize, 2 restore, r close.
+    // Marlett: 0 minimize, 1 maximize, 2 restore, s help, r close.
     DrawButton(dc, layout.minButton, L"0");
     DrawButton(dc, layout.maxButton, (look.style & WS_MAXIMIZE) != 0 ? L"2" : L"1");
+    DrawButton(dc, layout.helpButton, L"s");
     DrawButton(dc, layout.closeButton, L"r");
 }
 
@@ -280,7 +286,7 @@ NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int width, int heigh
         if (captionHeight > 0) {
             // The caption's last row is the line that separates it from what is below.
             layout.caption = RECT{b, b, width - b, b + captionHeight - 1};
-            PlaceButtons(layout, style, (exStyle & WS_EX_TOOLWINDOW) != 0);
+            PlaceButtons(layout, style, exStyle, (exStyle & WS_EX_TOOLWINDOW) != 0);
         }
         layout.edge =
             RECT{b, b + captionHeight, std::max(b, width - b), std::max(b + captionHeight, height - b)};
@@ -324,7 +330,8 @@ LRESULT DefNcHitTest(HWND hwnd, POINT screen) {
     } parts[] = {
         {layout.client, HTCLIENT},       {layout.vScroll, HTVSCROLL},   {layout.hScroll, HTHSCROLL},
         {layout.sizeBox, HTSIZE},        {layout.closeButton, HTCLOSE}, {layout.maxButton, HTMAXBUTTON},
-        {layout.minButton, HTMINBUTTON}, {layout.sysMenu, HTSYSMENU},   {layout.menuBar, HTMENU},
+        {layout.minButton, HTMINBUTTON}, {layout.helpButton, HTHELP},   {layout.sysMenu, HTSYSMENU},
+        {layout.menuBar, HTMENU},
     };
     for (const auto& part : parts) {
         if (Inside(part.area, pt)) {

@@ -20,8 +20,9 @@ struct NonClientLayout {
     RECT minButton{};
     RECT maxButton{};
     RECT closeButton{};
-    RECT menuBar{}; // a top-level window's menu, below the caption
-    RECT edge{};    // inside frame and caption, where a client or static edge is drawn
+    RECT helpButton{}; // WS_EX_CONTEXTHELP without minimize and maximize boxes
+    RECT menuBar{};    // a top-level window's menu, below the caption
+    RECT edge{};       // inside frame and caption, where a client or static edge is drawn
     RECT vScroll{};
     RECT hScroll{};
     RECT sizeBox{};

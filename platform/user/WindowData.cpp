@@ -1,3 +1,4 @@
+#include "platform/user/ContextHelp.h"
 #include "platform/user/WindowApi.h"
 
 #include "platform/base/TextCodec.h"
@@ -268,6 +269,9 @@ LRESULT CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wPara
 }
 
 LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (const auto help = platform::user::DefHelpProc(hWnd, Msg, wParam, lParam)) {
+        return *help;
+    }
     if (const auto mouse = platform::user::DefMouseProc(hWnd, Msg, wParam, lParam)) {
         return *mouse;
     }

@@ -5,8 +5,12 @@
 
 #include "platform/afx/TabCtrl.h"
 #include "platform/afx/WinApp.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/user/Capture.h"
+#include "platform/user/NonClient.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/customize/ImageEditorGestures.h"
+#include "tests/docking/DockingLooks.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/frames/Workspace.h"
@@ -76,6 +80,77 @@ TEST_F(ToolbarCustomizeSheetTest, HelpTellsTheFrameWhichPageIsActiveAndNothingMo
     EXPECT_EQ(m_pFrame->m_helpAsked[0].lParam, reinterpret_cast<LPARAM>(pSheet));
     EXPECT_EQ(CQXVPToolbarCustomize::GetOpen(), pSheet);
     EXPECT_TRUE(CQXVPToolBar::IsCustomizeMode());
+}
+
+// The program's help as the application shows it: noted.
+class CHelpNotingApp : public CWinApp {
+public:
+    CHelpNotingApp() : CWinApp(L"SheetHelpTest") {}
+    void WinHelp(DWORD_PTR dwData, UINT nCmd) override { m_asked.push_back({dwData, nCmd}); }
+    std::vector<std::pair<DWORD_PTR, UINT>> m_asked;
+};
+
+// F1 in a control of the sheet asks the sheet for help: without context help the frame is told
+// the page; with it, the application shows the control's own help, as it does for a control
+// clicked after the caption's help button (build/customize-context-help.png).
+TEST_F(ToolbarCustomizeSheetTest, F1AndTheHelpButtonOfTheCaptionReachTheSheetsHelp) {
+    ASSERT_NE(OpenSheet(), nullptr);
+    ASSERT_TRUE(m_user.SelectTab(SheetWindow(), L"Toolbars"));
+    m_user.WaitForIdle();
+    ASSERT_TRUE(m_user.Click(SheetWindow(), 16611));
+    m_user.WaitForIdle();
+    m_user.PressKeys({}, VK_F1);
+    m_user.WaitForIdle();
+    ASSERT_EQ(m_pFrame->m_helpAsked.size(), 1u) << "the frame hears which page";
+    EXPECT_EQ(m_pFrame->m_helpAsked[0].wParam, 1u);
+    EXPECT_EQ((::GetWindowLongW(SheetWindow(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP), 0);
+    ::DestroyWindow(SheetWindow());
+    m_user.WaitForIdle();
+
+    CHelpNotingApp app;
+    auto* pSheet = new CQXVPToolbarCustomize(m_pFrame, TRUE, CQXVPToolbarCustomize::kContextHelp);
+    ASSERT_TRUE(pSheet->Create());
+    m_user.WaitForIdle();
+    const HWND hSheet = pSheet->GetSafeHwnd();
+    EXPECT_NE((::GetWindowLongW(hSheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP), 0);
+    ASSERT_TRUE(m_user.SelectTab(hSheet, L"Toolbars"));
+    m_user.WaitForIdle();
+    ASSERT_TRUE(m_user.Click(hSheet, 16611));
+    m_user.WaitForIdle();
+    m_user.PressKeys({}, VK_F1);
+    m_user.WaitForIdle();
+    using Asked = std::vector<std::pair<DWORD_PTR, UINT>>;
+    EXPECT_EQ(app.m_asked, (Asked{{16611 + 0x41000, HELP_CONTEXTPOPUP}}));
+
+    // The caption's help button, then a click on the Reset button.
+    CRect rectSheet;
+    ::GetWindowRect(hSheet, rectSheet);
+    const platform::user::NonClientLayout layout = platform::user::LayoutNonClient(
+        static_cast<DWORD>(::GetWindowLongW(hSheet, GWL_STYLE)),
+        static_cast<DWORD>(::GetWindowLongW(hSheet, GWL_EXSTYLE)), rectSheet.Width(), rectSheet.Height());
+    ASSERT_FALSE(::IsRectEmpty(&layout.helpButton));
+    std::string error;
+    EXPECT_TRUE(platform::display::SaveScreenPng(
+        (dockingtest::BuildDir() / "customize-context-help.png").string(), &error, &rectSheet))
+        << error;
+    CRect rectReset;
+    ::GetWindowRect(platform::afx::ScriptedUser::FindControl(hSheet, 16613), rectReset);
+    platform::kernel::Clock::Advance(1000);
+    input::Click(CRect(layout.helpButton).CenterPoint() + rectSheet.TopLeft());
+    input::Click(rectReset.CenterPoint());
+    m_user.WaitForIdle();
+    EXPECT_EQ(app.m_asked,
+              (Asked{{16611 + 0x41000, HELP_CONTEXTPOPUP}, {16613 + 0x41000, HELP_CONTEXTPOPUP}}));
+    EXPECT_EQ(m_pFrame->m_helpAsked.size(), 1u) << "context help only";
+    EXPECT_EQ(::GetCapture(), nullptr) << "help mode ended with the click";
+
+    // The table pairs each control with its help id, 35 pairs ended by two zeros.
+    const DWORD* pIds = CQXVPToolbarCustomize::GetHelpIds();
+    int nPairs = 0;
+    for (; pIds[0] != 0; pIds += 2, ++nPairs)
+        EXPECT_EQ(pIds[1], pIds[0] + 0x41000);
+    EXPECT_EQ(nPairs, 35);
+    EXPECT_EQ(pIds[1], 0u);
 }
 
 } // namespace

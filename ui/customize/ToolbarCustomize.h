@@ -143,11 +143,16 @@ public:
     const std::vector<CString>& GetCategories() const { return m_strCategoriesList; }
     const CString& GetAllCommandsName() const { return m_strAllCommands; }
     UINT GetFlags() const { return m_uiFlags; }
+    // The controls' help ids, as pairs of control id and help id ended by two zeros
+    // (ToolbarCustomizeHelp.cpp).
+    static const DWORD* GetHelpIds();
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

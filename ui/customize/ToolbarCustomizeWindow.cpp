@@ -87,6 +87,8 @@ CQXVPToolbarCustomize* CQXVPToolbarCustomize::s_pOpenSheet = nullptr;
 // clang-format off
 BEGIN_MESSAGE_MAP(CQXVPToolbarCustomize, CPropertySheet)
     ON_WM_CREATE()
+    ON_WM_HELPINFO()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -103,6 +105,8 @@ BOOL CQXVPToolbarCustomize::Create() {
 int CQXVPToolbarCustomize::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CPropertySheet::OnCreate(lpCreateStruct) == -1)
         return -1;
+    if ((m_uiFlags & kContextHelp) != 0)
+        ModifyStyleEx(0, WS_EX_CONTEXTHELP, SWP_FRAMECHANGED);
     s_pOpenSheet = this;
     return 0;
 }

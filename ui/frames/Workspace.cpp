@@ -72,6 +72,11 @@ BOOL CQXVPWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* 
     return g_pContextMenuManager->ShowPopupMenu(uiMenuResId, point.x, point.y, pWndOwner, FALSE, FALSE);
 }
 
+void CQXVPWorkspace::OnContextHelp(CWnd*, const DWORD adwHelpIds[]) {
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(reinterpret_cast<DWORD_PTR>(adwHelpIds), HELP_CONTEXTMENU);
+}
+
 UINT CQXVPWorkspace::GetViewDoubleClickCommand(int iViewId) {
     const CQXVPWorkspaceManager* pMouse = CQXVPWorkspaceManager::Get(CQXVPWorkspaceManager::Slot::Mouse);
     if (pMouse == nullptr)

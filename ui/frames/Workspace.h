@@ -59,6 +59,9 @@ public:
     virtual UINT GetViewDoubleClickCommand(int iViewId);
     // The context-menu manager's menu at the screen point; FALSE without a manager.
     virtual BOOL ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWndOwner);
+    // The application's help for the controls of the window: the table pairs control ids with help
+    // ids and ends with two zeros.
+    virtual void OnContextHelp(CWnd* pWnd, const DWORD adwHelpIds[]);
     virtual BOOL SaveStateDefault(CQXVPFrameImpl* pFrameImpl) { return SaveState(nullptr, pFrameImpl); }
     // Hooks around a load and a save, for the application's own additions.
     virtual void PreLoadState() {}
