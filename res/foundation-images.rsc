@@ -1,5 +1,5 @@
-// The framework's own images, the messages of its image strips, the toolbar's reset prompt, the tip of a
-// menu's tear-off strip and the bars' own menu. The glyphs are drawn by tools/glyph-images.py, the cursors
+// The framework's own images, the messages of its image strips, the toolbar's reset prompt, the tips of a
+// menu's tear-off strip and of a floating toolbar's menu button, the bars' own menu and what Print says. The glyphs are drawn by tools/glyph-images.py, the cursors
 // and the user-tool icon by tools/cursor-images.py, the smart-docking markers by
 // tools/smart-docking-images.py, the tasks pane's navigation images by tools/tasks-pane-images.py.
 16129 BITMAP "glyphs.bmp"
@@ -25,6 +25,7 @@
 
 STRINGTABLE
     16008 "QXV Toolbar internal error. Please contact your application vendor."
+    16032 "Toolbar Options"
     16010 "Can't copy bitmap image into the clipboard!"
     16014 "New Menu"
     16026 "More Buttons"
@@ -234,4 +235,11 @@ END
 // The tip of a shortened menu's show-all line, with the key that expands the menu too.
 STRINGTABLE
     16025 "Expand (%s)"
+END
+
+// What Print says, as the computer's print service tells: no printer at all, or printers that the
+// program does not print on.
+STRINGTABLE
+    61904 "No printer is set up on this computer, so the document cannot be printed.\nPrint Preview shows how its pages would look."
+    61905 "This program cannot print: it does not support the printers of this computer.\nPrint Preview shows how its pages would look."
 END

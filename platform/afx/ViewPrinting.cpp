@@ -1,5 +1,5 @@
 // CView's printing: preparing the pages, the default page drawing, print preview and Print, which
-// has no printer to go to here.
+// prints nothing: it says why, as the computer's print service tells.
 
 #include "platform/afx/View.h"
 
@@ -7,16 +7,20 @@
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/PreviewBar.h"
 #include "platform/afx/PreviewView.h"
+#include "platform/kernel/PrintService.h"
 
 namespace {
 
-// What Print answers: the system has no printing service the program could hand pages to.
-constexpr const wchar_t* kNoPrinterText =
-    L"No printer is set up on this computer, so the document cannot be printed.\n"
-    L"Print Preview shows how its pages would look.";
+// What Print answers (string resources): no printer to print on, or printers the program does not
+// print on.
+constexpr UINT kIdpNoPrinter = 61904;
+constexpr UINT kIdpPrintingNotSupported = 61905;
 
 void ReportNoPrinter() {
-    AfxMessageBox(kNoPrinterText, MB_OK | MB_ICONEXCLAMATION);
+    const bool bPrinters = platform::kernel::AskPrintService() == platform::kernel::PrintService::Printers;
+    CString strText;
+    strText.LoadString(bPrinters ? kIdpPrintingNotSupported : kIdpNoPrinter);
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace

@@ -11,9 +11,13 @@
 #include "platform/controls/MessageBoxRecorder.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/ResourceRegistrar.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -293,6 +297,24 @@ TEST_F(PreviewViewTest, PrintAnswersThatNoPrinterIsSetUp) {
     EXPECT_EQ(m_pFrame->GetActiveView(), m_pView);
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1], boxes.Texts()[0]);
+}
+
+// Where the computer's print service lists a printer (a service and an lpstat of the test's own),
+// Print says that the program does not print on it.
+TEST_F(PreviewViewTest, PrintAnswersThatTheProgramDoesNotSupportThePrinters) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.Path() / "cups.sock") << "";
+    std::ofstream(dir.Path() / "lpstat") << "#!/bin/sh\necho office\n";
+    std::filesystem::permissions(dir.Path() / "lpstat", std::filesystem::perms::owner_all);
+    testsupport::ScopedVariable server{"CUPS_SERVER", (dir.Path() / "cups.sock").c_str()};
+    testsupport::ScopedVariable path{"PATH", dir.Path().c_str()};
+    platform::controls::MessageBoxRecorder boxes;
+    m_user.PressKeys({VK_CONTROL}, 'P');
+    m_user.WaitForIdle();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(L"does not support the printers"), std::wstring::npos)
+        << boxes.Texts()[0];
+    EXPECT_EQ(m_pView->printedPages, 0);
 }
 
 TEST(PreviewViewLayoutTest, PagesKeepThePapersProportionsAndFitTheirShare) {

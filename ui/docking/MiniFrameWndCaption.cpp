@@ -19,6 +19,8 @@
 
 namespace {
 
+// The tip of a floating toolbar's menu button (string resource).
+constexpr UINT kIdsToolbarOptions = 16032;
 constexpr UINT kKeepTopLeft = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 
 CQXVPCaptionButton* ButtonAt(const CObList& buttons, POSITION pos) {
@@ -472,7 +474,7 @@ BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
         s_strTipText = L"Close";
         break;
     case kHitMenu:
-        s_strTipText = L"Toolbar Options";
+        s_strTipText.LoadString(kIdsToolbarOptions);
         break;
     default:
         return FALSE;

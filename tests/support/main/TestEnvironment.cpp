@@ -60,6 +60,8 @@ void MakeOwnSession() {
     // An address where no bus listens, rather than none: without one the program would look for the
     // user's bus where the desktop keeps it.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (g_session / "no-session-bus").string()).c_str(), 1);
+    // Likewise a print service where none is, so that Print answers alike on a computer with printers.
+    ::setenv("CUPS_SERVER", (g_session / "no-print-service").c_str(), 1);
 }
 
 } // namespace
