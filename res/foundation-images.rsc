@@ -87,6 +87,7 @@ END
 16131 BITMAP "customize-help.bmp"
 
 STRINGTABLE
+    16023 "All Files (*)|*|Scripts (*.sh)|*.sh|Documents (*.pdf)|*.pdf||"
     16024 "You may define up to %d tools."
     16105 "Close"
     16109 "Do you really want to delete the toolbar '%s'?"
@@ -217,19 +218,22 @@ STRINGTABLE
 END
 
 // The customization sheet's Tools page: the user's tools, and the selected one's command, arguments
-// and initial folder.
+// and initial folder, the last two with menu buttons that show where the user-tools manager names
+// menus for them.
 DIALOG 16928 0 0 250 150
     STYLE WS_CHILD | WS_CAPTION
     CAPTION "Tools"
     FONT 8 "MS Shell Dlg"
     LTEXT "Menu contents:" 16921 7 6 236 74
-    LTEXT "&Command:" IDC_STATIC 7 88 54 8
-    EDITTEXT 16922 62 86 163 13 ES_AUTOHSCROLL
+    LTEXT "&Command:" IDC_STATIC 7 88 64 8
+    EDITTEXT 16922 72 86 153 13 ES_AUTOHSCROLL
     PUSHBUTTON "&..." 16923 229 86 14 13
-    LTEXT "&Arguments:" IDC_STATIC 7 106 54 8
-    EDITTEXT 16924 62 104 181 13 ES_AUTOHSCROLL
-    LTEXT "&Initial directory:" IDC_STATIC 7 124 54 8
-    EDITTEXT 16925 62 122 181 13 ES_AUTOHSCROLL
+    LTEXT "&Arguments:" IDC_STATIC 7 106 64 8
+    EDITTEXT 16924 72 104 153 13 ES_AUTOHSCROLL
+    PUSHBUTTON "" 16989 229 104 14 13 NOT WS_VISIBLE
+    LTEXT "&Initial directory:" IDC_STATIC 7 124 64 8
+    EDITTEXT 16925 72 122 153 13 ES_AUTOHSCROLL
+    PUSHBUTTON "" 16997 229 122 14 13 NOT WS_VISIBLE
 END
 
 // The tip of a shortened menu's show-all line, with the key that expands the menu too.

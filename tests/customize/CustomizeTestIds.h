@@ -27,3 +27,10 @@
 
 // The Menu page tests' context menu.
 #define IDR_CT_CONTEXT 3405
+
+// The Tools page tests' menus of arguments and of folders, and the texts their items type.
+#define IDR_CT_TOOL_ARGUMENTS 3406
+#define IDR_CT_TOOL_FOLDERS 3407
+#define ID_CT_MACRO_FILE 34050
+#define ID_CT_MACRO_LINE 34051
+#define ID_CT_MACRO_HOME 34052

@@ -5,6 +5,8 @@
 
 #include "tests/customize/SheetFixture.h"
 
+#include "platform/afx/ClientDC.h"
+#include "platform/controls/FileDialog.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/customize/ToolDesktop.h"
 #include "tests/docking/DockingLooks.h"
@@ -49,7 +51,8 @@ protected:
     void SetUp() override {
         CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
         SheetFixture::SetUp();
-        new CQXVPUserToolsManager(34400, kFirstPageTool, kFirstPageTool + 1);
+        new CQXVPUserToolsManager(34400, kFirstPageTool, kFirstPageTool + 1, nullptr, IDR_CT_TOOL_ARGUMENTS,
+                                  IDR_CT_TOOL_FOLDERS);
     }
     void TearDown() override {
         SheetFixture::TearDown();
@@ -89,6 +92,21 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
         &area))
         << error;
 
+    // Each label stands whole on one line, left of its box.
+    for (const wchar_t* label : {L"&Command:", L"&Arguments:", L"&Initial directory:"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(label)));
+        const HWND hLabel = platform::afx::ScriptedUser::FindControl(hSheet, label);
+        ASSERT_NE(hLabel, nullptr);
+        CRect rectLabel;
+        ::GetClientRect(hLabel, rectLabel);
+        CClientDC dc(CWnd::FromHandle(hLabel));
+        const HGDIOBJ hOld = ::SelectObject(
+            dc.GetSafeHdc(), reinterpret_cast<HGDIOBJ>(::SendMessageW(hLabel, WM_GETFONT, 0, 0)));
+        const CSize sizeText = dc.GetTextExtent(CString(label).Mid(1));
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        EXPECT_LE(sizeText.cx, rectLabel.Width());
+    }
+
     // The caption's Delete button, the second, with the tool selected.
     ASSERT_NE(pList->GetButton(1), nullptr);
     platform::kernel::Clock::Advance(1000);
@@ -96,6 +114,36 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
     m_user.WaitForIdle();
     EXPECT_EQ(g_pUserToolsManager->GetUserTools().GetCount(), 0);
     EXPECT_FALSE(::IsWindowEnabled(Control(16922)));
+}
+
+// The menus beside the arguments and the initial folder type their items' texts into the boxes
+// at the caret, and the tool takes them.
+TEST_P(ToolsPageTest, TheMenusBesideArgumentsAndFolderTypeTheirTextsAtTheCaret) {
+    const HWND hSheet = OpenSheetOn(L"Tools");
+    ASSERT_NE(hSheet, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(Control(16989))) << "no tool";
+    ASSERT_NE(AddToolByKeys(m_user, Control(16921), L"Edit"), nullptr);
+    CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
+    ASSERT_NE(pTool, nullptr);
+    ASSERT_TRUE(::IsWindowVisible(Control(16989)) && ::IsWindowVisible(Control(16997)));
+    ASSERT_TRUE(::IsWindowEnabled(Control(16989)) && ::IsWindowEnabled(Control(16997)));
+    ASSERT_TRUE(m_user.TypeInto(hSheet, 16924, L"-n "));
+    m_user.WaitForIdle();
+
+    // The second item of the arguments' menu, chosen by keys once the button dropped it.
+    const auto choose = [&](int nID, int iItem) {
+        platform::kernel::Clock::Advance(1000);
+        ASSERT_TRUE(m_user.Click(Control(nID)));
+        for (int i = 0; i <= iItem; ++i)
+            input::TypeKey(VK_DOWN);
+        input::TypeKey(VK_RETURN);
+        m_user.WaitForIdle();
+    };
+    choose(16989, 1);
+    EXPECT_EQ(pTool->m_strArguments, L"-n +$(Line)");
+    choose(16997, 0);
+    EXPECT_EQ(pTool->m_strInitialDirectory, L"$(Home)");
+    EXPECT_TRUE(m_user.Problems().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ToolsPageTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
@@ -170,6 +218,39 @@ TEST_F(ToolsHooksTest, ASheetThatRefusesTheToolsKeepsTheToolsPageAndStaysOpenUnt
     ASSERT_TRUE(m_user.Click(hSheet, L"Close"));
     m_user.WaitForIdle();
     EXPECT_EQ(CQXVPToolbarCustomize::GetOpen(), nullptr);
+}
+
+// The browse button offers the manager's filter, its first entry chosen, and a name typed without
+// an extension takes the manager's.
+TEST_F(ToolsHooksTest, BrowseOffersTheManagersFilterAndExtension) {
+    g_pUserToolsManager->SetFilter(L"Scripts (*.sh)|*.sh|All Files (*)|*||", L"sh");
+    const HWND hSheet = OpenSheetOn(L"Tools");
+    ASSERT_NE(hSheet, nullptr);
+    ASSERT_NE(AddToolByKeys(m_user, Control(16921), L"Backup"), nullptr);
+    CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
+    ASSERT_NE(pTool, nullptr);
+    std::vector<std::wstring> types;
+    m_user.WhenModal([&types](HWND hDlg) {
+        const HWND hTypes = ::GetDlgItem(hDlg, platform::controls::kFileTypeId);
+        for (LRESULT i = 0; i < ::SendMessageW(hTypes, CB_GETCOUNT, 0, 0); ++i) {
+            wchar_t text[MAX_PATH] = {};
+            ::SendMessageW(hTypes, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            types.emplace_back(text);
+        }
+        input::PressKey(VK_MENU);
+        input::TypeKey('N');
+        input::ReleaseKey(VK_MENU);
+    });
+    const std::wstring typed = (m_desktop.Dir() / "bin" / "backup").wstring();
+    m_user.WhenModal([&typed](HWND) {
+        input::TypeText(typed.c_str());
+        input::TypeKey(VK_RETURN);
+    });
+    ASSERT_TRUE(m_user.Click(Control(16923)));
+    m_user.WaitForIdle();
+    EXPECT_EQ(types, (std::vector<std::wstring>{L"Scripts (*.sh)", L"All Files (*)"}));
+    EXPECT_EQ(std::wstring(pTool->GetCommand().GetString()), typed + L".sh");
+    EXPECT_TRUE(m_user.Problems().empty());
 }
 
 TEST_F(ToolsHooksTest, APopupListsTheToolsInPlaceOfTheirPlaceholder) {

@@ -71,3 +71,24 @@ MENU IDR_CT_CONTEXT
         MENUITEM "&Find in Results"             ID_CT_FIND
     END
 END
+
+// The Tools page tests' menus beside the arguments and the initial folder: each item types the
+// string of its id.
+MENU IDR_CT_TOOL_ARGUMENTS
+    POPUP "Arguments"
+        MENUITEM "File Path"                    ID_CT_MACRO_FILE
+        MENUITEM "Line Number"                  ID_CT_MACRO_LINE
+    END
+END
+
+MENU IDR_CT_TOOL_FOLDERS
+    POPUP "Folders"
+        MENUITEM "Home Folder"                  ID_CT_MACRO_HOME
+    END
+END
+
+STRINGTABLE
+    ID_CT_MACRO_FILE "$(FilePath)"
+    ID_CT_MACRO_LINE "+$(Line)"
+    ID_CT_MACRO_HOME "$(Home)"
+END

@@ -17,6 +17,8 @@ constexpr int kIdcCommand = 16922;
 constexpr int kIdcBrowse = 16923;
 constexpr int kIdcArguments = 16924;
 constexpr int kIdcInitialDir = 16925;
+constexpr int kIdcArgumentsMenu = 16989;
+constexpr int kIdcInitialDirMenu = 16997;
 constexpr UINT kIdsTooManyTools = 16024;
 
 } // namespace
@@ -27,15 +29,23 @@ BEGIN_MESSAGE_MAP(CQXVPToolsPage, CPropertyPage)
     ON_EN_UPDATE(kIdcArguments, &CQXVPToolsPage::OnUpdateTool)
     ON_EN_UPDATE(kIdcInitialDir, &CQXVPToolsPage::OnUpdateTool)
     ON_BN_CLICKED(kIdcBrowse, &CQXVPToolsPage::OnBrowseCommand)
+    ON_BN_CLICKED(kIdcArgumentsMenu, &CQXVPToolsPage::OnArgumentsMenu)
+    ON_BN_CLICKED(kIdcInitialDirMenu, &CQXVPToolsPage::OnInitialDirMenu)
 END_MESSAGE_MAP()
 // clang-format on
 
 CQXVPToolsPage::CQXVPToolsPage() : CPropertyPage(kIddToolsPage), m_wndToolsList(*this) {}
 
-CQXVPToolsPage::~CQXVPToolsPage() = default;
+CQXVPToolsPage::~CQXVPToolsPage() {
+    for (HMENU hMenu : {m_hArgumentsMenu, m_hInitialDirMenu})
+        if (hMenu != nullptr)
+            ::DestroyMenu(hMenu);
+}
 
 void CQXVPToolsPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kIdcInitialDirMenu, m_wndInitialDirMenuBtn);
+    DDX_Control(pDX, kIdcArgumentsMenu, m_wndArgumentsMenuBtn);
     DDX_Control(pDX, kIdcArguments, m_wndArgumentsEdit);
     DDX_Control(pDX, kIdcInitialDir, m_wndInitialDirEdit);
     DDX_Control(pDX, kIdcCommand, m_wndCommandEdit);
@@ -57,9 +67,39 @@ BOOL CQXVPToolsPage::OnInitDialog() {
             auto* pTool = static_cast<CQXVPUserTool*>(tools.GetNext(pos));
             m_wndToolsList.AddItem(pTool->m_strLabel, reinterpret_cast<DWORD_PTR>(pTool));
         }
+        OfferMenu(m_wndInitialDirMenuBtn, m_hInitialDirMenu, g_pUserToolsManager->GetInitialDirMenuID());
+        OfferMenu(m_wndArgumentsMenuBtn, m_hArgumentsMenu, g_pUserToolsManager->GetArgumentsMenuID());
     }
     SelectTool(nullptr);
     return TRUE;
+}
+
+void CQXVPToolsPage::OfferMenu(CQXVPMenuButton& button, HMENU& hMenu, UINT uiMenuId) {
+    if (uiMenuId == 0 || hMenu != nullptr)
+        return;
+    hMenu = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(uiMenuId));
+    if (hMenu == nullptr)
+        return;
+    button.m_hMenu = ::GetSubMenu(hMenu, 0);
+    button.m_bRightArrow = TRUE;
+    button.ShowWindow(SW_SHOW);
+}
+
+void CQXVPToolsPage::TypeChosenText(const CQXVPMenuButton& button, CEdit& edit) {
+    CString strText;
+    if (button.m_nMenuResult == 0 || !strText.LoadString(static_cast<UINT>(button.m_nMenuResult)))
+        return;
+    ::SetFocus(edit.GetSafeHwnd());
+    for (int i = 0; i < strText.GetLength(); ++i)
+        edit.SendMessage(WM_CHAR, static_cast<WPARAM>(strText[i]));
+}
+
+void CQXVPToolsPage::OnArgumentsMenu() {
+    TypeChosenText(m_wndArgumentsMenuBtn, m_wndArgumentsEdit);
+}
+
+void CQXVPToolsPage::OnInitialDirMenu() {
+    TypeChosenText(m_wndInitialDirMenuBtn, m_wndInitialDirEdit);
 }
 
 CQXVPUserTool* CQXVPToolsPage::CreateNewTool() {
@@ -102,6 +142,8 @@ void CQXVPToolsPage::EnableControls() {
     m_wndArgumentsEdit.EnableWindow(bEnable);
     m_wndInitialDirEdit.EnableWindow(bEnable);
     m_wndBrowseBtn.EnableWindow(bEnable);
+    m_wndArgumentsMenuBtn.EnableWindow(bEnable);
+    m_wndInitialDirMenuBtn.EnableWindow(bEnable);
 }
 
 void CQXVPToolsPage::OnUpdateTool() {
@@ -120,7 +162,13 @@ void CQXVPToolsPage::OnUpdateTool() {
 }
 
 void CQXVPToolsPage::OnBrowseCommand() {
-    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"All Files (*)|*||", this);
+    if (g_pUserToolsManager == nullptr)
+        return;
+    const CString& strDefExt = g_pUserToolsManager->GetDefExt();
+    const CString& strFilter = g_pUserToolsManager->GetFilter();
+    CFileDialog dlg(TRUE, strDefExt.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strDefExt), nullptr,
+                    OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    strFilter.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strFilter), this);
     if (dlg.DoModal() != IDOK)
         return;
     m_wndCommandEdit.SetWindowText(dlg.GetPathName());

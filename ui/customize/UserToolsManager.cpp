@@ -20,6 +20,7 @@ namespace {
 
 constexpr wchar_t kToolsSection[] = L"QXVUserToolsManager";
 constexpr wchar_t kToolsValue[] = L"Tools";
+constexpr UINT kIdsToolFilter = 16023;
 
 // A button of a tool's command shows the tool's icon.
 BOOL DrawUserToolIcon(UINT uiCmd, CDC* pDC, const CRect& rectImage) {
@@ -73,7 +74,13 @@ CQXVPUserToolsManager::CQXVPUserToolsManager(UINT uiCmdToolsDummy, UINT uiCmdFir
                      ? pToolRTC
                      : RUNTIME_CLASS(CQXVPUserTool)),
       m_uiArgumentsMenuID(uArgMenuID), m_uiInitialDirMenuID(uInitDirMenuID) {
+    m_strFilter.LoadString(kIdsToolFilter);
     g_pUserToolsManager = this;
+}
+
+void CQXVPUserToolsManager::SetFilter(LPCTSTR lpszFilter, LPCTSTR lpszDefExt) {
+    m_strFilter = lpszFilter != nullptr ? lpszFilter : L"";
+    m_strDefExt = lpszDefExt != nullptr ? lpszDefExt : L"";
 }
 
 CQXVPUserToolsManager::~CQXVPUserToolsManager() {

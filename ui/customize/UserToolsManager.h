@@ -12,6 +12,7 @@
 
 #include "platform/base/ObList.h"
 #include "platform/base/Object.h"
+#include "platform/base/String.h"
 #include "ui/frames/WorkspaceManager.h"
 
 class CQXVPUserTool;
@@ -48,6 +49,12 @@ public:
     }
     UINT GetArgumentsMenuID() const { return m_uiArgumentsMenuID; }
     UINT GetInitialDirMenuID() const { return m_uiInitialDirMenuID; }
+    // What the Tools page's browse dialog offers for a command: its filter, in the file dialog's
+    // "name|pattern|...||" form (string 16023 unless set), and the extension a name typed without
+    // one takes (none unless set).
+    void SetFilter(LPCTSTR lpszFilter, LPCTSTR lpszDefExt);
+    const CString& GetFilter() const { return m_strFilter; }
+    const CString& GetDefExt() const { return m_strDefExt; }
 
     BOOL LoadWorkspaceState(LPCTSTR lpszProfileName, CFrameWnd*) override {
         return LoadState(lpszProfileName);
@@ -68,6 +75,8 @@ protected:
     CRuntimeClass* m_pToolRTC;
     const UINT m_uiArgumentsMenuID;
     const UINT m_uiInitialDirMenuID;
+    CString m_strFilter;
+    CString m_strDefExt;
 };
 
 extern CQXVPUserToolsManager* g_pUserToolsManager;
