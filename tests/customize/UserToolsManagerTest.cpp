@@ -12,6 +12,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
 #include "platform/shell/FileTypes.h"
+#include "platform/user/Clipboard.h"
+#include "platform/user/SystemApi.h"
 #include "tests/customize/ManagerFixture.h"
 #include "tests/customize/ToolDesktop.h"
 #include "ui/customize/MouseManager.h"
@@ -265,6 +267,25 @@ TEST_F(UserToolsManagerTest, AMenuLineOfAToolsCommandShowsTheToolsIconInItsImage
                                   }),
                   c.bRed);
     }
+}
+
+TEST_F(UserToolsManagerTest, TheToolsIconGoesToTheClipboardAtTheSmallIconSize) {
+    CQXVPUserTool* pTool = MakeRedTool();
+    ASSERT_NE(pTool, nullptr);
+    ASSERT_TRUE(pTool->CopyIconToClipboard());
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    const auto hBitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
+    ASSERT_NE(hBitmap, nullptr);
+    BITMAP bmp{};
+    ASSERT_NE(::GetObjectW(hBitmap, sizeof bmp, &bmp), 0);
+    EXPECT_EQ(CSize(bmp.bmWidth, bmp.bmHeight),
+              CSize(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    EXPECT_EQ(dc.GetPixel(bmp.bmWidth / 2, bmp.bmHeight / 2), kScriptRed);
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::CloseClipboard();
 }
 
 TEST_F(UserToolsManagerTest, AViewsDoubleClickStartsTheToolOfItsCommand) {

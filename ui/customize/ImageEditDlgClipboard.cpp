@@ -4,6 +4,7 @@
 #include "platform/afx/MessageBox.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/Clipboard.h"
+#include "ui/customize/BitmapClipboard.h"
 #include "ui/customize/ImageEditDlg.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
@@ -32,17 +33,11 @@ BOOL CopyBitmap(CBitmap& bitmapCopy, CBitmap& bitmapSource, CSize size) {
 void CQXVPImageEditDlg::OnToolCopy() {
     try {
         CBitmap bitmapCopy;
-        if (!CopyBitmap(bitmapCopy, *m_pBitmap, m_sizeImage) || !::OpenClipboard(GetSafeHwnd())) {
+        if (!CopyBitmap(bitmapCopy, *m_pBitmap, m_sizeImage)) {
             AfxMessageBox(kIdsCantCopyImage);
             return;
         }
-        const BOOL bCopied =
-            ::EmptyClipboard() && ::SetClipboardData(CF_BITMAP, bitmapCopy.GetSafeHandle()) != nullptr;
-        if (bCopied)
-            bitmapCopy.Detach();
-        ::CloseClipboard();
-        if (!bCopied)
-            AfxMessageBox(kIdsCantCopyImage);
+        QXVPutBitmapOnClipboard(GetSafeHwnd(), bitmapCopy);
         return;
     } catch (CException* e) {
         e->Delete();

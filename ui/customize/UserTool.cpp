@@ -1,14 +1,20 @@
 #include "ui/customize/UserTool.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/afx/MessageBox.h"
 #include "platform/base/Archive.h"
+#include "platform/base/Exception.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Image.h"
 #include "platform/kernel/SearchPath.h"
 #include "platform/shell/ShellApi.h"
+#include "platform/user/PaintApi.h"
 #include "platform/user/SystemApi.h"
+#include "ui/customize/BitmapClipboard.h"
+#include "ui/foundation/GlobalData.h"
 
 #include <algorithm>
+#include <new>
 
 IMPLEMENT_SERIAL(CQXVPUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -16,6 +22,8 @@ namespace {
 
 constexpr WORD kDefaultToolIcon = 16931;
 constexpr DWORD kMaxPath = 260;
+constexpr UINT kIdsInternalError = 16008;
+constexpr UINT kIdsCantCopyImage = 16010;
 
 } // namespace
 
@@ -96,4 +104,34 @@ void CQXVPUserTool::DrawToolIcon(CDC* pDC, const CRect& rectImage) {
     const int x = std::max(rectImage.left, rectImage.left + (rectImage.Width() - cx) / 2);
     const int y = std::max(rectImage.top, rectImage.top + (rectImage.Height() - cy) / 2);
     ::DrawIconEx(pDC->GetSafeHdc(), x, y, m_hIcon, cx, cy, 0, nullptr, DI_NORMAL);
+}
+
+BOOL CQXVPUserTool::CopyIconToClipboard() {
+    try {
+        const CSize size(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+        // A bitmap of the screen's format: one made to match a fresh memory DC would have one bit a
+        // pixel.
+        const HDC hScreen = ::GetDC(nullptr);
+        CDC dc;
+        CBitmap bitmap;
+        const BOOL bMade = dc.CreateCompatibleDC(nullptr) &&
+                           bitmap.Attach(::CreateCompatibleBitmap(hScreen, size.cx, size.cy));
+        ::ReleaseDC(nullptr, hScreen);
+        if (!bMade) {
+            AfxMessageBox(kIdsCantCopyImage);
+            return FALSE;
+        }
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        const CRect rect(CPoint(0, 0), size);
+        dc.FillSolidRect(rect, GlobalDataInstance().colorBtnFace);
+        DrawToolIcon(&dc, rect);
+        dc.SelectObject(pOld);
+        CWnd* pMainWnd = AfxGetMainWnd();
+        return QXVPutBitmapOnClipboard(pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr, bitmap);
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    AfxMessageBox(kIdsInternalError);
+    return FALSE;
 }

@@ -28,6 +28,9 @@ public:
     virtual BOOL Invoke();
     // The icon centred in the rectangle (never left of or above its corner), at the small-icon size.
     void DrawToolIcon(CDC* pDC, const CRect& rectImage);
+    // The icon on the button face, small-icon sized, put on the clipboard for the main window;
+    // FALSE, with the failure told, when it could not be.
+    BOOL CopyIconToClipboard();
 
     // A new command brings its icon along; the new icon.
     HICON SetCommand(LPCTSTR lpszCmd);
