@@ -283,6 +283,19 @@ TEST_F(ChevronTest, AButtonTakenOffTheBarIsOfferedAndPutBackAtItsPlace) {
     EXPECT_EQ(Standard().GetItemID(kSaveButton), static_cast<UINT>(ID_TEST_SAVE));
 }
 
+// A frame that fills the list itself offers its own lines in place of the resource's missing buttons.
+TEST_F(ChevronTest, AFrameMayOfferItsOwnLinesInPlaceOfTheResourcesButtons) {
+    ASSERT_TRUE(Standard().RemoveButton(kOpenButton));
+    Standard().RecalcLayout();
+    m_pFrame->m_bOwnLines = TRUE;
+    CQXVPPopupMenu* pList = OpenButtonList(Standard(), L"Standard");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(FindLine(pList, L"Open"), -1) << "the resource's button is not offered";
+    EXPECT_GE(FindLine(pList, L"The frame's own"), 0);
+    EXPECT_GE(FindLine(pList, L"Save"), 0) << "the bar's own buttons stay listed";
+    EXPECT_EQ(m_pFrame->m_ownLinesFor, (std::vector<UINT>{IDR_TEST_STATE}));
+}
+
 TEST_F(ChevronTest, AListLineShowsTheKeysItsCommandHasInTheFrame) {
     ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', ID_TEST_OPEN},
                     {FVIRTKEY | FCONTROL | FSHIFT, VK_F5, ID_TEST_SAVE}};

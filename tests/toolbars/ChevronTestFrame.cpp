@@ -7,6 +7,7 @@
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/toolbars/CustomizeButton.h"
+#include "ui/toolbars/CustomizeMenuButton.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -66,6 +67,14 @@ void CChevronTestFrame::OnTestCommand(UINT nID) {
 
 void CChevronTestFrame::OnUpdateTestCommand(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
+}
+
+BOOL CChevronTestFrame::FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup, UINT uiToolbarResId) {
+    if (!m_bOwnLines)
+        return CQXVPFrameWnd::FillCustomizeCommands(pMenuPopup, uiToolbarResId);
+    m_ownLinesFor.push_back(uiToolbarResId);
+    pMenuPopup->InsertItem(CQXVPCustomizeMenuButton(ID_TEST_FIND, nullptr, -1, L"The frame's own"));
+    return TRUE;
 }
 
 int CChevronTestFrame::CommandCount(UINT nID) const {

@@ -28,6 +28,11 @@ public:
     static CChevronTestFrame* Make(const RECT& rect);
 
     int CommandCount(UINT nID) const;
+    // An "Add or Remove Buttons" list offers, while set, one line of the frame's own in place of the
+    // resource's buttons missing from the bar; the resource ids of the lists filled so.
+    BOOL FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup, UINT uiToolbarResId) override;
+    BOOL m_bOwnLines = FALSE;
+    std::vector<UINT> m_ownLinesFor;
 
     CWnd m_wndView;
     CQXVPToolBar m_wndStandard;

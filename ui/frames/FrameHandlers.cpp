@@ -23,6 +23,11 @@ CQXVPFrameHandlers::~CQXVPFrameHandlers() = default;
 
 // ---- Popup menus ----
 
+BOOL CQXVPFrameHandlers::FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup, UINT) {
+    m_Impl.FillCustomizeCommands(pMenuPopup);
+    return TRUE;
+}
+
 BOOL CQXVPFrameHandlers::OnShowPopupMenu(CQXVPPopupMenu*) {
     return TRUE;
 }

@@ -45,6 +45,10 @@ public:
     void OnClosePopupMenu(CQXVPPopupMenu* pMenuPopup) override;
     virtual BOOL OnDrawMenuImage(CDC*, const CQXVPToolbarMenuButton*, const CRect&) { return FALSE; }
     virtual BOOL OnMenuButtonToolHitTest(CQXVPToolbarButton*, TOOLINFO*) { return FALSE; }
+    // An "Add or Remove Buttons" list of the toolbar loaded from the resource id is being filled: by
+    // default the buttons of the resource that the toolbar no longer holds are offered after those
+    // it holds. TRUE.
+    virtual BOOL FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup, UINT uiToolbarResId);
     void OnDrawMenuLogo(CDC*, CQXVPPopupMenu*, const CRect&) override {}
     BOOL OnTearOffMenu(CQXVPPopupMenu*, CQXVPControlBar*) override { return TRUE; }
     // The frame implementation's list of torn-off bars.

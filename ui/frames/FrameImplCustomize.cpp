@@ -119,7 +119,11 @@ void CQXVPFrameImpl::FillAddRemoveButtonsPopup(CQXVPPopupMenu* pMenuPopup) {
         bListed = pMenuPopup->InsertItem(item) || bListed;
     }
     pMenuPopup->m_iMenuKind = CQXVPPopupMenu::kButtonList;
-    FillCustomizeCommands(pMenuPopup);
+    // The frame may offer other buttons than the resource's.
+    if (auto* pHandlers = dynamic_cast<CQXVPFrameHandlers*>(m_pFrame))
+        pHandlers->FillCustomizeCommands(pMenuPopup, pToolBar->GetResourceID());
+    else
+        FillCustomizeCommands(pMenuPopup);
     m_pFilledToolbar = nullptr;
 
     if (bListed)
