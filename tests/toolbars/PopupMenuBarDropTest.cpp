@@ -1,15 +1,20 @@
 // Buttons dropped into an open popup menu while the toolbars are customized: the user drags a button
 // off the Standard toolbar with Ctrl held (a copy) and lets go between two items of the menu, all
 // through the input queue; the menu gains an item of the button's command with its menu text. Where
-// drops land between items, and their markers, as arithmetic over the items' rectangles.
+// drops land between items, and their markers, as arithmetic over the items' rectangles. An item's
+// context menu chooses whether its command's menu items show their image.
 
+#include "platform/afx/Menu.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
+#include "platform/user/PopupMenuTesting.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/toolbars/CustomizeModeTest.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"
+#include "ui/toolbars/ToolBarCustomizeIds.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +108,46 @@ TEST(PopupMenuBarDropPlaceTest, ADropGoesToTheNearerEdgeOfTheItemUnderIt) {
     CRect marker;
     EXPECT_EQ(0, CQXVPPopupMenuBar::MenuDropPlace({}, client, 30, marker)) << "an empty menu";
     EXPECT_EQ(CRect(0, 0, 120, 6), marker);
+}
+
+// An item's context menu while customizing: its command's menu items show text always, and their
+// image as the user chooses with "&Text" or "Image &and Text".
+TEST_F(PopupMenuBarDropTest, TextOrImageAndTextChoosesWhetherTheCommandsMenuItemsShowTheirImage) {
+    CQXVPPopupMenu* pPopup = OpenMenu();
+    ASSERT_NE(pPopup, nullptr);
+    CQXVPPopupMenuBar* pBar = pPopup->GetMenuBar();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_QXV_BUTTON_MENU));
+    CMenu* pContext = menu.GetSubMenu(0);
+    ASSERT_NE(pContext, nullptr);
+    const auto state = [&](UINT uiCmd) {
+        return ::GetMenuState(pContext->m_hMenu, uiCmd, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+    };
+    const auto openOn = [&](UINT uiAnswer) {
+        CRect rect = pBar->GetButton(0)->Rect();
+        pBar->ClientToScreen(rect);
+        platform::user::SetPopupMenuAnswer(uiAnswer);
+        input::MoveMouse(rect.CenterPoint());
+        input::PressButton(platform::display::MouseButton::Right);
+        input::ReleaseButton(platform::display::MouseButton::Right);
+        input::PumpUntilIdle();
+    };
+    const struct {
+        UINT uiAnswer;
+        BOOL bWithoutImage;
+    } steps[] = {{ID_QXV_TOOLBAR_TEXT, TRUE}, {ID_QXV_TOOLBAR_IMAGE_AND_TEXT, FALSE}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.uiAnswer);
+        openOn(step.uiAnswer);
+        ASSERT_EQ(pBar->GetSelectedButton(), 0);
+        EXPECT_EQ(GetCommandManager()->IsMenuItemWithoutImage(ID_TEST_OPEN), step.bWithoutImage);
+        ASSERT_TRUE(pBar->EnableContextMenuItems(pBar->GetButton(0), pContext));
+        EXPECT_EQ(state(ID_QXV_TOOLBAR_IMAGE), static_cast<UINT>(MF_GRAYED));
+        EXPECT_EQ(state(ID_QXV_TOOLBAR_TEXT), step.bWithoutImage ? static_cast<UINT>(MF_CHECKED) : 0u);
+        EXPECT_EQ(state(ID_QXV_TOOLBAR_IMAGE_AND_TEXT),
+                  step.bWithoutImage ? 0u : static_cast<UINT>(MF_CHECKED));
+    }
+    EXPECT_FALSE(GetCommandManager()->IsMenuItemWithoutImage(ID_TEST_SAVE)) << "only the item chosen";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and placed one per line, and the menu show delay read from the user's settings.
 
 #include "ui/toolbars/PopupMenuBar.h"
+#include "ui/toolbars/ToolBarCustomizeIds.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/gdi/DC.h"
@@ -34,6 +35,8 @@ ON_WM_MOUSEMOVE()
 ON_WM_NCPAINT()
 ON_WM_NCCALCSIZE()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQXVPPopupMenuBar::OnIdleUpdateCmdUI)
+ON_COMMAND(ID_QXV_TOOLBAR_TEXT, &CQXVPPopupMenuBar::OnMenuItemText)
+ON_COMMAND(ID_QXV_TOOLBAR_IMAGE_AND_TEXT, &CQXVPPopupMenuBar::OnMenuItemImageAndText)
 END_MESSAGE_MAP()
 
 int CQXVPPopupMenuBar::s_nMenuShowDelay = -1;

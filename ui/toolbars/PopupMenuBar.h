@@ -10,7 +10,8 @@
 //
 // Sources: PopupMenuBar.cpp (items, import and export, sizes and layout), PopupMenuBarInput.cpp (hot
 // item, delays, mouse, keys and the chosen command), PopupMenuBarDrop.cpp (buttons dropped in while
-// customizing). User-interface thread only.
+// customizing), PopupMenuBarCustomize.cpp (an item's context menu while customizing). User-interface
+// thread only.
 
 #include "platform/base/UIntArray.h"
 #include "ui/toolbars/ToolBar.h"
@@ -91,6 +92,12 @@ public:
     BOOL OnSendCommand(const CQXVPToolbarButton* pButton) override;
     CWnd* GetCommandTarget() const override;
 
+    // ---- An item's context menu while customizing (PopupMenuBarCustomize.cpp) ----
+    // A menu item shows text always: "&Image" is disabled, and "&Text" and "Image &and Text" say
+    // whether the command's menu items show their image (the command manager's list of commands
+    // without menu images); outside customize mode there is no such menu.
+    BOOL EnableContextMenuItems(CQXVPToolbarButton* pButton, CMenu* pPopup) override;
+
     // ---- Buttons dropped in while customizing (PopupMenuBarDrop.cpp) ----
     // The owner button moved into its own popup gets no effect; other drags as on a toolbar.
     DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
@@ -138,6 +145,11 @@ protected:
     void OnNcPaint();
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // "&Text" and "Image &and Text" of the context menu: the selected item's command loses or gets
+    // back the image of its menu items, and the bar is laid out again.
+    void OnMenuItemText();
+    void OnMenuItemImageAndText();
+    void ShowMenuItemImage(BOOL bShow);
 
     UINT m_uiDefaultMenuCmdId = 0;
     CQXVPToolbarMenuButton* m_pDelayedPopupMenuButton = nullptr;
