@@ -15,6 +15,7 @@
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/BasicCommands.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "ui/toolbars/CmdUsageCount.h"
 #include "ui/toolbars/MenuBar.h"
@@ -33,16 +34,7 @@ namespace {
 using namespace toolbartest;
 namespace input = platform::user::input;
 
-// The class-wide list of basic commands, which only a program fills and only the clean-up at exit
-// empties.
-class BasicCommands : public CQXVPToolBar {
-public:
-    static void Set(std::initializer_list<UINT> commands) {
-        s_lstBasicCommands.RemoveAll();
-        for (UINT uiCmd : commands)
-            AddBasicCommand(uiCmd);
-    }
-};
+using toolbarstest::BasicCommands;
 
 template <typename Base = ::testing::Test>
 class ShortenedMenus : public dockingtest::FrameTest<CMenuBarTestFrame, Base> {
