@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cwctype>
+#include <fcntl.h>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -133,10 +134,22 @@ std::optional<Failure> Start(const std::string& tool, const std::vector<std::str
     }
 }
 
+// A program: a file we may execute that begins as one, a binary or a script naming its interpreter.
+// The mark alone says little: on the disks of other systems and on shares every file may carry it,
+// and a document there still goes to the program that shows it.
 bool IsExecutableFile(const std::wstring& path) {
     const std::string bytes = text::WideToUtf8(path);
     struct stat status {};
-    return stat(bytes.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(bytes.c_str(), X_OK) == 0;
+    if (stat(bytes.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || access(bytes.c_str(), X_OK) != 0)
+        return false;
+    char start[4] = {};
+    const int descriptor = open(bytes.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const ssize_t read = ::read(descriptor, start, sizeof start);
+    close(descriptor);
+    return (read >= 2 && start[0] == '#' && start[1] == '!') ||
+           (read == 4 && start[0] == '\x7f' && start[1] == 'E' && start[2] == 'L' && start[3] == 'F');
 }
 
 // The program the file names: a bare name's executable file along PATH, else the file itself

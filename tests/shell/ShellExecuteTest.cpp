@@ -247,7 +247,6 @@ TEST_F(ShellExecuteTest, AProgramStartsWithItsArgumentsInTheFolderGiven) {
     const std::wstring missing = Utf8ToWide((m_dir.Path() / "missing").string());
     const Failing failing[] = {
         {"a folder that is not there", L"record", missing.c_str(), SE_ERR_PNF, ERROR_PATH_NOT_FOUND},
-        {"no program", L"garbage", nullptr, SE_ERR_NOASSOC, ERROR_BAD_FORMAT},
     };
     for (const Failing& c : failing) {
         SCOPED_TRACE(c.what);
@@ -259,6 +258,16 @@ TEST_F(ShellExecuteTest, AProgramStartsWithItsArgumentsInTheFolderGiven) {
     }
     EXPECT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
     EXPECT_FALSE(fs::exists(record));
+
+    // A document marked executable, as every file of a share or another system's disk may be, is
+    // opened as a document.
+    const std::string document = (bin / "garbage").string();
+    EXPECT_GT(Result(ShellExecuteW(nullptr, nullptr, Utf8ToWide(document).c_str(), nullptr, nullptr,
+                                   SW_SHOWNORMAL)),
+              32);
+    const std::optional<Handed> handed = WhatTheOpenerGot();
+    ASSERT_TRUE(handed.has_value()) << "the document did not reach the opener";
+    EXPECT_EQ(handed->arguments, (std::vector<std::string>{document}));
 }
 
 TEST_F(ShellExecuteTest, AStructureOfAnotherSizeIsRefused) {
