@@ -157,6 +157,11 @@ public:
     // none does. A window server hands the program the presses and moves over other programs'
     // windows and the bare screen meanwhile, so that a menu hears the click that closes it.
     virtual void PointerCaptured(HWND /*topLevel*/) {}
+    // The program activated this top-level window: its keys are the ones the program takes. A
+    // window server without a window manager gives it the server's keyboard, as a manager would,
+    // so that the keyboard follows the program from window to window (back to the main window
+    // when a dialog ends); where a manager runs, the manager moves it.
+    virtual void Activated(HWND /*topLevel*/) {}
 };
 
 // The display in use; the headless one unless another was installed.

@@ -777,6 +777,23 @@ void X11Display::PointerCaptured(HWND topLevel) {
     state.Flush();
 }
 
+void X11Display::Activated(HWND topLevel) {
+    State& state = *m_state;
+    std::lock_guard lock(state.mutex);
+    state.activated = topLevel;
+    state.FocusActivated();
+    state.Flush();
+}
+
+void X11Display::State::FocusActivated() const {
+    const auto found = windows.find(activated);
+    if (found == windows.end() || !found->second.viewable || manager->Running() ||
+        found->second.placement.kind == WindowKind::Popup) {
+        return;
+    }
+    XSetInputFocus(display, found->second.id, RevertToParent, CurrentTime);
+}
+
 unsigned long X11Display::NativeWindow(HWND hwnd) const {
     std::lock_guard lock(m_state->mutex);
     const auto found = m_state->windows.find(hwnd);

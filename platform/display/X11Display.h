@@ -53,6 +53,7 @@ public:
     void PointerCaptured(HWND topLevel) override;
     // The desktop's density as the display opened (X11Density.h).
     gdi::DeviceScale Scale() const override;
+    void Activated(HWND topLevel) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -369,6 +369,8 @@ private:
             }
             window->positionDue = true; // a manager places a window it maps
             window->shownInFrame = window->parent != 0;
+            window->viewable = true;
+            m_state.FocusActivated();
             if (!window->placement.minimized || m_state.manager->Running()) {
                 return;
             }
@@ -384,6 +386,9 @@ private:
         std::lock_guard lock(m_state.mutex);
         HWND hwnd = nullptr;
         X11Window* window = m_state.Find(event.window, &hwnd);
+        if (window != nullptr) {
+            window->viewable = false;
+        }
         if (window != nullptr && window->placement.minimized && m_state.manager->Running()) {
             window->managed.minimized = true;
         }
@@ -427,8 +432,19 @@ private:
         }
         if (const HWND hwnd = WindowOf(event.window)) {
             m_state.keyboard->FocusChanged(event.window, event.type == FocusIn);
+            if (IsEchoOfOwnFocus(hwnd)) {
+                return;
+            }
             m_sink.FocusChanged(hwnd, event.type == FocusIn);
         }
+    }
+
+    // Without a window manager the program moves the server's keyboard itself, to the window it
+    // activated: word of the keyboard on another of its windows comes late from one it has left
+    // since (a dialog's, heard after the program went back to the main window), not from the user.
+    bool IsEchoOfOwnFocus(HWND hwnd) {
+        std::lock_guard lock(m_state.mutex);
+        return !m_state.manager->Running() && hwnd != m_state.activated;
     }
 
     void Client(const XClientMessageEvent& event) {

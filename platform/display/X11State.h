@@ -36,6 +36,8 @@ struct X11Window {
     int height = 0;
     WindowPlacement placement;
     bool mapped = false;
+    // The server has mapped it (its MapNotify came, no UnmapNotify since): it can take the keyboard.
+    bool viewable = false;
     // Never mapped, or unmapped with no window manager keeping it: the state it comes up in is
     // set on the window itself.
     bool withdrawn = true;
@@ -105,6 +107,7 @@ struct X11Display::State {
     std::vector<std::uint32_t> overlayShown;
     GC overlayGc = nullptr;      // XORs onto the root, over every window; null when the root is not 24-bit
     bool pointerGrabbed = false; // the grab that follows the program's mouse capture is held
+    HWND activated = nullptr;    // the top-level window the program activated last
 
     // Lock held. Sends that part of the window's pixels (window coordinates) to the server, as far
     // as the X11 window shows it: the blended ones of a window blended here.
@@ -130,6 +133,9 @@ struct X11Display::State {
     // Lock held. The translucent windows blended here that reach into the area (screen
     // coordinates) are blended again there over what is beneath them now, and sent.
     void BlendOver(const RECT& area);
+    // Lock held. Without a window manager, the server's keyboard goes to the window the program
+    // activated last, once the server shows it.
+    void FocusActivated() const;
     // Lock held. The window showing the X11 window id, or null.
     X11Window* Find(::Window id, HWND* hwnd);
 };

@@ -124,7 +124,11 @@ LRESULT DefDisplayMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     } else if (message == WM_DISPLAY_ACTIVATE) {
-        SetActiveWindow(hwnd);
+        // The server's word may come after the window was hidden (a dialog that ended, whose
+        // keyboard went to its owner meanwhile): a window no longer shown is not taken back.
+        if (IsWindowVisible(hwnd)) {
+            SetActiveWindow(hwnd);
+        }
     } else if (message == WM_DISPLAY_MAXIMIZE_AGAIN) {
         TakeMaximizedPlace(hwnd);
     } else if (message == WM_DISPLAY_STATE) {

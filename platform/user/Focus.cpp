@@ -1,5 +1,6 @@
 #include "platform/user/Focus.h"
 
+#include "platform/display/Display.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Capture.h"
@@ -158,6 +159,7 @@ void Activate(HWND to, WORD how = WA_ACTIVE) {
         return;
     }
     ChangeForeground(to);
+    platform::display::CurrentKept()->Activated(to);
     Raise(to);
     SendMessageW(to, WM_NCACTIVATE, TRUE, 0);
     SendMessageW(to, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(to) ? 1 : 0), reinterpret_cast<LPARAM>(old));
