@@ -124,9 +124,11 @@ LRESULT DefDisplayMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     } else if (message == WM_DISPLAY_ACTIVATE) {
-        // The server's word may come after the window was hidden (a dialog that ended, whose
-        // keyboard went to its owner meanwhile): a window no longer shown is not taken back.
-        if (IsWindowVisible(hwnd)) {
+        // The server's word may come late: after the window was hidden (a dialog that ended, whose
+        // keyboard went to its owner meanwhile), or after a modal dialog disabled it (a manager
+        // gave the owner the keyboard as one dialog ended, and the program has shown the next).
+        // Neither is taken: the keyboard stays where the program put it.
+        if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
             SetActiveWindow(hwnd);
         }
     } else if (message == WM_DISPLAY_MAXIMIZE_AGAIN) {

@@ -60,3 +60,34 @@ TEST(DisplayInputTest, ReportsFromTheDisplayThreadReachTheWindows) {
     EXPECT_EQ(rect.right, 470);
     EXPECT_EQ(rect.bottom, 380);
 }
+
+// The server's word that one of the program's windows has the keyboard activates that window, as a
+// click on it would; word that comes late, of a window a modal dialog has disabled since or of one
+// hidden since, leaves the keyboard where the program put it.
+TEST(DisplayInputTest, TheServersWordOfTheKeyboardActivatesOnlyAWindowShownAndEnabled) {
+    Recorder recorder({});
+    const HWND main = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND other = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND hidden = recorder.Create(WS_OVERLAPPEDWINDOW);
+    const HWND dialog = recorder.Create(WS_POPUP | WS_CAPTION | WS_VISIBLE, main);
+    const HWND button = recorder.Create(WS_CHILD | WS_VISIBLE, dialog, 1);
+    EnableWindow(main, FALSE);
+    SetActiveWindow(dialog);
+    SetFocus(button);
+
+    struct Case {
+        const char* name;
+        HWND told;
+        HWND active;
+    };
+    for (const Case& c : {Case{"the owner a modal dialog disabled", main, dialog},
+                          Case{"a window hidden", hidden, dialog}, Case{"another window", other, other}}) {
+        SCOPED_TRACE(c.name);
+        std::thread([told = c.told] { platform::user::DisplayInputSink().FocusChanged(told, true); }).join();
+        platform::user::input::PumpUntilIdle();
+        EXPECT_EQ(GetActiveWindow(), c.active);
+        if (c.active == dialog) {
+            EXPECT_EQ(GetFocus(), button);
+        }
+    }
+}
