@@ -1,7 +1,9 @@
 // The real program on screens of several sizes, with and without a window manager: maximised at
 // start it fills the work area, its status bar on the screen, with one caption (its own without a
-// manager, the manager's with one). Pictures of the whole screen: build/program-1366x768-x11.png,
-// program-1920x1080-x11.png, program-1366x768-openbox-x11.png, program-1920x1080-openbox-x11.png.
+// manager, the manager's with one); closed and started again it comes back as it was closed,
+// restored where it was or maximised. Pictures of the whole screen: build/program-1366x768-x11.png,
+// program-1920x1080-x11.png, program-1366x768-openbox-x11.png, program-1920x1080-openbox-x11.png,
+// program-1366x768-xfwm4-x11.png.
 
 #include "tests/program/ProgramX11Fixture.h"
 
@@ -68,9 +70,60 @@ TEST_P(ProgramScreenX11Test, MaximisedAtStartItFillsTheWorkAreaWithTheStatusBarO
     EXPECT_EQ(SaveScreen("program-" + screen.Name() + "-x11.png"), "");
 }
 
+// The window's rectangle once the server and the manager have taken the latest change.
+class ProgramPlacementX11Test : public ProgramScreenX11Test {
+protected:
+    // The window maximised in the work area: without a manager the frame's own border lies just
+    // off it, a manager keeps its frame inside.
+    bool MaximisedInWorkArea() {
+        CRect work;
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        if (!GetParam().manager)
+            work.InflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+        return ::IsZoomed(Frame().m_hWnd) && ScreenRectOf(Frame()) == work;
+    }
+    std::string Where() {
+        const CRect rect = ScreenRectOf(Frame());
+        return std::string(::IsZoomed(Frame().m_hWnd) ? "maximised" : "restored") + " at " +
+               std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
+               std::to_string(rect.Width()) + "x" + std::to_string(rect.Height());
+    }
+};
+
+TEST_P(ProgramPlacementX11Test, EachStartComesBackAsTheWindowWasClosed) {
+    ASSERT_TRUE(WaitUntil([&] { return MaximisedInWorkArea(); })) << "the first start is " << Where();
+
+    // Restored, moved and closed: the next start comes back restored where it was.
+    const CRect put(100, 80, 900, 600);
+    Frame().ShowWindow(SW_RESTORE);
+    Frame().MoveWindow(put);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsZoomed(Frame().m_hWnd) && ScreenRectOf(Frame()) == put; }))
+        << "the window did not take its place: " << Where();
+    Close();
+    Start();
+    EXPECT_TRUE(WaitUntil([&] { return !::IsZoomed(Frame().m_hWnd) && ScreenRectOf(Frame()) == put; }))
+        << "closed restored, it came back " << Where();
+
+    // Maximised and closed: the next start comes back maximised.
+    Frame().ShowWindow(SW_MAXIMIZE);
+    ASSERT_TRUE(WaitUntil([&] { return MaximisedInWorkArea(); })) << Where();
+    Close();
+    Start();
+    EXPECT_TRUE(WaitUntil([&] { return MaximisedInWorkArea(); }))
+        << "closed maximised, it came back " << Where();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramPlacementX11Test,
+                         testing::Values(ScreenCase{1366, 768, false}, ScreenCase{1366, 768, true},
+                                         ScreenCase{1366, 768, true, 0,
+                                                    displaytest::WindowManagerKind::kXfwm4}),
+                         ScreenTestName);
+
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramScreenX11Test,
                          testing::Values(ScreenCase{1366, 768, false}, ScreenCase{1920, 1080, false},
-                                         ScreenCase{1366, 768, true}, ScreenCase{1920, 1080, true}),
+                                         ScreenCase{1366, 768, true}, ScreenCase{1920, 1080, true},
+                                         ScreenCase{1366, 768, true, 0,
+                                                    displaytest::WindowManagerKind::kXfwm4}),
                          ScreenTestName);
 
 } // namespace

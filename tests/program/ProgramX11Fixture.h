@@ -2,7 +2,7 @@
 // The program on an X server of the test's own, in the 2003 look, for pictures as a user sees
 // them; a machine without Xvfb skips the test. ProgramX11Test uses a screen of 1280 x 1024 without
 // a window manager; ProgramScreenX11Test one of the size the test asks for, with a real window
-// manager (openbox) where it asks for one.
+// manager (openbox, or xfwm4) where it asks for one.
 
 #include "tests/docking/X11LookSession.h"
 #include "tests/program/ProgramFixture.h"
@@ -20,16 +20,19 @@ namespace programtest {
 
 class ProgramX11Test : public dockingtest::OnXServer<ProgramTest, 40'000'000> {};
 
-// A screen for the program: its size in the server's pixels, whether a window manager runs on it,
-// and the density its desktop asks for (Xft.dpi; none is 96).
+// A screen for the program: its size in the server's pixels, whether a window manager runs on it
+// and which, and the density its desktop asks for (Xft.dpi; none is 96).
 struct ScreenCase {
     int width = 0;
     int height = 0;
     bool manager = false;
     int dpi = 0;
-    // "1366x768", "1366x768-openbox" or "2560x1440-192dpi", for names of tests and pictures.
+    displaytest::WindowManagerKind kind = displaytest::WindowManagerKind::kOpenbox;
+    // "1366x768", "1366x768-openbox", "1366x768-xfwm4" or "2560x1440-192dpi", for names of tests and
+    // pictures.
     std::string Name() const {
-        return std::to_string(width) + "x" + std::to_string(height) + (manager ? "-openbox" : "") +
+        return std::to_string(width) + "x" + std::to_string(height) +
+               (manager ? std::string("-") + displaytest::NameOf(kind) : std::string()) +
                (dpi != 0 ? "-" + std::to_string(dpi) + "dpi" : "");
     }
 };
@@ -46,12 +49,14 @@ protected:
     void SetUp() override {
         if (displaytest::XvfbServer::Binary().empty())
             GTEST_SKIP() << "Xvfb is not installed; the program is not shown on X11";
-        if (GetParam().manager && displaytest::WindowManagerProcess::Binary().empty())
-            GTEST_SKIP() << "openbox is not installed; the program is not shown under a window manager";
+        if (GetParam().manager && displaytest::WindowManagerProcess::Binary(GetParam().kind).empty())
+            GTEST_SKIP() << displaytest::NameOf(GetParam().kind)
+                         << " is not installed; the program is not shown under it";
         m_x = std::make_unique<displaytest::XvfbDisplay>(GetParam().width, GetParam().height, GetParam().dpi);
         ASSERT_EQ(m_x->Failure(), "");
         if (GetParam().manager) {
-            m_manager = std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName());
+            m_manager =
+                std::make_unique<displaytest::WindowManagerProcess>(m_x->ServerName(), GetParam().kind);
             ASSERT_EQ(m_manager->Failure(), "");
         }
         platform::kernel::Clock::SetManual(40'000'000);
