@@ -1,8 +1,12 @@
 // The program's menus worked with the mouse as a user works them: a submenu opened from the menu
 // bar's Edit menu or from the result list's own menu, then a click somewhere else in the window,
-// which closes the whole chain of menus and leaves the program running.
+// which closes the whole chain of menus and leaves the program running. Once on an X server of the
+// test's own: a dialog opened from the File menu and closed leaves the menu bar as it was before,
+// the keyboard back where it was (build/app-menu-after-dialog-x11.png).
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/xvfb/X11Screen.h"
 
 #include "ui/toolbars/ToolbarMenuButton.h"
 
@@ -119,6 +123,66 @@ TEST_F(ProgramMenuTest, AClickOutsideAnOpenSubmenuClosesTheMenus) {
         ClickIn(c.target);
         ExpectMenusClosed();
     }
+}
+
+class ProgramMenuX11Test : public ProgramX11Test {
+protected:
+    // The screen's pixels over the rectangle, row by row, once the program has drawn what waits.
+    std::vector<COLORREF> PixelsOf(const CRect& rect) {
+        m_user.WaitForIdle();
+        displaytest::Sync(m_x->Probe());
+        return displaytest::ScreenPixels(m_x->Probe(), rect);
+    }
+};
+
+TEST_F(ProgramMenuX11Test, ADialogOpenedFromTheFileMenuLeavesTheMenuBarAsItWasWhenItCloses) {
+    CQXVPToolBar* pMenuBar = Bar(L"Menu Bar");
+    ASSERT_NE(pMenuBar, nullptr);
+    CQXVPToolbarButton* pFile = pMenuBar->GetButton(0);
+    ASSERT_EQ(CQXVPToolbarButton::TextWithoutMnemonics(pFile->m_strText), L"File");
+    CRect title;
+    pMenuBar->GetItemRect(0, title);
+    pMenuBar->ClientToScreen(title);
+    CRect bar;
+    pMenuBar->GetWindowRect(bar);
+    const HWND hMask = Frame().FindComboButton(ID_FILE_MASK)->GetEditCtrl()->m_hWnd;
+
+    // Where the keyboard was (the mask box, which a toolbar holds, or the list), and how the user
+    // opens the menu.
+    const struct {
+        const char* name;
+        HWND focus;
+        bool withMouse;
+    } cases[] = {
+        {"from the mask box, File clicked", hMask, true},
+        {"from the mask box, Alt+F", hMask, false},
+        {"from the list, File clicked", List().m_hWnd, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_user.Click(c.focus));
+        m_user.WaitForIdle();
+        ASSERT_EQ(::GetFocus(), c.focus);
+        // The pointer rests away from the menu bar, as it does once the dialog's button is clicked.
+        Wait(::GetDoubleClickTime() + 1);
+        const std::vector<COLORREF> before = PixelsOf(bar);
+
+        m_user.Answer(IDCANCEL);
+        if (c.withMouse) {
+            input::Click(title.CenterPoint());
+            m_user.WaitForIdle();
+            ASSERT_TRUE(apptest::ClickMenuLine(ID_OPEN_RESULTS, [this] { m_user.WaitForIdle(); }));
+        } else {
+            ASSERT_TRUE(ChooseMenuLine('F', ID_OPEN_RESULTS));
+        }
+        EXPECT_EQ(m_user.PendingSteps(), 0u) << "Open Results did not open";
+
+        EXPECT_EQ(pMenuBar->GetHighlightedButton(), -1) << "a title of the menu bar is still lit";
+        EXPECT_EQ(pFile->m_nStyle & TBBS_PRESSED, 0u);
+        EXPECT_EQ(::GetFocus(), c.focus) << "the keyboard is not back where it was";
+        EXPECT_TRUE(PixelsOf(bar) == before) << "the menu bar is not drawn as it was before";
+    }
+    EXPECT_EQ(m_x->SavePicture("app-menu-after-dialog-x11.png", bar), "");
 }
 
 } // namespace

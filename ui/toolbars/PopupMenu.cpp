@@ -504,8 +504,9 @@ void CQXVPPopupMenu::OnDestroy() {
     CQXVPToolbarMenuButton* pOwnerButton = m_pParentBtn;
     ForgetPopup();
     EndShortening();
+    // The button drawn pressed threw the menu's shadow beside it: both are drawn anew.
     if (pOwnerBar != nullptr && pOwnerBar->GetSafeHwnd() != nullptr && pOwnerButton != nullptr) {
-        pOwnerBar->InvalidateButton(pOwnerBar->ButtonToIndex(pOwnerButton));
+        pOwnerButton->RepaintOnParent();
         pOwnerBar->UpdateWindow();
     }
     if (pParentPopup != nullptr && m_bAutoDestroyParent && !CQXVPToolBar::IsCustomizeMode() &&

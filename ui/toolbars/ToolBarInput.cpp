@@ -376,10 +376,9 @@ BOOL CQXVPToolBar::RestoreFocus() {
 
 void CQXVPToolBar::OnSetFocus(CWnd* pOldWnd) {
     CQXVPBaseToolBar::OnSetFocus(pOldWnd);
+    // A control a toolbar holds (an edit of a combo box button) is remembered like any other window:
+    // the keyboard goes back to it when the bar is done.
     if (!m_bRememberFocus || pOldWnd == nullptr || pOldWnd->IsKindOf(RUNTIME_CLASS(CQXVPToolBar)))
-        return;
-    CWnd* pOldParent = pOldWnd->GetParent();
-    if (pOldParent != nullptr && pOldParent->IsKindOf(RUNTIME_CLASS(CQXVPToolBar)))
         return;
     CWnd* pParent = GetParent();
     if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CQXVPBaseTabWnd)))

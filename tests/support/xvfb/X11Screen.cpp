@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +23,11 @@ std::unique_ptr<XImage, ImageDeleter> ScreenImage(::Display* display) {
                   static_cast<unsigned>(screen->height), AllPlanes, ZPixmap));
 }
 
+COLORREF ColourOf(XImage* image, int x, int y) {
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
 } // namespace
 
 void Sync(_XDisplay* display) {
@@ -33,8 +39,23 @@ COLORREF ScreenPixel(_XDisplay* display, POINT at) {
     if (!image) {
         return CLR_INVALID;
     }
-    const unsigned long pixel = XGetPixel(image.get(), at.x, at.y);
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    return ColourOf(image.get(), at.x, at.y);
+}
+
+std::vector<COLORREF> ScreenPixels(_XDisplay* display, const RECT& area) {
+    std::vector<COLORREF> pixels;
+    const auto image = ScreenImage(display);
+    if (!image) {
+        return pixels;
+    }
+    RECT part{0, 0, image->width, image->height};
+    IntersectRect(&part, &part, &area);
+    for (int y = part.top; y < part.bottom; ++y) {
+        for (int x = part.left; x < part.right; ++x) {
+            pixels.push_back(ColourOf(image.get(), x, y));
+        }
+    }
+    return pixels;
 }
 
 COLORREF WaitForScreenPixel(_XDisplay* display, POINT at, COLORREF wanted) {

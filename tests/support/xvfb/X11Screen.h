@@ -4,6 +4,7 @@
 #include "platform/gdi/Gdi.h"
 
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -13,6 +14,8 @@ namespace displaytest {
 void Sync(_XDisplay* display);
 // The colour of the root window's pixel; CLR_INVALID when it cannot be read.
 COLORREF ScreenPixel(_XDisplay* display, POINT at);
+// The colours of the area's pixels on the screen, row by row; empty when they cannot be read.
+std::vector<COLORREF> ScreenPixels(_XDisplay* display, const RECT& area);
 // The colour of the pixel once it is the wanted one, or the last one seen after 10 s. The server
 // draws what it is sent in its own time: each round handles this thread's queued window work,
 // then waits on the server itself (XSync) before it looks.
