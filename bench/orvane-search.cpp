@@ -291,8 +291,9 @@ int main(int argc, char** argv) {
     const SearchFailures& failures = COrvane::failures;
     if (!failures.Any())
         return 0;
-    std::fprintf(stderr, "unreadable: %lld folders, %lld shares, %lld servers\n",
+    std::fprintf(stderr, "unreadable: %lld folders, %lld files, %lld shares, %lld servers\n",
                  static_cast<long long>(failures.unreadableFolders),
+                 static_cast<long long>(failures.unreadableFiles),
                  static_cast<long long>(failures.unreadableShares),
                  static_cast<long long>(failures.unreadableServers));
     return 1;

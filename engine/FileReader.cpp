@@ -35,16 +35,25 @@ std::unique_ptr<FileReader> FileReader::OpenAt(int folderFd, const char* name) {
     // reads of a regular file.
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        platform::kernel::SetLastErrorFromErrno(errno);
+        // A socket refuses any open, a device file whose device is absent too.
+        if (errno == ENXIO)
+            SetLastError(ERROR_NOT_SUPPORTED);
+        else
+            platform::kernel::SetLastErrorFromErrno(errno);
         return nullptr;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        SetLastError(ERROR_ACCESS_DENIED);
+        SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
     }
     return std::unique_ptr<FileReader>(new FileReader(fd, static_cast<std::uint64_t>(info.st_size)));
+}
+
+bool FileReader::NothingToRead(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_CANT_RESOLVE_FILENAME || error == ERROR_NOT_SUPPORTED;
 }
 
 FileReader::~FileReader() {

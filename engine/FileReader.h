@@ -14,11 +14,15 @@ namespace engine {
 class FileReader {
 public:
     // Null with the last error set when the file cannot be opened for reading; a UNC path with no
-    // network layer installed fails with ERROR_BAD_NETPATH.
+    // network layer installed fails with ERROR_BAD_NETPATH, and anything but a regular file (a
+    // folder, a named pipe, a socket, a device) with ERROR_NOT_SUPPORTED.
     static std::unique_ptr<FileReader> Open(std::wstring_view path);
     // A local file given by its name in a folder open as folderFd: the system looks up one name,
     // not every folder of a path. Failures as Open.
     static std::unique_ptr<FileReader> OpenAt(int folderFd, const char* name);
+    // Whether an open that failed with the error found nothing to read rather than a file it could
+    // not read: the file went, its link leads nowhere, or it is no regular file.
+    static bool NothingToRead(DWORD error);
 
     ~FileReader();
     FileReader(const FileReader&) = delete;

@@ -8,6 +8,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/FileAttributes.h"
+#include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
 
 #include <fcntl.h>
@@ -112,13 +113,13 @@ void CFolderWalk::TestEntry(const CString& folder) {
                            m_reader->IsPlainFile();
     if (readFirst && m_queue != nullptr && m_queue->ShareFile(folder, name))
         return; // an idle worker reads it
-    if (readFirst && !HoldsText())
+    if (readFirst && !HoldsText(m_reader->OpenFile()))
         return;
     const WIN32_FIND_DATAW* entry = m_reader->Details();
     if (entry == nullptr || !m_criteria.Accepts(*entry))
         return;
     const bool isFile = (entry->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if (isFile && m_criteria.bTextFilter && !readFirst && !HoldsText())
+    if (isFile && m_criteria.bTextFilter && !readFirst && !HoldsText(m_reader->OpenFile()))
         return;
     Deliver(*entry, folder, selected);
 }
@@ -129,8 +130,7 @@ void CFolderWalk::TestHandedFile(const CString& folder, const CString& name) {
         return;
     // Opened and examined by its path: the folder that listed it may be closed by now.
     const CString path = platform::path::Join(folder.View(), name.View());
-    m_textFinder.Open(engine::FileReader::Open(path.View()));
-    if (m_textFinder.Find(m_textPattern) == FALSE)
+    if (!HoldsText(engine::FileReader::Open(path.View())))
         return;
     WIN32_FIND_DATAW entry;
     if (!platform::kernel::ReadListedEntry(AT_FDCWD, platform::text::WideToUtf8(path.View()).c_str(), false,
@@ -140,9 +140,15 @@ void CFolderWalk::TestHandedFile(const CString& folder, const CString& name) {
     Deliver(entry, folder, selected);
 }
 
-bool CFolderWalk::HoldsText() {
-    m_textFinder.Open(m_reader->OpenFile());
-    return m_textFinder.Find(m_textPattern) != FALSE;
+bool CFolderWalk::HoldsText(std::unique_ptr<engine::FileReader> file) {
+    if (!file && !engine::FileReader::NothingToRead(GetLastError()))
+        m_failures.CountFile();
+    m_textFinder.Open(std::move(file));
+    if (m_textFinder.Find(m_textPattern) != FALSE)
+        return true;
+    if (m_textFinder.ReadFailed())
+        m_failures.CountFile();
+    return false;
 }
 
 void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder, std::size_t times) {

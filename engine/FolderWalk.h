@@ -54,8 +54,9 @@ private:
     void TestHandedFile(const CString& folder, const CString& name);
     // How many masks select the name: the entry is found once for each.
     std::size_t MasksSelecting(std::wstring_view name) const;
-    // Whether the current entry, a file, holds the text of the criteria.
-    bool HoldsText();
+    // Whether the file opened (null: one that could not be opened, the last error saying why) holds
+    // the text of the criteria; a file there that could not be read whole is counted.
+    bool HoldsText(std::unique_ptr<engine::FileReader> file);
     void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder, std::size_t times);
 
     const SearchCriteria& m_criteria;

@@ -47,15 +47,21 @@ void FailureCounter::CountServer() {
     m_servers.fetch_add(1, std::memory_order_relaxed);
 }
 
+void FailureCounter::CountFile() {
+    m_files.fetch_add(1, std::memory_order_relaxed);
+}
+
 SearchFailures FailureCounter::Read() const {
     return {m_folders.load(std::memory_order_relaxed), m_shares.load(std::memory_order_relaxed),
-            m_servers.load(std::memory_order_relaxed)};
+            m_servers.load(std::memory_order_relaxed), m_files.load(std::memory_order_relaxed)};
 }
 
 CString CompletedText(const SearchFailures& failures) {
     std::vector<std::wstring> parts;
     if (failures.unreadableFolders != 0)
         parts.push_back(Counted(failures.unreadableFolders, L"folder", L"folders"));
+    if (failures.unreadableFiles != 0)
+        parts.push_back(Counted(failures.unreadableFiles, L"file", L"files"));
     if (failures.unreadableShares != 0)
         parts.push_back(Counted(failures.unreadableShares, L"share", L"shares"));
     if (failures.unreadableServers != 0)

@@ -34,8 +34,10 @@ public:
             m_bytes.resize(need);
         std::memmove(m_bytes.data(), m_bytes.data() + m_filled - keep, keep);
         std::size_t got = 0;
-        if (!m_file.Read(m_bytes.data() + keep, m_blockSize, got))
+        if (!m_file.Read(m_bytes.data() + keep, m_blockSize, got)) {
+            m_failed = true;
             return false;
+        }
         m_filled = keep + got;
         m_fresh = got;
         return true;
@@ -45,6 +47,7 @@ public:
     // The bytes the last Advance added.
     std::string_view Fresh() const { return {m_bytes.data() + m_filled - m_fresh, m_fresh}; }
     bool AtEnd() const { return m_fresh == 0; }
+    bool Failed() const { return m_failed; }
 
 private:
     FileReader& m_file;
@@ -52,6 +55,7 @@ private:
     const std::size_t m_blockSize;
     std::size_t m_filled = 0;
     std::size_t m_fresh = 0;
+    bool m_failed = false;
 };
 
 // The general way, for patterns with no literal to look for first: decode the text and match it
@@ -142,22 +146,26 @@ void CTextFinder::Open(std::unique_ptr<FileReader> file) {
 }
 
 BOOL CTextFinder::Find(LPCWSTR pszPattern) {
+    m_bReadFailed = false;
     if (!m_bOpen || pszPattern == nullptr)
         return FALSE;
     if (!m_prepared || m_prepared->text != pszPattern)
         m_prepared = std::make_unique<Prepared>(pszPattern);
     const Prepared& prepared = *m_prepared;
     Window window(*m_file, m_buffer, m_blockSize);
-    if (!window.Advance(0) || window.AtEnd())
-        return FALSE;
-
-    const std::string_view first = window.Fresh();
-    // An even sample: a file's first bytes cut at an odd count would never look like UTF-16.
-    const std::size_t sample = std::min(first.size(), kEncodingSample) & ~std::size_t{1};
-    const bool utf16 = IsTextUnicode(first.data(), static_cast<int>(sample), nullptr) != FALSE;
-    const auto& searches = utf16 ? prepared.utf16 : prepared.utf8;
-    if (searches)
-        return FindSegments(window, *searches) ? TRUE : FALSE;
-    const engine::Encoding encoding = utf16 ? engine::Encoding::Utf16Le : engine::Encoding::Utf8;
-    return MatchDecoded(window, first, encoding, prepared.pattern) ? TRUE : FALSE;
+    const bool found = [&] {
+        if (!window.Advance(0) || window.AtEnd())
+            return false;
+        const std::string_view first = window.Fresh();
+        // An even sample: a file's first bytes cut at an odd count would never look like UTF-16.
+        const std::size_t sample = std::min(first.size(), kEncodingSample) & ~std::size_t{1};
+        const bool utf16 = IsTextUnicode(first.data(), static_cast<int>(sample), nullptr) != FALSE;
+        const auto& searches = utf16 ? prepared.utf16 : prepared.utf8;
+        if (searches)
+            return FindSegments(window, *searches);
+        const engine::Encoding encoding = utf16 ? engine::Encoding::Utf16Le : engine::Encoding::Utf8;
+        return MatchDecoded(window, first, encoding, prepared.pattern);
+    }();
+    m_bReadFailed = !found && window.Failed();
+    return found ? TRUE : FALSE;
 }

@@ -34,6 +34,9 @@ public:
     // TRUE when the file's text matches the pattern. An empty file matches nothing, not even "*";
     // so does a file whose reading fails.
     BOOL Find(LPCWSTR pszPattern);
+    // Whether the last Find that found nothing stopped at a read that failed, with the last error
+    // set: the text may lie in what was not read.
+    bool ReadFailed() const { return m_bReadFailed; }
 
 private:
     // What a pattern needs for its search, made once for every file it is tried on.
@@ -41,6 +44,7 @@ private:
 
     std::unique_ptr<engine::FileReader> m_file;
     BOOL m_bOpen = FALSE;
+    bool m_bReadFailed = false;
     std::unique_ptr<Prepared> m_prepared;
     // The bytes read, kept from file to file: a walk tests many files, most of them small.
     std::vector<char> m_buffer;

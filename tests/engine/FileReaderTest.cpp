@@ -57,8 +57,8 @@ TEST_F(FileReaderTest, OpensARegularFileByItsNameInTheFolderAndNothingElse) {
         DWORD error; // NO_ERROR: opens
     } cases[] = {
         {"text.txt", NO_ERROR},
-        {"folder", ERROR_ACCESS_DENIED},
-        {"pipe", ERROR_ACCESS_DENIED},
+        {"folder", ERROR_NOT_SUPPORTED},
+        {"pipe", ERROR_NOT_SUPPORTED},
         {"missing", ERROR_FILE_NOT_FOUND},
     };
     for (const auto& c : cases) {

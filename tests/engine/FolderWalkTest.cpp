@@ -7,6 +7,7 @@
 #include "engine/ResultSink.h"
 
 #include "platform/base/TextCodec.h"
+#include "tests/support/CheckInChild.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
 
@@ -24,7 +25,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -365,6 +368,53 @@ TEST_F(FolderWalkTest, UnreadableFolderYieldsNothingIsCountedAndTheRestIsFound) 
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong results, 2: could not become nobody";
+}
+
+// A file whose text was to be searched and could not be read is counted, as a folder that could
+// not be listed is: the text may be in it. One whose open refused it, one whose read failed
+// part-way (the memory of a process reads with an error at its first page); a link that leads
+// nowhere, a named pipe and a socket hold nothing to read and are not counted. The file the
+// walker may not open is read as another user when the tests run as root, whom modes do not stop.
+TEST_F(FolderWalkTest, AFileWhoseTextCannotBeReadIsCountedOneWithNothingToReadIsNot) {
+    WriteFile(root / "sub" / "secret.txt", "hello there");
+    fs::permissions(root / "sub" / "secret.txt", fs::perms::none, fs::perm_options::replace);
+    fs::create_symlink("/proc/self/mem", root / "memory");
+    fs::create_symlink(root / "absent", root / "dangling");
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0644), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (root / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto walk = [&] {
+        Walker walker;
+        walker.criteria.strFileMask = L"*";
+        walker.criteria.bTextFilter = TRUE;
+        walker.criteria.strText = L"hello";
+        walker.Walk(root);
+        std::string wrong;
+        if (walker.sink.Relative(root) != std::vector<std::string>{"a.txt", "sub/deep/d.TXT"})
+            wrong += "not the files that hold the text; ";
+        const SearchFailures failures = walker.failures.Read();
+        if (failures != SearchFailures{0, 0, 0, 2})
+            wrong += std::to_string(failures.unreadableFiles) + " files and " +
+                     std::to_string(failures.unreadableFolders) + " folders counted, not 2 files; ";
+        return wrong;
+    };
+    if (geteuid() != 0) {
+        EXPECT_EQ(walk(), "");
+    } else {
+        for (const fs::path& p : {dir.Path(), root, root / "sub"})
+            fs::permissions(p, fs::perms(0755), fs::perm_options::replace);
+        EXPECT_EQ(
+            testsupport::CheckInChild(
+                [] { return setresgid(65534, 65534, 65534) == 0 && setresuid(65534, 65534, 65534) == 0; },
+                walk),
+            "");
+    }
+    ::close(listener);
 }
 
 TEST_F(FolderWalkTest, FolderRemovedWhileWalkedEndsQuietly) {

@@ -201,6 +201,8 @@ TEST(SearchFailuresTest, TheCompletedTextNamesWhatCouldNotBeRead) {
         {{0, 2, 0}, L"Search completed; 2 shares could not be read"},
         {{3, 0, 1}, L"Search completed; 3 folders and 1 server could not be read"},
         {{1, 1, 5}, L"Search completed; 1 folder, 1 share and 5 servers could not be read"},
+        {{0, 0, 0, 1}, L"Search completed; 1 file could not be read"},
+        {{2, 0, 1, 3}, L"Search completed; 2 folders, 3 files and 1 server could not be read"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::CompletedText(c.failures), CString(c.text));

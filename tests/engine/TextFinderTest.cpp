@@ -278,10 +278,18 @@ TEST(CaseVariantsTest, EveryCharacterIsAmongThoseOfItsLowerCaseAndNoOtherIs) {
     }
 }
 
+// A file of the network that, given where it breaks, fails there as one whose helpers died more
+// often than the reads are retried.
 class FakeRemoteFile : public platform::kernel::RemoteFile {
 public:
-    explicit FakeRemoteFile(std::string bytes) : m_bytes(std::move(bytes)) {}
+    explicit FakeRemoteFile(std::string bytes, std::size_t breaksAt = std::string::npos)
+        : m_bytes(std::move(bytes)), m_breaksAt(breaksAt) {}
     bool Read(void* buffer, DWORD size, DWORD& bytesRead) override {
+        bytesRead = 0;
+        if (m_at >= m_breaksAt) {
+            SetLastError(ERROR_UNEXP_NET_ERR);
+            return false;
+        }
         // Small pieces, so that the finder must put them together itself.
         bytesRead = static_cast<DWORD>(std::min<std::size_t>({size, 1000, m_bytes.size() - m_at}));
         std::copy_n(m_bytes.data() + m_at, bytesRead, static_cast<char*>(buffer));
@@ -292,6 +300,7 @@ public:
 
 private:
     std::string m_bytes;
+    std::size_t m_breaksAt;
     std::size_t m_at = 0;
 };
 
@@ -302,11 +311,14 @@ public:
         return nullptr;
     }
     std::unique_ptr<platform::kernel::RemoteFile> OpenFile(std::wstring_view path) override {
-        if (path != L"\\\\127.0.0.1\\share\\notes.txt") {
-            SetLastError(ERROR_BAD_NET_NAME);
-            return nullptr;
-        }
-        return std::make_unique<FakeRemoteFile>(std::string(5000, 'z') + "Remote Text");
+        // Longer than the finder's first block, which the break comes after.
+        const std::string text = std::string(CTextFinder::kBlockSize + 5000, 'z') + "Remote Text";
+        if (path == L"\\\\127.0.0.1\\share\\notes.txt")
+            return std::make_unique<FakeRemoteFile>(text);
+        if (path == L"\\\\127.0.0.1\\share\\broken.txt")
+            return std::make_unique<FakeRemoteFile>(text, CTextFinder::kBlockSize + 3000);
+        SetLastError(ERROR_BAD_NET_NAME);
+        return nullptr;
     }
     bool GetAttributes(std::wstring_view, WIN32_FILE_ATTRIBUTE_DATA&) override { return false; }
 };
@@ -322,6 +334,38 @@ TEST(TextFinderRemoteTest, ReadsUncPathsThroughTheNetworkLayer) {
     EXPECT_TRUE(finder.Find(L"*remote text*"));
     finder.Open(L"\\\\127.0.0.1\\share\\other.txt");
     EXPECT_FALSE(finder.Find(L"*"));
+    platform::kernel::SetRemoteFileSystem(nullptr);
+}
+
+// A file whose read fails part-way holds no text found after the break, and says that its reading
+// failed, so that the search can count it; a file read whole, or one whose text came before the
+// break, says nothing of the kind.
+TEST(TextFinderRemoteTest, AReadThatFailsPartWayIsToldUnlessTheTextCameBefore) {
+    platform::kernel::SetRemoteFileSystem(std::make_shared<FakeRemoteFileSystem>());
+    const struct {
+        const wchar_t* file;
+        const wchar_t* pattern;
+        bool found;
+        bool readFailed;
+    } cases[] = {
+        {L"notes.txt", L"*remote text*", true, false},
+        {L"notes.txt", L"*absent*", false, false},
+        {L"broken.txt", L"*remote text*", false, true},
+        {L"broken.txt", L"*remote text", false, true}, // matched on the decoded text
+        {L"broken.txt", L"*zzz*", true, false},
+        {L"missing.txt", L"*", false, false},
+    };
+    CTextFinder finder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << platform::text::WideToUtf8(c.file) << " "
+                                        << platform::text::WideToUtf8(c.pattern));
+        finder.Open((std::wstring(L"\\\\127.0.0.1\\share\\") + c.file).c_str());
+        EXPECT_EQ(finder.Find(c.pattern) != FALSE, c.found);
+        EXPECT_EQ(finder.ReadFailed(), c.readFailed);
+        if (c.readFailed) {
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_UNEXP_NET_ERR));
+        }
+    }
     platform::kernel::SetRemoteFileSystem(nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -184,6 +185,32 @@ TEST_F(EngineSmbTest, ASecondSearchReusesTheHelpersAndEachFolderCostsOneRequest)
             EXPECT_EQ(after.started, startedAfterFirst) << "the second search started helpers of its own";
     }
     COrvane::SetListCtrl(&sink);
+}
+
+// A file whose text the server will not read: the search finds the text in the others and ends
+// saying that one file could not be read, where it said it had searched everything. (A read whose
+// helpers die more often than it is retried fails the same way.)
+TEST_F(EngineSmbTest, AFileWhoseTextTheServerWillNotReadIsCountedAndTold) {
+    const std::string name = "t-unreadable-" + std::to_string(::getpid());
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("ORVANE_SMB_SHARE_DIR")) / name;
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "open.txt") << "a needle here";
+    std::ofstream(folder / "closed.txt") << "a needle there";
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "open.txt", std::filesystem::perms(0644));
+    std::filesystem::permissions(folder / "closed.txt", std::filesystem::perms::none);
+    const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
+    const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kPartlyChecked);
+    tree.Add(share, platform::text::Utf8ToWide(name).c_str(), kTreeShare, kChecked);
+    COrvane::searchCriteria.bTextFilter = TRUE;
+    COrvane::searchCriteria.strText = L"needle";
+    RunSearch();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Rows(), (std::multiset<std::wstring>{L"\\\\127.0.0.1\\share\\" +
+                                                   platform::text::Utf8ToWide(name) + L"\\open.txt"}));
+    EXPECT_EQ(COrvane::failures, (SearchFailures{0, 0, 0, 1}));
+    EXPECT_EQ(sink.With(L"status Search completed"),
+              std::vector<std::wstring>{L"; 1 file could not be read"});
 }
 
 // Removes the folder of a file f.txt and one subfolder of the name, each alike, from the bottom up,
