@@ -101,6 +101,8 @@ protected:
     // ---- The search (MainFrameSearch.cpp) ----
     void OnStart();
     void OnMaskComboEnter();
+    // The mask box took no more of a paste or a key than its limit: the user hears of the limit.
+    void OnMaskBoxFull();
     void OnStop();
     void OnUpdateStart(CCmdUI* pCmdUI);
     void OnUpdateStop(CCmdUI* pCmdUI);

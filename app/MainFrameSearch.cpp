@@ -80,6 +80,14 @@ void CMainFrame::OnMaskComboEnter() {
     OnStart();
 }
 
+void CMainFrame::OnMaskBoxFull() {
+    const HWND hEdit = GetMaskEditOfBar();
+    const auto nLimit = hEdit != nullptr ? ::SendMessageW(hEdit, EM_GETLIMITTEXT, 0, 0) : 0;
+    AfxMessageBox(L"The file mask box holds at most " + CString(std::to_wstring(nLimit).c_str()) +
+                      L" characters: what went beyond that was left out of the masks.",
+                  MB_OK | MB_ICONWARNING);
+}
+
 void CMainFrame::OnStop() {
     bRunning = FALSE;
     m_wndStatusBar.SetWindowText(L"Waiting for active threads to terminate...");

@@ -18,6 +18,8 @@
 #include "platform/kernel/Path.h"
 #include "platform/shell/ShellApi.h"
 
+#include <string>
+
 namespace {
 
 // A name the entry can take in its own folder: not empty, not "." or "..", and without the
@@ -50,11 +52,29 @@ DWORD Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fM
 }
 
 // Told the way the shell tells the renames it cannot do: the entry's name and the reason.
+void TellRenameFailed(HWND hOwner, const CString& strName, const CString& strWhy) {
+    ::MessageBoxW(hOwner, L"Cannot rename " + strName + L": " + strWhy, L"Error Renaming File or Folder",
+                  MB_OK | MB_ICONERROR);
+}
+
 void TellRenameFailed(HWND hOwner, const CString& strName, DWORD dwError) {
-    const CString strText =
-        L"Cannot rename " + strName + L": " +
-        CString(platform::kernel::SystemErrorText(dwError).value_or(L"The operation failed."));
-    ::MessageBoxW(hOwner, strText, L"Error Renaming File or Folder", MB_OK | MB_ICONERROR);
+    TellRenameFailed(hOwner, strName,
+                     CString(platform::kernel::SystemErrorText(dwError).value_or(L"The operation failed.")));
+}
+
+// The file system's own limit, said before it refuses the name with a bare "too long".
+BOOL TellNameTooLong(HWND hOwner, const CString& strName, const CString& strFolder,
+                     const CString& strNewName) {
+    const std::size_t nLength = platform::path::NameLength(strFolder.View(), strNewName.View());
+    if (nLength <= platform::path::kMaxNameLength)
+        return FALSE;
+    const std::wstring unit = platform::path::NameLengthUnit(strFolder.View());
+    TellRenameFailed(hOwner, strName,
+                     CString((L"the new name is " + std::to_wstring(nLength) + L" " + unit +
+                              L" long, and a name there can be at most " +
+                              std::to_wstring(platform::path::kMaxNameLength) + L" " + unit + L".")
+                                 .c_str()));
+    return TRUE;
 }
 
 } // namespace
@@ -134,6 +154,8 @@ void COrvane2View::RenameRow(int nRow, const CString& strNewName) {
         TellRenameFailed(m_hWnd, strOldName, ERROR_INVALID_NAME);
         return;
     }
+    if (TellNameTooLong(m_hWnd, strOldName, strFolder, strNewName))
+        return;
     // Whole paths, however long the file system allows them. A name that is taken is never
     // overwritten: the user may take the first free numbered name instead, asked again when that
     // one is taken too before the rename gets to it.

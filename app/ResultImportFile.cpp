@@ -90,10 +90,9 @@ bool CanBeAFile(const CString& strFolder, const CString& strName) {
             std::wstring_view::npos ||
         name.find(L'\0') != std::wstring_view::npos || folder.find(L'\0') != std::wstring_view::npos)
         return false;
-    // A share counts a name in characters, Linux in bytes.
     const std::size_t nameBytes = platform::text::WideToUtf8(name).size();
     const std::size_t folderBytes = platform::text::WideToUtf8(folder).size();
-    return (unc ? name.size() : nameBytes) <= CResultImportFile::kMaxNameBytes &&
+    return platform::path::NameLength(folder, name) <= platform::path::kMaxNameLength &&
            folderBytes + 1 + nameBytes <= CResultImportFile::kMaxPathBytes;
 }
 

@@ -41,8 +41,7 @@ public:
     // Far above the longest line an entry gives: a path of PATH_MAX bytes with every character
     // written as a reference.
     static constexpr std::size_t kMaxLineBytes = 64 * 1024;
-    // What Linux allows: a name of NAME_MAX bytes, a path of PATH_MAX bytes with its terminator.
-    static constexpr std::size_t kMaxNameBytes = 255;
+    // What Linux allows a path: PATH_MAX bytes with its terminator.
     static constexpr std::size_t kMaxPathBytes = 4095;
 
     // Reads the whole file; false when it has a problem, truncation included.

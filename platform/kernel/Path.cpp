@@ -1,5 +1,7 @@
 #include "platform/kernel/Path.h"
 
+#include "platform/base/TextCodec.h"
+
 namespace platform::path {
 
 bool IsUnc(std::wstring_view path) {
@@ -31,6 +33,14 @@ FolderAndName SplitLast(std::wstring_view path) {
         return {CString(), CString(path)};
     }
     return {CString(path.substr(0, cut + 1)), CString(path.substr(cut + 1))};
+}
+
+std::size_t NameLength(std::wstring_view folder, std::wstring_view name) {
+    return IsUnc(folder) ? text::WideToUtf16(name).size() : text::WideToUtf8(name).size();
+}
+
+const wchar_t* NameLengthUnit(std::wstring_view folder) {
+    return IsUnc(folder) ? L"characters" : L"bytes";
 }
 
 } // namespace platform::path

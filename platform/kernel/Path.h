@@ -26,4 +26,13 @@ struct FolderAndName {
 };
 FolderAndName SplitLast(std::wstring_view path);
 
+// The longest name an entry may have, as NameLength counts it: NAME_MAX bytes on Linux, as many
+// UTF-16 units on a share.
+constexpr std::size_t kMaxNameLength = 255;
+// The length of a name of an entry in the folder as its file system counts it: a share in UTF-16
+// units, Linux in the bytes of the name's UTF-8.
+std::size_t NameLength(std::wstring_view folder, std::wstring_view name);
+// What NameLength counts for the folder, "bytes" or "characters", for telling the user.
+const wchar_t* NameLengthUnit(std::wstring_view folder);
+
 } // namespace platform::path

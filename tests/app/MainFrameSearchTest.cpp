@@ -2,11 +2,13 @@
 // enabling each other, the progress pane on its timer, a second Start ignored, the criteria a
 // closed options pane leaves alone, closing the window during a search and the scheduled start.
 
+#include "app/DragDrop.h"
 #include "app/Options.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/CommCtrl.h"
+#include "platform/controls/MessageBoxRecorder.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/Printers.h"
@@ -285,6 +287,41 @@ TEST_F(MainFrameSearchTest, AShareMaskTypedForThisSearchKeepsTheEmptyFileMask) {
     SearchFor(L"");
     EXPECT_EQ(COrvane::searchCriteria.strShareMask, CString(L"music"));
     EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L""));
+}
+
+// A list of masks pasted whole into the mask box is taken up to the box's limit, and the user hears
+// of the limit when the paste reaches it, where the rest went without a word; a paste that fits
+// says nothing. The search takes what the box holds.
+TEST_F(MainFrameSearchTest, APasteBeyondTheMaskBoxsLimitIsToldAndOneThatFitsIsNot) {
+    platform::controls::MessageBoxRecorder boxes;
+    CQXVPToolbarComboBoxButton* pBox = m_pFrame->FindComboButton(ID_FILE_MASK);
+    ASSERT_NE(pBox, nullptr);
+    const HWND hEdit = pBox->GetEditCtrl()->GetSafeHwnd();
+    const auto limit = static_cast<std::size_t>(::SendMessageW(hEdit, EM_GETLIMITTEXT, 0, 0));
+    std::wstring masks;
+    while (masks.size() < limit + 40)
+        masks += L"*.m" + std::to_wstring(masks.size()) + L";";
+    for (const std::size_t length : {std::size_t{2000}, masks.size()}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(CDragDrop().CopyTextToClipboard(m_hFrame, masks.substr(0, length)));
+        TypeMask(L"");
+        input::PressKey(VK_CONTROL);
+        input::TypeKey('V');
+        input::ReleaseKey(VK_CONTROL);
+        Pump();
+        CString held;
+        pBox->GetEditCtrl()->GetWindowText(held);
+        EXPECT_EQ(std::wstring(held.View()), masks.substr(0, std::min(length, limit)));
+    }
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::wstring>{L"The file mask box holds at most " + std::to_wstring(limit) +
+                                        L" characters: what went beyond that was left out of the "
+                                        L"masks."});
+    input::TypeKey(VK_RETURN);
+    Pump();
+    ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !COrvane::bSearching; }))
+        << "the search did not end";
+    EXPECT_EQ(COrvane::searchCriteria.strFileMask.GetLength(), static_cast<int>(limit));
 }
 
 TEST_F(MainFrameSearchTest, AStartTheEngineRefusesLeavesTheWindowIdleAndSaysSo) {

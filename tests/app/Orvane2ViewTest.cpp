@@ -347,6 +347,25 @@ TEST_F(Orvane2ViewRenameTest, NothingIsRenamedOrOverwrittenWhenTheNameIsTheSameT
         << platform::text::WideToUtf8(boxes[1].text);
 }
 
+// A name is as long as the file system allows, 255 bytes of UTF-8 here, and one longer is refused
+// with that limit said, where the box said only that the name was too long.
+TEST_F(Orvane2ViewRenameTest, ANameAtTheFileSystemsLimitIsTakenOneBeyondItIsRefusedWithTheLimitSaid) {
+    Create("mine.txt", "mine");
+    List().AddItem(Found(Folder(), L"mine.txt"));
+    const std::wstring beyond(128, L'\u00E9'); // 256 bytes in 128 characters
+    EditName(beyond);
+    EXPECT_EQ(RowName(), L"mine.txt");
+    EXPECT_EQ(Content("mine.txt"), "mine");
+    EXPECT_EQ(m_boxes.Texts(),
+              std::vector<std::wstring>{L"Cannot rename mine.txt: the new name is 256 bytes long, "
+                                        L"and a name there can be at most 255 bytes."});
+    const std::wstring atLimit = std::wstring(127, L'\u00E9') + L"a";
+    EditName(atLimit);
+    EXPECT_EQ(RowName(), atLimit);
+    EXPECT_EQ(Content(platform::text::WideToUtf8(atLimit)), "mine");
+    EXPECT_EQ(m_boxes.Texts().size(), 1u);
+}
+
 TEST_F(Orvane2ViewRenameTest, ATakenNameAskedAboutAndAcceptedTakesTheFirstFreeNumberedName) {
     Create("mine.txt", "mine");
     Create("taken.txt", "taken");

@@ -511,6 +511,8 @@ BOOL CQXVPToolbarComboBoxButton::NotifyCommand(int iNotifyCode) {
         return TRUE;
     case CBN_KILLFOCUS:
     case CBN_EDITUPDATE:
+    // The edit took only what its limit allows: the frame says so, or the rest goes without a word.
+    case EN_MAXTEXT:
         return TRUE;
     case CBN_EDITCHANGE: {
         m_pWndCombo->GetWindowText(m_strEdit);
