@@ -1,18 +1,10 @@
 #include "app/SettingsStoreNotice.h"
 
+#include "app/SettingNames.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/base/String.h"
 #include "platform/base/TextCodec.h"
 #include "platform/registry/Registry.h"
-
-#include <algorithm>
-
-namespace {
-
-// A long list would hide the message: the first ones stand for the rest.
-constexpr std::size_t kListedSettings = 12;
-
-} // namespace
 
 void CSettingsStoreNotice::TellDamagedStoreMovedAside() {
     const std::filesystem::path moved = platform::registry::TakeMovedAsideStore();
@@ -44,18 +36,13 @@ void CSettingsStoreNotice::TellUnsavedSettings() {
     if (unsaved.empty())
         return;
     CString list;
-    for (std::size_t i = 0; i < std::min(unsaved.size(), kListedSettings); ++i) {
+    for (const std::wstring& name : SettingNames(unsaved)) {
         list += L"\n    ";
-        list += unsaved[i].c_str();
-    }
-    if (unsaved.size() > kListedSettings) {
-        CString more;
-        more.Format(L"\n    and %d more", static_cast<int>(unsaved.size() - kListedSettings));
-        list += more;
+        list += name.c_str();
     }
     CString text;
     text.Format(L"Orvane could not save %d of your settings: another running Orvane kept the settings file "
-                L"%s locked until the end.%s\n\nThese settings keep the values they had before.",
+                L"%s locked until the end. Not saved:%s\n\nThese settings keep the values they had before.",
                 static_cast<int>(unsaved.size()),
                 platform::text::Utf8ToWide(platform::registry::StoreFile().string()).c_str(),
                 list.GetString());

@@ -204,13 +204,23 @@ void Build(HWND hDlg, const Box& box) {
     SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(defButton), TRUE);
 }
 
-// The answer a command gives: a button's own id; the Cancel that Escape and the close box send is
-// OK's where OK stands alone, and nothing where the box has no way to cancel.
+bool Has(const Box& box, int id) {
+    return std::find(box.buttons.begin(), box.buttons.end(), id) != box.buttons.end();
+}
+
+// The answer a command gives: a button's own id. The Cancel that Escape sends is the box's way out:
+// Cancel, else No, else OK where OK stands alone, and nothing where the box has none of them.
 int AnswerFor(const Box& box, int id) {
-    if (std::find(box.buttons.begin(), box.buttons.end(), id) != box.buttons.end()) {
+    if (Has(box, id)) {
         return id;
     }
-    return id == IDCANCEL && box.buttons.size() == 1 ? IDOK : 0;
+    if (id != IDCANCEL) {
+        return 0;
+    }
+    if (Has(box, IDNO)) {
+        return IDNO;
+    }
+    return box.buttons.size() == 1 ? IDOK : 0;
 }
 
 INT_PTR BoxProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -220,6 +230,10 @@ INT_PTR BoxProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
         return FALSE; // the default button has the focus already
     }
     const auto* box = reinterpret_cast<const Box*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+    // A question of Yes or No is not closed unanswered; Escape, a key the user chooses, says No.
+    if (message == WM_CLOSE && box != nullptr && Has(*box, IDNO) && !Has(*box, IDCANCEL)) {
+        return TRUE;
+    }
     if (message == WM_COMMAND && box != nullptr && HIWORD(wParam) == BN_CLICKED) {
         if (const int answer = AnswerFor(*box, LOWORD(wParam)); answer != 0) {
             EndDialog(hDlg, answer);

@@ -51,6 +51,21 @@ std::set<std::wstring> ContextMenuNames() {
     return names;
 }
 
+// The text of a message box: its static that is no icon.
+std::wstring BoxText(HWND box) {
+    for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[32] = {};
+        ::GetClassNameW(child, className, 32);
+        if (std::wstring(className) == L"Static" && ::GetWindowTextLengthW(child) > 0) {
+            std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(child)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(
+                ::GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+            return text;
+        }
+    }
+    return {};
+}
+
 class Orvane2AppTest : public testing::Test {
 protected:
     void SetUp() override { platform::kernel::Clock::SetManual(20'000'000); }
@@ -71,11 +86,11 @@ protected:
     // The application ends as its loop would once the main window has gone.
     void End() {
         m_app.m_pMainWnd = nullptr;
-        m_app.ExitInstance();
-        // The quit message of the closed window would end the next start's loop.
+        // The loop ends on the closed window's quit message, which is gone when ExitInstance runs.
         MSG msg;
         while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
+        m_app.ExitInstance();
     }
 
     toolbarstest::RegistryScope m_registry;
@@ -197,12 +212,79 @@ TEST_F(Orvane2AppSettingsFileTest, SettingsAnotherInstanceKeepsFromBeingSavedToT
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(L"could not save"), std::wstring::npos) << boxes[0];
     EXPECT_NE(boxes[0].find(StoreFile().wstring()), std::wstring::npos) << boxes[0];
-    // Each setting is named by its key, in whatever case the key was opened.
-    EXPECT_NE(boxes[0].find(L"\\Orvane\\"), std::wstring::npos) << boxes[0];
+    // Each kind of setting is named as the user knows it.
+    EXPECT_NE(boxes[0].find(L"the layout of bars and panes"), std::wstring::npos) << boxes[0];
     EXPECT_EQ(captions[0], L"Orvane");
 
     StartAndClose();
     EXPECT_EQ(boxes.size(), 1u) << "saved as usual once the other instance let go";
+}
+
+// A box shown as the program shows it, the user pressing a key once it is up: its text and answer.
+class KeyedBox {
+public:
+    explicit KeyedBox(BYTE key) {
+        s_key = key;
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &KeyedBox::HandProc;
+        wc.lpszClassName = L"KeyedBoxHand";
+        ::RegisterClassW(&wc);
+        m_hand = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                   nullptr);
+        m_previous = platform::controls::SetMessageBoxHook(
+            [this](HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+                platform::controls::SetMessageBoxHook(m_previous);
+                // Handled by the box's own loop, once it is up and waiting.
+                ::PostMessageW(m_hand, WM_APP, 0, 0);
+                answer = ::MessageBoxW(owner, text, caption, type);
+                return answer;
+            });
+    }
+    ~KeyedBox() {
+        platform::controls::SetMessageBoxHook(m_previous);
+        ::DestroyWindow(m_hand);
+    }
+
+    static inline std::wstring text;
+    int answer = -1;
+
+private:
+    static LRESULT HandProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_APP)
+            return ::DefWindowProcW(hwnd, message, wParam, lParam);
+        text = BoxText(::GetActiveWindow());
+        input::TypeKey(s_key);
+        return 0;
+    }
+
+    static inline BYTE s_key = 0;
+    HWND m_hand = nullptr;
+    platform::controls::MessageBoxHook m_previous;
+};
+
+// The box at the end, once the main window has gone, as the user meets it: it answers the key that
+// presses its focused button, and names the settings as the user knows them, not by their keys in
+// the store.
+TEST_F(Orvane2AppTest, TheUnsavedSettingsBoxAtTheEndAnswersAKeyAndNamesTheSettings) {
+    const std::filesystem::path store =
+        std::filesystem::path(std::getenv("ORVANE_REGISTRY_DIR")) / "registry.db";
+    {
+        const BYTE key = VK_SPACE;
+        ASSERT_TRUE(m_app.InitInstance());
+        input::PumpUntilIdle();
+        registrytest::StoreLockHolder holder(store);
+        ASSERT_TRUE(holder.Hold());
+        KeyedBox box(key);
+        KeyedBox::text.clear();
+        Close();
+        holder.Die();
+        EXPECT_EQ(box.answer, IDOK) << "the box did not answer the key";
+        const std::string shown = platform::text::WideToUtf8(KeyedBox::text);
+        EXPECT_NE(KeyedBox::text.find(L"could not save"), std::wstring::npos) << shown;
+        for (const wchar_t* setting : {L"the layout of bars and panes", L"the window's place and size"})
+            EXPECT_NE(KeyedBox::text.find(setting), std::wstring::npos) << shown;
+        EXPECT_EQ(KeyedBox::text.find(L"QXV"), std::wstring::npos) << shown;
+    }
 }
 
 TEST_F(Orvane2AppSettingsFileTest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTheStartWithWhy) {

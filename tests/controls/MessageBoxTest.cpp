@@ -186,6 +186,10 @@ TEST_F(MessageBoxTest, KeysAnswerAsTheButtonSetAllows) {
         {MB_OKCANCEL, {VK_ESCAPE}, IDCANCEL},
         {MB_OKCANCEL, {VK_RETURN}, IDOK},
         {MB_YESNO, {VK_ESCAPE, 'N'}, IDNO},
+        {MB_YESNO, {VK_ESCAPE}, IDNO},                      // the box's way out
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, {VK_SPACE}, IDNO}, // Space presses the focused button
+        {MB_OKCANCEL | MB_DEFBUTTON2, {VK_SPACE}, IDCANCEL},
+        {MB_OK, {VK_SPACE}, IDOK},
         {MB_YESNO | MB_DEFBUTTON3, {VK_RETURN}, IDYES},
         {MB_YESNOCANCEL, {VK_ESCAPE}, IDCANCEL},
         {MB_ABORTRETRYIGNORE, {VK_ESCAPE, 'R'}, IDRETRY},
