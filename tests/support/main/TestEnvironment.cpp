@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -28,6 +29,17 @@ constexpr OwnFolder kOwnFolders[] = {
     {"XDG_STATE_HOME", "state"},
     {"XDG_RUNTIME_DIR", "runtime"},
 };
+
+// The SMB client's own configuration, which it reads from the home: it reaches nothing beyond
+// loopback. No NetBIOS (the network neighbourhood's broadcasts and name queries), names resolved
+// from the hosts file of the client's own alone (the tests' servers are addresses), and only the
+// loopback interface. A search of the whole network, ticked by default, sent broadcasts to every
+// interface of the machine.
+constexpr const char* kSmbClientConfiguration = "[global]\n"
+                                                "    disable netbios = yes\n"
+                                                "    name resolve order = lmhosts\n"
+                                                "    interfaces = lo\n"
+                                                "    bind interfaces only = yes\n";
 
 fs::path g_session;
 pid_t g_owner = -1;
@@ -57,6 +69,8 @@ void MakeOwnSession() {
         fs::permissions(path, fs::perms::owner_all);
         ::setenv(folder.variable, path.c_str(), 1);
     }
+    fs::create_directory(g_session / "home" / ".smb");
+    std::ofstream(g_session / "home" / ".smb" / "smb.conf") << kSmbClientConfiguration;
     // An address where no bus listens, rather than none: without one the program would look for the
     // user's bus where the desktop keeps it.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (g_session / "no-session-bus").string()).c_str(), 1);
