@@ -6,12 +6,14 @@
 //
 // What the input may reach is made safe first: the program sees a temporary tree of files as its
 // only drive (with a folder of names in several scripts, emoji and other characters beyond the
-// first plane, ticked as a drive of its own, which the list holds from a first search, for the find
-// dialog, the find box, the sort and Unique Results to work over), no network, a settings store and a home of its own, and the tests'
-// fake opener in place of the desktop's; a file or folder picker is cancelled as soon as it opens, so no file
-// outside the tree is ever written, moved or deleted. Modal dialogs, and menus that run in loops of
-// their own (a bar's menu), are worked by the same random input through their loops, and closed
-// after a bounded number of events.
+// first plane, right to left, with combining characters and as long as a name may be, ticked as a
+// drive of its own, which the list holds from a first search, for the find dialog, the find box, the
+// sort, Unique Results and the exports to work over), no network, a settings store and a home of its
+// own, and the tests' fake opener in place of the desktop's; a file or folder picker is cancelled as
+// soon as it opens, but for the exports the hand asks for, which go into the home, so no file
+// outside the tree and the home is ever written, moved or deleted. Modal dialogs, and menus that run in loops
+// of their own (a bar's menu), are worked by the same random input through their loops, and closed after a
+// bounded number of events.
 //
 // A failure names the seed and the event; ORVANE_RANDOM_SEED=<seed> runs that seed alone and
 // ORVANE_RANDOM_LAST_EVENT=<n> stops it after event n, to replay a fault up to where it shows.
@@ -174,6 +176,38 @@ std::vector<HWND> ShownTopLevelWindows() {
 }
 
 // A picker of files or folders, which could write, move or delete outside the test's tree.
+// Names in several scripts: beyond the first plane (emoji, a flag, Deseret), right to left (Hebrew and
+// Arabic, with their vowel marks, and mixed with left-to-right text and digits), with combining
+// characters (accents stacked on a letter, Devanagari's vowel signs), and as long as a name may be,
+// 255 bytes, in letters of one, two and four bytes.
+std::vector<std::string> NamesOfTheWorld() {
+    std::vector<std::string> names = {"🚀rocket🚀.txt",
+                                      "жёлтый.txt",
+                                      "Москва.mp3",
+                                      "東京.mp3",
+                                      "שלום.mp3",
+                                      "مرحبا.mp3",
+                                      "𐐀𐐁.txt",
+                                      "👩‍💻 e\u0301.txt",
+                                      "🇫🇷.mp3",
+                                      "🚀rocket🚀.txt.bak",
+                                      "שָׁלוֹם עוֹלָם.txt",
+                                      "مَرْحَبًا بِكُم.mp3",
+                                      "track 12 שיר 3 (live).mp3",
+                                      "a\u0300\u0301\u0302\u0303\u0304 zalgo.txt",
+                                      "नमस्ते दुनिया.mp3"};
+    const auto longName = [](const std::string& letter, std::size_t count, const std::string& end) {
+        std::string name;
+        for (std::size_t i = 0; i < count; ++i)
+            name += letter;
+        return name + end;
+    };
+    names.push_back(longName("n", 251, ".mp3"));
+    names.push_back(longName("ש", 125, "a.mp3"));
+    names.push_back(longName("🚀", 62, "abc.txt"));
+    return names;
+}
+
 bool IsPicker(HWND hDlg) {
     return ::GetDlgItem(hDlg, platform::controls::kFileListId) != nullptr ||
            ::GetDlgItem(hDlg, platform::controls::kBrowseTreeId) != nullptr;
@@ -192,9 +226,7 @@ protected:
         }
         std::filesystem::current_path(m_home.Path());
         std::filesystem::create_directories(Names());
-        for (const char* name :
-             {"🚀rocket🚀.txt", "жёлтый.txt", "Москва.mp3", "東京.mp3", "שלום.mp3", "مرحبا.mp3", "𐐀𐐁.txt",
-              "👩‍💻 e\u0301.txt", "🇫🇷.mp3", "🚀rocket🚀.txt.bak"})
+        for (const std::string& name : NamesOfTheWorld())
             std::ofstream(Names() / name) << name;
         // One life of the program first: what stays of it after it closes is no leak of the input.
         ProgramTest::SetUp();
@@ -294,9 +326,21 @@ protected:
     // of sight behind another's tab, the hand clicks its tab; where the input has taken the list or
     // the toolbar away, it does nothing.
     void ActOnRows() {
-        static constexpr const wchar_t* kTexts[] = {L"\U0001F680", L"ЖЁЛ", L"\U00010428",
-                                                    L"東",         L"r",   L"\U0001F469\u200D"};
+        static constexpr const wchar_t* kTexts[] = {
+            L"\U0001F680", L"ЖЁЛ",     L"\U00010428", L"東",     L"r",   L"\U0001F469\u200D",
+            L"שָׁל",         L"ب\u0650", L"e\u0301",    L"\u0301", L"ששש", L"nnnnnnnn",
+            L"ते"};
         const wchar_t* text = kTexts[Between(0, static_cast<int>(std::size(kTexts)) - 1)];
+        // Now and then the rows are saved, in a form the file's extension chooses, into the test's
+        // home: the picker is answered with that file.
+        if (Chance(20)) {
+            static constexpr const char* kForms[] = {".m3u", ".html", ".xml", ".txt"};
+            m_exportTo = m_home / ("results" + std::string(kForms[Between(0, 3)]));
+            input::PressKey(VK_CONTROL);
+            input::TypeKey('S');
+            input::ReleaseKey(VK_CONTROL);
+            return;
+        }
         if (Chance(25)) {
             const HWND hList = platform::afx::ScriptedUser::FindControl(m_hFrame, IDC_RESULT_LIST);
             auto* pList = dynamic_cast<CMyQXVPListCtrl*>(CWnd::FromHandlePermanent(hList));
@@ -383,6 +427,13 @@ protected:
         m_user.WhenModal([this](HWND hNext) { DriveModal(hNext); });
         int& count = m_modalEvents[hDlg];
         ++count;
+        if (IsPicker(hDlg) && m_exportTo && !Finished() &&
+            ::GetDlgItem(hDlg, platform::controls::kFileNameId) != nullptr) {
+            ::SetDlgItemTextW(hDlg, platform::controls::kFileNameId, Wide(m_exportTo->string()));
+            m_exportTo.reset();
+            m_user.Click(hDlg, IDOK);
+            return;
+        }
         if (IsPicker(hDlg) || Finished() || count > kModalBudget + 2) {
             // A framework dialog's loop ends by its window object; the wake-up lets the loop see it.
             if (CWnd* pDlg = CWnd::FromHandlePermanent(hDlg))
@@ -451,6 +502,8 @@ protected:
     int m_windowsBefore = 0;
     HWND m_hFrame = nullptr;
     std::map<HWND, int> m_modalEvents;
+    // Where the rows go when the next picker asks: the hand chose Save Results.
+    std::optional<std::filesystem::path> m_exportTo;
 };
 
 TEST_P(ProgramRandomInputTest, NeitherCrashesNorHangsNorLeavesAWindow) {
