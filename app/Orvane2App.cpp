@@ -8,7 +8,9 @@
 #include "app/SettingsStoreNotice.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/SingleDocTemplate.h"
+#include "platform/base/TemporaryFileNotes.h"
 #include "platform/net/SmbNetwork.h"
+#include "platform/registry/Registry.h"
 #include "platform/user/MessageApi.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ContextMenuManager.h"
@@ -55,6 +57,10 @@ BOOL COrvane2App::InitInstance() {
     CSettingsStoreNotice::TellDamagedStoreMovedAside();
     CSettingsStoreNotice::TellUnwritableStore();
     SetRegistryBase(L"Settings");
+    // An export being written when the program was last killed, on a file system that holds no
+    // unnamed file, lies under a temporary name beside its target: it goes now.
+    platform::SetTemporaryFileNotes(platform::registry::StoreFile().parent_path() / "unfinished-files");
+    platform::RemoveLeftTemporaryFiles();
     InitContextMenuManager();
     // The result list's dates name their months in the user's language.
     std::setlocale(LC_ALL, "");

@@ -1,6 +1,7 @@
 #include "platform/base/File.h"
 
 #include "platform/base/OsError.h"
+#include "platform/base/TemporaryFileNotes.h"
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
 
@@ -10,6 +11,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -362,10 +364,14 @@ BOOL AtomicFile::Open(LPCWSTR lpszFileName, CFileException* pError) {
     m_temporary.clear();
     if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         m_temporary = TemporaryNameFor(m_target);
+        m_note = NoteTemporaryFile(m_temporary);
         m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
-    if (m_fd < 0)
-        return Fail(pError, OpenErrorFor(m_target, errno), lpszFileName);
+    if (m_fd < 0) {
+        const int err = errno;
+        ForgetTemporaryFile(std::exchange(m_note, {}));
+        return Fail(pError, OpenErrorFor(m_target, err), lpszFileName);
+    }
     // A replaced file keeps its permissions.
     struct stat st;
     if (::stat(m_target.c_str(), &st) == 0 && ::fchmod(m_fd, st.st_mode & 07777) != 0)
@@ -388,6 +394,7 @@ BOOL AtomicFile::Commit(CFileException* pError) {
     // the rename does. A link by the descriptor alone takes a privilege; its name in /proc does not.
     if (m_temporary.empty()) {
         m_temporary = TemporaryNameFor(m_target);
+        m_note = NoteTemporaryFile(m_temporary);
         const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
         if (::linkat(m_fd, "", AT_FDCWD, m_temporary.c_str(), AT_EMPTY_PATH) != 0 &&
             ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
@@ -400,8 +407,10 @@ BOOL AtomicFile::Commit(CFileException* pError) {
     if (CloseDescriptor(fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         const int err = errno;
         ::unlink(m_temporary.c_str());
+        ForgetTemporaryFile(std::exchange(m_note, {}));
         return Fail(pError, platform::OsErrorFromErrno(err), m_strFileName);
     }
+    ForgetTemporaryFile(std::exchange(m_note, {}));
     SyncFolderOf(m_target);
     return TRUE;
 }
@@ -413,6 +422,7 @@ void AtomicFile::Abort() {
     m_fd = -1;
     if (!m_temporary.empty())
         ::unlink(m_temporary.c_str());
+    ForgetTemporaryFile(std::exchange(m_note, {}));
 }
 
 BOOL AtomicFile::FailAndAbort(CFileException* pError, int nErrno) {

@@ -128,6 +128,9 @@ private:
     int m_fd = -1;
     std::string m_target;
     std::string m_temporary;
+    // The note that a later start removes the temporary file by, should this process be killed
+    // while it has that name (TemporaryFileNotes.h).
+    std::string m_note;
     CString m_strFileName;
 };
 

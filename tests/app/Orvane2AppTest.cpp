@@ -287,6 +287,27 @@ TEST_F(Orvane2AppTest, TheUnsavedSettingsBoxAtTheEndAnswersAKeyAndNamesTheSettin
     }
 }
 
+// An export a killed program left under its temporary name (on a file system that holds no unnamed
+// file) is gone once the program starts again; the note of it is kept beside the settings.
+TEST_F(Orvane2AppTest, ATemporaryFileLeftByAKilledProgramGoesAtTheStart) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string suffix = std::to_string(ended) + "-0";
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("ORVANE_REGISTRY_DIR"));
+    const std::filesystem::path left = folder / ("results.html.tmp-" + suffix);
+    std::ofstream(left) << "half an export";
+    std::filesystem::create_directories(folder / "unfinished-files");
+    ASSERT_EQ(::symlink(left.c_str(), (folder / "unfinished-files" / suffix).c_str()), 0);
+    ASSERT_TRUE(m_app.InitInstance());
+    input::PumpUntilIdle();
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(folder / "unfinished-files" / suffix));
+    Close();
+}
+
 TEST_F(Orvane2AppSettingsFileTest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTheStartWithWhy) {
     StartAndClose();
     ASSERT_TRUE(boxes.empty());

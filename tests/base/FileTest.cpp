@@ -1,19 +1,27 @@
 #include "platform/base/File.h"
+#include "platform/base/TemporaryFileNotes.h"
 #include "platform/base/TextCodec.h"
 #include "platform/base/WinError.h"
+#include "tests/support/CheckInChild.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <csignal>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,6 +236,66 @@ TEST(FileTest, AFileThatFailsHalfWayIsGoneAndItsTargetStays) {
     EXPECT_EQ(Contents(target), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
         << "no temporary file is left behind";
+}
+
+namespace fs = std::filesystem;
+
+// Refuses every open of an unnamed file as a file system that holds none does, for the rest of the
+// calling process.
+bool NoUnnamedFiles() {
+    constexpr auto kData = [](std::uint32_t offset) { return offset; };
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kData(offsetof(seccomp_data, nr))),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kData(offsetof(seccomp_data, args[2]))),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, __O_TMPFILE & ~O_DIRECTORY),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// Where the file system holds no unnamed file, a file is written under a temporary name beside its
+// target: a process killed while it writes one leaves it there, and the next start removes it by the
+// note kept of it. A note of a process that still runs, and one that leads to a file not named as
+// its process's temporary file, leave their files alone.
+TEST(FileTest, ATemporaryFileAKilledProcessLeftIsRemovedAtTheNextStart) {
+    testsupport::TempDir dir;
+    const fs::path target = dir / "results.txt";
+    const fs::path notes = dir / "notes";
+    WriteText(target, "old");
+    const std::string wrong = testsupport::CheckInChild(NoUnnamedFiles, [&]() -> std::string {
+        platform::SetTemporaryFileNotes(notes);
+        // Killed while it writes: nothing ends the file.
+        auto* pFile = new platform::AtomicFile;
+        if (!pFile->Open(Wide(target)) || !pFile->Write("new", 3))
+            return "the file could not be written";
+        return "";
+    });
+    ASSERT_EQ(wrong, "");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().starts_with("results.txt.tmp-"))
+            left.push_back(entry.path());
+    ASSERT_EQ(left.size(), 1u) << "the killed process left its temporary file";
+    const fs::path running = dir / ("other.txt.tmp-" + std::to_string(::getpid()) + "-7");
+    const fs::path misnamed = dir / "precious.txt";
+    WriteText(running, "running");
+    WriteText(misnamed, "precious");
+    ASSERT_EQ(::symlink(running.c_str(), (notes / (std::to_string(::getpid()) + "-7")).c_str()), 0);
+    ASSERT_EQ(::symlink(misnamed.c_str(), (notes / "1-1").c_str()), 0);
+
+    platform::SetTemporaryFileNotes(notes);
+    EXPECT_EQ(platform::RemoveLeftTemporaryFiles(), 1);
+    platform::SetTemporaryFileNotes({});
+    EXPECT_FALSE(fs::exists(left[0]));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(misnamed));
+    EXPECT_EQ(Contents(target), "old");
 }
 
 TEST(FileTest, NamesThatAreNotUtf8SurviveTheRoundTrip) {
