@@ -268,6 +268,10 @@ private:
 TEST_F(Orvane2AppTest, TheUnsavedSettingsBoxAtTheEndAnswersAKeyAndNamesTheSettings) {
     const std::filesystem::path store =
         std::filesystem::path(std::getenv("ORVANE_REGISTRY_DIR")) / "registry.db";
+    // A first start and close writes every setting; the next close, shut out, only those it changes.
+    ASSERT_TRUE(m_app.InitInstance());
+    input::PumpUntilIdle();
+    Close();
     {
         const BYTE key = VK_SPACE;
         ASSERT_TRUE(m_app.InitInstance());
