@@ -12,11 +12,13 @@
 #include "platform/base/StringList.h"
 #include "platform/base/TextCodec.h"
 #include "platform/controls/MessageBox.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/registry/Registry.h"
 #include "platform/user/EndSignals.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
+#include "tests/docking/MouseGestures.h"
 #include "tests/docking/RectPrinter.h"
 #include "tests/registry/StoreLockHolder.h"
 #include "tests/toolbars/RegistryScope.h"
@@ -252,7 +254,14 @@ private:
     static LRESULT HandProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != WM_APP)
             return ::DefWindowProcW(hwnd, message, wParam, lParam);
-        text = BoxText(::GetActiveWindow());
+        const HWND box = ::GetActiveWindow();
+        text = BoxText(box);
+        // For looking: build/app-unsaved-settings.png.
+        ::UpdateWindow(box);
+        std::string error;
+        EXPECT_TRUE(platform::display::SaveWindowPng(
+            box, (dockingtest::BuildDir() / "app-unsaved-settings.png").string(), &error))
+            << error;
         input::TypeKey(s_key);
         return 0;
     }
