@@ -17,7 +17,7 @@ void RegisterBasicControls() {
     std::call_once(once, [] {
         RegisterControlClass(L"Button", &ControlProc<Button>, CS_DBLCLKS);
         RegisterControlClass(L"Static", &ControlProc<Static>, CS_DBLCLKS);
-        RegisterControlClass(L"Edit", &ControlProc<Edit>, CS_DBLCLKS);
+        RegisterControlClass(L"Edit", &ControlProc<Edit>, CS_DBLCLKS, IDC_IBEAM);
         RegisterControlClass(WC_LISTBOXW, &ControlProc<ListBox>, CS_DBLCLKS);
         RegisterControlClass(WC_COMBOLBOXW, &ControlProc<ListBox>, CS_DBLCLKS | CS_SAVEBITS);
         RegisterControlClass(WC_COMBOBOXW, &ControlProc<ComboBox>, CS_DBLCLKS);

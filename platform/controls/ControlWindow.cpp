@@ -4,12 +4,12 @@
 
 namespace platform::controls {
 
-void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style) {
+void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor) {
     WNDCLASSW wc{};
     wc.style = style | CS_GLOBALCLASS;
     wc.lpfnWndProc = proc;
     wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursorW(nullptr, cursor);
     wc.lpszClassName = name;
     RegisterClassW(&wc);
 }

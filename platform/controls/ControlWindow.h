@@ -56,8 +56,9 @@ int TextHeight(HFONT font);
 UINT ModifierFlags();
 
 // Registers a control's class as a global class (so dialogs of any module make it), with room for
-// its object in the window's extra bytes and the arrow as its cursor.
-void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style);
+// its object in the window's extra bytes and the system cursor it shows (the arrow, the I-beam where
+// text is typed).
+void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor = IDC_ARROW);
 
 // A window procedure for a control class T, constructed as T(HWND, const CREATESTRUCTW&) and
 // asked T::Handle(message, wParam, lParam) for every message while it lives.

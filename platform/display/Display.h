@@ -103,6 +103,36 @@ struct TrayClick {
 };
 using TrayClickHandler = std::function<void(const TrayClick&)>;
 
+// The desktop's own mouse cursors, which a window server draws from its cursor theme.
+enum class DesktopCursor {
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    UpArrow,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Hand,
+    AppStarting,
+};
+
+// The mouse cursor the program shows over its windows.
+struct MouseCursor {
+    // Which cursor it is for as long as it lives, so that a display may keep what it made of it
+    // until it hears the cursor is gone (CursorDestroyed).
+    HCURSOR handle = nullptr;
+    // One of the desktop's own; else the program's own picture (B,G,R,A, straight alpha) in
+    // logical pixels, and the pixel of it that aims. Neither: no cursor shows.
+    std::optional<DesktopCursor> shape;
+    std::shared_ptr<const gdi::Surface> picture;
+    POINT hotSpot{};
+    bool Hidden() const { return !shape && !picture; }
+};
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -162,6 +192,10 @@ public:
     // so that the keyboard follows the program from window to window (back to the main window
     // when a dialog ends); where a manager runs, the manager moves it.
     virtual void Activated(HWND /*topLevel*/) {}
+    // The mouse cursor over the program's windows from now on, shown at the screen's scale.
+    virtual void CursorChanged(const MouseCursor& /*cursor*/) {}
+    // The program destroyed the cursor: whatever was made of it may go.
+    virtual void CursorDestroyed(HCURSOR /*cursor*/) {}
 };
 
 // The display in use; the headless one unless another was installed.

@@ -83,6 +83,16 @@ HeadlessDisplay* Headless() {
 
 HeadlessDisplay::HeadlessDisplay() : m_screen(kDefaultScreen) {}
 
+void HeadlessDisplay::CursorChanged(const MouseCursor& cursor) {
+    std::lock_guard lock(m_mutex);
+    m_cursor = cursor;
+}
+
+MouseCursor HeadlessDisplay::Cursor() const {
+    std::lock_guard lock(m_mutex);
+    return m_cursor;
+}
+
 gdi::DeviceScale HeadlessDisplay::Scale() const {
     std::lock_guard lock(m_mutex);
     return m_scale;

@@ -41,6 +41,9 @@ public:
     void RemoveTrayIcon(HWND owner, UINT id) override;
     // A screen in memory has no input method to show anything beside the caret.
     void TextInputAt(HWND, const RECT&) override {}
+    // Kept for tests to read: a screen in memory draws no cursor.
+    void CursorChanged(const MouseCursor& cursor) override;
+    MouseCursor Cursor() const;
 
     gdi::DeviceScale Scale() const override;
     // The scale windows are drawn at from now on, as a dense screen's would be: the composed
@@ -99,6 +102,7 @@ private:
     mutable std::mutex m_soundMutex;
     std::vector<std::string> m_sounds;
     SoundListener m_soundListener;
+    MouseCursor m_cursor; // under m_mutex
     mutable std::mutex m_trayMutex;
     std::vector<std::pair<TrayIcon, TrayClickHandler>> m_tray;
 };

@@ -120,8 +120,8 @@ std::optional<double> XSettingsDpi(std::span<const unsigned char> blob) {
     return std::nullopt;
 }
 
-std::optional<double> ResourceDpi(std::string_view resources) {
-    std::optional<double> dpi;
+std::optional<double> ResourceNumber(std::string_view resources, std::string_view wanted) {
+    std::optional<double> number;
     while (!resources.empty()) {
         const std::size_t end = resources.find('\n');
         std::string_view line = resources.substr(0, end);
@@ -133,10 +133,14 @@ std::optional<double> ResourceDpi(std::string_view resources) {
         while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
             name.remove_suffix(1);
         // The last of several lines wins, as it does when a database is merged.
-        if (name == "Xft.dpi")
-            dpi = PositiveNumber(line.substr(colon + 1));
+        if (name == wanted)
+            number = PositiveNumber(line.substr(colon + 1));
     }
-    return dpi;
+    return number;
+}
+
+std::optional<double> ResourceDpi(std::string_view resources) {
+    return ResourceNumber(resources, "Xft.dpi");
 }
 
 std::optional<double> OverrideScale(std::string_view text) {

@@ -15,8 +15,10 @@ namespace platform::display {
 // The dots per inch in the settings manager's blob (_XSETTINGS_SETTINGS); none when the blob holds
 // no positive Xft/DPI or is cut short anywhere before it.
 std::optional<double> XSettingsDpi(std::span<const unsigned char> blob);
-// The Xft.dpi of a resource database's text (the root window's RESOURCE_MANAGER); none when
-// absent or not a positive number.
+// The positive number a resource database's text (the root window's RESOURCE_MANAGER) gives the
+// resource of that name ("Xcursor.size"); none when absent or not a positive number.
+std::optional<double> ResourceNumber(std::string_view resources, std::string_view name);
+// Its Xft.dpi.
 std::optional<double> ResourceDpi(std::string_view resources);
 // The scale an override names ("2", "1.5"); none when it is not a positive number.
 std::optional<double> OverrideScale(std::string_view text);

@@ -16,9 +16,8 @@ constexpr int kLeastTrayIconSide = 16;
 // 1 pixel wide): the other side is taken then, and never less than the least.
 int TrayIconSide(int width, int height);
 
-// The icon (B,G,R,A, straight alpha) scaled to a square of the side, each pixel the average of the
-// part of the icon it covers, weighted by that part's opacity; null for an icon of another format
-// or a side below 1.
+// The icon (B,G,R,A, straight alpha) scaled to a square of the side (ScaledPicture.h); null for an
+// icon of another format or a side below 1.
 std::unique_ptr<gdi::Surface> ScaledTrayIcon(const gdi::Surface& icon, int side);
 
 } // namespace platform::display

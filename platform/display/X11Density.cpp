@@ -37,9 +37,13 @@ DensitySources ReadDesktopDensity(::Display* display, int screen) {
         const auto blob = PropertyBytes(display, manager, XInternAtom(display, "_XSETTINGS_SETTINGS", False));
         sources.settingsDpi = XSettingsDpi(blob);
     }
-    const auto resources = PropertyBytes(display, RootWindow(display, screen), XA_RESOURCE_MANAGER);
-    sources.resourceDpi = ResourceDpi({reinterpret_cast<const char*>(resources.data()), resources.size()});
+    sources.resourceDpi = ResourceDpi(ReadResources(display, screen));
     return sources;
+}
+
+std::string ReadResources(::Display* display, int screen) {
+    const auto bytes = PropertyBytes(display, RootWindow(display, screen), XA_RESOURCE_MANAGER);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 } // namespace platform::display

@@ -6,10 +6,14 @@
 
 #include "platform/display/ScreenDensity.h"
 
+#include <string>
+
 #include <X11/Xlib.h>
 
 namespace platform::display {
 
 DensitySources ReadDesktopDensity(::Display* display, int screen);
+// The text of the root window's resource database, as the server holds it now.
+std::string ReadResources(::Display* display, int screen);
 
 } // namespace platform::display

@@ -30,6 +30,8 @@ constexpr int kColorBackground = 1; // COLOR_BACKGROUND, the desktop
 constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                             ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask |
                             StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
+// What the grab that follows the program's mouse capture hands it.
+constexpr unsigned kCaptureMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 // Requests may race with a window the server already dropped; Xlib's default would end the
 // program for that, so errors are reported and the display goes on.
@@ -365,6 +367,7 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
         state->scaledSink = std::make_unique<ScaledInputSink>(sink, state->scale);
         state->sink = state->scaledSink.get();
     }
+    state->cursors = std::make_unique<X11Cursors>(state->display, screen);
     state->keyboard = std::make_unique<X11Keyboard>(state->display, *state->sink);
     const State* flushing = state.get();
     state->clipboard =
@@ -398,6 +401,7 @@ X11Display::~X11Display() {
     if (m_state->overlayGc != nullptr) {
         XFreeGC(m_state->display, m_state->overlayGc);
     }
+    m_state->cursors.reset();
     m_state->keyboard.reset();
     XFreeColormap(m_state->display, m_state->colormap);
     XCloseDisplay(m_state->display);
@@ -437,16 +441,20 @@ void X11Display::SurfaceChanged(HWND hwnd, std::shared_ptr<gdi::Surface> surface
     }
     X11Window& window = state.windows[hwnd];
     if (window.id == 0) {
+        if (state.shownCursor == 0) {
+            state.shownCursor = state.cursors->For(state.cursor, state.scale);
+        }
         XSetWindowAttributes attributes{};
         attributes.background_pixmap = None;
         attributes.border_pixel = 0;
         attributes.bit_gravity = NorthWestGravity;
         attributes.colormap = state.colormap;
         attributes.event_mask = kEventMask;
+        attributes.cursor = state.shownCursor;
         window.id = XCreateWindow(
             state.display, state.root, 0, 0, static_cast<unsigned>(surface->Width()),
             static_cast<unsigned>(surface->Height()), 0, state.depth, InputOutput, state.visual,
-            CWBackPixmap | CWBorderPixel | CWBitGravity | CWColormap | CWEventMask, &attributes);
+            CWBackPixmap | CWBorderPixel | CWBitGravity | CWColormap | CWEventMask | CWCursor, &attributes);
         window.gc = XCreateGC(state.display, window.id, 0, nullptr);
         window.serverRect = RECT{0, 0, surface->Width(), surface->Height()};
         state.manager->Introduce(window.id);
@@ -763,9 +771,8 @@ void X11Display::PointerCaptured(HWND topLevel) {
     const auto found = state.windows.find(topLevel);
     bool grabbed = false;
     if (found != state.windows.end() && found->second.mapped) {
-        constexpr unsigned kPointerMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-        grabbed = XGrabPointer(state.display, found->second.id, True, kPointerMask, GrabModeAsync,
-                               GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+        grabbed = XGrabPointer(state.display, found->second.id, True, kCaptureMask, GrabModeAsync,
+                               GrabModeAsync, None, state.shownCursor, CurrentTime) == GrabSuccess;
     }
     // Only a grab of ours ends here: the one a held button takes by itself ends with the button.
     if (!grabbed && state.pointerGrabbed) {
@@ -792,6 +799,28 @@ void X11Display::State::FocusActivated() const {
         return;
     }
     XSetInputFocus(display, found->second.id, RevertToParent, CurrentTime);
+}
+
+void X11Display::State::ShowCursor() {
+    shownCursor = cursors->For(cursor, scale);
+    for (const auto& [hwnd, window] : windows) {
+        XDefineCursor(display, window.id, shownCursor);
+    }
+    if (pointerGrabbed) {
+        XChangeActivePointerGrab(display, kCaptureMask, shownCursor, CurrentTime);
+    }
+    Flush();
+}
+
+void X11Display::CursorChanged(const MouseCursor& cursor) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->cursor = cursor;
+    m_state->ShowCursor();
+}
+
+void X11Display::CursorDestroyed(HCURSOR cursor) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->cursors->Forget(cursor);
 }
 
 unsigned long X11Display::NativeWindow(HWND hwnd) const {

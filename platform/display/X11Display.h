@@ -54,6 +54,10 @@ public:
     // The desktop's density as the display opened (X11Density.h).
     gdi::DeviceScale Scale() const override;
     void Activated(HWND topLevel) override;
+    // Shown over every window of the program: the desktop's theme's cursors at the size for the
+    // screen's scale, the program's pictures scaled to it (X11Cursors.h).
+    void CursorChanged(const MouseCursor& cursor) override;
+    void CursorDestroyed(HCURSOR cursor) override;
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;

@@ -5,6 +5,7 @@
 
 #include "platform/display/ScaledScreen.h"
 #include "platform/display/X11Clipboard.h"
+#include "platform/display/X11Cursors.h"
 #include "platform/display/X11Display.h"
 #include "platform/display/X11Keyboard.h" // Xlib: after the rest
 #include "platform/display/X11Screen.h"
@@ -108,6 +109,9 @@ struct X11Display::State {
     GC overlayGc = nullptr;      // XORs onto the root, over every window; null when the root is not 24-bit
     bool pointerGrabbed = false; // the grab that follows the program's mouse capture is held
     HWND activated = nullptr;    // the top-level window the program activated last
+    std::unique_ptr<X11Cursors> cursors;
+    MouseCursor cursor{nullptr, DesktopCursor::Arrow, nullptr, {}}; // the program's; the arrow until it says
+    ::Cursor shownCursor = 0;                                       // the server's cursor showing it
 
     // Lock held. Sends that part of the window's pixels (window coordinates) to the server, as far
     // as the X11 window shows it: the blended ones of a window blended here.
@@ -138,6 +142,10 @@ struct X11Display::State {
     void FocusActivated() const;
     // Lock held. The window showing the X11 window id, or null.
     X11Window* Find(::Window id, HWND* hwnd);
+    // Lock held. Shows the program's cursor at the scale over every window of the program, and
+    // through the grab that follows its mouse capture, so that it stays as the pointer crosses
+    // between them and while a drag leaves them.
+    void ShowCursor();
 };
 
 } // namespace platform::display

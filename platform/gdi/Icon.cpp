@@ -6,6 +6,8 @@
 #include "platform/gdi/Handles.h"
 #include "platform/gdi/SurfaceOps.h"
 
+#include <mutex>
+
 namespace platform::gdi {
 
 IconObject::IconObject(std::unique_ptr<Surface> colorImage, std::unique_ptr<Surface> maskImage, bool icon)
@@ -34,7 +36,23 @@ std::unique_ptr<IconObject> ResizedIcon(const IconObject& icon, int cx, int cy) 
     auto copy = std::make_unique<IconObject>(std::move(color), std::move(mask), icon.isIcon);
     copy->xHotspot = static_cast<DWORD>(static_cast<long long>(icon.xHotspot) * width / icon.Width());
     copy->yHotspot = static_cast<DWORD>(static_cast<long long>(icon.yHotspot) * height / icon.Height());
+    copy->systemId = icon.systemId;
     return copy;
+}
+
+namespace {
+
+std::mutex g_listenerMutex;
+IconDestroyedListener& DestroyedListener() {
+    static IconDestroyedListener listener;
+    return listener;
+}
+
+} // namespace
+
+void SetIconDestroyedListener(IconDestroyedListener listener) {
+    std::lock_guard lock(g_listenerMutex);
+    DestroyedListener() = std::move(listener);
 }
 
 } // namespace platform::gdi
@@ -98,7 +116,16 @@ BOOL DestroyIcon(HICON icon) {
     const IconObject* object = IconFrom(icon);
     if (object && object->IsStock())
         return TRUE;
-    return object && ObjectTable::Instance().Remove(icon) ? TRUE : FALSE;
+    if (!object || !ObjectTable::Instance().Remove(icon))
+        return FALSE;
+    IconDestroyedListener listener;
+    {
+        std::lock_guard lock(g_listenerMutex);
+        listener = DestroyedListener();
+    }
+    if (listener)
+        listener(icon);
+    return TRUE;
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {

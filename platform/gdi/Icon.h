@@ -5,6 +5,8 @@
 #include "platform/gdi/Image.h"
 #include "platform/gdi/Objects.h"
 
+#include <functional>
+
 namespace platform::gdi {
 
 // The classic icon size, which DI_DEFAULTSIZE and LR_DEFAULTSIZE stand for.
@@ -24,11 +26,18 @@ public:
     DWORD yHotspot = 0;
     // Some alpha byte of the colour image is not zero, so the alpha decides, not the mask.
     bool alpha = false;
+    // The number of the system's icon or cursor this is, or is a copy of; 0 for the program's own.
+    ULONG_PTR systemId = 0;
 };
 
 IconObject* IconFrom(HICON icon);
 HICON AddIcon(std::unique_ptr<IconObject> icon);
 // A copy of the icon's images at another size (0 keeps the side), sampled nearest.
 std::unique_ptr<IconObject> ResizedIcon(const IconObject& icon, int cx, int cy);
+
+// Hears each icon or cursor that DestroyIcon or DestroyCursor destroyed, once it is gone, on the
+// destroying thread; shared ones, which are never destroyed, are not heard. Null stops listening.
+using IconDestroyedListener = std::function<void(HICON)>;
+void SetIconDestroyedListener(IconDestroyedListener listener);
 
 } // namespace platform::gdi

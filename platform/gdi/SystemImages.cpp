@@ -237,8 +237,11 @@ HICON Shared(ULONG_PTR id, bool cursor) {
     static std::map<std::pair<bool, ULONG_PTR>, HICON> images;
     std::lock_guard lock(mutex);
     HICON& image = images[{cursor, id}];
-    if (!image)
+    if (!image) {
         image = cursor ? DrawCursor(id) : DrawIcon(id);
+        if (IconObject* drawn = IconFrom(image))
+            drawn->systemId = id;
+    }
     return image;
 }
 

@@ -1,13 +1,18 @@
 #include "platform/user/Cursor.h"
 
-#include "platform/gdi/Image.h"
+#include "platform/display/Display.h"
+#include "platform/gdi/Icon.h"
 #include "platform/gdi/SystemImages.h"
+#include "platform/user/IconPicture.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/WindowApi.h"
 #include "platform/user/WindowManager.h"
 
 #include <atomic>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -19,6 +24,96 @@ HCURSOR ClassCursor(HWND hwnd) {
     auto lock = manager.Lock();
     const platform::user::Window* w = manager.GetQuiet(hwnd);
     return w != nullptr && w->windowClass ? w->windowClass->cursor : nullptr;
+}
+
+// The desktop's cursor that a system cursor stands for; none for one it has no cursor like.
+std::optional<platform::display::DesktopCursor> ShapeOf(ULONG_PTR systemId) {
+    using platform::display::DesktopCursor;
+    switch (systemId) {
+    case 32512:
+        return DesktopCursor::Arrow;
+    case 32513:
+        return DesktopCursor::IBeam;
+    case 32514:
+        return DesktopCursor::Wait;
+    case 32515:
+        return DesktopCursor::Cross;
+    case 32516:
+        return DesktopCursor::UpArrow;
+    case 32640: // IDC_SIZE
+    case 32646:
+        return DesktopCursor::SizeAll;
+    case 32642:
+        return DesktopCursor::SizeNWSE;
+    case 32643:
+        return DesktopCursor::SizeNESW;
+    case 32644:
+        return DesktopCursor::SizeWE;
+    case 32645:
+        return DesktopCursor::SizeNS;
+    case 32648:
+        return DesktopCursor::No;
+    case 32649:
+        return DesktopCursor::Hand;
+    case 32650:
+        return DesktopCursor::AppStarting;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The program's own cursors the display was handed: what it made of one goes when the cursor does.
+// Never destroyed, as icons may go while the program's statics end.
+struct HandedCursors {
+    std::mutex mutex;
+    std::unordered_set<HICON> handed;
+};
+HandedCursors& Handed() {
+    static auto* const handed = new HandedCursors;
+    return *handed;
+}
+
+void HandedToDisplay(HCURSOR cursor) {
+    static std::once_flag listening;
+    std::call_once(listening, [] {
+        platform::gdi::SetIconDestroyedListener([](HICON gone) {
+            {
+                std::lock_guard lock(Handed().mutex);
+                if (Handed().handed.erase(gone) == 0) {
+                    return;
+                }
+            }
+            platform::display::Current().CursorDestroyed(gone);
+        });
+    });
+    std::lock_guard lock(Handed().mutex);
+    Handed().handed.insert(cursor);
+}
+
+// The cursor as the display shows it: the desktop's own for a system cursor, the picture for the
+// program's, nothing while it is hidden.
+platform::display::MouseCursor Described(HCURSOR cursor) {
+    platform::display::MouseCursor shown;
+    const platform::gdi::IconObject* icon = platform::gdi::IconFrom(cursor);
+    if (icon == nullptr || g_showCount < 0) {
+        return shown;
+    }
+    shown.handle = cursor;
+    shown.shape = ShapeOf(icon->systemId);
+    if (!shown.shape) {
+        shown.picture = platform::user::IconPicture(cursor);
+        if (!shown.picture) {
+            shown.shape = platform::display::DesktopCursor::Arrow;
+            return shown;
+        }
+        shown.hotSpot = POINT{static_cast<LONG>(icon->xHotspot), static_cast<LONG>(icon->yHotspot)};
+        HandedToDisplay(cursor);
+    }
+    return shown;
+}
+
+void Publish() {
+    platform::display::Current().CursorChanged(Described(g_cursor));
 }
 
 // The system cursor for a part of the window outside the client area.
@@ -44,7 +139,11 @@ LPCWSTR FrameCursor(LRESULT hit) {
 } // namespace
 
 HCURSOR SetCursor(HCURSOR hCursor) {
-    return g_cursor.exchange(hCursor);
+    const HCURSOR previous = g_cursor.exchange(hCursor);
+    if (previous != hCursor) {
+        Publish();
+    }
+    return previous;
 }
 
 HCURSOR GetCursor() {
@@ -52,7 +151,12 @@ HCURSOR GetCursor() {
 }
 
 int ShowCursor(BOOL bShow) {
-    return bShow ? ++g_showCount : --g_showCount;
+    const int count = bShow ? ++g_showCount : --g_showCount;
+    // Shown from 0 up: only a step across that changes what shows.
+    if (count == (bShow ? 0 : -1)) {
+        Publish();
+    }
+    return count;
 }
 
 namespace platform::user {

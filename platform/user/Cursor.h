@@ -1,6 +1,6 @@
 #pragma once
 // The one mouse cursor: its image and whether it shows. Windows choose the image in answer to
-// WM_SETCURSOR; the display draws it, this layer only keeps it.
+// WM_SETCURSOR; the display is told each change and shows it over the program's windows.
 
 #include "platform/user/WinUser.h"
 

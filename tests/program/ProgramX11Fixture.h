@@ -1,8 +1,8 @@
 #pragma once
 // The program on an X server of the test's own, in the 2003 look, for pictures as a user sees
 // them; a machine without Xvfb skips the test. ProgramX11Test uses a screen of 1280 x 1024 without
-// a window manager; ProgramScreenX11Test one of the size the test asks for, with a real window
-// manager (openbox, or xfwm4) where it asks for one.
+// a window manager; ProgramScreenX11Test one of the size and density the test asks for, with a real
+// window manager (openbox, or xfwm4) where it asks for one.
 
 #include "tests/docking/X11LookSession.h"
 #include "tests/program/ProgramFixture.h"

@@ -1,6 +1,7 @@
 #include "tests/user/MouseFixture.h"
 #include "tests/user/UiThread.h"
 
+#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Image.h"
 #include "platform/gdi/SystemImages.h"
 #include "platform/user/MouseInput.h"
@@ -25,6 +26,9 @@ constexpr std::initializer_list<UINT> kButtons{WM_LBUTTONDOWN, WM_LBUTTONUP,    
 
 class MouseTest : public usertest::MouseFixture {
 protected:
+    static platform::display::HeadlessDisplay& Headless() {
+        return dynamic_cast<platform::display::HeadlessDisplay&>(platform::display::Current());
+    }
     // A visible top-level window with a bordered child (20,20 150x100) that has a child of its own
     // (10,10 40x30).
     void MakeNest() {
@@ -306,6 +310,7 @@ TEST_F(MouseTest, ClickOnAChildActivatesThroughItsParentThenSetsTheCursor) {
 }
 
 TEST_F(MouseTest, WithoutAClassCursorTheArrowShowsExceptOverTheSizingBorders) {
+    using platform::display::DesktopCursor;
     top = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     RECT r{};
     GetWindowRect(top, &r);
@@ -314,26 +319,70 @@ TEST_F(MouseTest, WithoutAClassCursorTheArrowShowsExceptOverTheSizingBorders) {
         POINT at;
         LRESULT hit;
         LPCWSTR cursor;
+        DesktopCursor shown; // the desktop's cursor the display is told to show
     } cases[] = {
-        {{midX, midY}, HTCLIENT, IDC_ARROW},
-        {{midX, r.top + 10}, HTCAPTION, IDC_ARROW},
-        {{r.left + 1, midY}, HTLEFT, IDC_SIZEWE},
-        {{r.right - 2, midY}, HTRIGHT, IDC_SIZEWE},
-        {{midX, r.top + 1}, HTTOP, IDC_SIZENS},
-        {{midX, r.bottom - 2}, HTBOTTOM, IDC_SIZENS},
-        {{r.left + 1, r.top + 1}, HTTOPLEFT, IDC_SIZENWSE},
-        {{r.right - 2, r.bottom - 2}, HTBOTTOMRIGHT, IDC_SIZENWSE},
-        {{r.right - 2, r.top + 1}, HTTOPRIGHT, IDC_SIZENESW},
-        {{r.left + 1, r.bottom - 2}, HTBOTTOMLEFT, IDC_SIZENESW},
+        {{midX, midY}, HTCLIENT, IDC_ARROW, DesktopCursor::Arrow},
+        {{midX, r.top + 10}, HTCAPTION, IDC_ARROW, DesktopCursor::Arrow},
+        {{r.left + 1, midY}, HTLEFT, IDC_SIZEWE, DesktopCursor::SizeWE},
+        {{r.right - 2, midY}, HTRIGHT, IDC_SIZEWE, DesktopCursor::SizeWE},
+        {{midX, r.top + 1}, HTTOP, IDC_SIZENS, DesktopCursor::SizeNS},
+        {{midX, r.bottom - 2}, HTBOTTOM, IDC_SIZENS, DesktopCursor::SizeNS},
+        {{r.left + 1, r.top + 1}, HTTOPLEFT, IDC_SIZENWSE, DesktopCursor::SizeNWSE},
+        {{r.right - 2, r.bottom - 2}, HTBOTTOMRIGHT, IDC_SIZENWSE, DesktopCursor::SizeNWSE},
+        {{r.right - 2, r.top + 1}, HTTOPRIGHT, IDC_SIZENESW, DesktopCursor::SizeNESW},
+        {{r.left + 1, r.bottom - 2}, HTBOTTOMLEFT, IDC_SIZENESW, DesktopCursor::SizeNESW},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(SendMessageW(top, WM_NCHITTEST, 0, Pt(c.at)), c.hit) << c.at.x << ", " << c.at.y;
         SetCursor(nullptr);
+        EXPECT_TRUE(Headless().Cursor().Hidden());
         MoveMouse(c.at);
         Take();
         ASSERT_NE(LoadCursorW(nullptr, c.cursor), nullptr);
         EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.cursor)) << "hit " << c.hit;
+        EXPECT_EQ(Headless().Cursor().shape, c.shown) << "hit " << c.hit;
     }
+}
+
+// A cursor of the program's own reaches the display as its picture and hot spot, hidden while
+// ShowCursor hides it.
+TEST_F(MouseTest, TheDisplayShowsTheProgramsOwnCursorAsItsPicture) {
+    std::vector<BYTE> bits(24 * 24 * 4, 0);
+    for (std::size_t i = 0; i < bits.size(); i += 4) {
+        bits[i + 1] = 200; // green
+        bits[i + 3] = 255;
+    }
+    HBITMAP color = CreateBitmap(24, 24, 1, 32, bits.data());
+    const std::vector<BYTE> opaque(24 * 24 / 8, 0);
+    HBITMAP mask = CreateBitmap(24, 24, 1, 1, opaque.data());
+    ICONINFO info{FALSE, 3, 20, mask, color};
+    const HCURSOR own = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(color);
+    ASSERT_NE(own, nullptr);
+    top = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    recorder.On(WM_SETCURSOR, [own](HWND, UINT, WPARAM, LPARAM) {
+        SetCursor(own);
+        return TRUE;
+    });
+    MoveMouse(ScreenOf(top, 30, 30));
+    Take();
+    platform::display::MouseCursor shown = Headless().Cursor();
+    EXPECT_EQ(shown.handle, own);
+    EXPECT_FALSE(shown.shape);
+    ASSERT_NE(shown.picture, nullptr);
+    EXPECT_EQ(shown.picture->Width(), 24);
+    EXPECT_EQ(shown.picture->Row(12)[4 * 12 + 1], 200);
+    EXPECT_EQ(shown.picture->Row(12)[4 * 12 + 3], 255);
+    EXPECT_EQ(shown.hotSpot.x, 3);
+    EXPECT_EQ(shown.hotSpot.y, 20);
+
+    ShowCursor(FALSE);
+    EXPECT_TRUE(Headless().Cursor().Hidden());
+    ShowCursor(TRUE);
+    EXPECT_EQ(Headless().Cursor().handle, own);
+    SetCursor(nullptr);
+    DestroyCursor(own);
 }
 
 TEST_F(MouseTest, TheClassCursorShowsUnlessAParentChoosesFirst) {
