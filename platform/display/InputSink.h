@@ -44,6 +44,9 @@ public:
     virtual void ScreenChanged(const ScreenLayout& layout) = 0;
     // The window manager's frame around a framed window changed thickness.
     virtual void FrameChanged(HWND hwnd, const RECT& frame) = 0;
+    // The desktop's density changed, and with it the display's Scale(): the top-level windows are to
+    // be drawn and placed at the new scale. Reported after the screen, which the scale changes too.
+    virtual void ScaleChanged() = 0;
 };
 
 } // namespace platform::display

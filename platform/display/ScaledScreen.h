@@ -21,10 +21,13 @@ RECT ThicknessFromServer(const RECT& device, gdi::DeviceScale scale);
 WindowPlacement PlacementToServer(const WindowPlacement& logical, gdi::DeviceScale scale);
 ScreenLayout LayoutFromServer(const ScreenLayout& device, gdi::DeviceScale scale);
 
+// Stands in front of the program's sink, on the display's event thread, which alone changes its scale.
 class ScaledInputSink : public InputSink {
 public:
     // The inner sink must outlive this one.
     ScaledInputSink(InputSink& inner, gdi::DeviceScale scale) : m_inner(inner), m_scale(scale) {}
+
+    void SetScale(gdi::DeviceScale scale) { m_scale = scale; }
 
     void KeyEvent(BYTE vk, bool down, const std::wstring& text) override { m_inner.KeyEvent(vk, down, text); }
     void MouseMove(POINT screen) override { m_inner.MouseMove(Logical(screen)); }
@@ -46,6 +49,7 @@ public:
     void FrameChanged(HWND hwnd, const RECT& frame) override {
         m_inner.FrameChanged(hwnd, ThicknessFromServer(frame, m_scale));
     }
+    void ScaleChanged() override { m_inner.ScaleChanged(); }
 
 private:
     POINT Logical(POINT p) const { return {m_scale.ToLogical(p.x), m_scale.ToLogical(p.y)}; }

@@ -361,12 +361,11 @@ std::unique_ptr<X11Display> X11Display::Open(const std::string& name, InputSink&
     }
     // Held keys then repeat as presses alone, the way key messages repeat.
     XkbSetDetectableAutoRepeat(state->display, True, nullptr);
+    // Watched before it is read, so that no change after the reading goes unheard.
+    state->densityWatch = std::make_unique<X11DensityWatch>(state->display, state->root, screen);
     state->scale = ScaleOf(ReadDesktopDensity(state->display, screen));
-    state->sink = &sink;
-    if (!state->scale.IsOne()) {
-        state->scaledSink = std::make_unique<ScaledInputSink>(sink, state->scale);
-        state->sink = state->scaledSink.get();
-    }
+    state->scaledSink = std::make_unique<ScaledInputSink>(sink, state->scale);
+    state->sink = state->scaledSink.get();
     state->cursors = std::make_unique<X11Cursors>(state->display, screen);
     state->keyboard = std::make_unique<X11Keyboard>(state->display, *state->sink);
     const State* flushing = state.get();

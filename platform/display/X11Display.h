@@ -51,7 +51,8 @@ public:
     // events; none when the server refuses it (another program holds a grab, the window is not
     // shown), and the pointer goes on as without.
     void PointerCaptured(HWND topLevel) override;
-    // The desktop's density as the display opened (X11Density.h).
+    // The desktop's density (X11Density.h), followed while the program runs: on a change the
+    // program's screen and windows are told (InputSink::ScaleChanged).
     gdi::DeviceScale Scale() const override;
     void Activated(HWND topLevel) override;
     // Shown over every window of the program: the desktop's theme's cursors at the size for the

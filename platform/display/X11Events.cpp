@@ -8,6 +8,9 @@
 
 #include <X11/Xutil.h>
 
+// With Xlib: its macros would break the headers before.
+#include "platform/display/X11Density.h"
+
 namespace platform::display {
 namespace {
 
@@ -26,6 +29,10 @@ public:
     void Handle(XEvent& event) {
         if (m_state.keyboard->Filter(event) || m_state.clipboard->Handle(event) ||
             m_state.tray->Handle(event)) {
+            return;
+        }
+        if (m_state.densityWatch->Changes(event)) {
+            m_densityDue = true;
             return;
         }
         if (m_state.screenReader->Changes(event)) {
@@ -94,6 +101,9 @@ public:
         if (m_leftAt) {
             m_sink.MouseLeft(*std::exchange(m_leftAt, std::nullopt));
         }
+        if (std::exchange(m_densityDue, false)) {
+            Rescale();
+        }
         if (m_screenDue) {
             m_screenDue = false;
             ScreenLayout layout = m_state.screenReader->Read(m_state.manager->Running());
@@ -132,6 +142,23 @@ public:
     }
 
 private:
+    // The desktop's density may have changed. At another scale the server's screen is another
+    // logical one, and the windows are drawn and placed anew; the cursor is made at the new size.
+    void Rescale() {
+        const gdi::DeviceScale scale = ScaleOf(ReadDesktopDensity(m_state.display, m_state.screenNumber));
+        {
+            std::lock_guard lock(m_state.mutex);
+            if (scale == m_state.scale.load()) {
+                return;
+            }
+            m_state.scale = scale;
+            m_state.ShowCursor();
+        }
+        m_state.scaledSink->SetScale(scale);
+        m_sink.ScreenChanged(m_state.reportedScreen);
+        m_sink.ScaleChanged();
+    }
+
     HWND WindowOf(::Window id) {
         std::lock_guard lock(m_state.mutex);
         HWND hwnd = nullptr;
@@ -460,6 +487,7 @@ private:
     X11Display::State& m_state;
     InputSink& m_sink;
     bool m_screenDue = false;
+    bool m_densityDue = false;
     std::optional<POINT> m_leftAt;    // where the pointer left our windows, unless it came back since
     std::optional<POINT> m_pointerAt; // where the server's pointer events last put the pointer
     std::map<HWND, WindowState> m_states;

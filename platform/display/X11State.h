@@ -6,6 +6,7 @@
 #include "platform/display/ScaledScreen.h"
 #include "platform/display/X11Clipboard.h"
 #include "platform/display/X11Cursors.h"
+#include "platform/display/X11DensityWatch.h"
 #include "platform/display/X11Display.h"
 #include "platform/display/X11Keyboard.h" // Xlib: after the rest
 #include "platform/display/X11Screen.h"
@@ -85,10 +86,11 @@ struct X11Display::State {
     int wakeWrite = -1;
     std::atomic<bool> stopping{false};
     InputSink* sink = nullptr;
-    // The desktop's density from Open on: what the display hears from the program is scaled up
-    // to the server at its entry points, and what the server reports goes to the program's sink
-    // through the scaled one, so that all within works in the server's pixels.
-    gdi::DeviceScale scale;
+    // The desktop's density: what the display hears from the program is scaled up to the server at
+    // its entry points, and what the server reports goes to the program's sink through the scaled
+    // one, so that all within works in the server's pixels. The event thread changes both when the
+    // desktop's density changes.
+    std::atomic<gdi::DeviceScale> scale;
     std::unique_ptr<ScaledInputSink> scaledSink;
     std::unique_ptr<X11Keyboard> keyboard;     // on the event thread, but for its windows and carets
     std::unique_ptr<X11Clipboard> clipboard;   // locks for itself
@@ -96,6 +98,8 @@ struct X11Display::State {
     std::unique_ptr<X11Screen> screenReader;   // on the event thread, and in Open before it starts
     std::unique_ptr<X11WindowManager> manager; // asked under the lock; its Changes on the event thread
     ScreenLayout reportedScreen;               // the event thread's: what the sink last heard
+    // On the event thread: what the density is read from, watched for changes.
+    std::unique_ptr<X11DensityWatch> densityWatch;
 
     mutable std::mutex mutex; // guards what follows
     std::unordered_map<HWND, X11Window> windows;

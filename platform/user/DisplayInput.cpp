@@ -6,9 +6,12 @@
 #include "platform/user/ManagerFrame.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MouseInput.h"
+#include "platform/user/PaintApi.h"
 #include "platform/user/Placement.h"
 #include "platform/user/Screen.h"
+#include "platform/user/SystemSettings.h"
 #include "platform/user/WindowApi.h"
+#include "platform/user/WindowSurface.h"
 
 #include <cstdint>
 
@@ -49,6 +52,22 @@ bool TypesOwnText(BYTE vk, const std::wstring& text) {
     // A letter's case follows Shift and Caps Lock in both.
     const bool letter = vk >= 'A' && vk <= 'Z';
     return stroke && stroke->vk == vk && (letter || stroke->shift == (GetAsyncKeyState(VK_SHIFT) < 0));
+}
+
+// The screen's scale changed under a top-level window: a shown one takes a surface at the new scale,
+// goes where its logical rectangle lands on the screen now, and is painted whole; a hidden one does
+// so when it shows.
+void ShowAtScreenScale(HWND hwnd) {
+    {
+        auto& manager = WindowManager::Instance();
+        auto lock = manager.Lock();
+        Window* w = manager.GetQuiet(hwnd);
+        if (w == nullptr || w->parent != manager.Desktop() || (w->style & WS_VISIBLE) == 0) {
+            return;
+        }
+        PublishTopLevel(*w);
+    }
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 class Sink : public display::InputSink {
@@ -96,6 +115,7 @@ public:
         SetReportedFrame(hwnd, frame);
         SendNotifyMessageW(hwnd, WM_DISPLAY_FRAMED, 0, 0);
     }
+    void ScaleChanged() override { NotifyTopLevelWindows(WM_DISPLAY_RESCALED, 0, 0); }
     void Moved(HWND hwnd, const RECT& screenRect) override {
         SendNotifyMessageW(hwnd, WM_DISPLAY_MOVED,
                            Pack(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top),
@@ -123,6 +143,8 @@ LRESULT DefDisplayMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     } else if (message == WM_DISPLAY_FRAMED) {
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    } else if (message == WM_DISPLAY_RESCALED) {
+        ShowAtScreenScale(hwnd);
     } else if (message == WM_DISPLAY_ACTIVATE) {
         // The server's word may come late: after the window was hidden (a dialog that ended, whose
         // keyboard went to its owner meanwhile), or after a modal dialog disabled it (a manager

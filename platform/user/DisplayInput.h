@@ -24,6 +24,7 @@ constexpr UINT WM_DISPLAY_ACTIVATE = 0x03F1;       // the window server gave the
 constexpr UINT WM_DISPLAY_MAXIMIZE_AGAIN = 0x03F2; // the work area changed under a maximised window
 constexpr UINT WM_DISPLAY_STATE = 0x03F3;          // wParam: the display::WindowState a window manager gave
 constexpr UINT WM_DISPLAY_FRAMED = 0x03F4;         // the manager's frame changed: the window lays out anew
+constexpr UINT WM_DISPLAY_RESCALED = 0x03F5;       // the screen's scale changed: drawn and placed anew at it
 LRESULT DefDisplayMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace platform::user

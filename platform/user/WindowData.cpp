@@ -357,6 +357,7 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case platform::user::WM_DISPLAY_MAXIMIZE_AGAIN:
     case platform::user::WM_DISPLAY_STATE:
     case platform::user::WM_DISPLAY_FRAMED:
+    case platform::user::WM_DISPLAY_RESCALED:
         return platform::user::DefDisplayMessage(hWnd, Msg, wParam, lParam);
     default:
         return 0;

@@ -3,6 +3,7 @@
 // order the sources count in, and all of it read from an X server of the test's own.
 
 #include "platform/display/ScreenDensity.h"
+#include "tests/display/XSettingsBlob.h"
 #include "tests/support/xvfb/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -20,61 +21,11 @@
 
 namespace {
 
+using displaytest::Blob;
+using displaytest::Setting;
 using platform::display::DensitySources;
 using platform::display::ScaleOf;
 using platform::display::SnapScale;
-
-// A settings manager's blob: each setting a name and an integer, a string or a colour.
-struct Setting {
-    std::string name;
-    enum { Integer, String, Color } type = Integer;
-    std::int32_t integer = 0;
-    std::string text;
-};
-
-class Blob {
-public:
-    explicit Blob(bool msbFirst) : m_msbFirst(msbFirst) {}
-
-    std::vector<unsigned char> Of(const std::vector<Setting>& settings) {
-        m_bytes = {static_cast<unsigned char>(m_msbFirst ? 1 : 0), 0, 0, 0};
-        Card(4, 7); // serial
-        Card(4, static_cast<std::uint32_t>(settings.size()));
-        for (const Setting& setting : settings) {
-            m_bytes.push_back(static_cast<unsigned char>(setting.type));
-            m_bytes.push_back(0);
-            Card(2, static_cast<std::uint32_t>(setting.name.size()));
-            Padded(setting.name);
-            Card(4, 1); // last change
-            if (setting.type == Setting::Integer) {
-                Card(4, static_cast<std::uint32_t>(setting.integer));
-            } else if (setting.type == Setting::String) {
-                Card(4, static_cast<std::uint32_t>(setting.text.size()));
-                Padded(setting.text);
-            } else {
-                for (int channel = 0; channel < 4; ++channel)
-                    Card(2, 0xFFFF);
-            }
-        }
-        return m_bytes;
-    }
-
-private:
-    void Card(int bytes, std::uint32_t value) {
-        for (int i = 0; i < bytes; ++i) {
-            const int shift = 8 * (m_msbFirst ? bytes - 1 - i : i);
-            m_bytes.push_back(static_cast<unsigned char>(value >> shift));
-        }
-    }
-    void Padded(const std::string& text) {
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-        while (m_bytes.size() % 4 != 0)
-            m_bytes.push_back(0);
-    }
-
-    bool m_msbFirst;
-    std::vector<unsigned char> m_bytes;
-};
 
 const std::vector<Setting> kDesktopSettings = {
     {"Net/ThemeName", Setting::String, 0, "Adwaita"}, {"Gtk/CursorThemeSize", Setting::Integer, 48, ""},
