@@ -52,21 +52,26 @@ protected:
         m_pointer->Click(OnServer(logical));
         return WaitUntil(done);
     }
+    // The server's pointer goes to the logical point; whether the program has seen it get there.
+    bool MoveOnServer(POINT logical) {
+        m_pointer->MoveTo(OnServer(logical));
+        return WaitUntil([&] {
+            POINT at{};
+            ::GetCursorPos(&at);
+            return at.x == logical.x && at.y == logical.y;
+        });
+    }
     // The server's pointer, its button held, goes from one logical point to the other as a hand
-    // does; it lets go there when asked.
+    // does, each step seen by the program before the next; it lets go there when asked.
     void DragOnServer(POINT from, POINT to, bool release = true) {
         Wait(::GetDoubleClickTime() + 1);
-        m_pointer->MoveTo(OnServer(from));
-        WaitUntil([] { return true; });
+        MoveOnServer(from);
         m_pointer->Button(true);
         // What the hand took holds the mouse from its press on.
         WaitUntil([] { return ::GetCapture() != nullptr; });
         constexpr int kSteps = 10;
-        for (int i = 1; i <= kSteps; ++i) {
-            m_pointer->MoveTo(
-                OnServer({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}));
-            WaitUntil([] { return true; });
-        }
+        for (int i = 1; i <= kSteps; ++i)
+            MoveOnServer({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
         if (!release)
             return;
         m_pointer->Button(false);
@@ -176,8 +181,9 @@ TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
     DragOnServer(caption, ScreenRectOf(Frame().GetSearchArea()).CenterPoint() + CPoint(0, 20), false);
     ASSERT_NE(Smart(), nullptr);
     ASSERT_TRUE(WaitUntil([&] { return Smart()->IsStarted(); })) << "no markers while the pane is dragged";
-    const CPoint centre = ArmPoint(docking::kArmCentre);
-    m_pointer->MoveTo(OnServer(centre));
+    // Aimed at the centre marker where it stands once the markers have taken the pointer's place in.
+    Settle();
+    ASSERT_TRUE(MoveOnServer(ArmPoint(docking::kArmCentre)));
     EXPECT_TRUE(WaitUntil([&] { return Smart()->GetHighlightedCode() == docking::kArmCentre; }));
     Settle();
     EXPECT_EQ(SaveScreen(PictureName("-markers")), "");
