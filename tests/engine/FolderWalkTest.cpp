@@ -570,25 +570,35 @@ private:
     std::mutex m_lock;
 };
 
-// Workers walking what a queue holds, as the search's own do.
-std::vector<std::thread> StartWorkers(int count, CFolderQueue& queue, const SearchCriteria& criteria,
-                                      CResultSink& sink, engine::FailureCounter& failures) {
+// The entry walked by workers taking what the queue holds, as the search's own do, until the queue
+// runs dry (ranDry is set by its dry hook) or the limit; whether it ran dry.
+bool WalkWithWorkers(int count, CFolderQueue& queue, const CString& entry, const SearchCriteria& criteria,
+                     CResultSink& sink, engine::FailureCounter& failures, std::promise<void>& ranDry,
+                     std::chrono::steady_clock::time_point limit) {
+    queue.BeginProducing();
+    queue.Push(entry);
     std::vector<std::thread> threads;
     for (int i = 0; i < count; ++i)
         threads.emplace_back([&] {
             CFolderWalk walk(criteria, sink, queue.StopFlag(), failures);
-            while (const std::optional<CQueuedFolder> entry = queue.Take()) {
-                walk.WalkQueued(*entry, queue);
-                queue.Release(entry->path);
+            while (const std::optional<CQueuedFolder> taken = queue.Take()) {
+                walk.WalkQueued(*taken, queue);
+                queue.Release(taken->path);
             }
         });
-    return threads;
+    queue.EndProducing();
+    const bool ended = ranDry.get_future().wait_until(limit) == std::future_status::ready;
+    queue.Stop();
+    for (std::thread& thread : threads)
+        thread.join();
+    return ended;
 }
 
 // Holds each thread that arrives until count different threads have, or until the limit.
 class ThreadGate {
 public:
-    ThreadGate(std::size_t count, std::chrono::steady_clock::time_point limit) : m_count(count), m_limit(limit) {}
+    ThreadGate(std::size_t count, std::chrono::steady_clock::time_point limit)
+        : m_count(count), m_limit(limit) {}
 
     void Arrive() {
         std::unique_lock<std::mutex> hold(m_lock);
@@ -655,14 +665,7 @@ TEST_F(FolderWalkTest, WalkersSharingOneEntryFindEverythingOnceAndAllTakePart) {
         if (text.Find(L"/inner") < 0)
             gate.Arrive();
     };
-    queue.BeginProducing();
-    queue.Push(Wide(root));
-    std::vector<std::thread> threads = StartWorkers(kWorkers, queue, criteria, sink, failures);
-    queue.EndProducing();
-    const bool ended = ranDry.get_future().wait_until(limit) == std::future_status::ready;
-    queue.Stop();
-    for (std::thread& thread : threads)
-        thread.join();
+    const bool ended = WalkWithWorkers(kWorkers, queue, Wide(root), criteria, sink, failures, ranDry, limit);
 
     EXPECT_EQ(gate.Arrived(), std::size_t{kWorkers}) << "not every worker took part";
     ASSERT_TRUE(ended) << "the walk did not run dry";
@@ -716,14 +719,8 @@ TEST_F(FolderWalkTest, IdleWorkersReadTheFilesOfAFolderThatAnotherLists) {
         };
         if (folder.gated)
             sink.onItem = [&] { gate.Arrive(); };
-        queue.BeginProducing();
-        queue.Push(Wide(flat));
-        std::vector<std::thread> threads = StartWorkers(kWorkers, queue, criteria, sink, failures);
-        queue.EndProducing();
-        const bool ended = ranDry.get_future().wait_until(limit) == std::future_status::ready;
-        queue.Stop();
-        for (std::thread& thread : threads)
-            thread.join();
+        const bool ended =
+            WalkWithWorkers(kWorkers, queue, Wide(flat), criteria, sink, failures, ranDry, limit);
 
         if (folder.gated) {
             EXPECT_EQ(gate.Arrived(), std::size_t{kWorkers}) << "not every worker read a file";
