@@ -43,6 +43,11 @@ constexpr auto kLockWait = std::chrono::milliseconds(platform::registry::kLockWa
 // and failing then would start the program on defaults; a lock that shuts readers out lasts, and
 // once a read has waited this long for it, the reads after it fail at once until an open succeeds.
 constexpr auto kOpenLockWait = std::chrono::milliseconds(50);
+// How long any call waits while another instance rebuilds the store's shared index as it opens.
+// That lock ends by itself within milliseconds, but on a loaded machine the instance holding it may
+// not run for a while; giving up after kOpenLockWait started the program on its defaults and lost
+// every setting it then changed. The bound only guards against an instance stopped while it held it.
+constexpr auto kRecoveryWait = std::chrono::seconds(2);
 
 // One connection for the whole process: the UI thread writes while an engine thread reads.
 struct RegistryState {
@@ -171,14 +176,16 @@ void WritePending(RegistryState& state) {
 // meanwhile; while changes already wait in the queue the other instance is known to be busy, and
 // a write does not wait at all. Once a call has waited for the store to open and was still locked
 // out, no call waits until an open succeeds: closing writes every setting, and each waiting would
-// stall the close by its wait. A call still locked out is handed to lockedOut.
+// stall the close by its wait. Another instance rebuilding the store's index as it opens is waited
+// for by any call, up to kRecoveryWait. A call still locked out is handed to lockedOut.
 // A write that the file refuses for anything but the lock (a full disk, a file or mount made
 // read-only) is made again in memory, where the settings stay from then on.
 template <typename Operation, typename LockedOut>
 LONG Locked(Access access, Operation&& operation, LockedOut&& lockedOut) {
     RegistryState& state = State();
     const bool bWrite = access == Access::kWrite;
-    const auto deadline = std::chrono::steady_clock::now() + (bWrite ? kLockWait : kOpenLockWait);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + (bWrite ? kLockWait : kOpenLockWait);
     for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 20)) {
         {
             std::lock_guard lock(state.mutex);
@@ -200,7 +207,10 @@ LONG Locked(Access access, Operation&& operation, LockedOut&& lockedOut) {
                 const bool bOpening = !state.store;
                 const bool bMayWait =
                     !(bOpening && state.openLockedOut) && (bWrite ? state.pending.Empty() : bOpening);
-                if (!bMayWait || std::chrono::steady_clock::now() >= deadline) {
+                const auto now = std::chrono::steady_clock::now();
+                const bool bWaitOn =
+                    failure.Recovering() ? now < start + kRecoveryWait : bMayWait && now < deadline;
+                if (!bWaitOn) {
                     state.openLockedOut = state.openLockedOut || bOpening;
                     return lockedOut(state, failure);
                 }

@@ -20,6 +20,7 @@ std::string Describe(sqlite3* db, std::string_view what) {
 StoreError::StoreError(sqlite3* db, std::string_view what, bool damaged)
     : std::runtime_error(Describe(db, what)), m_reason(db ? sqlite3_errmsg(db) : std::string(what)),
       m_locked(db && (sqlite3_errcode(db) & 0xFF) == SQLITE_BUSY),
+      m_recovering(db && sqlite3_extended_errcode(db) == SQLITE_BUSY_RECOVERY),
       m_damaged(damaged || (db && ((sqlite3_errcode(db) & 0xFF) == SQLITE_CORRUPT ||
                                    (sqlite3_errcode(db) & 0xFF) == SQLITE_NOTADB))) {}
 

@@ -22,6 +22,10 @@ public:
     // Another connection, usually another running instance, holds the lock the failed statement
     // needed; nothing was changed, so the call may be tried again once the lock is free.
     bool Locked() const { return m_locked; }
+    // The lock is held by another connection that is rebuilding the store's shared index after
+    // its last user ended (two instances starting together): it ends as soon as that connection
+    // has read the journal, unlike a lock that an instance keeps.
+    bool Recovering() const { return m_recovering; }
     // The file is not a store, or its pages do not hold together: nothing in it can be trusted.
     bool Damaged() const { return m_damaged; }
     // What SQLite said, without the statement: for telling the user.
@@ -30,6 +34,7 @@ public:
 private:
     std::string m_reason;
     bool m_locked = false;
+    bool m_recovering = false;
     bool m_damaged = false;
 };
 
