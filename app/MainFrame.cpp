@@ -12,6 +12,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
+#include "platform/shell/OpenerFailure.h"
 #include "ui/controls/Button.h"
 #include "ui/docking/DockManager.h"
 #include "ui/foundation/RegisteredMessages.h"
@@ -47,6 +48,8 @@ struct ToolBarResources {
     UINT nID;
     UINT nHotImages;
 };
+
+const UINT kOpenerFailed = platform::shell::OpenerFailedMessage();
 
 } // namespace
 
@@ -103,6 +106,7 @@ ON_COMMAND(ID_TRAY_OPEN, &CMainFrame::OnTrayOpen)
 ON_COMMAND(ID_HOME_PAGE, &CMainFrame::OnHomePage)
 ON_COMMAND(ID_SEND_MAIL, &CMainFrame::OnSendMail)
 ON_COMMAND(ID_APP_HELP, &CMainFrame::OnHelp)
+ON_REGISTERED_MESSAGE(kOpenerFailed, &CMainFrame::OnOpenerFailed)
 ON_COMMAND(ID_NEXT_PANE_CMD, &CMainFrame::OnNextPane)
 ON_COMMAND(ID_PREV_PANE_CMD, &CMainFrame::OnPrevPane)
 ON_COMMAND(ID_FIND_IN_RESULT_LIST, &CMainFrame::OnFindInResultList)

@@ -139,6 +139,9 @@ protected:
     void OnHomePage();
     void OnSendMail();
     void OnHelp();
+    // An address, or a user tool's document, that the desktop's opener took and then failed to
+    // open.
+    LRESULT OnOpenerFailed(WPARAM wParam, LPARAM lParam);
     // ---- The keyboard's focus (MainFrameFocus.cpp) ----
     void OnNextPane();
     void OnPrevPane();

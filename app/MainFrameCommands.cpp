@@ -15,6 +15,7 @@
 #include "platform/kernel/ErrorText.h"
 #include "platform/net/Net.h"
 #include "platform/shell/ConnectionDialog.h"
+#include "platform/shell/OpenerFailure.h"
 #include "platform/shell/ShellApi.h"
 
 namespace {
@@ -45,14 +46,23 @@ int SortColumnOf(UINT nID) {
     }
 }
 
-// An address that nothing on this desktop opens is told, with the address, which the user may then
-// give to whatever can open it.
-void OpenLink(const CString& strTarget) {
-    const auto nResult = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(nullptr, L"open", strTarget, nullptr, nullptr, SW_SHOWNORMAL));
-    if (nResult <= 32)
-        AfxMessageBox(L"The address could not be opened: nothing on this desktop opens it.\n\n" + strTarget,
-                      MB_ICONINFORMATION);
+// Told with the address, which the user may then give to whatever can open it.
+void TellNotOpened(const CString& strTarget, const CString& strReason) {
+    AfxMessageBox(L"\"" + strTarget + L"\" could not be opened.\n\n" + strReason, MB_ICONINFORMATION);
+}
+
+// An address that nothing on this desktop opens is told at once; one the opener takes and then
+// fails to open comes back to the owner later (OnOpenerFailed).
+void OpenLink(HWND hOwner, const CString& strTarget) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.hwnd = hOwner;
+    info.lpVerb = L"open";
+    info.lpFile = strTarget;
+    info.nShow = SW_SHOWNORMAL;
+    if (!::ShellExecuteExW(&info))
+        TellNotOpened(strTarget, L"Nothing on this desktop opens it.");
 }
 
 } // namespace
@@ -186,13 +196,19 @@ void CMainFrame::OnTrayOpen() {
 void CMainFrame::OnHomePage() {
     CString strHomePage;
     strHomePage.LoadString(IDS_HOME_PAGE);
-    OpenLink(strHomePage);
+    OpenLink(m_hWnd, strHomePage);
 }
 
 void CMainFrame::OnSendMail() {
-    OpenLink(kMailLink);
+    OpenLink(m_hWnd, kMailLink);
 }
 
 void CMainFrame::OnHelp() {
-    OpenLink(kManualLink);
+    OpenLink(m_hWnd, kManualLink);
+}
+
+LRESULT CMainFrame::OnOpenerFailed(WPARAM wParam, LPARAM) {
+    if (const auto failure = platform::shell::TakeOpenerFailure(wParam))
+        TellNotOpened(CString(failure->file.c_str()), CString(failure->Reason().c_str()));
+    return 0;
 }

@@ -7,11 +7,16 @@
 #include "engine/SearchRun.h"
 #include "platform/afx/DDX.h"
 #include "platform/controls/CommCtrl.h"
+#include "platform/shell/OpenerFailure.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/ScrollBar.h"
 #include "ui/frames/Workspace.h"
 
 IMPLEMENT_DYNCREATE(COrvane2View, CFormView)
+
+namespace {
+const UINT kOpenerFailed = platform::shell::OpenerFailedMessage();
+} // namespace
 
 // clang-format off
 BEGIN_MESSAGE_MAP(COrvane2View, CFormView)
@@ -26,6 +31,7 @@ BEGIN_MESSAGE_MAP(COrvane2View, CFormView)
     ON_COMMAND(ID_OPEN_RUN, &COrvane2View::OnOpenRun)
     ON_COMMAND(ID_PROPERTIES, &COrvane2View::OnProperties)
     ON_COMMAND(ID_OPEN_CONTAINING_FOLDER, &COrvane2View::OnOpenContainingFolder)
+    ON_REGISTERED_MESSAGE(kOpenerFailed, &COrvane2View::OnOpenerFailed)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -65,6 +65,9 @@ protected:
     void OnOpenRun();
     void OnProperties();
     void OnOpenContainingFolder();
+    // The desktop's opener started for a row's entry, then failed: the user hears it as a failure
+    // to start it is heard.
+    LRESULT OnOpenerFailed(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -16,6 +16,7 @@
 #include "platform/kernel/FileAttributes.h"
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Path.h"
+#include "platform/shell/OpenerFailure.h"
 #include "platform/shell/ShellApi.h"
 
 #include <string>
@@ -27,6 +28,10 @@ namespace {
 bool IsPlainName(const CString& strName, const CString& strFolder) {
     return !strName.IsEmpty() && strName != L"." && strName != L".." &&
            strName.Find(platform::path::SeparatorOf(strFolder.View())) < 0;
+}
+
+void TellCannot(LPCWSTR lpszWhat, const CString& strPath, const CString& strReason) {
+    AfxMessageBox(CString(lpszWhat) + L" " + strPath + L":\n\n" + strReason, MB_OK | MB_ICONERROR);
 }
 
 // The desktop's programs run on without us, and the shell that starts them shows nothing when it
@@ -46,8 +51,8 @@ DWORD Execute(HWND hwndOwner, LPCWSTR lpszVerb, const CString& strPath, ULONG fM
     const DWORD dwError = ::GetLastError();
     if (dwError == dwAnsweredByCaller)
         return dwError;
-    const CString strReason(platform::kernel::SystemErrorText(dwError).value_or(L"The shell failed."));
-    AfxMessageBox(CString(lpszWhat) + L" " + strPath + L":\n\n" + strReason, MB_OK | MB_ICONERROR);
+    TellCannot(lpszWhat, strPath,
+               CString(platform::kernel::SystemErrorText(dwError).value_or(L"The shell failed.")));
     return dwError;
 }
 
@@ -102,6 +107,12 @@ CString COrvane2View::RowPath(int nRow) const {
 
 void COrvane2View::ShowInShell(const CString& strPath) {
     Execute(m_hWnd, ShellVerbFor(strPath), strPath, 0, L"Cannot open");
+}
+
+LRESULT COrvane2View::OnOpenerFailed(WPARAM wParam, LPARAM) {
+    if (const auto failure = platform::shell::TakeOpenerFailure(wParam))
+        TellCannot(L"Cannot open", CString(failure->file.c_str()), CString(failure->Reason().c_str()));
+    return 0;
 }
 
 void COrvane2View::OnListDblClk(NMHDR*, LRESULT* pResult) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <mutex>
 #include <spawn.h>
+#include <string_view>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,15 +39,51 @@ std::string ToolPath(const std::string& tool) {
     return found == state.toolPaths.end() ? tool : found->second;
 }
 
-// The spawn settings every child gets: standard input from /dev/null, no other descriptor of ours,
-// default signal handling, nothing blocked, a session of its own, and the folder it was asked to
-// start in.
+// How much of a watched child's standard error is kept: room for its first line. An application
+// the child leaves running (a browser) inherits the descriptor and may write to it for hours; the
+// file cannot grow, so what it writes beyond is refused rather than kept in memory.
+constexpr off_t kErrorRoom = 4096;
+
+// A file in memory of kErrorRoom bytes that can never grow, for a child's standard error; -1 when
+// none could be made, and the child writes to ours.
+int MakeErrorFile() {
+    const int file = memfd_create("launched-stderr", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file < 0)
+        return -1;
+    if (ftruncate(file, kErrorRoom) != 0 ||
+        fcntl(file, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
+// The first line of what the child wrote, without its line end.
+std::string FirstLine(int errorFile) {
+    char text[kErrorRoom];
+    const ssize_t read = pread(errorFile, text, sizeof text, 0);
+    if (read <= 0)
+        return {};
+    // What the child left unwritten of the file reads as NULs.
+    std::string line(text, static_cast<std::size_t>(read));
+    if (const std::size_t end = line.find_first_of(std::string_view("\n\0", 2)); end != std::string::npos)
+        line.resize(end);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+// The spawn settings every child gets: standard input from /dev/null, standard error to the file
+// given (else ours), no other descriptor of ours, default signal handling, nothing blocked, a
+// session of its own, and the folder it was asked to start in.
 class SpawnSettings {
 public:
-    explicit SpawnSettings(const std::string& directory) {
+    SpawnSettings(const std::string& directory, int errorFile) {
         posix_spawn_file_actions_init(&m_actions);
         posix_spawnattr_init(&m_attributes);
         m_error = posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        if (!m_error && errorFile >= 0)
+            m_error = posix_spawn_file_actions_adddup2(&m_actions, errorFile, STDERR_FILENO);
         if (!m_error)
             m_error = posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
         if (!m_error && !directory.empty())
@@ -80,9 +118,23 @@ private:
     int m_error = 0;
 };
 
-void Reap(pid_t pid) {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+LaunchEnd EndOf(int status, int errorFile) {
+    LaunchEnd end;
+    end.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    if (errorFile >= 0)
+        end.firstErrorLine = FirstLine(errorFile);
+    return end;
+}
+
+void Reap(pid_t pid, int errorFile, const LaunchEnded& ended) {
+    int status = 0;
+    pid_t reaped = 0;
+    while ((reaped = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (ended && reaped == pid)
+        ended(EndOf(status, errorFile));
+    if (errorFile >= 0)
+        close(errorFile);
     Children& state = State();
     std::lock_guard lock(state.mutex);
     --state.running;
@@ -91,7 +143,8 @@ void Reap(pid_t pid) {
 
 } // namespace
 
-int Launch(const std::string& tool, const std::vector<std::string>& arguments, const std::string& directory) {
+int Launch(const std::string& tool, const std::vector<std::string>& arguments, const std::string& directory,
+           LaunchEnded ended) {
     const std::string path = ToolPath(tool);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
@@ -107,19 +160,22 @@ int Launch(const std::string& tool, const std::vector<std::string>& arguments, c
         std::lock_guard lock(state.mutex);
         ++state.running;
     }
-    SpawnSettings settings(directory);
+    const int errorFile = ended ? MakeErrorFile() : -1;
+    SpawnSettings settings(directory, errorFile);
     const int error = settings.Spawn(pid, path, argv.data());
     if (error) {
+        if (errorFile >= 0)
+            close(errorFile);
         std::lock_guard lock(state.mutex);
         --state.running;
         state.ended.notify_all();
         return error;
     }
     try {
-        std::thread(Reap, pid).detach();
+        std::thread(Reap, pid, errorFile, ended).detach();
     } catch (const std::system_error&) {
         // No thread to spare: wait here rather than leave a zombie behind.
-        Reap(pid);
+        Reap(pid, errorFile, ended);
     }
     return 0;
 }

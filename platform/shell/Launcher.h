@@ -10,16 +10,28 @@
 // Thread-safe.
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform::shell {
 
+// How a watched child ended: its exit status (128 plus the signal's number when a signal ended
+// it) and the first line it wrote to its standard error, empty when it wrote none.
+struct LaunchEnd {
+    int status = 0;
+    std::string firstErrorLine;
+};
+
+// Told on the launcher's reaping thread, before WaitForLaunched counts the child as ended.
+using LaunchEnded = std::function<void(const LaunchEnd&)>;
+
 // 0 when the child is on its way; otherwise the errno of the failed start (ENOENT: the program is
 // not installed, or the folder does not exist). The child starts in `directory`, or in ours when
-// that is empty.
+// that is empty. With `ended`, the child's standard error is kept for its first line, and `ended`
+// hears how it ended; without, the child writes to ours.
 int Launch(const std::string& tool, const std::vector<std::string>& arguments,
-           const std::string& directory = {});
+           const std::string& directory = {}, LaunchEnded ended = {});
 
 // Tests put a program of their own in place of a tool (found by name on PATH otherwise); an empty
 // path takes the override away.

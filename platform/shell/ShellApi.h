@@ -43,7 +43,9 @@ struct SHELLEXECUTEINFOW {
 // "explore" shows a folder; "properties" asks the user's file manager for the entry's properties.
 // The call never waits for the program. A path that does not exist fails at once; what the
 // program makes of an existing one is its own affair. A failure is told to the user in a message
-// box over the owner window, when one is given and SEE_MASK_FLAG_NO_UI is not.
+// box over the owner window, when one is given and SEE_MASK_FLAG_NO_UI is not. An opener that
+// starts and then fails is posted to the owner window, when one is given, for it to tell
+// (platform/shell/OpenerFailure.h).
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
 HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
                         LPCWSTR lpDirectory, INT nShowCmd);

@@ -3,7 +3,8 @@
 // argument vector and in the folder given; anything else goes to the desktop's own programs: the
 // opener for "open" and "explore", the file manager (asked over the session's message bus) for
 // "properties". Local paths are checked first, since the programs run on without us and could
-// not report a missing file back.
+// not report a missing file back. The opener's end is watched for the owner window: one that
+// fails after it started is posted there (platform/shell/OpenerFailure.h).
 
 #include "platform/shell/ShellApi.h"
 
@@ -18,6 +19,7 @@
 #include "platform/net/SmbUrl.h"
 #include "platform/shell/CommandArguments.h"
 #include "platform/shell/Launcher.h"
+#include "platform/shell/OpenerFailure.h"
 #include "platform/shell/SessionBusName.h"
 
 #include <cerrno>
@@ -122,8 +124,9 @@ std::optional<Failure> CheckLocal(const std::wstring& path, Verb verb) {
 }
 
 // A helper of the desktop that does not start means that nothing here opens the entry.
-std::optional<Failure> Start(const std::string& tool, const std::vector<std::string>& arguments) {
-    switch (platform::shell::Launch(tool, arguments)) {
+std::optional<Failure> Start(const std::string& tool, const std::vector<std::string>& arguments,
+                             platform::shell::LaunchEnded ended = {}) {
+    switch (platform::shell::Launch(tool, arguments, {}, std::move(ended))) {
     case 0:
         return std::nullopt;
     case ENOMEM:
@@ -200,6 +203,17 @@ std::optional<Failure> Run(const std::wstring& program, LPCWSTR parameters, LPCW
     }
 }
 
+// An opener that fails once started is the owner's to tell; without an owner no one would hear.
+platform::shell::LaunchEnded WatchOpener(const SHELLEXECUTEINFOW& info) {
+    if (!info.hwnd)
+        return {};
+    return [owner = info.hwnd, file = std::wstring(info.lpFile)](const platform::shell::LaunchEnd& end) {
+        if (end.status != 0)
+            platform::shell::PostOpenerFailure(owner,
+                                               {file, end.status, text::Utf8ToWide(end.firstErrorLine)});
+    };
+}
+
 std::optional<Failure> Execute(const SHELLEXECUTEINFOW& info) {
     const Verb verb = VerbOf(info.lpVerb);
     if (verb == Verb::Unknown)
@@ -219,7 +233,7 @@ std::optional<Failure> Execute(const SHELLEXECUTEINFOW& info) {
         if (std::optional<Failure> failure = CheckLocal(target->local, verb))
             return failure;
     if (verb != Verb::Properties)
-        return Start("xdg-open", {target->argument});
+        return Start("xdg-open", {target->argument}, WatchOpener(info));
 
     // The file manager shows an entry's properties on request over the session's bus; without one
     // there, on a bus that answers in time, there is no one to ask.

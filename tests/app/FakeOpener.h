@@ -47,6 +47,24 @@ public:
     // From now on nothing can open anything.
     void Break() { platform::shell::SetToolPath("xdg-open", (m_dir / "no-such-opener").string()); }
 
+    // From now on the opener starts, waits until Release() (10 s at most), writes the line (if any)
+    // to its standard error and ends with the status: 0 for an entry opened, another for one it
+    // could not open.
+    void EndWith(int status, const std::string& errorLine) {
+        const std::filesystem::path script = m_dir / "ending-opener";
+        const std::string release = (m_dir / "released").string();
+        std::filesystem::remove(release);
+        std::ofstream(script) << "#!/bin/sh\n"
+                              << "i=0\n"
+                              << "while [ ! -e '" << release
+                              << "' ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                              << (errorLine.empty() ? "" : "echo '" + errorLine + "' >&2\n") << "exit "
+                              << status << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        platform::shell::SetToolPath("xdg-open", script.string());
+    }
+    void Release() { std::ofstream((m_dir / "released").string()); }
+
     // The arguments of the last opener that ran, once every launched one has ended; none when
     // none ran since the last call.
     std::optional<std::vector<std::string>> Opened() {

@@ -67,6 +67,20 @@ TEST_F(MainFrameCommandsTest, TheHelpMenuLinksOpenTheirAddresses) {
     EXPECT_EQ(boxes.Texts().size(), std::size(links));
 }
 
+TEST_F(MainFrameCommandsTest, AnAddressTheOpenerTakesAndFailsToOpenIsToldOnceItEnds) {
+    apptest::FakeOpener opener;
+    opener.EndWith(1, "no browser");
+    platform::controls::MessageBoxRecorder boxes;
+    ASSERT_TRUE(ChooseMenuLine('H', ID_HOME_PAGE));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::wstring>{}) << "told before the opener ended";
+    opener.Release();
+    ASSERT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+    Pump();
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::wstring>{L"\"https://orvane.example/\" could not be opened.\n\n"
+                                        L"The desktop's opener ended with exit status 1: no browser"});
+}
+
 TEST_F(MainFrameCommandsTest, SaveResultsWritesTheChosenFileAndWaitsForARunningSearch) {
     testsupport::TempDir dir;
     for (const auto& name : {L"a.mp3", L"b.mp3"})

@@ -248,6 +248,37 @@ TEST_F(Orvane2ViewOpenTest, AFileGoneSinceTheSearchIsToldOfAndWithoutASelectionN
                                                          L":\n\nThe system cannot find the file specified."});
 }
 
+TEST_F(Orvane2ViewOpenTest, AnOpenerThatFailsAfterItStartedIsToldWithTheFileAndWhy) {
+    std::ofstream(m_files / "notes.xyz") << "x";
+    const std::wstring path = Utf8ToWide(m_files.Path().string()) + L"/notes.xyz";
+    List().AddItem(Found(Utf8ToWide(m_files.Path().string() + "/"), L"notes.xyz"));
+    const struct {
+        int status;
+        std::string errorLine;
+        std::vector<std::wstring> told;
+    } cases[] = {
+        {0, "", {}},
+        {3,
+         "no application for type application/x-xyz",
+         {L"Cannot open " + path +
+          L":\n\nThe desktop's opener ended with exit status 3: no application for type application/x-xyz"}},
+        {4, "", {L"Cannot open " + path + L":\n\nThe desktop's opener ended with exit status 4."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        platform::controls::MessageBoxRecorder boxes;
+        m_opener.EndWith(c.status, c.errorLine);
+        platform::kernel::Clock::Advance(1000);
+        input::DoubleClick(RowPoint(0));
+        input::PumpUntilIdle();
+        EXPECT_EQ(boxes.Texts(), std::vector<std::wstring>{}) << "told before the opener ended";
+        m_opener.Release();
+        ASSERT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+        input::PumpUntilIdle();
+        EXPECT_EQ(boxes.Texts(), c.told);
+    }
+}
+
 // Renames typed into the row's label, against the files of a test folder.
 class Orvane2ViewRenameTest : public Orvane2ViewTest {
 protected:

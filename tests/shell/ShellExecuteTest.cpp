@@ -1,4 +1,5 @@
 #include "platform/shell/Launcher.h"
+#include "platform/shell/OpenerFailure.h"
 #include "platform/shell/ShellApi.h"
 
 #include "platform/base/TextCodec.h"
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -268,6 +270,61 @@ TEST_F(ShellExecuteTest, AProgramStartsWithItsArgumentsInTheFolderGiven) {
     const std::optional<Handed> handed = WhatTheOpenerGot();
     ASSERT_TRUE(handed.has_value()) << "the document did not reach the opener";
     EXPECT_EQ(handed->arguments, (std::vector<std::string>{document}));
+}
+
+// The opener starts and the call returns; how it then ends comes to the owner window as a posted
+// failure, told once, with the opener's status and the first line it wrote to its standard error;
+// an opener that succeeded posts nothing. Its standard error is kept small whatever it writes.
+TEST_F(ShellExecuteTest, AnOpenerThatFailsAfterItStartedIsPostedToTheOwner) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = L"ShellExecuteTestOwner";
+    RegisterClassW(&wc); // a later run finds it registered
+    const HWND owner = CreateWindowExW(0, wc.lpszClassName, L"Owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                       nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    const std::wstring file = Create("a.xyz");
+    const struct {
+        const char* body;
+        std::optional<platform::shell::OpenerFailure> posted;
+    } cases[] = {
+        {"echo opened >&2; exit 0", std::nullopt},
+        {"printf 'no application for it\\r\\nsecond line\\n' >&2; exit 3",
+         platform::shell::OpenerFailure{file, 3, L"no application for it"}},
+        {"head -c 100000 /dev/zero | tr '\\0' x >&2; exit 4", platform::shell::OpenerFailure{file, 4, L""}},
+        {"kill -TERM $$", platform::shell::OpenerFailure{file, 128 + SIGTERM, L""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const fs::path script = m_dir.Path() / "opener.sh";
+        std::ofstream(script) << "#!/bin/sh\n" << c.body << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        platform::shell::SetToolPath("xdg-open", script.string());
+        SHELLEXECUTEINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = owner;
+        info.lpFile = file.c_str();
+        ASSERT_TRUE(ShellExecuteExW(&info));
+        ASSERT_TRUE(platform::shell::WaitForLaunched(std::chrono::seconds(10)));
+        MSG msg{};
+        std::optional<platform::shell::OpenerFailure> posted;
+        if (PeekMessageW(&msg, owner, platform::shell::OpenerFailedMessage(),
+                         platform::shell::OpenerFailedMessage(), PM_REMOVE)) {
+            posted = platform::shell::TakeOpenerFailure(msg.wParam);
+            EXPECT_EQ(platform::shell::TakeOpenerFailure(msg.wParam), std::nullopt) << "taken twice";
+        }
+        ASSERT_EQ(posted.has_value(), c.posted.has_value());
+        if (posted) {
+            EXPECT_EQ(posted->file, c.posted->file);
+            EXPECT_EQ(posted->status, c.posted->status);
+            // 100,000 bytes without a line end: kept only as far as the room for a first line.
+            EXPECT_LE(posted->errorLine.size(), 4096u);
+            if (!c.posted->errorLine.empty()) {
+                EXPECT_EQ(posted->errorLine, c.posted->errorLine);
+            }
+        }
+    }
+    DestroyWindow(owner);
 }
 
 TEST_F(ShellExecuteTest, AStructureOfAnotherSizeIsRefused) {
