@@ -195,16 +195,17 @@ void AfterPositionChange(HWND hwnd, const PositionChange& change) {
     if (parent != nullptr && (moved || restacked)) {
         // A child's pixels live in the shared surface, so a moved or restacked child paints anew.
         ChangeUpdate(manager, *w, Region(WindowBox(*w)), all);
-    } else if (sized) {
-        ChangeUpdate(manager, *w, SpoiltBySize(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    } else if (sized || (change.flags & SWP_FRAMECHANGED) != 0) {
+        // A frame that gave up room (a scroll bar hidden) leaves client area nobody has drawn.
+        ChangeUpdate(manager, *w, sized ? SpoiltBySize(*w, change) : FrameAndGainedClient(*w, change),
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
         // Children reaching into the gained strips were clipped there until now, so nothing of
         // theirs was ever drawn in them, even where they painted a moment ago (a bar stretched
-        // before its parent grows).
+        // before its parent grows). A client area that moved within the window (a manager's frame
+        // of another thickness than the one foreseen) leaves every child's pixels where they were
+        // drawn, though the children kept their places in it.
         ChangeUpdate(manager, *w, FrameAndGainedClient(*w, change).Intersected(ClientBox(*w)),
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    } else if ((change.flags & SWP_FRAMECHANGED) != 0) {
-        // A frame that gave up room (a scroll bar hidden) leaves client area nobody has drawn.
-        ChangeUpdate(manager, *w, FrameAndGainedClient(*w, change), RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
 }
 

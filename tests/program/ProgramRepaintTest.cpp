@@ -1,8 +1,10 @@
 // What the real window shows as it starts: nothing the program drew before the frame's last change
 // of size stays on the screen (the screen shows what the window paints when it paints itself
-// anew), headless and on an X server. Pictures: build/app-start-1366x768-x11.png (the program at
-// start, its search toolbar in line) and app-start-toolbars-edge-1366x768-x11.png (the right end of
-// the "Toolbars" bar and the search toolbar beside it, for the viewer to enlarge).
+// anew), headless and on an X server, without a window manager and under openbox and xfwm4, whose
+// frames around the maximised window are not those foreseen. Pictures, for each:
+// build/app-start-1366x768-x11.png (-openbox-x11.png, -xfwm4-x11.png: the program at start, its
+// search toolbar in line) and app-start-toolbars-edge-1366x768-x11.png (the right end of the
+// "Toolbars" bar and the search toolbar beside it, for the viewer to enlarge).
 
 #include "tests/program/DockingHand.h"
 #include "tests/program/ProgramX11Fixture.h"
@@ -157,7 +159,10 @@ TEST_P(ProgramStartX11Test, TheStartedWindowShowsWhatItPaintsAnew) {
         << "what the server showed before the window painted itself anew";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ProgramStartX11Test, testing::Values(ScreenCase{1366, 768, false}),
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramStartX11Test,
+                         testing::Values(ScreenCase{1366, 768, false}, ScreenCase{1366, 768, true},
+                                         ScreenCase{1366, 768, true, 0,
+                                                    displaytest::WindowManagerKind::kXfwm4}),
                          ScreenTestName);
 
 } // namespace

@@ -324,6 +324,24 @@ TEST_F(PaintTest, SizingInvalidatesOnlyWhatItUncoversUnlessTheClassRedraws) {
     EXPECT_EQ(Pump(), 0);
 }
 
+// A frame of another thickness moves the client area within the window, and the children with it,
+// though their places in the client area stay: they paint again where they now are.
+TEST_F(PaintTest, AClientAreaMovedByItsFrameShowsItsChildrenWhereTheyNowAre) {
+    HWND parent = Make({0, 0, 100, 100}, kWhite, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    Make({10, 10, 30, 30}, kRed, WS_CHILD | WS_VISIBLE, parent);
+    Pump();
+    ASSERT_EQ(Screen(29, 29), kRed);
+    SetWindowLongW(parent, GWL_STYLE,
+                   static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_THICKFRAME));
+    SetWindowPos(parent, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    Pump();
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    ASSERT_GT(origin.x, 0);
+    EXPECT_EQ(Screen(origin.x + 29, origin.y + 29), kRed) << "the child's corner, where it now is";
+    EXPECT_EQ(Screen(origin.x + 9, origin.y + 9), kWhite) << "the parent, where the child was";
+}
+
 TEST_F(PaintTest, HidingOrDestroyingAChildRepaintsWhatItCovered) {
     HWND parent = Make({0, 0, 100, 100}, kWhite, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
     HWND child = Make({10, 10, 30, 30}, kRed, WS_CHILD | WS_VISIBLE, parent);
