@@ -104,12 +104,7 @@ protected:
         m_user.WaitForIdle();
         m_pFrame = nullptr;
         EXPECT_FALSE(::IsWindow(hFrame)) << "the main window did not close";
-        TheApp().m_pMainWnd = nullptr;
-        TheApp().ExitInstance();
-        // The WM_QUIT that the closed main window posts would end the next start's loop.
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        End();
     }
 
     // The program dies where it stands, as a kill ends it: its window goes without the close that
@@ -119,11 +114,17 @@ protected:
         m_pFrame->DestroyWindow();
         m_user.WaitForIdle();
         m_pFrame = nullptr;
+        End();
+    }
+    // The program's loop ends on the quit message the main window posted as it went, which is taken
+    // before the end runs: a box the end shows (settings that could not be saved) would end with
+    // it at once, and the next start's loop too.
+    void End() {
         TheApp().m_pMainWnd = nullptr;
-        TheApp().ExitInstance();
         MSG msg;
         while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
+        TheApp().ExitInstance();
     }
 
     CMainFrame& Frame() { return *m_pFrame; }

@@ -13,8 +13,8 @@ struct _XDisplay;
 namespace displaytest {
 
 namespace keycode {
-constexpr unsigned kDigit1 = 10, kE = 26, kControl = 37, kA = 38, kSemicolon = 47, kApostrophe = 48,
-                   kShift = 50, kC = 54, kN = 57, kI = 31, kSpace = 65, kF = 41;
+constexpr unsigned kEscape = 9, kDigit1 = 10, kE = 26, kReturn = 36, kControl = 37, kA = 38, kSemicolon = 47,
+                   kApostrophe = 48, kShift = 50, kC = 54, kN = 57, kI = 31, kSpace = 65, kF = 41;
 } // namespace keycode
 
 class X11Typist {
