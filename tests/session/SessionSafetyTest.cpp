@@ -13,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -162,19 +163,34 @@ TEST(SessionSafetyTest, TheSuitesX11TrayAndSettingsTestsLeaveTheUsersSessionAlon
                            "XDG_CONFIG_HOME=" + (home / ".config").string(),
                            "XDG_RUNTIME_DIR=" + runtime.string(),
                            "PULSE_SERVER=unix:" + (runtime / "pulse" / "native").string()};
-    options.logPath = (session / "suite.log").string();
     const SuitePart parts[] = {
         {ORVANE_DISPLAY_TESTS, "X11*:StatusNotifierTray*:DesktopSound*"},
         {ORVANE_SHELL_TESTS, "*NotifyIcon*:SessionBusName*"},
         {ORVANE_REGISTRY_TESTS, "*"},
         {ORVANE_APP_TESTS, "MainFrameTest.TheNotificationIcon*:MainFrameTest.TheTraySettings*:Orvane2App*"},
     };
+    // The parts run side by side, each as long as it needs: on a loaded machine the display's X11
+    // tests alone outlast any fixed time that held at rest. The bound below only ends a part that
+    // hangs, inside the test's own time-out. Each part's output stays in the build folder.
+    std::vector<testsupport::ChildProcess> running;
+    std::vector<std::string> logs;
     for (const SuitePart& part : parts) {
-        SCOPED_TRACE(part.binary);
-        EXPECT_TRUE(
-            testsupport::RunToEnd({part.binary, std::string("--gtest_filter=") + part.filter}, 300s, options))
-            << "the tests failed under the stand-in session; see " << options.logPath;
+        logs.push_back(
+            (fs::current_path() / ("session-" + fs::path(part.binary).filename().string() + ".log"))
+                .string());
+        fs::remove(logs.back());
+        options.logPath = logs.back();
+        running.emplace_back(
+            std::vector<std::string>{part.binary, std::string("--gtest_filter=") + part.filter}, options);
     }
+    const auto hung = std::chrono::steady_clock::now() + 840s;
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        const auto patience = std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                hung - std::chrono::steady_clock::now()));
+        EXPECT_EQ(running[i].Wait(patience), std::optional<int>(0))
+            << parts[i].binary << " failed under the stand-in session; see " << logs[i];
+    }
+    running.clear();
 
     EXPECT_FALSE(display.Connected()) << "a test connected to the user's display";
     EXPECT_FALSE(bus.Connected()) << "a test connected to the user's session bus";

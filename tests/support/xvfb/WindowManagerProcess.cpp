@@ -15,7 +15,10 @@
 namespace displaytest {
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(10);
+// How long a manager may take to come up, take the panel or end. Each wait ends as soon as what it
+// waits for has happened, so the bound only tells a manager that never does: a manager coming up
+// on a machine loaded by a whole suite beside a compile took more than 10 s.
+constexpr auto kPatience = std::chrono::seconds(60);
 
 const char* const kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
@@ -143,8 +146,14 @@ WindowManagerProcess::WindowManagerProcess(const std::string& display, WindowMan
                            "PATH=/usr/bin:/bin"};
     options.ownEnvironmentOnly = true;
     m_failure = kind == WindowManagerKind::kXfwm4 ? StartXfwm4(options) : StartOpenbox(options);
-    if (m_failure.empty() && !WaitForManager(display, true)) {
-        m_failure = std::string(NameOf(kind)) + " did not come up on " + display;
+    // A manager that ended is told at once rather than waited for.
+    if (m_failure.empty() && !WaitOnDisplay(display, [this](::Display* server) {
+            return ManagerRuns(server) || m_process.Wait(std::chrono::milliseconds(0)).has_value();
+        })) {
+        m_failure = std::string(NameOf(kind)) + " did not come up on " + display + " within 60 s";
+    }
+    if (m_failure.empty() && m_process.Wait(std::chrono::milliseconds(0)).has_value()) {
+        m_failure = std::string(NameOf(kind)) + " ended as it came up on " + display;
     }
     if (m_failure.empty() && kind == WindowManagerKind::kXfwm4) {
         m_failure = ShowPanel();
