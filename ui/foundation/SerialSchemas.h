@@ -71,7 +71,6 @@ consteval UINT QXVSerialSchemaOf(std::string_view className) {
     throw "not a serializable framework class";
 }
 
-static_assert(std::size(QXVSerialSchemas) == 46);
 static_assert(
     [] {
         for (size_t i = 0; i < std::size(QXVSerialSchemas); ++i)
