@@ -5,8 +5,9 @@
 
 #include "app/Options.h"
 #include "app/Resource.h"
+#include "app/SearchStart.h"
 #include "engine/Orvane.h"
-#include "engine/SearchRun.h"
+#include "engine/Search.h"
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/ComboBox.h"
 #include "ui/toolbars/ToolBar.h"

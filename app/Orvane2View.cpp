@@ -1,10 +1,10 @@
 #include "app/Orvane2View.h"
 
+#include "app/BatchingResultSink.h"
 #include "app/Orvane2Doc.h"
 #include "app/Resource.h"
-#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
-#include "engine/SearchRun.h"
+#include "engine/Search.h"
 #include "platform/afx/DDX.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/shell/OpenerFailure.h"

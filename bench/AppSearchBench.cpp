@@ -33,7 +33,7 @@
 #include "app/Orvane2App.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
-#include "engine/SearchRun.h"
+#include "engine/Search.h"
 #include "platform/afx/ComboBox.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/Thread.h"

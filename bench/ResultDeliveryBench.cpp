@@ -4,7 +4,7 @@
 
 #include "RatioReporter.h"
 
-#include "engine/BatchingResultSink.h"
+#include "app/BatchingResultSink.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/User.h"
 

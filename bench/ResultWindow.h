@@ -2,8 +2,8 @@
 // The program's result list in a window of its own, as the benchmarks of the list fill it: the
 // found items added as the batching sink hands them over.
 
+#include "app/BatchingResultSink.h"
 #include "app/MyQXVPListCtrl.h"
-#include "engine/BatchingResultSink.h"
 #include "platform/afx/AfxWin.h"
 
 #include "platform/kernel/FileAttributes.h"

@@ -22,11 +22,13 @@
 
 #include "OrvaneSearchOptions.h"
 
+#include "app/BatchingResultSink.h"
+#include "app/SearchStart.h"
 #include "app/TreeCtrlEx.h"
 #include "app/TreeSearchAdapter.h"
-#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
+#include "engine/Search.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/base/TextCodec.h"
 #include "platform/net/SmbNetwork.h"

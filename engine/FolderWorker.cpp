@@ -1,5 +1,4 @@
 #include "engine/FolderWalk.h"
-#include "engine/Orvane.h"
 #include "engine/SearchRun.h"
 
 #include <atomic>
@@ -21,7 +20,7 @@ DWORD FolderWorkerProc(LPVOID) {
     std::optional<CFolderWalk> walk;
     while (const std::optional<CQueuedFolder> entry = run.folders.Take()) {
         if (!walk)
-            walk.emplace(COrvane::searchCriteria, engine::Sink(), run.folders.StopFlag(), run.failures);
+            walk.emplace(run.request.criteria, engine::Sink(), run.folders.StopFlag(), run.failures);
         walk->WalkQueued(*entry, run.folders);
         g_lastWalkEnd.store(std::chrono::steady_clock::now().time_since_epoch().count(),
                             std::memory_order_relaxed);

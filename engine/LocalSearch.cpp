@@ -1,6 +1,6 @@
 #include "engine/LocalSearch.h"
 
-#include "engine/Orvane.h"
+#include "engine/SearchRun.h"
 #include "platform/kernel/Drives.h"
 #include "platform/kernel/Path.h"
 
@@ -28,8 +28,9 @@ CString WithSeparator(CString path) {
 } // namespace
 
 void CLocalSearch::Search() {
-    const CSearchTree& tree = *COrvane::pNetworkTree;
-    const HTREEITEM myComputer = engine::Run().hCurrentRootItem;
+    const engine::SearchRun& run = engine::Run();
+    const CSearchTree& tree = *run.request.tree;
+    const HTREEITEM myComputer = run.hCurrentRootItem;
     const HTREEITEM first = tree.GetFirstRealChild(myComputer);
     if (tree.GetCheckState(myComputer) == kChecked && first == nullptr)
         QueueDriveRoots();
@@ -39,7 +40,7 @@ void CLocalSearch::Search() {
 
 void CLocalSearch::CollectCheckedFolders(HTREEITEM first, const CString& folder) {
     // A level at a time: the tree belongs to the user-interface thread, every read a message.
-    for (const SearchTreeNode& node : COrvane::pNetworkTree->ReadSiblings(first)) {
+    for (const SearchTreeNode& node : engine::Run().request.tree->ReadSiblings(first)) {
         if (engine::StopRequested())
             return;
         const CString path = platform::path::Join(folder.View(), node.text.View());

@@ -2,8 +2,8 @@
 
 #include "engine/FoundItem.h"
 #include "engine/NetEnumeration.h"
-#include "engine/Orvane.h"
 #include "engine/ResultSink.h"
+#include "engine/SearchRun.h"
 #include "engine/WildcardMatch.h"
 #include "platform/base/WinError.h"
 
@@ -12,12 +12,12 @@
 namespace {
 
 const CSearchTree& NetworkTree() {
-    return *COrvane::pNetworkTree;
+    return *engine::Run().request.tree;
 }
 
 void QueueShare(const CString& server, const wchar_t* share) {
     const CString prefix = server + L"\\";
-    const CString& shareMask = COrvane::searchCriteria.strShareMask;
+    const CString& shareMask = engine::Run().request.criteria.strShareMask;
     if (shareMask.IsEmpty()) {
         engine::QueueFolder(prefix + share);
         return;
@@ -35,13 +35,13 @@ void WalkCheckedTree(HTREEITEM item) {
         EnumTreeItem(item);
         return;
     }
-    const bool shareMaskSet = !COrvane::searchCriteria.strShareMask.IsEmpty();
+    const bool shareMaskSet = !engine::Run().request.criteria.strShareMask.IsEmpty();
     // A level at a time: the tree belongs to the user-interface thread, every read a message.
     for (const SearchTreeNode& node : tree.ReadSiblings(child)) {
         if (engine::StopRequested())
             return;
         if (node.check == kChecked && node.data == kTreeShare) {
-            engine::QueueFolder(GetTreeItemPath(node.item));
+            engine::QueueFolder(GetTreeItemPath(tree, node.item));
         } else if (node.check != kUnchecked) {
             // With a share mask every share of a computer meets the mask, whatever its box shows.
             if (node.firstRealChild == nullptr || (shareMaskSet && node.data == kTreeComputer))
@@ -56,7 +56,7 @@ void EnumTreeItem(HTREEITEM item) {
     const CSearchTree& tree = NetworkTree();
     const DWORD_PTR kind = tree.GetItemData(item);
     if (kind == kTreeShare) {
-        engine::QueueFolder(GetTreeItemPath(item));
+        engine::QueueFolder(GetTreeItemPath(tree, item));
         return;
     }
     std::wstring text = tree.GetItemText(item).Str();
@@ -90,8 +90,7 @@ void EnumNetResource(const NETRESOURCEW& resource) {
     });
 }
 
-CString GetTreeItemPath(HTREEITEM item) {
-    const CSearchTree& tree = NetworkTree();
+CString GetTreeItemPath(const CSearchTree& tree, HTREEITEM item) {
     HTREEITEM node = tree.GetParentItem(item);
     CString path = node != nullptr ? tree.GetItemText(node) : CString();
     while (node != nullptr && tree.GetItemData(node) == kTreeShare) {
@@ -134,7 +133,7 @@ void MatchShare(const CString& name, const CString& piece, const CString& comput
     if (!WildcardMatch(name, piece, FALSE))
         return;
     const CString path = computerPrefix + name;
-    if (!COrvane::searchCriteria.strFileMask.IsEmpty()) {
+    if (!engine::Run().request.criteria.strFileMask.IsEmpty()) {
         engine::QueueFolder(path);
         return;
     }

@@ -13,7 +13,7 @@ void EnumTreeItem(HTREEITEM item);
 void EnumNetResource(const NETRESOURCEW& resource);
 // The UNC path of a share or of a folder of a share: the computer's text, then each share or
 // folder text down to the item's, separated by backslashes.
-CString GetTreeItemPath(HTREEITEM item);
+CString GetTreeItemPath(const CSearchTree& tree, HTREEITEM item);
 // Queues the shares of a computer ("\\name") that the share mask lets through, or lists them as
 // rows when the file-mask list is empty.
 void EnumServerShares(const CString& server);

@@ -6,8 +6,6 @@ SearchCriteria COrvane::searchCriteria;
 std::atomic<BOOL> COrvane::bSearching{FALSE};
 std::atomic<unsigned> COrvane::nSearchesStarted{0};
 std::atomic<BOOL> COrvane::bExportAfterSearch{FALSE};
-std::atomic<int> COrvane::nPercent{0};
-int COrvane::nThreadCount = 0;
 
 CArray<CIPRange> COrvane::additionalRanges;
 CArray<CIPRange> COrvane::excludedRanges;

@@ -1,14 +1,13 @@
 #pragma once
-// The search engine's face to the program: one search at a time over the checked part of the
-// network tree or over IP ranges. What the program sets before a search (the result list, the
-// tree, the criteria, the IP tab's ranges) and what it reads of the running or last search (its
-// state, percentage and failure counts) are static members here; everything a search owns while
-// it runs lives in its run (SearchRun.h).
+// The program's side of the search: what the user interface sets for the next search (the result
+// list, the tree, the criteria, the IP tab's ranges) and what it reads of the running or last
+// search (its state and failure counts). A search reads none of the input here: StartSearch (in
+// the program) copies it into the search's request (SearchRequest.h) on the user-interface thread,
+// and the engine's threads read only that.
 
 #include "engine/IPRange.h"
 #include "engine/SearchCriteria.h"
 #include "engine/SearchFailures.h"
-#include "engine/SearchRun.h"
 #include "engine/SearchTree.h"
 #include "platform/base/Array.h"
 #include "platform/base/WinTypes.h"
@@ -31,15 +30,12 @@ public:
     // Takes rows from several engine threads at once: it guards itself.
     static CResultSink* pResultList;
     static CSearchTree* pNetworkTree;
-    // Written on the user-interface thread before StartSearch; only read while a search runs.
     static SearchCriteria searchCriteria;
     static std::atomic<BOOL> bSearching;
     // Searches started so far: an answer that comes late knows by it whether a search came between.
     static std::atomic<unsigned> nSearchesStarted;
+    // Whether the next search exports its results once it has ended; the search that starts takes it.
     static std::atomic<BOOL> bExportAfterSearch;
-    static std::atomic<int> nPercent;
-    // Folder workers, and share threads, of the current or last search.
-    static int nThreadCount;
 
     // The IP tab's lists; rows refer to entries by position.
     static CArray<CIPRange> additionalRanges;

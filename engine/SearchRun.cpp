@@ -11,8 +11,6 @@
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/Wait.h"
 #include "platform/net/SmbNetwork.h"
-#include "platform/registry/Profile.h"
-#include "platform/user/MessageApi.h"
 
 #include <algorithm>
 #include <sched.h>
@@ -20,14 +18,11 @@
 
 namespace {
 
-constexpr int kDefaultThreadCount = 40;
-constexpr int kMaxThreadCount = 200;
-
 // Made by StartSearch on the user-interface thread before the master exists, released there
 // after the master has ended: no engine thread ever sees it change.
 std::unique_ptr<engine::SearchRun> g_run;
-// Set on the user-interface thread around its waits, so that a Stop handled inside one of them
-// (a message sent meanwhile) does not wait a second time on the same handle.
+// Set on the starting thread around its waits, so that a Stop handled inside one of them (a
+// message sent meanwhile) does not wait a second time on the same handle.
 bool g_uiWaiting = false;
 thread_local bool t_isMaster = false;
 
@@ -35,17 +30,17 @@ thread_local bool t_isMaster = false;
 // just after one round is ended by the next.
 constexpr DWORD kCancelRound = 100;
 
-// Waits for the thread while handling the messages other threads send to this one: the
-// engine's threads send their texts and rows to the user-interface thread and would otherwise
-// never finish. While a stop waits, a thread stuck in a request to a computer that does not
-// answer would hold the end up for the request's whole time-out, so the requests are ended.
-void WaitHandlingSentMessages(HANDLE thread, bool stopping) {
+// Waits for the thread as the request says the starting thread waits. While a stop waits, a
+// thread stuck in a request to a computer that does not answer would hold the end up for the
+// request's whole time-out, so the requests are ended.
+void WaitForThreadEnd(HANDLE thread, bool stopping, SearchRequest::ThreadWait wait) {
     g_uiWaiting = true;
     for (;;) {
         if (stopping)
             platform::net::CancelAll();
+        const DWORD milliseconds = stopping ? kCancelRound : INFINITE;
         const DWORD woke =
-            MsgWaitForMultipleObjects(1, &thread, FALSE, stopping ? kCancelRound : INFINITE, QS_SENDMESSAGE);
+            wait != nullptr ? wait(thread, milliseconds) : WaitForSingleObject(thread, milliseconds);
         if (woke == WAIT_OBJECT_0)
             break;
         if (woke == WAIT_FAILED) {
@@ -54,13 +49,6 @@ void WaitHandlingSentMessages(HANDLE thread, bool stopping) {
         }
     }
     g_uiWaiting = false;
-}
-
-int ReadThreadCount() {
-    platform::registry::Profile profile(L"Orvane");
-    profile.SetRegistryKey(L"Orvane");
-    const int count = static_cast<int>(profile.GetProfileInt(L"thread", L"count", kDefaultThreadCount));
-    return std::clamp(count, 1, kMaxThreadCount);
 }
 
 void WaitAndClose(std::vector<HANDLE>& threads) {
@@ -86,7 +74,7 @@ bool StartWorker(engine::SearchRun& run) {
 
 void WalkTree(engine::SearchRun& run) {
     CLocalSearch localSearch;
-    const CSearchTree* tree = COrvane::pNetworkTree;
+    const CSearchTree* tree = run.request.tree;
     if (tree == nullptr)
         return;
     for (const SearchTreeNode& root : tree->ReadSiblings(tree->GetRootItem())) {
@@ -103,7 +91,7 @@ void WalkTree(engine::SearchRun& run) {
 }
 
 void Produce(engine::SearchRun& run) {
-    switch (COrvane::searchCriteria.nSearchArea) {
+    switch (run.request.criteria.nSearchArea) {
     case SearchCriteria::kAreaNetworkTree:
         WalkTree(run);
         break;
@@ -136,15 +124,12 @@ void EndThreads(engine::SearchRun& run) {
 // Runs once per search, after every thread but the master (or the master too) has ended.
 void ReleaseSearch(engine::SearchRun& run) {
     CResultSink& sink = engine::Sink();
-    // Taken before the search is seen to end: a flag set after that belongs to the next search.
-    const BOOL exportResults = COrvane::bExportAfterSearch.exchange(FALSE);
     COrvane::failures = run.failures.Read();
     COrvane::bSearching = FALSE;
     sink.SetSearchState(FALSE);
     sink.SetStatusText(engine::CompletedText(COrvane::failures));
-    COrvane::nPercent = 100;
     sink.SetPercent(100);
-    if (exportResults)
+    if (run.request.exportResults)
         sink.ExportResults();
 }
 
@@ -153,7 +138,7 @@ void ReleaseSearch(engine::SearchRun& run) {
 void WaitForMaster(bool stopping) {
     if (!g_run)
         return;
-    WaitHandlingSentMessages(g_run->hMasterThread, stopping);
+    WaitForThreadEnd(g_run->hMasterThread, stopping, g_run->request.waitForThread);
     CloseHandle(g_run->hMasterThread);
     g_run->hMasterThread = nullptr;
 }
@@ -174,14 +159,11 @@ int LocalWalkerLimit() {
     return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
-SearchRun::SearchRun()
-    : hExitEvent(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
-      hStopEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr)), folders([this] { SetEvent(hExitEvent); },
-                                                                       [](int percent) {
-                                                                           COrvane::nPercent = percent;
-                                                                           Sink().SetPercent(percent);
-                                                                       },
-                                                                       LocalWalkerLimit()) {}
+SearchRun::SearchRun(SearchRequest searchRequest)
+    : request(std::move(searchRequest)), hExitEvent(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+      hStopEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      folders([this] { SetEvent(hExitEvent); }, [this](int percent) { request.sink->SetPercent(percent); },
+              LocalWalkerLimit()) {}
 
 SearchRun::~SearchRun() {
     CloseHandle(hExitEvent);
@@ -201,7 +183,7 @@ void QueueFolder(const CString& path) {
 }
 
 CResultSink& Sink() {
-    return *COrvane::pResultList;
+    return *g_run->request.sink;
 }
 
 bool StopRequested() {
@@ -214,23 +196,22 @@ bool WaitForStop(DWORD milliseconds) {
 
 } // namespace engine
 
-BOOL StartSearch() {
-    if (COrvane::bSearching || COrvane::pResultList == nullptr || g_uiWaiting)
+BOOL StartSearch(SearchRequest request) {
+    if (COrvane::bSearching || request.sink == nullptr || g_uiWaiting)
         return FALSE;
     WaitForMaster(false);
     g_run.reset();
-    CResultSink& sink = engine::Sink();
+    CResultSink& sink = *request.sink;
     COrvane::bSearching = TRUE;
     ++COrvane::nSearchesStarted;
-    COrvane::nPercent = 0;
     COrvane::failures = SearchFailures{};
     // A server given up in the last search may be back; this search asks it again.
     platform::net::ResetServerTimeouts();
     sink.SetPercent(0);
     sink.SetItemCountText(L"0 items");
     sink.ClearResults();
-    g_run = std::make_unique<engine::SearchRun>();
-    if (COrvane::searchCriteria.nSearchArea == SearchCriteria::kAreaIpRanges)
+    g_run = std::make_unique<engine::SearchRun>(std::move(request));
+    if (g_run->request.criteria.nSearchArea == SearchCriteria::kAreaIpRanges)
         engine::PrepareIpSearch();
     g_run->hMasterThread = CreateThread(nullptr, 0, SearchThreadProc, nullptr, 0, nullptr);
     if (g_run->hMasterThread == nullptr) {
@@ -265,15 +246,14 @@ void StopSearch(BOOL /*stoppedByUser*/) {
 DWORD SearchThreadProc(LPVOID) {
     t_isMaster = true;
     engine::SearchRun& run = engine::Run();
-    run.hCurrentRootItem = COrvane::pNetworkTree ? COrvane::pNetworkTree->GetRootItem() : nullptr;
+    run.hCurrentRootItem = run.request.tree ? run.request.tree->GetRootItem() : nullptr;
     engine::Sink().SetStatusText(L"Please wait...");
-    COrvane::nThreadCount = ReadThreadCount();
     // Counted active before any worker runs, so none can see an empty queue with nobody at
     // work while nothing has been produced yet.
     run.folders.BeginProducing();
     // Workers are started as work calls for them: a local search needs no more than can walk
     // local folders at once, whatever the thread count.
-    run.folders.StartWorkersOnDemand(COrvane::nThreadCount, [&run] { return StartWorker(run); });
+    run.folders.StartWorkersOnDemand(run.request.threadCount, [&run] { return StartWorker(run); });
     Produce(run);
     run.folders.EndProducing();
 

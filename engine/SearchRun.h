@@ -1,7 +1,7 @@
 #pragma once
-// The run of one search: everything it owns (its folder queue, the computers of an IP search,
-// its threads, events and counts) in one object that StartSearch makes and that lives until its
-// master thread has ended, and the free functions through which the program and the engine's
+// The run of one search: its request and everything it owns (its folder queue, the computers of
+// an IP search, its threads, events and counts) in one object that StartSearch makes and that
+// lives until its master thread has ended, and the free functions through which the engine's
 // threads reach it.
 //
 // Threads are never killed: a stop is a flag that every walk and producer checks, and
@@ -9,12 +9,13 @@
 // goes through the result sink, from whichever thread the engine happens to run on.
 
 #include "engine/FolderQueue.h"
+#include "engine/Search.h"
 #include "engine/SearchFailures.h"
+#include "engine/SearchRequest.h"
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,11 +27,13 @@ namespace engine {
 class IPAddressSource;
 
 struct SearchRun {
-    SearchRun();
+    explicit SearchRun(SearchRequest searchRequest);
     ~SearchRun();
     SearchRun(const SearchRun&) = delete;
     SearchRun& operator=(const SearchRun&) = delete;
 
+    // What the search reads, nothing of which changes while it runs.
+    const SearchRequest request;
     // Set by the first idle worker that finds the search run dry; the master waits for it.
     HANDLE hExitEvent = nullptr; // auto-reset, unnamed: private to this search
     // Manual-reset: wakes the master and the share threads out of their waits at a stop.
@@ -63,24 +66,12 @@ CResultSink& Sink();
 bool StopRequested();
 // Waits up to the time given for a stop; true when one came.
 bool WaitForStop(DWORD milliseconds);
-// When a worker last ran out of work in the last search: what measuring tools compare the
-// "Search completed" message against.
-std::chrono::steady_clock::time_point LastWalkEnd();
 // How many workers walk local folders at once: the processors this process may run on.
 int LocalWalkerLimit();
 // Whether a search's run exists: from StartSearch until its master has ended and been waited for.
 bool HasRun();
 
 } // namespace engine
-
-// Starts a search with COrvane::searchCriteria on the user-interface thread. FALSE, with nothing
-// changed, while a search runs or when there is no result list.
-BOOL StartSearch();
-// Ends the current search: stopped by the user (TRUE) or at its natural end (FALSE, from the
-// master). Runs once per search however often and from wherever it is called; a call on the
-// user-interface thread returns only when every thread of the search has ended, handling the
-// messages other threads send to it meanwhile.
-void StopSearch(BOOL stoppedByUser);
 
 DWORD SearchThreadProc(LPVOID);
 DWORD FolderWorkerProc(LPVOID);

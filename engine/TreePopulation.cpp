@@ -162,7 +162,7 @@ std::optional<NetworkQuery> NetworkQueryFor(HTREEITEM item, int kind) {
         if (COrvane::bSearching)
             return std::nullopt;
         if (data == kTreeShare)
-            return ListingQuery(NetworkQuery::Kind::Folder, GetTreeItemPath(item) + L"\\");
+            return ListingQuery(NetworkQuery::Kind::Folder, GetTreeItemPath(tree, item) + L"\\");
         return ListingQuery(NetworkQuery::Kind::Shares, tree.GetItemText(item));
     }
     if (tree.GetFirstRealChild(item) != nullptr)
@@ -257,6 +257,6 @@ void OpenFolderNode(HTREEITEM item) {
     if (COrvane::bSearching)
         return;
     const engine::NetworkQuery query =
-        ListingQuery(engine::NetworkQuery::Kind::Folder, GetTreeItemPath(item) + L"\\");
+        ListingQuery(engine::NetworkQuery::Kind::Folder, GetTreeItemPath(Tree(), item) + L"\\");
     engine::ApplyNetworkAnswer(item, engine::AskNetwork(query));
 }

@@ -6,10 +6,10 @@
 // this thread), which let a test see what the sink was told; places ticked in the search area's
 // network tree; and a small network whose slow server keeps a search running until it is stopped.
 
+#include "app/BatchingResultSink.h"
 #include "app/MainFrame.h"
 #include "app/MyQXVPListCtrl.h"
 #include "app/Resource.h"
-#include "engine/BatchingResultSink.h"
 #include "engine/ResultSink.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/afx/View.h"

@@ -3,8 +3,8 @@
 // engine's threads hand over through the batching sink arriving in order on this thread.
 
 #include "app/MyQXVPListCtrl.h"
+#include "app/BatchingResultSink.h"
 #include "app/OutFile.h"
-#include "engine/BatchingResultSink.h"
 #include "platform/afx/ClientDC.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/display/HeadlessDisplay.h"

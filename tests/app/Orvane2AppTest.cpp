@@ -3,11 +3,11 @@
 // twice with the same object in one process. The program itself refuses to run without a display.
 
 #include "app/Orvane2App.h"
+#include "app/BatchingResultSink.h"
 #include "app/MainFrame.h"
 #include "app/Orvane2Doc.h"
 #include "app/Orvane2View.h"
 #include "app/Resource.h"
-#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "platform/base/StringList.h"
 #include "platform/base/TextCodec.h"

@@ -3,8 +3,8 @@
 
 #include "tests/app/Orvane2ViewFixture.h"
 
+#include "app/BatchingResultSink.h"
 #include "app/Resource.h"
-#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "platform/base/TextCodec.h"
 #include "platform/controls/MessageBoxRecorder.h"
@@ -108,7 +108,6 @@ TEST_F(Orvane2ViewTest, TheListCoversTheViewWithItsBorderOutsideAtEverySize) {
 TEST_F(Orvane2ViewTest, TheViewHandsItsBatchingSinkToTheEngineOnceAndTheDocumentKnowsIt) {
     EXPECT_EQ(COrvane::pResultList, static_cast<CResultSink*>(View().GetEngineSink()));
     EXPECT_EQ(View().GetDocument()->GetResultView(), &View());
-    EXPECT_NE(View().GetDocument()->GetEngine(), nullptr);
     EXPECT_EQ(List().GetDlgCtrlID(), IDC_RESULT_LIST);
     // A new document in the same frame keeps the list as it was set up.
     CBatchingResultSink* pSink = View().GetEngineSink();

@@ -3,9 +3,9 @@
 
 #include "tests/app/Orvane2ViewFixture.h"
 
+#include "app/BatchingResultSink.h"
 #include "app/MainFrame.h"
 #include "app/Options.h"
-#include "engine/BatchingResultSink.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/ResultTestItems.h"

@@ -2,6 +2,7 @@
 // taking input, the node fills when the answer comes, and an answer whose node went, whose
 // window closed or that a search overtook changes nothing.
 
+#include "app/SearchStart.h"
 #include "app/TreeCtrlEx.h"
 #include "app/TreeSearchAdapter.h"
 #include "engine/Orvane.h"

@@ -2,8 +2,9 @@
 // double click and expansion, the refusal during a search, and its archive records.
 
 #include "app/TreeCtrlEx.h"
+#include "app/BatchingResultSink.h"
+#include "app/SearchStart.h"
 #include "app/TreeSearchAdapter.h"
-#include "engine/BatchingResultSink.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "engine/SearchTree.h"

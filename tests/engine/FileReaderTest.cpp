@@ -4,6 +4,7 @@
 
 #include "platform/base/WinError.h"
 #include "platform/kernel/LastError.h"
+#include "platform/net/Net.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "tests/engine/SearchFixture.h"
 
 #include "engine/IPRange.h"
+#include "engine/SearchRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -58,8 +59,8 @@ TEST_F(NetworkSearchTest, ACheckedNetworkNeverOpenedIsEnumeratedThroughTheShareM
         {L"*", L" mu*", {}, {}},
     };
     for (const Case& c : cases) {
-        COrvane::searchCriteria.strFileMask = c.fileMask;
-        COrvane::searchCriteria.strShareMask = c.shareMask;
+        request.criteria.strFileMask = c.fileMask;
+        request.criteria.strShareMask = c.shareMask;
         RunSearch();
         const std::string label = platform::text::WideToUtf8(c.shareMask);
         EXPECT_EQ(Walked(), c.walked) << label;
@@ -85,11 +86,10 @@ TEST_F(NetworkSearchTest, WhatCouldNotBeReadIsCountedAndNamedInTheLastStatusText
 
     // The next search starts from nothing.
     CMemorySearchTree nothing;
-    COrvane::SetTreeCtrl(&nothing);
+    request.tree = &nothing;
     RunSearch();
     EXPECT_EQ(COrvane::failures, SearchFailures{});
     EXPECT_EQ(sink.With(L"status Search completed"), std::vector<std::wstring>{L""});
-    COrvane::SetTreeCtrl(&tree);
 }
 
 TEST_F(NetworkSearchTest, AnOpenedTreeQueuesItsCheckedSharesAndFoldersByTheirPaths) {
@@ -110,7 +110,7 @@ TEST_F(NetworkSearchTest, AnOpenedTreeQueuesItsCheckedSharesAndFoldersByTheirPat
     EXPECT_EQ(sink.With(kRetrieves), std::vector<std::wstring>{L"\\\\BETA"});
 
     // With a share mask an opened computer has every share tested, checked or not.
-    COrvane::searchCriteria.strShareMask = L"*s";
+    request.criteria.strShareMask = L"*s";
     RunSearch();
     EXPECT_EQ(Walked(), (std::multiset<std::wstring>{L"\\\\ALPHA\\films", L"\\\\BETA\\docs"}));
     EXPECT_EQ(sink.With(kRetrieves), (std::vector<std::wstring>{L"\\\\ALPHA", L"\\\\BETA"}));
@@ -138,7 +138,7 @@ TEST_F(NetworkSearchTest, StopDuringTheEnumerationEndsTheSearchAtOnce) {
             std::this_thread::yield();
     };
     tree.Add(nullptr, L"Test Network", kTreeContainer, kChecked);
-    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(StartSearch(request));
     ASSERT_TRUE(sink.WaitFor(kRetrieves + L"\\\\S104"));
     StopSearch(TRUE);
 
@@ -149,17 +149,16 @@ TEST_F(NetworkSearchTest, StopDuringTheEnumerationEndsTheSearchAtOnce) {
     EXPECT_EQ(sink.With(L"status Search completed").size(), 1u);
 }
 
-TEST_F(NetworkSearchTest, AnIpSearchListsTheAllowedAddressesLastRangeFirstAndForgetsTheTypedRange) {
+TEST_F(NetworkSearchTest, AnIpSearchListsTheAllowedAddressesLastRangeFirst) {
     network->servers = {
         {L"127.0.0.1", {L"pub"}}, {L"127.0.0.2", {L"pub", L"priv"}}, {L"127.0.0.5", {L"pub"}}};
-    SetThreadCount(1); // one share thread takes the addresses in their order
+    request.threadCount = 1; // one share thread takes the addresses in their order
     const auto address = [](int last) { return DWORD{0x7F000000u} | static_cast<DWORD>(last); };
-    COrvane::additionalRanges.Add(CIPRange(address(1), address(6)));
-    COrvane::additionalRanges.Add(CIPRange(CIPRange::kDeleted, CIPRange::kDeleted));
-    COrvane::additionalRanges.Add(CIPRange(address(9), address(8)));
-    COrvane::excludedRanges.Add(CIPRange(address(3), address(4)));
-    COrvane::nSearchRangeIndex = COrvane::additionalRanges.Add(CIPRange(address(10), address(10)));
-    COrvane::searchCriteria.nSearchArea = SearchCriteria::kAreaIpRanges;
+    request.additionalRanges = {CIPRange(address(1), address(6)),
+                                CIPRange(CIPRange::kDeleted, CIPRange::kDeleted),
+                                CIPRange(address(9), address(8)), CIPRange(address(10), address(10))};
+    request.excludedRanges = {CIPRange(address(3), address(4))};
+    request.criteria.nSearchArea = SearchCriteria::kAreaIpRanges;
 
     RunSearch();
     EXPECT_EQ(sink.With(kRetrieves),
@@ -169,15 +168,8 @@ TEST_F(NetworkSearchTest, AnIpSearchListsTheAllowedAddressesLastRangeFirstAndFor
                                                      L"\\\\127.0.0.2\\priv", L"\\\\127.0.0.1\\pub"}));
     EXPECT_EQ(sink.Events().back(), L"percent 100");
 
-    // The rows' ranges stay where they were; the typed one is gone.
-    ASSERT_EQ(COrvane::additionalRanges.GetSize(), 3);
-    EXPECT_EQ(COrvane::additionalRanges[0], CIPRange(address(1), address(6)));
-    EXPECT_TRUE(COrvane::additionalRanges[1].IsDeleted());
-    EXPECT_EQ(COrvane::excludedRanges.GetSize(), 1);
-    EXPECT_EQ(COrvane::nSearchRangeIndex, -1);
-
     // Nothing left to visit: it ends like an empty tree search.
-    COrvane::excludedRanges.Add(CIPRange(0, 0xFFFFFFFE));
+    request.excludedRanges.push_back(CIPRange(0, 0xFFFFFFFE));
     RunSearch();
     EXPECT_TRUE(sink.With(kRetrieves).empty());
     EXPECT_EQ(sink.Events().back(), L"percent 100");

@@ -1,16 +1,15 @@
 #pragma once
 // What the search-run tests share: the tree in memory, a sink that records what the engine says
-// in order, a small fake network, and a fixture that owns the engine's static state for a test.
+// in order, a small fake network, and a fixture whose request searches them.
 
 #include "engine/MemorySearchTree.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
+#include "engine/Search.h"
 #include "engine/SearchTree.h"
 #include "platform/base/TextCodec.h"
 #include "platform/net/Net.h"
 #include "platform/net/NetworkProvider.h"
-#include "platform/registry/Profile.h"
-#include "platform/registry/Registry.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
 
@@ -18,7 +17,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -128,40 +127,26 @@ public:
     std::function<void(const std::wstring&)> onListShares;
 };
 
-// Gives each test its own registry, sink, tree and network, and leaves the engine idle and its
-// shared lists empty afterwards.
+// Gives each test its own sink, tree and network, and a request of every file in the tree on four
+// threads; leaves the engine idle afterwards.
 class SearchFixture : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("ORVANE_REGISTRY_DIR", m_registryDir.Path().c_str(), 1);
-        platform::registry::ReopenStore();
-        SetThreadCount(4);
-        COrvane::SetListCtrl(&sink);
-        COrvane::SetTreeCtrl(&tree);
-        COrvane::searchCriteria = SearchCriteria{};
-        COrvane::searchCriteria.strFileMask = L"*";
+        request.criteria.strFileMask = L"*";
+        request.threadCount = 4;
+        request.tree = &tree;
+        request.sink = &sink;
         platform::net::SetNetworkProvider(network);
     }
     void TearDown() override {
         StopSearch(TRUE);
         platform::net::SetNetworkProvider(nullptr);
-        COrvane::additionalRanges.RemoveAll();
-        COrvane::excludedRanges.RemoveAll();
-        COrvane::nSearchRangeIndex = -1;
-        COrvane::bExportAfterSearch = FALSE;
-        platform::registry::ReopenStore();
     }
 
-    static void SetThreadCount(int count) {
-        platform::registry::Profile profile(L"Orvane");
-        profile.SetRegistryKey(L"Orvane");
-        profile.WriteProfileInt(L"thread", L"count", count);
-    }
-
-    // Starts a search and waits for its natural end, the master included.
+    // Starts a search of the request and waits for its natural end, the master included.
     void RunSearch() {
         sink.Clear();
-        ASSERT_TRUE(StartSearch());
+        ASSERT_TRUE(StartSearch(request));
         ASSERT_TRUE(sink.WaitFor(L"status Search completed", std::chrono::seconds(60), true))
             << "the search did not end";
         StopSearch(TRUE); // already ended: only waits for the master to finish
@@ -171,10 +156,10 @@ protected:
         return CString(platform::text::Utf8ToWide(path.string()).c_str());
     }
 
-    testsupport::TempDir m_registryDir;
     EventSink sink;
     CMemorySearchTree tree;
     std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
+    SearchRequest request;
 };
 
 } // namespace enginetest

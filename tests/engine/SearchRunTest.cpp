@@ -2,7 +2,7 @@
 // the export, and what one search leaves for the next.
 #include "tests/engine/SearchFixture.h"
 
-#include "platform/user/User.h"
+#include "engine/SearchRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -81,7 +81,6 @@ TEST_F(SearchRunTest, NothingCheckedEndsWithSearchCompletedAndFullProgress) {
         L"state 0",   L"status Search completed", L"percent 100"};
     EXPECT_EQ(sink.Events(), expected);
     EXPECT_FALSE(COrvane::bSearching);
-    EXPECT_EQ(COrvane::nPercent, 100);
 }
 
 TEST_F(SearchRunTest, ALocalTreeSearchFindsExactlyWhatAWalkFinds) {
@@ -98,7 +97,7 @@ TEST_F(SearchRunTest, ALocalTreeSearchFindsExactlyWhatAWalkFinds) {
         {L"*.mp3,*3", {".mp3", "3"}}, // a file two pieces select is found twice
     };
     for (const Case& c : cases) {
-        COrvane::searchCriteria.strFileMask = c.masks;
+        request.criteria.strFileMask = c.masks;
         RunSearch();
         std::multiset<std::wstring> expected;
         for (const std::string& suffix : c.suffixes)
@@ -129,12 +128,11 @@ TEST_F(SearchRunTest, MyComputerNeverOpenedQueuesEveryDriveRootAndOpenedOnlyItsC
     // The search is stopped as soon as that is seen: the test does not walk the machine.
     CMemorySearchTree unopened;
     unopened.AddLocalRoot(L"My Computer", kChecked);
-    COrvane::SetTreeCtrl(&unopened);
+    request.tree = &unopened;
     sink.Clear();
-    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(StartSearch(request));
     EXPECT_TRUE(sink.WaitFor(L"status Search in /"));
     StopSearch(TRUE);
-    COrvane::SetTreeCtrl(&tree);
 }
 
 TEST_F(SearchRunTest, TheLocalRootIsSearchedForWhatItIsNotForItsLabel) {
@@ -158,7 +156,7 @@ TEST_F(SearchRunTest, TheLocalRootIsSearchedForWhatItIsNotForItsLabel) {
 TEST_F(SearchRunTest, OneCheckedFolderKeepsEveryWorkerBusyAndItsProgressMoves) {
     MakeTree(24, 2);
     CheckTestFolder();
-    SetThreadCount(4);
+    request.threadCount = 4;
     // Each worker holds its first folder below the entry until four hold one (or as many as may
     // walk local folders at once, on a machine with fewer processors): one worker walking the
     // whole entry alone would hold it up to the time limit.
@@ -207,10 +205,10 @@ TEST_F(SearchRunTest, StartIsRefusedWhileASearchRuns) {
         if (text.Find(L"Search in ") == 0)
             std::lock_guard<std::mutex> wait(gate);
     };
-    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(StartSearch(request));
     ASSERT_TRUE(sink.WaitFor(L"status Please wait..."));
     EXPECT_TRUE(COrvane::bSearching);
-    EXPECT_FALSE(StartSearch());
+    EXPECT_FALSE(StartSearch(request));
     held.unlock();
     StopSearch(TRUE);
     EXPECT_FALSE(COrvane::bSearching);
@@ -220,15 +218,15 @@ TEST_F(SearchRunTest, StartIsRefusedWhileASearchRuns) {
 TEST_F(SearchRunTest, ASecondSearchStartsCleanAndTheEngineIsIdleBetween) {
     MakeTree(5, 4);
     CheckTestFolder();
-    COrvane::searchCriteria.strFileMask = L"*.mp3";
+    request.criteria.strFileMask = L"*.mp3";
     RunSearch();
     const auto first = FoundItems();
     EXPECT_EQ(first, Expected(".mp3"));
 
     EXPECT_FALSE(engine::HasRun());
-    EXPECT_EQ(COrvane::nPercent, 100);
+    EXPECT_EQ(sink.Events().back(), L"percent 100");
 
-    COrvane::searchCriteria.strFileMask = L"*.txt";
+    request.criteria.strFileMask = L"*.txt";
     RunSearch();
     EXPECT_EQ(FoundItems(), Expected(".txt"));
     const auto events = sink.Events();
@@ -236,58 +234,39 @@ TEST_F(SearchRunTest, ASecondSearchStartsCleanAndTheEngineIsIdleBetween) {
     EXPECT_EQ(IndexOf(events, L"clear"), 2);
 }
 
-TEST_F(SearchRunTest, TheThreadCountComesFromTheProfileWithinItsBounds) {
-    tree.AddLocalRoot(L"My Computer", kUnchecked);
-    struct Case {
-        int stored;
-        int used;
-    };
-    for (const Case c : {Case{1, 1}, Case{7, 7}, Case{0, 1}, Case{-5, 1}, Case{500, 200}, Case{200, 200}}) {
-        SetThreadCount(c.stored);
-        RunSearch();
-        EXPECT_EQ(COrvane::nThreadCount, c.used) << "stored " << c.stored;
-    }
-    platform::registry::Profile profile(L"Orvane");
-    profile.SetRegistryKey(L"Orvane");
-    profile.WriteProfileString(L"thread", nullptr, nullptr);
-    RunSearch();
-    EXPECT_EQ(COrvane::nThreadCount, 40);
-}
-
 TEST_F(SearchRunTest, TheExportFollowsANaturalEndAndAStopAndIsAskedForEachSearch) {
     MakeTree(3, 3);
     CheckTestFolder();
 
-    COrvane::bExportAfterSearch = TRUE;
+    request.exportResults = true;
     RunSearch();
     auto events = sink.Events();
     EXPECT_EQ(events.back(), L"export");
     EXPECT_GT(IndexOf(events, L"export"), IndexOf(events, L"status Search completed"));
-    EXPECT_FALSE(COrvane::bExportAfterSearch);
 
+    request.exportResults = false;
     RunSearch();
     EXPECT_EQ(CountOf(sink.Events(), L"export"), 0);
 
-    COrvane::bExportAfterSearch = TRUE;
+    request.exportResults = true;
     sink.Clear();
-    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(StartSearch(request));
     StopSearch(TRUE);
     events = sink.Events();
     EXPECT_EQ(CountOf(events, L"export"), 1);
     EXPECT_EQ(events.back(), L"export");
-    EXPECT_FALSE(COrvane::bExportAfterSearch);
 }
 
 TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
     MakeTree(12, 6);
     CheckTestFolder();
-    SetThreadCount(6);
+    request.threadCount = 6;
     const auto all = Expected("");
     std::mt19937 random(20261212);
     int completedNaturally = 0;
     for (int cycle = 0; cycle < 1000; ++cycle) {
         sink.Clear();
-        ASSERT_TRUE(StartSearch()) << "cycle " << cycle;
+        ASSERT_TRUE(StartSearch(request)) << "cycle " << cycle;
         // A random moment measured in time, not in yields: on a loaded machine a yield can take
         // milliseconds, and 200 cycles of 3000 of them outlast any time limit.
         const auto stopAt = std::chrono::steady_clock::now() +
@@ -317,92 +296,4 @@ TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
     }
     // Not a condition, but a run where no stop ever came late enough would test half of it.
     RecordProperty("searchesThatFoundEverything", completedNaturally);
-}
-
-namespace {
-
-// The sink as the program has it: every call is sent to a window of the thread that started the
-// search and handled there.
-class WindowSink : public CResultSink {
-public:
-    explicit WindowSink(CResultSink& target) : m_target(target) {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = &WindowSink::Proc;
-        wc.lpszClassName = L"EngineTestSink";
-        RegisterClassW(&wc); // registered already by an earlier test is fine
-        m_window =
-            CreateWindowExW(0, L"EngineTestSink", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~WindowSink() override { DestroyWindow(m_window); }
-
-    void AddItem(const CFoundItem& item) override {
-        Send([&] { m_target.AddItem(item); });
-    }
-    void ClearResults() override {
-        Send([&] { m_target.ClearResults(); });
-    }
-    void SetStatusText(const CString& text) override {
-        Send([&] { m_target.SetStatusText(text); });
-    }
-    void SetItemCountText(const CString& text) override {
-        Send([&] { m_target.SetItemCountText(text); });
-    }
-    void SetPercent(int percent) override {
-        Send([&] { m_target.SetPercent(percent); });
-    }
-    void SetSearchState(BOOL searching) override {
-        Send([&] { m_target.SetSearchState(searching); });
-    }
-    void ExportResults() override {
-        Send([&] { m_target.ExportResults(); });
-    }
-
-private:
-    static constexpr UINT kCall = WM_APP + 1;
-
-    void Send(const std::function<void()>& call) {
-        SendMessageW(m_window, kCall, 0, reinterpret_cast<LPARAM>(&call));
-    }
-    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != kCall)
-            return DefWindowProcW(hwnd, message, wParam, lParam);
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return 0;
-    }
-
-    CResultSink& m_target;
-    HWND m_window = nullptr;
-};
-
-} // namespace
-
-TEST_F(SearchRunTest, StopAndStartKeepHandlingWhatTheEngineSendsToTheirThread) {
-    MakeTree(10, 10);
-    CheckTestFolder();
-    WindowSink windowSink(sink);
-    COrvane::SetListCtrl(&windowSink);
-
-    for (int cycle = 0; cycle < 20; ++cycle) {
-        sink.Clear();
-        ASSERT_TRUE(StartSearch());
-        StopSearch(TRUE);
-        EXPECT_EQ(CountOf(sink.Events(), L"status Search completed"), 1);
-    }
-
-    // A natural end: the master says "Search completed" through this thread's window while the
-    // thread waits; the next start waits for that master while handling its messages.
-    sink.Clear();
-    ASSERT_TRUE(StartSearch());
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (COrvane::bSearching && std::chrono::steady_clock::now() < limit)
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_SENDMESSAGE);
-    ASSERT_FALSE(COrvane::bSearching);
-    COrvane::bExportAfterSearch = TRUE; // set once the search is over: it belongs to the next one
-    ASSERT_TRUE(StartSearch());
-    StopSearch(TRUE);
-    const auto events = sink.Events();
-    EXPECT_EQ(CountOf(events, L"status Search completed"), 2);
-    EXPECT_EQ(CountOf(events, L"export"), 1);
-    EXPECT_EQ(events.back(), L"export");
-    COrvane::SetListCtrl(&sink);
 }

@@ -12,14 +12,19 @@ using enginetest::SearchFixture;
 
 namespace {
 
+// The population fills the tree and the list the user interface has set, on its own thread.
 class TreePopulationTest : public SearchFixture {
 protected:
     void SetUp() override {
         SearchFixture::SetUp();
+        COrvane::SetTreeCtrl(&tree);
+        COrvane::SetListCtrl(&sink);
         network->servers = {{L"BETA", {L"musik", L"docs"}}, {L"ALPHA", {L"music", L"IPC$"}}};
     }
     void TearDown() override {
         COrvane::bSearching = FALSE;
+        COrvane::SetTreeCtrl(nullptr);
+        COrvane::SetListCtrl(nullptr);
         engine::SetFolderErrorHandler(nullptr);
         SearchFixture::TearDown();
     }

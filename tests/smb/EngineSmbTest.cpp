@@ -85,11 +85,11 @@ TEST_F(EngineSmbTest, AShareFolderIsWalkedByItsUncPathsWithEveryCondition) {
         {L"*.mp3", nullptr, 2000, {kMusic + L"b.mp3"}},
     };
     for (const Case& c : cases) {
-        COrvane::searchCriteria.strFileMask = c.masks;
-        COrvane::searchCriteria.bTextFilter = c.text != nullptr;
-        COrvane::searchCriteria.strText = c.text != nullptr ? c.text : L"";
-        COrvane::searchCriteria.bSizeFilter = c.atLeast >= 0;
-        COrvane::searchCriteria.nSizeLimit = c.atLeast;
+        request.criteria.strFileMask = c.masks;
+        request.criteria.bTextFilter = c.text != nullptr;
+        request.criteria.strText = c.text != nullptr ? c.text : L"";
+        request.criteria.bSizeFilter = c.atLeast >= 0;
+        request.criteria.nSizeLimit = c.atLeast;
         RunSearch();
         const std::string label = platform::text::WideToUtf8(c.masks);
         EXPECT_EQ(Rows(), c.rows) << label;
@@ -104,6 +104,7 @@ TEST_F(EngineSmbTest, OpeningAShareFolderListsItsEntriesWithDetailsAndAddsItsFol
     tree.SetItemData(music, kTreeShare);
     tree.SetCheckState(music, kChecked);
     ItemSink items;
+    COrvane::SetTreeCtrl(&tree);
     COrvane::SetListCtrl(&items);
     for (int round = 1; round <= 2; ++round) {
         FillNetworkLevel(music, static_cast<int>(kTreeShare));
@@ -126,7 +127,8 @@ TEST_F(EngineSmbTest, OpeningAShareFolderListsItsEntriesWithDetailsAndAddsItsFol
         EXPECT_EQ(tree.GetCheckState(deep), kChecked);
         EXPECT_EQ(tree.GetNextSiblingItem(deep), nullptr) << "round " << round;
     }
-    COrvane::SetListCtrl(&sink);
+    COrvane::SetTreeCtrl(nullptr);
+    COrvane::SetListCtrl(nullptr);
 }
 
 // Records the events and keeps each row whole, to look at its size and time.
@@ -157,13 +159,13 @@ TEST_F(EngineSmbTest, ASecondSearchReusesTheHelpersAndEachFolderCostsOneRequest)
     const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kPartlyChecked);
     tree.Add(share, L"music", kTreeShare, kChecked);
     DetailSink details;
-    COrvane::SetListCtrl(&details);
+    request.sink = &details;
     std::size_t startedAfterFirst = 0;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const platform::net::HelperPool::Stats before = platform::net::HelperStats();
         details.Clear();
-        ASSERT_TRUE(StartSearch());
+        ASSERT_TRUE(StartSearch(request));
         ASSERT_TRUE(details.WaitFor(L"status Search completed", 60s, true)) << "the search did not end";
         StopSearch(TRUE);
         const platform::net::HelperPool::Stats after = platform::net::HelperStats();
@@ -184,7 +186,6 @@ TEST_F(EngineSmbTest, ASecondSearchReusesTheHelpersAndEachFolderCostsOneRequest)
         else
             EXPECT_EQ(after.started, startedAfterFirst) << "the second search started helpers of its own";
     }
-    COrvane::SetListCtrl(&sink);
 }
 
 // A file whose text the server will not read: the search finds the text in the others and ends
@@ -202,8 +203,8 @@ TEST_F(EngineSmbTest, AFileWhoseTextTheServerWillNotReadIsCountedAndTold) {
     const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
     const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kPartlyChecked);
     tree.Add(share, platform::text::Utf8ToWide(name).c_str(), kTreeShare, kChecked);
-    COrvane::searchCriteria.bTextFilter = TRUE;
-    COrvane::searchCriteria.strText = L"needle";
+    request.criteria.bTextFilter = TRUE;
+    request.criteria.strText = L"needle";
     RunSearch();
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Rows(), (std::multiset<std::wstring>{L"\\\\127.0.0.1\\share\\" +
@@ -257,11 +258,11 @@ TEST_F(EngineSmbTest, AFolderTheServerCannotListIsCountedAsUnreadableNotTakenFor
     ASSERT_GE(folder, 0) << "the nested folders could not be made";
     close(folder);
 
-    COrvane::searchCriteria.strFileMask = L"f.txt";
+    request.criteria.strFileMask = L"f.txt";
     ItemSink found;
     std::atomic<bool> stop{false};
     engine::FailureCounter failures;
-    CFolderWalk(COrvane::searchCriteria, found, stop, failures)
+    CFolderWalk(request.criteria, found, stop, failures)
         .WalkEntry(CString((L"\\\\127.0.0.1\\share\\" + platform::text::Utf8ToWide(top) + L"\\").c_str()));
     RemoveNested(share / top, name);
     const std::int64_t unreadable = failures.Read().unreadableFolders;
@@ -270,9 +271,9 @@ TEST_F(EngineSmbTest, AFolderTheServerCannotListIsCountedAsUnreadableNotTakenFor
 }
 
 TEST_F(EngineSmbTest, AnIpRangeListsTheSharesOfTheComputerThatAnswers) {
-    COrvane::additionalRanges.Add(CIPRange(kLoopback, kLoopback + 2));
-    COrvane::searchCriteria.nSearchArea = SearchCriteria::kAreaIpRanges;
-    COrvane::searchCriteria.strFileMask = L"*.mp3";
+    request.additionalRanges.push_back(CIPRange(kLoopback, kLoopback + 2));
+    request.criteria.nSearchArea = SearchCriteria::kAreaIpRanges;
+    request.criteria.strFileMask = L"*.mp3";
     RunSearch();
     const auto asked = sink.With(kRetrieves);
     EXPECT_EQ(std::set<std::wstring>(asked.begin(), asked.end()),
@@ -285,9 +286,9 @@ TEST_F(EngineSmbTest, StopEndsAnIpSearchWhoseComputerNeverAnswersAtOnce) {
     const smbtest::LoopbackListener silent(false);
     ASSERT_NE(silent.Port(), 0u);
     const smbtest::SmbPortOverride port(silent.Port());
-    COrvane::additionalRanges.Add(CIPRange(kLoopback, kLoopback));
-    COrvane::searchCriteria.nSearchArea = SearchCriteria::kAreaIpRanges;
-    ASSERT_TRUE(StartSearch());
+    request.additionalRanges.push_back(CIPRange(kLoopback, kLoopback));
+    request.criteria.nSearchArea = SearchCriteria::kAreaIpRanges;
+    ASSERT_TRUE(StartSearch(request));
     ASSERT_TRUE(sink.WaitFor(kRetrieves + L"\\\\127.0.0.1"));
     const auto stopping = std::chrono::steady_clock::now();
     StopSearch(TRUE);

@@ -91,7 +91,7 @@ class LoopbackOnlyTest : public enginetest::SearchFixture {};
 
 TEST_F(LoopbackOnlyTest, ASearchOfTheWholeNetworkSendsNothingBeyondLoopback) {
     tree.Add(nullptr, platform::net::kSmbProviderName, kTreeContainer, kChecked);
-    COrvane::searchCriteria.strFileMask = L"*";
+    request.criteria.strFileMask = L"*";
     const std::string wrong = testsupport::CheckInChild(OwnNetwork, [&]() -> std::string {
         const int tunnel = NetworkWithATunnelOut();
         if (tunnel < 0)
@@ -99,7 +99,7 @@ TEST_F(LoopbackOnlyTest, ASearchOfTheWholeNetworkSendsNothingBeyondLoopback) {
                    "no network device could be made in the network namespace: " + std::strerror(errno);
         platform::net::InstallSmbNetwork(smbtest::HelperOptions());
         const bool ended =
-            StartSearch() && sink.WaitFor(L"status Search completed", std::chrono::seconds(15), true);
+            StartSearch(request) && sink.WaitFor(L"status Search completed", std::chrono::seconds(15), true);
         StopSearch(TRUE);
         platform::net::UninstallSmbNetwork();
         std::string sent;

@@ -101,7 +101,7 @@ TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsO
     const SmbPortOverride ownServer(server.Port());
 
     // One worker, held at its fifth folder until the server has stopped.
-    SetThreadCount(1);
+    request.threadCount = 1;
     std::atomic<int> walked{0};
     std::promise<void> underway;
     std::promise<void> serverStopped;
@@ -112,7 +112,7 @@ TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsO
         underway.set_value();
         stopped.wait_for(60s);
     };
-    ASSERT_TRUE(StartSearch());
+    ASSERT_TRUE(StartSearch(request));
     ASSERT_EQ(underway.get_future().wait_for(60s), std::future_status::ready) << "the search walks nothing";
     const bool serverEnded = server.Stop();
     serverStopped.set_value();

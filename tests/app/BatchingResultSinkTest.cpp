@@ -3,7 +3,7 @@
 // program's clock and handed over a run at a time, an engine that never waits for the
 // user-interface thread, and a user-interface thread that takes input between turns of delivery
 // however many rows wait.
-#include "engine/BatchingResultSink.h"
+#include "app/BatchingResultSink.h"
 #include "tests/engine/SearchFixture.h"
 
 #include "platform/kernel/Clock.h"

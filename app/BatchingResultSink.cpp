@@ -1,4 +1,4 @@
-#include "engine/BatchingResultSink.h"
+#include "app/BatchingResultSink.h"
 
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/Thread.h"
