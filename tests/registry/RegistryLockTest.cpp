@@ -9,9 +9,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using ::testing::HasSubstr;
 
@@ -141,22 +144,29 @@ TEST_F(RegistryLockTest, AnotherThreadReadsOnWhileAWriteWaitsForTheLock) {
     ASSERT_TRUE(holder.Hold());
 
     std::atomic<bool> writing = true;
+    Clock::time_point writeBegan, writeEnded;
     std::thread writer([&] {
+        writeBegan = Clock::now();
         EXPECT_EQ(SetDword(key, L"Threads", 9), ERROR_SUCCESS);
+        writeEnded = Clock::now();
         writing = false;
     });
-    Clock::duration slowest{};
-    int reads = 0;
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> reads;
     while (writing) {
         const auto start = Clock::now();
         // The committed value while the write waits, the queued one once it gave up waiting.
         EXPECT_THAT(QueryDword(key, L"Threads"), ::testing::AnyOf(8u, 9u));
-        slowest = std::max(slowest, Clock::now() - start);
-        ++reads;
+        reads.emplace_back(start, Clock::now());
     }
     writer.join();
-    EXPECT_GT(reads, 1);
-    EXPECT_LT(slowest, std::chrono::milliseconds(platform::registry::kLockWaitMs / 2));
+    // A read begun well into the write's wait ends before the write does; had the write held the
+    // registry's lock while it waited, such a read would wait for its end. Which read it is, the
+    // scheduler of a loaded machine decides, not a bound on any one read's time.
+    const auto waiting = writeBegan + std::chrono::milliseconds(platform::registry::kLockWaitMs / 4);
+    EXPECT_TRUE(
+        std::any_of(reads.begin(), reads.end(),
+                    [&](const auto& read) { return read.first > waiting && read.second < writeEnded; }))
+        << reads.size() << " reads, none inside the write's wait";
     EXPECT_EQ(QueryDword(key, L"Threads"), 9u);
     RegCloseKey(key);
 }
