@@ -1,12 +1,16 @@
 // A tabbed toolbar docked along the top of the toolbar test frame, holding toolbars on its tabs,
-// switched with the mouse; and pictures of it in each look, build/toolbars-tabbed-<look>.png.
+// switched with the mouse and, while customizing, by a button dragged over its strip; and pictures
+// of it in each look, build/toolbars-tabbed-<look>.png, and of such a drag,
+// build/toolbars-tabbed-strip-drag-<case>.png.
 
 #include "ui/toolbars/TabbedToolbar.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingLooks.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "tests/toolbars/DragCursorProbe.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
@@ -25,6 +29,7 @@ using dockingtest::Press;
 using dockingtest::Release;
 using toolbartest::ButtonCentre;
 using toolbartest::CToolbarTestFrame;
+using toolbartest::CursorProbe;
 using toolbartest::ScreenRectOf;
 using toolbartest::TestButton;
 namespace input = platform::user::input;
@@ -168,6 +173,133 @@ TEST_F(TabbedToolbarTest, AHiddenTabKeepsTheShownOneAndStillSizesTheBar) {
     EXPECT_GT(ScreenRectOf(m_tabbed).Width(), nFormatWidth);
     EXPECT_GE(ScreenRectOf(*pTabWnd).Width(), m_tabs[0].CalcFixedLayout(FALSE, TRUE).cx);
 }
+
+// The screen's area with the cursor drawn where the pointer stands, as the user sees it.
+void SaveScreenWithCursor(const std::string& name, const CRect& area, HCURSOR hCursor, CPoint ptPointer) {
+    HDC hdcScreen = ::GetDC(nullptr);
+    HDC hdcPicture = ::CreateCompatibleDC(hdcScreen);
+    HBITMAP hbmPicture = ::CreateCompatibleBitmap(hdcScreen, area.Width(), area.Height());
+    HGDIOBJ hOld = ::SelectObject(hdcPicture, hbmPicture);
+    ::BitBlt(hdcPicture, 0, 0, area.Width(), area.Height(), hdcScreen, area.left, area.top, SRCCOPY);
+    ::ReleaseDC(nullptr, hdcScreen);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(hCursor, &info));
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    EXPECT_TRUE(::DrawIconEx(hdcPicture, ptPointer.x - area.left - static_cast<int>(info.xHotspot),
+                             ptPointer.y - area.top - static_cast<int>(info.yHotspot), hCursor, 0, 0, 0,
+                             nullptr, DI_NORMAL));
+    ::SelectObject(hdcPicture, hOld);
+    ::DeleteDC(hdcPicture);
+    std::string error;
+    EXPECT_TRUE(platform::gdi::SavePng(hbmPicture, (BuildDir() / name).string(), &error)) << error;
+    ::DeleteObject(hbmPicture);
+}
+
+// A button of the frame's Format bar dragged while customizing over the tabbed toolbar's strip, to
+// a window beside the frame that notes the cursor the strip showed, and on to where it is let go.
+struct StripDragCase {
+    const char* name;
+    bool bCtrl;
+    bool bOntoTheTabsToolbar; // else back onto the strip
+    UINT uiCursor;            // the customization cursor over the strip
+    bool bStaysOnFormat;
+};
+
+class TabbedToolbarStripDragTest : public TabbedToolbarFixture<::testing::TestWithParam<StripDragCase>> {
+protected:
+    void SetUp() override {
+        TabbedToolbarFixture::SetUp();
+        for (CQXVPToolBar& toolBar : m_tabs)
+            ASSERT_TRUE(m_tabbed.AddTab(&toolBar));
+        Dock();
+        ASSERT_TRUE(CQXVPToolBar::SetCustomizeMode(TRUE));
+        input::PumpUntilIdle();
+    }
+
+    void TearDown() override {
+        CQXVPToolBar::SetCustomizeMode(FALSE);
+        TabbedToolbarFixture::TearDown();
+    }
+};
+
+TEST_P(TabbedToolbarStripDragTest, TheTabUnderTheButtonComesForwardAndTheStripSaysMoveOrCopy) {
+    const StripDragCase& c = GetParam();
+    CWnd probeWnd;
+    ASSERT_TRUE(probeWnd.CreateEx(0, AfxRegisterWndClass(0), L"probe", WS_POPUP | WS_VISIBLE, 950, 100, 100,
+                                  100, nullptr, nullptr));
+    CursorProbe probe;
+    ASSERT_TRUE(probe.Register(&probeWnd));
+    CQXVPTabWnd* pTabWnd = m_tabbed.GetTabWnd();
+    ASSERT_EQ(2, pTabWnd->GetActiveTab()) << "Search shows";
+    CRect rectEditTab;
+    ASSERT_TRUE(pTabWnd->GetTabRect(0, rectEditTab));
+    pTabWnd->ClientToScreen(rectEditTab);
+    const CPoint ptStrip = rectEditTab.CenterPoint();
+    CToolbarTestFrame& frame = *m_pFrame;
+    const int nEditCount = m_tabs[0].GetCount();
+
+    // The drag starts with the first move, which goes to the probe; from there over the strip and
+    // back, then on to where the button is let go.
+    int iActiveOverTheStrip = -1;
+    const CPoint ptProbe(1000, 150);
+    probe.m_steps = {[&] {
+                         input::MoveMouse(ptStrip);
+                         // A key between two moves keeps the queue from taking them as one.
+                         input::PressKey(VK_SHIFT);
+                         input::ReleaseKey(VK_SHIFT);
+                         input::MoveMouse(ptProbe);
+                     },
+                     [&] {
+                         iActiveOverTheStrip = pTabWnd->GetActiveTab();
+                         // What a user's pause over the strip lets the loop paint.
+                         ::RedrawWindow(m_tabbed.GetSafeHwnd(), nullptr, nullptr,
+                                        RDW_UPDATENOW | RDW_ALLCHILDREN);
+                         CRect area = ScreenRectOf(m_tabbed);
+                         area.InflateRect(8, 8, 40, 40);
+                         SaveScreenWithCursor(std::string("toolbars-tabbed-strip-drag-") + c.name + ".png",
+                                              area, ::GetCursor(), ptStrip);
+                         CPoint ptLetGo = ptStrip;
+                         if (c.bOntoTheTabsToolbar) {
+                             CRect rectLast;
+                             m_tabs[0].GetItemRect(m_tabs[0].GetCount() - 1, rectLast);
+                             ptLetGo = CPoint(rectLast.right - 3, rectLast.CenterPoint().y);
+                             m_tabs[0].ClientToScreen(&ptLetGo);
+                         }
+                         input::MoveMouse(ptLetGo);
+                         input::ReleaseButton();
+                     }};
+    if (c.bCtrl)
+        input::PressKey(VK_CONTROL);
+    input::MoveMouse(ButtonCentre(frame.m_wndFormat, 0));
+    input::PressButton();
+    input::MoveMouse(ptProbe);
+    input::PumpUntilIdle();
+    if (c.bCtrl)
+        input::ReleaseKey(VK_CONTROL);
+    input::PumpUntilIdle();
+
+    ASSERT_EQ(2u, probe.m_seen.size());
+    EXPECT_EQ(::LoadCursorW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(c.uiCursor)), probe.m_seen[1]);
+    EXPECT_EQ(0, iActiveOverTheStrip) << "the Edit tab came forward under the button";
+    EXPECT_EQ(0, pTabWnd->GetActiveTab());
+    if (c.bOntoTheTabsToolbar)
+        EXPECT_EQ(nEditCount, m_tabs[0].CommandToIndex(ID_TEST_BOLD)) << "after Edit's last button";
+    else
+        EXPECT_EQ(nEditCount, m_tabs[0].GetCount()) << "the strip holds no button";
+    EXPECT_EQ(c.bStaysOnFormat, frame.m_wndFormat.CommandToIndex(ID_TEST_BOLD) >= 0);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    probe.Revoke();
+    probeWnd.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, TabbedToolbarStripDragTest,
+    ::testing::Values(StripDragCase{"MovedOntoTheTabsToolbar", false, true, 16146, false},
+                      StripDragCase{"CtrlCopiesOntoTheTabsToolbar", true, true, 16004, true},
+                      // The strip takes no button: let go there, it leaves its bar as off every bar.
+                      StripDragCase{"LetGoOnTheStrip", false, false, 16146, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class TabbedToolbarPictureTest : public TabbedToolbarFixture<::testing::TestWithParam<DockingLook>> {
 protected:

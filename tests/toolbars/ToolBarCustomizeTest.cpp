@@ -14,6 +14,7 @@
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/toolbars/CustomizeModeTest.h"
+#include "tests/toolbars/DragCursorProbe.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/toolbars/CustomizeButton.h"
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +32,7 @@ namespace customizetest {
 
 using toolbartest::ButtonCentre;
 using toolbartest::CToolbarTestFrame;
+using toolbartest::CursorProbe;
 using toolbartest::ScreenRectOf;
 namespace input = platform::user::input;
 
@@ -266,28 +266,6 @@ TEST_F(ToolBarCustomizeTest, EscapeDuringADragKeepsTheButtonWhereItWas) {
     EXPECT_EQ(-1, Format().GetDropIndex()) << "no marker left behind";
     EXPECT_TRUE(Format().GetDropMarkerRect().IsRectEmpty());
 }
-
-// A window beside the frame that takes no drop: each time a drag reaches it, it notes the cursor
-// the user sees then and takes the user's next step.
-class CursorProbe : public COleDropTarget {
-public:
-    std::vector<HCURSOR> m_seen;
-    std::deque<std::function<void()>> m_steps;
-
-    DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) override { return Look(); }
-    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override { return Look(); }
-
-private:
-    DROPEFFECT Look() {
-        m_seen.push_back(::GetCursor());
-        if (!m_steps.empty()) {
-            const auto step = std::move(m_steps.front());
-            m_steps.pop_front();
-            step();
-        }
-        return DROPEFFECT_NONE;
-    }
-};
 
 TEST_F(ToolBarCustomizeTest, TheCursorFollowsTheEffect) {
     CWnd probeWnd;

@@ -6,6 +6,7 @@
 #include "ui/docking/TabWnd.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/SerialSchemas.h"
+#include "ui/toolbars/ToolbarTabWnd.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ int CQXVPTabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     // toolbars on the tabs do their own.
     if (CQXVPBaseToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    auto pTabWnd = std::make_unique<CQXVPTabWnd>();
+    auto pTabWnd = std::make_unique<CQXVPToolbarTabWnd>();
     if (!pTabWnd->Create(kToolbarTabStyle, CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this,
                          kTabWndId, kTabsOnTop, FALSE))
         return -1;
