@@ -330,6 +330,49 @@ TEST_F(ButtonAppearanceDlgTest, AToolsButtonPreviewsTheToolsIconAsItsDefaultImag
     }
 }
 
+// A button of a locked bar, whose image is the bar's own and unknown to its command: the preview
+// shows that image, drawn by the button from the bar that opened the dialog
+// (build/customize-button-appearance-locked.png).
+TEST_F(ButtonAppearanceDlgTest, ALockedButtonPreviewsItsImageFromItsBar) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 40, 40, 320, 60,
+                              nullptr, nullptr));
+    CQXVPToolBar bar;
+    ASSERT_TRUE(bar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_TOP, 3410));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_CT_STANDARD, 0, 0, TRUE));
+    constexpr int kImage = 4;
+    ASSERT_GT(bar.GetLockedImages()->GetCount(), kImage);
+    ASSERT_GE(bar.InsertButtonCopy(CQXVPToolbarButton(ID_CT_ROCK, kImage, L"Rock", FALSE, TRUE)), 0);
+    CQXVPToolbarButton* pButton = bar.GetButton(bar.CommandToIndex(ID_CT_ROCK));
+    ASSERT_TRUE(pButton->IsLocked());
+    ASSERT_LT(CQXVPToolBar::GetDefaultImage(ID_CT_ROCK), 0) << "the command has no image of its own";
+    pButton->m_bText = TRUE;
+    pButton->m_bImage = FALSE;
+
+    int nImagePixels = 0;
+    m_user.WhenModal([&](HWND hDlg) {
+        CRect rectPreview;
+        ::GetWindowRect(::GetDlgItem(hDlg, kIdcDefaultImageArea), rectPreview);
+        const COLORREF clrFace = dockingtest::ScreenPixel(rectPreview.TopLeft() + CSize(0, 20));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                nImagePixels += dockingtest::ScreenPixel(rectPreview.TopLeft() + CSize(x, y)) != clrFace;
+        CRect rectDlg;
+        ::GetWindowRect(hDlg, rectDlg);
+        std::string error;
+        EXPECT_TRUE(platform::display::SaveScreenPng(
+            (dockingtest::BuildDir() / "customize-button-appearance-locked.png").string(), &error, &rectDlg))
+            << error;
+        m_user.Click(hDlg, IDCANCEL);
+    });
+    EXPECT_FALSE(CQXVPButtonAppearanceRunner::Run(pButton, &bar, FALSE));
+    EXPECT_GT(nImagePixels, 30) << "the preview shows the bar's image " << kImage;
+    EXPECT_TRUE(pButton->m_bText) << "the button keeps how it shows";
+    EXPECT_FALSE(pButton->m_bImage);
+    bar.DestroyWindow();
+    host.DestroyWindow();
+}
+
 TEST_F(ButtonAppearanceDlgTest, PicturesInEachLook) {
     for (const dockingtest::DockingLook& look : dockingtest::DockingLooks()) {
         CQXVPToolBarImages images;

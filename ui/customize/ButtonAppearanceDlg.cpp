@@ -302,6 +302,10 @@ void CButtonAppearanceDlg::OnPaint() {
         m_pUserTool->DrawToolIcon(&dc, m_rectDefaultImage);
         return;
     }
+    if (m_pButton->IsLocked()) {
+        DrawLockedButton(dc);
+        return;
+    }
     const int iImage = CQXVPToolBar::GetDefaultImage(m_pButton->m_nID);
     if (!m_bImage || iImage < 0)
         return;
@@ -311,6 +315,25 @@ void CButtonAppearanceDlg::OnPaint() {
         pImages->DrawImage(&dc, m_rectDefaultImage.left, m_rectDefaultImage.top, iImage);
         pImages->EndDrawImage(ds);
     }
+}
+
+void CButtonAppearanceDlg::DrawLockedButton(CDC& dc) {
+    // A locked button's image is its bar's own, which the command has no record of: the button
+    // draws itself, as its image alone, from the images of the bar that opened the dialog.
+    auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, m_pParentWnd);
+    CQXVPToolBarImages* pImages = pToolBar != nullptr ? pToolBar->GetLockedImages() : nullptr;
+    CQXVPDrawState ds;
+    if (pImages != nullptr && !pImages->PrepareDrawImage(ds, m_rectDefaultImage.Size()))
+        pImages = nullptr;
+    const BOOL bText = m_pButton->m_bText;
+    const BOOL bImage = m_pButton->m_bImage;
+    m_pButton->m_bText = FALSE;
+    m_pButton->m_bImage = TRUE;
+    m_pButton->OnDraw(&dc, m_rectDefaultImage, pImages, TRUE, FALSE, FALSE, FALSE, FALSE);
+    m_pButton->m_bText = bText;
+    m_pButton->m_bImage = bImage;
+    if (pImages != nullptr)
+        pImages->EndDrawImage(ds);
 }
 
 void CButtonAppearanceDlg::OnOK() {

@@ -47,6 +47,7 @@ protected:
     void OnAddImage();
     void OnEditImage();
     void OnPaint();
+    void DrawLockedButton(CDC& dc);
 
     DECLARE_MESSAGE_MAP()
 

@@ -169,6 +169,8 @@ public:
     // The tallest button of a horizontal bar with text labels (0 for other bars).
     virtual int CalcMaxButtonHeight();
     BOOL IsLocked() const { return m_bLocked; }
+    // A locked bar's own images, which its buttons' image indexes point into.
+    CQXVPToolBarImages* GetLockedImages() { return &m_ImagesLocked; }
     virtual BOOL IsMenuMode() const { return m_bMenuMode; }
     void SetMaxLength(int nLength) { m_nMaxLength = nLength; }
 
