@@ -118,6 +118,7 @@ enum class DesktopCursor {
     No,
     Hand,
     AppStarting,
+    Help,
 };
 
 // The mouse cursor the program shows over its windows.

@@ -53,6 +53,7 @@ constexpr ThemeCursor kThemeCursors[] = {
     {DesktopCursor::No, {"not-allowed", "crossed_circle", "forbidden"}, XC_X_cursor},
     {DesktopCursor::Hand, {"hand2", "pointer", "pointing_hand"}, XC_hand2},
     {DesktopCursor::AppStarting, {"left_ptr_watch", "progress", nullptr}, XC_watch},
+    {DesktopCursor::Help, {"question_arrow", "help", "whats_this"}, XC_question_arrow},
 };
 
 const ThemeCursor& ThemeCursorOf(DesktopCursor shape) {

@@ -188,6 +188,16 @@ HCURSOR DrawCursor(ULONG_PTR id) {
         sketch.Shape(kArrow);
         Hourglass(sketch, 14, 14, 10, 14);
         return sketch.Finish(false, 0, 0);
+    case 32651: { // help: the arrow with a question mark beside it, black over a white edge
+        sketch.Shape(kArrow);
+        const std::vector<POINT> hook = {{14, 6}, {15, 3}, {21, 3}, {22, 6}, {18, 10}, {18, 13}};
+        for (const auto& [color, width] : {std::pair{RGB(255, 255, 255), 4}, std::pair{RGB(0, 0, 0), 2}}) {
+            for (size_t i = 1; i < hook.size(); ++i)
+                sketch.Line(hook[i - 1], hook[i], color, width);
+            sketch.Line({18, 16}, {18, 17}, color, width);
+        }
+        return sketch.Finish(false, 0, 0);
+    }
     default:
         return nullptr;
     }

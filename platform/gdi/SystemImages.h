@@ -29,6 +29,7 @@ inline const LPWSTR IDC_SIZEALL = reinterpret_cast<LPWSTR>(ULONG_PTR{32646});
 inline const LPWSTR IDC_NO = reinterpret_cast<LPWSTR>(ULONG_PTR{32648});
 inline const LPWSTR IDC_HAND = reinterpret_cast<LPWSTR>(ULONG_PTR{32649});
 inline const LPWSTR IDC_APPSTARTING = reinterpret_cast<LPWSTR>(ULONG_PTR{32650});
+inline const LPWSTR IDC_HELP = reinterpret_cast<LPWSTR>(ULONG_PTR{32651});
 
 namespace platform::gdi {
 

@@ -1,7 +1,10 @@
 #include "platform/user/ContextHelp.h"
 
 #include "platform/base/VirtualKeys.h"
+#include "platform/gdi/Image.h"
+#include "platform/gdi/SystemImages.h"
 #include "platform/user/Capture.h"
+#include "platform/user/Cursor.h"
 #include "platform/user/MessageApi.h"
 #include "platform/user/MouseApi.h"
 #include "platform/user/WindowApi.h"
@@ -30,22 +33,18 @@ bool EndsHelpMode(const MSG& msg) {
            ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE);
 }
 
-// The mouse is held until the next click: a left click asks help for the window under it; other
-// mouse input and keys are swallowed meanwhile, everything else is handled as usual.
-void RunHelpMode(HWND hwnd) {
-    SetCapture(hwnd);
+// The mouse is held until the next click, which the loop answers with: a left click's point, none
+// for a click of the right button, Escape or a cancelled mode. Other mouse input and keys are
+// swallowed meanwhile, everything else is handled as usual.
+std::optional<POINT> WaitForHelpClick(HWND hwnd) {
     MSG msg{};
     while (GetCapture() == hwnd) {
         if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN) {
-            ReleaseCapture();
-            if (const HWND target = HelpTarget(hwnd, msg.pt))
-                AskHelp(target, msg.pt);
-            return;
-        }
+        if (msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN)
+            return msg.pt;
         if (EndsHelpMode(msg))
             break;
         const bool input = (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
@@ -53,8 +52,21 @@ void RunHelpMode(HWND hwnd) {
         if (!input)
             DispatchMessageW(&msg);
     }
+    return std::nullopt;
+}
+
+// The pointer shows the help cursor while the mode lasts; the cursor it showed before is back by
+// the time the help asked for answers.
+void RunHelpMode(HWND hwnd) {
+    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_HELP));
+    SetCapture(hwnd);
+    const std::optional<POINT> click = WaitForHelpClick(hwnd);
     if (GetCapture() == hwnd)
         ReleaseCapture();
+    SetCursor(before);
+    if (click)
+        if (const HWND target = HelpTarget(hwnd, *click))
+            AskHelp(target, *click);
 }
 
 } // namespace

@@ -57,6 +57,8 @@ std::optional<platform::display::DesktopCursor> ShapeOf(ULONG_PTR systemId) {
         return DesktopCursor::Hand;
     case 32650:
         return DesktopCursor::AppStarting;
+    case 32651:
+        return DesktopCursor::Help;
     default:
         return std::nullopt;
     }

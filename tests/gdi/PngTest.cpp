@@ -188,11 +188,11 @@ void DrawTestPage(HDC dc, int width, int height) {
     const LPCWSTR icons[] = {IDI_APPLICATION, IDI_ERROR, IDI_WARNING, IDI_INFORMATION, IDI_QUESTION};
     for (int i = 0; i < 5; ++i)
         DrawIconEx(dc, 340 + i * 40, 270, LoadIconW(nullptr, icons[i]), 0, 0, 0, nullptr, DI_NORMAL);
-    const LPCWSTR cursors[] = {IDC_ARROW,  IDC_IBEAM,  IDC_WAIT,       IDC_CROSS,    IDC_UPARROW,
-                               IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE,   IDC_SIZENESW, IDC_SIZEALL,
-                               IDC_NO,     IDC_HAND,   IDC_APPSTARTING};
-    for (int i = 0; i < 13; ++i)
-        DrawIconEx(dc, 120 + i * 36, 320, LoadCursorW(nullptr, cursors[i]), 0, 0, 0, nullptr, DI_NORMAL);
+    const LPCWSTR cursors[] = {IDC_ARROW,  IDC_IBEAM,  IDC_WAIT,        IDC_CROSS,    IDC_UPARROW,
+                               IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE,    IDC_SIZENESW, IDC_SIZEALL,
+                               IDC_NO,     IDC_HAND,   IDC_APPSTARTING, IDC_HELP};
+    for (int i = 0; i < 14; ++i)
+        DrawIconEx(dc, 120 + i * 34, 320, LoadCursorW(nullptr, cursors[i]), 0, 0, 0, nullptr, DI_NORMAL);
 
     DrawBlitsAndPens(dc);
 }

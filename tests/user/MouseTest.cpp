@@ -5,9 +5,12 @@
 #include "platform/gdi/Image.h"
 #include "platform/gdi/SystemImages.h"
 #include "platform/user/MouseInput.h"
+#include "platform/user/NonClient.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using platform::kernel::Clock;
@@ -341,6 +344,64 @@ TEST_F(MouseTest, WithoutAClassCursorTheArrowShowsExceptOverTheSizingBorders) {
         ASSERT_NE(LoadCursorW(nullptr, c.cursor), nullptr);
         EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.cursor)) << "hit " << c.hit;
         EXPECT_EQ(Headless().Cursor().shape, c.shown) << "hit " << c.hit;
+    }
+}
+
+// Help mode, started by the help button of a caption, shows the help cursor until it ends, by
+// Escape or by the click that asks help; by the time help is asked the cursor is back as it was.
+TEST_F(MouseTest, HelpModeShowsTheHelpCursorUntilItEnds) {
+    using platform::display::DesktopCursor;
+    top = recorder.Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    SetWindowLongW(top, GWL_EXSTYLE, WS_EX_CONTEXTHELP);
+    SetWindowPos(top, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    RECT frame{};
+    GetWindowRect(top, &frame);
+    const platform::user::NonClientLayout layout =
+        platform::user::LayoutNonClient(static_cast<DWORD>(GetWindowLongW(top, GWL_STYLE)),
+                                        static_cast<DWORD>(GetWindowLongW(top, GWL_EXSTYLE)),
+                                        frame.right - frame.left, frame.bottom - frame.top);
+    ASSERT_FALSE(IsRectEmpty(&layout.helpButton));
+    const POINT helpButton{frame.left + (layout.helpButton.left + layout.helpButton.right) / 2,
+                           frame.top + (layout.helpButton.top + layout.helpButton.bottom) / 2};
+    // In help mode the window hears a message of its own, which tells the cursor then.
+    std::optional<DesktopCursor> inHelpMode, whenHelpAsked;
+    recorder.On(WM_SYSCOMMAND, [](HWND h, UINT m, WPARAM w, LPARAM l) {
+        if ((w & 0xFFF0) == SC_CONTEXTHELP)
+            PostMessageW(h, WM_USER, 0, 0);
+        return DefWindowProcW(h, m, w, l);
+    });
+    recorder.On(WM_USER, [&](HWND, UINT, WPARAM, LPARAM) {
+        inHelpMode = Headless().Cursor().shape;
+        return 0;
+    });
+    recorder.On(WM_HELP, [&](HWND, UINT, WPARAM, LPARAM) {
+        whenHelpAsked = Headless().Cursor().shape;
+        return TRUE;
+    });
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+        std::optional<DesktopCursor> whenHelpAsked;
+    } cases[] = {
+        {"Escape", [] { TypeKey(VK_ESCAPE); }, std::nullopt},
+        {"a click in the window", [&] { Click(ScreenOf(top, 40, 40)); }, DesktopCursor::Arrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        inHelpMode.reset();
+        whenHelpAsked.reset();
+        Clock::Advance(1000); // no double click of the help button
+        MoveMouse(helpButton);
+        Take();
+        ASSERT_EQ(Headless().Cursor().shape, DesktopCursor::Arrow);
+        Click(helpButton);
+        MoveMouse(ScreenOf(top, 30, 30));
+        c.end();
+        Take();
+        EXPECT_EQ(inHelpMode, DesktopCursor::Help);
+        EXPECT_EQ(whenHelpAsked, c.whenHelpAsked);
+        EXPECT_EQ(Headless().Cursor().shape, DesktopCursor::Arrow) << "the mode has ended";
+        EXPECT_EQ(GetCapture(), nullptr);
     }
 }
 
