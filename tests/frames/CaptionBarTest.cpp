@@ -21,6 +21,7 @@
 #include "tests/docking/X11LookSession.h"
 #include "tests/support/ui/CommandsHeard.h"
 #include "ui/foundation/GlobalData.h"
+#include "ui/foundation/RegisteredMessages.h"
 #include "ui/frames/CaptionBarMath.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,8 @@ HICON FolderIcon() {
 }
 
 // The docking tests' frame with a caption bar along its top: a folder at the left, a message in
-// the middle and an "Options" button with a command at the right. It keeps the commands it hears.
+// the middle and an "Options" button with a command at the right. It keeps the commands it hears,
+// and each bar's ask for its context menu (the bar's window and the point on the screen).
 class CCaptionTestFrame : public testsupport::CCommandsHeard<dockingtest::CTestDockFrame> {
 public:
     static CCaptionTestFrame* Make(const RECT& rect) {
@@ -184,8 +186,16 @@ public:
             ::DestroyIcon(m_hIcon);
     }
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QXVTOOLBAR_POPUPMENU)
+            m_contextMenusAsked.push_back(
+                {reinterpret_cast<HWND>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))});
+        return testsupport::CCommandsHeard<dockingtest::CTestDockFrame>::WindowProc(message, wParam, lParam);
+    }
+
     CQXVPCaptionBar m_wndCaption;
     HICON m_hIcon = nullptr;
+    std::vector<std::pair<HWND, CPoint>> m_contextMenusAsked;
 };
 
 CPoint OnScreen(const CWnd& wnd, CPoint ptClient) {
@@ -292,6 +302,15 @@ TEST_F(CaptionBarTest, LeavingTheBarClearsHotAndPressed) {
     EXPECT_FALSE(Bar().IsButtonPressed());
     dockingtest::Release();
     EXPECT_EQ(m_pFrame->m_commands.size(), 1u);
+}
+
+// A click of the right button on the bar asks its frame for the bars' context menu, with the bar
+// and the point on the screen.
+TEST_F(CaptionBarTest, TheRightButtonAsksTheFrameForTheContextMenu) {
+    input::Click(TextCenter(), platform::user::MouseButton::Right);
+    input::PumpUntilIdle();
+    const std::vector<std::pair<HWND, CPoint>> expected = {{Bar().GetSafeHwnd(), TextCenter()}};
+    EXPECT_EQ(m_pFrame->m_contextMenusAsked, expected);
 }
 
 // ---- Pictures ----

@@ -13,6 +13,7 @@
 #include "tests/toolbars/RegistryScope.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
+#include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/OutlookButton.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,26 @@ TEST_F(OutlookBarPaneCustomizeTest, AnOrdinaryToolbarButtonIsRefusedAnOutlookBut
     EXPECT_EQ(801u, target.GetItemID(1));
     EXPECT_TRUE(target.GetButton(1)->IsKindOf(RUNTIME_CLASS(CQXVPOutlookButton)));
     EXPECT_EQ(0, source.GetCount()) << "moved";
+}
+
+// An outlook button is the panes' own: an ordinary toolbar does not take it in, and the images it
+// is given are the pane's, which the command manager never hears of.
+TEST_F(OutlookBarPaneCustomizeTest, AnOutlookButtonIsNotTakenByAnOrdinaryToolbar) {
+    CQXVPOutlookBarPane& source = MakePane(300);
+    source.AddButtonImage(0, L"Inbox", 801);
+    Pump();
+    EXPECT_EQ(-1, GetCommandManager()->GetCmdImage(801, FALSE)) << "no image recorded for its command";
+    EXPECT_EQ(-1, GetCommandManager()->GetCmdImage(801, TRUE));
+
+    CQXVPToolBar& standard = m_pFrame->m_wndStandard;
+    const int nCount = standard.GetCount();
+    CRect rectLast;
+    standard.GetItemRect(nCount - 1, rectLast);
+    CPoint ptStandard(rectLast.right - 3, rectLast.CenterPoint().y);
+    standard.ClientToScreen(&ptStandard);
+    Drag(toolbartest::ButtonCentre(source, 0), ptStandard);
+    EXPECT_EQ(nCount, standard.GetCount());
+    EXPECT_EQ(-1, standard.CommandToIndex(801));
 }
 
 // Right-clicked while customizing, a pane's button offers of its editing items only Delete: the
