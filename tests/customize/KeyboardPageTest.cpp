@@ -1,8 +1,8 @@
 // The customization sheet's Keyboard page, worked by mouse and keys through the input queue: a
 // command's keys are listed, a shortcut pressed in the key edit names the command already holding it
 // and cannot be assigned then, a free one is assigned and works in the frame's table at once, and a
-// key is removed. Pictures for looking, in each look: build/customize-keyboard-page-<look>.png, a
-// pressed shortcut that another command holds.
+// key is removed; Tab and Escape clear a key pressed there. Pictures for looking, in each look:
+// build/customize-keyboard-page-<look>.png, a pressed shortcut that another command holds.
 
 #include "tests/customize/SheetFixture.h"
 
@@ -24,20 +24,18 @@ using namespace customizetest;
 using dockingtest::BuildDir;
 using dockingtest::DockingLook;
 
-class KeyboardPageTest : public SheetFixture<::testing::TestWithParam<DockingLook>> {
+template <class Base> class KeyboardPageFixture : public SheetFixture<Base> {
 protected:
-    KeyboardPageTest() : SheetFixture(48'000'000) {}
+    KeyboardPageFixture() : SheetFixture<Base>(48'000'000) {}
     void SetUp() override {
-        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
-        SheetFixture::SetUp();
+        SheetFixture<Base>::SetUp();
         new CQXVPKeyboardManager;
     }
     void TearDown() override {
-        SheetFixture::TearDown();
+        SheetFixture<Base>::TearDown();
         delete g_pKeyboardManager;
-        CQXVPVisualManager::SetDefaultManager(nullptr);
     }
-    HWND Control(int nID) const { return platform::afx::ScriptedUser::FindControl(SheetWindow(), nID); }
+    HWND Control(int nID) const { return platform::afx::ScriptedUser::FindControl(this->SheetWindow(), nID); }
     std::wstring TextOf(int nID) const {
         wchar_t text[128] = {};
         ::GetWindowTextW(Control(nID), text, 128);
@@ -46,10 +44,22 @@ protected:
     // A click in the key edit, then the shortcut.
     void PressShortcut(std::initializer_list<BYTE> modifiers, BYTE vk) {
         platform::kernel::Clock::Advance(1000);
-        ASSERT_TRUE(m_user.Click(Control(16644)));
-        m_user.WaitForIdle();
-        m_user.PressKeys(modifiers, vk);
-        m_user.WaitForIdle();
+        ASSERT_TRUE(this->m_user.Click(Control(16644)));
+        this->m_user.WaitForIdle();
+        this->m_user.PressKeys(modifiers, vk);
+        this->m_user.WaitForIdle();
+    }
+};
+
+class KeyboardPageTest : public KeyboardPageFixture<::testing::TestWithParam<DockingLook>> {
+protected:
+    void SetUp() override {
+        CQXVPVisualManager::SetDefaultManager(GetParam().runtimeClass());
+        KeyboardPageFixture::SetUp();
+    }
+    void TearDown() override {
+        KeyboardPageFixture::TearDown();
+        CQXVPVisualManager::SetDefaultManager(nullptr);
     }
 };
 
@@ -105,5 +115,30 @@ TEST_P(KeyboardPageTest, AKeyHeldByACommandIsNamedAndAFreeOneIsAssignedAndRemove
 
 INSTANTIATE_TEST_SUITE_P(Looks, KeyboardPageTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using KeyboardKeyEditTest = KeyboardPageFixture<::testing::Test>;
+
+// A shortcut in the key edit without Shift, Ctrl or Alt: Tab clears it and the focus moves on,
+// Escape clears it and the edit keeps the focus, the sheet staying open.
+TEST_F(KeyboardKeyEditTest, TabClearsTheKeyAndMovesOnEscapeClearsItAndStays) {
+    const HWND hSheet = OpenSheetOn(L"Keyboard");
+    ASSERT_NE(hSheet, nullptr);
+    const struct {
+        const char* key;
+        BYTE vk;
+        bool bFocusStays;
+    } cases[] = {{"Tab", VK_TAB, false}, {"Escape", VK_ESCAPE, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        PressShortcut({}, VK_F5);
+        ASSERT_EQ(TextOf(16644), L"F5");
+        m_user.PressKeys({}, c.vk);
+        m_user.WaitForIdle();
+        EXPECT_EQ(TextOf(16644), L"");
+        EXPECT_EQ(::GetFocus() == Control(16644), c.bFocusStays);
+        EXPECT_TRUE(::IsWindow(hSheet));
+        EXPECT_FALSE(::IsWindowEnabled(Control(16645))) << "nothing to assign";
+    }
+}
 
 } // namespace
