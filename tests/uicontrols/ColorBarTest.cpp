@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -200,6 +202,31 @@ TEST_F(ColorBarTest, AColourChosenInTheDialogShowsInTheSwatchOfTheCommandsBar) {
     EXPECT_FALSE(docked.GetSwatch()->Rect().IsRectEmpty());
     EXPECT_LE(docked.GetOtherButton()->Rect().right, docked.GetSwatch()->Rect().left)
         << "beside the other button";
+}
+
+// With the document's colours on, each opening of the popup asks the frame for them afresh and
+// shows what it answers under the grid.
+TEST_F(ColorBarTest, EachOpeningAsksTheFrameForTheDocumentsColours) {
+    Button(2)->EnableDocumentColors(L"Document");
+    const auto documentCells = [](CColorPopup& popup) {
+        std::vector<COLORREF> colors;
+        for (CColorButton* pCell : popup.GetColorBar().GetColorCells())
+            if (pCell->m_bIsDocument)
+                colors.push_back(pCell->m_Color);
+        return colors;
+    };
+    const std::vector<COLORREF> answers[] = {{RGB(200, 10, 10), RGB(10, 200, 10)}, {RGB(10, 10, 200)}};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        m_pFrame->m_documentColors = answers[i];
+        CColorPopup* pPopup = Drop(2);
+        ASSERT_NE(pPopup, nullptr);
+        EXPECT_EQ(m_pFrame->m_documentColorsAsked, std::vector<UINT>(i + 1, kFillColor));
+        EXPECT_EQ(documentCells(*pPopup), answers[i]);
+        input::TypeKey(VK_ESCAPE);
+        m_user.WaitForIdle();
+    }
+    Drop(0);
+    EXPECT_EQ(m_pFrame->m_documentColorsAsked.size(), 2u) << "a button without them does not ask";
 }
 
 TEST_F(ColorBarTest, EscapeAndAPressOutsideCloseThePopupWithoutAChoice) {

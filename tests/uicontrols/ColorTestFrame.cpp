@@ -4,6 +4,7 @@
 #include "platform/afx/BarStyles.h"
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/PaintDC.h"
+#include "platform/base/List.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "ui/foundation/GlobalData.h"
@@ -11,6 +12,8 @@
 namespace colortest {
 
 namespace {
+
+const UINT kGetDocumentColors = ::RegisterWindowMessageW(L"QXVTOOLBAR__GETDOCUMENTCOLORS");
 
 // The letter A in the top of a toolbar image, leaving its foot for the colour stripe.
 int LetterImage() {
@@ -77,6 +80,7 @@ BEGIN_MESSAGE_MAP(CColorTestFrame, CQXVPFrameWnd)
 ON_WM_CREATE()
 ON_COMMAND_RANGE(kTextColor, kFillColor, &CColorTestFrame::OnColorCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kTextColor, kFillColor, &CColorTestFrame::OnUpdateColorCommand)
+ON_REGISTERED_MESSAGE(kGetDocumentColors, &CColorTestFrame::OnGetDocumentColors)
 END_MESSAGE_MAP()
 
 CColorTestFrame* CColorTestFrame::Make(const RECT& rect) {
@@ -152,6 +156,14 @@ CPoint ArrowOnScreen(const CQXVPToolBar& bar, const CQXVPToolbarButton* pButton)
     CPoint point = CQXVPToolbarMenuButton::ArrowPartOf(pButton->Rect(), TRUE).CenterPoint();
     bar.ClientToScreen(&point);
     return point;
+}
+
+LRESULT CColorTestFrame::OnGetDocumentColors(WPARAM wParam, LPARAM lParam) {
+    m_documentColorsAsked.push_back(static_cast<UINT>(wParam));
+    auto* pColors = reinterpret_cast<CList<COLORREF, COLORREF>*>(lParam);
+    for (const COLORREF color : m_documentColors)
+        pColors->AddTail(color);
+    return 0;
 }
 
 } // namespace colortest

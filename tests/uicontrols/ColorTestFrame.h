@@ -2,7 +2,8 @@
 // The frame the colour tests build on: the framework's main frame with a "Colours" toolbar docked
 // at its top (two colour menu buttons of the text colour, each with the letter image and a stripe,
 // and one of the fill colour) and, docked at its right, a colour bar of the text colour standing as
-// a toolbar of its own; a white view fills the rest. It counts the commands it hears. Frames are
+// a toolbar of its own; a white view fills the rest. It counts the commands it hears, and answers a
+// button's ask for the document's colours with the colours it is given, noting each ask. Frames are
 // made with new and go away with their window.
 
 #include "ui/controls/ColorBar.h"
@@ -46,11 +47,15 @@ public:
     CQXVPToolBar m_wndColors;
     // The text colour's bar, as torn off a popup: the frame keeps it.
     std::unique_ptr<CQXVPColorBar> m_pTextColorBar;
+    // The document's colours, and the commands whose buttons asked for them, in order.
+    std::vector<COLORREF> m_documentColors;
+    std::vector<UINT> m_documentColorsAsked;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnColorCommand(UINT nID);
     void OnUpdateColorCommand(CCmdUI* pCmdUI);
+    LRESULT OnGetDocumentColors(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
