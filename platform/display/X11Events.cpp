@@ -230,15 +230,18 @@ private:
         if (IsStale(*window, event, at)) {
             return;
         }
-        window->requestPending = false;
         if (event.send_event || window->parent == 0) {
             // A manager's own event, or the window's place on the root; a managed window the
-            // manager has not framed yet is where the program put it.
+            // manager has not framed yet is where the program put it, and the manager's answer to
+            // the request is still to come: until then its own events are stale too (as it takes
+            // the window in, it tells a place in a frame it has yet to move where it was asked).
             if (event.send_event || !m_state.manager->Running()) {
+                window->requestPending = false;
                 Reached(hwnd, *window, at);
             }
             return;
         }
+        window->requestPending = false;
         window->positionDue = true;
     }
 
