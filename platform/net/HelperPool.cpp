@@ -203,6 +203,8 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, const proto
         auto helper = AwaitIdleLocked(lock, server, connect, cancels, error);
         if (helper) {
             ++m_leased[server];
+            if (named && connect)
+                OpenConnectionsLocked(server, *connect);
             lock.unlock();
             return LeaseOut(std::move(helper), server);
         }
@@ -214,8 +216,11 @@ HelperLease HelperPool::Lease(const std::string& server, bool fresh, const proto
     lock.unlock();
     auto helper = StartHelper(cancels, error);
     if (helper) {
+        // The spares are forked after the borrower's own helper, whose request comes first.
         std::lock_guard guard(m_lock);
         ++m_started;
+        if (named && connect)
+            OpenConnectionsLocked(server, *connect);
     }
     // A helper that came as the request was cancelled is kept for the next.
     if (!helper || CancelledSince(cancels)) {
@@ -245,6 +250,7 @@ std::unique_ptr<HelperProcess> HelperPool::AwaitIdleLocked(std::unique_lock<std:
         if (!waiting) {
             waiting = true;
             ++m_waiting[server];
+            OpenConnectionsLocked(server, *connect);
         }
         // A spare is due once the wait is as long as a connection, at once while none was timed.
         const auto now = std::chrono::steady_clock::now();
@@ -286,6 +292,22 @@ std::unique_ptr<HelperProcess> HelperPool::TakeIdleLocked(const std::string& ser
     return helper;
 }
 
+void HelperPool::OpenConnectionsLocked(const std::string& server, const protocol::FrameWriter& connect) {
+    if (m_options.openingConnections <= 1 || m_sparesFailedAt.contains(server) || m_ending)
+        return;
+    const auto countOf = [&server](const std::map<std::string, std::size_t>& counts) {
+        const auto found = counts.find(server);
+        return found != counts.end() ? found->second : 0;
+    };
+    const auto served = static_cast<std::size_t>(std::count_if(
+        m_idle.begin(), m_idle.end(), [&](const auto& helper) { return helper->Served(server); }));
+    for (std::size_t connections = countOf(m_leased) + served + countOf(m_spares);
+         connections < m_options.openingConnections; ++connections) {
+        protocol::FrameWriter request = connect;
+        StartSpareLocked(server, request.Finish());
+    }
+}
+
 void HelperPool::StartSpareLocked(const std::string& server, std::vector<std::uint8_t> connect) {
     std::erase_if(m_spareThreads, [](const std::future<void>& spare) {
         return spare.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -323,10 +345,12 @@ void HelperPool::ReadySpare(const std::string& server, const std::vector<std::ui
     {
         std::lock_guard guard(m_lock);
         --m_spares[server];
-        if (helper)
+        if (helper) {
             surplus = KeepIdleLocked(std::move(helper));
-        else
+        } else {
             ++m_spareFailures;
+            m_sparesFailedAt.insert(server);
+        }
     }
     m_changed.notify_all();
 }
@@ -443,6 +467,12 @@ void HelperPool::CancelAll() {
     }
     // Those waiting for a helper are in a request too.
     m_changed.notify_all();
+}
+
+void HelperPool::ResetServerTimeouts() {
+    m_timeouts.Reset();
+    std::lock_guard guard(m_lock);
+    m_sparesFailedAt.clear();
 }
 
 HelperPool::Stats HelperPool::GetStats() const {

@@ -20,6 +20,14 @@
 // connection 60 ms, eight at once 530 ms), so a few spares connect at a time: more would only slow the server
 // for the connections it already serves.
 //
+// A walk of a share lists its first folders while no helper is connected there yet; waiting then
+// for the first connection's time before making a second walked the first hundred folders on one
+// connection. With openingConnections above one, the first request that connects to a server has
+// spares connect beside its own helper at once, so that the folders its first listing finds are
+// listed on that many connections side by side; a server whose helpers were killed or lost is
+// brought back to that many the same way at its next request. A server where a spare failed to
+// connect gets no more of these until the next search begins (ResetServerTimeouts).
+//
 // A request is in flight from the moment it asks for a helper: CancelAll also ends the requests
 // still waiting for a helper to start, which the fork server may keep waiting while it loads the
 // SMB library.
@@ -39,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +63,9 @@ struct HelperPoolOptions {
     // Fork the helpers from one helper started as a fork server (ForkServer) instead of starting
     // each anew; the pool starts them itself when the server cannot be had.
     bool forkServer = false;
+    // Connections a server's requests are served on from the first that connects there (see the
+    // header); 1 leaves spares to threads that waited.
+    std::size_t openingConnections = 1;
 };
 
 class HelperPool;
@@ -120,8 +132,9 @@ public:
     // user and password it replaces (empty: the environment's).
     std::pair<std::string, std::string> SetLogin(const std::string& server, const std::string& user,
                                                  const std::string& password);
-    // Lets requests to every given-up server through again (a new search starts).
-    void ResetServerTimeouts() { m_timeouts.Reset(); }
+    // Lets requests to every given-up server through again, and has servers whose spares failed
+    // opened on several connections again (a new search starts).
+    void ResetServerTimeouts();
 
     struct Stats {
         std::size_t started = 0;
@@ -155,6 +168,7 @@ private:
     // How long the last new helper of each server took for its first request there, connecting.
     std::map<std::string, std::chrono::steady_clock::duration> m_connectTimes;
     std::size_t m_spareFailures = 0;
+    std::set<std::string> m_sparesFailedAt; // servers opened on no more spares until a reset
     std::vector<std::future<void>> m_spareThreads;
     bool m_ending = false;
     std::size_t m_cancels = 0; // CancelAll calls, which end every wait for a helper
@@ -188,6 +202,9 @@ private:
     // A new helper for a request that began at the CancelAll count cancels; null with
     // ERROR_OPERATION_ABORTED when a CancelAll came since, else with ERROR_NO_NETWORK.
     std::unique_ptr<HelperProcess> StartHelper(std::size_t cancels, DWORD& error);
+    // With m_lock held, once a borrower of server holds its helper or waits for one: has spares
+    // connect until the server has openingConnections helpers, lent, idle or connecting.
+    void OpenConnectionsLocked(const std::string& server, const protocol::FrameWriter& connect);
     // With m_lock held: has a spare for server started and connected by connect.
     void StartSpareLocked(const std::string& server, std::vector<std::uint8_t> connect);
     void ReadySpare(const std::string& server, const std::vector<std::uint8_t>& connect, std::size_t cancels);

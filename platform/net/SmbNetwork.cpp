@@ -40,6 +40,7 @@ std::string HelperPathFor(const std::string& program) {
 void InstallSmbNetwork() {
     HelperPoolOptions options{DefaultHelperPath(), {}};
     options.forkServer = true;
+    options.openingConnections = kOpeningConnections;
     InstallSmbNetwork(std::move(options));
 }
 

@@ -8,6 +8,13 @@
 
 namespace platform::net {
 
+// The connections a share's walk is served on from its first listing (HelperPoolOptions). Each
+// costs its helper 60-100 ms of processor time to fork and set up, and the server a process of its
+// own: on a loopback share of 11,000 entries (8 cores, load 30-48, medians of 9 paired rounds) three
+// listed it with the helpers running in 0.55-0.88x the time of one, while four and six made the
+// whole search from a cold start slower than two or three. A long walk gets more as threads wait.
+constexpr std::size_t kOpeningConnections = 3;
+
 // ORVANE_SMB_HELPER when set, else the helper of the running program (HelperPathFor).
 std::string DefaultHelperPath();
 // Where the helper of the program at this path is: beside it in a build folder, else where an

@@ -514,3 +514,83 @@ TEST(HelperPoolTest, CancelAllEndsAWaitForAHelper) {
 }
 
 } // namespace
+
+namespace {
+
+// Waits, without sleeping, until the pool's figures satisfy reached; false after 10 s.
+template <typename Reached> bool StatsReach(const HelperPool& pool, Reached reached) {
+    const auto giveUp = Clock::now() + 10s;
+    while (!reached(pool.GetStats()) && Clock::now() < giveUp)
+        std::this_thread::yield();
+    return reached(pool.GetStats());
+}
+
+std::shared_ptr<HelperPool> MakeOpeningPool(const char* mode, std::size_t connections) {
+    HelperPoolOptions options{ORVANE_FAKE_SMB_HELPER, {mode}, 5s, 8};
+    options.openingConnections = connections;
+    return std::make_shared<HelperPool>(options);
+}
+
+TEST(HelperPoolTest, AServersFirstRequestHasSparesConnectBesideItAndTheServerKeepsThatManyConnections) {
+    const FrameWriter connect = ConnectRequest();
+    auto pool = MakeOpeningPool("answer", 3);
+    DWORD error = NO_ERROR;
+    // While the first listing's helper is still out, two spares connect beside it...
+    HelperLease first = pool->Borrow("s", error, &connect);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(StatsReach(*pool, [](const HelperPool::Stats& stats) { return stats.idle == 2; }));
+    // ...so that the next two borrowers are served at once, each on a connection of its own.
+    HelperLease second = pool->Borrow("s", error, &connect);
+    HelperLease third = pool->Borrow("s", error, &connect);
+    std::set<std::uint32_t> pids;
+    for (HelperLease* lease : {&first, &second, &third}) {
+        std::uint32_t pid = 0;
+        ASSERT_EQ(Call(*lease, &pid), NO_ERROR);
+        pids.insert(pid);
+    }
+    EXPECT_EQ(pids.size(), 3u);
+    EXPECT_EQ(pool->GetStats().started, 3u);
+    // A helper lost under a request is made up for at the server's next request.
+    second.Discard();
+    second = HelperLease();
+    HelperLease fourth = pool->Borrow("s", error, &connect);
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(pool->GetStats().started, 4u);
+    // Three connected helpers idle: a new walk of the server takes them and starts none.
+    first = HelperLease();
+    third = HelperLease();
+    fourth = HelperLease();
+    const HelperLease again = pool->Borrow("s", error, &connect);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(StatsReach(*pool, [](const HelperPool::Stats& stats) { return stats.spares == 0; }));
+    EXPECT_EQ(pool->GetStats().started, 4u);
+}
+
+TEST(HelperPoolTest, AServerWhereSparesFailedToConnectGetsNoMoreUntilTheNextSearch) {
+    const FrameWriter connect = ConnectRequest();
+    auto pool = MakeOpeningPool("errno=111", 3);
+    const auto sparesDone = [](std::size_t started) {
+        return [started](const HelperPool::Stats& stats) {
+            return stats.started == started && stats.spares == 0;
+        };
+    };
+    DWORD error = NO_ERROR;
+    HelperLease lease = pool->Borrow("s", error, &connect);
+    ASSERT_TRUE(lease);
+    ASSERT_TRUE(StatsReach(*pool, sparesDone(3)));
+    int remoteErrno = 0;
+    std::vector<std::uint8_t> reply;
+    ASSERT_EQ(RawCall(lease, remoteErrno, reply), NO_ERROR);
+    lease = HelperLease();
+    for (int borrow = 0; borrow < 3; ++borrow) {
+        lease = pool->Borrow("s", error, &connect);
+        ASSERT_TRUE(lease);
+        lease = HelperLease();
+    }
+    EXPECT_EQ(pool->GetStats().started, 3u) << "spares went on connecting to a server that refuses them";
+    pool->ResetServerTimeouts();
+    lease = pool->Borrow("s", error, &connect);
+    EXPECT_TRUE(StatsReach(*pool, sparesDone(5)));
+}
+
+} // namespace

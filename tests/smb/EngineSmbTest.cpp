@@ -9,6 +9,7 @@
 #include "engine/SearchFailures.h"
 #include "engine/TreePopulation.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,6 +213,67 @@ TEST_F(EngineSmbTest, AFileWhoseTextTheServerWillNotReadIsCountedAndTold) {
     EXPECT_EQ(COrvane::failures, (SearchFailures{0, 0, 0, 1}));
     EXPECT_EQ(sink.With(L"status Search completed"),
               std::vector<std::wstring>{L"; 1 file could not be read"});
+}
+
+// The SMB helpers of this process: the fork server's children.
+std::vector<pid_t> Helpers() {
+    std::vector<pid_t> helpers;
+    for (const pid_t server : smbtest::ChildrenOf(::getpid())) {
+        const std::set<pid_t> forked = smbtest::ChildrenOf(server);
+        helpers.insert(helpers.end(), forked.begin(), forked.end());
+    }
+    return helpers;
+}
+
+// A share's folders listed on several connections at once, and every helper killed part-way: each
+// entry is found once, none twice, and nothing is counted unreadable.
+TEST_F(EngineSmbTest, AShareWalkedOnSeveralConnectionsFindsEveryEntryOnceThoughItsHelpersAreKilled) {
+    constexpr int kFolders = 24;
+    constexpr int kFiles = 6;
+    const std::string name = "t-walk-" + std::to_string(::getpid());
+    const std::filesystem::path top = std::filesystem::path(std::getenv("ORVANE_SMB_SHARE_DIR")) / name;
+    const std::wstring unc = L"\\\\127.0.0.1\\share\\" + platform::text::Utf8ToWide(name);
+    std::multiset<std::wstring> expected;
+    for (int d = 0; d < kFolders; ++d) {
+        const std::string folder = "d" + std::to_string(d);
+        std::filesystem::create_directories(top / folder);
+        expected.insert(unc + L"\\" + platform::text::Utf8ToWide(folder));
+        for (int f = 0; f < kFiles; ++f) {
+            const std::string file = "f" + std::to_string(f) + ".txt";
+            std::ofstream(top / folder / file) << f;
+            expected.insert(unc + L"\\" + platform::text::Utf8ToWide(folder) + L"\\" +
+                            platform::text::Utf8ToWide(file));
+        }
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(top, std::filesystem::perms(0755));
+    const HTREEITEM computer = tree.Add(nullptr, L"\\\\127.0.0.1", kTreeComputer, kPartlyChecked);
+    const HTREEITEM share = tree.Add(computer, L"share", kTreeShare, kPartlyChecked);
+    tree.Add(share, platform::text::Utf8ToWide(name).c_str(), kTreeShare, kChecked);
+    request.threadCount = 8;
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "every helper killed part-way" : "undisturbed");
+        std::atomic<bool> killed{false};
+        std::atomic<std::size_t> rowsAtKill{0};
+        const std::wstring killAt = L"Search in " + unc + L"\\d" + std::to_wstring(kFolders / 4);
+        sink.onStatus = [&](const CString& status) {
+            if (!kill || status.Str() != killAt || killed.exchange(true))
+                return;
+            rowsAtKill = sink.With(L"item ").size();
+            for (const pid_t helper : Helpers())
+                ::kill(helper, SIGKILL);
+        };
+        RunSearch();
+        sink.onStatus = nullptr;
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_FALSE(COrvane::failures.Any());
+        if (kill) {
+            ASSERT_TRUE(killed);
+            EXPECT_LT(rowsAtKill, expected.size()) << "the walk was over before its helpers were killed";
+        }
+    }
+    std::filesystem::remove_all(top);
 }
 
 // Removes the folder of a file f.txt and one subfolder of the name, each alike, from the bottom up,

@@ -34,9 +34,12 @@ using namespace std::chrono_literals;
 // with room for a sanitized helper starting on a loaded machine.
 constexpr auto kFailFast = 8s;
 
+// The program's options but for the helper built beside the tests and a longer time-out.
 inline platform::net::HelperPoolOptions HelperOptions() {
-    return platform::net::HelperPoolOptions{
+    platform::net::HelperPoolOptions options{
         ORVANE_SMB_HELPER_PATH, {}, std::chrono::milliseconds(10000), 8, true};
+    options.openingConnections = platform::net::kOpeningConnections;
+    return options;
 }
 
 class SmbTest : public testing::Test {

@@ -196,4 +196,30 @@ TEST(SmbNothingListeningTest, EveryCallFailsInsteadOfFindingNothing) {
     EXPECT_LT(Clock::now() - start, 3 * kFailFast);
 }
 
+// A share's first listing has its server serve several connections of the program's, made beside
+// the one that lists, so that the folders it finds are listed side by side; no more are made while
+// nothing waits for a helper.
+TEST(SmbOpeningConnectionsTest, TheFirstListingOfAShareHasTheServerServeSeveralConnections) {
+    ASSERT_TRUE(std::getenv("ORVANE_SMB_PORT"))
+        << "No Samba test server set up: run the smb tests through scripts/test.";
+    OwnServer server;
+    ASSERT_TRUE(server.Started()) << "scripts/smb-server could not start a server of the test's own";
+    server.MakeTree("tree", 2, 1);
+    const std::set<pid_t> own = ChildrenOf(server.Group());
+    const SmbPortOverride port(server.Port());
+    DWORD error = NO_ERROR;
+    EXPECT_EQ(FindAll(L"\\\\127.0.0.1\\share\\tree\\*", error).size(), 4u);
+    EXPECT_EQ(error, NO_ERROR);
+    const auto connections = [&] {
+        std::size_t count = 0;
+        for (const pid_t pid : ChildrenOf(server.Group()))
+            count += own.contains(pid) ? 0 : 1;
+        return count;
+    };
+    const auto giveUp = Clock::now() + 20s;
+    while (connections() < platform::net::kOpeningConnections && Clock::now() < giveUp)
+        std::this_thread::yield();
+    EXPECT_EQ(connections(), platform::net::kOpeningConnections);
+}
+
 } // namespace
