@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // root: left = node A (left id 11, right id 12), right = node B (left id 12, right: tabbed pane
@@ -14,7 +16,11 @@ namespace {
 class BarContainerSavedIDsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root.SetSubContainer(m_pA, TRUE);
+        auto pA = std::make_unique<CQXVPBarContainer>();
+        auto pB = std::make_unique<CQXVPBarContainer>();
+        m_pA = pA.get();
+        m_pB = pB.get();
+        m_root.SetSubContainer(std::move(pA), TRUE);
         m_root.SetSavedBarID(13, FALSE);
         m_pA->SetSavedBarID(11, TRUE);
         m_pA->SetSavedBarID(12, FALSE);
@@ -22,12 +28,12 @@ protected:
         m_pB->SetSavedBarID(-1, FALSE);
         m_pB->SavedTabIDs(FALSE).AddTail(21);
         m_pB->SavedTabIDs(FALSE).AddTail(22);
-        m_pA->SetSubContainer(m_pB, TRUE);
+        m_pA->SetSubContainer(std::move(pB), TRUE);
     }
 
     CQXVPBarContainer m_root;
-    CQXVPBarContainer* m_pA = new CQXVPBarContainer;
-    CQXVPBarContainer* m_pB = new CQXVPBarContainer;
+    CQXVPBarContainer* m_pA = nullptr;
+    CQXVPBarContainer* m_pB = nullptr;
     CQXVPDockingControlBar m_pane1, m_pane2, m_pane3, m_tabbed;
 };
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CQXVPBarContainer, CObject)
 
@@ -27,21 +29,14 @@ int Sign(int n) {
     return n < 0 ? -1 : 1;
 }
 
-// Every node that was collapsed; deleted when the program ends.
-struct ReleasedList {
-    CObList list;
-    ~ReleasedList() {
-        while (!list.IsEmpty())
-            delete list.RemoveHead();
-    }
-};
+// Every node that was collapsed, kept until the program ends: a recent-dock record may still point
+// at one after its last reference went.
+std::vector<std::unique_ptr<CQXVPBarContainer>>& ReleasedContainers() {
+    static std::vector<std::unique_ptr<CQXVPBarContainer>> s_released;
+    return s_released;
+}
 
 } // namespace
-
-CObList& CQXVPBarContainer::ReleasedContainers() {
-    static ReleasedList s_released;
-    return s_released.list;
-}
 
 CQXVPBarContainer::CQXVPBarContainer(CQXVPBarContainerManager* pManager, CQXVPDockingControlBar* pLeftBar,
                                      CQXVPDockingControlBar* pRightBar, CQXVPSlider* pSlider)
@@ -55,10 +50,8 @@ CQXVPBarContainer::~CQXVPBarContainer() {
 }
 
 void CQXVPBarContainer::DeleteSubtree() {
-    delete m_pLeftContainer;
-    m_pLeftContainer = nullptr;
-    delete m_pRightContainer;
-    m_pRightContainer = nullptr;
+    m_pLeftContainer.reset();
+    m_pRightContainer.reset();
     if (m_pSlider != nullptr && !m_pSlider->IsDefault()) {
         CQXVPSlider* pSlider = m_pSlider;
         m_pSlider = nullptr;
@@ -88,7 +81,7 @@ CRect CQXVPBarContainer::PartRect(BOOL bLeft, BOOL bIgnoreVisibility) const {
     CRect rect;
     rect.SetRectEmpty();
     CQXVPDockingControlBar* pBar = bLeft ? m_pBarLeftTop : m_pBarRightBottom;
-    CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer;
+    CQXVPBarContainer* pContainer = SubContainer(bLeft);
     if (pBar != nullptr && (bIgnoreVisibility || CountsAsVisible(pBar))) {
         pBar->GetWindowRect(rect);
         CSize sizeMin;
@@ -177,7 +170,7 @@ int CQXVPBarContainer::GetStepSize() const {
         if (pBar != nullptr)
             nStep = std::max(nStep, pBar->GetResizeStep());
     }
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr)
             nStep = std::max(nStep, pContainer->GetStepSize());
     }
@@ -219,7 +212,7 @@ BOOL CQXVPBarContainer::IsSliderHorizontal() const {
 
 int CQXVPBarContainer::CountContainers() const {
     int nCount = 1;
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr)
             nCount += pContainer->CountContainers();
     }
@@ -228,7 +221,7 @@ int CQXVPBarContainer::CountContainers() const {
 
 int CQXVPBarContainer::GetTotalRefCount() const {
     int nCount = m_dwRefCount;
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr)
             nCount += pContainer->GetTotalRefCount();
     }
@@ -241,17 +234,21 @@ void CQXVPBarContainer::SetBar(CQXVPDockingControlBar* pBar, BOOL bLeft) {
     (bLeft ? m_pBarLeftTop : m_pBarRightBottom) = pBar;
 }
 
-void CQXVPBarContainer::SetSubContainer(CQXVPBarContainer* pContainer, BOOL bLeft) {
-    (bLeft ? m_pLeftContainer : m_pRightContainer) = pContainer;
+void CQXVPBarContainer::SetSubContainer(std::unique_ptr<CQXVPBarContainer> pContainer, BOOL bLeft) {
     if (pContainer != nullptr)
         pContainer->m_pParentContainer = this;
+    (bLeft ? m_pLeftContainer : m_pRightContainer) = std::move(pContainer);
+}
+
+std::unique_ptr<CQXVPBarContainer> CQXVPBarContainer::TakeSubContainer(BOOL bLeft) {
+    return std::move(bLeft ? m_pLeftContainer : m_pRightContainer);
 }
 
 void CQXVPBarContainer::SetManager(CQXVPBarContainerManager* pManager, BOOL bDeep) {
     m_pContainerManager = pManager;
     if (!bDeep)
         return;
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr)
             pContainer->SetManager(pManager, TRUE);
     }
@@ -276,7 +273,7 @@ CQXVPBarContainer* CQXVPBarContainer::Find(CObject* pObject, BC_FIND_CRITERIA cr
             return this;
         break;
     }
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer == nullptr)
             continue;
         if (CQXVPBarContainer* pFound = pContainer->Find(pObject, criteria))
@@ -285,7 +282,8 @@ CQXVPBarContainer* CQXVPBarContainer::Find(CObject* pObject, BC_FIND_CRITERIA cr
     return nullptr;
 }
 
-BOOL CQXVPBarContainer::AddSubContainer(CQXVPBarContainer* pContainer, BOOL bSearchByLeftBar) {
+BOOL CQXVPBarContainer::AddSubContainer(std::unique_ptr<CQXVPBarContainer> pContainer,
+                                        BOOL bSearchByLeftBar) {
     CQXVPDockingControlBar* pBar =
         bSearchByLeftBar ? pContainer->m_pBarLeftTop : pContainer->m_pBarRightBottom;
     CQXVPBarContainer* pHolder = Find(pBar, BC_FIND_BY_LEFT_BAR);
@@ -293,18 +291,19 @@ BOOL CQXVPBarContainer::AddSubContainer(CQXVPBarContainer* pContainer, BOOL bSea
         pHolder = Find(pBar, BC_FIND_BY_RIGHT_BAR);
     if (pHolder == nullptr)
         return FALSE;
-    pHolder->PlaceSubContainer(pContainer, pBar);
+    pHolder->PlaceSubContainer(std::move(pContainer), pBar);
     return TRUE;
 }
 
-void CQXVPBarContainer::PlaceSubContainer(CQXVPBarContainer* pContainer, CQXVPDockingControlBar* pBar) {
+void CQXVPBarContainer::PlaceSubContainer(std::unique_ptr<CQXVPBarContainer> pContainer,
+                                          CQXVPDockingControlBar* pBar) {
     const BOOL bLeft = m_pBarLeftTop == pBar;
     SetBar(nullptr, bLeft);
-    SetSubContainer(pContainer, bLeft);
+    SetSubContainer(std::move(pContainer), bLeft);
 }
 
-CQXVPBarContainer* CQXVPBarContainer::Copy(CQXVPBarContainer* pParentContainer) {
-    auto* pCopy = new CQXVPBarContainer(m_pContainerManager);
+std::unique_ptr<CQXVPBarContainer> CQXVPBarContainer::Copy(CQXVPBarContainer* pParentContainer) {
+    auto pCopy = std::make_unique<CQXVPBarContainer>(m_pContainerManager);
     pCopy->m_pParentContainer = pParentContainer;
     pCopy->m_nSavedPercent = m_nSavedPercent;
     for (BOOL bLeft : {TRUE, FALSE}) {
@@ -313,9 +312,9 @@ CQXVPBarContainer* CQXVPBarContainer::Copy(CQXVPBarContainer* pParentContainer) 
             pCopy->SetBar(pBar, bLeft);
             pBar = nullptr;
         }
-        CQXVPBarContainer* pSub = bLeft ? m_pLeftContainer : m_pRightContainer;
+        CQXVPBarContainer* pSub = SubContainer(bLeft);
         if (pSub != nullptr && pSub->IsVisible())
-            pCopy->SetSubContainer(pSub->Copy(pCopy), bLeft);
+            pCopy->SetSubContainer(pSub->Copy(pCopy.get()), bLeft);
     }
     if (m_pSlider != nullptr && (m_pSlider->GetStyle() & WS_VISIBLE) != 0) {
         m_dwSavedSliderStyle = m_pSlider->GetSliderStyle();
@@ -348,18 +347,19 @@ void CQXVPBarContainer::ReleaseIfUnneeded() {
         return;
     }
     CQXVPBarContainer* pParent = m_pParentContainer;
-    const BOOL bLeftInParent = pParent->m_pLeftContainer == this;
-    pParent->SetSubContainer(nullptr, bLeftInParent);
+    const BOOL bLeftInParent = pParent->m_pLeftContainer.get() == this;
+    std::unique_ptr<CQXVPBarContainer> pSelf = pParent->TakeSubContainer(bLeftInParent);
     if (m_pBarLeftTop != nullptr)
         pParent->SetBar(m_pBarLeftTop, bLeftInParent);
     else if (m_pBarRightBottom != nullptr)
         pParent->SetBar(m_pBarRightBottom, bLeftInParent);
     else if (m_pLeftContainer != nullptr)
-        pParent->SetSubContainer(m_pLeftContainer, bLeftInParent);
+        pParent->SetSubContainer(std::move(m_pLeftContainer), bLeftInParent);
     else if (m_pRightContainer != nullptr)
-        pParent->SetSubContainer(m_pRightContainer, bLeftInParent);
+        pParent->SetSubContainer(std::move(m_pRightContainer), bLeftInParent);
     m_pBarLeftTop = m_pBarRightBottom = nullptr;
-    m_pLeftContainer = m_pRightContainer = nullptr;
+    m_pLeftContainer.reset();
+    m_pRightContainer.reset();
     m_pParentContainer = nullptr;
     if (m_pSlider != nullptr) {
         CQXVPSlider* pSlider = m_pSlider;
@@ -368,7 +368,7 @@ void CQXVPBarContainer::ReleaseIfUnneeded() {
             pSlider->DestroyWindow();
     }
     m_bDisposed = TRUE;
-    ReleasedContainers().AddTail(this);
+    ReleasedContainers().push_back(std::move(pSelf));
 }
 
 void CQXVPBarContainer::ReleaseTree() {
@@ -387,7 +387,7 @@ void CQXVPBarContainer::RemoveInvalidBars() {
         if (*ppBar != nullptr && m_pContainerManager != nullptr && !m_pContainerManager->IsBarValid(*ppBar))
             *ppBar = nullptr;
     }
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr)
             pContainer->RemoveInvalidBars();
     }
@@ -407,7 +407,7 @@ HDWP CQXVPBarContainer::MovePart(BOOL bLeft, CRect rect, HDWP hdwp, BOOL bRedraw
         hdwp = pBar->MoveWindowInParent(rect, bRedraw, hdwp);
         pBar->SetSizeShare(nPercent);
     }
-    if (CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer) {
+    if (CQXVPBarContainer* pContainer = SubContainer(bLeft)) {
         hdwp = pContainer->ResizeContainer(rect, hdwp, bRedraw);
         pContainer->SetPercentage(nPercent);
     }
@@ -495,7 +495,7 @@ void CQXVPBarContainer::CalcPercentages() {
         const int nShare = bLeftPresent && bRightPresent ? (bLeft ? nLeftShare : 100 - nLeftShare) : 100;
         if (CQXVPDockingControlBar* pBar = bLeft ? m_pBarLeftTop : m_pBarRightBottom)
             pBar->SetSizeShare(nShare);
-        if (CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer) {
+        if (CQXVPBarContainer* pContainer = SubContainer(bLeft)) {
             pContainer->SetPercentage(nShare);
             pContainer->CalcPercentages();
         }
@@ -522,7 +522,7 @@ CSize CQXVPBarContainer::CalcAvailableSpace(CSize sizeStretch, BOOL bRightSide) 
 int CQXVPBarContainer::CalcPartStretch(int nAmount, BOOL bLeft, BOOL bRightSide) const {
     const BOOL bHorzAxis = !IsSliderHorizontal();
     CQXVPDockingControlBar* pBar = bLeft ? m_pBarLeftTop : m_pBarRightBottom;
-    CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer;
+    CQXVPBarContainer* pContainer = SubContainer(bLeft);
     if (pContainer != nullptr) {
         const CSize sizeAvail =
             pContainer->CalcAvailableSpace(bHorzAxis ? CSize(nAmount, 0) : CSize(0, nAmount), bRightSide);
@@ -554,7 +554,7 @@ void CQXVPBarContainer::StretchPart(int nAmount, BOOL bLeft, BOOL bHorz, BOOL bR
             (bHorz ? rect.left : rect.top) += nAmount;
         pBar->MoveControlBar(rect, FALSE, hdwp);
     }
-    if (CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer)
+    if (CQXVPBarContainer* pContainer = SubContainer(bLeft))
         pContainer->StretchContainer(nAmount, bHorz, bRightSide, TRUE, hdwp);
 }
 
@@ -632,14 +632,14 @@ int CQXVPBarContainer::MoveSliderBy(int nDelta, HDWP& hdwp) {
         }
         if (CQXVPDockingControlBar* pBar = bLeft ? m_pBarLeftTop : m_pBarRightBottom)
             hdwp = pBar->MoveWindowInParent(rect, TRUE, hdwp);
-        if (CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer)
+        if (CQXVPBarContainer* pContainer = SubContainer(bLeft))
             hdwp = pContainer->ResizeContainer(rect, hdwp, TRUE);
     }
     return nDelta;
 }
 
 void CQXVPBarContainer::CheckSliderVisibility() {
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr)
             pContainer->CheckSliderVisibility();
     }
@@ -672,7 +672,7 @@ void CQXVPBarContainer::ShiftPartEdge(int nDelta, BOOL bLeftPart, HDWP& hdwp) {
     }
     if (CQXVPDockingControlBar* pBar = bLeftPart ? m_pBarLeftTop : m_pBarRightBottom)
         hdwp = pBar->MoveWindowInParent(rect, FALSE, hdwp);
-    if (CQXVPBarContainer* pContainer = bLeftPart ? m_pLeftContainer : m_pRightContainer)
+    if (CQXVPBarContainer* pContainer = SubContainer(bLeftPart))
         hdwp = pContainer->ResizeContainer(rect, hdwp, FALSE);
 }
 
@@ -683,7 +683,7 @@ void CQXVPBarContainer::Move(CPoint pt) {
         const CRect rectPart = PartRect(bLeft, FALSE);
         if (CQXVPDockingControlBar* pBar = bLeft ? m_pBarLeftTop : m_pBarRightBottom)
             pBar->SetWindowPos(nullptr, ptNext.x, ptNext.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (CQXVPBarContainer* pContainer = bLeft ? m_pLeftContainer : m_pRightContainer)
+        if (CQXVPBarContainer* pContainer = SubContainer(bLeft))
             pContainer->Move(ptNext);
         if (!bLeft || rectPart.IsRectEmpty())
             continue;
@@ -708,7 +708,7 @@ void CQXVPBarContainer::OnBarHidden(CQXVPDockingControlBar* pBar) {
         pOther->MoveWindowInParent(rect, TRUE, nullptr);
         return;
     }
-    CQXVPBarContainer* pSub = pBar == m_pBarLeftTop ? m_pRightContainer : m_pLeftContainer;
+    CQXVPBarContainer* pSub = SubContainer(pBar != m_pBarLeftTop);
     if (pSub != nullptr)
         pSub->ResizeContainer(rect, nullptr, TRUE);
 }
@@ -737,7 +737,7 @@ CQXVPBarContainer* CQXVPBarContainer::RemoveBar(CQXVPDockingControlBar* pBar, BO
     HDWP hdwp = ::BeginDeferWindowPos(10);
     SetBar(nullptr, !bRightSide);
     CQXVPDockingControlBar* pOther = bRightSide ? m_pBarLeftTop : m_pBarRightBottom;
-    CQXVPBarContainer* pOtherSub = bRightSide ? m_pLeftContainer : m_pRightContainer;
+    CQXVPBarContainer* pOtherSub = SubContainer(bRightSide);
     if (pOther != nullptr) {
         pOther->MoveControlBar(rectNode, FALSE, hdwp);
     } else if (pOtherSub != nullptr && !pOtherSub->IsEmpty()) {
@@ -791,7 +791,7 @@ CQXVPDockingControlBar* CQXVPBarContainer::AddRecentControlBar(CQXVPDockingContr
         }
     }
 
-    if (CQXVPBarContainer* pSub = bLeft ? m_pLeftContainer : m_pRightContainer)
+    if (CQXVPBarContainer* pSub = SubContainer(bLeft))
         return pSub->AddRecentControlBar(pBar);
     if (CQXVPDockingControlBar* pSidePane = bLeft ? m_pBarLeftTop : m_pBarRightBottom) {
         CQXVPDockingControlBar* pTabbedBar = nullptr;
@@ -837,7 +837,7 @@ CQXVPDockingControlBar* CQXVPBarContainer::AddRecentControlBar(CQXVPDockingContr
     if (bOtherPresent) {
         if (CQXVPDockingControlBar* pOtherBar = bLeft ? m_pBarRightBottom : m_pBarLeftTop)
             hdwp = pOtherBar->MoveWindowInParent(rectOther, FALSE, hdwp);
-        if (CQXVPBarContainer* pOtherSub = bLeft ? m_pRightContainer : m_pLeftContainer)
+        if (CQXVPBarContainer* pOtherSub = SubContainer(!bLeft))
             hdwp = pOtherSub->ResizeContainer(rectOther, hdwp, FALSE);
     }
 

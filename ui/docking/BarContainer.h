@@ -15,6 +15,8 @@
 #include "platform/base/Rect.h"
 #include "platform/user/WinUser.h"
 
+#include <memory>
+
 class CQXVPBarContainerManager;
 class CQXVPDockingControlBar;
 class CQXVPSlider;
@@ -50,12 +52,15 @@ public:
 
     // ---- Structure ----
     void SetBar(CQXVPDockingControlBar* pBar, BOOL bLeft);
-    void SetSubContainer(CQXVPBarContainer* pContainer, BOOL bLeft);
+    // The node takes the sub-container; one it held on that side before is deleted.
+    void SetSubContainer(std::unique_ptr<CQXVPBarContainer> pContainer, BOOL bLeft);
+    std::unique_ptr<CQXVPBarContainer> TakeSubContainer(BOOL bLeft);
     void SetSlider(CQXVPSlider* pSlider) { m_pSlider = pSlider; }
     void SetParentContainer(CQXVPBarContainer* pParent) { m_pParentContainer = pParent; }
     CQXVPBarContainer* Find(CObject* pObject, BC_FIND_CRITERIA criteria);
-    BOOL AddSubContainer(CQXVPBarContainer* pContainer, BOOL bSearchByLeftBar);
-    CQXVPBarContainer* Copy(CQXVPBarContainer* pParentContainer);
+    // FALSE, and the node is gone, when no node of the subtree holds the bar it is placed by.
+    BOOL AddSubContainer(std::unique_ptr<CQXVPBarContainer> pContainer, BOOL bSearchByLeftBar);
+    std::unique_ptr<CQXVPBarContainer> Copy(CQXVPBarContainer* pParentContainer);
     void SetManager(CQXVPBarContainerManager* pManager, BOOL bDeep = FALSE);
     void DeleteSubtree();
     void ReleaseTree();
@@ -78,8 +83,8 @@ public:
 
     CQXVPDockingControlBar* GetLeftBar() const { return m_pBarLeftTop; }
     CQXVPDockingControlBar* GetRightBar() const { return m_pBarRightBottom; }
-    CQXVPBarContainer* GetLeftContainer() const { return m_pLeftContainer; }
-    CQXVPBarContainer* GetRightContainer() const { return m_pRightContainer; }
+    CQXVPBarContainer* GetLeftContainer() const { return m_pLeftContainer.get(); }
+    CQXVPBarContainer* GetRightContainer() const { return m_pRightContainer.get(); }
     CQXVPBarContainer* GetParentContainer() const { return m_pParentContainer; }
     CQXVPSlider* GetSlider() const { return m_pSlider; }
     CQXVPBarContainerManager* GetManager() const { return m_pContainerManager; }
@@ -119,12 +124,12 @@ public:
     CQXVPDockingControlBar* AddRecentControlBar(CQXVPDockingControlBar* pBar);
     void RemoveInvalidBars();
 
-    // The collapsed nodes, kept until the program ends so that records pointing at them stay valid.
-    static CObList& ReleasedContainers();
-
 protected:
     // Gives the place of a pane of the new node to the new node.
-    void PlaceSubContainer(CQXVPBarContainer* pContainer, CQXVPDockingControlBar* pBar);
+    void PlaceSubContainer(std::unique_ptr<CQXVPBarContainer> pContainer, CQXVPDockingControlBar* pBar);
+    CQXVPBarContainer* SubContainer(BOOL bLeft) const {
+        return bLeft ? m_pLeftContainer.get() : m_pRightContainer.get();
+    }
     void ReleaseIfUnneeded();
     // The rectangle of one part (screen), empty when the part is absent or hidden.
     CRect PartRect(BOOL bLeft, BOOL bIgnoreVisibility) const;
@@ -143,8 +148,8 @@ protected:
     CQXVPDockingControlBar* m_pBarLeftTop = nullptr;
     CQXVPDockingControlBar* m_pBarRightBottom = nullptr;
     CQXVPSlider* m_pSlider = nullptr;
-    CQXVPBarContainer* m_pLeftContainer = nullptr;
-    CQXVPBarContainer* m_pRightContainer = nullptr;
+    std::unique_ptr<CQXVPBarContainer> m_pLeftContainer;
+    std::unique_ptr<CQXVPBarContainer> m_pRightContainer;
     CQXVPBarContainer* m_pParentContainer = nullptr;
     CQXVPBarContainerManager* m_pContainerManager = nullptr;
     int m_nSavedPercent = 50;

@@ -3,6 +3,7 @@
 #include "platform/afx/AfxWin.h"
 #include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerMath.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
@@ -28,12 +29,9 @@ CQXVPDockingControlBar* PaneAt(const CObList& list, POSITION pos) {
 CQXVPBarContainerManager::CQXVPBarContainerManager() = default;
 
 CQXVPBarContainerManager::~CQXVPBarContainerManager() {
-    if (!m_bDestroyRootContainer)
-        return;
     for (POSITION pos = m_lstSliders.GetHeadPosition(); pos != nullptr;)
         static_cast<CQXVPSlider*>(m_lstSliders.GetNext(pos))->SetContainerManager(nullptr);
-    delete m_pRootContainer;
-    m_pRootContainer = nullptr;
+    m_pRootContainer.reset();
 }
 
 BOOL CQXVPBarContainerManager::Create(CWnd* pParentWnd, CQXVPSlider* pDefaultSlider,
@@ -45,18 +43,12 @@ BOOL CQXVPBarContainerManager::Create(CWnd* pParentWnd, CQXVPSlider* pDefaultSli
     return TRUE;
 }
 
-CQXVPBarContainer* CQXVPBarContainerManager::NewContainer(CQXVPDockingControlBar* pLeftBar,
-                                                          CQXVPDockingControlBar* pRightBar,
-                                                          CQXVPSlider* pSlider) {
-    CQXVPBarContainer* pContainer = nullptr;
-    if (m_pContainerRTC != nullptr) {
-        CObject* pObject = m_pContainerRTC->CreateObject();
-        pContainer = DYNAMIC_DOWNCAST(CQXVPBarContainer, pObject);
-        if (pContainer == nullptr)
-            delete pObject;
-    }
+std::unique_ptr<CQXVPBarContainer> CQXVPBarContainerManager::NewContainer(CQXVPDockingControlBar* pLeftBar,
+                                                                          CQXVPDockingControlBar* pRightBar,
+                                                                          CQXVPSlider* pSlider) {
+    std::unique_ptr<CQXVPBarContainer> pContainer = CreateOfClass<CQXVPBarContainer>(m_pContainerRTC);
     if (pContainer == nullptr)
-        pContainer = new CQXVPBarContainer;
+        pContainer = std::make_unique<CQXVPBarContainer>();
     pContainer->SetManager(this);
     pContainer->SetBar(pLeftBar, TRUE);
     pContainer->SetBar(pRightBar, FALSE);
@@ -317,13 +309,10 @@ BOOL CQXVPBarContainerManager::BuildContainers(CQXVPDockingControlBar* pTargetBa
             m_lstControlBars.RemoveAt(pos);
         return FALSE;
     }
-    CQXVPBarContainer* pContainer = placement.newIsLeft ? NewContainer(pBarToInsert, pTargetBar, pSlider)
+    std::unique_ptr<CQXVPBarContainer> pContainer = placement.newIsLeft
+                                                        ? NewContainer(pBarToInsert, pTargetBar, pSlider)
                                                         : NewContainer(pTargetBar, pBarToInsert, pSlider);
-    if (!m_pRootContainer->AddSubContainer(pContainer, !placement.newIsLeft)) {
-        delete pContainer;
-        return FALSE;
-    }
-    return TRUE;
+    return m_pRootContainer->AddSubContainer(std::move(pContainer), !placement.newIsLeft);
 }
 
 // ---- Removing, replacing, putting back ----
@@ -378,7 +367,7 @@ CQXVPDockingControlBar* CQXVPBarContainerManager::AddControlBarAndSlider(CQXVPDo
         restoreSlider(pContainer);
     } else {
         for (CQXVPBarContainer* pNode = pContainer->GetParentContainer();
-             pNode != nullptr && pNode != m_pRootContainer; pNode = pNode->GetParentContainer())
+             pNode != nullptr && pNode != m_pRootContainer.get(); pNode = pNode->GetParentContainer())
             restoreSlider(pNode);
     }
     CQXVPDockingControlBar* pPlaced = pContainer->AddRecentControlBar(pBar);
@@ -629,8 +618,7 @@ int CQXVPBarContainerManager::TakeOverManager(CQXVPBarContainerManager& barManag
     m_lstSliders.RemoveAll();
     barManager.GetVisibleBarsAndSliders(m_lstControlBars, m_lstSliders);
     barManager.RemoveVisibleBarsAndSliders();
-    CQXVPBarContainer* pCopy = barManager.m_pRootContainer->Copy(m_pRootContainer);
-    m_pRootContainer->SetSubContainer(pCopy, TRUE);
+    m_pRootContainer->SetSubContainer(barManager.m_pRootContainer->Copy(m_pRootContainer.get()), TRUE);
     m_pRootContainer->SetManager(this, TRUE);
     GlobalUtilsInstance().ReparentBars(m_lstControlBars, m_pDockSite, TRUE);
     GlobalUtilsInstance().ReparentBars(m_lstSliders, m_pDockSite, TRUE);
@@ -660,21 +648,18 @@ BOOL CQXVPBarContainerManager::InsertManager(CQXVPDockingControlBar* pTargetBar,
     if (FindContainer(pTargetBar, bLeft) == nullptr || posTarget == nullptr ||
         barManager.m_pRootContainer == nullptr)
         return FALSE;
-    CQXVPBarContainer* pTree = nullptr;
+    std::unique_ptr<CQXVPBarContainer> pTree;
     if (bCopy) {
         pTree = barManager.m_pRootContainer->Copy(nullptr);
         barManager.RemoveVisibleBarsAndSliders();
     } else {
-        pTree = barManager.m_pRootContainer;
-        barManager.m_pRootContainer = nullptr;
+        pTree = std::move(barManager.m_pRootContainer);
     }
     pTree->SetManager(this, TRUE);
     GlobalUtilsInstance().ReparentBars(lstBars, m_pDockSite, TRUE);
     GlobalUtilsInstance().ReparentBars(lstSliders, m_pDockSite, TRUE);
-    if (!InsertTreeBeside(pTargetBar, pTree, dwAlignment)) {
-        delete pTree;
+    if (!InsertTreeBeside(pTargetBar, std::move(pTree), dwAlignment))
         return FALSE;
-    }
     const BOOL bBefore = (dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_TOP)) != 0;
     for (POSITION pos = lstBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CQXVPDockingControlBar*>(lstBars.GetNext(pos));
@@ -693,8 +678,8 @@ BOOL CQXVPBarContainerManager::InsertManager(CQXVPDockingControlBar* pTargetBar,
     return TRUE;
 }
 
-BOOL CQXVPBarContainerManager::InsertTreeBeside(CQXVPDockingControlBar* pTargetBar, CQXVPBarContainer* pTree,
-                                                DWORD dwAlignment) {
+BOOL CQXVPBarContainerManager::InsertTreeBeside(CQXVPDockingControlBar* pTargetBar,
+                                                std::unique_ptr<CQXVPBarContainer> pTree, DWORD dwAlignment) {
     CRect rectTarget;
     pTargetBar->GetWindowRect(rectTarget);
     if (m_pDockSite != nullptr)
@@ -717,15 +702,11 @@ BOOL CQXVPBarContainerManager::InsertTreeBeside(CQXVPDockingControlBar* pTargetB
                              placement.rectTarget.Width(), placement.rectTarget.Height(),
                              SWP_NOZORDER | SWP_NOACTIVATE);
     pTree->ResizeContainer(placement.rectNew, nullptr, TRUE);
-    CQXVPBarContainer* pContainer = placement.newIsLeft ? NewContainer(nullptr, pTargetBar, pSlider)
+    std::unique_ptr<CQXVPBarContainer> pContainer = placement.newIsLeft
+                                                        ? NewContainer(nullptr, pTargetBar, pSlider)
                                                         : NewContainer(pTargetBar, nullptr, pSlider);
-    pContainer->SetSubContainer(pTree, placement.newIsLeft);
-    if (!m_pRootContainer->AddSubContainer(pContainer, !placement.newIsLeft)) {
-        pContainer->SetSubContainer(nullptr, placement.newIsLeft);
-        delete pContainer;
-        return FALSE;
-    }
-    return TRUE;
+    pContainer->SetSubContainer(std::move(pTree), placement.newIsLeft);
+    return m_pRootContainer->AddSubContainer(std::move(pContainer), !placement.newIsLeft);
 }
 
 BOOL CQXVPBarContainerManager::AddBarsAsTabs(CQXVPDockingControlBar* pTargetBar,

@@ -13,6 +13,8 @@
 #include "platform/base/Rect.h"
 #include "platform/user/WinUser.h"
 
+#include <memory>
+
 class CQXVPBarContainer;
 class CQXVPBaseControlBar;
 class CQXVPDockingControlBar;
@@ -86,27 +88,27 @@ public:
 
     const CObList& GetControlBars() const { return m_lstControlBars; }
     const CObList& GetSliders() const { return m_lstSliders; }
-    CQXVPBarContainer* GetRootContainer() const { return m_pRootContainer; }
+    CQXVPBarContainer* GetRootContainer() const { return m_pRootContainer.get(); }
     CQXVPSlider* GetDefaultSlider() const { return m_pDefaultSlider; }
     // The container class of new nodes; null for the plain container.
-    CQXVPBarContainer* NewContainer(CQXVPDockingControlBar* pLeftBar, CQXVPDockingControlBar* pRightBar,
-                                    CQXVPSlider* pSlider);
+    std::unique_ptr<CQXVPBarContainer> NewContainer(CQXVPDockingControlBar* pLeftBar,
+                                                    CQXVPDockingControlBar* pRightBar, CQXVPSlider* pSlider);
 
 protected:
     // Docks the new pane beside the target in the target's list position.
     BOOL BuildContainers(CQXVPDockingControlBar* pTargetBar, CQXVPDockingControlBar* pBarToInsert,
                          POSITION posTarget, DWORD dwAlignment, int nSliderID);
     // Places another group's tree beside the target with a new slider between them.
-    BOOL InsertTreeBeside(CQXVPDockingControlBar* pTargetBar, CQXVPBarContainer* pTree, DWORD dwAlignment);
+    BOOL InsertTreeBeside(CQXVPDockingControlBar* pTargetBar, std::unique_ptr<CQXVPBarContainer> pTree,
+                          DWORD dwAlignment);
     // Puts the pane back into the list after the nearest recorded neighbour still listed.
     void InsertBarNearRecentNeighbours(CQXVPDockingControlBar* pBar);
     BOOL IsRightToLeft() const;
 
     CObList m_lstControlBars;
     CObList m_lstSliders;
-    CQXVPBarContainer* m_pRootContainer = nullptr;
+    std::unique_ptr<CQXVPBarContainer> m_pRootContainer;
     CRuntimeClass* m_pContainerRTC = nullptr;
     CQXVPSlider* m_pDefaultSlider = nullptr;
-    BOOL m_bDestroyRootContainer = TRUE;
     CWnd* m_pDockSite = nullptr;
 };

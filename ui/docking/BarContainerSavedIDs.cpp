@@ -14,7 +14,7 @@ BOOL CQXVPBarContainer::SetUpByID(int nID, CQXVPDockingControlBar* pBar) {
             return TRUE;
         }
     }
-    for (CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer != nullptr && pContainer->SetUpByID(nID, pBar))
             return TRUE;
     }
@@ -36,7 +36,7 @@ CQXVPDockingControlBar* CQXVPBarContainer::FindBarInTabLists(int nID) const {
         return m_pBarLeftTop;
     if (m_lstRightTabIDs.Find(nID) != nullptr)
         return m_pBarRightBottom;
-    for (const CQXVPBarContainer* pContainer : {m_pLeftContainer, m_pRightContainer}) {
+    for (const CQXVPBarContainer* pContainer : {m_pLeftContainer.get(), m_pRightContainer.get()}) {
         if (pContainer == nullptr)
             continue;
         if (CQXVPDockingControlBar* pBar = pContainer->FindBarInTabLists(nID))

@@ -5,6 +5,7 @@
 #include "ui/docking/BarContainer.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/BarContainerMath.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
@@ -62,12 +63,10 @@ BOOL CQXVPSlider::CreateEx(DWORD dwStyleEx, DWORD dwStyle, const RECT& rect, CWn
     else if ((m_dwSliderStyle & QXVP_SS_HORZ) != 0)
         m_nWidth = rectSlider.Height();
     if (m_bDefaultSlider && m_pContainerManager == nullptr) {
-        CObject* pObject = s_containerManagerClass->CreateObject();
-        m_pContainerManager = DYNAMIC_DOWNCAST(CQXVPBarContainerManager, pObject);
-        if (m_pContainerManager == nullptr) {
-            delete pObject;
+        m_pOwnedManager = CreateOfClass<CQXVPBarContainerManager>(s_containerManagerClass);
+        if (m_pOwnedManager == nullptr)
             return FALSE;
-        }
+        m_pContainerManager = m_pOwnedManager.get();
         m_pContainerManager->Create(pParentWnd, this);
     }
     auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pParentWnd);
@@ -388,14 +387,10 @@ BOOL CQXVPSlider::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 }
 
 void CQXVPSlider::OnNcDestroy() {
-    if (m_pContainerManager != nullptr) {
-        if (m_bDefaultSlider) {
-            delete m_pContainerManager;
-        } else {
-            m_pContainerManager->RemoveSlider(this);
-        }
-        m_pContainerManager = nullptr;
-    }
+    if (m_pContainerManager != nullptr && !m_bDefaultSlider)
+        m_pContainerManager->RemoveSlider(this);
+    m_pContainerManager = nullptr;
+    m_pOwnedManager.reset();
     CWnd::OnNcDestroy();
 }
 

@@ -10,6 +10,8 @@
 
 #include "ui/docking/BaseControlBar.h"
 
+#include <memory>
+
 class CQXVPBarContainerManager;
 class CQXVPDockingControlBar;
 
@@ -99,6 +101,8 @@ protected:
     int m_nStep = -1;
     CRect m_rectDragBounds;
     CRect m_rectLastDragRect;
+    // A default slider's own group; an inner slider only refers to the group it splits.
+    std::unique_ptr<CQXVPBarContainerManager> m_pOwnedManager;
     CQXVPBarContainerManager* m_pContainerManager = nullptr;
     CWnd* m_pParentWndForSerialize = nullptr;
 
