@@ -2,6 +2,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "ui/docking/AutoHideButton.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/DockingControlBar.h"
@@ -27,10 +28,7 @@ ON_WM_TIMER()
 ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-CQXVPAutoHideToolBar::~CQXVPAutoHideToolBar() {
-    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;)
-        delete m_lstAutoHideButtons.GetNext(pos);
-}
+CQXVPAutoHideToolBar::~CQXVPAutoHideToolBar() = default;
 
 int CQXVPAutoHideToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CWnd::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
@@ -40,18 +38,15 @@ CQXVPAutoHideButton* CQXVPAutoHideToolBar::AddAutoHideWindow(CQXVPDockingControl
                                                              DWORD dwAlignment) {
     if (pAutoHideWnd == nullptr || !pAutoHideWnd->IsKindOf(RUNTIME_CLASS(CQXVPDockingControlBar)))
         return nullptr;
-    CObject* pObject = s_buttonClass != nullptr ? s_buttonClass->CreateObject() : nullptr;
-    auto* pButton = DYNAMIC_DOWNCAST(CQXVPAutoHideButton, pObject);
-    if (pButton == nullptr || !pButton->Create(this, pAutoHideWnd, dwAlignment)) {
-        delete pObject;
+    std::unique_ptr<CQXVPAutoHideButton> pButton = CreateOfClass<CQXVPAutoHideButton>(s_buttonClass);
+    if (pButton == nullptr || !pButton->Create(this, pAutoHideWnd, dwAlignment))
         return nullptr;
-    }
-    if (m_lstAutoHideButtons.IsEmpty()) {
+    if (m_lstAutoHideButtons.empty()) {
         const CSize size = pButton->GetRect().Size();
         SetWindowPosDeferred(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
     }
-    m_lstAutoHideButtons.AddTail(pButton);
-    return pButton;
+    m_lstAutoHideButtons.push_back(std::move(pButton));
+    return m_lstAutoHideButtons.back().get();
 }
 
 void CQXVPAutoHideToolBar::KillHoverTimer() {
@@ -68,10 +63,9 @@ BOOL CQXVPAutoHideToolBar::RemoveAutoHideWindow(CQXVPDockingControlBar* pAutoHid
         return FALSE;
     if (m_pHighlightedButton == pButton)
         m_pHighlightedButton = nullptr;
-    m_lstAutoHideButtons.RemoveAt(m_lstAutoHideButtons.Find(pButton));
-    delete pButton;
+    std::erase_if(m_lstAutoHideButtons, [pButton](const auto& pOwned) { return pOwned.get() == pButton; });
     pAutoHideWnd->SetAutoHideStrip(nullptr, nullptr);
-    if (!m_lstAutoHideButtons.IsEmpty())
+    if (!m_lstAutoHideButtons.empty())
         return TRUE;
     // The last pane is gone: the strip leaves its dock bar, the strips after it close up, and the
     // object goes with its window.
@@ -87,22 +81,20 @@ BOOL CQXVPAutoHideToolBar::RemoveAutoHideWindow(CQXVPDockingControlBar* pAutoHid
 
 void CQXVPAutoHideToolBar::ShowAutoHideWindows(CQXVPDockingControlBar* pFirstBarInGroup) {
     // Each pane's leaving removes its button, and the last one destroys this strip: walk a copy.
-    CObList lstButtons;
-    lstButtons.AddTail(&m_lstAutoHideButtons);
-    for (POSITION pos = lstButtons.GetHeadPosition(); pos != nullptr;)
-        static_cast<CQXVPAutoHideButton*>(lstButtons.GetNext(pos))->UnSetAutoHideMode(pFirstBarInGroup);
+    const std::vector<CQXVPAutoHideButton*> buttons(GetButtons().begin(), GetButtons().end());
+    for (CQXVPAutoHideButton* pButton : buttons)
+        pButton->UnSetAutoHideMode(pFirstBarInGroup);
 }
 
 int CQXVPAutoHideToolBar::GetVisibleButtonCount() const {
     int nCount = 0;
-    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;)
-        nCount += static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos))->IsVisible() ? 1 : 0;
+    for (const auto& pButton : m_lstAutoHideButtons)
+        nCount += pButton->IsVisible() ? 1 : 0;
     return nCount;
 }
 
 CQXVPAutoHideButton* CQXVPAutoHideToolBar::ButtonOfPane(const CQXVPDockingControlBar* pAutoHideWnd) const {
-    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos));
+    for (CQXVPAutoHideButton* pButton : GetButtons()) {
         if (pButton->GetAutoHideWindow() == pAutoHideWnd)
             return pButton;
     }
@@ -110,16 +102,13 @@ CQXVPAutoHideButton* CQXVPAutoHideToolBar::ButtonOfPane(const CQXVPDockingContro
 }
 
 CQXVPDockingControlBar* CQXVPAutoHideToolBar::GetFirstPane() const {
-    if (m_lstAutoHideButtons.IsEmpty())
-        return nullptr;
-    return static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetHead())->GetAutoHideWindow();
+    return m_lstAutoHideButtons.empty() ? nullptr : m_lstAutoHideButtons.front()->GetAutoHideWindow();
 }
 
 CQXVPAutoHideButton* CQXVPAutoHideToolBar::ButtonFromPoint(CPoint pt) const {
     // An active button overlaps its neighbours, so it is asked first.
     for (BOOL bActiveOnly : {TRUE, FALSE}) {
-        for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;) {
-            auto* pButton = static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos));
+        for (CQXVPAutoHideButton* pButton : GetButtons()) {
             if (pButton->IsVisible() && (!bActiveOnly || pButton->IsActive()) &&
                 pButton->GetRect().PtInRect(pt))
                 return pButton;
@@ -150,8 +139,7 @@ void CQXVPAutoHideToolBar::UpdateVisibility() {
 
 CSize CQXVPAutoHideToolBar::UpdateButtonSizes() {
     CSize size(0, 0);
-    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos));
+    for (CQXVPAutoHideButton* pButton : GetButtons()) {
         size = pButton->CalcSize();
         pButton->SetRect(CRect(CPoint(0, 0), size));
     }
@@ -183,8 +171,8 @@ CSize CQXVPAutoHideToolBar::CalcFixedLayout(BOOL, BOOL) {
 
 void CQXVPAutoHideToolBar::SetThirdStateFlag(BOOL bFlag) {
     CQXVPControlBar::SetThirdStateFlag(bFlag);
-    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;)
-        static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos))->SetActive(bFlag);
+    for (const auto& pButton : m_lstAutoHideButtons)
+        pButton->SetActive(bFlag);
     if (!bFlag)
         return;
     // One active strip per group of panes that were tabbed together: the others of the group lose
@@ -206,8 +194,7 @@ void CQXVPAutoHideToolBar::SetThirdStateFlag(BOOL bFlag) {
 void CQXVPAutoHideToolBar::DoPaint(CDC* pDC) {
     CQXVPBaseControlBar::DoPaint(pDC);
     CQXVPAutoHideButton* pActive = nullptr;
-    for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPAutoHideButton*>(m_lstAutoHideButtons.GetNext(pos));
+    for (CQXVPAutoHideButton* pButton : GetButtons()) {
         if (!pButton->IsVisible())
             continue;
         if (pButton->IsActive())

@@ -5,8 +5,11 @@
 // state flags (first of the group, last of the group, active); an active strip's buttons show
 // their titles. A strip left without buttons destroys itself and its object.
 
-#include "platform/base/ObList.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/foundation/PointerView.h"
+
+#include <memory>
+#include <vector>
 
 class CQXVPAutoHideButton;
 class CQXVPDockingControlBar;
@@ -31,7 +34,9 @@ public:
     CQXVPAutoHideButton* ButtonOfPane(const CQXVPDockingControlBar* pAutoHideWnd) const;
     CQXVPDockingControlBar* GetFirstPane() const;
     CQXVPAutoHideButton* ButtonFromPoint(CPoint pt) const;
-    const CObList& GetButtons() const { return m_lstAutoHideButtons; }
+    QXVPointerView<CQXVPAutoHideButton> GetButtons() const {
+        return QXVPointerView<CQXVPAutoHideButton>(m_lstAutoHideButtons);
+    }
 
     void SetFirstStateFlag(BOOL bFlag) { m_bFirstStateFlag = bFlag; }
     void SetSecondStateFlag(BOOL bFlag) { m_bSecondStateFlag = bFlag; }
@@ -63,7 +68,7 @@ private:
     CSize UpdateButtonSizes();
     void KillHoverTimer();
 
-    CObList m_lstAutoHideButtons;
+    std::vector<std::unique_ptr<CQXVPAutoHideButton>> m_lstAutoHideButtons;
     CQXVPAutoHideButton* m_pHighlightedButton = nullptr;
     BOOL m_bReadyToDisplayAHWnd = FALSE;
     UINT_PTR m_nDisplayAHWndTimerID = 0;

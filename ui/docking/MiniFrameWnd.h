@@ -17,6 +17,9 @@
 #include "ui/docking/DragFrameImpl.h"
 #include "ui/foundation/LookSubjects.h"
 
+#include <memory>
+#include <vector>
+
 class CArchive;
 class CQXVPBaseControlBar;
 class CQXVPCaptionButton;
@@ -127,6 +130,7 @@ public:
     CQXVPCaptionButton* FindButton(UINT nHit) const;
     CQXVPCaptionButton* FindButton(CPoint point) const { return ButtonFromPoint(point); }
     void RemoveAllButtons();
+    void InsertCaptionButton(std::unique_ptr<CQXVPCaptionButton> pButton);
     void ArrangeButtons();
     void UpdateTooltips();
     void UpdateTooltipRects();
@@ -238,7 +242,8 @@ protected:
 
     BOOL m_bActive = FALSE;
     int m_nCaptionHeight = 0;
-    CObList m_lstCaptionButtons;
+    // Newest first: the first button added takes the outermost place.
+    std::vector<std::unique_ptr<CQXVPCaptionButton>> m_lstCaptionButtons;
     DWORD m_dwCaptionButtons = 0;
     CToolTipCtrl m_ToolTip;
     CQXVPDockingControlBar* m_pDockingTarget = nullptr;

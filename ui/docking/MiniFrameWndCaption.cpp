@@ -23,10 +23,6 @@ namespace {
 constexpr UINT kIdsToolbarOptions = 16032;
 constexpr UINT kKeepTopLeft = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 
-CQXVPCaptionButton* ButtonAt(const CObList& buttons, POSITION pos) {
-    return static_cast<CQXVPCaptionButton*>(buttons.GetAt(pos));
-}
-
 } // namespace
 
 // ---- Borders and caption ----
@@ -178,8 +174,8 @@ void CQXVPMiniFrameWnd::OnNcPaint() {
     GetCaptionRect(rectCaption);
     const COLORREF clrText =
         VisualManagerInstance()->OnFillMiniFrameCaption(pDC, rectCaption, this, m_bActive);
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr;)
-        static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos))->m_clrForeground = clrText;
+    for (const auto& pButton : m_lstCaptionButtons)
+        pButton->m_clrForeground = clrText;
     DrawCaptionText(pDC, rectCaption, clrText);
 
     pDC->SelectClipRgn(nullptr);
@@ -207,8 +203,7 @@ void CQXVPMiniFrameWnd::DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLO
     CRect rectText = rectCaption;
     int nRightButtonsLeft = INT_MAX;
     int nLeftButtonsRight = INT_MIN;
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr;) {
-        const auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos));
+    for (const auto& pButton : m_lstCaptionButtons) {
         if (pButton->m_bHidden)
             continue;
         const CRect rectButton = pButton->GetRect();
@@ -233,8 +228,7 @@ void CQXVPMiniFrameWnd::DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLO
 }
 
 void CQXVPMiniFrameWnd::OnDrawCaptionButtons(CDC* pDC) {
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos));
+    for (const auto& pButton : m_lstCaptionButtons) {
         // The pin shows lying down while the frame is pinned.
         const BOOL bState = !(pButton->GetHit() == kHitPin && m_bPinned);
         pButton->OnDraw(pDC, TRUE, TRUE, bState, FALSE);
@@ -279,21 +273,23 @@ void CQXVPMiniFrameWnd::AddButton(UINT nHit) {
     if (FindButton(nHit) != nullptr)
         return;
     // The menu button drops the floating toolbar's options menu (OnCaptionButtonClick).
-    m_lstCaptionButtons.AddHead(new CQXVPCaptionButton(nHit));
+    InsertCaptionButton(std::make_unique<CQXVPCaptionButton>(nHit));
+}
+
+void CQXVPMiniFrameWnd::InsertCaptionButton(std::unique_ptr<CQXVPCaptionButton> pButton) {
+    m_lstCaptionButtons.insert(m_lstCaptionButtons.begin(), std::move(pButton));
 }
 
 CQXVPCaptionButton* CQXVPMiniFrameWnd::FindButton(UINT nHit) const {
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos));
+    for (const auto& pButton : m_lstCaptionButtons) {
         if (pButton->GetHit() == nHit)
-            return pButton;
+            return pButton.get();
     }
     return nullptr;
 }
 
 void CQXVPMiniFrameWnd::RemoveAllButtons() {
-    while (!m_lstCaptionButtons.IsEmpty())
-        delete static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.RemoveHead());
+    m_lstCaptionButtons.clear();
     m_dwCaptionButtons = 0;
     m_nHit = m_nHot = 0;
 }
@@ -308,8 +304,8 @@ void CQXVPMiniFrameWnd::ArrangeButtons() {
     int xLeft = rectCaption.left;
     int xRight = rectCaption.right;
     // The first button added lies at the tail and takes the outermost place.
-    for (POSITION pos = m_lstCaptionButtons.GetTailPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetPrev(pos));
+    for (auto it = m_lstCaptionButtons.rbegin(); it != m_lstCaptionButtons.rend(); ++it) {
+        CQXVPCaptionButton* pButton = it->get();
         if (pButton->m_bHidden)
             continue;
         if (pButton->m_bLeftAlign) {
@@ -330,22 +326,20 @@ CQXVPCaptionButton* CQXVPMiniFrameWnd::ButtonFromPoint(CPoint point) const {
     GetWindowRect(rectWindow);
     if (GetExStyle() & WS_EX_LAYOUTRTL)
         point.x = rectWindow.right - point.x + rectWindow.left;
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr;) {
-        auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos));
+    for (const auto& pButton : m_lstCaptionButtons) {
         if (pButton->m_bHidden)
             continue;
         CRect rectButton = pButton->GetRect();
         rectButton.OffsetRect(rectWindow.TopLeft());
         if (rectButton.PtInRect(point))
-            return pButton;
+            return pButton.get();
     }
     return nullptr;
 }
 
 int CQXVPMiniFrameWnd::GetButtonsWidth() const {
     int nWidth = 0;
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr;) {
-        const auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos));
+    for (const auto& pButton : m_lstCaptionButtons) {
         if (!pButton->m_bHidden)
             nWidth += pButton->GetRect().Width();
     }
@@ -418,7 +412,7 @@ void CQXVPMiniFrameWnd::OnCaptionButtonClick(UINT nHit) {
 void CQXVPMiniFrameWnd::UpdateTooltips() {
     if (m_ToolTip.GetSafeHwnd() == nullptr)
         return;
-    const int nButtons = static_cast<int>(m_lstCaptionButtons.GetCount());
+    const auto nButtons = static_cast<int>(m_lstCaptionButtons.size());
     if (m_ToolTip.GetToolCount() == nButtons)
         return;
     while (m_ToolTip.GetToolCount() > 0) {
@@ -441,8 +435,9 @@ void CQXVPMiniFrameWnd::UpdateTooltipRects() {
     ScreenToClient(&ptOffset);
     const int nTools = m_ToolTip.GetToolCount();
     int nID = 1;
-    for (POSITION pos = m_lstCaptionButtons.GetHeadPosition(); pos != nullptr && nID <= nTools; nID++) {
-        const auto* pButton = static_cast<CQXVPCaptionButton*>(m_lstCaptionButtons.GetNext(pos));
+    for (auto it = m_lstCaptionButtons.begin(); it != m_lstCaptionButtons.end() && nID <= nTools;
+         ++it, nID++) {
+        const CQXVPCaptionButton* pButton = it->get();
         CRect rectTool;
         if (!pButton->m_bHidden) {
             rectTool = pButton->GetRect();
@@ -462,10 +457,9 @@ BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
     if (pNMH->hwndFrom != m_ToolTip.GetSafeHwnd() || CQXVPMenuService::Get().IsMenuOpen())
         return FALSE;
     const auto nID = static_cast<INT_PTR>(pNMH->idFrom);
-    if (nID < 1 || nID > m_lstCaptionButtons.GetCount())
+    if (nID < 1 || nID > static_cast<INT_PTR>(m_lstCaptionButtons.size()))
         return FALSE;
-    const POSITION pos = m_lstCaptionButtons.FindIndex(nID - 1);
-    switch (ButtonAt(m_lstCaptionButtons, pos)->GetHit()) {
+    switch (m_lstCaptionButtons[static_cast<size_t>(nID - 1)]->GetHit()) {
     case 8:
     case kHitPin:
         s_strTipText = L"Auto Hide";

@@ -1,6 +1,7 @@
 #include "ui/docking/SmartDockingManager.h"
 
 #include "platform/afx/AfxWin.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SDCentralGroup.h"
@@ -24,7 +25,7 @@ CQXVPSmartDockingManager::~CQXVPSmartDockingManager() {
 }
 
 CQXVPSmartDockingMarker* CQXVPSmartDockingManager::GetSideMarker(int nCode) const {
-    return nCode >= 0 && nCode < kSideMarkers ? m_arMarkers[nCode] : nullptr;
+    return nCode >= 0 && nCode < kSideMarkers ? m_arMarkers[nCode].get() : nullptr;
 }
 
 void CQXVPSmartDockingManager::Create(CWnd* pDockSite, CRuntimeClass* pMarkerClass,
@@ -34,9 +35,9 @@ void CQXVPSmartDockingManager::Create(CWnd* pDockSite, CRuntimeClass* pMarkerCla
         pMarkerClass = RUNTIME_CLASS(CQXVPSmartDockingMarker);
     if (pGroupClass == nullptr || !pGroupClass->IsDerivedFrom(RUNTIME_CLASS(CQXVPSDCentralGroup)))
         pGroupClass = RUNTIME_CLASS(CQXVPSDCentralGroup);
-    m_pCentralGroup = static_cast<CQXVPSDCentralGroup*>(pGroupClass->CreateObject());
+    m_pCentralGroup = CreateOfClass<CQXVPSDCentralGroup>(pGroupClass);
     for (int i = 0; i < kSideMarkers; ++i) {
-        m_arMarkers[i] = static_cast<CQXVPSmartDockingMarker*>(pMarkerClass->CreateObject());
+        m_arMarkers[i] = CreateOfClass<CQXVPSmartDockingMarker>(pMarkerClass);
         m_arMarkers[i]->Create(i, pDockSite);
     }
     m_pCentralGroup->Create(pDockSite);
@@ -51,14 +52,11 @@ void CQXVPSmartDockingManager::Destroy() {
     if (!m_bCreated)
         return;
     Stop();
-    for (CQXVPSmartDockingMarker*& pMarker : m_arMarkers) {
-        delete pMarker;
-        pMarker = nullptr;
-    }
+    for (auto& pMarker : m_arMarkers)
+        pMarker.reset();
     m_arArms.fill(nullptr);
     m_pCentralGroup->Destroy();
-    delete m_pCentralGroup;
-    m_pCentralGroup = nullptr;
+    m_pCentralGroup.reset();
     if (m_wndPlaceMarker.GetSafeHwnd() != nullptr)
         m_wndPlaceMarker.DestroyWindow();
     m_bCreated = FALSE;
@@ -70,7 +68,7 @@ void CQXVPSmartDockingManager::OnPosChange(const CRect& rectClient) {
         m_pwndOwner->ClientToScreen(m_rectDockSiteInScreen);
     if (!m_bStarted)
         return;
-    for (CQXVPSmartDockingMarker* pMarker : m_arMarkers) {
+    for (const auto& pMarker : m_arMarkers) {
         pMarker->AdjustPos(m_rectDockSiteInScreen);
         pMarker->Show(TRUE);
     }
@@ -88,7 +86,7 @@ void CQXVPSmartDockingManager::Start(CWnd* pDraggedWnd) {
         if (auto* pPane = DYNAMIC_DOWNCAST(CQXVPDockingControlBar, pMiniFrame->GetFirstVisibleBar()))
             m_dwAllowedSides = pPane->GetEnabledAlignment() & CBRS_ALIGN_ANY;
     }
-    for (CQXVPSmartDockingMarker* pMarker : m_arMarkers)
+    for (const auto& pMarker : m_arMarkers)
         pMarker->AdjustPos(m_rectDockSiteInScreen);
     m_bStarted = TRUE;
     m_bShown = TRUE;
@@ -101,7 +99,7 @@ void CQXVPSmartDockingManager::Stop() {
         return;
     m_nHighlighted = docking::kMarkerNone;
     m_wndPlaceMarker.Hide();
-    for (CQXVPSmartDockingMarker* pMarker : m_arMarkers) {
+    for (const auto& pMarker : m_arMarkers) {
         pMarker->Highlight(FALSE);
         pMarker->Show(FALSE);
     }
@@ -166,7 +164,7 @@ void CQXVPSmartDockingManager::OnMouseMove(CPoint ptScreen) {
     const int nFirst = m_pCentralGroup->IsCentreEnabled() ? docking::kArmCentre : docking::kArmCentre - 1;
     for (int nCode = nFirst; nCode >= 0; --nCode) {
         CQXVPSmartDockingMarker* pMarker =
-            nCode >= docking::kArmFirst ? m_arArms[nCode - docking::kArmFirst] : m_arMarkers[nCode];
+            nCode >= docking::kArmFirst ? m_arArms[nCode - docking::kArmFirst] : m_arMarkers[nCode].get();
         const BOOL bHit = m_nHighlighted == docking::kMarkerNone && pMarker->IsPtIn(ptScreen);
         pMarker->Highlight(bHit);
         if (bHit)

@@ -12,6 +12,7 @@
 #include "ui/docking/SDPlaceMarkerWnd.h"
 
 #include <array>
+#include <memory>
 
 class CQXVPSDCentralGroup;
 class CQXVPSDCentralGroupMarker;
@@ -55,7 +56,7 @@ public:
     DWORD GetAllowedSides() const { return m_dwAllowedSides; }
     const CRect& GetDockSiteRect() const { return m_rectDockSiteInScreen; }
     CQXVPSmartDockingMarker* GetSideMarker(int nCode) const;
-    CQXVPSDCentralGroup* GetCentralGroup() const { return m_pCentralGroup; }
+    CQXVPSDCentralGroup* GetCentralGroup() const { return m_pCentralGroup.get(); }
     const CQXVPSDPlaceMarkerWnd& GetPlaceMarker() const { return m_wndPlaceMarker; }
 
 private:
@@ -73,7 +74,7 @@ private:
     DWORD m_dwAllowedSides = CBRS_ALIGN_ANY;
     CRect m_rectDockSiteInScreen;
     CQXVPSDPlaceMarkerWnd m_wndPlaceMarker;
-    std::array<CQXVPSmartDockingMarker*, kSideMarkers> m_arMarkers{};
+    std::array<std::unique_ptr<CQXVPSmartDockingMarker>, kSideMarkers> m_arMarkers;
     std::array<CQXVPSDCentralGroupMarker*, kArms> m_arArms{};
-    CQXVPSDCentralGroup* m_pCentralGroup = nullptr;
+    std::unique_ptr<CQXVPSDCentralGroup> m_pCentralGroup;
 };

@@ -33,10 +33,10 @@ void CQXVPTaskPaneMiniFrameWnd::AddButton(UINT nHit) {
     switch (nHit) {
     case QXVP_HTLEFTBUTTON:
     case QXVP_HTRIGHTBUTTON:
-        m_lstCaptionButtons.AddHead(new CQXVPCaptionButton(nHit, TRUE));
+        InsertCaptionButton(std::make_unique<CQXVPCaptionButton>(nHit, TRUE));
         break;
     case QXVP_HTMENUBUTTON:
-        m_lstCaptionButtons.AddHead(new CQXVPCaptionMenuButton(nHit));
+        InsertCaptionButton(std::make_unique<CQXVPCaptionMenuButton>(nHit));
         break;
     default:
         CQXVPMiniFrameWnd::AddButton(nHit);
@@ -107,10 +107,9 @@ BOOL CQXVPTaskPaneMiniFrameWnd::OnNeedTipText(UINT id, NMHDR* pNMH, LRESULT* pRe
     if (pNMH->hwndFrom != m_ToolTip.GetSafeHwnd() || CQXVPPopupMenu::GetActiveMenu() != nullptr)
         return FALSE;
     const auto nID = static_cast<INT_PTR>(pNMH->idFrom);
-    if (nID < 1 || nID > m_lstCaptionButtons.GetCount())
+    if (nID < 1 || nID > static_cast<INT_PTR>(m_lstCaptionButtons.size()))
         return CQXVPMiniFrameWnd::OnNeedTipText(id, pNMH, pResult);
-    const auto* pButton = static_cast<const CQXVPCaptionButton*>(
-        m_lstCaptionButtons.GetAt(m_lstCaptionButtons.FindIndex(nID - 1)));
+    const CQXVPCaptionButton* pButton = m_lstCaptionButtons[static_cast<size_t>(nID - 1)].get();
     CQXVPLocalResource localRes;
     switch (pButton->GetHit()) {
     case QXVP_HTLEFTBUTTON:
