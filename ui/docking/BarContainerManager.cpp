@@ -234,7 +234,7 @@ void CQXVPBarContainerManager::StoreRecentDockInfo(CQXVPDockingControlBar* pBar)
 // ---- Sliders ----
 
 CQXVPSlider* CQXVPBarContainerManager::CreateSlider(CRect rectSlider, DWORD dwSliderStyle, int nSliderID) {
-    auto* pSlider = new CQXVPSlider(FALSE);
+    auto pSlider = std::make_unique<CQXVPSlider>(FALSE);
     // An id that is no id (a saved layout may carry any number) takes the next free one too.
     if (nSliderID < 1 || nSliderID == std::numeric_limits<int>::max())
         nSliderID = CQXVPSlider::s_nextSliderID++;
@@ -246,15 +246,13 @@ CQXVPSlider* CQXVPBarContainerManager::CreateSlider(CRect rectSlider, DWORD dwSl
             pos = m_lstSliders.GetHeadPosition();
         }
     }
-    if (!pSlider->CreateEx(0, dwSliderStyle, rectSlider, m_pDockSite, static_cast<UINT>(nSliderID),
-                           nullptr)) {
-        delete pSlider;
+    // The slider deletes itself with its window, once there is one.
+    if (!pSlider->CreateEx(0, dwSliderStyle, rectSlider, m_pDockSite, static_cast<UINT>(nSliderID), nullptr))
         return nullptr;
-    }
     pSlider->ShowWindow(SW_SHOW);
     pSlider->SetContainerManager(this);
-    m_lstSliders.AddTail(pSlider);
-    return pSlider;
+    m_lstSliders.AddTail(pSlider.get());
+    return pSlider.release();
 }
 
 // ---- Docking beside ----

@@ -6,6 +6,7 @@
 #include "platform/user/SystemApi.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/GlobalUtils.h"
@@ -748,23 +749,20 @@ CWnd* CQXVPBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOO
         return pWndToWrap;
     CRuntimeClass* pRTC =
         m_pDockingBarWrapperRTC != nullptr ? m_pDockingBarWrapperRTC : RUNTIME_CLASS(CQXVPDockingCBWrapper);
-    CObject* pObject = pRTC->CreateObject();
-    auto* pWrapper = DYNAMIC_DOWNCAST(CQXVPDockingCBWrapper, pObject);
-    if (pWrapper == nullptr) {
-        delete pObject;
+    std::unique_ptr<CQXVPDockingCBWrapper> pMade = CreateOfClass<CQXVPDockingCBWrapper>(pRTC);
+    if (pMade == nullptr)
         return pWndToWrap;
-    }
     // Creation takes the tabbed-bar class from the tab style; a wrapper class that chose its own
     // (the outlook bar's pages) keeps it.
-    CRuntimeClass* pTabbedRTC = pWrapper->GetTabbedControlBarRTC();
+    CRuntimeClass* pTabbedRTC = pMade->GetTabbedControlBarRTC();
     DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPBaseControlBar, pWndToWrap))
         dwStyle |= pBar->GetBarStyle();
-    if (!pWrapper->Create(lpszTabLabel, this, CQXVPDockingCBWrapper::s_rectWrapperDefault, TRUE,
-                          static_cast<UINT>(pWndToWrap->GetDlgCtrlID()), dwStyle, 0x20, 0xF)) {
-        delete pWrapper;
+    if (!pMade->Create(lpszTabLabel, this, CQXVPDockingCBWrapper::s_rectWrapperDefault, TRUE,
+                       static_cast<UINT>(pWndToWrap->GetDlgCtrlID()), dwStyle, 0x20, 0xF))
         return pWndToWrap;
-    }
+    // The wrapper deletes itself with its window from now on.
+    CQXVPDockingCBWrapper* pWrapper = pMade.release();
     pWrapper->EnableGripper(FALSE);
     pWrapper->SetWrappedWnd(pWndToWrap);
     pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = CQXVPDockingCBWrapper::s_rectWrapperDefault;

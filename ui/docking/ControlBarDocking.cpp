@@ -5,6 +5,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/user/WindowApi.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/DockManager.h"
@@ -197,18 +198,12 @@ BOOL CQXVPControlBar::FloatControlBar(CRect rectFloat, int nDockMethod, BOOL bSh
 
 CQXVPMiniFrameWnd* CQXVPControlBar::CreateDefaultMiniFrame(CRect rectInitial) {
     CRuntimeClass* pClass = m_pMiniFrameRTC != nullptr ? m_pMiniFrameRTC : RUNTIME_CLASS(CQXVPMiniFrameWnd);
-    CObject* pObject = pClass->CreateObject();
-    auto* pMiniFrame = DYNAMIC_DOWNCAST(CQXVPMiniFrameWnd, pObject);
-    if (pMiniFrame == nullptr) {
-        delete pObject;
-        return nullptr;
-    }
+    std::unique_ptr<CQXVPMiniFrameWnd> pMiniFrame = CreateOfClass<CQXVPMiniFrameWnd>(pClass);
     // A floating frame deletes itself only once it was made: after a failed creation it is ours.
-    if (!pMiniFrame->Create(nullptr, WS_POPUP, rectInitial, GlobalDataInstance().GetTopLevelFrame(this))) {
-        delete pMiniFrame;
+    if (pMiniFrame == nullptr ||
+        !pMiniFrame->Create(nullptr, WS_POPUP, rectInitial, GlobalDataInstance().GetTopLevelFrame(this)))
         return nullptr;
-    }
-    return pMiniFrame;
+    return pMiniFrame.release();
 }
 
 CWnd* CQXVPControlBar::ChangeParent(CWnd* pNewParent, int nDockMethod) {

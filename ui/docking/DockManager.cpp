@@ -1,6 +1,7 @@
 #include "ui/docking/DockManager.h"
 
 #include "ui/docking/BaseTabbedBar.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/Slider.h"
 
@@ -71,16 +72,11 @@ BOOL CQXVPDockManager::AddDockBar(const QXVPDockBarInfo& info, CQXVPDockBar** pp
     if (ppDockBar != nullptr) {
         *ppDockBar = nullptr;
     }
-    CObject* pObject = info.pDockBarClass != nullptr ? info.pDockBarClass->CreateObject() : nullptr;
-    auto* pDockBar = DYNAMIC_DOWNCAST(CQXVPDockBar, pObject);
-    if (pDockBar == nullptr) {
-        delete pObject;
+    std::unique_ptr<CQXVPDockBar> pMade = CreateOfClass<CQXVPDockBar>(info.pDockBarClass);
+    // A dock bar deletes itself with its window, once there is one.
+    if (pMade == nullptr || !pMade->Create(info.dwAlignment, CRect(0, 0, 0, 0), m_pDockSite, 0))
         return FALSE;
-    }
-    if (!pDockBar->Create(info.dwAlignment, CRect(0, 0, 0, 0), m_pDockSite, 0)) {
-        delete pDockBar;
-        return FALSE;
-    }
+    CQXVPDockBar* pDockBar = pMade.release();
     m_lstBars.AddTail(pDockBar);
     if (ppDockBar != nullptr) {
         *ppDockBar = pDockBar;

@@ -10,6 +10,8 @@
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/Slider.h"
 
+#include <memory>
+
 namespace {
 
 // The sides in the order their dock bars join the bar list.
@@ -62,14 +64,15 @@ CQXVPAutoHideToolBar* CQXVPDockManager::AutoHideBar(CQXVPDockingControlBar* pBar
         return nullptr;
     CQXVPAutoHideToolBar* pStrip = pCurrAutoHideToolBar;
     if (pStrip == nullptr) {
-        pStrip = new CQXVPAutoHideToolBar;
-        // A strip neither floats nor moves: control-bar style 0.
-        if (!pStrip->Create(nullptr, WS_CHILD | WS_VISIBLE | dwAlign, CRect(0, 0, 0, 0), m_pDockSite,
-                            kAutoHideStripID, 0)) {
-            if (pStrip->GetSafeHwnd() == nullptr)
-                delete pStrip;
+        auto pMade = std::make_unique<CQXVPAutoHideToolBar>();
+        // A strip neither floats nor moves: control-bar style 0. It deletes itself with its window,
+        // once there is one.
+        const BOOL bCreated = pMade->Create(nullptr, WS_CHILD | WS_VISIBLE | dwAlign, CRect(0, 0, 0, 0),
+                                            m_pDockSite, kAutoHideStripID, 0);
+        if (pMade->GetSafeHwnd() != nullptr)
+            pStrip = pMade.release();
+        if (!bCreated)
             return nullptr;
-        }
     }
     pStrip->EnableDocking(CBRS_ALIGN_ANY);
     if (pStrip->AddAutoHideWindow(pBar, dwAlign) == nullptr) {

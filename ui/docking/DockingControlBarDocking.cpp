@@ -11,6 +11,7 @@
 #include "ui/docking/BaseTabWnd.h"
 #include "ui/docking/BaseTabbedBar.h"
 #include "ui/docking/ControlKey.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/GlobalUtils.h"
@@ -50,28 +51,24 @@ void CQXVPDockingControlBar::ClearDefaultSlider() {
 
 CQXVPSlider* CQXVPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent,
                                                          CRuntimeClass* pSliderRTC) {
-    CQXVPSlider* pSlider = nullptr;
+    std::unique_ptr<CQXVPSlider> pSlider;
     if (pSliderRTC != nullptr) {
-        CObject* pObject = pSliderRTC->CreateObject();
-        pSlider = DYNAMIC_DOWNCAST(CQXVPSlider, pObject);
-        if (pSlider == nullptr) {
-            delete pObject;
+        pSlider = CreateOfClass<CQXVPSlider>(pSliderRTC);
+        if (pSlider == nullptr)
             return nullptr;
-        }
         pSlider->MakeDefault();
     } else {
-        pSlider = new CQXVPSlider(TRUE);
+        pSlider = std::make_unique<CQXVPSlider>(TRUE);
     }
     const DWORD dwSliderStyle =
         WS_VISIBLE |
         ((dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0 ? QXVP_SS_VERT : QXVP_SS_HORZ);
     const int w = CQXVPSlider::s_defaultWidth;
-    if (!pSlider->CreateEx(0, dwSliderStyle, CRect(0, 0, w, w), pParent, static_cast<UINT>(-1), nullptr)) {
-        delete pSlider;
+    // The slider deletes itself with its window, once there is one.
+    if (!pSlider->CreateEx(0, dwSliderStyle, CRect(0, 0, w, w), pParent, static_cast<UINT>(-1), nullptr))
         return nullptr;
-    }
     pSlider->SetCurrentAlignment(dwAlignment);
-    return pSlider;
+    return pSlider.release();
 }
 
 // ---- Small answers ----
@@ -264,18 +261,12 @@ CQXVPBaseTabbedBar* CQXVPDockingControlBar::CreateTabbedControlBar() {
     GetWindowRect(rect);
     if (CWnd* pParent = GetParent())
         pParent->ScreenToClient(rect);
-    CObject* pObject = m_pTabbedControlBarRTC->CreateObject();
-    auto* pTabbedBar = DYNAMIC_DOWNCAST(CQXVPBaseTabbedBar, pObject);
-    if (pTabbedBar == nullptr) {
-        delete pObject;
+    std::unique_ptr<CQXVPBaseTabbedBar> pMade = CreateOfClass<CQXVPBaseTabbedBar>(m_pTabbedControlBarRTC);
+    if (pMade == nullptr || !pMade->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1),
+                                           GetStyle() | CBRS_FLOAT_MULTI, 0x20, 0xF))
         return nullptr;
-    }
-    if (!pTabbedBar->Create(L"", GetParent(), rect, TRUE, static_cast<UINT>(-1),
-                            GetStyle() | CBRS_FLOAT_MULTI, 0x20, 0xF)) {
-        delete pTabbedBar;
-        return nullptr;
-    }
-    // Set once the window exists: a bar whose creation failed is deleted here, not by itself.
+    // Set once the window exists: a bar whose creation failed is dropped here, not by itself.
+    CQXVPBaseTabbedBar* pTabbedBar = pMade.release();
     pTabbedBar->SetAutoDestroy(TRUE);
     pTabbedBar->m_recentDockInfo.m_rectRecentFloatingRect = m_recentDockInfo.m_rectRecentFloatingRect;
     pTabbedBar->m_recentDockInfo.m_recentSliderInfo.m_rectDockedRect =
