@@ -225,13 +225,13 @@ TEST_F(DockBarTest, ARowIsNeverMadeThinnerThanItsBarsAndTakesTheirThicknessAtThe
 TEST_F(DockBarTest, ARowThatCannotBeMadeLeavesTheDockBarAsThickAsItsRows) {
     class RowlessDockBar : public CQXVPDockBar {
     public:
-        CQXVPDockBarRow* CreateRow(int, int) override { return nullptr; }
+        std::unique_ptr<CQXVPDockBarRow> CreateRow(int, int) override { return nullptr; }
     };
     auto* pDockBar = new RowlessDockBar;
     ASSERT_TRUE(pDockBar->Create(CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), m_pFrame, 0));
     ASSERT_TRUE(Manager().AddControlBar(pDockBar));
 
-    EXPECT_EQ(pDockBar->AddRow(nullptr, 24), nullptr);
+    EXPECT_EQ(pDockBar->AddRow(CQXVPDockBar::kNoRow, 24), nullptr);
     EXPECT_EQ(Thickness(pDockBar), 0);
     SizedBar& bar = NewBar();
     DockInto(pDockBar, bar);

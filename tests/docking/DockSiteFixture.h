@@ -66,12 +66,11 @@ inline CRect RectInFrame(const CWnd& wnd, const CWnd& frame) {
 }
 
 inline int RowCount(const CQXVPDockBar* pDockBar) {
-    return static_cast<int>(pDockBar->GetDockBarRowList().GetCount());
+    return static_cast<int>(pDockBar->GetDockBarRows().size());
 }
 
 inline CQXVPDockBarRow* RowAt(const CQXVPDockBar* pDockBar, int index) {
-    const CObList& rows = pDockBar->GetDockBarRowList();
-    return static_cast<CQXVPDockBarRow*>(rows.GetAt(rows.FindIndex(index)));
+    return pDockBar->GetDockBarRows()[static_cast<size_t>(index)];
 }
 
 } // namespace docktest

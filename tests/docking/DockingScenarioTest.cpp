@@ -120,8 +120,7 @@ protected:
             CQXVPDockBar* pDockBar = dock.FindDockBar(align, TRUE);
             ASSERT_NE(pDockBar, nullptr);
             int rows = 0;
-            for (POSITION pos = pDockBar->GetDockBarRowList().GetHeadPosition(); pos != nullptr;) {
-                auto* pRow = static_cast<CQXVPDockBarRow*>(pDockBar->GetDockBarRowList().GetNext(pos));
+            for (const CQXVPDockBarRow* pRow : pDockBar->GetDockBarRows()) {
                 if (pRow->IsVisible())
                     rows += pRow->GetRowHeight();
             }
@@ -226,12 +225,12 @@ TEST_F(DockingScenarioTest, ABarDraggedAlongItsRowPushesItsNeighbour) {
 }
 
 TEST_F(DockingScenarioTest, ABarDraggedDownGoesToTheNextRow) {
-    const int nRowsBefore = static_cast<int>(DockBarOf(m_top1)->GetDockBarRowList().GetCount());
+    const int nRowsBefore = static_cast<int>(DockBarOf(m_top1)->GetDockBarRows().size());
     const CPoint grip = GripperOf(m_top1);
     DragBy(grip, grip + CPoint(0, ScreenRectOf(m_top1).Height() + 6));
     ASSERT_EQ(DockBarOf(m_top1), DockBarOf(m_top2));
     EXPECT_GT(ScreenRectOf(m_top1).top, ScreenRectOf(m_top2).top);
-    EXPECT_EQ(static_cast<int>(DockBarOf(m_top1)->GetDockBarRowList().GetCount()), nRowsBefore + 1);
+    EXPECT_EQ(static_cast<int>(DockBarOf(m_top1)->GetDockBarRows().size()), nRowsBefore + 1);
     ExpectLayoutConsistent();
 }
 

@@ -27,8 +27,8 @@ void CQXVPAutoHideDockBar::DockControlBar(CQXVPControlBar* pBar, int nDockMethod
     const CSize sizeStrip = pStrip->CalcFixedLayout(FALSE, bHorz);
     const int nThickness = s_nExtraSpace + (bHorz ? sizeStrip.cy : sizeStrip.cx);
     CQXVPDockBarRow* pRow = nullptr;
-    if (m_lstDockBarRows.IsEmpty()) {
-        pRow = AddRow(nullptr, nThickness);
+    if (m_lstDockBarRows.empty()) {
+        pRow = AddRow(kNoRow, nThickness);
         if (pRow == nullptr)
             return;
         // The extra space lies against the frame's edge: before the strips on the left and at the
@@ -36,7 +36,7 @@ void CQXVPAutoHideDockBar::DockControlBar(CQXVPControlBar* pBar, int nDockMethod
         const DWORD dwAlign = GetCurrentAlignment();
         pRow->SetExtraSpace(s_nExtraSpace, (dwAlign & (CBRS_ALIGN_RIGHT | CBRS_ALIGN_BOTTOM)) != 0 ? 1 : 0);
     } else {
-        pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetHead());
+        pRow = m_lstDockBarRows.front().get();
     }
     // Docked bars live in their dock bar's window.
     if (pStrip->GetParent() != this)
@@ -52,11 +52,11 @@ void CQXVPAutoHideDockBar::DockControlBar(CQXVPControlBar* pBar, int nDockMethod
 }
 
 void CQXVPAutoHideDockBar::OnClientSizeChanged(CRect) {
-    if (m_lstDockBarRows.IsEmpty())
+    if (m_lstDockBarRows.empty())
         return;
     const QXVGlobalData& data = GlobalDataInstance();
-    static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetHead())
-        ->ArrangeInSequence(m_nOffsetStart + data.autoHideStripMargin, data.autoHideStripSpacing);
+    m_lstDockBarRows.front()->ArrangeInSequence(m_nOffsetStart + data.autoHideStripMargin,
+                                                data.autoHideStripSpacing);
 }
 
 void CQXVPAutoHideDockBar::RestoreGroup(const CObList& lstGroup) {

@@ -45,11 +45,7 @@ UINT DockBarIDOf(DWORD dwAlignment) {
 
 } // namespace
 
-CQXVPDockBar::~CQXVPDockBar() {
-    while (!m_lstDockBarRows.IsEmpty()) {
-        delete static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.RemoveHead());
-    }
-}
+CQXVPDockBar::~CQXVPDockBar() = default;
 
 // ---- Creation and window messages ----
 
@@ -151,26 +147,25 @@ void CQXVPDockBar::DockControlBar(CQXVPControlBar* pBar, int nDockMethod, LPCREC
         CQXVPRecentDockInfo& recent = pBar->m_recentDockInfo;
         const CRect rectRecent = *recent.GetRecentContainerRect(TRUE);
         if (nDockMethod == 2 && recent.m_pRecentDockBarRow != nullptr &&
-            m_lstDockBarRows.Find(recent.m_pRecentDockBarRow) != nullptr) {
+            FindRow(recent.m_pRecentDockBarRow) != kNoRow) {
             pRow = recent.m_pRecentDockBarRow;
         } else {
-            const auto rowCount = static_cast<int>(m_lstDockBarRows.GetCount());
+            const auto rowCount = static_cast<int>(m_lstDockBarRows.size());
             const docking::RecentRowChoice choice = docking::ResolveRecentRowIndex(
                 recent.m_nRecentRowIndex, rowCount, CQXVPDockManager::s_restoringLayout != FALSE);
             for (int n = 0; n < choice.rowsToAppend; ++n) {
-                AddRow(nullptr, nNeeded);
+                AddRow(kNoRow, nNeeded);
             }
-            const BOOL bInside = choice.row >= 0 && choice.row < m_lstDockBarRows.GetCount();
+            const BOOL bInside = choice.row >= 0 && choice.row < static_cast<int>(m_lstDockBarRows.size());
             if (CQXVPDockManager::s_restoringLayout || (bInside && nDockMethod == 2)) {
-                POSITION pos = m_lstDockBarRows.FindIndex(choice.row);
-                pRow = pos != nullptr ? static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(pos)) : nullptr;
+                pRow = bInside ? m_lstDockBarRows[static_cast<size_t>(choice.row)].get() : nullptr;
             } else if (nDockMethod == 4 && lpRect != nullptr && !::IsRectEmpty(lpRect)) {
                 pRow = RowFromRect(*lpRect);
             } else if (nDockMethod == 2 && !bInside && !rectRecent.IsRectEmpty()) {
                 pRow = RowFromRect(rectRecent);
             }
             if (pRow == nullptr) {
-                pRow = AddRow(nullptr, nNeeded);
+                pRow = AddRow(kNoRow, nNeeded);
             }
         }
         // A rectangle given for method 4 is where the caller wants the bar; otherwise the bar goes
@@ -184,12 +179,10 @@ void CQXVPDockBar::DockControlBar(CQXVPControlBar* pBar, int nDockMethod, LPCREC
 
     if (pRow != nullptr) {
         if (pRow->IsExclusive() || (!pBar->DoesAllowSiblingBars() && !pRow->IsEmpty())) {
-            POSITION pos = m_lstDockBarRows.Find(pRow);
-            m_lstDockBarRows.GetNext(pos);
-            pRow = AddRow(pos, nNeeded);
+            pRow = AddRow(FindRow(pRow) + 1, nNeeded);
         }
     } else {
-        pRow = AddRow(bBeforeAll ? m_lstDockBarRows.GetHeadPosition() : nullptr, nNeeded);
+        pRow = AddRow(bBeforeAll ? 0 : kNoRow, nNeeded);
     }
     if (pRow == nullptr) {
         return;
@@ -310,12 +303,12 @@ BOOL CQXVPDockBar::MoveControlBar(CQXVPControlBar* pBar, UINT, int dx, int dy) {
         if (pBarRow->GetControlBarList().GetCount() > 1 && displacement < pBarRow->GetRowHeight()) {
             // The new row goes in front of the bar's row when the bar went towards the frame edge,
             // else in front of the next visible row.
-            POSITION posBefore = m_lstDockBarRows.Find(pBarRow);
+            int nBefore = FindRow(pBarRow);
             if (displacement < 0) {
-                GetNextVisibleRow(posBefore, TRUE);
+                GetNextVisibleRow(nBefore, TRUE);
             }
             pBarRow->RemoveControlBar(pBar);
-            if (CQXVPDockBarRow* pNewRow = AddRow(posBefore, thickness)) {
+            if (CQXVPDockBarRow* pNewRow = AddRow(nBefore, thickness)) {
                 pNewRow->PlaceControlBar(pBar, 1);
             }
         } else if (pRowUnderCentre != nullptr && pRowUnderCentre != pBarRow) {
@@ -340,34 +333,45 @@ BOOL CQXVPDockBar::MoveControlBar(CQXVPControlBar* pBar, UINT, int dx, int dy) {
 
 // ---- Rows ----
 
-CQXVPDockBarRow* CQXVPDockBar::CreateRow(int nOffset, int nHeight) {
-    auto* pRow = new CQXVPDockBarRow(this, nOffset, nHeight);
+std::unique_ptr<CQXVPDockBarRow> CQXVPDockBar::CreateRow(int nOffset, int nHeight) {
+    auto pRow = std::make_unique<CQXVPDockBarRow>(this, nOffset, nHeight);
     if (!pRow->Create()) {
-        delete pRow;
         return nullptr;
     }
     return pRow;
 }
 
-CQXVPDockBarRow* CQXVPDockBar::AddRow(POSITION posRowBefore, int nHeight) {
+int CQXVPDockBar::FindRow(const CQXVPDockBarRow* pRow) const {
+    for (size_t i = 0; i < m_lstDockBarRows.size(); ++i) {
+        if (m_lstDockBarRows[i].get() == pRow) {
+            return static_cast<int>(i);
+        }
+    }
+    return kNoRow;
+}
+
+CQXVPDockBarRow* CQXVPDockBar::AddRow(int nRowBefore, int nHeight) {
+    const BOOL bLast = nRowBefore < 0 || nRowBefore >= static_cast<int>(m_lstDockBarRows.size());
+    const size_t nBefore = bLast ? m_lstDockBarRows.size() : static_cast<size_t>(nRowBefore);
     int nOffset = 0;
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr && pos != posRowBefore;) {
-        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
-        if (pRow->IsVisible()) {
-            nOffset += pRow->GetRowHeight();
+    for (size_t i = 0; i < nBefore; ++i) {
+        if (m_lstDockBarRows[i]->IsVisible()) {
+            nOffset += m_lstDockBarRows[i]->GetRowHeight();
         }
     }
     ResizeDockBar(nHeight, TRUE);
-    CQXVPDockBarRow* pRow = CreateRow(nOffset, nHeight);
-    if (pRow == nullptr) {
+    std::unique_ptr<CQXVPDockBarRow> pMade = CreateRow(nOffset, nHeight);
+    if (pMade == nullptr) {
         // Without the row the dock bar must not keep its room.
         ResizeDockBar(-nHeight, TRUE);
         return nullptr;
     }
-    if (posRowBefore != nullptr) {
-        ShiftRowsAfter(m_lstDockBarRows.InsertBefore(posRowBefore, pRow));
+    CQXVPDockBarRow* pRow = pMade.get();
+    if (bLast) {
+        m_lstDockBarRows.push_back(std::move(pMade));
     } else {
-        m_lstDockBarRows.AddTail(pRow);
+        m_lstDockBarRows.insert(m_lstDockBarRows.begin() + nRowBefore, std::move(pMade));
+        ShiftRowsAfter(nRowBefore);
     }
     return pRow;
 }
@@ -376,60 +380,51 @@ void CQXVPDockBar::RemoveRow(CQXVPDockBarRow* pRow) {
     if (pRow->IsVisible()) {
         ResizeDockBar(-pRow->GetRowHeight(), TRUE);
     }
-    POSITION pos = m_lstDockBarRows.Find(pRow);
-    if (pos == nullptr) {
+    const int nRow = FindRow(pRow);
+    if (nRow == kNoRow) {
         return;
     }
-    UnshiftRowsAfter(pos, FALSE);
-    m_lstDockBarRows.RemoveAt(pos);
-    delete pRow;
+    UnshiftRowsAfter(nRow, FALSE);
+    m_lstDockBarRows.erase(m_lstDockBarRows.begin() + nRow);
 }
 
-void CQXVPDockBar::ShiftRowsAfter(POSITION posRow) {
-    const int nHeight = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(posRow))->GetRowHeight();
-    POSITION pos = posRow;
-    m_lstDockBarRows.GetNext(pos);
-    while (pos != nullptr) {
-        static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->MoveBy(nHeight);
+void CQXVPDockBar::MoveRowsAfter(int nRow, int nDelta) {
+    for (size_t i = static_cast<size_t>(nRow) + 1; i < m_lstDockBarRows.size(); ++i) {
+        m_lstDockBarRows[i]->MoveBy(nDelta);
     }
 }
 
-void CQXVPDockBar::UnshiftRowsAfter(POSITION posRow, BOOL bForce) {
-    auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(posRow));
+void CQXVPDockBar::ShiftRowsAfter(int nRow) {
+    MoveRowsAfter(nRow, m_lstDockBarRows[static_cast<size_t>(nRow)]->GetRowHeight());
+}
+
+void CQXVPDockBar::UnshiftRowsAfter(int nRow, BOOL bForce) {
+    const CQXVPDockBarRow* pRow = m_lstDockBarRows[static_cast<size_t>(nRow)].get();
     if (!pRow->IsVisible() && !bForce) {
         return;
     }
-    POSITION pos = posRow;
-    m_lstDockBarRows.GetNext(pos);
-    while (pos != nullptr) {
-        static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->MoveBy(-pRow->GetRowHeight());
-    }
+    MoveRowsAfter(nRow, -pRow->GetRowHeight());
 }
 
 int CQXVPDockBar::ResizeRow(CQXVPDockBarRow* pRow, int nDelta) {
     const int nApplied = pRow->ChangeHeight(nDelta);
     if (pRow->IsVisible()) {
-        POSITION pos = m_lstDockBarRows.Find(pRow);
-        m_lstDockBarRows.GetNext(pos);
-        while (pos != nullptr) {
-            static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->MoveBy(nApplied);
-        }
+        MoveRowsAfter(FindRow(pRow), nApplied);
     }
     return nApplied;
 }
 
-void CQXVPDockBar::OnShowRow(POSITION posRow, BOOL bShow) {
+void CQXVPDockBar::OnShowRow(int nRow, BOOL bShow) {
     if (bShow) {
-        ShiftRowsAfter(posRow);
+        ShiftRowsAfter(nRow);
     } else {
-        UnshiftRowsAfter(posRow, TRUE);
+        UnshiftRowsAfter(nRow, TRUE);
     }
 }
 
 void CQXVPDockBar::OnRowVisibilityChanged(CQXVPDockBarRow* pRow, BOOL bShown, BOOL bAdjustLayout) {
-    POSITION pos = m_lstDockBarRows.Find(pRow);
-    if (pos != nullptr) {
-        OnShowRow(pos, bShown);
+    if (const int nRow = FindRow(pRow); nRow != kNoRow) {
+        OnShowRow(nRow, bShown);
     }
     ResizeDockBar(bShown ? pRow->GetRowHeight() : -pRow->GetRowHeight(), bAdjustLayout);
 }
@@ -468,19 +463,18 @@ void CQXVPDockBar::ResizeDockBar(int nDelta, BOOL bAdjustLayout) {
 }
 
 void CQXVPDockBar::SwapRows(CQXVPDockBarRow* pFirstRow, CQXVPDockBarRow* pSecondRow) {
-    POSITION posFirst = m_lstDockBarRows.Find(pFirstRow);
-    POSITION posSecond = m_lstDockBarRows.Find(pSecondRow);
-    if (posFirst == nullptr || posSecond == nullptr) {
+    const int nFirst = FindRow(pFirstRow);
+    const int nSecond = FindRow(pSecondRow);
+    if (nFirst == kNoRow || nSecond == kNoRow) {
         return;
     }
-    POSITION pos = posFirst;
-    const BOOL bFirstBefore = GetNextVisibleRow(pos, TRUE) == pSecondRow;
-    pos = posFirst;
-    if (!bFirstBefore && GetNextVisibleRow(pos, FALSE) != pSecondRow) {
+    int nRow = nFirst;
+    const BOOL bFirstBefore = GetNextVisibleRow(nRow, TRUE) == pSecondRow;
+    nRow = nFirst;
+    if (!bFirstBefore && GetNextVisibleRow(nRow, FALSE) != pSecondRow) {
         return;
     }
-    m_lstDockBarRows.SetAt(posFirst, pSecondRow);
-    m_lstDockBarRows.SetAt(posSecond, pFirstRow);
+    std::swap(m_lstDockBarRows[static_cast<size_t>(nFirst)], m_lstDockBarRows[static_cast<size_t>(nSecond)]);
     const int sign = bFirstBefore ? 1 : -1;
     pSecondRow->MoveBy(-sign * pFirstRow->GetRowHeight());
     pFirstRow->MoveBy(sign * pSecondRow->GetRowHeight());
@@ -489,8 +483,7 @@ void CQXVPDockBar::SwapRows(CQXVPDockBarRow* pFirstRow, CQXVPDockBarRow* pSecond
 
 CQXVPDockBarRow* CQXVPDockBar::RowFromPoint(CPoint pt, BOOL& bBeforeAll) const {
     bBeforeAll = FALSE;
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
-        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+    for (CQXVPDockBarRow* pRow : GetDockBarRows()) {
         if (!pRow->IsVisible()) {
             continue;
         }
@@ -514,8 +507,7 @@ CQXVPDockBarRow* CQXVPDockBar::RowFromRect(const CRect& rect) const {
 }
 
 CQXVPDockBarRow* CQXVPDockBar::FindRowOfBar(const CQXVPBaseControlBar* pBar) const {
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
-        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+    for (CQXVPDockBarRow* pRow : GetDockBarRows()) {
         if (pRow->GetControlBarList().Find(const_cast<CQXVPBaseControlBar*>(pBar)) != nullptr) {
             return pRow;
         }
@@ -523,40 +515,22 @@ CQXVPDockBarRow* CQXVPDockBar::FindRowOfBar(const CQXVPBaseControlBar* pBar) con
     return nullptr;
 }
 
-CQXVPDockBarRow* CQXVPDockBar::GetNextVisibleRow(POSITION& pos, BOOL bForward) const {
-    if (m_lstDockBarRows.IsEmpty()) {
-        pos = nullptr;
-        return nullptr;
-    }
-    if (pos == nullptr) {
-        pos = bForward ? m_lstDockBarRows.GetHeadPosition() : m_lstDockBarRows.GetTailPosition();
-    } else if (bForward) {
-        m_lstDockBarRows.GetNext(pos);
-    } else {
-        m_lstDockBarRows.GetPrev(pos);
-    }
-    while (pos != nullptr) {
-        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetAt(pos));
-        if (pRow->IsVisible()) {
-            return pRow;
-        }
-        if (bForward) {
-            m_lstDockBarRows.GetNext(pos);
-        } else {
-            m_lstDockBarRows.GetPrev(pos);
+CQXVPDockBarRow* CQXVPDockBar::GetNextVisibleRow(int& nRow, BOOL bForward) const {
+    const auto nCount = static_cast<int>(m_lstDockBarRows.size());
+    const int nStep = bForward ? 1 : -1;
+    nRow = nRow == kNoRow ? (bForward ? 0 : nCount - 1) : nRow + nStep;
+    for (; nRow >= 0 && nRow < nCount; nRow += nStep) {
+        if (m_lstDockBarRows[static_cast<size_t>(nRow)]->IsVisible()) {
+            return m_lstDockBarRows[static_cast<size_t>(nRow)].get();
         }
     }
+    nRow = kNoRow;
     return nullptr;
 }
 
 int CQXVPDockBar::GetRowIndex(const CQXVPDockBarRow* pRow) const {
-    int index = 0;
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr; ++index) {
-        if (m_lstDockBarRows.GetNext(pos) == pRow) {
-            return index;
-        }
-    }
-    return 0;
+    const int nRow = FindRow(pRow);
+    return nRow == kNoRow ? 0 : nRow;
 }
 
 // ---- Size and layout ----
@@ -566,8 +540,9 @@ void CQXVPDockBar::OnClientSizeChanged(CRect rectNew) {
     GetClientRect(&rectClient);
     const int dx = rectNew.Width() - rectClient.Width();
     const int dy = rectNew.Height() - rectClient.Height();
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
-        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+    // By index here and below: a row's work may call back into the dock bar.
+    for (size_t i = 0; i < m_lstDockBarRows.size(); ++i) {
+        CQXVPDockBarRow* pRow = m_lstDockBarRows[i].get();
         if (dx != 0) {
             pRow->RepositionBars(rectNew, WMSZ_RIGHT, dx > 0, std::abs(dx));
         }
@@ -581,15 +556,15 @@ void CQXVPDockBar::OnClientSizeChanged(CRect rectNew) {
 }
 
 void CQXVPDockBar::StoreBarRects() {
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
-        static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos))->SyncBarRects(FALSE);
+    for (size_t i = 0; i < m_lstDockBarRows.size(); ++i) {
+        m_lstDockBarRows[i]->SyncBarRects(FALSE);
     }
 }
 
 CSize CQXVPDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     const BOOL bRowsHorz = IsHorizontal();
-    for (POSITION pos = m_lstDockBarRows.GetHeadPosition(); pos != nullptr;) {
-        auto* pRow = static_cast<CQXVPDockBarRow*>(m_lstDockBarRows.GetNext(pos));
+    for (size_t i = 0; i < m_lstDockBarRows.size(); ++i) {
+        CQXVPDockBarRow* pRow = m_lstDockBarRows[i].get();
         if (!pRow->IsVisible()) {
             continue;
         }

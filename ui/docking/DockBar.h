@@ -6,6 +6,10 @@
 
 #include "platform/base/ObList.h"
 #include "ui/docking/BaseControlBar.h"
+#include "ui/foundation/PointerView.h"
+
+#include <memory>
+#include <vector>
 
 class CQXVPControlBar;
 class CQXVPDockBarRow;
@@ -14,20 +18,23 @@ class CQXVPDockBar : public CQXVPBaseControlBar {
     DECLARE_DYNCREATE(CQXVPDockBar)
 public:
     CQXVPDockBar() = default;
-    // Deletes the rows that are left, never the bars.
+    // The rows go with the dock bar, never the bars.
     ~CQXVPDockBar() override;
 
+    // A row index that names no row: as the place of a new row, after the last one.
+    static constexpr int kNoRow = -1;
+
     virtual BOOL IsAnyBarDragged() const;
-    virtual CQXVPDockBarRow* CreateRow(int nOffset, int nHeight);
+    virtual std::unique_ptr<CQXVPDockBarRow> CreateRow(int nOffset, int nHeight);
     virtual void DockControlBar(CQXVPControlBar* pBar, int nDockMethod, LPCRECT lpRect = nullptr);
     virtual BOOL DockControlBarBefore(CQXVPControlBar* pBar, CQXVPControlBar* pTargetBar);
     virtual void RemoveControlBar(CQXVPBaseControlBar* pBar);
     // A docked bar dragged in immediate mode by (dx, dy); TRUE when it floated.
     virtual BOOL MoveControlBar(CQXVPControlBar* pBar, UINT nFlags, int dx, int dy);
-    virtual void ShiftRowsAfter(POSITION posRow);
-    virtual void UnshiftRowsAfter(POSITION posRow, BOOL bForce);
+    virtual void ShiftRowsAfter(int nRow);
+    virtual void UnshiftRowsAfter(int nRow, BOOL bForce);
     virtual int ResizeRow(CQXVPDockBarRow* pRow, int nDelta);
-    virtual void OnShowRow(POSITION posRow, BOOL bShow);
+    virtual void OnShowRow(int nRow, BOOL bShow);
     virtual void OnClientSizeChanged(CRect rectNew);
     virtual void StoreBarRects();
     virtual BOOL ShowControlBarInRow(CQXVPBaseControlBar* pBar, BOOL bShow, BOOL bDelay);
@@ -45,7 +52,8 @@ public:
     void RecalcLayout() override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
-    CQXVPDockBarRow* AddRow(POSITION posRowBefore, int nHeight);
+    // The new row goes before the row of that index; kNoRow or an index past the last puts it last.
+    CQXVPDockBarRow* AddRow(int nRowBefore, int nHeight);
     void RemoveRow(CQXVPDockBarRow* pRow);
     int ResizeRowTo(CQXVPDockBarRow* pRow, int nNewHeight, BOOL bAdjustLayout = TRUE);
     void ResizeDockBar(int nDelta, BOOL bAdjustLayout);
@@ -54,12 +62,16 @@ public:
     CQXVPDockBarRow* RowFromPoint(CPoint pt, BOOL& bBeforeAll) const;
     CQXVPDockBarRow* RowFromRect(const CRect& rect) const;
     CQXVPDockBarRow* FindRowOfBar(const CQXVPBaseControlBar* pBar) const;
-    CQXVPDockBarRow* GetNextVisibleRow(POSITION& pos, BOOL bForward) const;
+    // The next visible row after nRow (from the first or, backwards, the last for kNoRow); nRow
+    // becomes its index, kNoRow when there is none.
+    CQXVPDockBarRow* GetNextVisibleRow(int& nRow, BOOL bForward) const;
     int GetRowIndex(const CQXVPDockBarRow* pRow) const;
     CQXVPBaseControlBar* FindBarByID(UINT nID) const;
 
     const CObList& GetControlBarList() const { return m_lstControlBars; }
-    const CObList& GetDockBarRowList() const { return m_lstDockBarRows; }
+    QXVPointerView<CQXVPDockBarRow> GetDockBarRows() const {
+        return QXVPointerView<CQXVPDockBarRow>(m_lstDockBarRows);
+    }
 
 protected:
     void PostNcDestroy() override;
@@ -69,9 +81,12 @@ protected:
     void OnDestroy();
     // The look's bar background over the whole client area (the DC clips it to what is due).
     void FillBackground(CDC* pDC);
+    // The row's index; kNoRow when the row is not this dock bar's.
+    int FindRow(const CQXVPDockBarRow* pRow) const;
+    void MoveRowsAfter(int nRow, int nDelta);
 
     CObList m_lstControlBars;
-    CObList m_lstDockBarRows;
+    std::vector<std::unique_ptr<CQXVPDockBarRow>> m_lstDockBarRows;
     UINT m_nDockBarID = 0;
 
     DECLARE_MESSAGE_MAP()
