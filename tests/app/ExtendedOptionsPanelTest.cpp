@@ -27,7 +27,7 @@ TEST_F(OptionsPaneTest, FourCollapsedGroupsWithTheirControlsAndFirstValues) {
     EXPECT_EQ(Pane().GetTask(kShare, 0)->m_hwndTask, Control(IDC_SHARE_MASK).GetSafeHwnd());
     EXPECT_EQ(Pane().GetTask(kText, 0)->m_hwndTask, Control(IDC_CONTAINING_TEXT).GetSafeHwnd());
     const UINT dateTasks[] = {IDC_DATE_KIND, 0, IDC_DATE_FROM, 0, IDC_DATE_TO};
-    ASSERT_EQ(GroupOf(kDate).m_lstTasks.GetCount(), 5);
+    ASSERT_EQ(GroupOf(kDate).Tasks().size(), 5u);
     for (int i = 0; i < 5; ++i) {
         CQXVPTask& task = *Pane().GetTask(kDate, i);
         if (dateTasks[i] != 0)
@@ -207,7 +207,7 @@ TEST_F(OptionsPaneTest, EveryGroupExpandedShowsItsControlsInRowsOfTwentyPixels) 
     // their font asks for), the rows one below the other.
     int nPreviousBottom = 0;
     for (Group nGroup : {kShare, kText, kDate, kSize}) {
-        for (int i = 0; i < GroupOf(nGroup).m_lstTasks.GetCount(); ++i) {
+        for (int i = 0; i < static_cast<int>(GroupOf(nGroup).Tasks().size()); ++i) {
             const CQXVPTask& task = *Pane().GetTask(nGroup, i);
             EXPECT_GE(task.m_rect.top, nPreviousBottom);
             nPreviousBottom = task.m_rect.bottom;

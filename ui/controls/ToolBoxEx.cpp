@@ -59,9 +59,9 @@ CQXVPToolBoxPage* CQXVPToolBoxEx::AddToolsPage(const CString& strName, const std
 
 CQXVPToolBoxPage* CQXVPToolBoxEx::GetPage(int nPage) const {
     const CQXVPTasksGroup* pGroup = GetGroup(nPage);
-    if (pGroup == nullptr || pGroup->m_lstTasks.IsEmpty())
+    if (pGroup == nullptr || pGroup->Tasks().empty())
         return nullptr;
-    const auto* pTask = static_cast<const CQXVPTask*>(pGroup->m_lstTasks.GetHead());
+    const CQXVPTask* pTask = pGroup->Tasks().front();
     return dynamic_cast<CQXVPToolBoxPage*>(CWnd::FromHandlePermanent(pTask->m_hwndTask));
 }
 

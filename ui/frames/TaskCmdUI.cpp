@@ -11,8 +11,7 @@ namespace {
 template <class Fn> void ForEachTaskOf(CQXVPTasksGroup* pGroup, UINT uiCmd, Fn fn) {
     if (pGroup == nullptr)
         return;
-    for (POSITION pos = pGroup->m_lstTasks.GetHeadPosition(); pos != nullptr;) {
-        auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(pos));
+    for (CQXVPTask* pTask : pGroup->Tasks()) {
         if (pTask->m_uiCommandID == uiCmd)
             fn(*pTask);
     }

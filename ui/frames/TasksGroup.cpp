@@ -25,7 +25,9 @@ CQXVPTasksGroup::CQXVPTasksGroup(LPCTSTR lpszName, BOOL bBottomLocation, BOOL bI
         ::DeleteObject(info.hbmMask);
 }
 
-CQXVPTasksGroup::~CQXVPTasksGroup() {
-    while (!m_lstTasks.IsEmpty())
-        delete static_cast<CQXVPTask*>(m_lstTasks.RemoveHead());
+CQXVPTasksGroup::~CQXVPTasksGroup() = default;
+
+int CQXVPTasksGroup::AddTask(std::unique_ptr<CQXVPTask> pTask) {
+    m_lstTasks.push_back(std::move(pTask));
+    return static_cast<int>(m_lstTasks.size()) - 1;
 }

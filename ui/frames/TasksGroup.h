@@ -10,7 +10,12 @@
 #include "platform/base/Size.h"
 #include "platform/base/String.h"
 #include "ui/foundation/LookSubjects.h"
+#include "ui/foundation/PointerView.h"
 
+#include <memory>
+#include <vector>
+
+class CQXVPTask;
 class CQXVPTasksPanePage;
 
 class CQXVPTasksGroup : public CObject, public CQXVPTasksGroupSubject {
@@ -23,11 +28,14 @@ public:
     CQXVPTasksGroup(const CQXVPTasksGroup&) = delete;
     CQXVPTasksGroup& operator=(const CQXVPTasksGroup&) = delete;
 
+    // The tasks in display order.
+    QXVPointerView<CQXVPTask> Tasks() const { return QXVPointerView<CQXVPTask>(m_lstTasks); }
+    // The task goes last; its index.
+    int AddTask(std::unique_ptr<CQXVPTask> pTask);
+
     CQXVPTasksPanePage* m_pPage;
     // An empty name has no caption row, and such a group is never collapsed.
     CString m_strName;
-    // The CQXVPTask objects, in display order, owned.
-    CObList m_lstTasks;
     BOOL m_bIsBottom;
     BOOL m_bIsSpecial;
     CRect m_rect;      // the caption row
@@ -37,4 +45,7 @@ public:
     CSize m_sizeIcon;
     COLORREF m_clrText = static_cast<COLORREF>(-1);
     COLORREF m_clrTextHot = static_cast<COLORREF>(-1);
+
+private:
+    std::vector<std::unique_ptr<CQXVPTask>> m_lstTasks;
 };

@@ -262,10 +262,11 @@ int CQXVPTasksPane::AddTask(int nGroup, LPCTSTR lpszTaskName, int nTaskIcon, UIN
     CQXVPTasksGroup* pGroup = GetGroup(nGroup);
     if (pGroup == nullptr)
         return -1;
-    pGroup->m_lstTasks.AddTail(new CQXVPTask(pGroup, lpszTaskName, nTaskIcon, uiCommandID, dwUserData));
+    const int nTask = pGroup->AddTask(
+        std::make_unique<CQXVPTask>(pGroup, lpszTaskName, nTaskIcon, uiCommandID, dwUserData));
     AdjustScroll();
     AdjustLayout(FALSE);
-    return static_cast<int>(pGroup->m_lstTasks.GetCount()) - 1;
+    return nTask;
 }
 
 int CQXVPTasksPane::AddWindowTask(int nGroup, HWND hwndTask, int nWndHeight, BOOL bAutoDestroyWindow,
@@ -273,11 +274,11 @@ int CQXVPTasksPane::AddWindowTask(int nGroup, HWND hwndTask, int nWndHeight, BOO
     CQXVPTasksGroup* pGroup = GetGroup(nGroup);
     if (pGroup == nullptr)
         return -1;
-    pGroup->m_lstTasks.AddTail(
-        new CQXVPTask(pGroup, L"", -1, 0, dwUserData, hwndTask, bAutoDestroyWindow, nWndHeight));
+    const int nTask = pGroup->AddTask(std::make_unique<CQXVPTask>(pGroup, L"", -1, 0, dwUserData, hwndTask,
+                                                                  bAutoDestroyWindow, nWndHeight));
     AdjustScroll();
     AdjustLayout(FALSE);
-    return static_cast<int>(pGroup->m_lstTasks.GetCount()) - 1;
+    return nTask;
 }
 
 CQXVPTasksGroup* CQXVPTasksPane::GetGroup(int nGroup) const {
@@ -296,9 +297,9 @@ int CQXVPTasksPane::GetGroupIndex(const CQXVPTasksGroup* pGroup) const {
 
 CQXVPTask* CQXVPTasksPane::GetTask(int nGroup, int nTask) const {
     CQXVPTasksGroup* pGroup = GetGroup(nGroup);
-    if (pGroup == nullptr || nTask < 0 || nTask >= pGroup->m_lstTasks.GetCount())
+    if (pGroup == nullptr || nTask < 0 || nTask >= static_cast<int>(pGroup->Tasks().size()))
         return nullptr;
-    return static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetAt(pGroup->m_lstTasks.FindIndex(nTask)));
+    return pGroup->Tasks()[static_cast<size_t>(nTask)];
 }
 
 BOOL CQXVPTasksPane::CollapseGroup(CQXVPTasksGroup* pGroup, BOOL bCollapse) {

@@ -101,8 +101,7 @@ void CQXVPTasksPane::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) 
     state.m_nIndexMax = static_cast<UINT>(GetGroupCount());
     state.m_nIndex = 0;
     for (const CQXVPTasksGroup* pGroup : Groups()) {
-        for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-            const auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+        for (const CQXVPTask* pTask : pGroup->Tasks()) {
             if (pTask->m_uiCommandID == 0 || IsFrameworkCommand(pTask->m_uiCommandID))
                 continue;
             state.m_nID = pTask->m_uiCommandID;

@@ -79,8 +79,7 @@ void CQXVPTasksPane::ChangeActivePage(int nNewPageHistoryIdx, int nOldPageHistor
         for (CQXVPTasksGroup* pGroup : Groups()) {
             if (pGroup->m_pPage != pOldPage)
                 continue;
-            for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-                auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+            for (CQXVPTask* pTask : pGroup->Tasks()) {
                 if (pTask->m_hwndTask != nullptr)
                     ::ShowWindow(pTask->m_hwndTask, SW_HIDE);
             }

@@ -185,8 +185,7 @@ int CQXVPTasksPane::AdjustLayout(BOOL bCalcOnly) {
             (!bAnimated || bCalcOnly)) {
             if (!bCalcOnly) {
                 pGroup->m_rectGroup = CRect(r.left, y - 1, r.right, y - 1);
-                for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-                    auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+                for (CQXVPTask* pTask : pGroup->Tasks()) {
                     if (pTask->m_hwndTask == nullptr)
                         pTask->m_rect.SetRectEmpty();
                 }
@@ -198,8 +197,7 @@ int CQXVPTasksPane::AdjustLayout(BOOL bCalcOnly) {
         const BOOL bClip = !bCalcOnly && pGroup == m_pAnimatedGroup;
         const int nSpacing = m_bOffsetCustomControls ? nTaskSpacing : sizeBorders.cy;
         BOOL bAfterWindow = TRUE;
-        for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-            auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+        for (CQXVPTask* pTask : pGroup->Tasks()) {
             if (pTask->m_hwndTask != nullptr) {
                 if (bAfterWindow && pTask->m_bVisible)
                     y += nSpacing;
@@ -265,12 +263,11 @@ int CQXVPTasksPane::AdjustLayout(BOOL bCalcOnly) {
         if (pLastGroup != nullptr && pLastGroup->m_bIsBottom && m_nVertScrollTotal == 0 &&
             r.bottom > pLastGroup->m_rectGroup.bottom) {
             BOOL bAnyVisible = FALSE;
-            for (POSITION posTask = pLastGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;)
-                bAnyVisible |= static_cast<CQXVPTask*>(pLastGroup->m_lstTasks.GetNext(posTask))->m_bVisible;
+            for (const CQXVPTask* pTask : pLastGroup->Tasks())
+                bAnyVisible |= pTask->m_bVisible;
             if (bAnyVisible) {
                 const int nOffset = r.bottom - pLastGroup->m_rectGroup.bottom;
-                for (POSITION posTask = pLastGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-                    auto* pTask = static_cast<CQXVPTask*>(pLastGroup->m_lstTasks.GetNext(posTask));
+                for (CQXVPTask* pTask : pLastGroup->Tasks()) {
                     if (pTask->m_bVisible)
                         pTask->m_rect.OffsetRect(0, nOffset);
                 }
@@ -290,8 +287,7 @@ void CQXVPTasksPane::PlaceHostedWindows() {
             continue;
         const BOOL bShown = !(m_bCanCollapse && pGroup->m_bIsCollapsed && !pGroup->m_strName.IsEmpty()) ||
                             (pGroup == m_pAnimatedGroup && m_sizeAnim.cy > 0);
-        for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-            auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+        for (CQXVPTask* pTask : pGroup->Tasks()) {
             if (pTask->m_hwndTask == nullptr)
                 continue;
             if (bShown && pTask->m_bVisible && !pTask->m_rect.IsRectEmpty()) {

@@ -34,8 +34,7 @@ CQXVPTask* CQXVPTasksPane::TaskHitTest(CPoint pt) const {
     for (CQXVPTasksGroup* pGroup : Groups()) {
         if (pGroup->m_pPage != pActivePage)
             continue;
-        for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-            auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+        for (CQXVPTask* pTask : pGroup->Tasks()) {
             if (pTask->m_bVisible && pTask->m_uiCommandID != 0 && pTask->m_rect.PtInRect(pt))
                 return pTask;
         }
@@ -205,9 +204,10 @@ void CQXVPTasksPane::OnLButtonUp(UINT nFlags, CPoint point) {
     // The click may destroy the pane or change its model: everything it needs is read first.
     CQXVPTasksGroup* pTaskGroup = pTask->m_pGroup;
     int nTask = 0;
-    for (POSITION pos = pTaskGroup->m_lstTasks.GetHeadPosition(); pos != nullptr; ++nTask) {
-        if (pTaskGroup->m_lstTasks.GetNext(pos) == pTask)
+    for (const CQXVPTask* pEach : pTaskGroup->Tasks()) {
+        if (pEach == pTask)
             break;
+        ++nTask;
     }
     OnClickTask(GetGroupIndex(pTaskGroup), nTask, pTask->m_uiCommandID, pTask->m_dwUserData);
 }

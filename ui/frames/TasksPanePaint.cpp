@@ -68,8 +68,7 @@ void CQXVPTasksPane::OnDrawTasks(CDC* pDC, CRect rectWorkArea) {
         if (sizeBorders.cx > 0 || sizeBorders.cy >= 1)
             pLook->OnDrawTasksGroupAreaBorder(pDC, pGroup->m_rectGroup, pGroup->m_bIsSpecial,
                                               pGroup->m_strName.IsEmpty());
-        for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != nullptr;) {
-            auto* pTask = static_cast<CQXVPTask*>(pGroup->m_lstTasks.GetNext(posTask));
+        for (CQXVPTask* pTask : pGroup->Tasks()) {
             if (!pTask->m_bVisible || pTask->m_hwndTask != nullptr || pTask->m_rect.IsRectEmpty())
                 continue;
             rgnClip.SetRectRgn(pTask->m_rect);
