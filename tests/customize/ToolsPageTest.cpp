@@ -72,7 +72,7 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
     // New, by its key in the list, then the tool's name typed and Enter.
     CQXVPEditListBase* pList = AddToolByKeys(m_user, Control(16921), L"Backup");
     ASSERT_NE(pList, nullptr);
-    ASSERT_EQ(g_pUserToolsManager->GetUserTools().GetCount(), 1);
+    ASSERT_EQ(g_pUserToolsManager->GetUserTools().size(), 1u);
     CQXVPUserTool* pTool = g_pUserToolsManager->FindTool(kFirstPageTool);
     ASSERT_NE(pTool, nullptr);
     EXPECT_EQ(pTool->m_strLabel, L"Backup");
@@ -112,7 +112,7 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
     platform::kernel::Clock::Advance(1000);
     ASSERT_TRUE(m_user.Click(pList->GetButton(1)->GetSafeHwnd()));
     m_user.WaitForIdle();
-    EXPECT_EQ(g_pUserToolsManager->GetUserTools().GetCount(), 0);
+    EXPECT_EQ(g_pUserToolsManager->GetUserTools().size(), 0u);
     EXPECT_FALSE(::IsWindowEnabled(Control(16922)));
 }
 

@@ -73,8 +73,8 @@ int CCountedTool::s_nStarts = 0;
 
 std::vector<UINT> IdsOf(const CQXVPUserToolsManager& manager) {
     std::vector<UINT> ids;
-    for (POSITION pos = manager.GetUserTools().GetHeadPosition(); pos != nullptr;)
-        ids.push_back(static_cast<CQXVPUserTool*>(manager.GetUserTools().GetNext(pos))->GetCommandId());
+    for (const CQXVPUserTool* pTool : manager.GetUserTools())
+        ids.push_back(pTool->GetCommandId());
     return ids;
 }
 

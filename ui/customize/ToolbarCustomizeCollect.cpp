@@ -106,11 +106,8 @@ void CQXVPToolbarCustomize::AddCatalogued(const CString& strCategory, const CQXV
 void CQXVPToolbarCustomize::AddUserToolButtons(LPCTSTR lpszCategory) {
     if (g_pUserToolsManager == nullptr)
         return;
-    const CObList& lstTools = g_pUserToolsManager->GetUserTools();
-    for (POSITION pos = lstTools.GetHeadPosition(); pos != nullptr;) {
-        const auto* pTool = static_cast<const CQXVPUserTool*>(lstTools.GetNext(pos));
+    for (const CQXVPUserTool* pTool : g_pUserToolsManager->GetUserTools())
         AddToCategory(lpszCategory, CQXVPToolbarButton(pTool->GetCommandId(), -1, pTool->m_strLabel));
-    }
 }
 
 void CQXVPToolbarCustomize::CollectFrameMenus() {

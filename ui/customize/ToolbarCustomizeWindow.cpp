@@ -182,8 +182,11 @@ BOOL CQXVPToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CQXVPToolbarCustomize::ToolsAccepted() {
-    if (g_pUserToolsManager == nullptr || m_pToolsPage == nullptr ||
-        ValidateTools(g_pUserToolsManager->GetUserTools()))
+    if (g_pUserToolsManager == nullptr || m_pToolsPage == nullptr)
+        return TRUE;
+    CObList lstTools;
+    g_pUserToolsManager->ListTools(lstTools);
+    if (ValidateTools(lstTools))
         return TRUE;
     if (GetActivePage() != m_pToolsPage.get())
         SetActivePage(m_pToolsPage.get());

@@ -62,11 +62,8 @@ BOOL CQXVPToolsPage::OnInitDialog() {
     if (CQXVPToolbarCustomize* pSheet = GetSheet())
         pSheet->ToolsPageInitHook();
     if (g_pUserToolsManager != nullptr) {
-        const CObList& tools = g_pUserToolsManager->GetUserTools();
-        for (POSITION pos = tools.GetHeadPosition(); pos != nullptr;) {
-            auto* pTool = static_cast<CQXVPUserTool*>(tools.GetNext(pos));
+        for (CQXVPUserTool* pTool : g_pUserToolsManager->GetUserTools())
             m_wndToolsList.AddItem(pTool->m_strLabel, reinterpret_cast<DWORD_PTR>(pTool));
-        }
         OfferMenu(m_wndInitialDirMenuBtn, m_hInitialDirMenu, g_pUserToolsManager->GetInitialDirMenuID());
         OfferMenu(m_wndArgumentsMenuBtn, m_hArgumentsMenu, g_pUserToolsManager->GetArgumentsMenuID());
     }
@@ -177,9 +174,12 @@ void CQXVPToolsPage::OnBrowseCommand() {
 
 BOOL CQXVPToolsPage::OnKillActive() {
     CQXVPToolbarCustomize* pSheet = GetSheet();
-    if (pSheet != nullptr && g_pUserToolsManager != nullptr &&
-        !pSheet->ValidateTools(g_pUserToolsManager->GetUserTools()))
-        return FALSE;
+    if (pSheet != nullptr && g_pUserToolsManager != nullptr) {
+        CObList lstTools;
+        g_pUserToolsManager->ListTools(lstTools);
+        if (!pSheet->ValidateTools(lstTools))
+            return FALSE;
+    }
     return CPropertyPage::OnKillActive();
 }
 

@@ -4,12 +4,14 @@
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
 #include "ui/customize/UserTool.h"
+#include "ui/docking/CreateOfClass.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/UserToolIcon.h"
 #include "ui/toolbars/UserToolList.h"
 
+#include <algorithm>
 #include <new>
 #include <set>
 #include <vector>
@@ -39,11 +41,8 @@ BOOL ListUserTools(UINT& uiPlaceholderCmd, std::vector<CQXVPUserToolList::Tool>&
     if (g_pUserToolsManager == nullptr)
         return FALSE;
     uiPlaceholderCmd = g_pUserToolsManager->GetToolsEntryCmd();
-    const CObList& lstTools = g_pUserToolsManager->GetUserTools();
-    for (POSITION pos = lstTools.GetHeadPosition(); pos != nullptr;) {
-        const auto* pTool = static_cast<const CQXVPUserTool*>(lstTools.GetNext(pos));
+    for (const CQXVPUserTool* pTool : g_pUserToolsManager->GetUserTools())
         tools.push_back({pTool->GetCommandId(), pTool->m_strLabel});
-    }
     return TRUE;
 }
 
@@ -90,8 +89,12 @@ CQXVPUserToolsManager::~CQXVPUserToolsManager() {
 }
 
 void CQXVPUserToolsManager::RemoveAllTools() {
-    while (!m_lstUserTools.IsEmpty())
-        delete m_lstUserTools.RemoveHead();
+    m_lstUserTools.clear();
+}
+
+void CQXVPUserToolsManager::ListTools(CObList& lstTools) const {
+    for (CQXVPUserTool* pTool : GetUserTools())
+        lstTools.AddTail(pTool);
 }
 
 BOOL CQXVPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
@@ -127,11 +130,9 @@ BOOL CQXVPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
     for (CObject* pObject : loaded) {
         if (pObject == nullptr || !seen.insert(pObject).second)
             continue;
-        auto* pTool = static_cast<CQXVPUserTool*>(pObject);
+        std::unique_ptr<CQXVPUserTool> pTool(static_cast<CQXVPUserTool*>(pObject));
         if (IsUserToolCmd(pTool->m_uiCmdId) && idsTaken.insert(pTool->m_uiCmdId).second)
-            m_lstUserTools.AddTail(pTool);
-        else
-            delete pTool;
+            m_lstUserTools.push_back(std::move(pTool));
     }
     return TRUE;
 }
@@ -139,31 +140,32 @@ BOOL CQXVPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
 BOOL CQXVPUserToolsManager::SaveState(LPCTSTR lpszProfileName) {
     CQXVPRegistryHolder holder;
     CQXVPRegistry& registry = holder.Create(FALSE, FALSE);
+    CObList lstTools;
+    ListTools(lstTools);
     return registry.CreateKey(BuildRegistryPath(kToolsSection, lpszProfileName)) &&
-           registry.Write(kToolsValue, m_lstUserTools);
+           registry.Write(kToolsValue, lstTools);
 }
 
 CQXVPUserTool* CQXVPUserToolsManager::CreateNewTool() {
-    if (m_lstUserTools.GetCount() >= GetMaxTools())
+    if (static_cast<int>(m_lstUserTools.size()) >= GetMaxTools())
         return nullptr;
     UINT uiCmdId = m_uiCmdFirst;
     while (FindTool(uiCmdId) != nullptr)
         ++uiCmdId;
-    auto* pTool = DYNAMIC_DOWNCAST(CQXVPUserTool, m_pToolRTC->CreateObject());
+    std::unique_ptr<CQXVPUserTool> pTool = CreateOfClass<CQXVPUserTool>(m_pToolRTC);
     if (pTool == nullptr)
         return nullptr;
     pTool->m_uiCmdId = uiCmdId;
-    m_lstUserTools.AddTail(pTool);
-    return pTool;
+    m_lstUserTools.push_back(std::move(pTool));
+    return m_lstUserTools.back().get();
 }
 
 BOOL CQXVPUserToolsManager::RemoveTool(CQXVPUserTool* pTool) {
-    const POSITION pos = m_lstUserTools.Find(pTool);
-    if (pos == nullptr)
+    const auto it = FindOwned(pTool);
+    if (it == m_lstUserTools.end())
         return FALSE;
-    m_lstUserTools.RemoveAt(pos);
     const UINT uiCmdId = pTool->m_uiCmdId;
-    delete pTool;
+    m_lstUserTools.erase(it);
     const CObList& toolbars = CQXVPToolBar::GetAllToolbars();
     for (POSITION posBar = toolbars.GetHeadPosition(); posBar != nullptr;) {
         auto* pToolBar = static_cast<CQXVPToolBar*>(toolbars.GetNext(posBar));
@@ -177,36 +179,35 @@ BOOL CQXVPUserToolsManager::RemoveTool(CQXVPUserTool* pTool) {
 }
 
 BOOL CQXVPUserToolsManager::MoveToolUp(CQXVPUserTool* pTool) {
-    const POSITION pos = m_lstUserTools.Find(pTool);
-    if (pos == nullptr || pos == m_lstUserTools.GetHeadPosition())
+    const auto it = FindOwned(pTool);
+    if (it == m_lstUserTools.end() || it == m_lstUserTools.begin())
         return FALSE;
-    POSITION posBefore = pos;
-    m_lstUserTools.GetPrev(posBefore);
-    m_lstUserTools.RemoveAt(pos);
-    m_lstUserTools.InsertBefore(posBefore, pTool);
+    std::iter_swap(it, it - 1);
     return TRUE;
 }
 
 BOOL CQXVPUserToolsManager::MoveToolDown(CQXVPUserTool* pTool) {
-    const POSITION pos = m_lstUserTools.Find(pTool);
-    if (pos == nullptr || pos == m_lstUserTools.GetTailPosition())
+    const auto it = FindOwned(pTool);
+    if (it == m_lstUserTools.end() || it + 1 == m_lstUserTools.end())
         return FALSE;
-    POSITION posAfter = pos;
-    m_lstUserTools.GetNext(posAfter);
-    m_lstUserTools.RemoveAt(pos);
-    m_lstUserTools.InsertAfter(posAfter, pTool);
+    std::iter_swap(it, it + 1);
     return TRUE;
 }
 
 CQXVPUserTool* CQXVPUserToolsManager::FindTool(UINT uiCmdId) const {
     if (!IsUserToolCmd(uiCmdId))
         return nullptr;
-    for (POSITION pos = m_lstUserTools.GetHeadPosition(); pos != nullptr;) {
-        auto* pTool = static_cast<CQXVPUserTool*>(m_lstUserTools.GetNext(pos));
+    for (CQXVPUserTool* pTool : GetUserTools()) {
         if (pTool->m_uiCmdId == uiCmdId)
             return pTool;
     }
     return nullptr;
+}
+
+std::vector<std::unique_ptr<CQXVPUserTool>>::iterator
+CQXVPUserToolsManager::FindOwned(const CQXVPUserTool* pTool) {
+    return std::find_if(m_lstUserTools.begin(), m_lstUserTools.end(),
+                        [pTool](const auto& pOwned) { return pOwned.get() == pTool; });
 }
 
 BOOL CQXVPUserToolsManager::InvokeTool(UINT uiCmdId) {

@@ -13,7 +13,11 @@
 #include "platform/base/ObList.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
+#include "ui/foundation/PointerView.h"
 #include "ui/frames/WorkspaceManager.h"
+
+#include <memory>
+#include <vector>
 
 class CQXVPUserTool;
 
@@ -43,7 +47,12 @@ public:
     CQXVPUserTool* FindTool(UINT uiCmdId) const;
     // Starts the tool of the command; FALSE when no tool has it or it could not start.
     BOOL InvokeTool(UINT uiCmdId);
-    const CObList& GetUserTools() const { return m_lstUserTools; }
+    QXVPointerView<CQXVPUserTool> GetUserTools() const {
+        return QXVPointerView<CQXVPUserTool>(m_lstUserTools);
+    }
+    // The tools, in order, in an object list that only refers to them: for what takes such a list
+    // (the sheet's ValidateTools, the stored value).
+    void ListTools(CObList& lstTools) const;
     int GetMaxTools() const {
         return m_uiCmdLast >= m_uiCmdFirst ? static_cast<int>(m_uiCmdLast - m_uiCmdFirst + 1) : 0;
     }
@@ -67,8 +76,9 @@ public:
 protected:
     // Deletes every tool.
     void RemoveAllTools();
+    std::vector<std::unique_ptr<CQXVPUserTool>>::iterator FindOwned(const CQXVPUserTool* pTool);
 
-    CObList m_lstUserTools;
+    std::vector<std::unique_ptr<CQXVPUserTool>> m_lstUserTools;
     const UINT m_uiCmdToolsDummy;
     const UINT m_uiCmdFirst;
     const UINT m_uiCmdLast;
