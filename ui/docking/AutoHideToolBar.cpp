@@ -1,6 +1,7 @@
 #include "ui/docking/AutoHideToolBar.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/base/ObList.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/CreateOfClass.h"
 #include "ui/docking/DockBar.h"
@@ -27,6 +28,8 @@ ON_WM_LBUTTONDOWN()
 ON_WM_TIMER()
 ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
+
+CQXVPAutoHideToolBar::CQXVPAutoHideToolBar() = default;
 
 CQXVPAutoHideToolBar::~CQXVPAutoHideToolBar() = default;
 

@@ -17,7 +17,7 @@ class CQXVPDockingControlBar;
 class CQXVPAutoHideToolBar : public CQXVPControlBar {
     DECLARE_DYNCREATE(CQXVPAutoHideToolBar)
 public:
-    CQXVPAutoHideToolBar() = default;
+    CQXVPAutoHideToolBar();
     ~CQXVPAutoHideToolBar() override;
 
     // NULL when the pane is no docking pane or its button cannot be made.

@@ -45,6 +45,8 @@ UINT DockBarIDOf(DWORD dwAlignment) {
 
 } // namespace
 
+CQXVPDockBar::CQXVPDockBar() = default;
+
 CQXVPDockBar::~CQXVPDockBar() = default;
 
 // ---- Creation and window messages ----

@@ -17,7 +17,7 @@ class CQXVPDockBarRow;
 class CQXVPDockBar : public CQXVPBaseControlBar {
     DECLARE_DYNCREATE(CQXVPDockBar)
 public:
-    CQXVPDockBar() = default;
+    CQXVPDockBar();
     // The rows go with the dock bar, never the bars.
     ~CQXVPDockBar() override;
 
