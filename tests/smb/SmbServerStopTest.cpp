@@ -15,6 +15,10 @@ namespace {
 using namespace smbtest;
 using Clock = std::chrono::steady_clock;
 
+// The first listings start the helpers: under ThreadSanitizer on a loaded machine the first of 2,000
+// entries took more than 20 s to come back. The wait for it ends as soon as it has.
+constexpr auto kFirstListing = 60s;
+
 struct Outcome {
     int listed = 0;
     DWORD error = NO_ERROR;
@@ -39,7 +43,7 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
     for (int t = 0; t < 4; ++t)
         threads.push_back(std::async(std::launch::async, [&listed] {
             Outcome outcome;
-            const auto giveUp = Clock::now() + 40s;
+            const auto giveUp = Clock::now() + kFirstListing + 20s;
             while (Clock::now() < giveUp) {
                 DWORD error = NO_ERROR;
                 const auto found = FindAll(L"\\\\127.0.0.1\\share\\many\\*", error);
@@ -54,8 +58,8 @@ TEST(SmbServerStopTest, ServerStoppedMidListingGivesErrorsNotHangs) {
             return outcome;
         }));
     const auto started = Clock::now();
-    // Listings are in flight once the first has come back; a sanitized helper may take seconds.
-    while (listed == 0 && Clock::now() - started < 20s)
+    // Listings are in flight once the first has come back.
+    while (listed == 0 && Clock::now() - started < kFirstListing)
         std::this_thread::sleep_for(10ms);
     EXPECT_GT(listed.load(), 0) << "the second server did not serve listings";
     ASSERT_TRUE(server.Stop());
