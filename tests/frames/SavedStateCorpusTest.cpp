@@ -1,8 +1,9 @@
 // Replays the fuzzing corpora of the saved user-interface state (the toolbars', the frame's and the
 // workspace's values) through the fuzz entry with the normal build, so that what the fuzzer once
-// found stays fixed without clang. Every seed loads as a frame is made, and so does every value of
-// a fresh save put back as it was saved; seeds cut short and with flipped bytes leave a frame made
-// with all its bars (the entry aborts otherwise), and the sanitizer builds see every step.
+// found stays fixed without clang. Every seed loads both ways the entry reads: as a frame is made
+// (the program's start) and into the frame made once (the fuzzer's), and so does every value of a
+// fresh save put back as it was saved; seeds cut short and with flipped bytes leave the frame with
+// all its bars (the entry aborts otherwise), and the sanitizer builds see every step.
 
 #include "tests/fuzz/SavedStateFuzzEntry.h"
 #include "tests/support/FuzzCorpus.h"
@@ -28,6 +29,7 @@ std::ostream& operator<<(std::ostream& os, const Corpus& corpus) {
 class SavedStateCorpusTest : public ::testing::TestWithParam<Corpus> {
 protected:
     void Load(const std::vector<BYTE>& input) {
+        m_harness.LoadAtStart(GetParam().loader, input.data(), input.size());
         m_harness.Load(GetParam().loader, input.data(), input.size());
     }
 

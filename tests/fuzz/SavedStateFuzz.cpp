@@ -15,8 +15,11 @@ namespace {
 
 constexpr savedstatefuzz::Loader kLoader = savedstatefuzz::Loader::ORVANE_SAVED_STATE_LOADER;
 
+// Per thread, so that it ends as the thread ends, before the thread's message queue, which its frame
+// made first: its windows cannot be destroyed once the queue has gone, as it has by the time
+// static objects end.
 savedstatefuzz::CSavedStateHarness& Harness() {
-    static savedstatefuzz::CSavedStateHarness harness;
+    thread_local savedstatefuzz::CSavedStateHarness harness;
     return harness;
 }
 
@@ -31,9 +34,10 @@ std::string SeedName(const savedstatefuzz::StoredValue& value) {
 
 int WriteSeeds(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const auto values = Harness().ValuesOf(kLoader);
+    const savedstatefuzz::CSavedStateHarness harness;
+    const auto values = harness.ValuesOf(kLoader);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::vector<BYTE> input = Harness().SavedInput(kLoader, i);
+        const std::vector<BYTE> input = harness.SavedInput(kLoader, i);
         std::ofstream out(folder / SeedName(*values[i]), std::ios::binary);
         out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         if (!out) {

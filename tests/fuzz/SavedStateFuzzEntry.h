@@ -7,9 +7,16 @@
 // frame (menu bar, three toolbars, two panes) with a floating toolbar, a user-defined toolbar and a
 // torn-off bar, saved by the workspace as the program saves at its end. An input is one BYTE that
 // picks one value of that state among the values of the loader (modulo their count), then the bytes
-// the value holds instead of its saved ones. A frame is then made the way the program makes its
-// own, so the workspace reads the state through the registry as at every start; it lays itself out,
-// paints and is destroyed, and the value gets its saved bytes back.
+// the value holds instead of its saved ones.
+//
+// Load, the fuzzer's, feeds each input to the frame made once, at the harness's start, from the
+// saved state: the reader of the value runs on it as the program's load runs it (a bar's own load
+// for its sections, the torn-off bars' load, the docking layout's, the placement's, the workspace's
+// own load for the rest), the frame lays itself out, and the value gets its saved bytes back and is
+// read again, which brings the frame back to the saved state. Making a frame per input took ~400 ms
+// under the sanitizers, too slow to explore. LoadAtStart makes a frame the way the program makes its
+// own instead, so the workspace reads the whole state through the registry as at every start; the
+// frame lays itself out, paints and is destroyed. Both restore the saved bytes.
 //
 // The toolbars' own sections (buttons and names, and the user-defined toolbars' lists and copies of
 // their bar state) are the toolbar loader's; the bars' docking state, the docking layout, the
@@ -19,10 +26,13 @@
 #include "platform/afx/WinApp.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/kernel/Clock.h"
+#include "platform/kernel/Thread.h"
 #include "platform/registry/Registry.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
+#include "ui/docking/BaseControlBar.h"
+#include "ui/docking/DockManager.h"
 #include "ui/frames/FrameImpl.h"
 #include "ui/frames/Workspace.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -130,9 +140,14 @@ public:
         m_app.SetRegistryKey(L"Orvane");
         m_workspace.SetRegistryBase(L"Settings");
         SaveState();
+        m_pFrame = MakeFrame();
+        Require(m_pFrame != nullptr);
+        HideWindows();
     }
 
     ~CSavedStateHarness() {
+        m_pFrame->DestroyWindow();
+        Pump();
         platform::controls::SetMessageBoxHook(std::move(m_previousHook));
         platform::kernel::Clock::SetAutomatic();
         if (m_previousFolder)
@@ -165,29 +180,106 @@ public:
         return input;
     }
 
+    // The input read into the frame made at the start.
     void Load(Loader loader, const std::uint8_t* data, std::size_t size) {
-        const std::vector<const StoredValue*> values = ValuesOf(loader);
-        if (size == 0 || values.empty())
+        const StoredValue* pValue = ValueOf(loader, data, size);
+        if (pValue == nullptr)
             return;
-        const StoredValue& value = *values[data[0] % values.size()];
-        Write(value, data + 1, size - 1);
+        Write(*pValue, data + 1, size - 1);
+        LoadValue(*pValue);
+        RequireEveryBar(*m_pFrame);
+        m_pFrame->RecalcLayout();
+        Write(*pValue, pValue->data.data(), pValue->data.size());
+        LoadValue(*pValue);
+        HideWindows();
+    }
+
+    // The input read as the program's start reads the whole state, by a frame made for it.
+    void LoadAtStart(Loader loader, const std::uint8_t* data, std::size_t size) {
+        const StoredValue* pValue = ValueOf(loader, data, size);
+        if (pValue == nullptr)
+            return;
+        Write(*pValue, data + 1, size - 1);
         CSavedStateFrame* pFrame = MakeFrame();
-        // Whatever the value held, the program starts with its frame and every bar of it.
         Require(pFrame != nullptr);
-        for (const CWnd* pBar :
-             {static_cast<CWnd*>(&pFrame->m_wndMenuBar), static_cast<CWnd*>(&pFrame->m_wndStandard),
-              static_cast<CWnd*>(&pFrame->m_wndFormat), static_cast<CWnd*>(&pFrame->m_wndSearch)})
-            Require(::IsWindow(pBar->GetSafeHwnd()));
+        RequireEveryBar(*pFrame);
         pFrame->RecalcLayout();
         ::RedrawWindow(pFrame->GetSafeHwnd(), nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         Pump();
         pFrame->DestroyWindow();
         Pump();
-        Write(value, value.data.data(), value.data.size());
+        Write(*pValue, pValue->data.data(), pValue->data.size());
     }
 
 private:
+    // The frame and its floating bars hidden, so that what a load changes lays out without painting:
+    // a paint takes a surface of the window's size, which cost most of an input's time.
+    static void HideWindows() {
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND hWnd, LPARAM) {
+                ::ShowWindow(hWnd, SW_HIDE);
+                return TRUE;
+            },
+            0);
+        Pump();
+    }
+
+    // The loader's value an input picks; none for an empty input.
+    const StoredValue* ValueOf(Loader loader, const std::uint8_t* data, std::size_t size) const {
+        const std::vector<const StoredValue*> values = ValuesOf(loader);
+        return size == 0 || values.empty() ? nullptr : values[data[0] % values.size()];
+    }
+
+    // Whatever the state held, the program has its frame and every bar of it.
+    static void RequireEveryBar(CSavedStateFrame& frame) {
+        for (const CWnd* pBar :
+             {static_cast<CWnd*>(&frame.m_wndMenuBar), static_cast<CWnd*>(&frame.m_wndStandard),
+              static_cast<CWnd*>(&frame.m_wndFormat), static_cast<CWnd*>(&frame.m_wndSearch)})
+            Require(::IsWindow(pBar->GetSafeHwnd()));
+    }
+
+    // The frame's bars that read sections of their own: its docked and floating bars and the
+    // user-defined toolbars (the torn-off bars are read with their list).
+    std::vector<CQXVPBaseControlBar*> Bars() const {
+        CQXVPFrameImpl& impl = m_pFrame->GetFrameImpl();
+        std::vector<CQXVPBaseControlBar*> bars{&m_pFrame->m_wndMenuBar, &m_pFrame->m_wndStandard,
+                                               &m_pFrame->m_wndFormat, &m_pFrame->m_wndSearch};
+        const auto add = [&bars](CQXVPBaseControlBar* pBar) {
+            if (std::find(bars.begin(), bars.end(), pBar) == bars.end())
+                bars.push_back(pBar);
+        };
+        if (const CQXVPDockManager* pManager = impl.GetDockManager()) {
+            const CObList& list = pManager->GetControlBars();
+            for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+                add(static_cast<CQXVPBaseControlBar*>(list.GetNext(pos)));
+        }
+        for (CQXVPToolBar* pBar : impl.GetUserToolbars())
+            add(pBar);
+        return bars;
+    }
+
+    // Runs the readers of the value on the frame, as the workspace's load of the state runs them.
+    void LoadValue(const StoredValue& value) {
+        const auto has = [&](const wchar_t* part) { return value.strKey.find(part) != std::wstring::npos; };
+        CQXVPFrameImpl& impl = m_pFrame->GetFrameImpl();
+        const CString strPath = m_workspace.GetRegSectionPath();
+        if (LoaderOf(value) == Loader::kWorkspace) {
+            m_workspace.LoadState(static_cast<LPCTSTR>(nullptr), nullptr);
+        } else if (has(L"\\ControlBars-TearOff")) {
+            impl.LoadTearOffBars();
+        } else if (has(L"\\QXVPDockManager-")) {
+            impl.LoadDockState(strPath);
+            impl.ApplyLoadedDockLayout();
+        } else if (has(L"\\WindowPlacement")) {
+            m_workspace.ReloadWindowPlacement(m_pFrame);
+        } else {
+            for (CQXVPBaseControlBar* pBar : Bars())
+                pBar->LoadState(strPath, -1, static_cast<UINT>(-1));
+        }
+    }
+
     static CSavedStateFrame* MakeFrame() {
         auto* pFrame = new CSavedStateFrame;
         const BOOL bMade = framestest::CFrameTestFrame::Load(pFrame, CRect(40, 40, 760, 560));
@@ -237,6 +329,7 @@ private:
     CWinApp m_app{L"Orvane"};
     CQXVPWorkspace m_workspace{TRUE};
     std::vector<StoredValue> m_saved;
+    CSavedStateFrame* m_pFrame = nullptr;
 };
 
 } // namespace savedstatefuzz
