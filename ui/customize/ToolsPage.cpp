@@ -5,6 +5,7 @@
 #include "platform/afx/FileDialog.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/MessageMap.h"
+#include "platform/user/ResourceApi.h"
 #include "ui/customize/ToolbarCustomize.h"
 #include "ui/customize/UserTool.h"
 #include "ui/customize/UserToolsManager.h"
