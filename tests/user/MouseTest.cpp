@@ -414,7 +414,8 @@ TEST_F(MouseTest, TheDisplayShowsTheProgramsOwnCursorAsItsPicture) {
         bits[i + 3] = 255;
     }
     HBITMAP color = CreateBitmap(24, 24, 1, 32, bits.data());
-    const std::vector<BYTE> opaque(24 * 24 / 8, 0);
+    // A one-bit bitmap's rows are padded to 16 bits: 24 pixels take 4 bytes a row.
+    const std::vector<BYTE> opaque(24 * 4, 0);
     HBITMAP mask = CreateBitmap(24, 24, 1, 1, opaque.data());
     ICONINFO info{FALSE, 3, 20, mask, color};
     const HCURSOR own = CreateIconIndirect(&info);
