@@ -12,6 +12,7 @@
 #include "platform/net/SmbNetwork.h"
 #include "platform/registry/Registry.h"
 #include "platform/user/MessageApi.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ContextMenuManager.h"
 
@@ -41,6 +42,8 @@ COrvane2App::COrvane2App() = default;
 COrvane2App::~COrvane2App() = default;
 
 BOOL COrvane2App::InitInstance() {
+    // The framework's folders hand each other what they ask of the higher ones before any window.
+    QXVInstallFramework();
     // The platform's stand-ins: OLE needs no starting here and hosts no controls.
     if (!AfxOleInit())
         return FALSE;

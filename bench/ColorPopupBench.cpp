@@ -8,6 +8,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/User.h"
 #include "ui/controls/ColorPopup.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 
 #include <benchmark/benchmark.h>
@@ -51,5 +52,6 @@ BENCHMARK(BM_ColorPopupOpen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "an opening", 2000.0);
 }

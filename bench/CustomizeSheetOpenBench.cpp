@@ -10,6 +10,7 @@
 #include "platform/user/MenuApi.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/User.h"
+#include "ui/customize/Install.h"
 #include "ui/customize/ToolbarCustomize.h"
 #include "ui/foundation/GlobalData.h"
 
@@ -72,5 +73,6 @@ BENCHMARK(BM_CustomizeSheetOpen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "an opening", 100.0 * 1000.0);
 }

@@ -9,6 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/PaneTestFrame.h"
+#include "ui/customize/Install.h"
 #include "ui/docking/DockManager.h"
 
 #include <benchmark/benchmark.h>
@@ -57,5 +58,6 @@ BENCHMARK(SlideFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a frame of the slide", 2000);
 }

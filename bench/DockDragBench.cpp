@@ -11,6 +11,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "ui/customize/Install.h"
 #include "ui/docking/MiniFrameWnd.h"
 
 #include <benchmark/benchmark.h>
@@ -89,5 +90,6 @@ BENCHMARK(DragFloatingFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a mouse move", 1000);
 }

@@ -9,6 +9,7 @@
 #include "RatioReporter.h"
 
 #include "tests/docking/DockSiteFixture.h"
+#include "ui/customize/Install.h"
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/docking/DockRowMath.h"
 
@@ -152,5 +153,6 @@ BENCHMARK(FrameResizeWithWindow)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a layout", 500);
 }

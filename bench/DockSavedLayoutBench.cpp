@@ -10,6 +10,7 @@
 
 #include "platform/registry/Registry.h"
 #include "tests/docking/DockSiteFixture.h"
+#include "ui/customize/Install.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/SavedLayoutStream.h"
 
@@ -143,5 +144,6 @@ BENCHMARK(SavedLayoutLoadAndApply)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a load", 10000);
 }

@@ -11,6 +11,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/docking/DockingTestFrame.h"
+#include "ui/customize/Install.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/SmartDockingMath.h"
@@ -72,5 +73,6 @@ BENCHMARK(MoveOverMarkers)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a mouse move", 1000);
 }

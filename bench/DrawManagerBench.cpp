@@ -5,6 +5,7 @@
 
 #include "bench/RatioReporter.h"
 #include "platform/gdi/Gdi.h"
+#include "ui/customize/Install.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +116,7 @@ BENCHMARK(GrayRectWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawShadowWhole)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

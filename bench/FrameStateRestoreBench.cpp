@@ -12,6 +12,7 @@
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "ui/customize/Install.h"
 #include "ui/frames/Workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -107,5 +108,6 @@ BENCHMARK(FrameCreateAndRestore)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a restore", 20000);
 }

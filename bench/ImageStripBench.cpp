@@ -6,6 +6,7 @@
 #include "bench/RatioReporter.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Image.h"
+#include "ui/customize/Install.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,7 @@ void LoadAndRecolour(benchmark::State& state) {
 BENCHMARK(LoadAndRecolour)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,6 +7,7 @@
 #include "bench/ResultListRows.h"
 #include "platform/afx/AfxWin.h"
 #include "ui/controls/ListCtrl.h"
+#include "ui/customize/Install.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +109,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     benchmark::Initialize(&argc, argv);
     // The heap grows to a million rows once before anything is timed, so that whichever list is
     // filled first does not pay for it alone.

@@ -5,6 +5,7 @@
 #include "bench/RatioReporter.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/DrawState.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
@@ -84,6 +85,7 @@ BENCHMARK(BM_ToolBar2003Paint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -9,6 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/PaintApi.h"
 #include "platform/user/User.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/frames/OutlookBar.h"
 #include "ui/frames/OutlookWnd.h"
@@ -70,5 +71,6 @@ BENCHMARK(BM_OutlookPageSwitch)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a page switch", 2000.0);
 }

@@ -7,6 +7,7 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/User.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/OutlookBarPane.h"
 
@@ -50,5 +51,6 @@ BENCHMARK(BM_OutlookPaneScrollStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a scroll step", 1000.0);
 }

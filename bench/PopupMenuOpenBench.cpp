@@ -7,6 +7,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/PopupMenu.h"
 
@@ -56,5 +57,6 @@ BENCHMARK(BM_PopupMenuOpen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "an opening", 2000.0);
 }

@@ -11,6 +11,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/docking/MouseGestures.h"
 #include "tests/frames/TasksPaneTestFrame.h"
+#include "ui/customize/Install.h"
 #include "ui/frames/TasksGroup.h"
 
 #include <benchmark/benchmark.h>
@@ -70,5 +71,6 @@ BENCHMARK(CollapseStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "an animation step", 2000);
 }

@@ -8,6 +8,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/User.h"
 #include "tests/toolbars/ToolbarTestIds.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/CustomizeButton.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -67,5 +68,6 @@ BENCHMARK(BM_ChevronPopupOpen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "an opening", 2000.0);
 }

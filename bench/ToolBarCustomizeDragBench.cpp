@@ -13,6 +13,7 @@
 #include "platform/user/PaintApi.h"
 #include "platform/user/User.h"
 #include "tests/toolbars/ToolbarTestIds.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -71,5 +72,6 @@ BENCHMARK(BM_ToolBarDragMove)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a move during a drag", 500.0);
 }

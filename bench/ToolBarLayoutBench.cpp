@@ -9,6 +9,7 @@
 #include "platform/user/PaintApi.h"
 #include "platform/user/User.h"
 #include "tests/toolbars/ToolbarTestIds.h"
+#include "ui/customize/Install.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -50,5 +51,6 @@ BENCHMARK(BM_ToolBarLayoutAndPaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    QXVInstallFramework();
     return bench::RunAgainstGoal(argc, argv, "a re-layout and paint", 1000.0);
 }

@@ -31,6 +31,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
+#include "ui/customize/Install.h"
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/frames/FrameImpl.h"
@@ -128,6 +129,8 @@ inline Loader LoaderOf(const StoredValue& value) {
 class CSavedStateHarness {
 public:
     CSavedStateHarness() {
+        // The framework started as the program starts it.
+        QXVInstallFramework();
         m_folder = fuzzscratch::MakeScratchFolder("orvane-saved-state");
         if (const char* previous = std::getenv("ORVANE_REGISTRY_DIR"))
             m_previousFolder = previous;

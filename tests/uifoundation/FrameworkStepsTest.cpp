@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 
 namespace {
@@ -30,14 +31,19 @@ void Elsewhere() {
     Trace() += 'x';
 }
 
-// Registered out of their order, as the initialisers of several sources run in no known order.
-const QXVStepRegistration third{QXVStepRun::FontsChanged, 30, &Third};
-const QXVStepRegistration second{QXVStepRun::FontsChanged, 20, &Second};
-const QXVStepRegistration otherRun{QXVStepRun::LookChanged, 10, &Elsewhere};
-const QXVStepRegistration first{QXVStepRun::FontsChanged, 10, &First};
-const QXVStepRegistration secondAgain{QXVStepRun::FontsChanged, 20, &SecondAgain};
+// Registered out of their order, as the folders' installs may come in any order; once, however often
+// the test runs.
+void RegisterOutOfOrder() {
+    CQXVPFrameworkSteps::Register(QXVStepRun::FontsChanged, 30, &Third);
+    CQXVPFrameworkSteps::Register(QXVStepRun::FontsChanged, 20, &Second);
+    CQXVPFrameworkSteps::Register(QXVStepRun::LookChanged, 10, &Elsewhere);
+    CQXVPFrameworkSteps::Register(QXVStepRun::FontsChanged, 10, &First);
+    CQXVPFrameworkSteps::Register(QXVStepRun::FontsChanged, 20, &SecondAgain);
+}
 
 TEST(FrameworkStepsTest, ARunTakesItsOwnStepsByPlaceAndEqualPlacesInTheOrderTheyCame) {
+    static std::once_flag registered;
+    std::call_once(registered, &RegisterOutOfOrder);
     Trace().clear();
     CQXVPFrameworkSteps::Run(QXVStepRun::FontsChanged);
     EXPECT_EQ(Trace(), "12b3");

@@ -1,26 +1,8 @@
 #include "ui/controls/ToolBoxButton.h"
 
-#include "ui/foundation/LookSubjects.h"
 #include "ui/foundation/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQXVPToolBoxButton, CQXVPButton)
-
-namespace {
-
-// What the looks read of a tool: whether the mouse is over it, and its window for its check.
-QXVToolBoxButtonFacts FactsOfTool(CQXVPToolBoxButton* pButton) {
-    QXVToolBoxButtonFacts facts;
-    if (pButton != nullptr) {
-        facts.isHighlighted = pButton->IsHighlighted();
-        facts.window = pButton;
-    }
-    return facts;
-}
-
-// The looks learn how to ask a tool while the program's statics are built.
-const bool kFactsQueryRegistered = (SetToolBoxButtonFactsQuery(&FactsOfTool), true);
-
-} // namespace
 
 CQXVPToolBoxButton::CQXVPToolBoxButton() {
     m_nFlatStyle = BUTTONSTYLE_FLAT;

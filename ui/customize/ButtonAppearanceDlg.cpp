@@ -13,7 +13,6 @@
 #include "ui/foundation/DrawState.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
-#include "ui/toolbars/ButtonAppearanceRunner.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -27,10 +26,6 @@ IMPLEMENT_DYNAMIC(CButtonAppearanceDlg, CDialog)
 namespace {
 
 constexpr COLORREF kAppearanceLightGrey = RGB(192, 192, 192);
-
-// The toolbars reach the dialog through their runner from the start of the program.
-const CQXVPButtonAppearanceRunner::Runner theReplacedAppearanceRunner =
-    CQXVPButtonAppearanceRunner::Install(&CButtonAppearanceDlg::Run);
 
 } // namespace
 

@@ -31,15 +31,6 @@ CString LoadText(UINT nID) {
     return strText;
 }
 
-// The frames' catalogue: a sheet that is never shown, filled from the frame's menus, its texts with
-// their "&" characters.
-std::unique_ptr<CQXVPCommandCatalogue> MakeFrameCatalogue(CFrameWnd* pFrame) {
-    return std::make_unique<CQXVPToolbarCustomize>(pFrame, TRUE, CQXVPToolbarCustomize::kKeepAmpersands);
-}
-
-const CQXVPCommandCatalogue::Maker theReplacedCatalogueMaker =
-    CQXVPCommandCatalogue::Install(&MakeFrameCatalogue);
-
 // A real command: neither a separator nor a menu of its own.
 bool IsRealCommand(const std::unique_ptr<CQXVPToolbarButton>& pButton) {
     return pButton->m_nID != 0 && pButton->m_nID != static_cast<UINT>(-1);

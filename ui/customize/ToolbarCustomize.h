@@ -11,7 +11,7 @@
 // open at a time (GetOpen).
 //
 // The frames reach the catalogue's names through CQXVPCommandCatalogue, and open the sheet through
-// CQXVPCustomizeSheetOpener, whose makers this folder installs as the program starts.
+// CQXVPCustomizeSheetOpener, whose makers this folder's Install (Install.h) installs.
 //
 // Sources: ToolbarCustomize.cpp (construction, what the catalogue answers), ToolbarCustomizeCollect.cpp
 // (filling it from the menus), ToolbarCustomizePages.cpp (the pages the sheet makes),

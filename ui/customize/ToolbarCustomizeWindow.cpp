@@ -1,5 +1,5 @@
-// The customization sheet on the screen: its Close and Help buttons, the frame in customize mode
-// while it is open, and the opener the frames reach it through.
+// The customization sheet on the screen: its Close and Help buttons, and the frame in customize
+// mode while it is open.
 
 #include "ui/customize/ToolbarCustomize.h"
 
@@ -20,10 +20,8 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/RegisteredMessages.h"
-#include "ui/frames/CustomizeSheetOpener.h"
 #include "ui/toolbars/ReBar.h"
 #include "ui/toolbars/ToolBar.h"
-#include "ui/toolbars/ToolbarShownNotice.h"
 
 #include <cstring>
 
@@ -31,9 +29,6 @@ namespace {
 
 constexpr UINT kIdsClose = 16105;
 constexpr UINT kIdbCustomizeHelp = 16131;
-// The program's sheet: every page's extra boxes, where the look allows them.
-constexpr UINT kProgramSheetFlags = CQXVPToolbarCustomize::kMenuShadows | CQXVPToolbarCustomize::kTextLabels |
-                                    CQXVPToolbarCustomize::kLook2000 | CQXVPToolbarCustomize::kMenuAnimations;
 
 // Whether the run-time class is, or derives from, the class of that name; for bar kinds of folders
 // above this one.
@@ -52,33 +47,6 @@ BOOL StaysEnabledWhileCustomizing(const CWnd& wnd) {
     return wnd.IsKindOf(RUNTIME_CLASS(CQXVPDockBar)) || wnd.IsKindOf(RUNTIME_CLASS(CQXVPReBar)) ||
            wnd.IsKindOf(RUNTIME_CLASS(CQXVPToolBar)) || IsKindOfNamed(wnd, "CQXVPOutlookBar");
 }
-
-// The program's "Customize...": one sheet at a time over the frame.
-BOOL OpenProgramSheet(CFrameWnd* pFrame) {
-    if (CQXVPToolbarCustomize* pOpen = CQXVPToolbarCustomize::GetOpen()) {
-        ::SetActiveWindow(pOpen->GetSafeHwnd());
-        return TRUE;
-    }
-    auto pSheet = std::make_unique<CQXVPToolbarCustomize>(pFrame, TRUE, kProgramSheetFlags);
-    pSheet->EnableUserDefinedToolbars(TRUE);
-    if (!pSheet->Create())
-        return FALSE;
-    // The sheet deletes itself when its window goes.
-    pSheet.release();
-    return TRUE;
-}
-
-const CQXVPCustomizeSheetOpener::Opener theReplacedSheetOpener =
-    CQXVPCustomizeSheetOpener::Install(&OpenProgramSheet);
-
-// A toolbar shown or hidden while the sheet is open: its check on the Toolbars page follows.
-void TellOpenSheetToolbarShown(CQXVPToolBar* pToolBar, BOOL bShow) {
-    if (CQXVPToolbarCustomize* pSheet = CQXVPToolbarCustomize::GetOpen())
-        pSheet->ShowToolBar(pToolBar, bShow);
-}
-
-const CQXVPToolbarShownNotice::Listener theReplacedShownListener =
-    CQXVPToolbarShownNotice::Install(&TellOpenSheetToolbarShown);
 
 } // namespace
 

@@ -8,8 +8,6 @@
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
 #include "ui/toolbars/ToolBar.h"
-#include "ui/toolbars/UserToolIcon.h"
-#include "ui/toolbars/UserToolList.h"
 
 #include <algorithm>
 #include <new>
@@ -23,40 +21,6 @@ namespace {
 constexpr wchar_t kToolsSection[] = L"QXVUserToolsManager";
 constexpr wchar_t kToolsValue[] = L"Tools";
 constexpr UINT kIdsToolFilter = 16023;
-
-// A button of a tool's command shows the tool's icon.
-BOOL DrawUserToolIcon(UINT uiCmd, CDC* pDC, const CRect& rectImage) {
-    CQXVPUserTool* pTool = g_pUserToolsManager != nullptr ? g_pUserToolsManager->FindTool(uiCmd) : nullptr;
-    if (pTool == nullptr)
-        return FALSE;
-    pTool->DrawToolIcon(pDC, rectImage);
-    return TRUE;
-}
-
-[[maybe_unused]] const bool g_bToolIconInstalled = (CQXVPUserToolIcon::Install(&DrawUserToolIcon), true);
-
-// The popups list the tools in place of the manager's placeholder item, and the bars enable and
-// start them.
-BOOL ListUserTools(UINT& uiPlaceholderCmd, std::vector<CQXVPUserToolList::Tool>& tools) {
-    if (g_pUserToolsManager == nullptr)
-        return FALSE;
-    uiPlaceholderCmd = g_pUserToolsManager->GetToolsEntryCmd();
-    for (const CQXVPUserTool* pTool : g_pUserToolsManager->GetUserTools())
-        tools.push_back({pTool->GetCommandId(), pTool->m_strLabel});
-    return TRUE;
-}
-
-BOOL IsUserToolCommand(UINT uiCmd) {
-    return g_pUserToolsManager != nullptr && g_pUserToolsManager->FindTool(uiCmd) != nullptr;
-}
-
-BOOL RunUserTool(UINT uiCmd) {
-    return g_pUserToolsManager != nullptr && g_pUserToolsManager->RunUserTool(uiCmd);
-}
-
-constexpr CQXVPUserToolList::Provider kUserToolList{&ListUserTools, &IsUserToolCommand, &RunUserTool};
-
-[[maybe_unused]] const bool g_bToolListInstalled = (CQXVPUserToolList::Install(&kUserToolList), true);
 
 void DeleteAll(const std::vector<CObject*>& objects) {
     for (CObject* pObject : std::set<CObject*>(objects.begin(), objects.end()))

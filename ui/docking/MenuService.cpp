@@ -12,7 +12,6 @@ public:
     UINT TrackMenu(HMENU, int, int, CWnd*, BOOL) override { return 0; }
 };
 
-// Constant-initialised, so that a service installed while the program's statics are made stays.
 constinit CQXVPMenuService* s_pInstalledMenuService = nullptr;
 
 } // namespace

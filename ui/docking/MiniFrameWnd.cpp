@@ -12,7 +12,6 @@
 #include "ui/docking/DockSiteFrame.h"
 #include "ui/docking/DockingWindowClass.h"
 #include "ui/docking/GlobalUtils.h"
-#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
@@ -596,10 +595,3 @@ void CQXVPMiniFrameWnd::ReattachLoadedBars(CQXVPDockManager* pDockManager) {
     pBar->ShowControlBar(pBar->GetRecentVisibleState(), FALSE, FALSE);
     SetCaptionButtons(m_dwCaptionButtons);
 }
-
-namespace {
-
-const QXVStepRegistration miniFramesRedraw{QXVStepRun::RedrawAll, qxvredraw::kMiniFrames,
-                                           &CQXVPMiniFrameWnd::RedrawAll};
-
-} // namespace

@@ -3,7 +3,6 @@
 #include "platform/afx/FrameWnd.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/docking/TabWnd.h"
-#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
 #include "ui/foundation/VisualManager.h"
@@ -115,10 +114,3 @@ void CQXVPTabbedControlBar::OnPressCloseButton() {
         CQXVPDockingControlBar::OnPressCloseButton();
     m_pTabWnd->ShowTab(iActive, FALSE, TRUE, FALSE);
 }
-
-namespace {
-
-// A new look restyles the tabs of every tabbed pane.
-const QXVStepRegistration tabbedBarsLook{QXVStepRun::LookChanged, 0, &CQXVPTabbedControlBar::ResetTabs};
-
-} // namespace

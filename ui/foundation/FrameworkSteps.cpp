@@ -3,7 +3,6 @@
 #include <algorithm>
 
 std::vector<CQXVPFrameworkSteps::Entry>& CQXVPFrameworkSteps::Entries() {
-    // Made on first use: the initialisers that register run before any other code of this file.
     static std::vector<Entry> entries;
     return entries;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // CQXVPFrameworkSteps: work the folders above the foundation hand to it as the program starts, so
 // that the foundation ends the framework, spreads new fonts and a new look to the bars and redraws
-// them without knowing their classes. Each folder registers its steps from static initialisers in the
-// sources of what the steps serve, so a program that holds such a thing has its steps; a step names
-// its place in its run, and a run takes its steps by place, lowest first, whatever order the
-// initialisers ran in.
+// them without knowing their classes. Each folder registers its steps from its Install (QXVInstallDocking,
+// QXVInstallToolbars and the rest, run once each as the program starts); a step names its place in its
+// run, and a run takes its steps by place, lowest first, whatever order the folders registered in.
 //
-// User-interface thread only; registration happens before main.
+// User-interface thread only.
 
 #include <vector>
 
@@ -58,12 +57,6 @@ private:
         Step step;
     };
     static std::vector<Entry>& Entries();
-};
-
-// A static object of a source file registers one step at start-up.
-class QXVStepRegistration {
-public:
-    QXVStepRegistration(QXVStepRun run, int place, CQXVPFrameworkSteps::Step step) {
-        CQXVPFrameworkSteps::Register(run, place, step);
-    }
+    // The tests read which steps the installs registered.
+    friend class CQXVPFrameworkStepsTest;
 };

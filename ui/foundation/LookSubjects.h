@@ -301,8 +301,8 @@ QXVTaskFacts TaskFactsOf(const CQXVPTaskSubject* pTask);
 QXVAutoHideButtonFacts AutoHideButtonFactsOf(const CQXVPAutoHideButtonSubject* pButton);
 // The slider's current alignment bits (CBRS_ALIGN_...); 0 when it has none.
 DWORD SliderAlignmentOf(const CQXVPSlider* pSlider);
-// A toolbox button's, asked through the query its class registers while the program's statics are
-// built; a button in no special state while none is registered.
+// A toolbox button's, asked through the query the controls' Install registers; a button in no
+// special state while none is registered.
 QXVToolBoxButtonFacts ToolBoxButtonFactsOf(CQXVPToolBoxButton* pButton);
 using QXVToolBoxButtonFactsQuery = QXVToolBoxButtonFacts (*)(CQXVPToolBoxButton* pButton);
 void SetToolBoxButtonFactsQuery(QXVToolBoxButtonFactsQuery query);

@@ -2,7 +2,6 @@
 
 namespace {
 
-// Constant-initialised, so an installer running among the static initialisers finds it ready.
 CQXVPCustomizeSheetOpener::Opener theSheetOpener = nullptr;
 
 } // namespace

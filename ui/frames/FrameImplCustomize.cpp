@@ -61,15 +61,6 @@ BOOL IsInMenuOf(const CQXVPToolBar& toolBar, UINT uiCmd) {
     return FALSE;
 }
 
-// A toolbar is the user's when its frame made it for the user.
-BOOL IsFramesUserToolbar(const CQXVPToolBar* pToolBar) {
-    auto* pHandlers = dynamic_cast<CQXVPFrameHandlers*>(pToolBar->GetTopLevelFrame());
-    return pHandlers != nullptr && pHandlers->GetFrameImpl().IsUserDefinedToolbar(pToolBar);
-}
-
-const CQXVPToolBar::UserDefinedQuery theReplacedUserDefinedQuery =
-    CQXVPToolBar::SetUserDefinedQuery(&IsFramesUserToolbar);
-
 } // namespace
 
 CQXVPToolBar* CQXVPFrameImpl::ToolbarOfAddRemoveList(CQXVPPopupMenu* pMenuPopup) const {

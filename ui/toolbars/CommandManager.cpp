@@ -1,7 +1,6 @@
 #include "ui/toolbars/CommandManager.h"
 
 #include "ui/foundation/FrameworkNames.h"
-#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/foundation/RegistryPath.h"
 
@@ -102,13 +101,3 @@ BOOL CQXVPCommandManager::SaveState(LPCTSTR lpszProfileName) {
         return FALSE;
     return reg.Write(kCommandsWithoutImages, m_NoImageCommands);
 }
-
-namespace {
-
-const QXVStepRegistration cleanUpCommandImages{
-    QXVStepRun::CleanUp, qxvcleanup::kCommandImages, [] {
-        if (CQXVPCommandManager* pCommandManager = GetCommandManager(); pCommandManager != nullptr)
-            pCommandManager->ClearAllCmdImages();
-    }};
-
-} // namespace

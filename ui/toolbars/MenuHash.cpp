@@ -4,7 +4,6 @@
 #include "platform/base/Exception.h"
 #include "platform/base/MemFile.h"
 #include "platform/kernel/TempFiles.h"
-#include "ui/foundation/FrameworkSteps.h"
 #include "ui/toolbars/ToolBar.h"
 
 namespace {
@@ -110,10 +109,3 @@ CMenuHash& MenuHashInstance() {
     static CMenuHash store;
     return store;
 }
-
-namespace {
-
-const QXVStepRegistration cleanUpMenuHash{QXVStepRun::CleanUp, qxvcleanup::kMenuHash,
-                                          [] { MenuHashInstance().CleanUp(); }};
-
-} // namespace

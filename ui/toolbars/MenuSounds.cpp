@@ -4,7 +4,6 @@
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/Wait.h"
 #include "platform/user/Sound.h"
-#include "ui/foundation/FrameworkSteps.h"
 
 #include <atomic>
 #include <mutex>
@@ -73,11 +72,3 @@ void EndMenuSoundThread() {
     g_hThread = nullptr;
     g_nRequest = QXV_MENUSOUND_NOTSTARTED;
 }
-
-namespace {
-
-// No thread of the framework may outlive its clean-up.
-const QXVStepRegistration cleanUpMenuSoundThread{QXVStepRun::CleanUp, qxvcleanup::kMenuSoundThread,
-                                                 &EndMenuSoundThread};
-
-} // namespace

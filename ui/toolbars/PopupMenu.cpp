@@ -15,7 +15,6 @@
 #include "ui/toolbars/MenuHash.h"
 #include "ui/toolbars/MenuSounds.h"
 #include "ui/toolbars/PopupMenuMath.h"
-#include "ui/toolbars/PopupMenuService.h"
 #include "ui/toolbars/ToolbarMenuButton.h"
 #include "ui/toolbars/UserToolList.h"
 
@@ -62,14 +61,6 @@ constexpr int kMenuMargin = 2;
 BOOL IsRealFrameOf(const CWnd* pWnd) {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr;
 }
-
-// Docking minds the open menu and shows its own menus through the popup menus' service. It is
-// installed from this source while the program starts, so that any program able to open a popup
-// menu has it, and docking never needs to know the toolbars.
-CQXVPPopupMenuService s_popupMenuService;
-const struct CPopupMenuServiceInstaller {
-    CPopupMenuServiceInstaller() { CQXVPMenuService::Install(&s_popupMenuService); }
-} s_popupMenuServiceInstaller;
 
 } // namespace
 

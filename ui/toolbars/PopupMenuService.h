@@ -1,8 +1,7 @@
 #pragma once
 // CQXVPPopupMenuService: docking's menu service as the toolbars answer it, from the popup menus
-// (the open one, their shadows) and the program's context-menu manager (the modal menus). The popup
-// menu's source installs one while the program starts, so that any program able to open a popup
-// menu has it.
+// (the open one, their shadows) and the program's context-menu manager (the modal menus). The
+// toolbars' Install (ui/toolbars/Install.h) installs one as the program starts.
 //
 // User-interface thread only.
 

@@ -132,7 +132,7 @@ public:
     BOOL IsHorizontal() const { return m_bHorz; }
     const CSize& GetTextSize() const { return m_sizeText; }
 
-    // The toolbar-button clipboard format, registered while the program starts.
+    // The toolbar-button clipboard format, registered when first asked for.
     static CLIPFORMAT GetClipboardFormat();
     // A new button of the class stored in the data object's button data, the caller's to delete;
     // null when the data object offers none or it cannot be read.

@@ -8,7 +8,6 @@
 #include "platform/base/MemFile.h"
 #include "platform/kernel/GlobalMemory.h"
 #include "platform/user/Clipboard.h"
-#include "ui/docking/TabDropTarget.h"
 #include "ui/toolbars/DataVersion.h"
 #include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -28,16 +27,11 @@ CLIPFORMAT RegisterButtonFormat() {
     return static_cast<CLIPFORMAT>(RegisterClipboardFormatW(strName));
 }
 
-// Registered while the program's statics are built, before any window could ask for it.
-const CLIPFORMAT theButtonFormat = RegisterButtonFormat();
-// The tab windows, below the toolbars, learn then how to know a button dragged while customizing.
-const bool theTabDropsKnown =
-    (CQXVPTabDropTarget::SetToolbarDrags(&CQXVPToolBar::IsCustomizeMode, theButtonFormat), true);
-
 } // namespace
 
 CLIPFORMAT CQXVPToolbarButton::GetClipboardFormat() {
-    return theButtonFormat;
+    static const CLIPFORMAT cfButton = RegisterButtonFormat();
+    return cfButton;
 }
 
 void CQXVPToolbarButton::Serialize(CArchive& ar) {
