@@ -28,6 +28,7 @@
 #include "platform/base/TextCodec.h"
 #include "platform/net/SmbNetwork.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -68,6 +69,8 @@ public:
         if (m_out.size() >= kFlushBytes)
             WriteOut();
     }
+    bool KeepsRows() const override { return !m_countOnly; }
+    void CountItems(std::size_t count) override { m_counted.fetch_add(count, std::memory_order_relaxed); }
     void ClearResults() override {}
     void SetStatusText(const CString&) override {}
     void SetItemCountText(const CString&) override {}
@@ -94,7 +97,7 @@ public:
         const std::lock_guard<std::mutex> hold(m_lock);
         WriteOut();
     }
-    long long Count() const { return m_count; }
+    long long Count() const { return m_count + static_cast<long long>(m_counted.load()); }
 
 private:
     static constexpr std::size_t kFlushBytes = 1 << 20;
@@ -109,6 +112,7 @@ private:
     std::condition_variable m_ended;
     std::string m_out;
     long long m_count = 0;
+    std::atomic<std::size_t> m_counted{0}; // found by a walk without their rows
     std::optional<std::chrono::steady_clock::time_point> m_completed;
 };
 

@@ -19,8 +19,9 @@
 
 CFolderWalk::CFolderWalk(const SearchCriteria& criteria, CResultSink& sink,
                          const std::atomic<bool>& stopRequested, engine::FailureCounter& failures)
-    : m_criteria(criteria), m_sink(sink), m_stopRequested(stopRequested), m_failures(failures),
-      m_textPattern(engine::ContainsPattern(criteria.strText)), m_reader(std::make_unique<CFolderReader>()) {
+    : m_criteria(criteria), m_sink(sink), m_countsOnly(!sink.KeepsRows()), m_stopRequested(stopRequested),
+      m_failures(failures), m_textPattern(engine::ContainsPattern(criteria.strText)),
+      m_reader(std::make_unique<CFolderReader>()) {
     for (const CString& piece : engine::SplitMaskList(criteria.strFileMask))
         m_masks.emplace_back(piece.View());
 }
@@ -115,6 +116,10 @@ void CFolderWalk::TestEntry(const CString& folder) {
         return; // an idle worker reads it
     if (readFirst && !HoldsText(m_reader->OpenFile()))
         return;
+    if (FoundByListing(m_reader->IsPlainFile())) {
+        m_sink.CountItems(selected);
+        return;
+    }
     const WIN32_FIND_DATAW* entry = m_reader->Details();
     if (entry == nullptr || !m_criteria.Accepts(*entry))
         return;
@@ -132,6 +137,10 @@ void CFolderWalk::TestHandedFile(const CString& folder, const CString& name) {
     const CString path = platform::path::Join(folder.View(), name.View());
     if (!HoldsText(engine::FileReader::Open(path.View())))
         return;
+    if (FoundByListing(true)) {
+        m_sink.CountItems(selected);
+        return;
+    }
     WIN32_FIND_DATAW entry;
     if (!platform::kernel::ReadListedEntry(AT_FDCWD, platform::text::WideToUtf8(path.View()).c_str(), false,
                                            name.View(), entry) ||
@@ -149,6 +158,12 @@ bool CFolderWalk::HoldsText(std::unique_ptr<engine::FileReader> file) {
     if (m_textFinder.ReadFailed())
         m_failures.CountFile();
     return false;
+}
+
+bool CFolderWalk::FoundByListing(bool plainFile) {
+    if (!m_countsOnly || m_criteria.bSizeFilter || m_criteria.bDateFilter)
+        return false;
+    return plainFile || (!m_criteria.bTextFilter && m_reader->IsSubfolder());
 }
 
 void CFolderWalk::Deliver(const WIN32_FIND_DATAW& entry, const CString& folder, std::size_t times) {

@@ -57,10 +57,15 @@ private:
     // Whether the file opened (null: one that could not be opened, the last error saying why) holds
     // the text of the criteria; a file there that could not be read whole is counted.
     bool HoldsText(std::unique_ptr<engine::FileReader> file);
+    // Whether the entry is found on what its listing tells alone, when the sink only counts: a plain
+    // file (its text, if one is asked for, found by now) or a folder where no text is asked for,
+    // with no size or date condition to examine it for.
+    bool FoundByListing(bool plainFile);
     void Deliver(const WIN32_FIND_DATAW& entry, const CString& folder, std::size_t times);
 
     const SearchCriteria& m_criteria;
     CResultSink& m_sink;
+    const bool m_countsOnly; // the sink keeps no rows
     const std::atomic<bool>& m_stopRequested;
     engine::FailureCounter& m_failures;
     std::vector<platform::kernel::FileMask> m_masks;

@@ -7,6 +7,7 @@
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
 #include <span>
 
 class CResultSink {
@@ -23,6 +24,13 @@ public:
         for (const CFoundItem& item : items)
             AddItem(item);
     }
+    // Whether the rows are kept or shown rather than only counted. A sink that counts them (the
+    // measuring tool's count) takes CountItems for the files and folders a walk finds, which spares
+    // the walk examining each one and making its row where the listing tells enough.
+    virtual bool KeepsRows() const { return true; }
+    // That many more found, from a sink that keeps no rows; called from several engine threads at
+    // once.
+    virtual void CountItems(std::size_t) {}
     virtual void ClearResults() = 0;
     // A folder's listing in place of every row, from the user-interface thread. A sink that keeps
     // rows tells them apart from a search's (HoldsResults).

@@ -67,6 +67,8 @@ public:
             onStatus(text);
     }
     bool WantsStatusText() const override { return wantsStatus; }
+    bool KeepsRows() const override { return keepsRows; }
+    void CountItems(std::size_t count) override { counted += count; }
     void SetItemCountText(const CString&) override {}
     void SetPercent(int) override {}
     void SetSearchState(BOOL) override {}
@@ -89,6 +91,8 @@ public:
     std::vector<CString> undated; // found with no modified time to show
     std::vector<CString> status;
     bool wantsStatus = true;
+    bool keepsRows = true;
+    std::size_t counted = 0; // found without a row, when keepsRows is false
     std::function<void()> onItem;
     std::function<void(const CString&)> onStatus;
 };
@@ -313,6 +317,66 @@ TEST_F(FolderWalkTest, TextIsFoundInPlainAndLinkedFilesWhateverTheOtherCondition
             c.conditions(walker.criteria);
         walker.Walk(root);
         EXPECT_EQ(walker.sink.Relative(root), c.expected) << c.name;
+    }
+}
+
+// A sink that only counts is told of the plain files and real folders the listing shows without a
+// row, and gets a row for each entry that had to be examined: the count is what the rows would be.
+TEST_F(FolderWalkTest, ACountIsTheNumberOfRowsAndSparesTheRowsOfWhatTheListingTells) {
+    fs::create_symlink(root / "a.txt", root / "link-to-a");
+    fs::create_symlink(root / "absent", root / "dangling");
+    fs::create_directory_symlink(root / "sub", root / "link-to-sub");
+    ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+    SetModified(root / "a.txt", 1'000'000'000); // September 2001
+    using List = std::vector<std::string>;
+    const struct {
+        const char* name;
+        const wchar_t* masks;
+        std::function<void(SearchCriteria&)> conditions;
+        List rowsWhenCounted;
+    } cases[] = {
+        {"every entry, twice",
+         L"*;*",
+         nullptr,
+         {"dangling", "dangling", "link-to-a", "link-to-a", "link-to-sub", "link-to-sub", "pipe", "pipe"}},
+        {"one mask", L"*.txt", nullptr, {}},
+        {"text",
+         L"*",
+         [](SearchCriteria& c) {
+             c.bTextFilter = TRUE;
+             c.strText = L"hello";
+         },
+         {"link-to-a"}},
+        {"a size condition examines all",
+         L"*",
+         [](SearchCriteria& c) {
+             c.bSizeFilter = TRUE;
+             c.nSizeMode = SearchCriteria::kAtMost;
+             c.nSizeLimit = 5;
+         },
+         {"b.mp3", "link-to-sub", "pipe", "sub", "sub/deep", "sub/deep/d.TXT"}},
+        {"a date condition examines all",
+         L"*.txt",
+         [](SearchCriteria& c) {
+             c.bDateFilter = TRUE;
+             c.dateFilter.dateFrom = COleDateTime(2000, 1, 1, 0, 0, 0);
+             c.dateFilter.dateTo = COleDateTime(2002, 12, 31, 0, 0, 0);
+         },
+         {"a.txt"}},
+    };
+    for (const auto& c : cases) {
+        Walker rows;
+        Walker count;
+        count.sink.keepsRows = false;
+        for (Walker* walker : {&rows, &count}) {
+            walker->criteria.strFileMask = c.masks;
+            if (c.conditions)
+                c.conditions(walker->criteria);
+            walker->Walk(root);
+        }
+        EXPECT_EQ(count.sink.counted + count.sink.items.size(), rows.sink.items.size()) << c.name;
+        EXPECT_EQ(count.sink.Relative(root), c.rowsWhenCounted) << c.name;
+        EXPECT_EQ(rows.sink.counted, 0u) << c.name;
     }
 }
 
