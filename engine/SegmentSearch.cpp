@@ -78,27 +78,43 @@ std::optional<SegmentSearch> SegmentSearch::Make(const WildcardPattern& pattern,
     }
     if (bestBytes == 0)
         return std::nullopt;
-    std::vector<ByteSetSearcher::ByteSet> needle;
+    // Every run's characters written in an unusual way are looked for, the other runs' too: those
+    // are looked for as bytes around each place the longest is found.
     std::vector<std::string> unusual;
-    std::size_t mostBytes = 0;
-    for (std::size_t i = bestBegin; i < bestEnd; ++i) {
-        needle.insert(needle.end(), literals[i].sets.begin(), literals[i].sets.end());
-        unusual.insert(unusual.end(), literals[i].unusual.begin(), literals[i].unusual.end());
-        mostBytes += std::max(literals[i].longest, literals[i].sets.size());
+    const auto runAt = [&](std::size_t begin, std::size_t end) {
+        std::vector<ByteSetSearcher::ByteSet> needle;
+        for (std::size_t i = begin; i < end; ++i) {
+            needle.insert(needle.end(), literals[i].sets.begin(), literals[i].sets.end());
+            unusual.insert(unusual.end(), literals[i].unusual.begin(), literals[i].unusual.end());
+        }
+        return ByteSetSearcher(std::move(needle));
+    };
+    ByteSetSearcher best = runAt(bestBegin, bestEnd);
+    std::vector<ByteSetSearcher> others;
+    for (std::size_t begin = 0; begin < segment.size();) {
+        std::size_t end = begin;
+        while (end < segment.size() && segment[end].kind == WildcardPattern::Kind::Literal)
+            ++end;
+        if (end > begin && begin != bestBegin)
+            others.push_back(runAt(begin, end));
+        begin = end + 1;
     }
+    std::size_t mostBytes = 0;
+    for (std::size_t i = bestBegin; i < bestEnd; ++i)
+        mostBytes += std::max(literals[i].longest, literals[i].sets.size());
     std::sort(unusual.begin(), unusual.end());
     unusual.erase(std::unique(unusual.begin(), unusual.end()), unusual.end());
-    return SegmentSearch(pattern, segment, encoding, ByteSetSearcher(std::move(needle)), bestBytes, mostBytes,
+    return SegmentSearch(pattern, segment, encoding, std::move(best), std::move(others), bestBytes, mostBytes,
                          bestBegin, segment.size() - bestEnd, std::move(unusual));
 }
 
 SegmentSearch::SegmentSearch(const WildcardPattern& pattern, const WildcardPattern::Segment& segment,
-                             Encoding encoding, ByteSetSearcher run, std::size_t runBytes,
-                             std::size_t runMostBytes, std::size_t before, std::size_t after,
-                             std::vector<std::string> unusual)
+                             Encoding encoding, ByteSetSearcher run, std::vector<ByteSetSearcher> otherRuns,
+                             std::size_t runBytes, std::size_t runMostBytes, std::size_t before,
+                             std::size_t after, std::vector<std::string> unusual)
     : m_pattern(&pattern), m_segment(&segment), m_encoding(encoding), m_run(std::move(run)),
-      m_runBytes(runBytes), m_runMostBytes(runMostBytes), m_before(before), m_after(after),
-      m_unusual(std::move(unusual)) {}
+      m_otherRuns(std::move(otherRuns)), m_runBytes(runBytes), m_runMostBytes(runMostBytes), m_before(before),
+      m_after(after), m_unusual(std::move(unusual)) {}
 
 SegmentSearch::Outcome SegmentSearch::Find(std::string_view bytes, std::size_t from, bool last,
                                            DecodedPiece& scratch) const {
@@ -122,6 +138,13 @@ SegmentSearch::Outcome SegmentSearch::Find(std::string_view bytes, std::size_t f
                 return {false, start};
             end = bytes.size();
         }
+        // Most places where the longest run lies lack the others nearby: those need no decoding.
+        const std::string_view around = bytes.substr(start, end - start);
+        const bool othersAround = std::all_of(m_otherRuns.begin(), m_otherRuns.end(), [&](const auto& other) {
+            return other.Find(around, 0) != std::string_view::npos;
+        });
+        if (!othersAround)
+            continue;
         if (const std::optional<std::size_t> matchEnd = MatchIn(bytes, start, end, scratch))
             return {true, *matchEnd};
     }

@@ -6,6 +6,9 @@
 // segment matched there as the whole text's matcher would. The answer is that matcher's, to the
 // character.
 //
+// The segment's other runs of literal characters are looked for as bytes around each place
+// found, so that the many places where the longest run alone lies are passed over undecoded.
+//
 // A run's characters with an encoding of another length than the usual one (the Kelvin sign
 // for "k") cannot be in the byte search: where one of those appears, the bytes are decoded and
 // matched whole.
@@ -41,8 +44,9 @@ public:
 
 private:
     SegmentSearch(const WildcardPattern& pattern, const WildcardPattern::Segment& segment, Encoding encoding,
-                  ByteSetSearcher run, std::size_t runBytes, std::size_t runMostBytes, std::size_t before,
-                  std::size_t after, std::vector<std::string> unusual);
+                  ByteSetSearcher run, std::vector<ByteSetSearcher> otherRuns, std::size_t runBytes,
+                  std::size_t runMostBytes, std::size_t before, std::size_t after,
+                  std::vector<std::string> unusual);
 
     // Matches the decoded text of the bytes from from on, as far as whole characters go.
     Outcome FindDecoded(std::string_view bytes, std::size_t from, bool last, DecodedPiece& scratch) const;
@@ -53,13 +57,14 @@ private:
     const WildcardPattern* m_pattern;
     const WildcardPattern::Segment* m_segment;
     Encoding m_encoding;
-    ByteSetSearcher m_run;
+    ByteSetSearcher m_run; // the longest run of literal characters
+    std::vector<ByteSetSearcher> m_otherRuns;
     std::size_t m_runBytes;     // in the usual encodings
     std::size_t m_runMostBytes; // in the longest ones
     // The segment's characters before and after the run.
     std::size_t m_before;
     std::size_t m_after;
-    // The encodings of the run's characters that the byte search cannot see.
+    // The encodings of the runs' characters that the byte search cannot see.
     std::vector<std::string> m_unusual;
 };
 

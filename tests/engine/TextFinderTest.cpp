@@ -247,6 +247,9 @@ TEST_F(TextFinderTableTest, MatchesOnTheBytesAsOnTheWholeDecodedText) {
         L"*\u043F\u0440\u0438\u0432\u0435\u0442*", L"*\u00E4?g*", L"*?\u00E4*", L"*\u00E4\u00E4*",
         L"*\U0001F600*", L"*?\U0001F600?*", L"*\u00E4rger*nis*", L"*r*n*s*", L"*\\A\\Anmark*",
         L"*needle*end*", L"*needle*eNd", L"*e?*?r*", L"*?*", L"*nowhere*", L"*\\0*",
+        // Segments of several runs, the shorter ones looked for around the longest, some of them
+        // with characters written in another length (the Kelvin sign, the dotted capital I).
+        L"*k?nd*", L"*i?tanbul*", L"*\u00E4r?er*", L"*a?needle?near*", L"*zqx??nmarker*", L"*zqx?an?ark?r*",
     };
     const std::vector<std::size_t> smallBlocks = {1, 2, 3, 7, 16, CTextFinder::kBlockSize};
     for (const auto& [what, bytes] : files) {
