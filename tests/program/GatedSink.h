@@ -1,8 +1,8 @@
 #pragma once
 // A result sink between the engine and the window that holds a running search at a chosen row.
 
-#include "app/MainFrame.h"
 #include "engine/ResultSink.h"
+#include "engine/SearchRun.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -11,8 +11,8 @@
 namespace programtest {
 
 // Hands the engine's calls on to the window's sink, but holds the engine's threads at the row after
-// the first `open` until released or until the user stops the search (the main window no longer
-// running one): a running search stopped where the test wants it.
+// the first `open` until released or until the search is told to stop: a running search stopped
+// where the test wants it.
 class GatedSink : public CResultSink {
 public:
     GatedSink(CResultSink& target, int open) : m_target(target), m_open(open) {}
@@ -22,8 +22,9 @@ public:
             std::unique_lock<std::mutex> hold(m_lock);
             if (m_passed == m_open)
                 m_holding = true;
-            // Stop waits for the engine's threads, so the gate opens as soon as Stop begins.
-            while (m_passed >= m_open && !m_released && CMainFrame::bRunning)
+            // Stop waits for the engine's threads, so the gate opens once the engine is told to stop:
+            // opened any earlier, a slow machine finds every row before the stop reaches the walk.
+            while (m_passed >= m_open && !m_released && !engine::StopRequested())
                 m_changed.wait_for(hold, std::chrono::milliseconds(5));
             ++m_passed;
         }
