@@ -6,6 +6,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/user/WindowApi.h"
 #include "ui/docking/CreateOfClass.h"
+#include "ui/docking/CustomizeModeQuery.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/DockManager.h"
@@ -339,8 +340,9 @@ void CQXVPControlBar::OnDestroy() {
 }
 
 void CQXVPControlBar::OnContextMenu(CWnd*, CPoint point) {
-    // No menu while the bar is dragged or another menu is open.
-    if (GetExtraStateFlag() != 0 || CQXVPMenuService::Get().IsMenuOpen() || OnShowControlBarMenu(point))
+    // No menu while the bar is dragged, another menu is open or the toolbars are customized.
+    if (GetExtraStateFlag() != 0 || CQXVPMenuService::Get().IsMenuOpen() ||
+        CQXVPCustomizeModeQuery::IsCustomizeMode() || OnShowControlBarMenu(point))
         return;
     CWnd* pTarget = GetDockSiteFrameWnd();
     if (pTarget == nullptr)

@@ -4,6 +4,7 @@
 #include "platform/afx/Dialog.h"
 #include "platform/afx/PaintDC.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/CustomizeModeQuery.h"
 #include "ui/docking/DockBarRow.h"
 #include "ui/docking/DockLayoutMath.h"
 #include "ui/docking/DockManager.h"
@@ -91,8 +92,9 @@ void CQXVPDockBar::FillBackground(CDC* pDC) {
 }
 
 void CQXVPDockBar::OnContextMenu(CWnd*, CPoint point) {
-    // A drag in progress or an open menu keeps the frame's toolbar menu away.
-    if (IsAnyBarDragged() || CQXVPMenuService::Get().IsMenuOpen()) {
+    // A drag in progress, an open menu or the toolbars customized keep the frame's toolbar menu away.
+    if (IsAnyBarDragged() || CQXVPMenuService::Get().IsMenuOpen() ||
+        CQXVPCustomizeModeQuery::IsCustomizeMode()) {
         return;
     }
     if (CFrameWnd* pFrame = GetTopLevelFrame()) {

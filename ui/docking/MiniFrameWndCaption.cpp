@@ -6,6 +6,7 @@
 #include "ui/docking/BaseControlBar.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/ControlBar.h"
+#include "ui/docking/CustomizeModeQuery.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -481,7 +482,7 @@ BOOL CQXVPMiniFrameWnd::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) {
 // ---- Context menu ----
 
 void CQXVPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point) {
-    if (m_bCaptured || CQXVPMenuService::Get().IsMenuOpen())
+    if (m_bCaptured || CQXVPMenuService::Get().IsMenuOpen() || CQXVPCustomizeModeQuery::IsCustomizeMode())
         return;
     StopCaptionButtonsTracking();
     if (auto* pBar = DYNAMIC_DOWNCAST(CQXVPControlBar, GetFirstVisibleBar());

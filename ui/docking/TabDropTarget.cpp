@@ -2,12 +2,11 @@
 
 #include "platform/afx/OleDataObject.h"
 #include "ui/docking/BaseTabWnd.h"
+#include "ui/docking/CustomizeModeQuery.h"
 
-BOOL (*CQXVPTabDropTarget::s_pfnIsCustomizeMode)() = nullptr;
 CLIPFORMAT CQXVPTabDropTarget::s_cfButton = 0;
 
-void CQXVPTabDropTarget::SetToolbarDrags(BOOL (*pfnIsCustomizeMode)(), CLIPFORMAT cfButton) {
-    s_pfnIsCustomizeMode = pfnIsCustomizeMode;
+void CQXVPTabDropTarget::SetButtonFormat(CLIPFORMAT cfButton) {
     s_cfButton = cfButton;
 }
 
@@ -17,8 +16,8 @@ BOOL CQXVPTabDropTarget::Register(CQXVPBaseTabWnd* pOwner) {
 }
 
 BOOL CQXVPTabDropTarget::IsButtonDrag(COleDataObject* pDataObject) {
-    return s_pfnIsCustomizeMode != nullptr && s_pfnIsCustomizeMode() && s_cfButton != 0 &&
-           pDataObject != nullptr && pDataObject->IsDataAvailable(s_cfButton);
+    return CQXVPCustomizeModeQuery::IsCustomizeMode() && s_cfButton != 0 && pDataObject != nullptr &&
+           pDataObject->IsDataAvailable(s_cfButton);
 }
 
 DROPEFFECT CQXVPTabDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState,

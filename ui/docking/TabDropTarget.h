@@ -4,9 +4,9 @@
 // taken on to a bar on that tab's page; the window itself decides what a drop does. Any other drag,
 // and every drag outside customization, gets no effect.
 //
-// Toolbars live above the docking layer: at start-up they tell the targets how to know that they are
-// being customized and which clipboard format a dragged button travels in (SetToolbarDrags); until
-// then no drag is taken. User-interface thread only.
+// Toolbars live above the docking layer: at start-up they tell the targets the clipboard format a
+// dragged button travels in (SetButtonFormat), and docking how to know that they are being customized
+// (CustomizeModeQuery.h); until then no drag is taken. User-interface thread only.
 
 #include "platform/afx/OleDropTarget.h"
 #include "platform/user/Clipboard.h"
@@ -26,14 +26,13 @@ public:
     DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
                         CPoint point) override;
 
-    // How the toolbars say they are being customized, and their buttons' clipboard format.
-    static void SetToolbarDrags(BOOL (*pfnIsCustomizeMode)(), CLIPFORMAT cfButton);
+    // The clipboard format the toolbars' buttons travel in.
+    static void SetButtonFormat(CLIPFORMAT cfButton);
 
 private:
     // A toolbar button dragged while the toolbars are customized.
     static BOOL IsButtonDrag(COleDataObject* pDataObject);
 
     CQXVPBaseTabWnd* m_pOwner = nullptr;
-    static BOOL (*s_pfnIsCustomizeMode)();
     static CLIPFORMAT s_cfButton;
 };

@@ -1,5 +1,6 @@
 #include "ui/toolbars/Install.h"
 
+#include "ui/docking/CustomizeModeQuery.h"
 #include "ui/docking/TabDropTarget.h"
 #include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/VisualManager.h"
@@ -69,7 +70,7 @@ void QXVInstallToolbars() {
     if (std::exchange(bInstalled, true))
         return;
     CQXVPMenuService::Install(&thePopupMenuService);
-    CQXVPTabDropTarget::SetToolbarDrags(&CQXVPToolBar::IsCustomizeMode,
-                                        CQXVPToolbarButton::GetClipboardFormat());
+    CQXVPCustomizeModeQuery::Install(&CQXVPToolBar::IsCustomizeMode);
+    CQXVPTabDropTarget::SetButtonFormat(CQXVPToolbarButton::GetClipboardFormat());
     RegisterSteps();
 }

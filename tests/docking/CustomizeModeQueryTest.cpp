@@ -1,0 +1,156 @@
+// Docking's context menus as a right click meets them while the toolbars are customized and while
+// they are not: on a docked bar, on the empty part of a dock bar and on a floating frame's caption.
+// While customizing, none asks the frame for the bars' menu and none opens a menu of its own;
+// otherwise the frame is asked, or the bar shows its own menu where the program can show menus.
+
+#include "platform/user/InputDriver.h"
+#include "tests/docking/ControlBarFixture.h"
+#include "tests/docking/FrameTest.h"
+#include "tests/docking/MouseGestures.h"
+#include "ui/docking/MenuService.h"
+#include "ui/foundation/RegisteredMessages.h"
+#include "ui/toolbars/ToolBar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using dockingtest::CTestDockFrame;
+using dockingtest::TestBar;
+namespace input = platform::user::input;
+
+// Notes each window that asks it for the bars' context menu (the asking bar's window in wParam).
+class CMenuAskedFrame : public CTestDockFrame {
+public:
+    static CMenuAskedFrame* Make(const RECT& rect) {
+        auto* pFrame = new CMenuAskedFrame;
+        return CreateFrame(pFrame, rect, CBRS_ALIGN_ANY) ? pFrame : nullptr;
+    }
+
+    std::vector<HWND> m_asked;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QXVTOOLBAR_POPUPMENU)
+            m_asked.push_back(reinterpret_cast<HWND>(wParam));
+        return CTestDockFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+// Shows menus or not, as the test says, and counts those it was asked to show; each is dismissed.
+class CCountingMenuService : public CQXVPMenuService {
+public:
+    BOOL IsMenuOpen() const override { return FALSE; }
+    void CloseOpenMenu() override {}
+    void UpdateMenuShadows() override {}
+    BOOL CanTrackMenu() const override { return m_bCanTrack; }
+    UINT TrackMenu(HMENU, int, int, CWnd*, BOOL) override {
+        ++m_nShown;
+        return 0;
+    }
+
+    BOOL m_bCanTrack = FALSE;
+    int m_nShown = 0;
+};
+
+class CustomizeModeQueryTest : public dockingtest::FrameTest<CMenuAskedFrame> {
+protected:
+    CustomizeModeQueryTest() : FrameTest(24'000'000) {}
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        Adopt(CMenuAskedFrame::Make(CRect(100, 100, 700, 500)));
+        ASSERT_NE(m_pFrame, nullptr);
+        m_pFrame->m_wndView.ShowWindow(SW_HIDE);
+        m_pServiceBefore = CQXVPMenuService::Install(&m_service);
+        for (TestBar* pBar : {&m_docked, &m_floating}) {
+            ASSERT_TRUE(pBar->Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 80, 24),
+                                     m_pFrame, pBar == &m_docked ? 201 : 202, QXVP_CBRS_FLOAT));
+            pBar->EnableDocking(CBRS_ALIGN_ANY);
+        }
+        CQXVPDockBar* pTop = m_pFrame->m_dockManager.FindDockBar(CBRS_ALIGN_TOP, TRUE);
+        ASSERT_NE(pTop, nullptr);
+        m_pFrame->m_dockManager.DockControlBar(&m_docked, pTop->GetDockBarID());
+        m_pFrame->m_dockManager.AdjustDockingLayout();
+        ASSERT_TRUE(m_floating.FloatControlBar(CRect(300, 300, 380, 324)));
+        input::PumpUntilIdle();
+        ASSERT_NE(m_docked.GetParentDockBar(), nullptr);
+        ASSERT_NE(m_floating.GetParentMiniFrame(), nullptr);
+    }
+
+    void TearDown() override {
+        CQXVPToolBar::SetCustomizeMode(FALSE);
+        CQXVPMenuService::Install(m_pServiceBefore);
+        FrameTest::TearDown();
+    }
+
+    // A right click as the user gives it, a second after the last so that it is no double click.
+    static void RightClick(CPoint point) {
+        platform::kernel::Clock::Advance(1000);
+        input::MoveMouse(point);
+        input::PressButton(platform::display::MouseButton::Right);
+        input::ReleaseButton(platform::display::MouseButton::Right);
+        input::PumpUntilIdle();
+    }
+
+    // The empty part of the top dock bar, right of the docked bar.
+    CPoint OnDockBar() const {
+        CRect rect;
+        m_docked.GetParentDockBar()->GetWindowRect(rect);
+        return CPoint(rect.right - 20, rect.CenterPoint().y);
+    }
+
+    CCountingMenuService m_service;
+    CQXVPMenuService* m_pServiceBefore = nullptr;
+    TestBar m_docked;
+    TestBar m_floating;
+};
+
+TEST_F(CustomizeModeQueryTest, ARightClickShowsOrAsksForNoMenuWhileTheToolbarsAreCustomized) {
+    enum class Place { DockedBar, DockBar, FloatingCaption };
+    struct Case {
+        const char* what;
+        Place place;
+        BOOL bCanTrack;
+        BOOL bCustomize;
+        int nShown;  // menus the bar showed itself
+        bool bAsked; // the frame was asked for the bars' menu
+    };
+    const Case cases[] = {
+        {"a docked bar", Place::DockedBar, FALSE, FALSE, 0, true},
+        {"a docked bar, menus shown", Place::DockedBar, TRUE, FALSE, 1, false},
+        {"a docked bar, customizing", Place::DockedBar, FALSE, TRUE, 0, false},
+        {"a docked bar, menus shown, customizing", Place::DockedBar, TRUE, TRUE, 0, false},
+        {"a dock bar", Place::DockBar, FALSE, FALSE, 0, true},
+        {"a dock bar, customizing", Place::DockBar, FALSE, TRUE, 0, false},
+        {"a floating caption", Place::FloatingCaption, FALSE, FALSE, 0, true},
+        {"a floating caption, menus shown", Place::FloatingCaption, TRUE, FALSE, 1, false},
+        {"a floating caption, customizing", Place::FloatingCaption, FALSE, TRUE, 0, false},
+        {"a floating caption, menus shown, customizing", Place::FloatingCaption, TRUE, TRUE, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_service.m_bCanTrack = c.bCanTrack;
+        m_service.m_nShown = 0;
+        m_pFrame->m_asked.clear();
+        CQXVPToolBar::SetCustomizeMode(c.bCustomize);
+        CQXVPMiniFrameWnd* pMiniFrame = m_floating.GetParentMiniFrame();
+        ASSERT_NE(pMiniFrame, nullptr);
+        const CPoint point = c.place == Place::DockedBar ? dockingtest::ScreenRectOf(m_docked).CenterPoint()
+                             : c.place == Place::DockBar ? OnDockBar()
+                                                         : dockingtest::CaptionOf(*pMiniFrame);
+        const HWND hAsker = c.place == Place::DockedBar ? m_docked.GetSafeHwnd()
+                            : c.place == Place::DockBar ? nullptr
+                                                        : pMiniFrame->GetSafeHwnd();
+        RightClick(point);
+        EXPECT_EQ(m_service.m_nShown, c.nShown);
+        EXPECT_EQ(m_pFrame->m_asked, c.bAsked ? std::vector<HWND>{hAsker} : std::vector<HWND>{});
+        CQXVPToolBar::SetCustomizeMode(FALSE);
+        EXPECT_NE(m_docked.GetParentDockBar(), nullptr) << "no menu moved a bar";
+        EXPECT_NE(m_floating.GetParentMiniFrame(), nullptr);
+    }
+}
+
+} // namespace
