@@ -1,6 +1,7 @@
 // A tab window's drop target as a user meets it: a toolbar button dragged from a window beside the
-// tabs over the strip while the toolbars are customized activates the tab under it; outside
-// customization, or with other data, the tabs stay as they were. The drags run in the platform's drag
+// tabs over the strip while the toolbars are customized is the tab window's to answer, and the
+// target brings no tab forward itself; any other drag, and a button outside customization, brings
+// the tab under the pointer to the front and shows no effect. The drags run in the platform's drag
 // loop, the user's next move queued each time the source hears the effect.
 
 #include "platform/afx/OleDataSource.h"
@@ -73,6 +74,21 @@ private:
     static constexpr UINT kCommand = 33100;
 };
 
+// A tab window that takes a button's drag as a copy and notes that it was asked; it brings no tab
+// forward itself.
+class CAnsweringTabWnd : public CQXVPTabWnd {
+public:
+    int m_nAsked = 0;
+
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override {
+        return OnDragOver(pDataObject, dwKeyState, point);
+    }
+    DROPEFFECT OnDragOver(COleDataObject*, DWORD, CPoint) override {
+        ++m_nAsked;
+        return DROPEFFECT_COPY;
+    }
+};
+
 class TabDropTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,6 +138,7 @@ protected:
             m_wndSource.m_source.m_steps.push_back([along, i] { input::MoveMouse(along(i)); });
         m_wndSource.m_source.m_steps.push_back([to] { input::MoveMouse(to + CPoint(1, 0)); });
         m_wndSource.m_source.m_steps.push_back([] { input::ReleaseButton(); });
+        Clock::Advance(1000); // the user waits between drags, so that a press is no double click
         input::MoveMouse(from);
         input::PressButton();
         input::MoveMouse(along(1));
@@ -129,37 +146,45 @@ protected:
     }
 
     CTestDockFrame* m_pFrame = nullptr;
-    CQXVPTabWnd m_tabs;
+    CAnsweringTabWnd m_tabs;
     std::vector<std::unique_ptr<CWnd>> m_pages;
     CDragSourceWnd m_wndSource;
 };
 
-TEST_F(TabDropTargetTest, AButtonDraggedOverATabWhileCustomizingActivatesIt) {
+TEST_F(TabDropTargetTest, AButtonDraggedWhileCustomizingIsTheTabWindowsToAnswer) {
     CQXVPToolBar::SetCustomizeMode(TRUE);
     DragOntoTab(2);
-    EXPECT_EQ(2, m_tabs.GetActiveTab());
-    EXPECT_TRUE(m_pages[2]->IsWindowVisible());
-    EXPECT_FALSE(m_pages[0]->IsWindowVisible());
+    EXPECT_GT(m_tabs.m_nAsked, 0);
+    EXPECT_EQ(0, m_tabs.GetActiveTab()) << "the window brought no tab forward, nor did the target";
     EXPECT_EQ(nullptr, ::GetCapture()) << "the drag loop gave the mouse back";
-    EXPECT_FALSE(m_wndSource.m_source.m_effects.empty());
-    for (const DROPEFFECT effect : m_wndSource.m_source.m_effects)
-        EXPECT_EQ(DROPEFFECT_NONE, effect) << "the tabs take nothing themselves";
+    ASSERT_FALSE(m_wndSource.m_source.m_effects.empty());
+    EXPECT_EQ(DROPEFFECT_COPY, m_wndSource.m_source.m_effects.back()) << "the window's answer is shown";
 }
 
-TEST_F(TabDropTargetTest, OutsideCustomizationOrWithOtherDataTheTabsStayAsTheyWere) {
+TEST_F(TabDropTargetTest, AnyOtherDragBringsTheTabUnderThePointerToTheFrontAndShowsNoEffect) {
     struct Case {
         const char* what;
         BOOL bCustomize;
         BOOL bText;
+        int iTab;
     };
-    for (const Case& c :
-         {Case{"a button outside customization", FALSE, FALSE}, Case{"text while customizing", TRUE, TRUE}}) {
+    for (const Case& c : {Case{"a button outside customization", FALSE, FALSE, 1},
+                          Case{"text while customizing", TRUE, TRUE, 2}, Case{"text", FALSE, TRUE, 1}}) {
         SCOPED_TRACE(c.what);
+        m_tabs.SetActiveTab(0);
+        m_tabs.m_nAsked = 0;
+        m_wndSource.m_source.m_effects.clear();
         CQXVPToolBar::SetCustomizeMode(c.bCustomize);
         m_wndSource.m_bText = c.bText;
-        DragOntoTab(1);
-        EXPECT_EQ(0, m_tabs.GetActiveTab());
+        DragOntoTab(c.iTab);
+        EXPECT_EQ(c.iTab, m_tabs.GetActiveTab());
+        EXPECT_TRUE(m_pages[static_cast<size_t>(c.iTab)]->IsWindowVisible());
+        EXPECT_FALSE(m_pages[0]->IsWindowVisible());
+        EXPECT_EQ(0, m_tabs.m_nAsked) << "the window is asked about toolbar buttons alone";
         EXPECT_EQ(nullptr, ::GetCapture());
+        ASSERT_FALSE(m_wndSource.m_source.m_effects.empty());
+        for (const DROPEFFECT effect : m_wndSource.m_source.m_effects)
+            EXPECT_EQ(DROPEFFECT_NONE, effect);
     }
 }
 

@@ -29,13 +29,16 @@ DROPEFFECT CQXVPTabDropTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, D
 
 DROPEFFECT CQXVPTabDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState,
                                           CPoint point) {
-    if (m_pOwner == nullptr || !IsButtonDrag(pDataObject))
+    if (m_pOwner == nullptr)
         return DROPEFFECT_NONE;
+    if (IsButtonDrag(pDataObject))
+        return static_cast<DROPEFFECT>(m_pOwner->OnDragOver(pDataObject, dwKeyState, point));
+    // Anything else held over a tab brings that tab's page to the front, where it may be dropped.
     CPoint ptTab = point;
     const int iTab = m_pOwner->GetTabFromPoint(ptTab);
     if (iTab >= 0 && iTab != m_pOwner->GetActiveTab())
         m_pOwner->SetActiveTab(iTab);
-    return static_cast<DROPEFFECT>(m_pOwner->OnDragOver(pDataObject, dwKeyState, point));
+    return DROPEFFECT_NONE;
 }
 
 void CQXVPTabDropTarget::OnDragLeave(CWnd*) {

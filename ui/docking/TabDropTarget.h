@@ -1,12 +1,12 @@
 #pragma once
-// CQXVPTabDropTarget: the drop target of a tab window while the toolbars are being customized. A
-// toolbar button dragged over the tab strip activates the tab under it, so that the button can be
-// taken on to a bar on that tab's page; the window itself decides what a drop does. Any other drag,
-// and every drag outside customization, gets no effect.
+// CQXVPTabDropTarget: the drop target of a tab window. A toolbar button dragged over it while the
+// toolbars are being customized is the window's to answer: whether it brings a tab to the front, and
+// what a drop does. Any other drag, and every drag outside customization, brings the tab under the
+// pointer to the front, so that what is dragged can go on to that tab's page, and gets no effect.
 //
 // Toolbars live above the docking layer: at start-up they tell the targets the clipboard format a
 // dragged button travels in (SetButtonFormat), and docking how to know that they are being customized
-// (CustomizeModeQuery.h); until then no drag is taken. User-interface thread only.
+// (CustomizeModeQuery.h); until then every drag is one of the others. User-interface thread only.
 
 #include "platform/afx/OleDropTarget.h"
 #include "platform/user/Clipboard.h"
