@@ -4,15 +4,18 @@
 #include "platform/display/WindowComposition.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/kernel/Clock.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -239,6 +242,10 @@ void X11Display::State::PutPixels(::Drawable drawable, GC gc, const std::uint32_
 
 void X11Display::State::Flush() const {
     XFlush(display);
+    Wake();
+}
+
+void X11Display::State::Wake() const {
     const char byte = 0;
     // A full pipe already holds a wake-up, so a failed write loses nothing.
     [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
@@ -296,7 +303,8 @@ void X11Display::State::Place(X11Window& window) const {
     }
     window.serverRect = wanted;
     window.requestPending = true;
-    window.requestedAt = std::chrono::steady_clock::now();
+    window.requestedAtMs = AnswerClockMs();
+    window.droppedAnswer.reset();
     window.placedSerial = NextRequest(display);
     // A manager puts the corner of its frame where it is asked to put the window; without a frame
     // that is the X11 window's own corner.
@@ -386,7 +394,29 @@ X11Display::X11Display(std::unique_ptr<State> state) : m_state(std::move(state))
     m_events = std::thread([this] { ReadEvents(); });
 }
 
+ULONGLONG X11Display::State::AnswerClockMs() const {
+    if (answersOnProgramClock) {
+        return kernel::Clock::NowMs();
+    }
+    return static_cast<ULONGLONG>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count());
+}
+
+void X11Display::AwaitAnswersOnProgramClock(bool on) {
+    if (const auto subscription = std::exchange(m_state->answerClockSubscription, 0); subscription != 0) {
+        kernel::Clock::Unsubscribe(subscription);
+    }
+    m_state->answersOnProgramClock = on;
+    if (on) {
+        State* state = m_state.get();
+        m_state->answerClockSubscription = kernel::Clock::Subscribe([state](ULONGLONG) { state->Wake(); });
+    }
+    m_state->Wake(); // to wait by the clock now in use
+}
+
 X11Display::~X11Display() {
+    AwaitAnswersOnProgramClock(false);
     m_state->stopping = true;
     m_state->Flush();
     m_events.join();

@@ -62,6 +62,12 @@ public:
 
     // The X11 window id that shows the window; 0 when it has none.
     unsigned long NativeWindow(HWND hwnd) const;
+    // While a move of the program's awaits the window manager's answer, a manager's word that
+    // differs from it is held back for a while (half a second), then taken when no answer came.
+    // That while runs on the steady clock, or, when asked, on the program's clock
+    // (platform/kernel/Clock.h), which a test moves by hand: a program whose clock stands still
+    // would otherwise hold the word back for ever.
+    void AwaitAnswersOnProgramClock(bool on);
 
     struct State; // the connection and the windows, in X11State.h
 

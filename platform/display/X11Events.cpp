@@ -1,5 +1,8 @@
 #include "platform/display/X11State.h"
 
+#include "platform/kernel/Clock.h"
+
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -15,6 +18,8 @@ namespace platform::display {
 namespace {
 
 constexpr int kWheelDelta = 120;
+// How long a manager's answer to a move of the program's is awaited, in milliseconds.
+constexpr ULONGLONG kAnswerPatienceMs = 500;
 
 void DrainWakePipe(int fd) {
     char bytes[64];
@@ -129,6 +134,7 @@ public:
         }
         {
             std::lock_guard lock(m_state.mutex);
+            TakeDroppedAnswers();
             FindFramedPlaces();
             for (auto& [hwnd, window] : m_state.windows) {
                 if (std::exchange(window.moveDue, false)) {
@@ -139,6 +145,28 @@ public:
         for (const auto& [hwnd, rect] : std::exchange(m_moves, {})) {
             m_sink.Moved(hwnd, rect);
         }
+    }
+
+    // How long the thread may sleep awaiting the server (poll's timeout, -1 for ever): until the
+    // first answer dropped while a move awaited its answer is due. A program's clock that stands
+    // still moves only by hand, which wakes the thread.
+    int SleepMs() const {
+        if (m_state.answersOnProgramClock && kernel::Clock::IsManual()) {
+            return -1;
+        }
+        std::lock_guard lock(m_state.mutex);
+        const ULONGLONG now = m_state.AnswerClockMs();
+        std::optional<ULONGLONG> soonest;
+        for (const auto& [hwnd, window] : m_state.windows) {
+            if (window.requestPending && window.droppedAnswer) {
+                const ULONGLONG due = window.requestedAtMs + kAnswerPatienceMs + 1;
+                soonest = std::min(soonest.value_or(due), due);
+            }
+        }
+        if (!soonest) {
+            return -1;
+        }
+        return *soonest > now ? static_cast<int>(*soonest - now) : 0;
     }
 
 private:
@@ -228,6 +256,7 @@ private:
         }
         const RECT at{event.x, event.y, event.x + event.width, event.y + event.height};
         if (IsStale(*window, event, at)) {
+            window->droppedAnswer = X11Window::DroppedAnswer{at, event.send_event || window->parent == 0};
             return;
         }
         if (event.send_event || window->parent == 0) {
@@ -247,16 +276,38 @@ private:
 
     // While a move of the program's is on its way, a manager answers the moves before it too, each
     // after all of them reached the server: only the answer to the last one is news, or, should
-    // the manager not grant it, whatever it says once it had time to.
-    static bool IsStale(const X11Window& window, const XConfigureEvent& event, const RECT& at) {
-        constexpr auto kPatience = std::chrono::milliseconds(500);
-        if (!window.requestPending || std::chrono::steady_clock::now() - window.requestedAt > kPatience) {
+    // the manager not grant it, whatever it says once it had time to, or else the last thing it
+    // said meanwhile (TakeDroppedAnswers).
+    bool IsStale(const X11Window& window, const XConfigureEvent& event, const RECT& at) const {
+        if (!window.requestPending || PatienceEnded(window)) {
             return false;
         }
         const RECT& asked = window.serverRect;
         const bool sized =
             at.right - at.left == asked.right - asked.left && at.bottom - at.top == asked.bottom - asked.top;
         return !sized || ((event.send_event || window.parent == 0) && !EqualRect(&at, &asked));
+    }
+
+    bool PatienceEnded(const X11Window& window) const {
+        return m_state.AnswerClockMs() > window.requestedAtMs + kAnswerPatienceMs;
+    }
+
+    // Lock held. A manager that did not grant a move of the program's may have said where it put the
+    // window instead, and then nothing more: once the answer is no longer awaited, the last word
+    // dropped while it was is where the window is.
+    void TakeDroppedAnswers() {
+        for (auto& [hwnd, window] : m_state.windows) {
+            if (!window.requestPending || !window.droppedAnswer || !PatienceEnded(window)) {
+                continue;
+            }
+            window.requestPending = false;
+            const X11Window::DroppedAnswer answer = *std::exchange(window.droppedAnswer, std::nullopt);
+            if (answer.onRoot) {
+                Reached(hwnd, window, answer.at);
+            } else {
+                window.positionDue = true;
+            }
+        }
     }
 
     // Lock held. Where the framed windows whose place may have changed are on the root now, and how
@@ -517,7 +568,7 @@ void X11Display::ReadEvents() {
         if (XPending(state.display) > 0) {
             continue;
         }
-        poll(waits, 2, -1);
+        poll(waits, 2, reader.SleepMs());
         if ((waits[1].revents & POLLIN) != 0) {
             DrainWakePipe(state.wakeRead);
         }

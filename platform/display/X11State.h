@@ -14,9 +14,9 @@
 #include "platform/display/X11WindowManager.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +61,15 @@ struct X11Window {
     bool shownInFrame = false; // mapped since it was put in its frame
     bool positionDue = false;
     bool requestPending = false;
-    std::chrono::steady_clock::time_point requestedAt;
+    ULONGLONG requestedAtMs = 0; // on the display's answer clock (State::AnswerClockMs)
+    // The last answer to the pending request dropped as stale: where the window is should the
+    // patience end with no answer that matched. Its rectangle is on the root when a manager's own
+    // event or an unframed window's told it; a place in a frame is asked of the server instead.
+    struct DroppedAnswer {
+        RECT at;
+        bool onRoot;
+    };
+    std::optional<DroppedAnswer> droppedAnswer;
     // The state the window manager last said it keeps of the window.
     ManagedState managed;
     // The request that last placed it: a configure event from before it is stale.
@@ -85,6 +93,11 @@ struct X11Display::State {
     int wakeRead = -1;
     int wakeWrite = -1;
     std::atomic<bool> stopping{false};
+    // The manager's answers to the program's moves are awaited on the program's clock rather than
+    // the steady one (X11Display::AwaitAnswersOnProgramClock), and a move of that clock wakes the
+    // event thread through this subscription (0: none), which the program's thread keeps.
+    std::atomic<bool> answersOnProgramClock{false};
+    std::uint64_t answerClockSubscription = 0;
     InputSink* sink = nullptr;
     // The desktop's density: what the display hears from the program is scaled up to the server at
     // its entry points, and what the server reports goes to the program's sink through the scaled
@@ -125,6 +138,10 @@ struct X11Display::State {
                    const RECT& box, POINT to) const;
     // Sends what is queued and wakes the event thread, which may find events Xlib read meanwhile.
     void Flush() const;
+    // Wakes the event thread.
+    void Wake() const;
+    // Milliseconds on the clock a manager's answers are awaited by.
+    ULONGLONG AnswerClockMs() const;
     // Lock held. Gives the X11 window the placement's shape, less the pixels of its key colour.
     void Reshape(X11Window& window) const;
     // Lock held. Moves and sizes the X11 window to the window's placement, unless it is there.

@@ -2,6 +2,7 @@
 #include "platform/display/ClipboardLineEnds.h"
 #include "platform/display/FileUris.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/kernel/Clock.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/ClipboardExchange.h"
@@ -63,6 +64,7 @@ protected:
     void TearDown() override {
         m_recorder.reset();
         m_x.reset();
+        platform::kernel::Clock::SetAutomatic();
     }
 
     platform::display::X11Display& Display() {
@@ -358,6 +360,46 @@ TEST_F(X11DisplayTest, WindowManagerCloseAndMoveReachTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(frame); }));
     EXPECT_EQ(m_recorder->Take(), (std::vector<usertest::Entry>{{frame, WM_CLOSE}}));
     EXPECT_EQ(Native(frame), 0u);
+}
+
+// A window manager that does not grant a move of the program's puts the window where it will (its
+// own size and place) and says nothing more. While the answer is awaited, that word is held back as
+// stale; once the patience ends on the program's clock, with nothing after it, it is where the
+// window is. The probe plays the manager: it takes the move's request and places the window itself.
+TEST_F(X11DisplayTest, AManagersPlaceForAMoveItDidNotGrantIsTakenOnceItsAnswerIsNoLongerAwaited) {
+    platform::kernel::Clock::SetManual(50'000'000);
+    Display().AwaitAnswersOnProgramClock(true);
+    const HWND frame = ShowFrame(L"Placed");
+    const ::Window native = Native(frame);
+    ASSERT_NE(native, 0u);
+    ASSERT_TRUE(PumpUntil([&] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(m_probe, native, &attributes) && attributes.map_state == IsViewable;
+    }));
+    XSelectInput(m_probe, DefaultRootWindow(m_probe), SubstructureRedirectMask);
+    XSync(m_probe, False);
+
+    SetWindowPos(frame, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    XEvent request{};
+    ASSERT_TRUE(PumpUntil([&] {
+        return XCheckTypedEvent(m_probe, ConfigureRequest, &request) &&
+               request.xconfigurerequest.window == native;
+    })) << "the move reached the manager";
+    const RECT placed{40, 30, 540, 380};
+    XMoveResizeWindow(m_probe, native, placed.left, placed.top, placed.right - placed.left,
+                      placed.bottom - placed.top);
+    // The pointer put over the window afterwards tells when the program read the manager's word.
+    const POINT over{placed.left + 50, placed.top + 50};
+    XWarpPointer(m_probe, None, DefaultRootWindow(m_probe), 0, 0, 0, 0, over.x, over.y);
+    XSync(m_probe, False);
+    ASSERT_TRUE(PumpUntil([&] { return CursorAt(over); }));
+    RECT rect{};
+    GetWindowRect(frame, &rect);
+    EXPECT_EQ(rect.left, 300) << "the answer is still awaited";
+
+    platform::kernel::Clock::Advance(501);
+    EXPECT_TRUE(PumpUntil([&] { return GetWindowRect(frame, &rect) && EqualRect(&rect, &placed); }))
+        << rect.left << "," << rect.top << " " << rect.right - rect.left << " x " << rect.bottom - rect.top;
 }
 
 // The pointer leaves the program's windows for the bare screen, and for another program's window that
@@ -747,9 +789,10 @@ TEST_F(X11DisplayTest, ASizedWindowsLeastSizeReachesTheServerAsItsSizeHints) {
         XSizeHints hints{};
         EXPECT_TRUE(PumpUntil([&] {
             hints = hintsOf(frame);
-            return (hints.flags & PMinSize) != 0 && hints.min_width == wanted.cx && hints.min_height == wanted.cy;
-        })) << wanted.cx << " x " << wanted.cy << " asked, " << hints.min_width << " x " << hints.min_height
-            << " seen";
+            return (hints.flags & PMinSize) != 0 && hints.min_width == wanted.cx &&
+                   hints.min_height == wanted.cy;
+        })) << wanted.cx
+            << " x " << wanted.cy << " asked, " << hints.min_width << " x " << hints.min_height << " seen";
     }
     EXPECT_EQ(hintsOf(fixed).flags & PMinSize, 0) << "a window the user does not size has no least size";
 }
