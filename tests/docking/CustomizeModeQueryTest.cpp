@@ -1,7 +1,8 @@
-// Docking's context menus as a right click meets them while the toolbars are customized and while
-// they are not: on a docked bar, on the empty part of a dock bar and on a floating frame's caption.
-// While customizing, none asks the frame for the bars' menu and none opens a menu of its own;
-// otherwise the frame is asked, or the bar shows its own menu where the program can show menus.
+// Docking while the toolbars are customized and while they are not, as the mouse meets it. A right
+// click on a docked bar, on the empty part of a dock bar or on a floating frame's caption: while
+// customizing, none asks the frame for the bars' menu and none opens a menu of its own; otherwise
+// the frame is asked, or the bar shows its own menu where the program can show menus. A floating
+// frame's caption dragged: while customizing only a toolbar's frame moves.
 
 #include "platform/user/InputDriver.h"
 #include "tests/docking/ControlBarFixture.h"
@@ -53,6 +54,12 @@ public:
 
     BOOL m_bCanTrack = FALSE;
     int m_nShown = 0;
+};
+
+// A bar whose floating frame is a toolbar's.
+class CToolLikeBar : public TestBar {
+public:
+    BOOL FloatsAsToolBar() const override { return TRUE; }
 };
 
 class CustomizeModeQueryTest : public dockingtest::FrameTest<CMenuAskedFrame> {
@@ -150,6 +157,40 @@ TEST_F(CustomizeModeQueryTest, ARightClickShowsOrAsksForNoMenuWhileTheToolbarsAr
         CQXVPToolBar::SetCustomizeMode(FALSE);
         EXPECT_NE(m_docked.GetParentDockBar(), nullptr) << "no menu moved a bar";
         EXPECT_NE(m_floating.GetParentMiniFrame(), nullptr);
+    }
+}
+
+TEST_F(CustomizeModeQueryTest, WhileCustomizingOnlyAFloatingToolbarsFrameMovesByItsCaption) {
+    CToolLikeBar toolLike;
+    ASSERT_TRUE(toolLike.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 80, 24),
+                                m_pFrame, 203, QXVP_CBRS_FLOAT));
+    ASSERT_TRUE(toolLike.FloatControlBar(CRect(150, 380, 230, 404)));
+    input::PumpUntilIdle();
+    struct Case {
+        const char* what;
+        TestBar* pBar;
+        BOOL bCustomize;
+        bool bMoves;
+    };
+    const Case cases[] = {
+        {"a pane's frame", &m_floating, FALSE, true},
+        {"a pane's frame, customizing", &m_floating, TRUE, false},
+        {"a toolbar's frame, customizing", &toolLike, TRUE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQXVPToolBar::SetCustomizeMode(c.bCustomize);
+        CQXVPMiniFrameWnd* pMiniFrame = c.pBar->GetParentMiniFrame();
+        ASSERT_NE(pMiniFrame, nullptr);
+        const CRect rectBefore = dockingtest::ScreenRectOf(*pMiniFrame);
+        const CPoint from = dockingtest::CaptionOf(*pMiniFrame);
+        platform::kernel::Clock::Advance(1000);
+        dockingtest::DragBy(from, from + CPoint(40, -30));
+        CQXVPToolBar::SetCustomizeMode(FALSE);
+        ASSERT_EQ(c.pBar->GetParentMiniFrame(), pMiniFrame) << "the bar still floats in its frame";
+        const CRect rectAfter = dockingtest::ScreenRectOf(*pMiniFrame);
+        EXPECT_EQ(rectAfter.TopLeft() != rectBefore.TopLeft(), c.bMoves) << rectAfter;
+        EXPECT_EQ(rectAfter.Size(), rectBefore.Size());
     }
 }
 

@@ -62,6 +62,10 @@ void CQXVPMiniFrameWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lp
 // ---- Hit testing ----
 
 UINT CQXVPMiniFrameWnd::HitTest(CPoint point, BOOL bDetectCaption) {
+    // While the toolbars are customized only a floating toolbar's frame is moved or sized: the
+    // others keep still, out of the way of the buttons dragged about.
+    if (CQXVPCustomizeModeQuery::IsCustomizeMode() && GetContainedToolBar() == nullptr)
+        return HTNOWHERE;
     CRect rectWindow;
     GetWindowRect(rectWindow);
     if (!rectWindow.PtInRect(point))
