@@ -2,18 +2,21 @@
 // click on a docked bar, on the empty part of a dock bar or on a floating frame's caption: while
 // customizing, none asks the frame for the bars' menu and none opens a menu of its own; otherwise
 // the frame is asked, or the bar shows its own menu where the program can show menus. A floating
-// frame's caption dragged: while customizing only a toolbar's frame moves.
+// frame's caption dragged: while customizing only a toolbar's frame moves, and its caption buttons
+// all show as in use.
 
 #include "platform/user/InputDriver.h"
 #include "tests/docking/ControlBarFixture.h"
 #include "tests/docking/FrameTest.h"
 #include "tests/docking/MouseGestures.h"
+#include "ui/docking/CaptionButton.h"
 #include "ui/docking/MenuService.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/toolbars/ToolBar.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,7 +77,8 @@ protected:
         m_pServiceBefore = CQXVPMenuService::Install(&m_service);
         for (TestBar* pBar : {&m_docked, &m_floating}) {
             ASSERT_TRUE(pBar->Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 80, 24),
-                                     m_pFrame, pBar == &m_docked ? 201 : 202, QXVP_CBRS_FLOAT));
+                                     m_pFrame, pBar == &m_docked ? 201 : 202,
+                                     QXVP_CBRS_FLOAT | QXVP_CBRS_CLOSE));
             pBar->EnableDocking(CBRS_ALIGN_ANY);
         }
         CQXVPDockBar* pTop = m_pFrame->m_dockManager.FindDockBar(CBRS_ALIGN_TOP, TRUE);
@@ -192,6 +196,37 @@ TEST_F(CustomizeModeQueryTest, WhileCustomizingOnlyAFloatingToolbarsFrameMovesBy
         EXPECT_EQ(rectAfter.TopLeft() != rectBefore.TopLeft(), c.bMoves) << rectAfter;
         EXPECT_EQ(rectAfter.Size(), rectBefore.Size());
     }
+}
+
+TEST_F(CustomizeModeQueryTest, WhileCustomizingAFloatingFramesCaptionButtonsShowAsInUse) {
+    CQXVPMiniFrameWnd* pMiniFrame = m_floating.GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    CQXVPCaptionButton* pClose = pMiniFrame->FindButton(CQXVPMiniFrameWnd::kHitClose);
+    ASSERT_NE(pClose, nullptr);
+    // The close button's pixels on the screen, drawn anew.
+    const auto closeButtonPixels = [&] {
+        ::RedrawWindow(pMiniFrame->GetSafeHwnd(), nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        input::PumpUntilIdle();
+        CRect rect = pClose->GetRect();
+        rect.OffsetRect(dockingtest::ScreenRectOf(*pMiniFrame).TopLeft());
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(dockingtest::ScreenPixel(CPoint(x, y)));
+        return pixels;
+    };
+    const std::vector<COLORREF> inUse = closeButtonPixels();
+    pClose->m_bEnabled = FALSE;
+    const std::vector<COLORREF> outOfUse = closeButtonPixels();
+    ASSERT_NE(outOfUse, inUse) << "a button out of use looks it";
+    CQXVPToolBar::SetCustomizeMode(TRUE);
+    EXPECT_EQ(closeButtonPixels(), inUse);
+    std::string error;
+    const CRect area = dockingtest::ScreenRectOf(*pMiniFrame);
+    EXPECT_TRUE(platform::display::SaveScreenPng(
+        (dockingtest::BuildDir() / "docking-floating-customizing.png").string(), &error, &area))
+        << error;
 }
 
 } // namespace

@@ -233,7 +233,11 @@ void CQXVPMiniFrameWnd::DrawCaptionText(CDC* pDC, const CRect& rectCaption, COLO
 }
 
 void CQXVPMiniFrameWnd::OnDrawCaptionButtons(CDC* pDC) {
+    // While the toolbars are customized no caption button shows as out of use.
+    const BOOL bCustomizing = CQXVPCustomizeModeQuery::IsCustomizeMode();
     for (const auto& pButton : m_lstCaptionButtons) {
+        if (bCustomizing)
+            pButton->m_bEnabled = TRUE;
         // The pin shows lying down while the frame is pinned.
         const BOOL bState = !(pButton->GetHit() == kHitPin && m_bPinned);
         pButton->OnDraw(pDC, TRUE, TRUE, bState, FALSE);
