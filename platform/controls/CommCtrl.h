@@ -479,6 +479,7 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 #include "platform/controls/ProgressTypes.h"
 #include "platform/controls/TabTypes.h"
 #include "platform/controls/ToolTipTypes.h"
+#include "platform/controls/ToolbarTypes.h"
 #include "platform/controls/TrackbarTypes.h"
 #include "platform/controls/TreeViewTypes.h"
 #include "platform/controls/UpDownTypes.h"

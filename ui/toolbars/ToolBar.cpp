@@ -4,6 +4,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/FrameWnd.h"
+#include "platform/controls/ToolbarTypes.h"
 #include "ui/docking/DockingWindowClass.h"
 #include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlobalData.h"

@@ -26,6 +26,7 @@
 #include "platform/base/List.h"
 #include "platform/base/Map.h"
 #include "platform/base/ObList.h"
+#include "platform/controls/ToolbarTypes.h"
 #include "ui/foundation/PointerView.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/toolbars/BaseToolBar.h"
@@ -44,10 +45,6 @@ class CCustomizeButton;
 class CQXVPRegistry;
 class CQXVPToolbarButton;
 
-// The toolbar control styles a toolbar takes at creation.
-constexpr DWORD TBSTYLE_FLAT = 0x0800;
-constexpr DWORD TBSTYLE_TRANSPARENT = 0x8000;
-
 // The layout modes the docking framework asks a bar's size in.
 constexpr DWORD LM_STRETCH = 0x01;
 constexpr DWORD LM_HORZ = 0x02;
@@ -56,23 +53,6 @@ constexpr DWORD LM_HORZDOCK = 0x08;
 constexpr DWORD LM_VERTDOCK = 0x10;
 constexpr DWORD LM_LENGTHY = 0x20;
 constexpr DWORD LM_COMMIT = 0x40;
-
-// The toolbar-control queries a toolbar answers.
-constexpr UINT TB_GETBUTTON = WM_USER + 23;
-constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
-constexpr UINT TB_GETITEMRECT = WM_USER + 29;
-constexpr UINT TB_GETBUTTONTEXTW = WM_USER + 75;
-
-// A button as TB_GETBUTTON describes it.
-struct TBBUTTON {
-    int iBitmap;
-    int idCommand;
-    BYTE fsState;
-    BYTE fsStyle;
-    BYTE bReserved[6];
-    DWORD_PTR dwData;
-    INT_PTR iString;
-};
 
 class CQXVPToolBar : public CQXVPBaseToolBar {
     DECLARE_SERIAL(CQXVPToolBar)

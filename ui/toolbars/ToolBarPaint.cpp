@@ -5,6 +5,7 @@
 #include "ui/toolbars/ToolBar.h"
 
 #include "platform/afx/AfxWin.h"
+#include "platform/controls/ToolbarTypes.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Font.h"
 #include "platform/user/PaintApi.h"
