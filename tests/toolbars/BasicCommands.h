@@ -11,7 +11,7 @@ namespace toolbarstest {
 class BasicCommands : public CQXVPToolBar {
 public:
     static void Set(std::initializer_list<UINT> commands) {
-        s_lstBasicCommands.RemoveAll();
+        Settings().lstBasicCommands.RemoveAll();
         for (UINT uiCmd : commands)
             AddBasicCommand(uiCmd);
     }

@@ -64,7 +64,7 @@ struct Parameters {
 
     // The shortcut-keys flag has a setter only; a toolbar reads it.
     struct ShortcutKeys : CQXVPToolBar {
-        static BOOL Get() { return s_bShowShortcutKeys; }
+        static BOOL Get() { return Settings().bShowShortcutKeys; }
     };
 };
 

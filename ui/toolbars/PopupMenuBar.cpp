@@ -144,7 +144,7 @@ BOOL CQXVPPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands) {
     // menu loop's mouse hook runs, list every one.
     const BOOL bShorten =
         !bShowAllCommands && !IsTracking() && CQXVPMenuBar::IsShorteningMenus() &&
-        !(s_hookMouse != nullptr && pPopup != nullptr && pPopup->GetParentPopupMenu() != nullptr);
+        !(Settings().hookMouse != nullptr && pPopup != nullptr && pPopup->GetParentPopupMenu() != nullptr);
     const int nCount = ::GetMenuItemCount(hMenu);
     BOOL bPrevSeparator = FALSE;
     for (int i = 0; i < nCount; ++i) {

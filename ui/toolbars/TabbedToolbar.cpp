@@ -57,7 +57,7 @@ int CQXVPTabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     pTabWnd->m_bEnableWrapping = FALSE;
     pTabWnd->m_bEnableTabSwap = FALSE;
     m_pTabWnd = std::move(pTabWnd);
-    s_lstAllToolbars.AddTail(this);
+    Settings().lstAllToolbars.AddTail(this);
     return 0;
 }
 

@@ -76,23 +76,7 @@ constexpr DWORD kHideInPlaceStyle = 0x0008;
 constexpr DWORD kToolbarWindowBits = 0x4C;
 constexpr UINT kDisabledIsNotPressed = TBBS_DISABLED;
 
-} // namespace
-
-CSize CQXVPToolBar::s_sizeButton{23, 22};
-CSize CQXVPToolBar::s_sizeImage{16, 15};
-CSize CQXVPToolBar::s_sizeCurButton{23, 22};
-CSize CQXVPToolBar::s_sizeCurImage{16, 15};
-BOOL CQXVPToolBar::s_bShowTooltips = TRUE;
-BOOL CQXVPToolBar::s_bShowShortcutKeys = TRUE;
-BOOL CQXVPToolBar::s_bLargeIcons = FALSE;
-BOOL CQXVPToolBar::s_bCustomizeMode = FALSE;
-BOOL CQXVPToolBar::s_bAltCustomization = FALSE;
-COLORREF CQXVPToolBar::s_clrTextHot = static_cast<COLORREF>(-1);
-CObList CQXVPToolBar::s_lstAllToolbars;
-CMap<UINT, UINT, int, int> CQXVPToolBar::s_DefaultImages;
-CList<UINT, UINT> CQXVPToolBar::s_lstBasicCommands;
-
-namespace {
+QXVToolBarSettings theSettings;
 
 constexpr double kLargeImageRatio = 2.0;
 
@@ -102,6 +86,10 @@ CSize Scaled(CSize size) {
 }
 
 } // namespace
+
+QXVToolBarSettings& CQXVPToolBar::Settings() {
+    return theSettings;
+}
 
 CQXVPToolBar::SharedStrips& CQXVPToolBar::Strips() {
     // Made once and never destroyed: the strips' memory DCs must not outlive the window system at
@@ -118,12 +106,7 @@ CQXVPToolBar::CQXVPToolBar() : m_BarImpl(this) {
 CQXVPToolBar::~CQXVPToolBar() {
     // Whatever ended the window (a popup menu's bar may go with its popup without hearing its own
     // WM_DESTROY), nothing may find the bar once its object goes.
-    if (POSITION pos = s_lstAllToolbars.Find(this))
-        s_lstAllToolbars.RemoveAt(pos);
-    if (s_pLastHookedToolbar == this)
-        s_pLastHookedToolbar = nullptr;
-    if (s_pSelectedToolbar == this)
-        s_pSelectedToolbar = nullptr;
+    Settings().Forget(this);
     DeleteButtonList(m_ResourceItems);
     DeleteButtonList(m_ResetItems);
     RemoveAllButtons();
@@ -158,19 +141,14 @@ int CQXVPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_ToolTip.Create(this, TTS_ALWAYSTIP);
     m_ToolTip.Activate(TRUE);
     m_OleDropTarget.Register(this);
-    s_lstAllToolbars.AddTail(this);
+    Settings().lstAllToolbars.AddTail(this);
     return 0;
 }
 
 void CQXVPToolBar::OnDestroy() {
     m_ToolTip.DestroyWindow();
     m_nTooltipsCount = 0;
-    if (POSITION pos = s_lstAllToolbars.Find(this))
-        s_lstAllToolbars.RemoveAt(pos);
-    if (s_pLastHookedToolbar == this)
-        s_pLastHookedToolbar = nullptr;
-    if (s_pSelectedToolbar == this)
-        s_pSelectedToolbar = nullptr;
+    Settings().Forget(this);
     m_OleDropTarget.Revoke();
     CQXVPBaseToolBar::OnDestroy();
 }
@@ -178,8 +156,9 @@ void CQXVPToolBar::OnDestroy() {
 // ---- Class-wide settings ----
 
 void CQXVPToolBar::SetDefaultSizes(SIZE sizeButton, SIZE sizeImage) {
-    s_sizeButton = sizeButton;
-    s_sizeImage = sizeImage;
+    QXVToolBarSettings& settings = Settings();
+    settings.sizeButton = sizeButton;
+    settings.sizeImage = sizeImage;
     SharedStrips& strips = Strips();
     for (CQXVPToolBarImages* pImages : {&strips.images, &strips.cold, &strips.disabled})
         pImages->SetImageSize(sizeImage);
@@ -187,8 +166,8 @@ void CQXVPToolBar::SetDefaultSizes(SIZE sizeButton, SIZE sizeImage) {
         pUserImages->SetImageSize(sizeImage);
     for (CQXVPToolBarImages* pImages : {&strips.large, &strips.largeCold, &strips.largeDisabled})
         pImages->SetImageSize(Scaled(sizeImage));
-    s_sizeCurButton = s_bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
-    s_sizeCurImage = s_bLargeIcons ? Scaled(sizeImage) : CSize(sizeImage);
+    settings.sizeCurButton = settings.bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
+    settings.sizeCurImage = settings.bLargeIcons ? Scaled(sizeImage) : CSize(sizeImage);
 }
 
 void CQXVPToolBar::SetLockedSizes(SIZE sizeButton, SIZE sizeImage) {
@@ -199,16 +178,17 @@ void CQXVPToolBar::SetLockedSizes(SIZE sizeButton, SIZE sizeImage) {
     for (CQXVPToolBarImages* pImages :
          {&m_LargeImagesLocked, &m_LargeColdImagesLocked, &m_LargeDisabledImagesLocked})
         pImages->SetImageSize(Scaled(sizeImage));
-    m_sizeCurButtonLocked = s_bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
-    m_sizeCurImageLocked = s_bLargeIcons ? Scaled(sizeImage) : CSize(sizeImage);
+    m_sizeCurButtonLocked = Settings().bLargeIcons ? Scaled(sizeButton) : CSize(sizeButton);
+    m_sizeCurImageLocked = Settings().bLargeIcons ? Scaled(sizeImage) : CSize(sizeImage);
 }
 
 void CQXVPToolBar::SetLargeIcons(BOOL bLargeIcons) {
-    s_bLargeIcons = bLargeIcons;
-    s_sizeCurButton = bLargeIcons ? Scaled(s_sizeButton) : s_sizeButton;
-    s_sizeCurImage = bLargeIcons ? Scaled(s_sizeImage) : s_sizeImage;
-    for (POSITION pos = s_lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
-        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, s_lstAllToolbars.GetNext(pos));
+    QXVToolBarSettings& settings = Settings();
+    settings.bLargeIcons = bLargeIcons;
+    settings.sizeCurButton = bLargeIcons ? Scaled(settings.sizeButton) : settings.sizeButton;
+    settings.sizeCurImage = bLargeIcons ? Scaled(settings.sizeImage) : settings.sizeImage;
+    for (POSITION pos = settings.lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, settings.lstAllToolbars.GetNext(pos));
         if (pToolBar == nullptr || pToolBar->GetSafeHwnd() == nullptr)
             continue;
         if (!pToolBar->m_bLocked) {
@@ -235,15 +215,16 @@ void CQXVPToolBar::EnableTextLabels(BOOL bEnable) {
 }
 
 COLORREF CQXVPToolBar::GetHotTextColor() {
-    return s_clrTextHot == static_cast<COLORREF>(-1) ? GlobalDataInstance().colorBtnText : s_clrTextHot;
+    const COLORREF clrTextHot = Settings().clrTextHot;
+    return clrTextHot == static_cast<COLORREF>(-1) ? GlobalDataInstance().colorBtnText : clrTextHot;
 }
 
 int CQXVPToolBar::GetCommandButtons(UINT uiCmd, CObList& listButtons) {
     if (uiCmd == 0)
         return 0;
     int nCount = 0;
-    for (POSITION pos = s_lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
-        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, s_lstAllToolbars.GetNext(pos));
+    for (POSITION pos = Settings().lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = DYNAMIC_DOWNCAST(CQXVPToolBar, Settings().lstAllToolbars.GetNext(pos));
         if (pToolBar == nullptr || !::IsWindow(pToolBar->GetSafeHwnd()))
             continue;
         for (CQXVPToolbarButton* pButton : pToolBar->Buttons()) {
@@ -262,20 +243,20 @@ BOOL CQXVPToolBar::IsCommandPermitted(UINT) {
 }
 
 BOOL CQXVPToolBar::IsBasicCommand(UINT uiCmd) {
-    return s_lstBasicCommands.Find(uiCmd) != nullptr;
+    return Settings().lstBasicCommands.Find(uiCmd) != nullptr;
 }
 
 void CQXVPToolBar::AddBasicCommand(UINT uiCmd) {
     if (!IsBasicCommand(uiCmd))
-        s_lstBasicCommands.AddTail(uiCmd);
+        Settings().lstBasicCommands.AddTail(uiCmd);
 }
 
 BOOL CQXVPToolBar::IsCommandRarelyUsed(UINT uiCmd) {
     // The tasks pane's Back, Forward and Other Task Panes stay in its menus whatever their use.
     constexpr UINT kTasksPaneCommands[] = {17020, 17021, 17024};
     // Menus are shortened only beside a list of basic commands; until one is named, nothing is rare.
-    if (s_lstBasicCommands.IsEmpty() || IsCustomizeMode() || uiCmd == 0 || uiCmd == static_cast<UINT>(-1) ||
-        IsBasicCommand(uiCmd) || IsStandardCommand(uiCmd) ||
+    if (Settings().lstBasicCommands.IsEmpty() || IsCustomizeMode() || uiCmd == 0 ||
+        uiCmd == static_cast<UINT>(-1) || IsBasicCommand(uiCmd) || IsStandardCommand(uiCmd) ||
         std::find(std::begin(kTasksPaneCommands), std::end(kTasksPaneCommands), uiCmd) !=
             std::end(kTasksPaneCommands))
         return FALSE;
@@ -285,11 +266,11 @@ BOOL CQXVPToolBar::IsCommandRarelyUsed(UINT uiCmd) {
 
 int CQXVPToolBar::GetDefaultImage(UINT uiID) {
     int iImage = -1;
-    return s_DefaultImages.Lookup(uiID, iImage) ? iImage : -1;
+    return Settings().defaultImages.Lookup(uiID, iImage) ? iImage : -1;
 }
 
 void CQXVPToolBar::SetDefaultImage(UINT uiID, int iImage) {
-    s_DefaultImages.SetAt(uiID, iImage);
+    Settings().defaultImages.SetAt(uiID, iImage);
 }
 
 CCmdUsageCount& CQXVPToolBar::GetUsageCount() {
@@ -308,8 +289,8 @@ void CQXVPToolBar::CleanUpImages() {
          {&strips.images, &strips.cold, &strips.menu, &strips.disabled, &strips.disabledMenu, &strips.large,
           &strips.largeCold, &strips.largeDisabled})
         pImages->Clear();
-    s_DefaultImages.RemoveAll();
-    s_lstBasicCommands.RemoveAll();
+    Settings().defaultImages.RemoveAll();
+    Settings().lstBasicCommands.RemoveAll();
 }
 
 // ---- The button list ----

@@ -10,9 +10,10 @@
 // CalcSize, StretchBar) and tells it to lay itself out (RecalcLayout).
 //
 // Class-wide state, held once for the process and shared by every toolbar without locks (all of it
-// belongs to the user-interface thread): the default and large button and image sizes, the
-// large-icons and customize-mode switches, the list of all toolbar windows, the shared image strips
-// and the default image of each command. CleanUpImages releases what the class holds at exit.
+// belongs to the user-interface thread): the settings record (Settings(): the default and large
+// button and image sizes, the large-icons and customize-mode switches, the list of all toolbar
+// windows, the default image of each command) and the shared image strips. CleanUpImages releases
+// what the class holds at exit.
 //
 // Sources: ToolBar.cpp (class-wide data, creation, the button list), ToolBarLayout.cpp (sizes and
 // layout), ToolBarPaint.cpp (painting and system changes), ToolBarInput.cpp (mouse, keyboard, hot
@@ -32,6 +33,7 @@
 #include "ui/toolbars/BaseToolBar.h"
 #include "ui/toolbars/ControlBarImpl.h"
 #include "ui/toolbars/ToolBarParams.h"
+#include "ui/toolbars/ToolBarSettings.h"
 #include "ui/toolbars/ToolbarDropTarget.h"
 
 #include <memory>
@@ -79,22 +81,22 @@ public:
     static void SetDefaultSizes(SIZE sizeButton, SIZE sizeImage);
     void SetLockedSizes(SIZE sizeButton, SIZE sizeImage);
     static void SetLargeIcons(BOOL bLargeIcons = TRUE);
-    static BOOL IsLargeIcons() { return s_bLargeIcons; }
+    static BOOL IsLargeIcons() { return Settings().bLargeIcons; }
     void EnableLargeIcons(BOOL bEnable) { m_bLargeIconsAllowed = bEnable; }
     void EnableTextLabels(BOOL bEnable = TRUE);
     BOOL AreTextLabels() const { return m_bShowTextLabels; }
-    static BOOL IsCustomizeMode() { return s_bCustomizeMode; }
+    static BOOL IsCustomizeMode() { return Settings().bCustomizeMode; }
     // Set while a button is dragged with Alt held.
-    static BOOL IsAltCustomizeMode() { return s_bAltCustomization; }
-    static void SetHotTextColor(COLORREF clrText) { s_clrTextHot = clrText; }
+    static BOOL IsAltCustomizeMode() { return Settings().bAltCustomization; }
+    static void SetHotTextColor(COLORREF clrText) { Settings().clrTextHot = clrText; }
     // The colour set for hot button text, or the global button-text colour while none is set.
     static COLORREF GetHotTextColor();
-    static void SetShowTooltips(BOOL bShow) { s_bShowTooltips = bShow; }
-    static BOOL GetShowTooltips() { return s_bShowTooltips; }
-    static void SetShowShortcutKeys(BOOL bShow) { s_bShowShortcutKeys = bShow; }
-    static BOOL GetShowShortcutKeys() { return s_bShowShortcutKeys; }
+    static void SetShowTooltips(BOOL bShow) { Settings().bShowTooltips = bShow; }
+    static BOOL GetShowTooltips() { return Settings().bShowTooltips; }
+    static void SetShowShortcutKeys(BOOL bShow) { Settings().bShowShortcutKeys = bShow; }
+    static BOOL GetShowShortcutKeys() { return Settings().bShowShortcutKeys; }
     // Every toolbar window, in the order they were created.
-    static const CObList& GetAllToolbars() { return s_lstAllToolbars; }
+    static const CObList& GetAllToolbars() { return Settings().lstAllToolbars; }
     // Every button of every live toolbar window with the command (none for 0), appended to the list;
     // answers how many.
     static int GetCommandButtons(UINT uiCmd, CObList& listButtons);
@@ -112,7 +114,7 @@ public:
     static BOOL IsCommandPermitted(UINT uiCmd);
     static BOOL IsBasicCommand(UINT uiCmd);
     static void AddBasicCommand(UINT uiCmd);
-    static BOOL HasBasicCommands() { return !s_lstBasicCommands.IsEmpty(); }
+    static BOOL HasBasicCommands() { return !Settings().lstBasicCommands.IsEmpty(); }
     // No command counts as rarely used while no basic command is named; beside basic commands, one
     // never run is rarely used, except the basic, standard and tasks-pane navigation commands.
     static BOOL IsCommandRarelyUsed(UINT uiCmd);
@@ -120,7 +122,7 @@ public:
     static int GetDefaultImage(UINT uiID);
     static void SetDefaultImage(UINT uiID, int iImage);
     // Every command's default image, as SetDefaultImage recorded it.
-    static const CMap<UINT, UINT, int, int>& GetDefaultImages() { return s_DefaultImages; }
+    static const CMap<UINT, UINT, int, int>& GetDefaultImages() { return Settings().defaultImages; }
     // The shared strips of the toolbars that are not locked.
     static CQXVPToolBarImages* GetImages() { return &Strips().images; }
     static CQXVPToolBarImages* GetColdImages() { return &Strips().cold; }
@@ -141,8 +143,8 @@ public:
     // ---- Sizes (ToolBarLayout.cpp) ----
     CSize GetButtonSize() const;
     CSize GetImageSize() const;
-    static CSize GetMenuButtonSize() { return s_sizeButton; }
-    static CSize GetMenuImageSize() { return s_sizeImage; }
+    static CSize GetMenuButtonSize() { return Settings().sizeButton; }
+    static CSize GetMenuImageSize() { return Settings().sizeImage; }
     virtual int GetRowHeight() const;
     virtual int GetColumnWidth() const;
     virtual BOOL IsButtonExtraSizeAvailable() const { return TRUE; }
@@ -362,7 +364,7 @@ public:
     virtual BOOL TakesArchivedTextLabels() const { return TRUE; }
     // The workspace keeps the resource items beside each bar's buttons while it exists (the program's
     // does), so that a changed resource is merged into a saved bar.
-    static void SetKeepResourceItems(BOOL bKeep) { s_bKeepResourceItems = bKeep; }
+    static void SetKeepResourceItems(BOOL bKeep) { Settings().bKeepResourceItems = bKeep; }
     // Asks before the reset to the resource; answers 0.
     LRESULT OnResetPrompt(WPARAM, LPARAM);
 
@@ -374,7 +376,7 @@ public:
     // windows disabled while it lasts.
     virtual void OnCustomizeMode(BOOL bSet);
     // The toolbar whose selected button shows while customizing; null when none.
-    static CQXVPToolBar* GetSelectedToolbar() { return s_pSelectedToolbar; }
+    static CQXVPToolBar* GetSelectedToolbar() { return Settings().pSelectedToolbar; }
     int GetSelectedButton() const { return m_iSelected; }
     // Whether the bar is one the user made: its id lies in its frame's range of user toolbars. The
     // frames answer that and install the question as the program starts; without it no bar is.
@@ -410,6 +412,9 @@ public:
     const CRect& GetDropMarkerRect() const { return m_rectDropMarker; }
 
 protected:
+    // What every toolbar shares: sizes, switches, the lists of bars, images and basic commands,
+    // customize mode and the mouse hook.
+    static QXVToolBarSettings& Settings();
     // The shared strips, made on first use and kept for the run.
     struct SharedStrips {
         CQXVPToolBarImages images, cold, menu, disabled, disabledMenu, large, largeCold, largeDisabled;
@@ -568,26 +573,6 @@ protected:
     BOOL m_bDragCopy = FALSE;
     BOOL m_bResizingButton = FALSE;
     CRect m_rectResizeTrack;
-
-    // The class-wide data.
-    static CSize s_sizeButton;
-    static CSize s_sizeImage;
-    static CSize s_sizeCurButton;
-    static CSize s_sizeCurImage;
-    static BOOL s_bShowTooltips;
-    static BOOL s_bShowShortcutKeys;
-    static BOOL s_bLargeIcons;
-    static BOOL s_bCustomizeMode;
-    static BOOL s_bAltCustomization;
-    static COLORREF s_clrTextHot;
-    static CObList s_lstAllToolbars;
-    static CMap<UINT, UINT, int, int> s_DefaultImages;
-    static CList<UINT, UINT> s_lstBasicCommands;
-    static HHOOK s_hookMouse;
-    // The toolbar last under the pointer while the mouse hook runs.
-    static CQXVPToolBar* s_pLastHookedToolbar;
-    static BOOL s_bKeepResourceItems;
-    static CQXVPToolBar* s_pSelectedToolbar;
 
     DECLARE_MESSAGE_MAP()
 

@@ -13,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-CQXVPToolBar* CQXVPToolBar::s_pSelectedToolbar = nullptr;
-
 namespace {
 
 CQXVPToolBar::UserDefinedQuery theUserDefinedQuery = nullptr;
@@ -58,10 +56,10 @@ void TellToolbarsOfMode(BOOL bCustomize) {
 } // namespace
 
 BOOL CQXVPToolBar::SetCustomizeMode(BOOL bCustomize) {
-    if (s_bCustomizeMode == bCustomize)
+    if (Settings().bCustomizeMode == bCustomize)
         return FALSE;
     TellToolbarsOfMode(bCustomize);
-    s_bCustomizeMode = bCustomize;
+    Settings().bCustomizeMode = bCustomize;
     for (CQXVPToolBar* pToolBar : LiveToolbars()) {
         if (!pToolBar->m_bLocked)
             pToolBar->RecalcLayout();
@@ -79,7 +77,7 @@ BOOL CQXVPToolBar::SetCustomizeMode(BOOL bCustomize) {
                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
     if (!bCustomize)
-        s_pSelectedToolbar = nullptr;
+        Settings().pSelectedToolbar = nullptr;
     return TRUE;
 }
 
@@ -94,14 +92,13 @@ void CQXVPToolBar::OnCustomizeMode(BOOL bSet) {
 }
 
 void CQXVPToolBar::SelectButton(int iIndex) {
-    if (s_pSelectedToolbar != nullptr && s_pSelectedToolbar != this &&
-        ::IsWindow(s_pSelectedToolbar->GetSafeHwnd())) {
-        CQXVPToolBar* pOther = s_pSelectedToolbar;
+    CQXVPToolBar* pOther = Settings().pSelectedToolbar;
+    if (pOther != nullptr && pOther != this && ::IsWindow(pOther->GetSafeHwnd())) {
         const int iOther = std::exchange(pOther->m_iSelected, -1);
         pOther->InvalidateButton(iOther);
         pOther->UpdateWindow();
     }
-    s_pSelectedToolbar = this;
+    Settings().pSelectedToolbar = this;
     const int iOld = std::exchange(m_iSelected, iIndex);
     InvalidateButton(iOld);
     InvalidateButton(iIndex);

@@ -168,7 +168,7 @@ BOOL CQXVPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    if (s_bCustomizeMode && !m_bLocked && s_pSelectedToolbar == this) {
+    if (Settings().bCustomizeMode && !m_bLocked && Settings().pSelectedToolbar == this) {
         const CQXVPToolbarButton* pSelected = ButtonAt(m_iSelected);
         if (pSelected != nullptr && IsNearRightEdge(*pSelected, point)) {
             ::SetCursor(SizeCursor());

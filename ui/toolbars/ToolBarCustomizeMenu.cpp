@@ -20,14 +20,14 @@
 #include <utility>
 
 void CQXVPToolBar::OnContextMenu(CWnd* pWnd, CPoint point) {
-    if (m_bLocked && s_bCustomizeMode) {
+    if (m_bLocked && Settings().bCustomizeMode) {
         ::MessageBeep(static_cast<UINT>(-1));
         return;
     }
     if (GetExtraStateFlag() != 0)
         return;
     OnChangeHot(-1);
-    if (!s_bCustomizeMode) {
+    if (!Settings().bCustomizeMode) {
         CQXVPBaseToolBar::OnContextMenu(pWnd, point);
         return;
     }
@@ -207,7 +207,7 @@ void CQXVPToolBar::OnToolbarNewMenu() {
 // ---- Hosted windows and showing ----
 
 HBRUSH CQXVPToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-    if (s_bCustomizeMode && !m_bLocked && pWnd != nullptr) {
+    if (Settings().bCustomizeMode && !m_bLocked && pWnd != nullptr) {
         for (CQXVPToolbarButton* pButton : Buttons()) {
             if (pButton->IsOwnerOf(pWnd->GetSafeHwnd())) {
                 if (const HBRUSH hBrush = pButton->OnCtlColor(pDC, nCtlColor))
@@ -221,10 +221,10 @@ HBRUSH CQXVPToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 
 void CQXVPToolBar::OnShowWindow(BOOL bShow, UINT nStatus) {
     CQXVPBaseToolBar::OnShowWindow(bShow, nStatus);
-    if (s_bCustomizeMode && !m_bLocked)
+    if (Settings().bCustomizeMode && !m_bLocked)
         CQXVPToolbarShownNotice::Tell(this, bShow);
-    if (!bShow && s_bCustomizeMode && !m_bLocked && s_pSelectedToolbar == this) {
-        s_pSelectedToolbar = nullptr;
+    if (!bShow && Settings().bCustomizeMode && !m_bLocked && Settings().pSelectedToolbar == this) {
+        Settings().pSelectedToolbar = nullptr;
         m_iSelected = -1;
     }
 }

@@ -22,9 +22,6 @@
 
 #include <cwctype>
 
-HHOOK CQXVPToolBar::s_hookMouse = nullptr;
-CQXVPToolBar* CQXVPToolBar::s_pLastHookedToolbar = nullptr;
-
 namespace {
 
 // The prompts of the status bar for system commands and for ids beyond the commands.
@@ -59,7 +56,7 @@ CWnd* CQXVPToolBar::GetCommandTarget() const {
 }
 
 void CQXVPToolBar::ShowCommandMessageString(UINT uiCmdId) {
-    if (s_hookMouse != nullptr)
+    if (Settings().hookMouse != nullptr)
         return;
     UINT uiPrompt = uiCmdId;
     if (uiCmdId == static_cast<UINT>(-1) || uiCmdId == static_cast<UINT>(-20))
@@ -102,7 +99,7 @@ CQXVPToolbarButton* CQXVPToolBar::FindMnemonicKey(UINT nKey) const {
 }
 
 BOOL CQXVPToolBar::TranslateChar(UINT nChar) {
-    if (s_bCustomizeMode)
+    if (Settings().bCustomizeMode)
         return FALSE;
     CQXVPToolbarButton* pButton = FindMnemonicKey(nChar);
     if (pButton == nullptr)
@@ -147,7 +144,7 @@ void CQXVPToolBar::ReturnCapture() {
 }
 
 void CQXVPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (s_bCustomizeMode && !m_bLocked) {
+    if (Settings().bCustomizeMode && !m_bLocked) {
         OnCustomizeLButtonDown(nFlags, point);
         return;
     }
@@ -213,7 +210,7 @@ void CQXVPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
         nNewStyle &= ~TBBS_INDETERMINATE;
         nNewStyle ^= TBBS_CHECKED;
     }
-    if (s_hookMouse == nullptr)
+    if (Settings().hookMouse == nullptr)
         ShowIdlePrompt();
     m_iButtonCapture = m_iHighlighted = -1;
     RestoreFocus();
@@ -259,7 +256,7 @@ void CQXVPToolBar::OnMouseMove(UINT nFlags, CPoint point) {
         TrackResize(point);
         return;
     }
-    if (!s_bCustomizeMode && !IsDragMode())
+    if (!Settings().bCustomizeMode && !IsDragMode())
         TrackHot(point);
     CQXVPBaseToolBar::OnMouseMove(nFlags, point);
 }
@@ -284,7 +281,7 @@ void CQXVPToolBar::TrackHot(CPoint point) {
 
     const BOOL bPressed = m_iButtonCapture >= 0;
     if (iHot < 0) {
-        if (!(bPressed && !m_bMenuMode) && s_hookMouse == nullptr)
+        if (!(bPressed && !m_bMenuMode) && Settings().hookMouse == nullptr)
             ShowIdlePrompt();
     } else if (m_bMenuMode || !bPressed) {
         ShowCommandMessageString(ButtonAt(iHot)->m_nID);
@@ -307,7 +304,7 @@ void CQXVPToolBar::TrackHot(CPoint point) {
 }
 
 void CQXVPToolBar::OnMouseLeave() {
-    if (s_hookMouse != nullptr)
+    if (Settings().hookMouse != nullptr)
         return;
     m_bLeaveRequested = FALSE;
     m_ptLastMouse = CPoint(-1, -1);
@@ -388,7 +385,7 @@ void CQXVPToolBar::OnSetFocus(CWnd* pOldWnd) {
 
 void CQXVPToolBar::OnKillFocus(CWnd* pNewWnd) {
     CQXVPBaseToolBar::OnKillFocus(pNewWnd);
-    if (!s_bCustomizeMode)
+    if (!Settings().bCustomizeMode)
         Deactivate();
 }
 
@@ -435,18 +432,19 @@ LRESULT CQXVPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam) {
 
 void CQXVPToolBar::SetMouseHook(BOOL bSet) {
     if (bSet) {
-        if (s_hookMouse == nullptr)
-            s_hookMouse =
+        if (Settings().hookMouse == nullptr)
+            Settings().hookMouse =
                 ::SetWindowsHookExW(WH_MOUSE, &CQXVPToolBar::MouseHookProc, nullptr, ::GetCurrentThreadId());
         return;
     }
-    if (s_hookMouse != nullptr) {
-        ::UnhookWindowsHookEx(s_hookMouse);
-        s_hookMouse = nullptr;
+    QXVToolBarSettings& settings = Settings();
+    if (settings.hookMouse != nullptr) {
+        ::UnhookWindowsHookEx(settings.hookMouse);
+        settings.hookMouse = nullptr;
     }
-    s_pLastHookedToolbar = nullptr;
-    for (POSITION pos = s_lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
-        auto* pToolBar = static_cast<CQXVPToolBar*>(s_lstAllToolbars.GetNext(pos));
+    settings.pLastHookedToolbar = nullptr;
+    for (POSITION pos = settings.lstAllToolbars.GetHeadPosition(); pos != nullptr;) {
+        auto* pToolBar = static_cast<CQXVPToolBar*>(settings.lstAllToolbars.GetNext(pos));
         if (::IsWindow(pToolBar->GetSafeHwnd()))
             pToolBar->SendMessage(WM_CANCELMODE);
     }
@@ -454,7 +452,7 @@ void CQXVPToolBar::SetMouseHook(BOOL bSet) {
 
 LRESULT CQXVPToolBar::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode != HC_ACTION)
-        return ::CallNextHookEx(s_hookMouse, nCode, wParam, lParam);
+        return ::CallNextHookEx(Settings().hookMouse, nCode, wParam, lParam);
     if (wParam != WM_MOUSEMOVE)
         return 0;
     const auto* pHook = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
@@ -465,7 +463,7 @@ LRESULT CQXVPToolBar::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
         pToolBar->ScreenToClient(&point);
         pToolBar->OnMouseMove(0, point);
     }
-    CQXVPToolBar* pPrevious = s_pLastHookedToolbar;
+    CQXVPToolBar* pPrevious = Settings().pLastHookedToolbar;
     if (pPrevious != nullptr && pPrevious != pToolBar && ::IsWindow(pPrevious->GetSafeHwnd())) {
         pPrevious->m_bLeaveRequested = FALSE;
         pPrevious->m_ptLastMouse = CPoint(-1, -1);
@@ -477,6 +475,6 @@ LRESULT CQXVPToolBar::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             pPrevious->UpdateWindow();
         }
     }
-    s_pLastHookedToolbar = pToolBar;
+    Settings().pLastHookedToolbar = pToolBar;
     return 0;
 }

@@ -47,7 +47,7 @@ BOOL IsSeparatorButton(const CQXVPToolbarButton* pButton) {
 
 CSize CQXVPToolBar::GetButtonSize() const {
     CSize size = m_bLocked ? (m_bLargeIconsAllowed ? m_sizeCurButtonLocked : m_sizeButtonLocked)
-                           : (m_bLargeIconsAllowed ? s_sizeCurButton : s_sizeButton);
+                           : (m_bLargeIconsAllowed ? Settings().sizeCurButton : Settings().sizeButton);
     if (IsButtonExtraSizeAvailable())
         size += VisualManagerInstance()->GetButtonExtraBorder();
     return size;
@@ -55,17 +55,17 @@ CSize CQXVPToolBar::GetButtonSize() const {
 
 CSize CQXVPToolBar::GetImageSize() const {
     return m_bLocked ? (m_bLargeIconsAllowed ? m_sizeCurImageLocked : m_sizeImageLocked)
-                     : (m_bLargeIconsAllowed ? s_sizeCurImage : s_sizeImage);
+                     : (m_bLargeIconsAllowed ? Settings().sizeCurImage : Settings().sizeImage);
 }
 
 int CQXVPToolBar::GetColumnWidth() const {
-    return m_bMenuMode ? s_sizeButton.cx : GetButtonSize().cx;
+    return m_bMenuMode ? Settings().sizeButton.cx : GetButtonSize().cx;
 }
 
 int CQXVPToolBar::GetRowHeight() const {
     if (m_bTallerButtons)
         return m_nTallestButton;
-    const int nHeight = m_bMenuMode ? s_sizeButton.cy : GetButtonSize().cy;
+    const int nHeight = m_bMenuMode ? Settings().sizeButton.cy : GetButtonSize().cy;
     const QXVGlobalData& data = GlobalDataInstance();
     return std::max(nHeight, IsHorizontal() ? data.textHeight : data.textHeightVert);
 }
@@ -259,7 +259,7 @@ void CQXVPToolBar::AdjustLocations() {
     const CSize sizeDefault(GetColumnWidth(), nRowHeight);
     CCustomizeButton* pChevron = GetCustomizeButton();
     // Only a docked bar outside customize mode hides buttons in its chevron.
-    const BOOL bOverflow = pChevron != nullptr && !IsFloatingBar() && !s_bCustomizeMode;
+    const BOOL bOverflow = pChevron != nullptr && !IsFloatingBar() && !Settings().bCustomizeMode;
     CSize sizeChevron(0, 0);
     if (bOverflow) {
         pChevron->ClearInvisibleButtons();

@@ -37,13 +37,13 @@ CQXVPToolBarImages* CQXVPToolBar::ChooseImages(CQXVPToolBarImages& normal, CQXVP
                                                CQXVPToolBarImages& lockedLarge) const {
     CQXVPToolBarImages& ownNormal = m_bLocked ? lockedNormal : normal;
     CQXVPToolBarImages& ownLarge = m_bLocked ? lockedLarge : large;
-    if (m_bMenuMode || !s_bLargeIcons || !HoldsImages(ownLarge))
+    if (m_bMenuMode || !Settings().bLargeIcons || !HoldsImages(ownLarge))
         return &ownNormal;
     return &ownLarge;
 }
 
 BOOL CQXVPToolBar::IsButtonHighlighted(int iIndex) const {
-    if (s_bCustomizeMode && !m_bLocked)
+    if (Settings().bCustomizeMode && !m_bLocked)
         return FALSE;
     if (m_bMenuMode)
         return iIndex == m_iHighlighted;
@@ -130,7 +130,7 @@ void CQXVPToolBar::DoPaint(CDC* pDCPaint) {
         CQXVPToolBarImages* pStrip = nullptr;
         BOOL bDrawDisabledImages = FALSE;
         if (pImages->IsValid() && !pButton->m_bUserButton) {
-            const BOOL bDisabled = (pButton->m_nStyle & TBBS_DISABLED) != 0 && !s_bCustomizeMode;
+            const BOOL bDisabled = (pButton->m_nStyle & TBBS_DISABLED) != 0 && !Settings().bCustomizeMode;
             if (m_bMenuMode) {
                 if (bDisabled && HoldsImages(*pDisabledMenu)) {
                     pStrip = pDisabledMenu;
@@ -164,7 +164,7 @@ void CQXVPToolBar::DoPaint(CDC* pDCPaint) {
     }
     if (m_iSelected >= GetCount())
         m_iSelected = -1;
-    if (s_bCustomizeMode && !m_bLocked)
+    if (Settings().bCustomizeMode && !m_bLocked)
         DrawCustomizeMarks(pDC);
 
     pDC->SelectObject(pOldFont);
@@ -177,7 +177,7 @@ BOOL CQXVPToolBar::DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBa
                               BOOL bHighlighted, BOOL bDrawDisabledImages) {
     if (!pButton->IsVisible() || pButton->IsHidden() || !pDC->RectVisible(pButton->Rect()))
         return TRUE;
-    const BOOL bCustomizeMode = s_bCustomizeMode && !m_bLocked;
+    const BOOL bCustomizeMode = Settings().bCustomizeMode && !m_bLocked;
     pButton->OnDraw(pDC, pButton->Rect(), pImages, IsHorizontal(), bCustomizeMode, bHighlighted, TRUE,
                     !bDrawDisabledImages);
     return TRUE;
@@ -185,7 +185,7 @@ BOOL CQXVPToolBar::DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBa
 
 void CQXVPToolBar::DrawCustomizeMarks(CDC* pDC) {
     CQXVPToolbarButton* pSelected = ButtonAt(m_iSelected);
-    if (s_pSelectedToolbar == this && pSelected != nullptr && pSelected->IsEditable()) {
+    if (Settings().pSelectedToolbar == this && pSelected != nullptr && pSelected->IsEditable()) {
         CRect rect = pSelected->Rect();
         if (pSelected->GetHwnd() != nullptr)
             rect.InflateRect(0, 1);

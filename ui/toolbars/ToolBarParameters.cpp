@@ -54,8 +54,10 @@ BOOL ReadAnimation(CQXVPRegistry& reg, int& nAnimation) {
 BOOL CQXVPToolBar::SaveParameters(LPCTSTR lpszProfileName) {
     CQXVPRegistryHolder holder;
     CQXVPRegistry& reg = holder.Create(FALSE, FALSE);
-    return reg.CreateKey(ParametersSection(lpszProfileName)) && reg.Write(kTooltipsValue, s_bShowTooltips) &&
-           reg.Write(kShortcutKeys, s_bShowShortcutKeys) && reg.Write(kLargeIcons, s_bLargeIcons) &&
+    return reg.CreateKey(ParametersSection(lpszProfileName)) &&
+           reg.Write(kTooltipsValue, Settings().bShowTooltips) &&
+           reg.Write(kShortcutKeys, Settings().bShowShortcutKeys) &&
+           reg.Write(kLargeIcons, Settings().bLargeIcons) &&
            reg.Write(kMenuAnimation, CQXVPPopupMenu::s_nAnimationType) &&
            reg.Write(kRecentlyUsedMenus, CQXVPMenuBar::IsRecentlyUsedMenus()) &&
            reg.Write(kMenuShadows, CQXVPPopupMenu::s_bMenuShadows) &&
@@ -74,15 +76,16 @@ BOOL CQXVPToolBar::LoadParameters(LPCTSTR lpszProfileName) {
     int nAnimation = popupmenu::kAnimationNone;
     int nLook2000 = FALSE;
     const BOOL bRead =
-        reg.Read(kTooltipsValue, s_bShowTooltips) && reg.Read(kShortcutKeys, s_bShowShortcutKeys) &&
-        reg.Read(kLargeIcons, s_bLargeIcons) && ReadAnimation(reg, nAnimation) &&
+        reg.Read(kTooltipsValue, Settings().bShowTooltips) &&
+        reg.Read(kShortcutKeys, Settings().bShowShortcutKeys) &&
+        reg.Read(kLargeIcons, Settings().bLargeIcons) && ReadAnimation(reg, nAnimation) &&
         ReadFlag(reg, kRecentlyUsedMenus, [](BOOL bOn) { CQXVPMenuBar::SetRecentlyUsedMenus(bOn); }) &&
         reg.Read(kMenuShadows, CQXVPPopupMenu::s_bMenuShadows) &&
         ReadFlag(reg, kShowAllMenusAfterDelay,
                  [](BOOL bOn) { CQXVPMenuBar::SetShowAllMenusAfterDelay(bOn); }) &&
         reg.Read(kLook2000, nLook2000) && reg.Read(kCommandsUsage, static_cast<CObject&>(GetUsageCount()));
     CQXVPPopupMenu::s_nAnimationType = nAnimation;
-    SetLargeIcons(s_bLargeIcons);
+    SetLargeIcons(Settings().bLargeIcons);
     VisualManagerInstance()->SetLook2000(nLook2000 != 0);
     return bRead;
 }

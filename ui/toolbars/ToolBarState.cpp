@@ -61,8 +61,6 @@ std::vector<CQXVPToolbarButton*> TakeButtons(CObList& list) {
 
 } // namespace
 
-BOOL CQXVPToolBar::s_bKeepResourceItems = FALSE;
-
 void CQXVPToolBar::Serialize(CArchive& ar) {
     if (!ar.IsStoring()) {
         LoadButtons(ar);
@@ -166,7 +164,7 @@ BOOL CQXVPToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
                 reg.Write(kName, strName.GetString());
             }
             reg.Write(kButtons, bytes.data(), static_cast<UINT>(bytes.size()));
-            if (s_bKeepResourceItems)
+            if (Settings().bKeepResourceItems)
                 SaveOriginalItems(reg);
             SaveOrigResetItems(reg);
         }
@@ -184,7 +182,7 @@ BOOL CQXVPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
         if (LoadArchivedState(reg, strSection, kButtons, [this](CArchive& ar) { Serialize(ar); }) ==
             QXVArchivedState::Missing)
             return FALSE;
-        if (s_bKeepResourceItems)
+        if (Settings().bKeepResourceItems)
             LoadOriginalItems(reg);
         LoadOrigResetItems(reg);
     }

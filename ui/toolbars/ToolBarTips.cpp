@@ -84,7 +84,7 @@ BOOL CQXVPToolBar::OnUserToolTip(CQXVPToolbarButton*, CString&) const {
 }
 
 INT_PTR CQXVPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
-    if (!s_bShowTooltips)
+    if (!Settings().bShowTooltips)
         return -1;
     const INT_PTR nControl = CQXVPBaseToolBar::OnToolHitTest(point, pTI);
     if (nControl >= 0)
@@ -105,7 +105,7 @@ INT_PTR CQXVPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     }
     if (strTip.IsEmpty())
         return -1;
-    if (s_bShowShortcutKeys && HasRealCommand(uiCmd)) {
+    if (Settings().bShowShortcutKeys && HasRealCommand(uiCmd)) {
         CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
         if (pFrame == nullptr)
             pFrame = GetTopLevelFrame();
