@@ -56,7 +56,7 @@ int CQXVPPopupMenuBar::FindDropIndex(CPoint point, CRect& rectMarker) {
 void CQXVPPopupMenuBar::DrawDragMarker(CDC* pDC) {
     CPen pen(PS_SOLID, 1, GlobalDataInstance().colorBtnText);
     CPen* pOldPen = pDC->SelectObject(&pen);
-    const CRect& rect = m_rectDropMarker;
+    const CRect& rect = GetDropMarkerRect();
     const int y = rect.CenterPoint().y;
     for (int yLine : {y - 1, y}) {
         pDC->MoveTo(rect.left, yLine);

@@ -21,6 +21,8 @@
 // and command-UI updates), ToolBarResources.cpp (building
 // the bar from its toolbar and bitmap resources, and the reset to them), ToolBarState.cpp (the bar's
 // buttons in the registry), ToolBarParameters.cpp (the class-wide parameters in the registry).
+// Customize mode's press, drag, resize and drop are CQXVPToolBarCustomizing's, which the bar holds
+// and forwards to; the bar's choices in it are the virtual functions of its customize-mode section.
 
 #include "platform/afx/AfxMsg.h"
 #include "platform/afx/ToolTipCtrl.h"
@@ -32,6 +34,7 @@
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/toolbars/BaseToolBar.h"
 #include "ui/toolbars/ControlBarImpl.h"
+#include "ui/toolbars/ToolBarCustomizing.h"
 #include "ui/toolbars/ToolBarParams.h"
 #include "ui/toolbars/ToolBarSettings.h"
 #include "ui/toolbars/ToolbarDropTarget.h"
@@ -58,6 +61,8 @@ constexpr DWORD LM_COMMIT = 0x40;
 
 class CQXVPToolBar : public CQXVPBaseToolBar {
     DECLARE_SERIAL(CQXVPToolBar)
+    friend class CQXVPToolBarCustomizing;
+
 public:
     QXVBarFacts GetBarFacts() const override;
 
@@ -398,7 +403,7 @@ public:
     virtual int FindDropIndex(CPoint point, CRect& rectMarker);
     // The button the dropped data makes for this bar, or null when it makes none.
     virtual std::unique_ptr<CQXVPToolbarButton> CreateDroppedButton(COleDataObject* pDataObject);
-    // The I-beam of the drop marker in m_rectDropMarker.
+    // The I-beam of the drop marker at GetDropMarkerRect().
     virtual void DrawDragMarker(CDC* pDC);
     // A button dropped on its own place: a move forwards along the bar starts a group before it, a
     // move backwards ends the group; moves of 5 pixels or less change nothing.
@@ -408,8 +413,8 @@ public:
     virtual BOOL MayRemoveDraggedButton(const CQXVPToolbarButton*, DROPEFFECT) { return TRUE; }
     // Prepares the button's context menu; TRUE when the group item is left to the bar.
     virtual BOOL EnableContextMenuItems(CQXVPToolbarButton* pButton, CMenu* pPopup);
-    int GetDropIndex() const { return m_iDropIndex; }
-    const CRect& GetDropMarkerRect() const { return m_rectDropMarker; }
+    int GetDropIndex() const { return m_Customizing.GetDropIndex(); }
+    const CRect& GetDropMarkerRect() const { return m_Customizing.GetDropMarkerRect(); }
 
 protected:
     // What every toolbar shares: sizes, switches, the lists of bars, images and basic commands,
@@ -447,22 +452,11 @@ protected:
     // The selection moves to the button at the index of this bar (-1: none), repainting the old
     // and the new one; the bar becomes the selected toolbar.
     void SelectButton(int iIndex);
-    // The marker's old and new places repainted.
-    void InvalidateDropMarker(const CRect& rectOld, const CRect& rectNew);
     // Whether the button before the index is a separator (a group starts at the index).
     BOOL IsSeparatorBefore(int iIndex) const;
     // Lays the bar out after its buttons changed in customize mode, fitting a floating frame.
     void RelayoutAfterEdit();
-    // Customize mode's mouse (ToolBarCustomizeInput.cpp): the press that selects, drags or starts
-    // resizing a button; the drag of a button with its ending; the resize's tracking frame (its right
-    // edge at nRight), its moves and its end, applied or given up.
-    void OnCustomizeLButtonDown(UINT nFlags, CPoint point);
-    void DragButton(CQXVPToolbarButton* pButton, CPoint point);
-    CRect ResizeTrackRect(const CQXVPToolbarButton& button, int nRight) const;
-    void StartResize(CQXVPToolbarButton& button);
-    void DrawResizeTrack(const CRect& rectNew);
-    void TrackResize(CPoint point);
-    void EndResize(CPoint point, BOOL bApply);
+    // The sizing cursor while customizing, the moving cursor over the gripper (ToolBarInput.cpp).
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     // The button context menu and its commands (ToolBarCustomizeMenu.cpp).
     void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -562,17 +556,9 @@ protected:
     CObList m_ResourceItems;
     CObList m_ResetItems;
     BOOL m_bResourceChanged = FALSE;
-    // Customize mode: the drop target of the window, where a dragged button would go and its
-    // marker, this bar's button being dragged and where the drag began, whether it is copied, and a
-    // stretchable button being resized with its tracking frame.
+    // Customize mode: the drop target of the window, and the press, drag, resize and drop marker.
     CQXVPToolbarDropTarget m_OleDropTarget;
-    int m_iDropIndex = -1;
-    CRect m_rectDropMarker;
-    CQXVPToolbarButton* m_pDraggedButton = nullptr;
-    CPoint m_ptDragStart{-1, -1};
-    BOOL m_bDragCopy = FALSE;
-    BOOL m_bResizingButton = FALSE;
-    CRect m_rectResizeTrack;
+    CQXVPToolBarCustomizing m_Customizing{*this};
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,6 +1,7 @@
-// The toolbar as a drop target while customizing: where a dragged button would go and the marker
-// that shows it, the effect a drop would have, and the drop itself, which inserts the button, or,
-// for a button dropped on its own place, starts or ends a group before it.
+// The toolbar's own part in a drop while customizing: where a dragged button would go and the
+// marker that shows it, the button the dropped data makes, and, for a button dropped on its own
+// place, a group started or ended before it. The drag's state and the drop are its customizing
+// helper's (ToolBarCustomizingDrop.cpp).
 
 #include "ui/toolbars/ToolBar.h"
 
@@ -12,15 +13,12 @@
 #include "ui/toolbars/ButtonAppearanceRunner.h"
 #include "ui/toolbars/ToolBarCustomizeMath.h"
 #include "ui/toolbars/ToolbarButton.h"
-#include "ui/toolbars/ToolbarDropSource.h"
 
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// A drop marker is repainted with a margin around it, for the I-beam's second pass.
-constexpr int kMarkerMargin = 2;
 // How far along the bar a button dropped on its own place must go to start or end a group.
 constexpr int kGroupMove = 5;
 
@@ -43,21 +41,12 @@ int CQXVPToolBar::FindDropIndex(CPoint point, CRect& rectMarker) {
     return place.index;
 }
 
-void CQXVPToolBar::InvalidateDropMarker(const CRect& rectOld, const CRect& rectNew) {
-    for (CRect rect : {rectOld, rectNew}) {
-        if (rect.IsRectEmpty())
-            continue;
-        rect.InflateRect(kMarkerMargin, kMarkerMargin);
-        ::InvalidateRect(m_hWnd, rect, TRUE);
-    }
-}
-
 void CQXVPToolBar::DrawDragMarker(CDC* pDC) {
     CPen pen(PS_SOLID, 1, GlobalDataInstance().colorBtnText);
     CPen* pOldPen = pDC->SelectObject(&pen);
     const BOOL bHorz = IsHorizontal();
     for (int iPass = 0; iPass < 2; ++iPass) {
-        CRect rect = m_rectDropMarker;
+        CRect rect = GetDropMarkerRect();
         rect.DeflateRect(iPass, iPass);
         if (bHorz) {
             const int x = rect.CenterPoint().x;
@@ -87,54 +76,18 @@ DROPEFFECT CQXVPToolBar::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySta
 }
 
 DROPEFFECT CQXVPToolBar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
-    if (m_bLocked)
-        return DROPEFFECT_NONE;
-    const std::unique_ptr<CQXVPToolbarButton> pButton(CQXVPToolbarButton::CreateFromOleData(pDataObject));
-    if (pButton == nullptr || !pButton->CanBeDropped(this))
-        return DROPEFFECT_NONE;
-    m_bDragCopy = (dwKeyState & MK_CONTROL) != 0;
-    if (m_pDraggedButton == nullptr && m_iSelected >= 0) {
-        const int iOld = m_iSelected;
-        m_iSelected = -1;
-        InvalidateButton(iOld);
-    }
-    CRect rectMarker;
-    const int iIndex = FindDropIndex(point, rectMarker);
-    if (rectMarker != m_rectDropMarker) {
-        InvalidateDropMarker(m_rectDropMarker, rectMarker);
-        m_iDropIndex = iIndex;
-        m_rectDropMarker = rectMarker;
-    }
-    const int iHot = HitTest(point);
-    if (iHot != m_iHighlighted) {
-        const int iOld = m_iHighlighted;
-        m_iHighlighted = iHot;
-        InvalidateButton(iOld);
-        InvalidateButton(iHot);
-        OnChangeHot(iHot);
-    }
-    UpdateWindow();
-    CQXVPToolbarDropSource::Instance().m_bDeleteOnDrop = m_iDropIndex < 0;
-    if (m_iDropIndex < 0)
-        return DROPEFFECT_NONE;
-    return m_bDragCopy ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+    return m_Customizing.OnDragOver(pDataObject, dwKeyState, point);
 }
 
 void CQXVPToolBar::OnDragLeave() {
-    m_iDropIndex = -1;
-    InvalidateDropMarker(m_rectDropMarker, CRect());
-    m_rectDropMarker.SetRectEmpty();
-    if (m_iHighlighted >= 0) {
-        const int iOld = m_iHighlighted;
-        m_iHighlighted = -1;
-        InvalidateButton(iOld);
-        OnChangeHot(-1);
-    }
-    UpdateWindow();
-    CQXVPToolbarDropSource::Instance().m_bDeleteOnDrop = TRUE;
+    m_Customizing.OnDragLeave();
 }
 
 // ---- The drop ----
+
+BOOL CQXVPToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
+    return m_Customizing.OnDrop(pDataObject, dropEffect, point);
+}
 
 std::unique_ptr<CQXVPToolbarButton> CQXVPToolBar::CreateDroppedButton(COleDataObject* pDataObject) {
     std::unique_ptr<CQXVPToolbarButton> pButton(CQXVPToolbarButton::CreateFromOleData(pDataObject));
@@ -155,43 +108,6 @@ std::unique_ptr<CQXVPToolbarButton> CQXVPToolBar::CreateDroppedButton(COleDataOb
         pButton->m_bText = TRUE;
     }
     return pButton;
-}
-
-BOOL CQXVPToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
-    int iDropIndex = m_iDropIndex;
-    if (iDropIndex < 0)
-        return FALSE;
-    CQXVPToolbarButton* pDragged = m_pDraggedButton;
-    m_pDraggedButton = nullptr;
-    OnDragLeave();
-
-    std::unique_ptr<CQXVPToolbarButton> pButton = CreateDroppedButton(pDataObject);
-    if (pButton == nullptr)
-        return FALSE;
-    if (!pButton->CanBeDropped(this))
-        return TRUE;
-    pButton->m_bDragFromCollection = FALSE;
-
-    const int iOld = ButtonToIndex(pDragged);
-    if (iOld >= 0 && (dropEffect & DROPEFFECT_COPY) == 0) {
-        if (iDropIndex == iOld || iDropIndex == iOld + 1) {
-            AddRemoveSeparator(pDragged, m_ptDragStart, point);
-            return TRUE;
-        }
-        // Taking the old button out may take a separator with it (two gaps side by side, a gap
-        // ending the bar), so the place is found again by the button the drop goes before; none
-        // left (the end, a gap gone) is -1, which inserts after the last button, before a chevron.
-        const CQXVPToolbarButton* pBefore = ButtonAt(iDropIndex);
-        RemoveButton(iOld);
-        iDropIndex = ButtonToIndex(pBefore);
-    }
-    if (InsertButton(std::move(pButton), iDropIndex) < 0)
-        return FALSE;
-    RelayoutAfterEdit();
-    m_iSelected = -1;
-    ::InvalidateRect(m_hWnd, nullptr, TRUE);
-    UpdateWindow();
-    return TRUE;
 }
 
 void CQXVPToolBar::AddRemoveSeparator(const CQXVPToolbarButton* pButton, const CPoint& ptStart,

@@ -8,6 +8,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/FrameWnd.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/Cursor.h"
 #include "platform/user/Hook.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/MouseApi.h"
@@ -145,7 +146,7 @@ void CQXVPToolBar::ReturnCapture() {
 
 void CQXVPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
     if (Settings().bCustomizeMode && !m_bLocked) {
-        OnCustomizeLButtonDown(nFlags, point);
+        m_Customizing.OnLButtonDown(nFlags, point);
         return;
     }
     const int iButton = HitTest(point);
@@ -185,8 +186,8 @@ void CQXVPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CQXVPToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (m_bResizingButton) {
-        EndResize(point, TRUE);
+    if (m_Customizing.IsResizing()) {
+        m_Customizing.EndResize(point, TRUE);
         return;
     }
     if (IsDragMode()) {
@@ -252,8 +253,8 @@ void CQXVPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
 // ---- Hot tracking ----
 
 void CQXVPToolBar::OnMouseMove(UINT nFlags, CPoint point) {
-    if (m_bResizingButton) {
-        TrackResize(point);
+    if (m_Customizing.IsResizing()) {
+        m_Customizing.TrackResize(point);
         return;
     }
     if (!Settings().bCustomizeMode && !IsDragMode())
@@ -335,7 +336,7 @@ BOOL CQXVPToolBar::OnChangeHot(int iHot) {
 }
 
 void CQXVPToolBar::OnCancelMode() {
-    EndResize(CPoint(), FALSE);
+    m_Customizing.EndResize(CPoint(), FALSE);
     CQXVPBaseToolBar::OnCancelMode();
     if (CQXVPToolbarButton* pPressed = ButtonAt(m_iButtonCapture))
         pPressed->m_nStyle &= ~TBBS_PRESSED;
@@ -390,8 +391,8 @@ void CQXVPToolBar::OnKillFocus(CWnd* pNewWnd) {
 }
 
 BOOL CQXVPToolBar::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bResizingButton) {
-        EndResize(CPoint(), FALSE);
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_Customizing.IsResizing()) {
+        m_Customizing.EndResize(CPoint(), FALSE);
         return TRUE;
     }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
@@ -477,4 +478,20 @@ LRESULT CQXVPToolBar::MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     }
     Settings().pLastHookedToolbar = pToolBar;
     return 0;
+}
+
+BOOL CQXVPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (m_Customizing.SetResizeCursor(point))
+        return TRUE;
+    // The gripper is where the bar itself is taken to move it; an open menu has the mouse then.
+    CRect rectGripper;
+    m_BarImpl.GetGripperRect(rectGripper, TRUE);
+    if (rectGripper.PtInRect(point) && CQXVPPopupMenu::GetActiveMenu() == nullptr) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+        return TRUE;
+    }
+    return CQXVPBaseToolBar::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -194,7 +194,7 @@ void CQXVPToolBar::DrawCustomizeMarks(CDC* pDC) {
         rect.DeflateRect(1, 1);
         pDC->Draw3dRect(rect, clrFrame, clrFrame);
     }
-    if (m_iDropIndex >= 0)
+    if (GetDropIndex() >= 0)
         DrawDragMarker(pDC);
 }
 
@@ -244,7 +244,7 @@ void CQXVPToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     if ((lpwndpos->flags & SWP_NOSIZE) == 0) {
         m_sizeLast = sizeNew;
         // A bar that changes its size under a resize leaves the tracked edge standing nowhere.
-        EndResize(CPoint(), FALSE);
+        m_Customizing.EndResize(CPoint(), FALSE);
     }
     // The look's gradients run across the whole bar, so a bar that grew shows anew, frame and all.
     if (bGrew)

@@ -1,9 +1,8 @@
 // The mouse on a toolbar while customizing: a click selects a button and a press drags it to
 // another place, another bar or off the bars; a press near the right edge of a stretchable button
-// (a combo box, an edit box) widens or narrows it; the cursor tells which of them a press starts,
-// and shows over the gripper that the bar itself moves there.
+// (a combo box, an edit box) widens or narrows it; the cursor tells a press there that it resizes.
 
-#include "ui/toolbars/ToolBar.h"
+#include "ui/toolbars/ToolBarCustomizing.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/OleDataSource.h"
@@ -11,11 +10,11 @@
 #include "platform/gdi/Image.h"
 #include "platform/user/Cursor.h"
 #include "platform/user/MouseApi.h"
-#include "ui/docking/MiniFrameWnd.h"
-#include "ui/toolbars/PopupMenu.h"
+#include "ui/toolbars/ToolBar.h"
 #include "ui/toolbars/ToolbarButton.h"
 #include "ui/toolbars/ToolbarDropSource.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -44,21 +43,21 @@ BOOL IsNearRightEdge(const CQXVPToolbarButton& button, CPoint point) {
 
 // ---- Selecting and dragging ----
 
-void CQXVPToolBar::OnCustomizeLButtonDown(UINT nFlags, CPoint point) {
-    const int iButton = HitTest(point);
-    CQXVPToolbarButton* pButton = ButtonAt(iButton);
+void CQXVPToolBarCustomizing::OnLButtonDown(UINT nFlags, CPoint point) {
+    const int iButton = m_bar.HitTest(point);
+    CQXVPToolbarButton* pButton = m_bar.ButtonAt(iButton);
     if (pButton == nullptr) {
-        SelectButton(-1);
-        OnChangeHot(-1);
-        CQXVPBaseToolBar::OnLButtonDown(nFlags, point);
+        m_bar.SelectButton(-1);
+        m_bar.OnChangeHot(-1);
+        m_bar.CQXVPBaseToolBar::OnLButtonDown(nFlags, point);
         return;
     }
-    SelectButton(iButton);
+    m_bar.SelectButton(iButton);
     m_pDraggedButton = pButton;
     m_bDragCopy = (nFlags & MK_CONTROL) != 0;
     if (!pButton->CanBeStored()) {
         // Buttons the program keeps for itself are neither edited nor moved.
-        SelectButton(-1);
+        m_bar.SelectButton(-1);
         m_pDraggedButton = nullptr;
         return;
     }
@@ -72,15 +71,15 @@ void CQXVPToolBar::OnCustomizeLButtonDown(UINT nFlags, CPoint point) {
     m_pDraggedButton = nullptr;
 }
 
-void CQXVPToolBar::DragButton(CQXVPToolbarButton* pButton, CPoint point) {
+void CQXVPToolBarCustomizing::DragButton(CQXVPToolbarButton* pButton, CPoint point) {
     COleDataSource data;
     pButton->PrepareDrag(data);
-    ShowCommandMessageString(pButton->m_nID);
+    m_bar.ShowCommandMessageString(pButton->m_nID);
     CQXVPToolbarDropSource& source = CQXVPToolbarDropSource::Instance();
     source.m_bEscapePressed = FALSE;
     source.m_bDeleteOnDrop = TRUE;
     m_ptDragStart = point;
-    const HWND hWnd = m_hWnd;
+    const HWND hWnd = m_bar.m_hWnd;
     const DROPEFFECT effect = data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr, &source);
     if (!::IsWindow(hWnd))
         return;
@@ -90,25 +89,25 @@ void CQXVPToolBar::DragButton(CQXVPToolbarButton* pButton, CPoint point) {
     CPoint ptDrop;
     ::GetCursorPos(&ptDrop);
     const HWND hwndDrop = ::WindowFromPoint(ptDrop);
-    const BOOL bOverThisBar = hwndDrop == m_hWnd || ::IsChild(m_hWnd, hwndDrop);
+    const BOOL bOverThisBar = hwndDrop == m_bar.m_hWnd || ::IsChild(m_bar.m_hWnd, hwndDrop);
     // A move within this bar has already put a new button in this one's place.
-    const int iIndex = ButtonToIndex(pButton);
+    const int iIndex = m_bar.ButtonToIndex(pButton);
     const BOOL bStarted = source.m_bDragStarted;
     if (iIndex >= 0 && bStarted && !bOverThisBar && (effect & DROPEFFECT_COPY) == 0 &&
-        !source.m_bEscapePressed && MayRemoveDraggedButton(pButton, effect)) {
-        RemoveButton(iIndex);
-        RelayoutAfterEdit();
+        !source.m_bEscapePressed && m_bar.MayRemoveDraggedButton(pButton, effect)) {
+        m_bar.RemoveButton(iIndex);
+        m_bar.RelayoutAfterEdit();
     } else if (iIndex >= 0 && (!bStarted || bOverThisBar)) {
-        OnChangeHot(iIndex);
+        m_bar.OnChangeHot(iIndex);
     } else {
-        InvalidateButton(iIndex);
+        m_bar.InvalidateButton(iIndex);
     }
-    UpdateWindow();
+    m_bar.UpdateWindow();
 }
 
 // ---- Resizing a stretchable button ----
 
-CRect CQXVPToolBar::ResizeTrackRect(const CQXVPToolbarButton& button, int nRight) const {
+CRect CQXVPToolBarCustomizing::ResizeTrackRect(const CQXVPToolbarButton& button, int nRight) const {
     CRect rect = button.Rect();
     rect.right = nRight;
     if (const_cast<CQXVPToolbarButton&>(button).GetHwnd() != nullptr)
@@ -116,71 +115,58 @@ CRect CQXVPToolBar::ResizeTrackRect(const CQXVPToolbarButton& button, int nRight
     return rect;
 }
 
-void CQXVPToolBar::StartResize(CQXVPToolbarButton& button) {
+void CQXVPToolBarCustomizing::StartResize(CQXVPToolbarButton& button) {
     m_bResizingButton = TRUE;
     m_rectResizeTrack = ResizeTrackRect(button, button.Rect().right);
-    m_hwndLastCapture = ::GetCapture();
-    ::SetCapture(m_hWnd);
+    m_bar.m_hwndLastCapture = ::GetCapture();
+    ::SetCapture(m_bar.m_hWnd);
     // Escape ends the resize through the bar's pre-translation, which the focus walks through.
-    ::SetFocus(m_hWnd);
+    ::SetFocus(m_bar.m_hWnd);
     ::SetCursor(SizeCursor());
     DrawResizeTrack(m_rectResizeTrack);
 }
 
-void CQXVPToolBar::DrawResizeTrack(const CRect& rectNew) {
-    CClientDC dc(this);
+void CQXVPToolBarCustomizing::DrawResizeTrack(const CRect& rectNew) {
+    CClientDC dc(&m_bar);
     const CRect rectOld = std::exchange(m_rectResizeTrack, rectNew);
     dc.DrawDragRect(rectNew, rectNew.IsRectEmpty() ? CSize(0, 0) : CSize(kTrackFrame), rectOld,
                     rectOld.IsRectEmpty() ? CSize(0, 0) : CSize(kTrackFrame));
 }
 
-void CQXVPToolBar::TrackResize(CPoint point) {
-    const CQXVPToolbarButton* pButton = ButtonAt(m_iSelected);
+void CQXVPToolBarCustomizing::TrackResize(CPoint point) {
+    const CQXVPToolbarButton* pButton = m_bar.ButtonAt(m_bar.m_iSelected);
     if (pButton != nullptr && point.x - pButton->Rect().left >= kLeastResize + 1)
         DrawResizeTrack(ResizeTrackRect(*pButton, point.x));
     ::SetCursor(SizeCursor());
 }
 
-void CQXVPToolBar::EndResize(CPoint point, BOOL bApply) {
+void CQXVPToolBarCustomizing::EndResize(CPoint point, BOOL bApply) {
     if (!m_bResizingButton)
         return;
     m_bResizingButton = FALSE;
     DrawResizeTrack(CRect());
-    CQXVPToolbarButton* pButton = ButtonAt(m_iSelected);
+    CQXVPToolbarButton* pButton = m_bar.ButtonAt(m_bar.m_iSelected);
     if (bApply && pButton != nullptr && point.x - pButton->Rect().left > kLeastResize &&
         std::abs(point.x - pButton->Rect().right) > kResizeStillZone) {
         pButton->OnSize(point.x - pButton->Rect().left);
-        AdjustLocations();
-        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+        m_bar.AdjustLocations();
+        ::InvalidateRect(m_bar.m_hWnd, nullptr, TRUE);
     }
-    ReturnCapture();
-    RestoreFocus();
-    AdjustSizeToLayout();
+    m_bar.ReturnCapture();
+    m_bar.RestoreFocus();
+    m_bar.AdjustSizeToLayout();
     m_pDraggedButton = nullptr;
-    UpdateWindow();
+    m_bar.UpdateWindow();
 }
 
-BOOL CQXVPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-    if (m_bResizingButton) {
+BOOL CQXVPToolBarCustomizing::SetResizeCursor(CPoint point) const {
+    BOOL bSizing = m_bResizingButton;
+    if (!bSizing && CQXVPToolBar::IsCustomizeMode() && !m_bar.m_bLocked &&
+        CQXVPToolBar::GetSelectedToolbar() == &m_bar) {
+        const CQXVPToolbarButton* pSelected = m_bar.ButtonAt(m_bar.m_iSelected);
+        bSizing = pSelected != nullptr && IsNearRightEdge(*pSelected, point);
+    }
+    if (bSizing)
         ::SetCursor(SizeCursor());
-        return TRUE;
-    }
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
-    if (Settings().bCustomizeMode && !m_bLocked && Settings().pSelectedToolbar == this) {
-        const CQXVPToolbarButton* pSelected = ButtonAt(m_iSelected);
-        if (pSelected != nullptr && IsNearRightEdge(*pSelected, point)) {
-            ::SetCursor(SizeCursor());
-            return TRUE;
-        }
-    }
-    // The gripper is where the bar itself is taken to move it; an open menu has the mouse then.
-    CRect rectGripper;
-    m_BarImpl.GetGripperRect(rectGripper, TRUE);
-    if (rectGripper.PtInRect(point) && CQXVPPopupMenu::GetActiveMenu() == nullptr) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
-        return TRUE;
-    }
-    return CQXVPBaseToolBar::OnSetCursor(pWnd, nHitTest, message);
+    return bSizing;
 }
