@@ -226,7 +226,8 @@ TEST_F(UserToolsManagerTest, AButtonOfAToolsCommandShowsTheToolsIcon) {
         CQXVPToolbarButton button(c.uiCmd, -1, L"");
         EXPECT_EQ(RedAfterDrawing(24, 12,
                                   [&](CDC& dc, const CRect& rect) {
-                                      button.OnDraw(&dc, rect, &images, TRUE, FALSE, FALSE, FALSE, TRUE);
+                                      button.OnDraw(&dc,
+                                                    {.rect = rect, .pImages = &images, .bDrawBorder = FALSE});
                                   }),
                   c.bRed);
     }
@@ -261,10 +262,12 @@ TEST_F(UserToolsManagerTest, AMenuLineOfAToolsCommandShowsTheToolsIconInItsImage
         // The middle of the image column, which starts the look's padding in from the left.
         const int x =
             VisualManagerInstance()->GetMenuButtonPadding() + CQXVPToolBar::GetMenuImageSize().cx / 2;
-        EXPECT_EQ(RedAfterDrawing(120, x,
-                                  [&](CDC& dc, const CRect& rect) {
-                                      line.OnDraw(&dc, rect, &images, FALSE, FALSE, FALSE, FALSE, TRUE);
-                                  }),
+        EXPECT_EQ(RedAfterDrawing(
+                      120, x,
+                      [&](CDC& dc, const CRect& rect) {
+                          line.OnDraw(
+                              &dc, {.rect = rect, .pImages = &images, .bHorz = FALSE, .bDrawBorder = FALSE});
+                      }),
                   c.bRed);
     }
 }

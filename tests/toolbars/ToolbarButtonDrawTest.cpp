@@ -38,7 +38,11 @@ protected:
         CFont* pFontOld = dc.SelectObject(&GlobalDataInstance().fontRegular);
         CQXVPDrawState ds;
         ASSERT_TRUE(m_images.PrepareDrawImage(ds));
-        button.OnDraw(&dc, button.Rect(), &m_images, bHorz, FALSE, bHighlight, TRUE, bGrayDisabled);
+        button.OnDraw(&dc, {.rect = button.Rect(),
+                            .pImages = &m_images,
+                            .bHorz = bHorz,
+                            .bHighlight = bHighlight,
+                            .bGrayDisabledButtons = bGrayDisabled});
         m_images.EndDrawImage(ds);
         dc.SelectObject(pFontOld);
         dc.Detach();
@@ -199,7 +203,7 @@ TEST_F(ToolbarButtonDrawTest, AVerticalBarsTextIsUnderlinedByHandAtItsMnemonic) 
     const int before = dc.GetTextExtent(L"a&").cx;
     const int through = dc.GetTextExtent(L"a&B").cx;
     canvas.Fill(Dib(GlobalDataInstance().colorBarFace));
-    button.OnDraw(&dc, button.Rect(), nullptr, FALSE);
+    button.OnDraw(&dc, {.rect = button.Rect(), .bHorz = FALSE});
     dc.SelectObject(pOld);
     dc.Detach();
 
@@ -251,7 +255,7 @@ TEST_F(ToolbarButtonDrawTest, ButtonsInEachLookMakeAPicture) {
             button.m_bTextBelow = s.bTextBelow;
             const CSize size = button.OnCalculateSize(&dc, kButton.Size(), TRUE);
             button.SetRect(CRect(CPoint(x, 4), size));
-            button.OnDraw(&dc, button.Rect(), &m_images, TRUE, FALSE, s.bHighlight);
+            button.OnDraw(&dc, {.rect = button.Rect(), .pImages = &m_images, .bHighlight = s.bHighlight});
             x += size.cx + 4;
         }
         m_images.EndDrawImage(ds);

@@ -152,7 +152,7 @@ TEST_F(ToolbarButtonToolBarTest, WhileCustomizingAButtonShowsWhetherItCanBeStore
         dc.Attach(canvas.dc);
         CFont* pOld = dc.SelectObject(&GlobalDataInstance().fontRegular);
         button.SetRect(CRect(CPoint(0, 0), button.OnCalculateSize(&dc, CSize(23, 22), TRUE)));
-        button.OnDraw(&dc, button.Rect(), nullptr, TRUE, c.bCustomize);
+        button.OnDraw(&dc, {.rect = button.Rect(), .bCustomizeMode = c.bCustomize});
         dc.SelectObject(pOld);
         dc.Detach();
         // Small text is smoothed: its darkest pixel tells its colour.

@@ -170,7 +170,7 @@ TEST_F(ToolbarMenuButtonLookTest, AMenuLineDrawsACheckOrRadioGlyphWhenItHasNoIma
         line.m_nStyle = nStyle;
         line.m_bIsRadio = bRadio;
         line.SetRect(CRect(0, 0, 160, 22));
-        line.OnDraw(&paper.dc, line.Rect(), nullptr);
+        line.OnDraw(&paper.dc, {.rect = line.Rect()});
         std::vector<CPoint> ink;
         for (int y = image.top; y < image.bottom; ++y)
             for (int x = image.left; x < image.right; ++x)
@@ -191,7 +191,7 @@ TEST_F(ToolbarMenuButtonLookTest, AHighlightedLineIsFilledAndItsKeyIsRightAligne
     Paper paper(200, 22);
     MenuLine line(300, -1, L"&Open\tCtrl+O");
     line.SetRect(CRect(0, 0, 200, 22));
-    line.OnDraw(&paper.dc, line.Rect(), nullptr, TRUE, FALSE, TRUE);
+    line.OnDraw(&paper.dc, {.rect = line.Rect(), .bHighlight = TRUE});
     const int iTextLeft =
         3 * VisualManagerInstance()->GetMenuButtonPadding() + CQXVPToolBar::GetMenuImageSize().cx + 6;
     // The base look fills the highlight in the system's highlight colour, the text in its text colour.
@@ -221,7 +221,7 @@ TEST_F(ToolbarMenuButtonLookTest, TheMenusDefaultCommandIsBold) {
         line.m_bMenuOnly = bMenuOnly;
         line.SetParent(&bar);
         line.SetRect(CRect(0, 0, 160, 22));
-        line.OnDraw(&paper.dc, line.Rect(), nullptr);
+        line.OnDraw(&paper.dc, {.rect = line.Rect()});
         return 160 * 22 - paper.Count(CRect(0, 0, 160, 22), data.colorBarFace);
     };
     const int iPlain = inkOf(301, FALSE);
@@ -248,7 +248,7 @@ TEST_F(ToolbarMenuButtonLookTest, MenuButtonsInEachLookMakeAPicture) {
             button.OnChangeParentWnd(&toolBar);
             const CSize size = button.OnCalculateSize(&paper.dc, kDefaultButtonSize, TRUE);
             button.SetRect(CRect(CPoint(x, 4), size));
-            button.OnDraw(&paper.dc, button.Rect(), &images, TRUE, FALSE, bHighlight);
+            button.OnDraw(&paper.dc, {.rect = button.Rect(), .pImages = &images, .bHighlight = bHighlight});
             x += size.cx + 6;
         }
         images.EndDrawImage(ds);
@@ -276,7 +276,7 @@ TEST_F(ToolbarMenuButtonLookTest, MenuButtonsInEachLookMakeAPicture) {
             line.m_nStyle = l.nStyle;
             line.m_bIsRadio = l.bRadio;
             line.SetRect(CRect(4, y, 200, y + 22));
-            line.OnDraw(&paper.dc, line.Rect(), &images, TRUE, FALSE, l.bHighlight);
+            line.OnDraw(&paper.dc, {.rect = line.Rect(), .pImages = &images, .bHighlight = l.bHighlight});
             y += 22;
         }
         const std::string path =

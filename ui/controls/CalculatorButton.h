@@ -16,9 +16,8 @@ public:
     CCalculatorButton(LPCTSTR lpszText, UINT uiCmd, UINT uiKey1, UINT uiKey2 = 0, BOOL bIsVirtual = FALSE,
                       BOOL bIsCtrl = FALSE, BOOL bIsExtra = FALSE);
 
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     void OnChangeParentWnd(CWnd* pWndParent) override;
 
     // Whether the key answers the keyboard code of a key press (bIsVirtual) or a character.

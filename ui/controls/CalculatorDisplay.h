@@ -12,9 +12,8 @@ public:
     // An absent or empty text shows "0".
     explicit CCalculatorDisplay(LPCTSTR lpszText = nullptr);
 
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     void OnChangeParentWnd(CWnd* pWndParent) override;
 
     BOOL m_bMem = FALSE;

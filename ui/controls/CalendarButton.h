@@ -24,9 +24,8 @@ public:
     // Whether the date lies in the month the bar shows (always for buttons that are not days).
     virtual BOOL IsInCurrentMonth() const;
 
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     void OnChangeParentWnd(CWnd* pWndParent) override;
 
     COleDateTime m_Calendar;

@@ -9,9 +9,8 @@ class CCalendarMonthButton : public CQXVPToolbarButton {
 public:
     CCalendarMonthButton();
 
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
 
     // The caption's text colour, as the look last gave it.
     COLORREF m_clrText = static_cast<COLORREF>(-1);

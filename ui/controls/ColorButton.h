@@ -16,9 +16,8 @@ public:
     // A cell of the colour, or a special button with its label (-1 for buttons without a colour).
     CColorButton(COLORREF color, LPCTSTR lpszLabel = nullptr);
 
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     void OnChangeParentWnd(CWnd* pWndParent) override;
 
     // A button that a click chooses by its colour: a cell of the palette or of the document, the

@@ -28,9 +28,8 @@ public:
     // archive's exception. A loaded button takes the colour of the other buttons of its command.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CQXVPToolbarButton& src) override;
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     // On a toolbar the button is split: its main part sends the command, its arrow drops the colours.
     void OnChangeParentWnd(CWnd* pWndParent) override;
     BOOL IsEmptyMenuAllowed() const override { return TRUE; }

@@ -324,7 +324,10 @@ void CButtonAppearanceDlg::DrawLockedButton(CDC& dc) {
     const BOOL bImage = m_pButton->m_bImage;
     m_pButton->m_bText = FALSE;
     m_pButton->m_bImage = TRUE;
-    m_pButton->OnDraw(&dc, m_rectDefaultImage, pImages, TRUE, FALSE, FALSE, FALSE, FALSE);
+    m_pButton->OnDraw(&dc, {.rect = m_rectDefaultImage,
+                            .pImages = pImages,
+                            .bDrawBorder = FALSE,
+                            .bGrayDisabledButtons = FALSE});
     m_pButton->m_bText = bText;
     m_pButton->m_bImage = bImage;
     if (pImages != nullptr)

@@ -187,7 +187,8 @@ void CButtonsList::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
                 const UINT nSaveStyle = pButton->m_nStyle;
                 if (bDisabled)
                     pButton->m_nStyle |= TBBS_DISABLED;
-                pButton->OnDraw(pDC, rect, m_pImages, TRUE, FALSE, pButton == m_pSelButton);
+                pButton->OnDraw(pDC,
+                                {.rect = rect, .pImages = m_pImages, .bHighlight = pButton == m_pSelButton});
                 pButton->m_nStyle = nSaveStyle;
             }
             m_pImages->EndDrawImage(ds);

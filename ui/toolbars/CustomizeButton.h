@@ -32,9 +32,8 @@ public:
     void CopyFrom(const CQXVPToolbarButton& src) override;
     // The arrow at the bottom (left on a vertical bar) with a customize command, the mark at the top
     // (right) with hidden buttons, over the button's face and border.
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     // Nothing while the no-size flag is set or the bar floats; else one glyph and two margins across
     // the bar by the default size along it.
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;

@@ -45,9 +45,8 @@ public:
 
     // The base's copy, the line's fields and a copy of a kept button.
     void CopyFrom(const CQXVPToolbarButton& src) override;
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     // TRUE keeps the popup open: a click shows, hides or puts back the button; the reset line asks
     // the toolbar to reset itself and lets the popup close.

@@ -32,9 +32,8 @@ public:
     void Serialize(CArchive& ar) override;
     // The base's copy, the second toolbar, the name and the current image.
     void CopyFrom(const CQXVPToolbarButton& src) override;
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     // The press starts the press-and-hold timer and leaves the button pressed (FALSE); the timer's
     // end opens the frame, or closes an open one.

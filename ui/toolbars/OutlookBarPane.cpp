@@ -171,7 +171,11 @@ void CQXVPOutlookBarPane::DoPaint(CDC* pDCPaint) {
             else
                 bHighlight = (i == m_iHighlighted || i == m_iButtonCapture) &&
                              (m_iButtonCapture == -1 || m_iButtonCapture == i);
-            pButton->OnDraw(pDC, pButton->Rect(), &images, FALSE, bCustomize, bHighlight, TRUE, TRUE);
+            pButton->OnDraw(pDC, {.rect = pButton->Rect(),
+                                  .pImages = &images,
+                                  .bHorz = FALSE,
+                                  .bCustomizeMode = bCustomize,
+                                  .bHighlight = bHighlight});
         }
         if (bCustomize && !m_bLocked)
             DrawCustomizeMarks(pDC);

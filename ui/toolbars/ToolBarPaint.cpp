@@ -178,8 +178,12 @@ BOOL CQXVPToolBar::DrawButton(CDC* pDC, CQXVPToolbarButton* pButton, CQXVPToolBa
     if (!pButton->IsVisible() || pButton->IsHidden() || !pDC->RectVisible(pButton->Rect()))
         return TRUE;
     const BOOL bCustomizeMode = Settings().bCustomizeMode && !m_bLocked;
-    pButton->OnDraw(pDC, pButton->Rect(), pImages, IsHorizontal(), bCustomizeMode, bHighlighted, TRUE,
-                    !bDrawDisabledImages);
+    pButton->OnDraw(pDC, {.rect = pButton->Rect(),
+                          .pImages = pImages,
+                          .bHorz = IsHorizontal(),
+                          .bCustomizeMode = bCustomizeMode,
+                          .bHighlight = bHighlighted,
+                          .bGrayDisabledButtons = !bDrawDisabledImages});
     return TRUE;
 }
 

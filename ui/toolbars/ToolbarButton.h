@@ -19,6 +19,7 @@
 #include "platform/base/String.h"
 #include "platform/user/Clipboard.h"
 #include "ui/foundation/VisualManager.h"
+#include "ui/toolbars/ButtonDrawState.h"
 
 class CDC;
 class CMenu;
@@ -59,9 +60,14 @@ public:
     // Command, locked, user and style, the image in use, texts, modes, wrap and visible flags; the
     // drag-from-collection flag is cleared.
     virtual void CopyFrom(const CQXVPToolbarButton& src);
-    virtual void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                        BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                        BOOL bGrayDisabledButtons = TRUE);
+    // Draws the button as the record says; a button that draws unlike the others overrides the
+    // eight-parameter form, which this calls.
+    void OnDraw(CDC* pDC, const QXVButtonDrawState& state) {
+        OnDraw(pDC, state.rect, state.pImages, state.bHorz, state.bCustomizeMode, state.bHighlight,
+               state.bDrawBorder, state.bGrayDisabledButtons);
+    }
+    virtual void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz,
+                        BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons);
     virtual SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz);
     // TRUE when the button handled the click itself.
     virtual BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE);

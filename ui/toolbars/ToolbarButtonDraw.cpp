@@ -187,7 +187,8 @@ int CQXVPToolbarButton::OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL 
         rectImage.right = rectImage.left + iImageColumn;
         CQXVPDrawState ds;
         if (pImages->PrepareDrawImage(ds, sizeMenuImage, pLook->fadeInactiveImages)) {
-            OnDraw(pDC, rectImage, pImages, TRUE, TRUE, bSelected, TRUE, TRUE);
+            OnDraw(pDC,
+                   {.rect = rectImage, .pImages = pImages, .bCustomizeMode = TRUE, .bHighlight = bSelected});
             pImages->EndDrawImage(ds);
         }
     }

@@ -33,9 +33,8 @@ public:
     // menu id (from data version 1.41), the item texts and one value per text.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CQXVPToolbarButton& src) override;
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     // Drops the list down in a horizontal bar.
     BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;

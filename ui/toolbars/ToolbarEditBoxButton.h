@@ -29,9 +29,8 @@ public:
     // After the base's fields: width, edit style, contents, context menu id and calculator flag.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CQXVPToolbarButton& src) override;
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     // While the edit shows, the click is the edit's.
     BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE) override;

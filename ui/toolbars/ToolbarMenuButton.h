@@ -34,9 +34,9 @@ public:
     // The base's copy, the menu flags, the tear-off id and a deep copy of the sub-items.
     void CopyFrom(const CQXVPToolbarButton& src) override;
     // A menu line in a popup; on a bar, the button with its arrow part.
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    using CQXVPToolbarButton::OnDraw;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     // The base's size with the arrow part, and in a popup the image column and the accelerator text.
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     // TRUE when the click opens or closes the popup rather than running the command.

@@ -16,9 +16,8 @@ public:
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CQXVPToolbarButton& src) override;
     // The icon at the left edge, vertically centred, at the menu-button size of the system.
-    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz = TRUE,
-                BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
-                BOOL bGrayDisabledButtons = TRUE) override;
+    void OnDraw(CDC* pDC, const CRect& rect, CQXVPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override;
     SIZE OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL bHorz) override;
     BOOL IsEditable() const override { return FALSE; }
     BOOL CanBeStored() const override { return FALSE; }
