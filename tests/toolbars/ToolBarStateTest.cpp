@@ -12,6 +12,7 @@
 #include "ui/foundation/Registry.h"
 #include "ui/foundation/RegistryForm.h"
 #include "ui/toolbars/ToolbarButton.h"
+#include "ui/toolbars/ToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,17 @@ TEST_F(ToolBarStateTest, TheResetPromptResetsOnlyWhenTheUserAgrees) {
     }
 }
 
+// A menu button whose submenu holds an item it does not own: written twice, it stores a form where
+// two submenus name one item.
+class CSharingMenuButton : public CQXVPToolbarMenuButton {
+public:
+    explicit CSharingMenuButton(CQXVPToolbarMenuButton& item)
+        : CQXVPToolbarMenuButton(static_cast<UINT>(-1), nullptr, -1, L"&Menu") {
+        m_listCommands.AddTail(&item);
+    }
+    ~CSharingMenuButton() override { m_listCommands.RemoveAll(); }
+};
+
 // A stored form written through an archive.
 std::vector<BYTE> Archived(const std::function<void(CArchive&)>& write) {
     registryform::Bytes bytes;
@@ -254,6 +266,22 @@ TEST_F(ToolBarStateTest, ADamagedOrShortStoredFormLeavesTheBuiltInBar) {
              ar << DWORD{CBRS_ALIGN_TOP} << DWORD{1};
              ar.WriteCount(1);
              ar << static_cast<const CObject*>(nullptr);
+         })},
+        {"two submenus naming one item", Archived([](CArchive& ar) {
+             ar << DWORD{CBRS_ALIGN_TOP} << DWORD{1};
+             CQXVPToolbarMenuButton item(ID_TEST_NEW, nullptr, -1, L"New");
+             CSharingMenuButton first(item);
+             CSharingMenuButton second(item);
+             ar.WriteCount(2);
+             ar << static_cast<CObject*>(&first) << static_cast<CObject*>(&second);
+             ar << TRUE << CString(L"Menus") << 0;
+         })},
+        {"one button named twice", Archived([](CArchive& ar) {
+             ar << DWORD{CBRS_ALIGN_TOP} << DWORD{1};
+             CQXVPToolbarButton button(ID_TEST_NEW, 0, L"New");
+             ar.WriteCount(2);
+             ar << static_cast<CObject*>(&button) << static_cast<CObject*>(&button);
+             ar << TRUE << CString(L"Twice") << 0;
          })},
         {"empty", {}},
     };

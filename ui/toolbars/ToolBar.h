@@ -43,6 +43,7 @@
 #include <vector>
 
 class CCmdUsageCount;
+struct QXVToolBarStoredState;
 class CFont;
 class CMenu;
 class COleDataObject;
@@ -434,8 +435,8 @@ protected:
     }
     // Deletes the buttons of a list the bar keeps aside and empties it.
     static void DeleteButtonList(CObList& list);
-    // The bar's buttons replaced by the saved ones of a loading archive (ToolBarState.cpp).
-    void LoadButtons(CArchive& ar);
+    // The bar's buttons replaced by those its stored form held (ToolBarState.cpp).
+    void ApplyStoredState(QXVToolBarStoredState state);
     // The strip of a kind for this bar: its own while locked, else the shared one; the large one
     // only while large icons are on, outside menu mode, and the large strip holds images.
     CQXVPToolBarImages* ChooseImages(CQXVPToolBarImages& normal, CQXVPToolBarImages& large,

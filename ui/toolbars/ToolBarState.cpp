@@ -3,17 +3,15 @@
 
 #include "ui/toolbars/ToolBar.h"
 
-#include "platform/base/Exception.h"
 #include "ui/foundation/ArchivedState.h"
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryForm.h"
 #include "ui/foundation/RegistryHolder.h"
 #include "ui/toolbars/DataVersion.h"
+#include "ui/toolbars/ToolBarStoredState.h"
 #include "ui/toolbars/ToolbarButton.h"
 
-#include <algorithm>
 #include <memory>
-#include <new>
 #include <unordered_set>
 #include <vector>
 
@@ -24,11 +22,6 @@ constexpr wchar_t kName[] = L"Name";
 constexpr wchar_t kButtons[] = L"Buttons";
 constexpr wchar_t kOriginalItems[] = L"OriginalItems";
 constexpr wchar_t kOrigResetItems[] = L"OrigResetItems";
-
-// The width the bar had last while floating joined the stored form in version 1.2.
-constexpr int kMRUWidthVersion = QXVDataVersionOf(1, 2);
-// An object record takes at least its tag word.
-constexpr ULONGLONG kMinObjectSize = 2;
 
 std::vector<CObject*> Elements(const CObList& list) {
     std::vector<CObject*> elements;
@@ -63,7 +56,9 @@ std::vector<CQXVPToolbarButton*> TakeButtons(CObList& list) {
 
 void CQXVPToolBar::Serialize(CArchive& ar) {
     if (!ar.IsStoring()) {
-        LoadButtons(ar);
+        // Everything is read before anything of the bar changes: a damaged or short form leaves the
+        // bar as it was, and the archive's exception goes on to the caller.
+        ApplyStoredState(ReadToolBarStoredState(ar, m_bLocked));
         return;
     }
     CQXVPBaseToolBar::Serialize(ar);
@@ -80,72 +75,33 @@ void CQXVPToolBar::Serialize(CArchive& ar) {
     if (GetSafeHwnd() != nullptr)
         GetWindowText(strName);
     ar << strName;
-    if (QXVGetDataVersion() >= kMRUWidthVersion)
+    if (QXVGetDataVersion() >= kQXVToolBarMRUWidthVersion)
         ar << m_nMRUWidth;
 }
 
-void CQXVPToolBar::LoadButtons(CArchive& ar) {
-    // Everything is read before anything of the bar changes: a damaged or short form leaves the bar
-    // as it was, rather than with the buttons read up to the damage, and the archive's exception
-    // goes on to the caller.
-    const DWORD dwStyle = m_dwStyle;
-    const BOOL bRecentVisible = m_bRecentVisibleState;
-    CObList loaded;
-    BOOL bMissingButton = FALSE;
-    BOOL bTextLabels = m_bShowTextLabels;
-    CString strName;
-    int nMRUWidth = m_nMRUWidth;
-    // The loads this one runs within, the bar's own when the archive made the bar: they are their
-    // callers' to undo, so a failure here deletes only the buttons begun after them.
-    const std::vector<CObject*> enclosing = ar.GetUnfinishedObjects();
-    try {
-        CQXVPBaseToolBar::Serialize(ar);
-        if (m_bLocked)
-            return;
-        const DWORD_PTR nCount = ar.ReadCount();
-        ar.EnsureAvailable(nCount, kMinObjectSize);
-        for (DWORD_PTR i = 0; i < nCount && !bMissingButton; ++i) {
-            CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CQXVPToolbarButton));
-            bMissingButton = pObject == nullptr;
-            if (pObject != nullptr)
-                loaded.AddTail(pObject);
-        }
-        if (!bMissingButton) {
-            ar >> bTextLabels >> strName;
-            if (QXVGetDataVersion() >= kMRUWidthVersion)
-                ar >> nMRUWidth;
-        }
-    } catch (const CException&) {
-        m_dwStyle = dwStyle;
-        m_bRecentVisibleState = bRecentVisible;
-        std::vector<CObject*> unheld = Elements(loaded);
-        for (CObject* pUnfinished : ar.GetUnfinishedObjects())
-            if (std::find(enclosing.begin(), enclosing.end(), pUnfinished) == enclosing.end())
-                unheld.push_back(pUnfinished);
-        DeleteEach(unheld);
-        // The caller learns that nothing was loaded.
-        throw;
-    }
-
-    if (bMissingButton) {
+void CQXVPToolBar::ApplyStoredState(QXVToolBarStoredState state) {
+    m_dwStyle |= state.dwAlignment;
+    m_bRecentVisibleState = state.bVisible;
+    if (state.bLocked)
+        return;
+    if (state.bMissingButton) {
         // A list with a hole cannot stand for the bar: it goes back to its resource, when it has one.
-        DeleteEach(Elements(loaded));
         if (CanBeRestored())
             RestoreOriginalState();
         return;
     }
     RemoveAllButtons();
-    for (CObject* pObject : Elements(loaded)) {
-        std::unique_ptr<CQXVPToolbarButton> pButton(static_cast<CQXVPToolbarButton*>(pObject));
+    for (std::unique_ptr<CQXVPToolbarButton>& pButton : state.buttons) {
         pButton->m_nStyle &= ~(TBBS_CHECKED | TBBS_PRESSED);
         InsertButton(std::move(pButton));
     }
     if (TakesArchivedTextLabels())
-        m_bShowTextLabels = bTextLabels;
+        m_bShowTextLabels = state.bTextLabels;
     AdjustLocations();
     if (GetSafeHwnd() != nullptr)
-        SetWindowText(strName);
-    m_nMRUWidth = nMRUWidth;
+        SetWindowText(state.strName);
+    if (state.nMRUWidth)
+        m_nMRUWidth = *state.nMRUWidth;
     RebuildAccelerationKeys();
 }
 

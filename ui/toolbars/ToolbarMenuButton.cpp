@@ -8,6 +8,7 @@
 #include "ui/toolbars/DataVersion.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/TearOffIdManager.h"
+#include "ui/toolbars/ToolBarStoredState.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,8 @@ namespace {
 // The palette fields joined the stored form in version 1.52; version 2.0 wrote none.
 constexpr int kPaletteVersion = QXVDataVersionOf(1, 52);
 constexpr int kVersionWithoutPalette = QXVDataVersionOf(2, 0);
+// An object record takes at least its tag word.
+constexpr ULONGLONG kMinObjectSize = 2;
 
 // Each element as a menu button; stored lists hold nothing else.
 template <class Visit> void ForEachSubItem(const CObList& list, Visit&& visit) {
@@ -187,13 +190,16 @@ void CQXVPToolbarMenuButton::Serialize(CArchive& ar) {
         ar >> m_bMenuPaletteMode >> m_nPaletteRows;
     CObList loaded;
     try {
-        loaded.Serialize(ar);
-        // A stored submenu holds menu buttons only; anything else would be used as one.
-        // A null reference stored in its place is no button either.
-        for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;) {
-            const CObject* pLoaded = loaded.GetNext(pos);
-            if (pLoaded == nullptr || !pLoaded->IsKindOf(RUNTIME_CLASS(CQXVPToolbarMenuButton)))
+        const DWORD_PTR nCount = ar.ReadCount();
+        ar.EnsureAvailable(nCount, kMinObjectSize);
+        for (DWORD_PTR i = 0; i < nCount; ++i) {
+            // A stored submenu holds menu buttons of its own only: anything else would be used as
+            // one, and an item another menu holds would be deleted twice. A null reference stored in
+            // its place is no button either.
+            CObject* pLoaded = ReadNewStoredObject(ar, RUNTIME_CLASS(CQXVPToolbarMenuButton));
+            if (pLoaded == nullptr)
                 throw CArchiveException(CArchiveException::badClass);
+            loaded.AddTail(pLoaded);
         }
     } catch (...) {
         for (POSITION pos = loaded.GetHeadPosition(); pos != nullptr;)
