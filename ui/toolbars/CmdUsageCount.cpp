@@ -38,6 +38,18 @@ void CCmdUsageCount::Serialize(CArchive& ar) {
     }
 }
 
+void CCmdUsageCount::TakeCounts(CCmdUsageCount& other) {
+    m_nTotalUses = other.m_nTotalUses;
+    m_UseCounts.RemoveAll();
+    for (POSITION pos = other.m_UseCounts.GetStartPosition(); pos != nullptr;) {
+        UINT uiCmd = 0;
+        UINT nCount = 0;
+        other.m_UseCounts.GetNextAssoc(pos, uiCmd, nCount);
+        m_UseCounts.SetAt(uiCmd, nCount);
+    }
+    other.Reset();
+}
+
 void CCmdUsageCount::CountUse(UINT uiCmd) {
     if (CQXVPToolBar::IsCustomizeMode() || uiCmd == 0 || uiCmd == static_cast<UINT>(-1) ||
         IsStandardCommand(uiCmd))

@@ -20,6 +20,8 @@ public:
     // and for the platform's standard commands.
     void CountUse(UINT uiCmd);
     void Reset();
+    // Takes the counts of another counter (one read from a stored form), which is left empty.
+    void TakeCounts(CCmdUsageCount& other);
     // The uses counted for the command, 0 for one never run.
     UINT GetCount(UINT uiCmd) const;
     // The counts are trusted once the total reaches the minimum, which is 0: always.
