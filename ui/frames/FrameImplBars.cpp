@@ -5,18 +5,16 @@
 
 #include "platform/afx/FrameWnd.h"
 #include "platform/afx/MessageBox.h"
-#include "platform/base/Archive.h"
-#include "platform/base/MemFile.h"
 #include "platform/user/SystemApi.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/FrameworkNames.h"
 #include "ui/foundation/RegistryHolder.h"
+#include "ui/frames/TearOffBarsStoredState.h"
 #include "ui/toolbars/ToolBar.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -29,26 +27,6 @@ CQXVPToolBar* NewToolBarOf(const CRuntimeClass* pClass) {
     if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CQXVPToolBar)))
         return nullptr;
     return DYNAMIC_DOWNCAST(CQXVPToolBar, pClass->CreateObject());
-}
-
-// The toolbar stored with its class in the value; null when the value is missing or damaged, or
-// names a class that is no toolbar. Such a class is refused before any object of it is made, so a
-// stored name can never bring up some other kind of window.
-CQXVPToolBar* ReadToolBar(CQXVPRegistry& reg, LPCTSTR lpszValueName) {
-    std::optional<std::vector<BYTE>> bytes = reg.Read(lpszValueName);
-    if (!bytes)
-        return nullptr;
-    CMemFile file(bytes->data(), static_cast<UINT>(bytes->size()));
-    CArchive ar(&file, CArchive::load);
-    try {
-        return static_cast<CQXVPToolBar*>(ar.ReadObject(RUNTIME_CLASS(CQXVPToolBar)));
-    } catch (const CException&) {
-        // A bar's load deletes the buttons it began itself; only the bar the archive made is left here.
-        const std::vector<CObject*> unfinished = ar.GetUnfinishedObjects();
-        if (!unfinished.empty())
-            delete unfinished.front();
-        return nullptr;
-    }
 }
 
 // The styles and docking every bar the frame makes by itself shares.
@@ -129,8 +107,9 @@ CQXVPToolBar* CQXVPFrameImpl::CreateUserToolbar(LPCTSTR lpszName) {
 }
 
 BOOL CQXVPFrameImpl::DeleteUserToolbar(CQXVPToolBar* pBar) {
-    const auto it = std::find_if(m_listUserDefinedToolbars.begin(), m_listUserDefinedToolbars.end(),
-                                 [pBar](const std::unique_ptr<CQXVPToolBar>& pUser) { return pUser.get() == pBar; });
+    const auto it =
+        std::find_if(m_listUserDefinedToolbars.begin(), m_listUserDefinedToolbars.end(),
+                     [pBar](const std::unique_ptr<CQXVPToolBar>& pUser) { return pUser.get() == pBar; });
     if (it == m_listUserDefinedToolbars.end())
         return FALSE;
     std::unique_ptr<CQXVPToolBar> pDeleted = std::move(*it);
@@ -187,9 +166,7 @@ CString CQXVPFrameImpl::TearOffBase() const {
 }
 
 CString CQXVPFrameImpl::TearOffKey(int i) const {
-    CString strKey;
-    strKey.Format(L"%s-%d", static_cast<LPCTSTR>(TearOffBase()), i);
-    return strKey;
+    return TearOffBarKey(TearOffBase(), i);
 }
 
 void CQXVPFrameImpl::SaveTearOffBars(BOOL bFrameOnly) {
@@ -220,28 +197,18 @@ void CQXVPFrameImpl::SaveTearOffBars(BOOL bFrameOnly) {
 
 void CQXVPFrameImpl::LoadTearOffBars() {
     while (!m_listTearOffToolbars.IsEmpty())
-        DestroyBar(std::unique_ptr<CQXVPControlBar>(static_cast<CQXVPControlBar*>(m_listTearOffToolbars.RemoveHead())));
+        DestroyBar(std::unique_ptr<CQXVPControlBar>(
+            static_cast<CQXVPControlBar*>(m_listTearOffToolbars.RemoveHead())));
     const CString strBase = TearOffBase();
-    for (int i = 0;; ++i) {
-        CQXVPRegistryHolder holder;
-        CQXVPRegistry& reg = holder.Create(FALSE, TRUE);
-        if (!reg.Open(TearOffKey(i)))
+    int i = 0;
+    for (QXVTearOffBarStoredState& stored : ReadTearOffBarsStoredState(strBase)) {
+        CQXVPToolBar* pBar = stored.pBar.get();
+        if (!pBar->Create(m_pFrame, kUserToolbarStyle, stored.dwID))
             break;
-        DWORD dwID = 0;
-        CString strName;
-        if (!reg.Read(L"ID", dwID) || !reg.Read(L"Name", strName))
-            break;
-        CQXVPToolBar* pBar = ReadToolBar(reg, L"State");
-        if (pBar == nullptr)
-            break;
-        if (!pBar->Create(m_pFrame, kUserToolbarStyle, dwID)) {
-            delete pBar;
-            break;
-        }
-        pBar->SetWindowText(strName);
+        pBar->SetWindowText(stored.strName);
         PrepareFrameBar(pBar);
-        m_listTearOffToolbars.AddTail(pBar);
-        pBar->LoadState(strBase, i, static_cast<UINT>(-1));
+        m_listTearOffToolbars.AddTail(stored.pBar.release());
+        pBar->LoadState(strBase, i++, static_cast<UINT>(-1));
         if (m_pDockManager != nullptr)
             m_pDockManager->DockControlBar(pBar);
     }
