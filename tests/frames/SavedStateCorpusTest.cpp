@@ -1,8 +1,8 @@
 // Replays the fuzzing corpora of the saved user-interface state (the toolbars', the frame's and the
 // workspace's values) through the fuzz entry with the normal build, so that what the fuzzer once
 // found stays fixed without clang. Every seed loads both ways the entry reads: as a frame is made
-// (the program's start) and into the frame made once (the fuzzer's), and so does every value of a
-// fresh save put back as it was saved; seeds cut short and with flipped bytes leave the frame with
+// (the program's start) and by the reader of its value alone (the fuzzer's), and so does every value
+// of a fresh save put back as it was saved; seeds cut short and with flipped bytes leave the frame with
 // all its bars (the entry aborts otherwise), and the sanitizer builds see every step.
 
 #include "tests/fuzz/SavedStateFuzzEntry.h"
@@ -30,7 +30,7 @@ class SavedStateCorpusTest : public ::testing::TestWithParam<Corpus> {
 protected:
     void Load(const std::vector<BYTE>& input) {
         m_harness.LoadAtStart(GetParam().loader, input.data(), input.size());
-        m_harness.Load(GetParam().loader, input.data(), input.size());
+        m_harness.Read(GetParam().loader, input.data(), input.size());
     }
 
     savedstatefuzz::CSavedStateHarness m_harness;

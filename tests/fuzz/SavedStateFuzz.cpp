@@ -1,6 +1,6 @@
-// libFuzzer target: arbitrary bytes as one value of the saved user-interface state, read as the
-// program reads it at its start (see SavedStateFuzzEntry.h). Built once per loader, which
-// ORVANE_SAVED_STATE_LOADER names.
+// libFuzzer target: arbitrary bytes as one value of the saved user-interface state, read by the
+// reader the program's load runs before it applies the value (see SavedStateFuzzEntry.h). Built once per
+// loader, which ORVANE_SAVED_STATE_LOADER names.
 //
 // With ORVANE_WRITE_SEEDS naming a folder, the target writes there the input of each of its loader's
 // freshly saved values, named after the value, and ends: the seed corpus made anew whenever the
@@ -61,6 +61,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Harness().Load(kLoader, data, size);
+    Harness().Read(kLoader, data, size);
     return 0;
 }

@@ -9,14 +9,16 @@
 // picks one value of that state among the values of the loader (modulo their count), then the bytes
 // the value holds instead of its saved ones.
 //
-// Load, the fuzzer's, feeds each input to the frame made once, at the harness's start, from the
-// saved state: the reader of the value runs on it as the program's load runs it (a bar's own load
-// for its sections, the torn-off bars' load, the docking layout's, the placement's, the workspace's
-// own load for the rest), the frame lays itself out, and the value gets its saved bytes back and is
-// read again, which brings the frame back to the saved state. Making a frame per input took ~400 ms
-// under the sanitizers, too slow to explore. LoadAtStart makes a frame the way the program makes its
-// own instead, so the workspace reads the whole state through the registry as at every start; the
-// frame lays itself out, paints and is destroyed. Both restore the saved bytes.
+// Read, the fuzzer's, hands each input to the reader of its value as the program's load runs it
+// before applying what it read (a toolbar's stored buttons, the docking layout, the torn-off bars,
+// the window placement, the toolbars' parameters, the command manager's lists, the version stamp),
+// with no frame: applying a value to the bars of a live frame lays out every bar, which kept the
+// fuzzer at a few inputs a second. A value read through the registry gets its saved bytes back
+// after. LoadAtStart makes a frame the way the program makes its own instead, so the workspace reads
+// the whole state through the registry and applies it as at every start; the frame lays itself out,
+// paints and is destroyed, and the saved bytes come back. The values a bar's docking layer reads
+// into the live bar (where it was docked and floated, whether it shows) and a toolbar's name kept
+// beside its buttons have no reader of their own, and are read only the start's way.
 //
 // The toolbars' own sections (buttons and names, and the user-defined toolbars' lists and copies of
 // their bar state) are the toolbar loader's; the bars' docking state, the docking layout, the
@@ -32,10 +34,15 @@
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 #include "ui/customize/Install.h"
-#include "ui/docking/BaseControlBar.h"
-#include "ui/docking/DockManager.h"
+#include "ui/docking/SavedLayoutStream.h"
+#include "ui/foundation/FrameworkNames.h"
+#include "ui/foundation/RegistryForm.h"
 #include "ui/frames/FrameImpl.h"
+#include "ui/frames/TearOffBarsStoredState.h"
 #include "ui/frames/Workspace.h"
+#include "ui/toolbars/CommandManager.h"
+#include "ui/toolbars/ToolBarParametersStoredState.h"
+#include "ui/toolbars/ToolBarStoredState.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <algorithm>
@@ -143,14 +150,9 @@ public:
         m_app.SetRegistryKey(L"Orvane");
         m_workspace.SetRegistryBase(L"Settings");
         SaveState();
-        m_pFrame = MakeFrame();
-        Require(m_pFrame != nullptr);
-        HideWindows();
     }
 
     ~CSavedStateHarness() {
-        m_pFrame->DestroyWindow();
-        Pump();
         platform::controls::SetMessageBoxHook(std::move(m_previousHook));
         platform::kernel::Clock::SetAutomatic();
         if (m_previousFolder)
@@ -183,18 +185,25 @@ public:
         return input;
     }
 
-    // The input read into the frame made at the start.
-    void Load(Loader loader, const std::uint8_t* data, std::size_t size) {
+    // The input read by the reader of its value, as the program reads it before applying it.
+    void Read(Loader loader, const std::uint8_t* data, std::size_t size) {
         const StoredValue* pValue = ValueOf(loader, data, size);
         if (pValue == nullptr)
             return;
+        // The toolbar's form and the docking layout are read from the value's bytes alone.
+        const registryform::ByteView bytes(data + 1, size - 1);
+        if (IsToolBarButtons(*pValue)) {
+            ReadToolBarButtons(bytes);
+            return;
+        }
+        if (pValue->strKey.find(L"\\QXVPDockManager-") != std::wstring::npos) {
+            docking::layout::SavedLayout layout;
+            docking::layout::LoadLayout(bytes, layout);
+            return;
+        }
         Write(*pValue, data + 1, size - 1);
-        LoadValue(*pValue);
-        RequireEveryBar(*m_pFrame);
-        m_pFrame->RecalcLayout();
+        ReadValue(*pValue);
         Write(*pValue, pValue->data.data(), pValue->data.size());
-        LoadValue(*pValue);
-        HideWindows();
     }
 
     // The input read as the program's start reads the whole state, by a frame made for it.
@@ -216,19 +225,6 @@ public:
     }
 
 private:
-    // The frame and its floating bars hidden, so that what a load changes lays out without painting:
-    // a paint takes a surface of the window's size, which cost most of an input's time.
-    static void HideWindows() {
-        ::EnumThreadWindows(
-            ::GetCurrentThreadId(),
-            [](HWND hWnd, LPARAM) {
-                ::ShowWindow(hWnd, SW_HIDE);
-                return TRUE;
-            },
-            0);
-        Pump();
-    }
-
     // The loader's value an input picks; none for an empty input.
     const StoredValue* ValueOf(Loader loader, const std::uint8_t* data, std::size_t size) const {
         const std::vector<const StoredValue*> values = ValuesOf(loader);
@@ -243,43 +239,40 @@ private:
             Require(::IsWindow(pBar->GetSafeHwnd()));
     }
 
-    // The frame's bars that read sections of their own: its docked and floating bars and the
-    // user-defined toolbars (the torn-off bars are read with their list).
-    std::vector<CQXVPBaseControlBar*> Bars() const {
-        CQXVPFrameImpl& impl = m_pFrame->GetFrameImpl();
-        std::vector<CQXVPBaseControlBar*> bars{&m_pFrame->m_wndMenuBar, &m_pFrame->m_wndStandard,
-                                               &m_pFrame->m_wndFormat, &m_pFrame->m_wndSearch};
-        const auto add = [&bars](CQXVPBaseControlBar* pBar) {
-            if (std::find(bars.begin(), bars.end(), pBar) == bars.end())
-                bars.push_back(pBar);
-        };
-        if (const CQXVPDockManager* pManager = impl.GetDockManager()) {
-            const CObList& list = pManager->GetControlBars();
-            for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-                add(static_cast<CQXVPBaseControlBar*>(list.GetNext(pos)));
-        }
-        for (CQXVPToolBar* pBar : impl.GetUserToolbars())
-            add(pBar);
-        return bars;
+    static bool IsToolBarButtons(const StoredValue& value) {
+        return value.strKey.find(L"QXVToolBar-") != std::wstring::npos && value.strName == L"Buttons";
     }
 
-    // Runs the readers of the value on the frame, as the workspace's load of the state runs them.
-    void LoadValue(const StoredValue& value) {
+    // A toolbar's stored buttons read whole, as a bar that is not locked reads them, and dropped.
+    static void ReadToolBarButtons(registryform::ByteView bytes) {
+        registryform::Load(bytes, [](CArchive& ar) {
+            const QXVToolBarStoredState state = ReadToolBarStoredState(ar, FALSE);
+            for (const auto& pButton : state.buttons)
+                Require(pButton != nullptr);
+        });
+    }
+
+    // Runs the reader of the value from the registry, as the loads run it before applying what it
+    // read.
+    void ReadValue(const StoredValue& value) {
         const auto has = [&](const wchar_t* part) { return value.strKey.find(part) != std::wstring::npos; };
-        CQXVPFrameImpl& impl = m_pFrame->GetFrameImpl();
         const CString strPath = m_workspace.GetRegSectionPath();
-        if (LoaderOf(value) == Loader::kWorkspace) {
-            m_workspace.LoadState(static_cast<LPCTSTR>(nullptr), nullptr);
-        } else if (has(L"\\ControlBars-TearOff")) {
-            impl.LoadTearOffBars();
-        } else if (has(L"\\QXVPDockManager-")) {
-            impl.LoadDockState(strPath);
-            impl.ApplyLoadedDockLayout();
+        if (has(L"\\ControlBars-TearOff-")) {
+            const auto bars = ReadTearOffBarsStoredState(strPath + QXVRegTearOffBars);
+            for (const QXVTearOffBarStoredState& bar : bars)
+                Require(bar.pBar != nullptr && bar.pBar->GetSafeHwnd() == nullptr);
         } else if (has(L"\\WindowPlacement")) {
-            m_workspace.ReloadWindowPlacement(m_pFrame);
-        } else {
-            for (CQXVPBaseControlBar* pBar : Bars())
-                pBar->LoadState(strPath, -1, static_cast<UINT>(-1));
+            CRect rectNormal;
+            int nFlags = 0;
+            int nShowCmd = 0;
+            m_workspace.LoadWindowPlacement(rectNormal, nFlags, nShowCmd);
+        } else if (has(L"\\QXVToolbarParameters")) {
+            ReadToolBarParametersStoredState(strPath);
+        } else if (has(L"\\QXVCommandManager")) {
+            GetCommandManager()->LoadState(strPath);
+        } else if (LoaderOf(value) == Loader::kWorkspace) {
+            // The version stamp, read by the workspace's load, which without a frame touches no bar.
+            m_workspace.LoadState(static_cast<LPCTSTR>(nullptr), nullptr);
         }
     }
 
@@ -332,7 +325,6 @@ private:
     CWinApp m_app{L"Orvane"};
     CQXVPWorkspace m_workspace{TRUE};
     std::vector<StoredValue> m_saved;
-    CSavedStateFrame* m_pFrame = nullptr;
 };
 
 } // namespace savedstatefuzz
