@@ -40,6 +40,7 @@
 #include "ui/frames/FrameImpl.h"
 #include "ui/frames/TearOffBarsStoredState.h"
 #include "ui/frames/Workspace.h"
+#include "ui/frames/WorkspaceVersionStoredState.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ToolBarParametersStoredState.h"
 #include "ui/toolbars/ToolBarStoredState.h"
@@ -270,9 +271,8 @@ private:
             ReadToolBarParametersStoredState(strPath);
         } else if (has(L"\\QXVCommandManager")) {
             GetCommandManager()->LoadState(strPath);
-        } else if (LoaderOf(value) == Loader::kWorkspace) {
-            // The version stamp, read by the workspace's load, which without a frame touches no bar.
-            m_workspace.LoadState(static_cast<LPCTSTR>(nullptr), nullptr);
+        } else if (has(L"\\QXVControlBarVersion")) {
+            ReadWorkspaceVersionStoredState(m_workspace.GetRegSectionPath(QXVRegVersion));
         }
     }
 

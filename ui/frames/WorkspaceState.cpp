@@ -9,6 +9,7 @@
 #include "ui/frames/FrameImpl.h"
 #include "ui/frames/RebarBandState.h"
 #include "ui/frames/WorkspaceManager.h"
+#include "ui/frames/WorkspaceVersionStoredState.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/DataVersion.h"
@@ -55,12 +56,12 @@ BOOL CQXVPWorkspace::TakesBar(const CWnd* pBar, const CFrameWnd* pFrame) const {
 }
 
 void CQXVPWorkspace::LoadVersion() {
-    CQXVPRegistryHolder holder;
-    CQXVPRegistry& registry = holder.Create(FALSE, TRUE);
-    if (!registry.Open(GetRegSectionPath(QXVRegVersion)))
+    const std::optional<QXVWorkspaceVersionStoredState> stored =
+        ReadWorkspaceVersionStoredState(GetRegSectionPath(QXVRegVersion));
+    if (!stored)
         return;
-    registry.Read(QXVRegVersionMajor, m_iSavedVersionMajor);
-    registry.Read(QXVRegVersionMinor, m_iSavedVersionMinor);
+    m_iSavedVersionMajor = stored->nMajor.value_or(m_iSavedVersionMajor);
+    m_iSavedVersionMinor = stored->nMinor.value_or(m_iSavedVersionMinor);
     // A stamp beyond any version there can be is damage: the state then counts as unstamped.
     if (m_iSavedVersionMajor < 0 || m_iSavedVersionMajor > 0xFF || m_iSavedVersionMinor < 0 ||
         m_iSavedVersionMinor > 99) {
