@@ -27,14 +27,18 @@ namespace {
 using namespace chevrontest;
 using dockingtest::DockingLook;
 
-// Whether some pixel of the screen rectangle is darker than the button face by a clear margin.
+// Whether some pixel of the screen rectangle is darker than the button face by a clear margin. The
+// screen is composed once for the whole rectangle: composed for each pixel, it took over a minute a
+// scene under ThreadSanitizer.
 BOOL HasDarkPixel(const CRect& rect) {
     const COLORREF clrFace = GlobalDataInstance().colorBtnFace;
     const int nFace = GetRValue(clrFace) + GetGValue(clrFace) + GetBValue(clrFace);
+    const auto screen = platform::display::Screenshot();
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
-            const COLORREF clr = dockingtest::ScreenPixel(CPoint(x, y));
-            if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < nFace - 200)
+            // Pixels are stored blue, green, red, alpha.
+            const BYTE* pixel = screen->Row(y) + 4 * x;
+            if (pixel[0] + pixel[1] + pixel[2] < nFace - 200)
                 return TRUE;
         }
     }
