@@ -10,7 +10,7 @@
 
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/customize/Install.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"

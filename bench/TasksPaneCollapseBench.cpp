@@ -9,8 +9,8 @@
 
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/TasksPaneTestFrame.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/customize/Install.h"
 #include "ui/frames/TasksGroup.h"
 

@@ -10,7 +10,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/FakeOpener.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/gdi/Image.h"
 #include "platform/user/ResourceApi.h"
 #include "platform/user/ResourceTypes.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/gdi/Canvas.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/ToolBarImages.h"
 

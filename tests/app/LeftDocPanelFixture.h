@@ -13,8 +13,8 @@
 #include "platform/controls/MessageBoxRecorder.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/PaneTestFrame.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/frames/FrameWnd.h"
 

@@ -15,7 +15,7 @@
 #include "tests/app/FakeOpener.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 
 #include <gtest/gtest.h>
 

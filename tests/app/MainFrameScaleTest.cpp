@@ -6,7 +6,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 
 #include <gtest/gtest.h>
 

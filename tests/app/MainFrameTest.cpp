@@ -14,7 +14,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/TabWnd.h"
 #include "ui/frames/StatusBarLayoutMath.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"

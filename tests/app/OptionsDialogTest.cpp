@@ -12,7 +12,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/controls/PropertySheet.h"
 
 #include <gtest/gtest.h>

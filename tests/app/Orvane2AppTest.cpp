@@ -18,9 +18,9 @@
 #include "platform/user/EndSignals.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/MessageApi.h"
-#include "tests/docking/MouseGestures.h"
-#include "tests/docking/RectPrinter.h"
 #include "tests/registry/StoreLockHolder.h"
+#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/RectPrinter.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/ContextMenuManager.h"
 

@@ -11,7 +11,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/MainFrameFixture.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/controls/DateTimeCtrl.h"
 #include "ui/controls/DateTimeMath.h"
 

@@ -8,7 +8,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/customize/CustomizeTestIds.h"
 #include "tests/customize/ImageEditorGestures.h"
-#include "tests/docking/X11LookSession.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "ui/customize/ButtonAppearanceDlg.h"
 #include "ui/customize/ImageEditDlg.h"
 #include "ui/foundation/GlobalData.h"

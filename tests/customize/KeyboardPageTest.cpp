@@ -8,8 +8,8 @@
 
 #include "platform/afx/ComboBox.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/customize/KeyboardManager.h"
 #include "ui/toolbars/KeyHelper.h"
 

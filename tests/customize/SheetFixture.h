@@ -10,7 +10,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/customize/CustomizeTestFrame.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "ui/customize/ToolbarCustomize.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/user/NonClient.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/customize/ImageEditorGestures.h"
-#include "tests/docking/DockingLooks.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/frames/Workspace.h"

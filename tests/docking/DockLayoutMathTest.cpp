@@ -1,5 +1,5 @@
 #include "ui/docking/DockLayoutMath.h"
-#include "tests/docking/RectPrinter.h"
+#include "tests/support/ui/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

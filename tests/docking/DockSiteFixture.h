@@ -5,7 +5,7 @@
 // places it.
 
 #include "platform/afx/AfxWin.h"
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/DockBarRow.h"
 

@@ -7,7 +7,7 @@
 #include "tests/docking/ControlBarFixture.h"
 
 #include "platform/user/MenuApi.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/DockBar.h"
 #include "ui/docking/MenuService.h"
 #include "ui/docking/MiniFrameWnd.h"

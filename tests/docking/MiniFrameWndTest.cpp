@@ -11,7 +11,7 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/foundation/GlobalData.h"
 

@@ -3,8 +3,8 @@
 // share: a pane floated by its caption, and a floating frame dropped at the edge of a floating pane
 // so that the two share a frame.
 
-#include "tests/docking/DockingTestFrame.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/DockingTestFrame.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/MiniFrameWnd.h"
 

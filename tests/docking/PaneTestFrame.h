@@ -8,7 +8,7 @@
 #include "platform/afx/Edit.h"
 #include "platform/afx/ListCtrl.h"
 #include "platform/afx/TreeCtrl.h"
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/docking/DockingCBWrapper.h"
 #include "ui/docking/DockingControlBar.h"
 

@@ -6,10 +6,10 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/BaseTabbedBar.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/WindowApi.h"
-#include "tests/docking/DockingTestFrame.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/DockingTestFrame.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 

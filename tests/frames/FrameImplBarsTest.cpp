@@ -6,8 +6,8 @@
 #include "ui/frames/FrameImpl.h"
 
 #include "platform/controls/MessageBox.h"
-#include "tests/docking/FrameTest.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/RegistryHolder.h"

@@ -7,8 +7,8 @@
 
 #include "platform/user/InputDriver.h"
 #include "platform/user/WinUser.h"
-#include "tests/docking/FrameTest.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
 #include "ui/toolbars/PopupMenu.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
-#include "tests/docking/X11LookSession.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "ui/foundation/VisualManager2003.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "platform/afx/WinApp.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowApi.h"
-#include "tests/docking/DockingTestFrame.h"
-#include "tests/docking/FrameTest.h"
 #include "tests/frames/FrameTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/frames/Workspace.h"
 

@@ -8,8 +8,8 @@
 // Frames are made with new and go away with their window.
 
 #include "platform/afx/Edit.h"
-#include "tests/docking/DockingTestFrame.h"
 #include "tests/frames/FrameTestIds.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/MenuBar.h"

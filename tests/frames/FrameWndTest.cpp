@@ -6,8 +6,8 @@
 
 #include "platform/user/MenuBar.h"
 #include "platform/user/User.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/FrameKeys.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/PopupMenuBar.h"

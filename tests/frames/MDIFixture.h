@@ -7,10 +7,10 @@
 
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/ApplicationLoop.h"
 #include "tests/frames/MDIFrameTestIds.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/RegistryScope.h"
 
 #include <gtest/gtest.h>

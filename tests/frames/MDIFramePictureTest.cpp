@@ -8,11 +8,11 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/MouseGestures.h"
-#include "tests/docking/X11LookSession.h"
 #include "tests/frames/MDIFrameTestFrame.h"
 #include "tests/frames/PaperView.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenu.h"
 

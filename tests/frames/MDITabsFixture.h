@@ -2,9 +2,9 @@
 // The MDI document tabs' tests' fixture: the MDI fixture with the tabs tests' frame, and the hand's
 // ways of reaching a tab on the screen.
 
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/MDIFixture.h"
 #include "tests/frames/MDITabsTestFrame.h"
+#include "tests/support/ui/MouseGestures.h"
 
 #include <gtest/gtest.h>
 

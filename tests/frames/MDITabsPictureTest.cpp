@@ -3,10 +3,10 @@
 // build/frames-mditabs-<look>.png and build/frames-mditabgroups-<look>.png, and once on an Xvfb of
 // the test's own as build/frames-mditabs-x11.png and build/frames-mditabgroups-x11.png.
 
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/X11LookSession.h"
 #include "tests/frames/MDITabsFixture.h"
 #include "tests/frames/PaperView.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/X11LookSession.h"
 
 #include "platform/display/HeadlessDisplay.h"
 

@@ -5,11 +5,11 @@
 // layouts once on an X server. Each checks a few facts that prove the scene is the one named.
 
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
-#include "tests/docking/X11LookSession.h"
 #include "tests/frames/OutlookBarTestFrame.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>

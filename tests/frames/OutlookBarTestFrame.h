@@ -4,7 +4,7 @@
 // outlook bar pane of a few large buttons. The bar cannot float unless asked. Frames are made with
 // new and go away with their window.
 
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/frames/OutlookBar.h"
 #include "ui/frames/OutlookWnd.h"
 #include "ui/toolbars/OutlookBarPane.h"

@@ -4,10 +4,10 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/ReBarTestFrame.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/foundation/VisualManager.h"
 
 #include <gtest/gtest.h>

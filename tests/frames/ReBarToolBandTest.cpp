@@ -2,8 +2,8 @@
 // fitted to its buttons, and the rebar places it.
 
 #include "platform/user/InputDriver.h"
-#include "tests/docking/FrameTest.h"
 #include "tests/frames/ReBarTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <gtest/gtest.h>

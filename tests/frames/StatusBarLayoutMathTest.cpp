@@ -1,7 +1,7 @@
 // Where the status bar puts its panes and its grip, as arithmetic on rectangles.
 
 #include "ui/frames/StatusBarLayoutMath.h"
-#include "tests/docking/RectPrinter.h"
+#include "tests/support/ui/RectPrinter.h"
 
 #include <gtest/gtest.h>
 

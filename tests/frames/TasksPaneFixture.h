@@ -5,9 +5,9 @@
 
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/TasksPaneTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/frames/Task.h"
 #include "ui/frames/TasksGroup.h"
 

@@ -2,10 +2,10 @@
 // (the frame's routing first): a group collapses by a click on its caption, and a double click in
 // the pane, which would float a docking pane, is taken by the pane and leaves it docked.
 
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/frames/TasksPaneTestFrame.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/frames/TasksGroup.h"
 
 #include <gtest/gtest.h>

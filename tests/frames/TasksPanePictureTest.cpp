@@ -4,8 +4,8 @@
 // too: build/frames-taskspane-x11.png. Each checks a few facts that prove the scene is the one named.
 
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
 #include "tests/frames/TasksPaneFixture.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"

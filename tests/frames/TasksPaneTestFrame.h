@@ -7,7 +7,7 @@
 
 #include "platform/afx/Button.h"
 #include "platform/afx/Edit.h"
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "ui/controls/DateTimeCtrl.h"
 #include "ui/frames/TasksPane.h"
 

@@ -4,7 +4,7 @@
 // program, headless or on an X server (DockingHandTest over either program fixture).
 
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/CaptionButton.h"

@@ -6,9 +6,9 @@
 #include "app/Resource.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/FakeOpener.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/program/ProgramX11Fixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/MouseGestures.h"
 
 #include <cstdlib>
 #include <filesystem>

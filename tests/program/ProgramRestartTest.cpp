@@ -4,8 +4,8 @@
 
 #include "app/ExtendedOptionsPanel.h"
 #include "app/LeftDocPanel.h"
-#include "tests/docking/MouseGestures.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/BarContainerManager.h"
 #include "ui/docking/Slider.h"
 

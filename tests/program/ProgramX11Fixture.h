@@ -4,8 +4,8 @@
 // a window manager; ProgramScreenX11Test one of the size and density the test asks for, with a real
 // window manager (openbox, or xfwm4) where it asks for one.
 
-#include "tests/docking/X11LookSession.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "tests/support/xvfb/WindowManagerProcess.h"
 
 #include <algorithm>

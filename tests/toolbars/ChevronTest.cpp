@@ -7,8 +7,8 @@
 
 #include "platform/controls/MessageBoxRecorder.h"
 #include "platform/user/AcceleratorApi.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/ChevronTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "tests/toolbars/ToolbarTestFrame.h"

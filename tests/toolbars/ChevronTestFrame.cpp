@@ -2,7 +2,7 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/CmdUI.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MiniFrameWnd.h"

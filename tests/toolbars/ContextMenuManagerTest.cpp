@@ -9,7 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/ContextMenuTestIds.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"

@@ -4,7 +4,7 @@
 // keep apart on it.
 
 #include "platform/user/InputDriver.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 
 #include <gtest/gtest.h>

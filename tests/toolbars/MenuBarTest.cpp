@@ -7,7 +7,7 @@
 #include "platform/user/MenuApi.h"
 #include "platform/user/SystemApi.h"
 #include "platform/user/User.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/GlobalData.h"

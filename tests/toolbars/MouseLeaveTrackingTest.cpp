@@ -4,7 +4,7 @@
 #include "ui/toolbars/MouseLeaveTracking.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/User.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"

@@ -9,7 +9,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager.h"

@@ -8,7 +8,7 @@
 #include "platform/user/InputDriver.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/PopupMenuTesting.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/CustomizeModeTest.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/toolbars/CommandManager.h"

@@ -1,7 +1,7 @@
 // The line that expands a shortened menu: its size in each look and what the looks make of it.
 
 #include "ui/toolbars/ShowAllButton.h"
-#include "tests/docking/DockingLooks.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "ui/foundation/LookSubjects.h"
 
 #include <gtest/gtest.h>

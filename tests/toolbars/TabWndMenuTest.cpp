@@ -4,7 +4,7 @@
 
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/Clock.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "tests/toolbars/ScriptedApp.h"
 #include "ui/docking/TabWnd.h"

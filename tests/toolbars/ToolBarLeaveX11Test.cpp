@@ -4,8 +4,8 @@
 // the other program's window grey over its view and no button hot, is build/toolbars-left-x11.png.
 
 #include "platform/user/InputDriver.h"
-#include "tests/docking/MouseGestures.h"
-#include "tests/docking/X11LookSession.h"
+#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/ServerPointer.h"
 #include "tests/toolbars/ToolbarTestFrame.h"

@@ -4,7 +4,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"

@@ -3,7 +3,7 @@
 // of its non-client area docked and floating.
 
 #include "platform/user/InputDriver.h"
-#include "tests/docking/FrameTest.h"
+#include "tests/support/ui/FrameTest.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/ToolbarButton.h"

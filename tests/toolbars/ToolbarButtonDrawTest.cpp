@@ -5,8 +5,8 @@
 #include "ui/toolbars/ToolbarButton.h"
 
 #include "ButtonImages.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/foundation/DrawState.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/CommandManager.h"

@@ -8,7 +8,7 @@
 #include "platform/afx/AfxMsg.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"

@@ -10,7 +10,7 @@
 #include "platform/base/MemFile.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/toolbars/ShownTip.h"
 #include "tests/uicontrols/ColorTestFrame.h"
 #include "ui/controls/ColorButton.h"

@@ -2,7 +2,7 @@
 // the mouse and the keys through the input queue.
 
 #include "ui/controls/ColorPickerCtrl.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "ui/controls/ColorPickerCtrlGeometry.h"
 #include "ui/foundation/DrawManager.h"

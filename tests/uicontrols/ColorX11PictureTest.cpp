@@ -5,7 +5,7 @@
 
 #include "platform/afx/ScriptedUser.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/X11LookSession.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "tests/uicontrols/ColorTestFrame.h"
 #include "ui/controls/ColorButton.h"
 #include "ui/controls/ColorDialog.h"

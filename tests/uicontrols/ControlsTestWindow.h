@@ -6,7 +6,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/foundation/VisualManager.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // build/uicontrols-calendar-x11.png.
 
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"

@@ -5,7 +5,7 @@
 #include "platform/afx/ClientDC.h"
 #include "platform/afx/Menu.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/DlgImpl.h"

@@ -9,8 +9,8 @@
 #include "ui/controls/EditListBox.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/CommCtrl.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/X11LookSession.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 
 #include "ui/controls/ExCheckList.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <algorithm>

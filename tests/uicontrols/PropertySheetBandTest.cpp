@@ -7,7 +7,7 @@
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
+#include "tests/support/ui/DockingLooks.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropertySheet.h"

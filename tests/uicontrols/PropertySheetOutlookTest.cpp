@@ -7,9 +7,9 @@
 
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/DockingLooks.h"
-#include "tests/docking/MouseGestures.h"
-#include "tests/docking/X11LookSession.h"
+#include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/X11LookSession.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropertySheet.h"

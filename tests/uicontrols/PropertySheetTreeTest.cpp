@@ -7,7 +7,7 @@
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropSheetLayout.h"

@@ -3,7 +3,7 @@
 // test clock stopped and the framework drawing in the 2003 look the program uses. The look, the
 // clock and the headless display come back when the session goes, however the test ends.
 
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"

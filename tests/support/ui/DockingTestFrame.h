@@ -1,10 +1,10 @@
 #pragma once
-// The frame the docking tests build on: a platform frame that docks bars through a dock manager of
+// The frame the ui tests dock bars in: a platform frame that docks bars through a dock manager of
 // its own and gives its view what the docked bars leave, and a simple bar of a fixed size and colour
 // that shows its name. Frames are made with new and go away with their window.
 
 #include "platform/afx/FrameWnd.h"
-#include "tests/docking/RectPrinter.h"
+#include "tests/support/ui/RectPrinter.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"

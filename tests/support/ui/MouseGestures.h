@@ -1,5 +1,5 @@
 #pragma once
-// What the docking scenarios share: a hand's gestures through the input queue, each step handled
+// What the ui tests' scenarios share: a hand's gestures through the input queue, each step handled
 // before the next, the program's way of handling what is queued, the colour the screen shows at a
 // point, and the build folder that pictures go to.
 

@@ -1,4 +1,4 @@
-#include "tests/docking/DockingTestFrame.h"
+#include "tests/support/ui/DockingTestFrame.h"
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/PaintDC.h"

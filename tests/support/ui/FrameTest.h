@@ -1,5 +1,5 @@
 #pragma once
-// The base of the docking tests that work a frame with the mouse: while a test runs the window
+// The base of the ui tests that work a frame with the mouse: while a test runs the window
 // system's clock stands still at a start of the fixture's choosing (tests move it on), and when it
 // ends the frame is destroyed if the test left it alive, the queued work is handled, and the dock
 // mode, the screen's configuration and the running clock come back. The derived fixture makes its
