@@ -7,8 +7,8 @@
 
 #include "platform/user/InputDriver.h"
 #include "tests/docking/ControlBarFixture.h"
-#include "tests/docking/FrameTest.h"
-#include "tests/docking/MouseGestures.h"
+#include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/MouseGestures.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MenuService.h"
 #include "ui/foundation/RegisteredMessages.h"
