@@ -57,10 +57,15 @@ public:
     // most a bounded time.
     bool WaitFor(const std::wstring& event, std::chrono::seconds limit = std::chrono::seconds(60),
                  bool prefix = false) {
+        // Each wake looks only at the events that came since the last: rescanning them all made a
+        // flood of rows quadratic, and held the recorder's lock against the thread adding them.
         std::unique_lock<std::mutex> hold(m_lock);
+        std::size_t checked = 0;
         return m_changed.wait_for(hold, limit, [&] {
-            for (const std::wstring& e : m_events)
-                if (prefix ? e.rfind(event, 0) == 0 : e == event)
+            if (checked > m_events.size()) // cleared meanwhile
+                checked = 0;
+            for (; checked < m_events.size(); ++checked)
+                if (prefix ? m_events[checked].rfind(event, 0) == 0 : m_events[checked] == event)
                     return true;
             return false;
         });
