@@ -51,6 +51,29 @@ void SetModified(const fs::path& path, std::int64_t secondsSinceEpoch) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
+// The conditions the tables below set, each as the search form sets it.
+using Condition = std::function<void(SearchCriteria&)>;
+Condition SizeAt(int mode, std::int64_t limit) {
+    return [=](SearchCriteria& c) {
+        c.bSizeFilter = TRUE;
+        c.nSizeMode = mode;
+        c.nSizeLimit = limit;
+    };
+}
+Condition Containing(const wchar_t* text) {
+    return [=](SearchCriteria& c) {
+        c.bTextFilter = TRUE;
+        c.strText = text;
+    };
+}
+Condition DatedBetween(COleDateTime from, COleDateTime to) {
+    return [=](SearchCriteria& c) {
+        c.bDateFilter = TRUE;
+        c.dateFilter.dateFrom = from;
+        c.dateFilter.dateTo = to;
+    };
+}
+
 class RecordingSink : public CResultSink {
 public:
     void AddItem(const CFoundItem& item) override {
@@ -127,7 +150,7 @@ TEST_F(FolderWalkTest, ConditionsSelectTheExpectedEntries) {
     struct Case {
         const char* name;
         const wchar_t* masks;
-        std::function<void(SearchCriteria&)> conditions;
+        Condition conditions;
         List expected;
     } cases[] = {
         {"one mask, case ignored", L"*.txt", nullptr, {"a.txt", "sub/c.txt", "sub/deep/d.TXT"}},
@@ -146,49 +169,21 @@ TEST_F(FolderWalkTest, ConditionsSelectTheExpectedEntries) {
          {"a.txt", "b.mp3", "sub", "sub/c.txt", "sub/deep", "sub/deep/d.TXT"}},
         {"at least 1 byte excludes folders",
          L"*",
-         [](SearchCriteria& c) {
-             c.bSizeFilter = TRUE;
-             c.nSizeMode = SearchCriteria::kAtLeast;
-             c.nSizeLimit = 1;
-         },
+         SizeAt(SearchCriteria::kAtLeast, 1),
          {"a.txt", "sub/c.txt", "sub/deep/d.TXT"}},
         {"at most keeps folders",
          L"*",
-         [](SearchCriteria& c) {
-             c.bSizeFilter = TRUE;
-             c.nSizeMode = SearchCriteria::kAtMost;
-             c.nSizeLimit = 5;
-         },
+         SizeAt(SearchCriteria::kAtMost, 5),
          {"b.mp3", "sub", "sub/deep", "sub/deep/d.TXT"}},
-        {"text excludes folders but walks them",
-         L"*",
-         [](SearchCriteria& c) {
-             c.bTextFilter = TRUE;
-             c.strText = L"hello";
-         },
-         {"a.txt", "sub/deep/d.TXT"}},
-        {"text with its own stars",
-         L"*",
-         [](SearchCriteria& c) {
-             c.bTextFilter = TRUE;
-             c.strText = L"*here*";
-         },
-         {"sub/c.txt"}},
+        {"text excludes folders but walks them", L"*", Containing(L"hello"), {"a.txt", "sub/deep/d.TXT"}},
+        {"text with its own stars", L"*", Containing(L"*here*"), {"sub/c.txt"}},
         {"date inside the range",
          L"*.txt",
-         [](SearchCriteria& c) {
-             c.bDateFilter = TRUE;
-             c.dateFilter.dateFrom = COleDateTime(2000, 1, 1, 0, 0, 0);
-             c.dateFilter.dateTo = COleDateTime(2002, 12, 31, 0, 0, 0);
-         },
+         DatedBetween(COleDateTime(2000, 1, 1, 0, 0, 0), COleDateTime(2002, 12, 31, 0, 0, 0)),
          {"a.txt"}},
         {"date outside the range",
          L"*.txt",
-         [](SearchCriteria& c) {
-             c.bDateFilter = TRUE;
-             c.dateFilter.dateFrom = COleDateTime(1990, 1, 1, 0, 0, 0);
-             c.dateFilter.dateTo = COleDateTime(1991, 1, 1, 0, 0, 0);
-         },
+         DatedBetween(COleDateTime(1990, 1, 1, 0, 0, 0), COleDateTime(1991, 1, 1, 0, 0, 0)),
          {}},
     };
     SetModified(root / "a.txt", 1'000'000'000); // September 2001
@@ -289,23 +284,13 @@ TEST_F(FolderWalkTest, TextIsFoundInPlainAndLinkedFilesWhateverTheOtherCondition
     SetModified(root / "a.txt", 1'000'000'000); // September 2001
     const struct {
         const char* name;
-        std::function<void(SearchCriteria&)> conditions;
+        Condition conditions;
         std::vector<std::string> expected;
     } cases[] = {
         {"text alone", nullptr, {"a.txt", "link-to-a", "sub/deep/d.TXT"}},
-        {"with a size condition",
-         [](SearchCriteria& c) {
-             c.bSizeFilter = TRUE;
-             c.nSizeMode = SearchCriteria::kAtLeast;
-             c.nSizeLimit = 6;
-         },
-         {"a.txt", "link-to-a"}},
+        {"with a size condition", SizeAt(SearchCriteria::kAtLeast, 6), {"a.txt", "link-to-a"}},
         {"with a date condition",
-         [](SearchCriteria& c) {
-             c.bDateFilter = TRUE;
-             c.dateFilter.dateFrom = COleDateTime(2000, 1, 1, 0, 0, 0);
-             c.dateFilter.dateTo = COleDateTime(2002, 12, 31, 0, 0, 0);
-         },
+         DatedBetween(COleDateTime(2000, 1, 1, 0, 0, 0), COleDateTime(2002, 12, 31, 0, 0, 0)),
          {"a.txt", "link-to-a"}},
     };
     for (const auto& c : cases) {
@@ -332,7 +317,7 @@ TEST_F(FolderWalkTest, ACountIsTheNumberOfRowsAndSparesTheRowsOfWhatTheListingTe
     const struct {
         const char* name;
         const wchar_t* masks;
-        std::function<void(SearchCriteria&)> conditions;
+        Condition conditions;
         List rowsWhenCounted;
     } cases[] = {
         {"every entry, twice",
@@ -340,28 +325,14 @@ TEST_F(FolderWalkTest, ACountIsTheNumberOfRowsAndSparesTheRowsOfWhatTheListingTe
          nullptr,
          {"dangling", "dangling", "link-to-a", "link-to-a", "link-to-sub", "link-to-sub", "pipe", "pipe"}},
         {"one mask", L"*.txt", nullptr, {}},
-        {"text",
-         L"*",
-         [](SearchCriteria& c) {
-             c.bTextFilter = TRUE;
-             c.strText = L"hello";
-         },
-         {"link-to-a"}},
+        {"text", L"*", Containing(L"hello"), {"link-to-a"}},
         {"a size condition examines all",
          L"*",
-         [](SearchCriteria& c) {
-             c.bSizeFilter = TRUE;
-             c.nSizeMode = SearchCriteria::kAtMost;
-             c.nSizeLimit = 5;
-         },
+         SizeAt(SearchCriteria::kAtMost, 5),
          {"b.mp3", "link-to-sub", "pipe", "sub", "sub/deep", "sub/deep/d.TXT"}},
         {"a date condition examines all",
          L"*.txt",
-         [](SearchCriteria& c) {
-             c.bDateFilter = TRUE;
-             c.dateFilter.dateFrom = COleDateTime(2000, 1, 1, 0, 0, 0);
-             c.dateFilter.dateTo = COleDateTime(2002, 12, 31, 0, 0, 0);
-         },
+         DatedBetween(COleDateTime(2000, 1, 1, 0, 0, 0), COleDateTime(2002, 12, 31, 0, 0, 0)),
          {"a.txt"}},
     };
     for (const auto& c : cases) {
