@@ -353,10 +353,11 @@ TEST_F(ButtonAppearanceDlgTest, ALockedButtonPreviewsItsImageFromItsBar) {
     m_user.WhenModal([&](HWND hDlg) {
         CRect rectPreview;
         ::GetWindowRect(::GetDlgItem(hDlg, kIdcDefaultImageArea), rectPreview);
-        const COLORREF clrFace = dockingtest::ScreenPixel(rectPreview.TopLeft() + CSize(0, 20));
+        const auto screen = platform::display::Screenshot();
+        const COLORREF clrFace = dockingtest::PixelOf(*screen, rectPreview.TopLeft() + CSize(0, 20));
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                nImagePixels += dockingtest::ScreenPixel(rectPreview.TopLeft() + CSize(x, y)) != clrFace;
+                nImagePixels += dockingtest::PixelOf(*screen, rectPreview.TopLeft() + CSize(x, y)) != clrFace;
         CRect rectDlg;
         ::GetWindowRect(hDlg, rectDlg);
         std::string error;

@@ -36,9 +36,8 @@ BOOL HasDarkPixel(const CRect& rect) {
     const auto screen = platform::display::Screenshot();
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
-            // Pixels are stored blue, green, red, alpha.
-            const BYTE* pixel = screen->Row(y) + 4 * x;
-            if (pixel[0] + pixel[1] + pixel[2] < nFace - 200)
+            const COLORREF clr = dockingtest::PixelOf(*screen, CPoint(x, y));
+            if (GetRValue(clr) + GetGValue(clr) + GetBValue(clr) < nFace - 200)
                 return TRUE;
         }
     }

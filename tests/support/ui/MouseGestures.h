@@ -6,6 +6,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/gdi/Surface.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 
@@ -54,11 +55,16 @@ inline void RunClock(int ms) {
     }
 }
 
+// The colour a screenshot shows at a point. A screenshot composes the whole screen: a test that
+// reads many pixels takes one and reads them all from it.
+inline COLORREF PixelOf(const platform::gdi::Surface& screen, CPoint point) {
+    const BYTE* pixel = screen.Row(point.y) + 4 * point.x; // blue, green, red, alpha
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
 // The colour the headless screen shows at a point.
 inline COLORREF ScreenPixel(CPoint point) {
-    const auto screen = platform::display::Screenshot();
-    const BYTE* pixel = screen->Row(point.y) + 4 * point.x;
-    return RGB(pixel[2], pixel[1], pixel[0]);
+    return PixelOf(*platform::display::Screenshot(), point);
 }
 
 // Handles what is queued the way the program's loop does, pre-translation included.
