@@ -210,10 +210,11 @@ TEST_F(CustomizeModeQueryTest, WhileCustomizingAFloatingFramesCaptionButtonsShow
         input::PumpUntilIdle();
         CRect rect = pClose->GetRect();
         rect.OffsetRect(dockingtest::ScreenRectOf(*pMiniFrame).TopLeft());
+        const auto screen = platform::display::Screenshot();
         std::vector<COLORREF> pixels;
         for (int y = rect.top; y < rect.bottom; ++y)
             for (int x = rect.left; x < rect.right; ++x)
-                pixels.push_back(dockingtest::ScreenPixel(CPoint(x, y)));
+                pixels.push_back(dockingtest::PixelOf(*screen, CPoint(x, y)));
         return pixels;
     };
     const std::vector<COLORREF> inUse = closeButtonPixels();
