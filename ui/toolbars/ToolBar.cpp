@@ -6,7 +6,6 @@
 #include "platform/afx/FrameWnd.h"
 #include "platform/controls/ToolbarTypes.h"
 #include "ui/docking/DockingWindowClass.h"
-#include "ui/foundation/FrameworkSteps.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/foundation/SerialSchemas.h"
