@@ -9,6 +9,7 @@
 #include "app/Resource.h"
 #include "app/TrayIcon.h"
 #include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/View.h"
 #include "platform/afx/WinApp.h"
@@ -337,7 +338,7 @@ BOOL CMainFrame::DestroyWindow() {
 
 void CMainFrame::StopBeforeClosing() {
     // The engine's threads call back into this window until the search has ended.
-    if (bRunning || COrvane::bSearching)
+    if (bRunning || engine::Searching())
         OnStop();
 }
 

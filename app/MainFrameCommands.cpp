@@ -8,6 +8,7 @@
 #include "app/Resource.h"
 #include "app/ResultImport.h"
 #include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "platform/afx/CmdUI.h"
 #include "platform/afx/FileDialog.h"
 #include "platform/afx/MessageBox.h"
@@ -68,7 +69,7 @@ void OpenLink(HWND hOwner, const CString& strTarget) {
 } // namespace
 
 BOOL CMainFrame::RefusedWhileSearching() {
-    if (!COrvane::bSearching && !bRunning)
+    if (!engine::Searching() && !bRunning)
         return FALSE;
     AfxMessageBox(L"Please wait until the search process is completed!");
     return TRUE;

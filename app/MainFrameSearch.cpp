@@ -39,7 +39,7 @@ void SetSearchState(BOOL searching) {
 
 void CMainFrame::OnStart() {
     // The engine runs one search at a time.
-    if (bRunning || COrvane::bSearching)
+    if (bRunning || engine::Searching())
         return;
     SearchCriteria& criteria = COrvane::searchCriteria;
     criteria.strFileMask.Empty();
@@ -129,7 +129,7 @@ void CMainFrame::CheckSchedule() {
         m_nScheduleTimer = 0;
     }
     // A schedule whose time comes while a search runs is used up without a search.
-    if (COrvane::bSearching)
+    if (engine::Searching())
         return;
     COrvane::bExportAfterSearch = theOptions.bSaveResults;
     OnStart();

@@ -84,7 +84,7 @@ void COrvane2View::OnSize(UINT nType, int cx, int cy) {
 void COrvane2View::OnDestroy() {
     // The engine must not hand rows to a list that is going: a search still running stops first.
     if (m_pEngineSink && COrvane::pResultList == m_pEngineSink.get()) {
-        if (COrvane::bSearching)
+        if (engine::Searching())
             StopSearch(TRUE);
         COrvane::SetListCtrl(nullptr);
     }

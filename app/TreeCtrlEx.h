@@ -88,7 +88,7 @@ private:
     struct NetworkRead {
         HTREEITEM hItem;    // null once the node is deleted: its handle may come back for another
         BOOL bExpanded;     // asked by an expansion, whose placeholder goes when the answer comes
-        unsigned nSearches; // COrvane::nSearchesStarted when asked
+        unsigned nSearches; // engine::SearchesStarted() when asked
     };
 
     HTREEITEM m_hLocalRoot = nullptr;

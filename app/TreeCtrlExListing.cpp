@@ -1,6 +1,6 @@
 #include "app/TreeCtrlEx.h"
 
-#include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "engine/SearchTree.h"
 #include "engine/TreePopulation.h"
 #include "platform/afx/MessageBox.h"
@@ -60,7 +60,7 @@ void CTreeCtrlEx::ListFolder(HTREEITEM hItem) {
 
 void CTreeCtrlEx::OnDblClick(NMHDR*, LRESULT* pResult) {
     const HTREEITEM selected = GetSelectedItem();
-    if (!COrvane::bSearching && selected != nullptr) {
+    if (!engine::Searching() && selected != nullptr) {
         ListFolder(selected);
     }
     *pResult = 0; // the control's own expanding or collapsing follows
@@ -78,7 +78,7 @@ void CTreeCtrlEx::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult) {
     if (first == nullptr || !GetItemText(first).IsEmpty()) {
         return;
     }
-    if (COrvane::bSearching) {
+    if (engine::Searching()) {
         Expand(item, TVE_COLLAPSE);
         return;
     }

@@ -1,6 +1,6 @@
 #include "app/TreeCtrlEx.h"
 
-#include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "engine/SearchTree.h"
 #include "engine/TreePopulation.h"
 #include "platform/afx/WaitCursor.h"
@@ -25,7 +25,7 @@ void CTreeCtrlEx::ReadNetworkNode(HTREEITEM hItem, BOOL bExpanded) {
         return;
     }
     const UINT_PTR ticket = m_reader.Ask(m_hWnd, kNetworkAnswerMessage, *query);
-    m_reads[ticket] = NetworkRead{hItem, bExpanded, COrvane::nSearchesStarted};
+    m_reads[ticket] = NetworkRead{hItem, bExpanded, engine::SearchesStarted()};
     RefreshCursor();
 }
 
@@ -39,7 +39,7 @@ LRESULT CTreeCtrlEx::OnNetworkAnswer(WPARAM wParam, LPARAM) {
     m_reads.erase(found);
     if (read.hItem == nullptr) {
         // The node went while its answer was on the way.
-    } else if (COrvane::bSearching || COrvane::nSearchesStarted != read.nSearches) {
+    } else if (engine::Searching() || engine::SearchesStarted() != read.nSearches) {
         // The tree and the result list are the search's now. An expanded node folds back with its
         // placeholder, to be opened again.
         if (read.bExpanded) {

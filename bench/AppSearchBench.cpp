@@ -275,13 +275,13 @@ bool PumpUntil(const std::function<bool()>& done, Clock::time_point deadline,
 std::optional<double> TimeStop(CMainFrame& frame, CMyQXVPListCtrl& list, long long rows,
                                Clock::time_point deadline) {
     frame.SendMessage(WM_COMMAND, ID_START);
-    if (!PumpUntil([&] { return list.GetItemCount() >= rows || !COrvane::bSearching; }, deadline)) {
+    if (!PumpUntil([&] { return list.GetItemCount() >= rows || !engine::Searching(); }, deadline)) {
         std::fprintf(stderr, "AppSearchBench: the search to stop never reached %lld rows\n", rows);
         return std::nullopt;
     }
     const auto start = Clock::now();
     frame.SendMessage(WM_COMMAND, ID_STOP);
-    if (!PumpUntil([&] { return !COrvane::bSearching && StatusText() == L"Search completed"; }, deadline)) {
+    if (!PumpUntil([&] { return !engine::Searching() && StatusText() == L"Search completed"; }, deadline)) {
         std::fprintf(stderr, "AppSearchBench: the stopped search did not end (\"%ls\")\n",
                      StatusText().c_str());
         return std::nullopt;
@@ -324,7 +324,7 @@ std::optional<ProgramRun> RunProgram(COrvane2App& app, const std::filesystem::pa
     std::optional<Prober> prober(std::in_place, ::GetCurrentThreadId());
     const bool ended = PumpUntil(
         [&] {
-            return !COrvane::bSearching && StatusText() == L"Search completed" &&
+            return !engine::Searching() && StatusText() == L"Search completed" &&
                    pList->GetItemCount() == expectedRows;
         },
         deadline, &run.answering);

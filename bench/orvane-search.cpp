@@ -22,7 +22,6 @@
 #include "OrvaneSearchOptions.h"
 
 #include "engine/MemorySearchTree.h"
-#include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "engine/Search.h"
 #include "platform/base/TextCodec.h"
@@ -218,7 +217,7 @@ int main(int argc, char** argv) {
                      std::chrono::duration<double, std::milli>(times->completed - walkEnd).count());
     if (network)
         platform::net::UninstallSmbNetwork();
-    const SearchFailures& failures = COrvane::failures;
+    const SearchFailures failures = engine::LastFailures();
     if (!failures.Any())
         return 0;
     std::fprintf(stderr, "unreadable: %lld folders, %lld files, %lld shares, %lld servers\n",

@@ -3,11 +3,8 @@
 CResultSink* COrvane::pResultList = nullptr;
 CSearchTree* COrvane::pNetworkTree = nullptr;
 SearchCriteria COrvane::searchCriteria;
-std::atomic<BOOL> COrvane::bSearching{FALSE};
-std::atomic<unsigned> COrvane::nSearchesStarted{0};
 std::atomic<BOOL> COrvane::bExportAfterSearch{FALSE};
 
 CArray<CIPRange> COrvane::additionalRanges;
 CArray<CIPRange> COrvane::excludedRanges;
 INT_PTR COrvane::nSearchRangeIndex = -1;
-SearchFailures COrvane::failures;

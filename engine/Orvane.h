@@ -1,13 +1,12 @@
 #pragma once
 // The program's side of the search: what the user interface sets for the next search (the result
-// list, the tree, the criteria, the IP tab's ranges) and what it reads of the running or last
-// search (its state and failure counts). A search reads none of the input here: StartSearch (in
+// list, the tree, the criteria, the IP tab's ranges). A search reads none of it: StartSearch (in
 // the program) copies it into the search's request (SearchRequest.h) on the user-interface thread,
-// and the engine's threads read only that.
+// and the engine's threads read only that. What the program reads back of a search (whether one
+// runs, what the last could not read) the engine answers (Search.h).
 
 #include "engine/IPRange.h"
 #include "engine/SearchCriteria.h"
-#include "engine/SearchFailures.h"
 #include "engine/SearchTree.h"
 #include "platform/base/Array.h"
 #include "platform/base/WinTypes.h"
@@ -31,9 +30,6 @@ public:
     static CResultSink* pResultList;
     static CSearchTree* pNetworkTree;
     static SearchCriteria searchCriteria;
-    static std::atomic<BOOL> bSearching;
-    // Searches started so far: an answer that comes late knows by it whether a search came between.
-    static std::atomic<unsigned> nSearchesStarted;
     // Whether the next search exports its results once it has ended; the search that starts takes it.
     static std::atomic<BOOL> bExportAfterSearch;
 
@@ -43,8 +39,4 @@ public:
     // The entry of additionalRanges that the Start command appended for this search only, or -1.
     // StartSearch takes the ranges and removes that entry, so the next search does not inherit it.
     static INT_PTR nSearchRangeIndex;
-
-    // What the last search could not read: complete once it has said "Search completed", zero
-    // from the next StartSearch on.
-    static SearchFailures failures;
 };

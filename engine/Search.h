@@ -1,9 +1,10 @@
 #pragma once
 // Starting and stopping the one search the engine runs at a time. A search reads only its request
 // (SearchRequest.h); what it finds and how far it has come goes to the request's sink, from
-// whichever thread the engine happens to run on, and its state and failures to COrvane's
-// (Orvane.h) for the program to read.
+// whichever thread the engine happens to run on; whether one runs, and what the last one could not
+// read, the program asks here.
 
+#include "engine/SearchFailures.h"
 #include "engine/SearchRequest.h"
 #include "platform/base/WinTypes.h"
 
@@ -20,6 +21,14 @@ BOOL StartSearch(SearchRequest request);
 void StopSearch(BOOL stoppedByUser);
 
 namespace engine {
+
+// Whether a search runs: from StartSearch until it has said "Search completed".
+bool Searching();
+// Searches started so far: an answer that comes late knows by it whether a search came between.
+unsigned SearchesStarted();
+// What the last search could not read: complete once it has said "Search completed", zero from
+// the next StartSearch on.
+SearchFailures LastFailures();
 
 // When a worker last ran out of work in the last search: what measuring tools compare the
 // "Search completed" message against.

@@ -1,8 +1,8 @@
 #pragma once
 // What a search could not read. A search that skipped unreadable places must not look like one
 // that found everything there was: the counts are kept while it runs, the final status text names
-// them, and COrvane::failures holds them for whoever ran the search (the measuring tool prints
-// them and fails when any is nonzero).
+// them, and engine::LastFailures() (Search.h) answers them to whoever ran the search (the
+// measuring tool prints them and fails when any is nonzero).
 //
 // A folder queue entry that is a share's root ("\\host\share") counts as a share (but for the
 // inter-process share IPC$, which holds no files), any other folder as a folder; a computer whose

@@ -4,7 +4,6 @@
 #include "engine/IpSearch.h"
 #include "engine/LocalSearch.h"
 #include "engine/NetworkTreeWalk.h"
-#include "engine/Orvane.h"
 #include "engine/ResultSink.h"
 #include "platform/kernel/Event.h"
 #include "platform/kernel/Handles.h"
@@ -13,6 +12,8 @@
 #include "platform/net/SmbNetwork.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <sched.h>
 #include <thread>
 
@@ -25,6 +26,19 @@ std::unique_ptr<engine::SearchRun> g_run;
 // message sent meanwhile) does not wait a second time on the same handle.
 bool g_uiWaiting = false;
 thread_local bool t_isMaster = false;
+
+// What the program reads back of the searches. Written by StartSearch and by the thread that ends
+// a search, read from anywhere; the failures are written before the search stops counting as
+// running, so a reader that sees it ended sees its failures whole.
+std::atomic<bool> g_searching{false};
+std::atomic<unsigned> g_searchesStarted{0};
+std::mutex g_failuresLock;
+SearchFailures g_lastFailures;
+
+void SetLastFailures(const SearchFailures& failures) {
+    const std::lock_guard<std::mutex> hold(g_failuresLock);
+    g_lastFailures = failures;
+}
 
 // How often a stop ends the network requests the search's threads are in: a request that began
 // just after one round is ended by the next.
@@ -124,10 +138,11 @@ void EndThreads(engine::SearchRun& run) {
 // Runs once per search, after every thread but the master (or the master too) has ended.
 void ReleaseSearch(engine::SearchRun& run) {
     CResultSink& sink = engine::Sink();
-    COrvane::failures = run.failures.Read();
-    COrvane::bSearching = FALSE;
+    const SearchFailures failures = run.failures.Read();
+    SetLastFailures(failures);
+    g_searching = false;
     sink.SetSearchState(FALSE);
-    sink.SetStatusText(engine::CompletedText(COrvane::failures));
+    sink.SetStatusText(engine::CompletedText(failures));
     sink.SetPercent(100);
     if (run.request.exportResults)
         sink.ExportResults();
@@ -178,6 +193,19 @@ bool HasRun() {
     return g_run != nullptr;
 }
 
+bool Searching() {
+    return g_searching;
+}
+
+unsigned SearchesStarted() {
+    return g_searchesStarted;
+}
+
+SearchFailures LastFailures() {
+    const std::lock_guard<std::mutex> hold(g_failuresLock);
+    return g_lastFailures;
+}
+
 void QueueFolder(const CString& path) {
     g_run->folders.Push(path);
 }
@@ -197,14 +225,14 @@ bool WaitForStop(DWORD milliseconds) {
 } // namespace engine
 
 BOOL StartSearch(SearchRequest request) {
-    if (COrvane::bSearching || request.sink == nullptr || g_uiWaiting)
+    if (g_searching || request.sink == nullptr || g_uiWaiting)
         return FALSE;
     WaitForMaster(false);
     g_run.reset();
     CResultSink& sink = *request.sink;
-    COrvane::bSearching = TRUE;
-    ++COrvane::nSearchesStarted;
-    COrvane::failures = SearchFailures{};
+    g_searching = true;
+    ++g_searchesStarted;
+    SetLastFailures(SearchFailures{});
     // A server given up in the last search may be back; this search asks it again.
     platform::net::ResetServerTimeouts();
     sink.SetPercent(0);
@@ -216,7 +244,7 @@ BOOL StartSearch(SearchRequest request) {
     g_run->hMasterThread = CreateThread(nullptr, 0, SearchThreadProc, nullptr, 0, nullptr);
     if (g_run->hMasterThread == nullptr) {
         g_run.reset();
-        COrvane::bSearching = FALSE;
+        g_searching = false;
         return FALSE;
     }
     return TRUE;

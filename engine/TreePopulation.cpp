@@ -4,6 +4,7 @@
 #include "engine/NetworkTreeWalk.h"
 #include "engine/Orvane.h"
 #include "engine/ResultSink.h"
+#include "engine/Search.h"
 #include "platform/base/Exception.h"
 #include "platform/base/WinError.h"
 #include "platform/kernel/ErrorText.h"
@@ -121,7 +122,7 @@ void ShowRows(const engine::FolderListing& listing) {
 // The listing's rows into the result list (where it holds no results), and its children under the
 // item when it had none.
 void ApplyListing(HTREEITEM item, const engine::FolderListing& listing) {
-    if (COrvane::bSearching)
+    if (engine::Searching())
         return;
     if (!listing.listed) {
         if (const auto& report = ErrorHandler())
@@ -159,7 +160,7 @@ std::optional<NetworkQuery> NetworkQueryFor(HTREEITEM item, int kind) {
     CSearchTree& tree = Tree();
     const DWORD_PTR data = tree.GetItemData(item);
     if (data == kTreeShare || data == kTreeComputer) {
-        if (COrvane::bSearching)
+        if (engine::Searching())
             return std::nullopt;
         if (data == kTreeShare)
             return ListingQuery(NetworkQuery::Kind::Folder, GetTreeItemPath(tree, item) + L"\\");
@@ -247,14 +248,14 @@ void FillNetworkLevel(HTREEITEM item, int kind) {
 }
 
 void ListComputerShares(HTREEITEM item, const CString& computer) {
-    if (COrvane::bSearching)
+    if (engine::Searching())
         return;
     engine::ApplyNetworkAnswer(
         item, engine::AskNetwork(ListingQuery(engine::NetworkQuery::Kind::Shares, computer)));
 }
 
 void OpenFolderNode(HTREEITEM item) {
-    if (COrvane::bSearching)
+    if (engine::Searching())
         return;
     const engine::NetworkQuery query =
         ListingQuery(engine::NetworkQuery::Kind::Folder, GetTreeItemPath(Tree(), item) + L"\\");

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/CommCtrl.h"
 #include "platform/controls/MessageBoxRecorder.h"
@@ -31,7 +32,7 @@ protected:
         TypeMask(mask);
         input::TypeKey(VK_RETURN);
         Pump();
-        ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !COrvane::bSearching; }))
+        ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !engine::Searching(); }))
             << "the search did not end";
     }
     long Progress() { return m_pFrame->GetStatusBar().GetPane(2)->nProgressCurr; }
@@ -170,7 +171,7 @@ TEST_F(MainFrameSearchTest, StartAndStopEnableEachOtherAndTheProgressFollowsTheT
     EXPECT_EQ(Progress(), 37);
 
     ASSERT_TRUE(ClickSearchButton(ID_STOP));
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     EXPECT_TRUE(CMainFrame::bIdle && !CMainFrame::bRunning);
     EXPECT_EQ(StatusText().Left(16), CString(L"Search completed"));
     EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
@@ -191,7 +192,7 @@ TEST_F(MainFrameSearchTest, EnterWhileASearchRunsChangesNothing) {
     Pump();
     EXPECT_EQ(COrvane::searchCriteria.strFileMask, CString(L"*.ogg"));
     EXPECT_EQ(MaskHistory(), (History{L"*.ogg", L"*.mp3"}));
-    EXPECT_TRUE(COrvane::bSearching) << "the first search goes on";
+    EXPECT_TRUE(engine::Searching()) << "the first search goes on";
 }
 
 TEST_F(MainFrameSearchTest, ClosingTheWindowDuringASearchStopsItFirst) {
@@ -199,7 +200,7 @@ TEST_F(MainFrameSearchTest, ClosingTheWindowDuringASearchStopsItFirst) {
     ASSERT_TRUE(ClickSearchButton(ID_START));
     ASSERT_TRUE(PumpUntil([this] { return m_pNetwork->m_bAsked.load(); }));
     CloseFrame();
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     EXPECT_TRUE(CMainFrame::bIdle && !CMainFrame::bRunning);
     EXPECT_EQ(m_pSink->m_strEndText.Left(16), CString(L"Search completed")) << "said while the window stood";
     EXPECT_EQ(COrvane::pResultList, nullptr) << "the engine lets go of the list";
@@ -319,7 +320,7 @@ TEST_F(MainFrameSearchTest, APasteBeyondTheMaskBoxsLimitIsToldAndOneThatFitsIsNo
                                         L"masks."});
     input::TypeKey(VK_RETURN);
     Pump();
-    ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !COrvane::bSearching; }))
+    ASSERT_TRUE(PumpUntil([] { return CMainFrame::bIdle.load() && !engine::Searching(); }))
         << "the search did not end";
     EXPECT_EQ(COrvane::searchCriteria.strFileMask.GetLength(), static_cast<int>(limit));
 }
@@ -330,7 +331,7 @@ TEST_F(MainFrameSearchTest, AStartTheEngineRefusesLeavesTheWindowIdleAndSaysSo) 
     TypeMask(L"*.mp3");
     input::TypeKey(VK_RETURN);
     Pump();
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     EXPECT_TRUE(CMainFrame::bIdle && !CMainFrame::bRunning);
     EXPECT_EQ(StatusText(), CString(L"The search could not be started"));
     EXPECT_EQ(SearchButtonStyle(ID_START) & TBBS_DISABLED, 0u);
@@ -353,7 +354,7 @@ TEST_F(MainFrameSearchTest, AScheduleDueStartsTheSearchAtTheNextTickAndOnlyOnce)
     // Idle alone is also the state before the tick's message is handled, and the export reaches
     // the window after the search has said it ended: wait for all three.
     ASSERT_TRUE(PumpUntil([this] {
-        return !theOptions.bScheduled && CMainFrame::bIdle.load() && !COrvane::bSearching &&
+        return !theOptions.bScheduled && CMainFrame::bIdle.load() && !engine::Searching() &&
                m_pSink->m_nExports > 0;
     })) << "the schedule fired and its search ended with the results sent to the chosen file";
     EXPECT_EQ(m_pSink->m_nExports, 1);

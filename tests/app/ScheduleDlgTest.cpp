@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/MainFrameFixture.h"
@@ -193,7 +194,7 @@ TEST_F(ScheduleDlgTest, ASearchSetAMinuteAheadStartsByItselfWhenTheMinuteComesAn
     EXPECT_LT(started, aMinuteAhead + COleDateTimeSpan(0, 0, 0, CMainFrame::kSchedulePeriod / 1000 + 1))
         << "at the schedule's first look after its minute";
     ASSERT_TRUE(PumpUntil([this] {
-        return CMainFrame::bIdle.load() && !COrvane::bSearching && m_pSink->m_nExports > 0;
+        return CMainFrame::bIdle.load() && !engine::Searching() && m_pSink->m_nExports > 0;
     })) << "the search ended with the results exported";
     EXPECT_EQ(m_pSink->m_nExports, 1);
     EXPECT_EQ(theOptions.strResultPath, CString(path.c_str())) << "the file the export is given";

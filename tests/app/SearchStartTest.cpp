@@ -189,9 +189,9 @@ TEST_F(SearchStartTest, StopAndStartKeepHandlingWhatTheEngineSendsToTheirThread)
     sink.Clear();
     ASSERT_TRUE(StartSearch());
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (COrvane::bSearching && std::chrono::steady_clock::now() < limit)
+    while (engine::Searching() && std::chrono::steady_clock::now() < limit)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_SENDMESSAGE);
-    ASSERT_FALSE(COrvane::bSearching);
+    ASSERT_FALSE(engine::Searching());
     COrvane::bExportAfterSearch = TRUE; // set once the search is over: it belongs to the next one
     ASSERT_TRUE(StartSearch());
     EXPECT_FALSE(COrvane::bExportAfterSearch) << "the search that started took it";

@@ -17,6 +17,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/afx/AfxTestWindows.h"
 #include "tests/engine/SearchFixture.h"
+#include "tests/support/HeldSearch.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
 
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,7 +166,6 @@ protected:
         m_adapter = std::make_unique<CTreeSearchAdapter>(tree);
         COrvane::SetTreeCtrl(m_adapter.get());
         COrvane::SetListCtrl(&sink);
-        COrvane::bSearching = FALSE;
         // The network as the pane leaves it: its provider's node, not opened yet.
         network = tree.InsertFolderItem(L"Test Network", nullptr);
         tree.SetCheckState(network, kChecked);
@@ -173,7 +174,6 @@ protected:
     void TearDown() override {
         // Whatever a test left held goes through, and no worker is left inside the network.
         m_network->gate->Open();
-        COrvane::bSearching = FALSE;
         if (::IsWindow(tree.GetSafeHwnd()))
             PumpWhileReading();
         m_adapter.reset();
@@ -380,6 +380,7 @@ TEST_F(TreeCtrlExNetworkTest,
         // The node the answer is for, unless it went; its stand-in, if any, must stay as it is.
         HTREEITEM answered = alpha;
         HTREEITEM standIn = nullptr;
+        std::optional<testsupport::HeldSearch> search;
         switch (c.meanwhile) {
         case Meanwhile::NodeDeleted:
             tree.DeleteItem(alpha);
@@ -395,11 +396,12 @@ TEST_F(TreeCtrlExNetworkTest,
             answered = nullptr;
             break;
         case Meanwhile::SearchRuns:
-            COrvane::bSearching = TRUE;
+            search.emplace();
+            ASSERT_TRUE(search->Started()) << c.label;
             break;
         case Meanwhile::SearchRanAndEnded:
             ASSERT_TRUE(StartSearch()) << c.label;
-            while (COrvane::bSearching) {
+            while (engine::Searching()) {
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
                 MSG msg;
                 while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -421,7 +423,7 @@ TEST_F(TreeCtrlExNetworkTest,
             // Folded back with its placeholder, it can be opened again once the search is over.
             EXPECT_EQ(tree.GetItemState(answered, TVIS_EXPANDED), 0u) << c.label;
             EXPECT_EQ(Children(answered), std::vector<std::wstring>{L"-"}) << c.label;
-            COrvane::bSearching = FALSE;
+            search.reset();
             Open(answered);
             EXPECT_EQ(Children(answered), alphaShares) << c.label;
         }

@@ -14,6 +14,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/afx/AfxTestWindows.h"
+#include "tests/support/HeldSearch.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempDir.h"
 
@@ -65,10 +66,8 @@ protected:
         tree.SendMessage(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(m_normal));
         tree.SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(m_states));
         COrvane::SetListCtrl(&sink);
-        COrvane::bSearching = FALSE;
     }
     void TearDown() override {
-        COrvane::bSearching = FALSE;
         COrvane::SetListCtrl(nullptr);
         tree.DestroyWindow();
         parent.DestroyWindow();
@@ -269,12 +268,12 @@ TEST_F(TreeCtrlExTest, ASearchReadsTheTreeFromItsMasterThreadThroughMessages) {
     ASSERT_TRUE(StartSearch());
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     MSG msg;
-    while (COrvane::bSearching && std::chrono::steady_clock::now() < limit) {
+    while (engine::Searching() && std::chrono::steady_clock::now() < limit) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&msg);
     }
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     StopSearch(TRUE);
     batches.Flush();
     // Two queue entries, walked by two workers in either order.
@@ -291,7 +290,8 @@ TEST_F(TreeCtrlExTest, NetworkNodesAndSearchesLeaveTheTreeAsItWas) {
     tree.SelectItem(computer);
     sink.events.clear();
     // A computer goes to the engine's level filling: nothing is listed from the local disk.
-    COrvane::bSearching = TRUE;
+    const testsupport::HeldSearch search;
+    ASSERT_TRUE(search.Started());
     Press(WM_LBUTTONDBLCLK, computer, false);
     EXPECT_TRUE(sink.events.empty());
     // Expanded during a search, the node folds back at once and keeps its placeholder.

@@ -80,7 +80,7 @@ TEST_F(NetworkSearchTest, WhatCouldNotBeReadIsCountedAndNamedInTheLastStatusText
     const HTREEITEM films = tree.Add(alpha, L"films", kTreeShare, kPartlyChecked);
     tree.Add(films, L"2020", kTreeShare, kChecked);
     RunSearch();
-    EXPECT_EQ(COrvane::failures, (SearchFailures{1, 2, 1}));
+    EXPECT_EQ(engine::LastFailures(), (SearchFailures{1, 2, 1}));
     EXPECT_EQ(sink.With(L"status Search completed"),
               std::vector<std::wstring>{L"; 1 folder, 2 shares and 1 server could not be read"});
 
@@ -88,7 +88,7 @@ TEST_F(NetworkSearchTest, WhatCouldNotBeReadIsCountedAndNamedInTheLastStatusText
     CMemorySearchTree nothing;
     request.tree = &nothing;
     RunSearch();
-    EXPECT_EQ(COrvane::failures, SearchFailures{});
+    EXPECT_EQ(engine::LastFailures(), SearchFailures{});
     EXPECT_EQ(sink.With(L"status Search completed"), std::vector<std::wstring>{L""});
 }
 
@@ -142,7 +142,7 @@ TEST_F(NetworkSearchTest, StopDuringTheEnumerationEndsTheSearchAtOnce) {
     ASSERT_TRUE(sink.WaitFor(kRetrieves + L"\\\\S104"));
     StopSearch(TRUE);
 
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     const auto retrieved = sink.With(kRetrieves);
     EXPECT_EQ(retrieved.back(), L"\\\\S104");
     EXPECT_EQ(retrieved.size(), 7u); // ALPHA, BETA, S100 to S104

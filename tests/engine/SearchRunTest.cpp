@@ -80,7 +80,7 @@ TEST_F(SearchRunTest, NothingCheckedEndsWithSearchCompletedAndFullProgress) {
         L"percent 0", L"count 0 items",           L"clear",      L"status Please wait...",
         L"state 0",   L"status Search completed", L"percent 100"};
     EXPECT_EQ(sink.Events(), expected);
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
 }
 
 TEST_F(SearchRunTest, ALocalTreeSearchFindsExactlyWhatAWalkFinds) {
@@ -207,11 +207,11 @@ TEST_F(SearchRunTest, StartIsRefusedWhileASearchRuns) {
     };
     ASSERT_TRUE(StartSearch(request));
     ASSERT_TRUE(sink.WaitFor(L"status Please wait..."));
-    EXPECT_TRUE(COrvane::bSearching);
+    EXPECT_TRUE(engine::Searching());
     EXPECT_FALSE(StartSearch(request));
     held.unlock();
     StopSearch(TRUE);
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     EXPECT_EQ(CountOf(sink.Events(), L"status Search completed"), 1);
 }
 
@@ -276,7 +276,7 @@ TEST_F(SearchRunTest, StopAtRandomMomentsNeverHangsLosesOrInventsARow) {
         const int stops = std::uniform_int_distribution<int>(1, 3)(random);
         for (int i = 0; i < stops; ++i)
             StopSearch(TRUE);
-        ASSERT_FALSE(COrvane::bSearching) << "cycle " << cycle;
+        ASSERT_FALSE(engine::Searching()) << "cycle " << cycle;
         ASSERT_FALSE(engine::HasRun()) << "cycle " << cycle;
 
         const auto events = sink.Events();

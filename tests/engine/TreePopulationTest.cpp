@@ -3,6 +3,7 @@
 #include "tests/engine/SearchFixture.h"
 
 #include "engine/TreePopulation.h"
+#include "tests/support/HeldSearch.h"
 
 #include <fstream>
 #include <future>
@@ -22,7 +23,6 @@ protected:
         network->servers = {{L"BETA", {L"musik", L"docs"}}, {L"ALPHA", {L"music", L"IPC$"}}};
     }
     void TearDown() override {
-        COrvane::bSearching = FALSE;
         COrvane::SetTreeCtrl(nullptr);
         COrvane::SetListCtrl(nullptr);
         engine::SetFolderErrorHandler(nullptr);
@@ -92,7 +92,8 @@ TEST_F(TreePopulationTest, AComputerListsItsSharesEveryTimeButAddsThemOnce) {
     // While a search runs, opening changes nothing.
     const HTREEITEM beta = tree.InsertFolderItem(L"\\\\BETA", group);
     tree.SetItemData(beta, kTreeComputer);
-    COrvane::bSearching = TRUE;
+    const testsupport::HeldSearch search;
+    ASSERT_TRUE(search.Started());
     sink.Clear();
     FillNetworkLevel(beta, kTreeComputer);
     EXPECT_TRUE(sink.Events().empty());
@@ -161,7 +162,8 @@ TEST_F(TreePopulationTest, AnAnswerAskedOffTheTreeIsAppliedLaterAsOpeningTheNode
     const HTREEITEM beta = tree.Add(group, L"\\\\BETA", kTreeComputer, kChecked);
     const engine::NetworkAnswer late =
         engine::AskNetwork(*engine::NetworkQueryFor(beta, static_cast<int>(kTreeComputer)));
-    COrvane::bSearching = TRUE;
+    const testsupport::HeldSearch search;
+    ASSERT_TRUE(search.Started());
     EXPECT_FALSE(engine::NetworkQueryFor(beta, static_cast<int>(kTreeComputer)).has_value());
     sink.Clear();
     engine::ApplyNetworkAnswer(beta, late);

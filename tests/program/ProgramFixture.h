@@ -9,6 +9,7 @@
 #include "app/Orvane2App.h"
 #include "app/Resource.h"
 #include "engine/Orvane.h"
+#include "engine/Search.h"
 #include "platform/afx/ScriptedUser.h"
 #include "platform/base/TextCodec.h"
 #include "platform/kernel/Clock.h"
@@ -297,7 +298,7 @@ protected:
             Wait(200);
             if (const QXVP_STATUSPANE* pPane = CMainFrame::pStatusBar->GetPane(2))
                 m_progressSeen.push_back(pPane->nProgressCurr);
-            if (!COrvane::bSearching && CMainFrame::bIdle) {
+            if (!engine::Searching() && CMainFrame::bIdle) {
                 m_statusAtEnd = StatusText();
                 break;
             }

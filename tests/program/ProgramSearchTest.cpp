@@ -3,6 +3,7 @@
 // both ways; the options pane's text, size and date conditions; Stop in the middle of a search.
 
 #include "app/ExtendedOptionsPanel.h"
+#include "engine/Search.h"
 #include "platform/afx/ComboBox.h"
 #include "tests/program/GatedSink.h"
 #include "tests/program/ProgramFixture.h"
@@ -159,7 +160,7 @@ TEST_F(ProgramSearchTest, StopInTheMiddleEndsWithOnlyRealRows) {
     ClickCommand(ID_STOP);
     // Stop returns with the search over.
     EXPECT_EQ(StatusText(), L"Search completed");
-    EXPECT_FALSE(COrvane::bSearching);
+    EXPECT_FALSE(engine::Searching());
     EXPECT_TRUE(CMainFrame::bIdle);
     EXPECT_FALSE(CMainFrame::bRunning);
 

@@ -210,7 +210,7 @@ TEST_F(EngineSmbTest, AFileWhoseTextTheServerWillNotReadIsCountedAndTold) {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Rows(), (std::multiset<std::wstring>{L"\\\\127.0.0.1\\share\\" +
                                                    platform::text::Utf8ToWide(name) + L"\\open.txt"}));
-    EXPECT_EQ(COrvane::failures, (SearchFailures{0, 0, 0, 1}));
+    EXPECT_EQ(engine::LastFailures(), (SearchFailures{0, 0, 0, 1}));
     EXPECT_EQ(sink.With(L"status Search completed"),
               std::vector<std::wstring>{L"; 1 file could not be read"});
 }
@@ -267,7 +267,7 @@ TEST_F(EngineSmbTest, AShareWalkedOnSeveralConnectionsFindsEveryEntryOnceThoughI
         RunSearch();
         sink.onStatus = nullptr;
         EXPECT_EQ(Rows(), expected);
-        EXPECT_FALSE(COrvane::failures.Any());
+        EXPECT_FALSE(engine::LastFailures().Any());
         if (kill) {
             ASSERT_TRUE(killed);
             EXPECT_LT(rowsAtKill, expected.size()) << "the walk was over before its helpers were killed";

@@ -124,7 +124,7 @@ TEST_F(SmbServerStopSearchTest, ASearchWhoseServerStopsEndsByItselfWithRealRowsO
     EXPECT_TRUE(sink.WaitFor(L"status Search completed", 60s, true))
         << "the search hangs on the stopped server";
     StopSearch(TRUE);
-    EXPECT_GT(COrvane::failures.unreadableFolders, 0) << "the folders after the stop count as read";
+    EXPECT_GT(engine::LastFailures().unreadableFolders, 0) << "the folders after the stop count as read";
     sink.onStatus = nullptr;
 
     const auto rows = sink.With(L"item ");
