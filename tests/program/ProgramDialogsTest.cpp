@@ -117,8 +117,11 @@ HWND OwnedWindowTitled(HWND hOwner, const wchar_t* caption) {
 class ProgramDialogsX11Test : public ProgramX11Test {
 protected:
     // A step for the modal dialog the user opens next: its picture, then the button that closes it.
+    // The dialog's first idle can come before the server has shown what it painted: the About box
+    // was once pictured without its text.
     void PictureThenClose(const char* name, int closeButton) {
         m_user.WhenModal([this, name, closeButton](HWND hDlg) {
+            m_x->Settle();
             EXPECT_EQ(m_x->SavePicture(name, WindowRectOf(hDlg)), "");
             EXPECT_TRUE(m_user.Click(hDlg, closeButton)) << name;
         });
