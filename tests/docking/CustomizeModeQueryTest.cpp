@@ -29,8 +29,7 @@ namespace input = platform::user::input;
 class CMenuAskedFrame : public CTestDockFrame {
 public:
     static CMenuAskedFrame* Make(const RECT& rect) {
-        auto* pFrame = new CMenuAskedFrame;
-        return CreateFrame(pFrame, rect, CBRS_ALIGN_ANY) ? pFrame : nullptr;
+        return uitest::MakeFrame<CMenuAskedFrame>(rect, &CMenuAskedFrame::CreateDocking, CBRS_ALIGN_ANY);
     }
 
     std::vector<HWND> m_asked;

@@ -14,13 +14,9 @@ namespace docktest {
 using dockingtest::CTestBar;
 using dockingtest::CTestDockFrame;
 
-constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
-
 // The window rectangle, at (100, 80) on the screen, of a frame whose client area is that size.
 inline CRect FrameRectFor(int clientWidth, int clientHeight) {
-    CRect rect(100, 80, 100 + clientWidth, 80 + clientHeight);
-    ::AdjustWindowRectEx(&rect, kFrameStyle, FALSE, 0);
-    return rect;
+    return uitest::FrameRectForClient(CSize(clientWidth, clientHeight));
 }
 
 inline CTestDockFrame* MakeFrame(int clientWidth, int clientHeight) {

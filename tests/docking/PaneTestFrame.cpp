@@ -8,12 +8,6 @@
 
 namespace dockingtest {
 
-namespace {
-
-constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
-
-} // namespace
-
 // ---- CTestPane ----
 
 BEGIN_MESSAGE_MAP(CTestPane, CQXVPDockingControlBar)
@@ -66,15 +60,10 @@ void CPlainWnd::OnPaint() {
 
 // ---- CPaneTestFrame ----
 
-CRect FrameRectForClient(CSize sizeClient) {
-    CRect rect(CPoint(100, 80), sizeClient);
-    ::AdjustWindowRectEx(&rect, kFrameStyle, FALSE, 0);
-    return rect;
-}
-
 CPaneTestFrame* CPaneTestFrame::Make(CSize sizeClient) {
-    auto* pFrame = new CPaneTestFrame;
-    if (!CreateFrame(pFrame, FrameRectForClient(sizeClient), CBRS_ALIGN_ANY))
+    auto* pFrame = uitest::MakeFrame<CPaneTestFrame>(uitest::FrameRectForClient(sizeClient),
+                                                     &CPaneTestFrame::CreateDocking, CBRS_ALIGN_ANY);
+    if (pFrame == nullptr)
         return nullptr;
     if (!pFrame->CreatePanes()) {
         pFrame->DestroyWindow();

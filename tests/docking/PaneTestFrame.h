@@ -84,6 +84,6 @@ private:
 };
 
 // The window rectangle, at (100, 80) on the screen, of a test frame whose client area has that size.
-CRect FrameRectForClient(CSize sizeClient);
+using uitest::FrameRectForClient;
 
 } // namespace dockingtest

@@ -166,8 +166,8 @@ HICON FolderIcon() {
 class CCaptionTestFrame : public testsupport::CCommandsHeard<dockingtest::CTestDockFrame> {
 public:
     static CCaptionTestFrame* Make(const RECT& rect) {
-        auto* pFrame = new CCaptionTestFrame;
-        if (!CreateFrame(pFrame, rect, 0))
+        auto* pFrame = uitest::MakeFrame<CCaptionTestFrame>(rect, &CCaptionTestFrame::CreateDocking, 0);
+        if (pFrame == nullptr)
             return nullptr;
         pFrame->m_hIcon = FolderIcon();
         CQXVPCaptionBar& bar = pFrame->m_wndCaption;

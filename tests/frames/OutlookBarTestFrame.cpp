@@ -62,10 +62,9 @@ void EnsureOutlookImages() {
 
 COutlookTestFrame* COutlookTestFrame::Make(CSize sizeClient, BOOL bMode2003, DWORD dwControlBarStyle) {
     EnsureOutlookImages();
-    CRect rect(CPoint(100, 80), sizeClient);
-    ::AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, FALSE, 0);
-    auto* pFrame = new COutlookTestFrame;
-    if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
+    auto* pFrame = uitest::MakeFrame<COutlookTestFrame>(uitest::FrameRectForClient(sizeClient),
+                                                        &COutlookTestFrame::CreateDocking, CBRS_ALIGN_ANY);
+    if (pFrame == nullptr)
         return nullptr;
     CQXVPOutlookBar& bar = pFrame->m_wndOutlook;
     bar.SetMode2003(bMode2003);

@@ -7,10 +7,9 @@
 namespace framestest {
 
 CTasksPaneTestFrame* CTasksPaneTestFrame::Make(CSize sizeClient, DWORD dwPaneStyle, BOOL bPages) {
-    CRect rect(CPoint(100, 80), sizeClient);
-    ::AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, FALSE, 0);
-    auto* pFrame = new CTasksPaneTestFrame;
-    if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
+    auto* pFrame = uitest::MakeFrame<CTasksPaneTestFrame>(
+        uitest::FrameRectForClient(sizeClient), &CTasksPaneTestFrame::CreateDocking, CBRS_ALIGN_ANY);
+    if (pFrame == nullptr)
         return nullptr;
     if (!pFrame->m_wndTasks.CreateIn(pFrame, dwPaneStyle, bPages)) {
         pFrame->DestroyWindow();

@@ -93,10 +93,9 @@ const std::vector<std::pair<CString, std::vector<CString>>>& SamplePages() {
 class CToolBoxTestFrame : public dockingtest::CTestDockFrame {
 public:
     static CToolBoxTestFrame* Make(CSize sizeClient, BOOL bOutlookForm = FALSE) {
-        CRect rect(CPoint(100, 80), sizeClient);
-        ::AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, FALSE, 0);
-        auto* pFrame = new CToolBoxTestFrame;
-        if (!CreateFrame(pFrame, rect, CBRS_ALIGN_ANY))
+        auto* pFrame = uitest::MakeFrame<CToolBoxTestFrame>(
+            uitest::FrameRectForClient(sizeClient), &CToolBoxTestFrame::CreateDocking, CBRS_ALIGN_ANY);
+        if (pFrame == nullptr)
             return nullptr;
         CQXVPDockingControlBar& bar = bOutlookForm
                                           ? static_cast<CQXVPDockingControlBar&>(pFrame->m_wndToolBox)

@@ -1,39 +1,17 @@
 #include "tests/support/ui/DockingTestFrame.h"
 
-#include "platform/afx/AfxWin.h"
-#include "platform/afx/PaintDC.h"
 #include "platform/gdi/DC.h"
 
 namespace dockingtest {
 
-BEGIN_MESSAGE_MAP(CTestView, CWnd)
-ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void CTestView::OnPaint() {
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(rect);
-    dc.FillSolidRect(rect, RGB(255, 255, 255));
-}
-
-CTestDockFrame* CTestDockFrame::Make(const RECT& rect, DWORD dwDockAlign) {
-    auto* pFrame = new CTestDockFrame;
-    return CreateFrame(pFrame, rect, dwDockAlign) ? pFrame : nullptr;
-}
-
-BOOL CTestDockFrame::CreateFrame(CTestDockFrame* pFrame, const RECT& rect, DWORD dwDockAlign) {
-    pFrame->m_dockManager.Create(pFrame);
-    if (!pFrame->Create(nullptr, L"Docking", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
-        delete pFrame;
+BOOL CTestDockFrame::CreateTitled(const RECT& rect, DWORD dwDockAlign, LPCWSTR lpszTitle, DWORD dwStyle,
+                                  DWORD dwViewExStyle) {
+    m_dockManager.Create(this);
+    if (!Create(nullptr, lpszTitle, dwStyle, rect))
         return FALSE;
-    }
-    pFrame->m_wndView.CreateEx(
-        WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
-        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 10, 10), pFrame, AFX_IDW_PANE_FIRST);
+    uitest::CreateView(m_wndView, this, dwViewExStyle, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
     if (dwDockAlign != 0)
-        pFrame->m_dockManager.EnableDocking(dwDockAlign);
-    pFrame->RecalcLayout();
+        m_dockManager.EnableDocking(dwDockAlign);
     return TRUE;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The frame the ui tests dock bars in: a platform frame that docks bars through a dock manager of
 // its own and gives its view what the docked bars leave, and a simple bar of a fixed size and colour
-// that shows its name. Frames are made with new and go away with their window.
+// that shows its name. Frames are made with new and go away with their window (tests/support/ui/TestFrame.h).
 
 #include "platform/afx/FrameWnd.h"
 #include "tests/support/ui/RectPrinter.h"
+#include "tests/support/ui/TestFrame.h"
 #include "ui/docking/ControlBar.h"
 #include "ui/docking/DockManager.h"
 #include "ui/docking/DockSiteFrame.h"
@@ -15,17 +16,17 @@
 
 namespace dockingtest {
 
-// Stands for the document's view: paints its own white background, as views do.
-class CTestView : public CWnd {
-protected:
-    void OnPaint();
-    DECLARE_MESSAGE_MAP()
-};
-
 class CTestDockFrame : public CFrameWnd, public CQXVPDockSiteFrame {
 public:
     // A visible frame at the rectangle (screen coordinates), with docking enabled at the sides given.
-    static CTestDockFrame* Make(const RECT& rect, DWORD dwDockAlign = 0);
+    static CTestDockFrame* Make(const RECT& rect, DWORD dwDockAlign = 0) {
+        return uitest::MakeFrame<CTestDockFrame>(rect, &CTestDockFrame::CreateDocking, dwDockAlign);
+    }
+    // Makes the window with its view and docking enabled at the sides given (none at 0), for
+    // uitest::MakeFrame.
+    BOOL CreateDocking(const RECT& rect, DWORD dwDockAlign) {
+        return CreateTitled(rect, dwDockAlign, L"Docking", uitest::kFrameStyle);
+    }
 
     CQXVPDockManager* GetDockManager() override { return &m_dockManager; }
     void AdjustDockingLayout(HDWP hdwp = nullptr) override;
@@ -33,7 +34,7 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // The child that stands for the view: it takes what the docked bars leave.
-    CTestView m_wndView;
+    uitest::CWhiteView m_wndView;
     CQXVPDockManager m_dockManager;
     // Answered to a floating frame that asks whether it may close.
     BOOL m_bMayCloseMiniFrames = TRUE;
@@ -41,8 +42,9 @@ public:
     BOOL OnCloseMiniFrame(CQXVPMiniFrameWnd*) override { return m_bMayCloseMiniFrames; }
 
 protected:
-    // Creates the window of a frame object made with new; FALSE (and the object deleted) on failure.
-    static BOOL CreateFrame(CTestDockFrame* pFrame, const RECT& rect, DWORD dwDockAlign);
+    // CreateDocking with a title and style of a derived kind's own, and its view's extended style.
+    BOOL CreateTitled(const RECT& rect, DWORD dwDockAlign, LPCWSTR lpszTitle, DWORD dwStyle,
+                      DWORD dwViewExStyle = WS_EX_CLIENTEDGE);
 };
 
 // A bar of a fixed size (along a horizontal row; turned when docked at a side) filled with its colour.
