@@ -3,6 +3,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/CmdUI.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/TestFrame.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -23,20 +24,13 @@ END_MESSAGE_MAP()
 
 CChevronTestFrame* CChevronTestFrame::Make(const RECT& rect) {
     toolbartest::CToolbarTestFrame::LoadToolbarImages();
-    auto* pFrame = new CChevronTestFrame;
-    if (!pFrame->Create(nullptr, L"Chevrons", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
-        delete pFrame;
-        return nullptr;
-    }
-    pFrame->RecalcLayout();
-    return pFrame;
+    return uitest::MakeFrame<CChevronTestFrame>(rect, uitest::CreateWith(L"Chevrons"));
 }
 
 int CChevronTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)),
-                            L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+    if (!uitest::CreateView(m_wndView, this))
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC;

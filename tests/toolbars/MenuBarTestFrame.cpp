@@ -61,11 +61,6 @@ HACCEL MakeTestAccelerators() {
 
 } // namespace
 
-CMenuBarTestFrame* CMenuBarTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CMenuBarTestFrame;
-    return CreateFrame(pFrame, rect) ? pFrame : nullptr;
-}
-
 BOOL CMenuBarTestFrame::DockBarsAbove() {
     if (!m_wndMenuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC))
         return FALSE;

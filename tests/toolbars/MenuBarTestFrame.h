@@ -27,7 +27,9 @@ class CMenuBarTestFrame : public CToolbarTestFrame, public CQXVPPopupMenuSite {
 public:
     // A visible frame at the rectangle with the menu bar above the toolbars; null when a window could
     // not be made.
-    static CMenuBarTestFrame* Make(const RECT& rect);
+    static CMenuBarTestFrame* Make(const RECT& rect) {
+        return uitest::MakeFrame<CMenuBarTestFrame>(rect, &CMenuBarTestFrame::CreateWithToolbars);
+    }
 
     BOOL DockBarsAbove() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

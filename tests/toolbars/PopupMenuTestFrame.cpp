@@ -4,16 +4,15 @@
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "tests/support/ui/TestFrame.h"
 
 namespace popuptest {
 
 CPopupTestFrame* CPopupTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CPopupTestFrame;
-    if (!pFrame->Create(nullptr, L"Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect)) {
-        if (pFrame->GetSafeHwnd() == nullptr)
-            delete pFrame;
+    auto* pFrame = uitest::MakeFrame<CPopupTestFrame>(
+        rect, uitest::CreateWith(L"Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    if (pFrame == nullptr)
         return nullptr;
-    }
     ::SetFocus(pFrame->GetSafeHwnd());
     return pFrame;
 }

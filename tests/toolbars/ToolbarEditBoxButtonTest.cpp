@@ -121,8 +121,7 @@ TEST_F(ToolbarEditBoxButtonTest, AButtonWithoutAWindowStoresNoContents) {
 class CEditBoxTestFrame : public CToolbarTestFrame {
 public:
     static CEditBoxTestFrame* Make(const RECT& rect) {
-        auto* pFrame = new CEditBoxTestFrame;
-        return CreateFrame(pFrame, rect) ? pFrame : nullptr;
+        return uitest::MakeFrame<CEditBoxTestFrame>(rect, &CEditBoxTestFrame::CreateWithToolbars);
     }
     BOOL PreTranslateMessage(MSG* pMsg) override {
         if (pMsg->message == WM_COMMAND && pMsg->hwnd == GetSafeHwnd() &&

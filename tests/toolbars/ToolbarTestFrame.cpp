@@ -1,9 +1,6 @@
 #include "tests/toolbars/ToolbarTestFrame.h"
 
-#include "platform/afx/AfxWin.h"
 #include "platform/afx/CmdUI.h"
-#include "platform/afx/PaintDC.h"
-#include "platform/gdi/DC.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -26,18 +23,7 @@ const std::initializer_list<TestButton> kFormatButtons = {
 const std::initializer_list<TestButton> kSearchButtons = {
     {ID_TEST_START, -1, L"&Start"}, {}, {ID_TEST_STOP, -1, L"S&top"}};
 
-BEGIN_MESSAGE_MAP(CToolbarTestView, CWnd)
-ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void CToolbarTestView::OnPaint() {
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(rect);
-    dc.FillSolidRect(rect, RGB(255, 255, 255));
-}
-
-BEGIN_MESSAGE_MAP(CToolbarTestFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CToolbarTestFrame, dockingtest::CTestDockFrame)
 ON_COMMAND_RANGE(ID_TEST_FIRST, ID_TEST_LAST, &CToolbarTestFrame::OnTestCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_TEST_FIRST, ID_TEST_LAST, &CToolbarTestFrame::OnUpdateTestCommand)
 END_MESSAGE_MAP()
@@ -48,44 +34,27 @@ void CToolbarTestFrame::LoadToolbarImages() {
         pImages->Load(IDB_TEST_TOOLBAR);
 }
 
-CToolbarTestFrame* CToolbarTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CToolbarTestFrame;
-    return CreateFrame(pFrame, rect) ? pFrame : nullptr;
-}
-
-BOOL CToolbarTestFrame::CreateFrame(CToolbarTestFrame* pFrame, const RECT& rect) {
+BOOL CToolbarTestFrame::CreateWithToolbars(const RECT& rect) {
     LoadToolbarImages();
-    pFrame->m_dockManager.Create(pFrame);
-    if (!pFrame->Create(nullptr, L"Toolbars", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
-        delete pFrame;
+    if (!CreateTitled(rect, CBRS_ALIGN_ANY, L"Toolbars", uitest::kFrameStyle))
+        return FALSE;
+    if (!CreateToolBar(m_wndStandard, 401, L"Standard", kStandardButtons) ||
+        !CreateToolBar(m_wndFormat, 402, L"Format", kFormatButtons) ||
+        !CreateToolBar(m_wndSearch, 403, L"Search", kSearchButtons) || !DockBarsAbove()) {
+        DestroyWindow();
         return FALSE;
     }
-    pFrame->m_wndView.CreateEx(
-        WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), L"view",
-        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, 10, 10), pFrame, AFX_IDW_PANE_FIRST);
-    pFrame->m_dockManager.EnableDocking(CBRS_ALIGN_ANY);
-    if (!pFrame->CreateToolBar(pFrame->m_wndStandard, 401, L"Standard", kStandardButtons) ||
-        !pFrame->CreateToolBar(pFrame->m_wndFormat, 402, L"Format", kFormatButtons) ||
-        !pFrame->CreateToolBar(pFrame->m_wndSearch, 403, L"Search", kSearchButtons)) {
-        pFrame->DestroyWindow();
-        return FALSE;
-    }
-    if (!pFrame->DockBarsAbove()) {
-        pFrame->DestroyWindow();
-        return FALSE;
-    }
-    pFrame->m_dockManager.DockControlBar(&pFrame->m_wndStandard, kDockBarTop);
+    m_dockManager.DockControlBar(&m_wndStandard, kDockBarTop);
     // The other two follow in the same row, each after the one before (in the dock bar's
     // coordinates, where docked places are kept).
-    CQXVPToolBar* pPrevious = &pFrame->m_wndStandard;
-    for (CQXVPToolBar* pBar : {&pFrame->m_wndFormat, &pFrame->m_wndSearch}) {
+    CQXVPToolBar* pPrevious = &m_wndStandard;
+    for (CQXVPToolBar* pBar : {&m_wndFormat, &m_wndSearch}) {
         CRect rectBeside = ScreenRectOf(*pPrevious);
         rectBeside.OffsetRect(rectBeside.Width() + 2, 0);
         pPrevious->GetParent()->ScreenToClient(rectBeside);
-        pFrame->m_dockManager.DockControlBar(pBar, kDockBarTop, rectBeside);
+        m_dockManager.DockControlBar(pBar, kDockBarTop, rectBeside);
         pPrevious = pBar;
     }
-    pFrame->RecalcLayout();
     return TRUE;
 }
 
@@ -114,27 +83,6 @@ BOOL CToolbarTestFrame::CreateToolBar(CQXVPToolBar& toolBar, UINT nID, LPCWSTR l
     return TRUE;
 }
 
-void CToolbarTestFrame::AdjustDockingLayout(HDWP hdwp) {
-    m_dockManager.AdjustDockingLayout(hdwp);
-    if (m_wndView.GetSafeHwnd() != nullptr) {
-        const CRect rectView = m_dockManager.GetClientAreaBounds();
-        m_wndView.SetWindowPos(nullptr, rectView.left, rectView.top, rectView.Width(), rectView.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-BOOL CToolbarTestFrame::OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) {
-    return m_dockManager.OnMoveMiniFrame(pMiniFrame);
-}
-
-void CToolbarTestFrame::RecalcLayout(BOOL) {
-    if (m_bInRecalcLayout)
-        return;
-    m_bInRecalcLayout = TRUE;
-    AdjustDockingLayout();
-    m_bInRecalcLayout = FALSE;
-}
-
 LRESULT CToolbarTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETMESSAGESTRING)
         m_nLastPrompt = static_cast<UINT>(wParam);
@@ -142,7 +90,7 @@ LRESULT CToolbarTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         m_onResetToolbar(static_cast<UINT>(wParam));
         return 0;
     }
-    return CFrameWnd::WindowProc(message, wParam, lParam);
+    return dockingtest::CTestDockFrame::WindowProc(message, wParam, lParam);
 }
 
 int CToolbarTestFrame::CommandCount(UINT nID) const {
@@ -158,12 +106,6 @@ void CToolbarTestFrame::OnUpdateTestCommand(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_setDisabled.count(pCmdUI->m_nID) == 0);
     if (pCmdUI->m_nID >= ID_TEST_BOLD && pCmdUI->m_nID <= ID_TEST_UNDERLINE)
         pCmdUI->SetCheck(m_setChecked.count(pCmdUI->m_nID) != 0 ? 1 : 0);
-}
-
-CRect ScreenRectOf(const CWnd& wnd) {
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return rect;
 }
 
 CPoint ButtonCentre(const CQXVPToolBar& toolBar, int iButton) {

@@ -3,14 +3,11 @@
 // its own, with three toolbars docked along its top through the docking framework: "Standard"
 // (image buttons from the program's toolbar image strip, with separators), "Format" (three check
 // buttons) and "Search" (text buttons). It answers the commands of its buttons and counts them,
-// and its update handlers disable and check buttons as a test asks. Frames are made with new and go
-// away with their window.
+// and its update handlers disable and check buttons as a test asks. It is the docking tests' frame
+// with those toolbars: frames are made with new and go away with their window.
 
-#include "platform/afx/FrameWnd.h"
+#include "tests/support/ui/DockingTestFrame.h"
 #include "tests/toolbars/ToolbarTestIds.h"
-#include "ui/docking/DockManager.h"
-#include "ui/docking/DockSiteFrame.h"
-#include "ui/docking/MiniFrameWnd.h"
 #include "ui/toolbars/ToolBar.h"
 
 #include <functional>
@@ -41,35 +38,26 @@ extern const std::initializer_list<TestButton> kStandardButtons;
 extern const std::initializer_list<TestButton> kFormatButtons;
 extern const std::initializer_list<TestButton> kSearchButtons;
 
-// Stands for the document's view: paints its own white background, as views do.
-class CToolbarTestView : public CWnd {
-protected:
-    void OnPaint();
-    DECLARE_MESSAGE_MAP()
-};
-
-class CToolbarTestFrame : public CFrameWnd, public CQXVPDockSiteFrame {
+class CToolbarTestFrame : public dockingtest::CTestDockFrame {
 public:
     // A visible frame at the rectangle (screen coordinates) with docking on every side and its three
     // toolbars docked in the top row; null when a window could not be made.
-    static CToolbarTestFrame* Make(const RECT& rect);
+    static CToolbarTestFrame* Make(const RECT& rect) {
+        return uitest::MakeFrame<CToolbarTestFrame>(rect, &CToolbarTestFrame::CreateWithToolbars);
+    }
+    // Makes the window with its view and toolbars, for uitest::MakeFrame; a frame that adds bars of
+    // its own builds on it.
+    BOOL CreateWithToolbars(const RECT& rect);
     // Fills a toolbar made by the caller with the buttons.
     static void AddButtons(CQXVPToolBar& toolBar, std::initializer_list<TestButton> buttons);
     // The program's toolbar image strip in the toolbars' shared strip, loaded once.
     static void LoadToolbarImages();
-
-    CQXVPDockManager* GetDockManager() override { return &m_dockManager; }
-    void AdjustDockingLayout(HDWP hdwp = nullptr) override;
-    BOOL OnMoveMiniFrame(CQXVPMiniFrameWnd* pMiniFrame) override;
-    void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // How often the frame heard each command.
     int CommandCount(UINT nID) const;
     // The status-bar prompt the frame was asked to show last.
     UINT LastPrompt() const { return m_nLastPrompt; }
 
-    CToolbarTestView m_wndView;
-    CQXVPDockManager m_dockManager;
     CQXVPToolBar m_wndStandard;
     CQXVPToolBar m_wndFormat;
     CQXVPToolBar m_wndSearch;
@@ -86,8 +74,6 @@ protected:
     void OnUpdateTestCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    // Makes the frame's window with its view and toolbars; a frame that adds bars of its own builds on it.
-    static BOOL CreateFrame(CToolbarTestFrame* pFrame, const RECT& rect);
     // Docks bars that go above the toolbars' row, before the toolbars dock; FALSE fails the frame.
     virtual BOOL DockBarsAbove() { return TRUE; }
 
@@ -100,7 +86,7 @@ private:
 };
 
 // The window rectangle in screen coordinates.
-CRect ScreenRectOf(const CWnd& wnd);
+using dockingtest::ScreenRectOf;
 // The middle of a toolbar's button, in screen coordinates.
 CPoint ButtonCentre(const CQXVPToolBar& toolBar, int iButton);
 

@@ -34,6 +34,12 @@ TFrame* MakeFrame(const RECT& rect, Create&& create, Args&&... args) {
     return pFrame;
 }
 
+// The creation of a frame's window by Create, with the title and style given, for MakeFrame.
+inline auto CreateWith(LPCWSTR lpszTitle, DWORD dwStyle = kFrameStyle) {
+    return
+        [=](CFrameWnd& frame, const RECT& rect) { return frame.Create(nullptr, lpszTitle, dwStyle, rect); };
+}
+
 // A frame that LoadFrame makes at a rectangle of the test's choosing (screen coordinates; empty:
 // the system's choice), where LoadFrame itself takes no rectangle.
 template <class TBase> class CLoadedAt : public TBase {
