@@ -2,8 +2,6 @@
 
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/CmdUI.h"
-#include "platform/afx/PaintDC.h"
-#include "platform/gdi/DC.h"
 #include "ui/toolbars/ToolbarButton.h"
 
 #include <vector>
@@ -45,17 +43,6 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CFrameTestView, CWnd)
-ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void CFrameTestView::OnPaint() {
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(rect);
-    dc.FillSolidRect(rect, RGB(255, 255, 255));
-}
-
 BEGIN_MESSAGE_MAP(CFrameTestPane, CQXVPDockingControlBar)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -80,40 +67,17 @@ ON_COMMAND_RANGE(ID_FRAME_FIRST, ID_FRAME_LAST, &CFrameTestFrame::OnTestCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_FRAME_FIRST, ID_FRAME_LAST, &CFrameTestFrame::OnUpdateTestCommand)
 END_MESSAGE_MAP()
 
-CFrameTestFrame* CFrameTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CFrameTestFrame;
-    return Load(pFrame, rect) ? pFrame : nullptr;
-}
-
-BOOL CFrameTestFrame::Load(CFrameTestFrame* pFrame, const RECT& rect) {
+BOOL CFrameTestFrame::LoadAt(const RECT& rect) {
     CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
     if (!pImages->IsValid())
         pImages->Load(IDB_FRAME_TOOLBAR);
-    pFrame->m_rectCreate = rect;
-    // A failed LoadFrame has deleted the frame.
-    if (!pFrame->LoadFrame(IDR_FRAME_TEST, kFrameStyle))
-        return FALSE;
-    if (!pFrame->IsWindowVisible())
-        pFrame->ShowWindow(SW_SHOW);
-    pFrame->RecalcLayout();
-    return TRUE;
-}
-
-BOOL CFrameTestFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    if (!m_rectCreate.IsRectEmpty()) {
-        cs.x = m_rectCreate.left;
-        cs.y = m_rectCreate.top;
-        cs.cx = m_rectCreate.Width();
-        cs.cy = m_rectCreate.Height();
-    }
-    return CQXVPFrameWnd::PreCreateWindow(cs);
+    return LoadFrameAt(rect, IDR_FRAME_TEST, kFrameStyle);
 }
 
 int CFrameTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)),
-                            L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+    if (!uitest::CreateView(m_wndView, this))
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndMenuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC,

@@ -10,6 +10,7 @@
 #include "platform/afx/Edit.h"
 #include "tests/frames/FrameTestIds.h"
 #include "tests/support/ui/DockingTestFrame.h"
+#include "tests/support/ui/TestFrame.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/MenuBar.h"
@@ -22,13 +23,6 @@ class CCmdUI;
 
 namespace framestest {
 
-// Stands for the document's view: paints its own white background, as views do.
-class CFrameTestView : public CWnd {
-protected:
-    void OnPaint();
-    DECLARE_MESSAGE_MAP()
-};
-
 // A pane whose edit control fills its client area.
 class CFrameTestPane : public CQXVPDockingControlBar {
 public:
@@ -40,18 +34,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-class CFrameTestFrame : public CQXVPFrameWnd {
+class CFrameTestFrame : public uitest::CLoadedAt<CQXVPFrameWnd> {
 public:
-    // Makes the frame's window through LoadFrame at the rectangle (screen coordinates; empty: the
-    // system's choice), unless a saved placement puts it elsewhere, and shows it; null when a window
-    // could not be made.
-    static CFrameTestFrame* Make(const RECT& rect);
-    // Makes a frame object of a derived class the same way; FALSE (the object gone) on failure.
-    static BOOL Load(CFrameTestFrame* pFrame, const RECT& rect);
+    // A frame of the kind (this one or a derived one), its window made through LoadFrame at the
+    // rectangle (screen coordinates; empty: the system's choice), unless a saved placement puts it
+    // elsewhere, and shown; null when a window could not be made.
+    template <class TFrame = CFrameTestFrame> static TFrame* Make(const RECT& rect) {
+        return uitest::MakeFrame<TFrame>(rect, &CFrameTestFrame::LoadAt);
+    }
+    // Makes the window through LoadFrame at the rectangle, for uitest::MakeFrame.
+    BOOL LoadAt(const RECT& rect);
 
     int CommandCount(UINT nID) const;
 
-    CFrameTestView m_wndView;
+    uitest::CWhiteView m_wndView;
     CQXVPMenuBar m_wndMenuBar;
     CQXVPToolBar m_wndStandard;
     CQXVPToolBar m_wndFormat;
@@ -62,7 +58,6 @@ public:
     std::set<UINT> m_setChecked;
 
 protected:
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Bars a derived frame adds, made after the frame's own and before they dock; FALSE fails the
     // frame's creation.
@@ -76,7 +71,6 @@ private:
     void DockBars();
 
     std::map<UINT, int> m_mapCommands;
-    CRect m_rectCreate;
 };
 
 // Handles the waiting messages, the frame's routing first, as the program's message loop does, until

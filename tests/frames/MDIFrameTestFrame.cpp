@@ -25,22 +25,8 @@ CMDITestFrame* CMDITestFrame::Make(const RECT& rect) {
     AfxGetApp()->AddDocTemplate(new CMultiDocTemplate(IDR_MDI_DOC, RUNTIME_CLASS(framestest::CPaperDoc),
                                                       RUNTIME_CLASS(CQXVPMDIChildWnd),
                                                       RUNTIME_CLASS(framestest::CPaperView)));
-    auto* pFrame = new CMDITestFrame;
-    pFrame->m_rectCreate = rect;
-    // A failed LoadFrame has deleted the frame.
-    if (!pFrame->LoadFrame(IDR_MDI_TEST, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | FWS_ADDTOTITLE))
-        return nullptr;
-    pFrame->ShowWindow(SW_SHOW);
-    pFrame->RecalcLayout();
-    return pFrame;
-}
-
-BOOL CMDITestFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.x = m_rectCreate.left;
-    cs.y = m_rectCreate.top;
-    cs.cx = m_rectCreate.Width();
-    cs.cy = m_rectCreate.Height();
-    return CQXVPMDIFrameWnd::PreCreateWindow(cs);
+    return uitest::MakeFrame<CMDITestFrame>(
+        rect, uitest::LoadWith(IDR_MDI_TEST, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | FWS_ADDTOTITLE));
 }
 
 int CMDITestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -7,6 +7,7 @@
 #include "platform/afx/AfxWin.h"
 #include "tests/frames/MDIFixture.h"
 #include "tests/frames/MDIFrameTestIds.h"
+#include "tests/support/ui/TestFrame.h"
 #include "ui/frames/MDIFrameWnd.h"
 #include "ui/toolbars/MenuBar.h"
 
@@ -17,7 +18,7 @@ class CQXVPToolbarButton;
 
 namespace mditest {
 
-class CMDITestFrame : public CQXVPMDIFrameWnd {
+class CMDITestFrame : public uitest::CLoadedAt<CQXVPMDIFrameWnd> {
     DECLARE_DYNCREATE(CMDITestFrame)
 public:
     // Made through LoadFrame at the rectangle and shown, with its template added to the application;
@@ -31,12 +32,8 @@ public:
     std::vector<HWND> m_tabMenuAsked;
 
 protected:
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
-
-private:
-    CRect m_rectCreate;
 };
 
 class MDIFrameFixture : public framestest::MDIFixture<CMDITestFrame> {

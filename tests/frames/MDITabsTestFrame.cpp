@@ -4,6 +4,7 @@
 #include "platform/afx/WinApp.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/PaperView.h"
+#include "tests/support/ui/TestFrame.h"
 #include "ui/foundation/RegisteredMessages.h"
 
 namespace mditabstest {
@@ -38,13 +39,18 @@ CMDITabsTestFrame* CMDITabsTestFrame::Make(const RECT& rect) {
     ::AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_NEW, L"&New Window");
     ::AppendMenuW(hMenuWindow, MF_STRING, ID_WINDOW_CASCADE, L"&Cascade");
     ::AppendMenuW(hMenuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(hMenuWindow), L"&Window");
-    auto* pFrame = new CMDITabsTestFrame;
-    pFrame->m_pTemplate = pTemplate;
-    if (!pFrame->CreateEx(0, nullptr, L"Documents", WS_OVERLAPPEDWINDOW, rect.left, rect.top,
-                          rect.right - rect.left, rect.bottom - rect.top, nullptr, hMenuBar))
+    auto* pFrame =
+        uitest::MakeFrame<CMDITabsTestFrame>(rect, [&](CMDITabsTestFrame& frame, const RECT& rectFrame) {
+            frame.m_pTemplate = pTemplate;
+            if (!frame.CreateEx(0, nullptr, L"Documents", WS_OVERLAPPEDWINDOW, rectFrame.left, rectFrame.top,
+                                rectFrame.right - rectFrame.left, rectFrame.bottom - rectFrame.top, nullptr,
+                                hMenuBar))
+                return FALSE;
+            pApp->m_pMainWnd = &frame;
+            return TRUE;
+        });
+    if (pFrame == nullptr)
         return nullptr;
-    pApp->m_pMainWnd = pFrame;
-    pFrame->ShowWindow(SW_SHOW);
     pFrame->UpdateWindow();
     Pump();
     return pFrame;

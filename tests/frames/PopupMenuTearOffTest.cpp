@@ -63,8 +63,8 @@ public:
 // The frame at the rectangle, its Edit menu (Cut, Copy, Paste, a Find submenu) one that may be torn
 // off, and so may the submenu; null when the frame could not be made.
 CTearOffTestFrame* MakeTearOffFrame(const CRect& rect, CQXVPTearOffIdManager& manager) {
-    auto* pFrame = new CTearOffTestFrame;
-    if (!CFrameTestFrame::Load(pFrame, rect))
+    auto* pFrame = CFrameTestFrame::Make<CTearOffTestFrame>(rect);
+    if (pFrame == nullptr)
         return nullptr;
     ::SetFocus(pFrame->GetSafeHwnd());
     framestest::Pump(pFrame->GetSafeHwnd());

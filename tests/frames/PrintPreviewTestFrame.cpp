@@ -69,9 +69,12 @@ END_MESSAGE_MAP()
 // clang-format on
 
 CPreviewTestFrame* CPreviewTestFrame::Make(const RECT& rect, BOOL bStatusBar) {
-    auto* pFrame = new CPreviewTestFrame;
-    pFrame->m_bStatusBar = bStatusBar;
-    if (!Load(pFrame, rect))
+    auto* pFrame = uitest::MakeFrame<CPreviewTestFrame>(
+        rect, [bStatusBar](CPreviewTestFrame& frame, const RECT& rectFrame) {
+            frame.m_bStatusBar = bStatusBar;
+            return frame.LoadAt(rectFrame);
+        });
+    if (pFrame == nullptr)
         return nullptr;
     pFrame->GetFrameImpl().GetFullScreenImpl().SetFullScreenID(ID_VIEW_FULLSCREEN_TEST);
     return pFrame;

@@ -24,8 +24,7 @@ BOOL CreateBandBar(CQXVPToolBar& toolBar, CWnd* pParent, UINT nID, LPCWSTR lpszN
 } // namespace
 
 CReBarTestFrame* CReBarTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CReBarTestFrame;
-    return Load(pFrame, rect) ? pFrame : nullptr;
+    return CFrameTestFrame::Make<CReBarTestFrame>(rect);
 }
 
 BOOL CReBarTestFrame::CreateMoreBars() {

@@ -12,10 +12,7 @@ class CStatusMainFrame : public CFrameTestFrame {
 public:
     // Made and shown at the rectangle (screen coordinates) as the frame test frame is; null when a
     // window could not be made.
-    static CStatusMainFrame* Make(const RECT& rect) {
-        auto* pFrame = new CStatusMainFrame;
-        return Load(pFrame, rect) ? pFrame : nullptr;
-    }
+    static CStatusMainFrame* Make(const RECT& rect) { return CFrameTestFrame::Make<CStatusMainFrame>(rect); }
 
     CQXVPStatusBar m_wndStatusBar;
 

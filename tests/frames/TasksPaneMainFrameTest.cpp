@@ -22,8 +22,8 @@ using platform::kernel::Clock;
 class CTasksPaneMainFrame : public CFrameTestFrame {
 public:
     static CTasksPaneMainFrame* Make(const RECT& rect) {
-        auto* pFrame = new CTasksPaneMainFrame;
-        if (!Load(pFrame, rect))
+        auto* pFrame = CFrameTestFrame::Make<CTasksPaneMainFrame>(rect);
+        if (pFrame == nullptr)
             return nullptr;
         pFrame->DockControlBar(&pFrame->m_wndTasks, AFX_IDW_DOCKBAR_RIGHT);
         pFrame->RecalcLayout();

@@ -277,10 +277,9 @@ private:
     }
 
     static CSavedStateFrame* MakeFrame() {
-        auto* pFrame = new CSavedStateFrame;
-        const BOOL bMade = framestest::CFrameTestFrame::Load(pFrame, CRect(40, 40, 760, 560));
+        auto* pFrame = framestest::CFrameTestFrame::Make<CSavedStateFrame>(CRect(40, 40, 760, 560));
         Pump();
-        return bMade ? pFrame : nullptr;
+        return pFrame;
     }
 
     static void Write(const StoredValue& value, const BYTE* data, std::size_t size) {

@@ -28,9 +28,11 @@ TFrame* MakeFrame(const RECT& rect, Create&& create, Args&&... args) {
     auto* pFrame = new TFrame;
     if (!std::invoke(std::forward<Create>(create), *pFrame, rect, std::forward<Args>(args)...))
         return nullptr;
-    if (!pFrame->IsWindowVisible())
-        pFrame->ShowWindow(SW_SHOW);
-    pFrame->RecalcLayout();
+    // Shown and laid out as any frame is, whatever a kind keeps protected.
+    CFrameWnd& frame = *pFrame;
+    if (!frame.IsWindowVisible())
+        frame.ShowWindow(SW_SHOW);
+    frame.RecalcLayout();
     return pFrame;
 }
 
@@ -63,6 +65,12 @@ protected:
 private:
     CRect m_rectCreate;
 };
+
+// The creation of a CLoadedAt frame's window by LoadFrame of the resource, for MakeFrame.
+inline auto LoadWith(UINT nIDResource, DWORD dwDefaultStyle) {
+    return
+        [=](auto& frame, const RECT& rect) { return frame.LoadFrameAt(rect, nIDResource, dwDefaultStyle); };
+}
 
 // Stands for the document's view: paints its own white background, as views do.
 class CWhiteView : public CWnd {
