@@ -9,15 +9,6 @@ BEGIN_MESSAGE_MAP(CPaneTestFrame, CQXVPFrameWnd)
 ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-bool CPaneTestFrame::Show(CPaneTestFrame* pFrame, const RECT& rect) {
-    if (!pFrame->Create(nullptr, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect)) {
-        delete pFrame;
-        return false;
-    }
-    pFrame->RecalcLayout();
-    return true;
-}
-
 BOOL CPaneTestFrame::CreatePane(CQXVPDockingControlBar& pane, LPCWSTR caption, UINT nID) {
     return pane.Create(caption, this, CRect(0, 0, 250, 250), TRUE, nID,
                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_ALIGN_LEFT |
@@ -28,8 +19,7 @@ BOOL CPaneTestFrame::CreatePane(CQXVPDockingControlBar& pane, LPCWSTR caption, U
 int CPaneTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)),
-                            L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+    if (!uitest::CreateView(m_wndView, this))
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     CQXVPDockingControlBar* pPane = MakePane();

@@ -2,6 +2,7 @@
 // A framework main frame holding a plain view and one of the program's docking panes, the pane made
 // with the program's caption, id and styles and docked at the left, as the main window makes it.
 
+#include "tests/support/ui/TestFrame.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/frames/FrameWnd.h"
 
@@ -12,8 +13,7 @@ public:
     // A visible frame of the kind at the rectangle (screen coordinates), null when a window could
     // not be made.
     template <class TFrame> static TFrame* Make(const RECT& rect) {
-        auto* pFrame = new TFrame;
-        return Show(pFrame, rect) ? pFrame : nullptr;
+        return uitest::MakeFrame<TFrame>(rect, uitest::CreateWith(L"Orvane"));
     }
 
     CWnd m_wndView;
@@ -26,10 +26,6 @@ protected:
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
-
-private:
-    // Creates the frame, deleting it when that fails.
-    static bool Show(CPaneTestFrame* pFrame, const RECT& rect);
 };
 
 } // namespace apptest

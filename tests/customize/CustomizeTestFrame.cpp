@@ -1,8 +1,6 @@
 #include "tests/customize/CustomizeTestFrame.h"
 
 #include "platform/afx/AfxWin.h"
-#include "platform/afx/PaintDC.h"
-#include "platform/gdi/DC.h"
 #include "ui/foundation/RegisteredMessages.h"
 #include "ui/toolbars/CommandManager.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -19,17 +17,6 @@ constexpr int kPrintCell = 7;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CCustomizeTestView, CWnd)
-ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void CCustomizeTestView::OnPaint() {
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(rect);
-    dc.FillSolidRect(rect, RGB(255, 255, 255));
-}
-
 BEGIN_MESSAGE_MAP(CCustomizeTestFrame, CQXVPFrameWnd)
 ON_WM_CREATE()
 ON_REGISTERED_MESSAGE(QXVTOOLBAR_CUSTOMIZEHELP, &CCustomizeTestFrame::OnCustomizeHelp)
@@ -37,30 +24,13 @@ ON_COMMAND_RANGE(ID_CT_NEW, ID_CT_PRINT, &CCustomizeTestFrame::OnTestCommand)
 END_MESSAGE_MAP()
 
 CCustomizeTestFrame* CCustomizeTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CCustomizeTestFrame;
-    pFrame->m_rectCreate = rect;
-    // A failed LoadFrame has deleted the frame.
-    if (!pFrame->LoadFrame(IDR_CT_MAINFRAME, kFrameStyle))
-        return nullptr;
-    if (!pFrame->IsWindowVisible())
-        pFrame->ShowWindow(SW_SHOW);
-    pFrame->RecalcLayout();
-    return pFrame;
-}
-
-BOOL CCustomizeTestFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.x = m_rectCreate.left;
-    cs.y = m_rectCreate.top;
-    cs.cx = m_rectCreate.Width();
-    cs.cy = m_rectCreate.Height();
-    return CQXVPFrameWnd::PreCreateWindow(cs);
+    return uitest::MakeFrame<CCustomizeTestFrame>(rect, uitest::LoadWith(IDR_CT_MAINFRAME, kFrameStyle));
 }
 
 int CCustomizeTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndView.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)),
-                            L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+    if (!uitest::CreateView(m_wndView, this))
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     GetFrameImpl().SetUserToolbarRange(ID_CT_FIRST_USER_TOOLBAR, ID_CT_LAST_USER_TOOLBAR);

@@ -7,6 +7,7 @@
 // new and go away with their window.
 
 #include "tests/customize/CustomizeTestIds.h"
+#include "tests/support/ui/TestFrame.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/MenuBar.h"
 #include "ui/toolbars/ToolBar.h"
@@ -22,14 +23,7 @@ public:
     BOOL CanBeClosed() const override { return FALSE; }
 };
 
-// Stands for the document's view: paints its own white background, as views do.
-class CCustomizeTestView : public CWnd {
-protected:
-    void OnPaint();
-    DECLARE_MESSAGE_MAP()
-};
-
-class CCustomizeTestFrame : public CQXVPFrameWnd {
+class CCustomizeTestFrame : public uitest::CLoadedAt<CQXVPFrameWnd> {
 public:
     // Makes the frame's window through LoadFrame at the rectangle (screen coordinates) and shows it;
     // null when a window could not be made.
@@ -42,20 +36,16 @@ public:
     };
     std::vector<HelpAsked> m_helpAsked;
 
-    CCustomizeTestView m_wndView;
+    uitest::CWhiteView m_wndView;
     CQXVPMenuBar m_wndMenuBar;
     CQXVPToolBar m_wndStandard;
     CPinnedToolBar m_wndPinned;
 
 protected:
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnCustomizeHelp(WPARAM wParam, LPARAM lParam);
     void OnTestCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
-
-private:
-    CRect m_rectCreate;
 };
 
 } // namespace customizetest

@@ -3,7 +3,6 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/BarStyles.h"
 #include "platform/afx/CmdUI.h"
-#include "platform/afx/PaintDC.h"
 #include "platform/base/List.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
@@ -65,17 +64,6 @@ const std::vector<COLORREF>& FortyColors() {
     return colors;
 }
 
-BEGIN_MESSAGE_MAP(CColorTestView, CWnd)
-ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void CColorTestView::OnPaint() {
-    CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(rect);
-    dc.FillSolidRect(rect, RGB(255, 255, 255));
-}
-
 BEGIN_MESSAGE_MAP(CColorTestFrame, CQXVPFrameWnd)
 ON_WM_CREATE()
 ON_COMMAND_RANGE(kTextColor, kFillColor, &CColorTestFrame::OnColorCommand)
@@ -84,19 +72,14 @@ ON_REGISTERED_MESSAGE(kGetDocumentColors, &CColorTestFrame::OnGetDocumentColors)
 END_MESSAGE_MAP()
 
 CColorTestFrame* CColorTestFrame::Make(const RECT& rect) {
-    auto* pFrame = new CColorTestFrame;
-    if (!pFrame->Create(nullptr, L"Colours", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
-        return nullptr;
-    pFrame->ShowWindow(SW_SHOW);
-    pFrame->RecalcLayout();
-    return pFrame;
+    return uitest::MakeFrame<CColorTestFrame>(
+        rect, uitest::CreateWith(L"Colours", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN));
 }
 
 int CColorTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQXVPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndView.CreateEx(0, AfxRegisterWndClass(0, nullptr, nullptr), L"view", WS_CHILD | WS_VISIBLE,
-                            CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST))
+    if (!uitest::CreateView(m_wndView, this, 0))
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndColors.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC,

@@ -6,6 +6,7 @@
 // button's ask for the document's colours with the colours it is given, noting each ask. Frames are
 // made with new and go away with their window.
 
+#include "tests/support/ui/TestFrame.h"
 #include "ui/controls/ColorBar.h"
 #include "ui/controls/ColorMenuButton.h"
 #include "ui/frames/FrameWnd.h"
@@ -28,12 +29,6 @@ void ForgetCommandColors();
 // The 40 colours of the popups, row by row from black; pure red comes fifth.
 const std::vector<COLORREF>& FortyColors();
 
-class CColorTestView : public CWnd {
-protected:
-    void OnPaint();
-    DECLARE_MESSAGE_MAP()
-};
-
 class CColorTestFrame : public CQXVPFrameWnd {
 public:
     // A visible frame at the rectangle (screen coordinates); null when a window could not be made.
@@ -43,7 +38,7 @@ public:
     // The colour menu buttons on the toolbar, in order: text, text, fill.
     CQXVPColorMenuButton* ColorButton(int iButton) const;
 
-    CColorTestView m_wndView;
+    uitest::CWhiteView m_wndView;
     CQXVPToolBar m_wndColors;
     // The text colour's bar, as torn off a popup: the frame keeps it.
     std::unique_ptr<CQXVPColorBar> m_pTextColorBar;
