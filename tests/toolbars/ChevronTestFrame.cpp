@@ -55,10 +55,6 @@ int CChevronTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-void CChevronTestFrame::OnTestCommand(UINT nID) {
-    ++m_mapCommands[nID];
-}
-
 void CChevronTestFrame::OnUpdateTestCommand(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
 }
@@ -69,11 +65,6 @@ BOOL CChevronTestFrame::FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup, UINT u
     m_ownLinesFor.push_back(uiToolbarResId);
     pMenuPopup->InsertItem(CQXVPCustomizeMenuButton(ID_TEST_FIND, nullptr, -1, L"The frame's own"));
     return TRUE;
-}
-
-int CChevronTestFrame::CommandCount(UINT nID) const {
-    const auto it = m_mapCommands.find(nID);
-    return it != m_mapCommands.end() ? it->second : 0;
 }
 
 CRect ChevronRect(const CQXVPToolBar& toolBar) {

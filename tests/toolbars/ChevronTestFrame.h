@@ -5,12 +5,12 @@
 // Underline). It counts the commands it hears, all of them enabled. Frames are made with new and go away with
 // their window.
 
+#include "tests/support/ui/CommandsHeard.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestIds.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/ToolBar.h"
 
-#include <map>
 #include <vector>
 
 class CCmdUI;
@@ -22,12 +22,11 @@ constexpr UINT kCustomizeCmd = 33100;
 constexpr UINT kStandardId = 0xE900;
 constexpr UINT kFormatId = 0xE901;
 
-class CChevronTestFrame : public CQXVPFrameWnd {
+class CChevronTestFrame : public testsupport::CCommandsHeard<CQXVPFrameWnd> {
 public:
     // A visible frame at the rectangle (screen coordinates); null when a window could not be made.
     static CChevronTestFrame* Make(const RECT& rect);
 
-    int CommandCount(UINT nID) const;
     // An "Add or Remove Buttons" list offers, while set, one line of the frame's own in place of the
     // resource's buttons missing from the bar; the resource ids of the lists filled so.
     BOOL FillCustomizeCommands(CQXVPPopupMenu* pMenuPopup, UINT uiToolbarResId) override;
@@ -40,12 +39,10 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnTestCommand(UINT nID);
+    // The frame answers the commands, which it has heard.
+    void OnTestCommand(UINT) {}
     void OnUpdateTestCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
-
-private:
-    std::map<UINT, int> m_mapCommands;
 };
 
 // The chevron of a bar, on the screen.

@@ -46,16 +46,7 @@ BOOL CPopupTestFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-int CPopupTestFrame::CommandCount(UINT nID) const {
-    const auto found = m_commands.find(nID);
-    return found == m_commands.end() ? 0 : found->second;
-}
-
 LRESULT CPopupTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && lParam == 0) {
-        ++m_commands[LOWORD(wParam)];
-        return 0;
-    }
     // The frame stands for a document window: white, so that shadows over it show.
     if (message == WM_ERASEBKGND) {
         RECT rect{};

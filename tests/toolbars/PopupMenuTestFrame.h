@@ -5,14 +5,14 @@
 // popup it accepted as the menus' frame does, and hands its keys to the active popup.
 
 #include "platform/afx/FrameWnd.h"
+#include "tests/support/ui/CommandsHeard.h"
 #include "ui/toolbars/PopupMenu.h"
 
-#include <map>
 #include <set>
 
 namespace popuptest {
 
-class CPopupTestFrame : public CFrameWnd, public CQXVPPopupMenuSite {
+class CPopupTestFrame : public testsupport::CCommandsHeard<CFrameWnd>, public CQXVPPopupMenuSite {
 public:
     // A visible frame at the rectangle (screen coordinates) with the focus; null when none could be
     // made. The frame deletes itself with its window.
@@ -23,8 +23,6 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // Fills the logo strip with m_clrLogo.
     void OnDrawMenuLogo(CDC* pDC, CQXVPPopupMenu* pMenuPopup, const CRect& rectLogo) override;
-
-    int CommandCount(UINT nID) const;
 
     std::set<UINT> m_setDisabled;
     // Commands the frame has no handler for: its menus disable them.
@@ -38,8 +36,6 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    std::map<UINT, int> m_commands;
 };
 
 } // namespace popuptest

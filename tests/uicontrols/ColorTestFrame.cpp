@@ -106,11 +106,6 @@ int CColorTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-int CColorTestFrame::CommandCount(UINT nID) const {
-    const auto it = m_mapCommands.find(nID);
-    return it != m_mapCommands.end() ? it->second : 0;
-}
-
 CQXVPColorMenuButton* CColorTestFrame::ColorButton(int iButton) const {
     int nFound = 0;
     for (int i = 0; i < m_wndColors.GetCount(); ++i) {
@@ -119,10 +114,6 @@ CQXVPColorMenuButton* CColorTestFrame::ColorButton(int iButton) const {
             return pButton;
     }
     return nullptr;
-}
-
-void CColorTestFrame::OnColorCommand(UINT nID) {
-    ++m_mapCommands[nID];
 }
 
 void CColorTestFrame::OnUpdateColorCommand(CCmdUI* pCmdUI) {

@@ -6,13 +6,13 @@
 // button's ask for the document's colours with the colours it is given, noting each ask. Frames are
 // made with new and go away with their window.
 
+#include "tests/support/ui/CommandsHeard.h"
 #include "tests/support/ui/TestFrame.h"
 #include "ui/controls/ColorBar.h"
 #include "ui/controls/ColorMenuButton.h"
 #include "ui/frames/FrameWnd.h"
 #include "ui/toolbars/ToolBar.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,12 +29,11 @@ void ForgetCommandColors();
 // The 40 colours of the popups, row by row from black; pure red comes fifth.
 const std::vector<COLORREF>& FortyColors();
 
-class CColorTestFrame : public CQXVPFrameWnd {
+class CColorTestFrame : public testsupport::CCommandsHeard<CQXVPFrameWnd> {
 public:
     // A visible frame at the rectangle (screen coordinates); null when a window could not be made.
     static CColorTestFrame* Make(const RECT& rect);
 
-    int CommandCount(UINT nID) const;
     // The colour menu buttons on the toolbar, in order: text, text, fill.
     CQXVPColorMenuButton* ColorButton(int iButton) const;
 
@@ -48,13 +47,11 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnColorCommand(UINT nID);
+    // The frame answers the commands, which it has heard.
+    void OnColorCommand(UINT) {}
     void OnUpdateColorCommand(CCmdUI* pCmdUI);
     LRESULT OnGetDocumentColors(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
-
-private:
-    std::map<UINT, int> m_mapCommands;
 };
 
 // The screen point in the middle of a bar's button, and of a menu button's arrow on a horizontal bar.

@@ -4,6 +4,7 @@
 
 #include "platform/afx/AfxWin.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace testsupport {
@@ -11,6 +12,11 @@ namespace testsupport {
 template <class TWnd> class CCommandsHeard : public TWnd {
 public:
     std::vector<UINT> m_commands;
+
+    // How often the window heard the command.
+    int CommandCount(UINT nID) const {
+        return static_cast<int>(std::count(m_commands.begin(), m_commands.end(), nID));
+    }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
