@@ -68,9 +68,7 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_FRAME_FIRST, ID_FRAME_LAST, &CFrameTestFrame::OnUp
 END_MESSAGE_MAP()
 
 BOOL CFrameTestFrame::LoadAt(const RECT& rect) {
-    CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
-    if (!pImages->IsValid())
-        pImages->Load(IDB_FRAME_TOOLBAR);
+    uitest::LoadToolbarImages(IDB_FRAME_TOOLBAR);
     return LoadFrameAt(rect, IDR_FRAME_TEST, kFrameStyle);
 }
 

@@ -23,7 +23,7 @@ ON_UPDATE_COMMAND_UI_RANGE(kCustomizeCmd, kCustomizeCmd, &CChevronTestFrame::OnU
 END_MESSAGE_MAP()
 
 CChevronTestFrame* CChevronTestFrame::Make(const RECT& rect) {
-    toolbartest::CToolbarTestFrame::LoadToolbarImages();
+    uitest::LoadToolbarImages(IDB_TEST_TOOLBAR);
     return uitest::MakeFrame<CChevronTestFrame>(rect, uitest::CreateWith(L"Chevrons"));
 }
 

@@ -28,14 +28,8 @@ ON_COMMAND_RANGE(ID_TEST_FIRST, ID_TEST_LAST, &CToolbarTestFrame::OnTestCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_TEST_FIRST, ID_TEST_LAST, &CToolbarTestFrame::OnUpdateTestCommand)
 END_MESSAGE_MAP()
 
-void CToolbarTestFrame::LoadToolbarImages() {
-    CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
-    if (!pImages->IsValid())
-        pImages->Load(IDB_TEST_TOOLBAR);
-}
-
 BOOL CToolbarTestFrame::CreateWithToolbars(const RECT& rect) {
-    LoadToolbarImages();
+    uitest::LoadToolbarImages(IDB_TEST_TOOLBAR);
     if (!CreateTitled(rect, CBRS_ALIGN_ANY, L"Toolbars", uitest::kFrameStyle))
         return FALSE;
     if (!CreateToolBar(m_wndStandard, 401, L"Standard", kStandardButtons) ||

@@ -50,8 +50,6 @@ public:
     BOOL CreateWithToolbars(const RECT& rect);
     // Fills a toolbar made by the caller with the buttons.
     static void AddButtons(CQXVPToolBar& toolBar, std::initializer_list<TestButton> buttons);
-    // The program's toolbar image strip in the toolbars' shared strip, loaded once.
-    static void LoadToolbarImages();
 
     // How often the frame heard each command.
     int CommandCount(UINT nID) const;

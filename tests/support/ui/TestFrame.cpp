@@ -3,6 +3,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/PaintDC.h"
 #include "platform/gdi/DC.h"
+#include "ui/toolbars/ToolBar.h"
 
 namespace uitest {
 
@@ -21,6 +22,12 @@ CRect FrameRectForClient(CSize sizeClient) {
     CRect rect(CPoint(100, 80), sizeClient);
     ::AdjustWindowRectEx(&rect, kFrameStyle, FALSE, 0);
     return rect;
+}
+
+void LoadToolbarImages(UINT nIDBitmap) {
+    CQXVPToolBarImages* pImages = CQXVPToolBar::GetImages();
+    if (!pImages->IsValid())
+        pImages->Load(nIDBitmap);
 }
 
 BOOL CreateView(CWnd& view, CWnd* pFrame, DWORD dwExStyle, DWORD dwStyle) {

@@ -72,6 +72,10 @@ inline auto LoadWith(UINT nIDResource, DWORD dwDefaultStyle) {
         [=](auto& frame, const RECT& rect) { return frame.LoadFrameAt(rect, nIDResource, dwDefaultStyle); };
 }
 
+// Loads the bitmap resource into the toolbars' shared image strip, unless the strip holds images
+// already: the strip is the process's, and the frames that show the same strip share it.
+void LoadToolbarImages(UINT nIDBitmap);
+
 // Stands for the document's view: paints its own white background, as views do.
 class CWhiteView : public CWnd {
 protected:
