@@ -8,6 +8,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/customize/CustomizeTestIds.h"
 #include "tests/customize/ImageEditorGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/customize/ButtonAppearanceDlg.h"
 #include "ui/customize/ImageEditDlg.h"
@@ -32,7 +33,7 @@ void SaveDialog(const dockingtest::X11LookSession& x, HWND hDlg, const std::stri
     x.Settle();
     CRect area;
     ::GetWindowRect(hDlg, &area);
-    EXPECT_EQ(x.SavePicture(fileName, area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), fileName, area));
 }
 
 TEST(CustomizeDialogsX11PictureTest, TheAppearanceDialogAndTheImageEditor) {

@@ -10,6 +10,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/customize/ToolDesktop.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/customize/KeyboardManager.h"
 #include "ui/customize/MouseManager.h"
@@ -130,7 +131,7 @@ TEST(SheetX11Test, EveryPageOnAnXServer) {
         ASSERT_TRUE(user.SelectTab(hSheet, page));
         user.WaitForIdle();
         x.Settle();
-        EXPECT_EQ(x.SavePicture(FileNameOf(page, "x11"), PictureArea(*pFrame, hSheet)), "");
+        EXPECT_TRUE(uitest::SavePicture(x.Probe(), FileNameOf(page, "x11"), PictureArea(*pFrame, hSheet)));
     }
     CQXVPToolbarCustomize::GetOpen()->DestroyWindow();
     pFrame->DestroyWindow();

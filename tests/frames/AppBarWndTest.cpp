@@ -13,6 +13,7 @@
 #include "platform/user/Screen.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/GlobalData.h"
@@ -333,7 +334,7 @@ TEST(AppBarWndX11Test, DockedAndFloatingOnAnXServer) {
     const CRect rectFloat = WindowRectOf(*pFloating);
     EXPECT_EQ(x.WaitForPixel(rectFloat.BottomRight() - CSize(10, 10), white), white)
         << "the bar reached the server";
-    EXPECT_EQ(x.SavePicture("frames-appbar-x11.png", CRect(0, 0, 640, 480)), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-appbar-x11.png", CRect(0, 0, 640, 480)));
     pFloating->DestroyWindow();
     pDocked->DestroyWindow();
     input::PumpUntilIdle();

@@ -18,6 +18,7 @@
 #include "tests/support/ui/DockingTestFrame.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/RectPrinter.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/foundation/GlobalData.h"
@@ -374,7 +375,7 @@ TEST(CaptionBarX11Test, TheBarOnAnXServer) {
     EXPECT_EQ(x.WaitForPixel(ptFolder, RGB(240, 190, 60)), RGB(240, 190, 60)) << "the bar reached the server";
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(10, 10);
-    EXPECT_EQ(x.SavePicture("frames-captionbar-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-captionbar-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

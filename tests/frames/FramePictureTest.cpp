@@ -11,6 +11,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/foundation/VisualManager2003.h"
 
@@ -97,7 +98,7 @@ TEST(FramePictureX11Test, TheFrameOnAnXServer) {
     EXPECT_EQ(x.WaitForPixel(ScreenRectOf(pFrame->m_wndView).BottomRight() - CSize(20, 20), white), white)
         << "the frame reached the server";
     EXPECT_TRUE(SetScene(*pFrame));
-    EXPECT_EQ(x.SavePicture("frames-frame-x11.png", PictureArea(*pFrame)), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-frame-x11.png", PictureArea(*pFrame)));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

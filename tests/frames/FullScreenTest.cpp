@@ -15,6 +15,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/frames/Workspace.h"
@@ -245,7 +246,7 @@ TEST(FullScreenX11Test, FullScreenOnAnXServer) {
     pView->ClientToScreen(&probe);
     EXPECT_EQ(x.WaitForPixel(probe, drawn), drawn) << "the frame reached the server";
     x.Settle();
-    EXPECT_EQ(x.SavePicture("frames-full-screen-x11.png", rectScreen), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-full-screen-x11.png", rectScreen));
     pFrame->DestroyWindow();
     platform::user::input::PumpUntilIdle();
 }

@@ -12,6 +12,7 @@
 #include "tests/frames/PaperView.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/foundation/VisualManager.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -98,7 +99,7 @@ TEST_F(MDIFrameX11Test, ThreeDocumentsWithTheWindowMenuOpenOnAnXServer) {
     CRect area;
     m_pFrame->GetWindowRect(area);
     area.InflateRect(20, 20);
-    EXPECT_EQ(m_x->SavePicture("frames-mdi-three-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "frames-mdi-three-x11.png", area));
 }
 
 TEST_F(MDIFrameX11Test, AMaximisedDocumentWithItsButtonsOnTheMenuBarOnAnXServer) {
@@ -116,7 +117,7 @@ TEST_F(MDIFrameX11Test, AMaximisedDocumentWithItsButtonsOnTheMenuBarOnAnXServer)
     CRect area;
     m_pFrame->GetWindowRect(area);
     area.InflateRect(20, 20);
-    EXPECT_EQ(m_x->SavePicture("frames-mdi-maximized-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "frames-mdi-maximized-x11.png", area));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/frames/MDITabsFixture.h"
 #include "tests/frames/PaperView.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 
 #include "platform/display/HeadlessDisplay.h"
@@ -85,7 +86,7 @@ protected:
         m_x->Settle();
         CRect area = OnScreen(m_hFrame);
         area.InflateRect(10, 10);
-        EXPECT_EQ(m_x->SavePicture(name, area), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), name, area));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/toolbars/ToolbarButton.h"
 
@@ -145,7 +146,8 @@ TEST(OutlookBarX11Test, BothLayoutsOnAnXServer) {
             << "the frame reached the server";
         CRect area = dockingtest::ScreenRectOf(*pFrame);
         area.InflateRect(20, 20);
-        EXPECT_EQ(x.SavePicture(std::string("frames-outlookbar-") + layout + "-x11.png", area), "");
+        EXPECT_TRUE(
+            uitest::SavePicture(x.Probe(), std::string("frames-outlookbar-") + layout + "-x11.png", area));
         pFrame->DestroyWindow();
         input::PumpUntilIdle();
         platform::kernel::Clock::Advance(::GetDoubleClickTime() + 1);

@@ -12,6 +12,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/docking/MiniFrameWnd.h"
 #include "ui/foundation/VisualManager2003.h"
@@ -341,7 +342,7 @@ TEST(PopupMenuTearOffX11Test, TheMenuBesideItsTornOffToolbarOnAnXServer) {
     EXPECT_TRUE(SetTearOffScene(pFrame));
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(10, 10);
-    EXPECT_EQ(x.SavePicture("toolbars-tearoff-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-tearoff-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
     g_pTearOffMenuManager = nullptr;

@@ -16,6 +16,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -297,7 +298,7 @@ TEST(PrintPreviewX11Test, TwoPagesOnAnXServer) {
     x.Settle();
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(10, 10);
-    EXPECT_EQ(x.SavePicture("frames-print-preview-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-print-preview-x11.png", area));
     pFrame->DestroyWindow();
     platform::user::input::PumpUntilIdle();
 }

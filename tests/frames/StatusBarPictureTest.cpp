@@ -15,6 +15,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/VisualManager2003.h"
@@ -169,7 +170,7 @@ TEST(StatusBarPictureX11Test, TheFrameOnAnXServer) {
         << "the frame reached the server";
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(20, 20);
-    EXPECT_EQ(x.SavePicture("frames-statusbar-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-statusbar-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

@@ -13,6 +13,7 @@
 #include "tests/support/ui/DockingTestFrame.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/RectPrinter.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "ui/controls/ToolBoxEx.h"
@@ -385,7 +386,7 @@ TEST_F(ToolBoxTest, TheToolBoxOnAnXServer) {
         << "the frame reached the server";
     CRect area = ScreenRectOf(*m_pFrame);
     area.InflateRect(10, 10);
-    EXPECT_EQ(x.SavePicture("frames-toolbox-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "frames-toolbox-x11.png", area));
     // The frame goes while its server is there.
     m_pFrame->DestroyWindow();
     input::PumpUntilIdle();

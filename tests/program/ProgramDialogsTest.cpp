@@ -9,6 +9,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/FakeOpener.h"
 #include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/ui/Picture.h"
 
 #include <algorithm>
 #include <memory>
@@ -122,7 +123,7 @@ protected:
     void PictureThenClose(const char* name, int closeButton) {
         m_user.WhenModal([this, name, closeButton](HWND hDlg) {
             m_x->Settle();
-            EXPECT_EQ(m_x->SavePicture(name, WindowRectOf(hDlg)), "");
+            EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), name, WindowRectOf(hDlg)));
             EXPECT_TRUE(m_user.Click(hDlg, closeButton)) << name;
         });
     }
@@ -151,7 +152,7 @@ TEST_F(ProgramDialogsX11Test, EachDialogIsPicturedAsTheUserOpensIt) {
     ASSERT_NE(hFind, nullptr) << "the find dialog did not open";
     CRect window;
     Frame().GetWindowRect(window);
-    EXPECT_EQ(m_x->SavePicture("app-dialogs-find-x11.png", window), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "app-dialogs-find-x11.png", window));
     EXPECT_TRUE(m_user.Click(hFind, IDCANCEL));
     m_user.WaitForIdle();
     EXPECT_FALSE(::IsWindow(hFind)) << "Cancel did not close the find dialog";

@@ -10,6 +10,7 @@
 #include "app/LeftDocPanel.h"
 #include "tests/program/DockingHand.h"
 #include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/ui/Picture.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ protected:
     void Picture(const std::string& name) {
         m_user.WaitForIdle();
         m_x->Settle();
-        EXPECT_EQ(m_x->SavePicture(name, ScreenRectOf(Frame())), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), name, ScreenRectOf(Frame())));
     }
 };
 

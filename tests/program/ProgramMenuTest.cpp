@@ -6,6 +6,7 @@
 
 #include "tests/program/ProgramFixture.h"
 #include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 
 #include "ui/toolbars/ToolbarMenuButton.h"
@@ -182,7 +183,7 @@ TEST_F(ProgramMenuX11Test, ADialogOpenedFromTheFileMenuLeavesTheMenuBarAsItWasWh
         EXPECT_EQ(::GetFocus(), c.focus) << "the keyboard is not back where it was";
         EXPECT_TRUE(PixelsOf(bar) == before) << "the menu bar is not drawn as it was before";
     }
-    EXPECT_EQ(m_x->SavePicture("app-menu-after-dialog-x11.png", bar), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "app-menu-after-dialog-x11.png", bar));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/ExtendedOptionsPanel.h"
 #include "tests/program/GatedSink.h"
 #include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/frames/TasksGroup.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ protected:
         m_user.WaitForIdle();
         CRect window;
         Frame().GetWindowRect(window);
-        EXPECT_EQ(m_x->SavePicture(name, window), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), name, window));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "tests/program/ProgramX11Fixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -147,7 +148,7 @@ TEST_F(ProgramPropertiesX11Test, TheBoxIsPicturedOnTheScreen) {
         [this](HWND hDlg) {
             CRect window;
             ::GetWindowRect(hDlg, window);
-            EXPECT_EQ(m_x->SavePicture("app-properties-x11.png", window), "");
+            EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "app-properties-x11.png", window));
         },
         texts, caption, closed);
     ExpectFacts(texts, caption);

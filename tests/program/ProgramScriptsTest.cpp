@@ -11,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "tests/program/ProgramX11Fixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/controls/HeaderCtrl.h"
 
 #include <algorithm>
@@ -270,7 +271,7 @@ TEST_F(ProgramScriptsX11Test, NamesInSixScriptsShowInTheResultListOnX11) {
     SearchTheNames();
     CRect window;
     Frame().GetWindowRect(window);
-    ASSERT_EQ(m_x->SavePicture("program-scripts-x11.png", window), "");
+    ASSERT_TRUE(uitest::SavePicture(m_x->Probe(), "program-scripts-x11.png", window));
     ExpectEveryNameDrawn(dockingtest::BuildDir() / "program-scripts-x11.png");
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/display/X11Display.h"
 #include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/X11Typist.h"
 #include "tests/support/xvfb/XimServer.h"
@@ -100,7 +101,7 @@ protected:
         CRect box;
         ::GetWindowRect(MaskEdit(), box);
         box.InflateRect(160, 36);
-        EXPECT_EQ(m_x->SavePicture(name, box), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), name, box));
     }
 
     std::unique_ptr<displaytest::XimServer> m_server;

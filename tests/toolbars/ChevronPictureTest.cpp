@@ -9,6 +9,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/ChevronTestFrame.h"
 #include "tests/toolbars/RegistryScope.h"
@@ -194,7 +195,8 @@ TEST(ChevronX11PictureTest, TheChevronsListsOnAnXServer) {
         pBar->ClientToScreen(&ptScreen);
         x.Settle();
         EXPECT_EQ(x.WaitForPixel(ptScreen, clrLine), clrLine);
-        EXPECT_EQ(x.SavePicture(std::string("toolbars-") + scene.what + "-x11.png", kPictureArea), "");
+        EXPECT_TRUE(
+            uitest::SavePicture(x.Probe(), std::string("toolbars-") + scene.what + "-x11.png", kPictureArea));
         ::DestroyAcceleratorTable(pFrame->m_hAccelTable);
         pFrame->m_hAccelTable = nullptr;
         pFrame->DestroyWindow();

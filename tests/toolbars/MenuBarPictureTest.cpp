@@ -10,6 +10,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "ui/foundation/VisualManager2003.h"
@@ -109,7 +110,7 @@ TEST(MenuBarPictureX11Test, TheViewMenuOnAnXServer) {
         << "the frame reached the server";
     EXPECT_NE(SetScene(*pFrame), nullptr);
     input::PumpUntilIdle();
-    EXPECT_EQ(x.SavePicture("toolbars-menubar-x11.png", PictureArea(*pFrame)), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-menubar-x11.png", PictureArea(*pFrame)));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

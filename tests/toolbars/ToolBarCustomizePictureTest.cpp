@@ -11,6 +11,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/foundation/GlobalData.h"
@@ -137,7 +138,7 @@ TEST(ToolBarCustomizeX11Test, ASelectedButtonAndADropMarkerOnAnXServer) {
     const COLORREF clrText = GlobalDataInstance().colorBtnText;
     EXPECT_EQ(x.WaitForPixel(MarkerStem(*pFrame), clrText), clrText) << "the I-beam reached the server";
     EXPECT_EQ(x.WaitForPixel(SelectionLine(*pFrame), clrText), clrText) << "the selection reached the server";
-    EXPECT_EQ(x.SavePicture("toolbars-customize-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-customize-x11.png", area));
     EndScene(*pFrame, dataObject);
     CQXVPToolBar::SetCustomizeMode(FALSE);
     pFrame->DestroyWindow();

@@ -5,6 +5,7 @@
 
 #include "platform/user/InputDriver.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/ServerPointer.h"
@@ -71,7 +72,7 @@ TEST(ToolBarLeaveX11Test, AHotButtonCoolsWhenThePointerLeavesTheProgramStraightF
     x.Settle();
     CRect area = rectFrame;
     area.InflateRect(20, 20);
-    EXPECT_EQ(x.SavePicture("toolbars-left-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-left-x11.png", area));
 
     XDestroyWindow(probe, other);
     XSync(probe, False);

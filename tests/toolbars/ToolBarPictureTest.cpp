@@ -11,6 +11,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -133,7 +134,7 @@ TEST(ToolBarPictureX11Test, TheFrameOnAnXServer) {
         << "the frame reached the server";
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(20, 20);
-    EXPECT_EQ(x.SavePicture("toolbars-frame-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-frame-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

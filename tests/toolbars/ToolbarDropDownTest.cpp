@@ -12,6 +12,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/ToolbarStateIds.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
@@ -346,7 +347,7 @@ TEST(ToolbarDropDownX11Test, TheFrameOpenBelowItsButtonOnAnXServer) {
         const COLORREF clrCut = CClientDC(&frameBar).GetPixel(ptClient);
         x.Settle();
         EXPECT_EQ(x.WaitForPixel(ptCut, clrCut), clrCut);
-        EXPECT_EQ(x.SavePicture("toolbars-dropdown-x11.png", area), "");
+        EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-dropdown-x11.png", area));
         Release();
         input::PumpUntilIdle();
         pFrame->DestroyWindow();

@@ -12,6 +12,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
@@ -318,7 +319,7 @@ TEST(ToolbarEditBoxX11Test, EditBoxesOnAnXServer) {
     EXPECT_EQ(x.WaitForPixel(CPoint(rectEdit.right - 3, rectEdit.top + 2), clrWindow), clrWindow);
     CRect area = toolbartest::ScreenRectOf(*pFrame);
     area.bottom = area.top + 90;
-    EXPECT_EQ(x.SavePicture("toolbars-editbox-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "toolbars-editbox-x11.png", area));
     pFrame->DestroyWindow();
     platform::user::input::PumpUntilIdle();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/afx/ScriptedUser.h"
 #include "platform/user/InputDriver.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/uicontrols/ColorTestFrame.h"
 #include "ui/controls/ColorButton.h"
@@ -36,7 +37,8 @@ TEST(ColorX11PictureTest, TheDialogsTwoPagesAndThePopup) {
         CRect area;
         ::GetWindowRect(hDlg, &area);
         area.InflateRect(4, 4);
-        EXPECT_EQ(x.SavePicture(std::string("uicontrols-colordialog-") + page + "-x11.png", area), "");
+        EXPECT_TRUE(
+            uitest::SavePicture(x.Probe(), std::string("uicontrols-colordialog-") + page + "-x11.png", area));
     };
     // Moved first: the server shows a moved window only once it has been drawn anew.
     user.WhenModal([&](HWND hDlg) {
@@ -78,7 +80,7 @@ TEST(ColorX11PictureTest, TheDialogsTwoPagesAndThePopup) {
     x.Settle();
     CRect area;
     pFrame->GetWindowRect(area);
-    EXPECT_EQ(x.SavePicture("uicontrols-color-popup-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "uicontrols-color-popup-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

@@ -10,6 +10,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/CommCtrl.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
@@ -296,7 +297,7 @@ TEST(EditListX11Test, TheListOnAnXServer) {
     const COLORREF white = RGB(255, 255, 255);
     EXPECT_EQ(x.WaitForPixel(CPoint(rectList.right - 8, rectList.bottom - 8), white), white)
         << "the list reached the server";
-    EXPECT_EQ(x.SavePicture("uicontrols-editlist-x11.png", ClientOnScreen(parent)), "");
+    EXPECT_TRUE(uitest::SavePicture(x.Probe(), "uicontrols-editlist-x11.png", ClientOnScreen(parent)));
     list.DestroyWindow();
     parent.DestroyWindow();
     input::PumpUntilIdle();

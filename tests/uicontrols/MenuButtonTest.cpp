@@ -11,6 +11,7 @@
 #include "platform/user/PopupMenuLayout.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/toolbars/ScriptedApp.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
@@ -318,7 +319,7 @@ protected:
 TEST_F(MenuButtonX11Test, TheMenuOpenUnderTheButtonHeldDown) {
     PictureTheOpenMenu([&](const CRect& area) {
         m_x->Settle();
-        EXPECT_EQ(m_x->SavePicture("uicontrols-menubutton-x11.png", area), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "uicontrols-menubutton-x11.png", area));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
@@ -235,7 +236,7 @@ TEST_F(PropertySheetOutlookX11Test, TheSheetOnItsSecondPage) {
     CRect area;
     m_sheet.GetWindowRect(area);
     area.InflateRect(4, 4);
-    EXPECT_EQ(m_x->SavePicture("uicontrols-sheet-outlook-x11.png", area), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "uicontrols-sheet-outlook-x11.png", area));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ public:
 
     // Empty when the server runs with the program's display on it; else what failed.
     const std::string& Failure() const { return m_x->Failure(); }
-    // The test's own connection to the server, for playing the user on it.
+    // The test's own connection to the server, for playing the user on it and picturing its screen.
     _XDisplay* Probe() const { return m_x->Probe(); }
 
     // The screen's colour at the point once the server shows the wanted one (what the program drew
@@ -50,14 +50,6 @@ public:
             displaytest::Sync(m_x->Probe());
             platform::user::input::PumpUntilIdle();
         }
-    }
-
-    // The area of the server's screen as build/<fileName>; empty, or what failed.
-    std::string SavePicture(const std::string& fileName, const RECT& area) const {
-        std::string error;
-        if (displaytest::SaveScreenPng(m_x->Probe(), (BuildDir() / fileName).string(), &error, &area))
-            return {};
-        return error.empty() ? "build/" + fileName + " was not written" : error;
     }
 
 private:
