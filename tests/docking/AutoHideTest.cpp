@@ -13,6 +13,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/AutoHideDockBar.h"
 #include "ui/docking/AutoHideToolBar.h"
@@ -396,12 +397,10 @@ TEST_F(AutoHideTest, PicturesOfTheTreePaneSlidOutInEachLook) {
         input::PumpUntilIdle();
         dockingtest::RunClock(kSlideTime);
         ASSERT_TRUE(Tree().IsWindowVisible()) << look.name;
-        std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(10, 10);
-        const auto path =
-            dockingtest::BuildDir() / (std::string("docking-panes-autohide-strips-") + look.name + ".png");
-        EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
+        EXPECT_TRUE(
+            uitest::SavePicture(std::string("docking-panes-autohide-strips-") + look.name + ".png", area));
         dockingtest::MoveTo(ScreenRectOf(m_pFrame->m_wndView).CenterPoint() + CPoint(200, 0));
         Clock::Advance(700);
         input::PumpUntilIdle();

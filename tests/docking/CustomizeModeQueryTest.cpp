@@ -9,6 +9,7 @@
 #include "tests/docking/ControlBarFixture.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MenuService.h"
 #include "ui/foundation/RegisteredMessages.h"
@@ -222,11 +223,8 @@ TEST_F(CustomizeModeQueryTest, WhileCustomizingAFloatingFramesCaptionButtonsShow
     ASSERT_NE(outOfUse, inUse) << "a button out of use looks it";
     CQXVPToolBar::SetCustomizeMode(TRUE);
     EXPECT_EQ(closeButtonPixels(), inUse);
-    std::string error;
     const CRect area = dockingtest::ScreenRectOf(*pMiniFrame);
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (dockingtest::BuildDir() / "docking-floating-customizing.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("docking-floating-customizing.png", area));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/support/ui/DockingTestFrame.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -148,15 +149,11 @@ TEST_F(DockingScenarioTest, TheFrameStartsWithBarsOnEverySideAndOneFloating) {
     EXPECT_TRUE(m_floater.IsFloating());
     ExpectLayoutConsistent();
 
-    std::string error;
     const CRect area(60, 40, 960, 720);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "docking-frame.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("docking-frame.png", area));
     CRect rectFloating = ScreenRectOf(*FloatingFrameOf(m_floater));
     rectFloating.InflateRect(8, 8);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "docking-floating.png").string(), &error,
-                                                 &rectFloating))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("docking-floating.png", rectFloating));
 }
 
 TEST_F(DockingScenarioTest, EveryDockBarPaintsTheAreaItsBarsLeaveFree) {
@@ -304,11 +301,8 @@ TEST_F(DockingScenarioTest, TheOutlineIsDrawnOnTheDesktopWhileDraggingAndErasedA
     // The outline's top edge where it lies over the frame window, not over the floating frame.
     const CRect leftOfFrame(rectOutline.left, rectOutline.top, rectFrame.left, rectOutline.top + 4);
     EXPECT_GT(ChangedPixels(*before, leftOfFrame), leftOfFrame.Width());
-    std::string error;
     const CRect area(60, 40, 960, 720);
-    EXPECT_TRUE(
-        platform::display::SaveScreenPng((BuildDir() / "docking-outline.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("docking-outline.png", area));
 
     Release();
     // Released away from any dock place, the frame goes where the outline was.
@@ -438,11 +432,8 @@ TEST(DockingScenarioX11Test, ABarDraggedOffTheFrameFloatsOnAnXServer) {
     ASSERT_NE(pMiniFrame, nullptr) << "the dragged bar floats";
     EXPECT_EQ(waitForColor(ScreenRectOf(left).CenterPoint() + CPoint(0, 8), left.m_color), left.m_color)
         << "its floating frame reached the server";
-    std::string error;
     const RECT area{20, 20, 780, 560};
-    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "docking-frame-x11.png").string(),
-                                           &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(x->Probe(), "docking-frame-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
     CQXVPDockManager::s_dockMode = nSavedMode;

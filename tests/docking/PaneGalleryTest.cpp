@@ -14,6 +14,7 @@
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -83,8 +84,7 @@ protected:
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(20, 20);
         const std::string name = std::string("docking-panes-") + scene + "-" + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     }
 
     // The edit pane floated into the view by its caption, and its floating frame.
@@ -187,12 +187,9 @@ TEST(PaneGalleryX11Test, AFloatingFrameSharedByTwoPanesOnAnXServer) {
     const COLORREF window = ::GetSysColor(COLOR_WINDOW);
     EXPECT_EQ(waitForColor(ScreenRectOf(pFrame->m_wndEdit).CenterPoint() + CPoint(0, 20), window), window)
         << "the shared frame reached the server";
-    std::string error;
     CRect area = ScreenRectOf(*pFrame);
     area.InflateRect(20, 20);
-    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "docking-panes-multi-x11.png").string(),
-                                           &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(x->Probe(), "docking-panes-multi-x11.png", area));
     pFrame->DestroyWindow();
     input::PumpUntilIdle();
     CQXVPDockManager::s_dockMode = nSavedMode;

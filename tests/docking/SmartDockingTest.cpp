@@ -17,6 +17,7 @@
 #include "tests/support/ui/DockingTestFrame.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/user/RectPrinter.h"
 #include "ui/docking/DockingControlBar.h"
 #include "ui/docking/GlobalUtils.h"
@@ -457,11 +458,10 @@ TEST_F(SmartDockingDragTest, PicturesOfThePaneOverTheLeftMarkerInEachLook) {
         CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
         ASSERT_NE(pSmart, nullptr);
         EXPECT_EQ(pSmart->GetHighlightedCode(), 0) << look.name;
-        std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(20, 20);
-        const auto path = BuildDir() / (std::string("docking-smart-left-marker-") + look.name + ".png");
-        EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
+        EXPECT_TRUE(
+            uitest::SavePicture(std::string("docking-smart-left-marker-") + look.name + ".png", area));
         input::PressKey(VK_ESCAPE);
         input::ReleaseKey(VK_ESCAPE);
         input::ReleaseButton();
@@ -568,11 +568,9 @@ TEST_F(SmartDockingPaneTest, PicturesOfTheNotesOverTheTreeInEachLook) {
         CQXVPSmartDockingManager* pSmart = m_pFrame->m_dockManager.FindSmartDockingManager();
         ASSERT_NE(pSmart, nullptr);
         EXPECT_EQ(pSmart->GetHighlightedCode(), 5) << look.name;
-        std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(10, 10);
-        const auto path = BuildDir() / (std::string("docking-panes-smart-arm-") + look.name + ".png");
-        EXPECT_TRUE(platform::display::SaveScreenPng(path.string(), &error, &area)) << error;
+        EXPECT_TRUE(uitest::SavePicture(std::string("docking-panes-smart-arm-") + look.name + ".png", area));
         // Escape ends the drag; the notes float again where they were for the next look.
         input::PressKey(VK_ESCAPE);
         input::ReleaseKey(VK_ESCAPE);

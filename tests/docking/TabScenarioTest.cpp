@@ -4,12 +4,12 @@
 // tab dragged off the strip floats as a pane of its own, and the caption's close button hides the
 // active tab unless the frame vetoes it. Picture for looking: build/docking-tab-group.png.
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "tests/docking/PaneGestures.h"
 #include "tests/docking/PaneTestFrame.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/docking/BaseTabbedBar.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +72,8 @@ protected:
 
 TEST_F(TabScenarioTest, TabsAreReorderedByDraggingTornOffAndClosed) {
     ASSERT_EQ(Labels(), (std::vector<CString>{L"Folders", L"Results", L"Notes"}));
-    std::string error;
     CRect area = ScreenRectOf(*m_pFrame);
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "docking-tab-group.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("docking-tab-group.png", area));
 
     // "Folders" dragged onto "Results": the two change places, and "Folders" stays the one shown.
     dockingtest::MoveTo(TabCenter(0));

@@ -7,19 +7,18 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/afx/PaintDC.h"
 #include "platform/afx/ScriptedUser.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/WindowApi.h"
 #include "tests/support/ui/DockingTestFrame.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/foundation/RegisteredMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -665,12 +664,7 @@ TEST_F(TabWndTest, PictureOfTheStyles) {
         windows.push_back(std::move(pTabs));
     }
     Pump();
-    const std::filesystem::path build =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    std::string error;
-    const CRect area = ScreenRectOf(m_host);
-    EXPECT_TRUE(platform::display::SaveScreenPng((build / "docking-tabs.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("docking-tabs.png", ScreenRectOf(m_host)));
     for (auto& pTabs : windows)
         pTabs->DestroyWindow();
 }

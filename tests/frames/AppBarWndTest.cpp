@@ -7,7 +7,6 @@
 // on an X server.
 
 #include "ui/frames/AppBarWnd.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
@@ -307,10 +306,9 @@ TEST_P(AppBarWndPictureTest, DockedAndFloating) {
     ASSERT_TRUE(pDocked->SetSide(ABE_LEFT));
     DragCaptionTo(*pFloating, CPoint(400, 200));
     input::PumpUntilIdle();
-    std::string error;
     const CRect area(0, 0, 640, 480);
     const std::string name = std::string("frames-appbar-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
     pFloating->DestroyWindow();
     pDocked->DestroyWindow();
 }

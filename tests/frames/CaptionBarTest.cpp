@@ -350,10 +350,8 @@ TEST_P(CaptionBarPictureTest, TheBarInItsFrame) {
 
     CRect area = ScreenRectOf(*m_pFrame);
     area.InflateRect(10, 10);
-    std::string error;
     const std::string name = std::string("frames-captionbar-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CaptionBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

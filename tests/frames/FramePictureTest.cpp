@@ -4,7 +4,6 @@
 // build/frames-frame-<look>.png; build/frames-frame-x11.png shows it once on an Xvfb of the test's
 // own.
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/FrameTestFrame.h"
@@ -76,9 +75,8 @@ protected:
 TEST_P(FramePictureTest, TheFrameWithItsBarsAndTheEditMenuOpen) {
     ASSERT_TRUE(SetScene(*m_pFrame));
     const std::string name = std::string("frames-frame-") + GetParam().name + ".png";
-    std::string error;
     const CRect area = PictureArea(*m_pFrame);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, FramePictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

@@ -8,7 +8,6 @@
 #include "ui/frames/FullScreenImpl.h"
 
 #include "platform/afx/WinApp.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/Placement.h"
 #include "platform/user/Screen.h"
 #include "tests/frames/PrintPreviewTestFrame.h"
@@ -212,8 +211,7 @@ TEST_P(FullScreenPictureTest, FullScreen) {
     dockingtest::Pump();
     ASSERT_TRUE(m_pFrame->GetFrameImpl().IsFullScreen());
     const std::string name = std::string("frames-full-screen-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, FullScreenPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

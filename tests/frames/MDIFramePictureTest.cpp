@@ -6,7 +6,6 @@
 // first two scenes once on an Xvfb of the test's own too (build/frames-mdi-three-x11.png and
 // build/frames-mdi-maximized-x11.png).
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/MDIFrameTestFrame.h"
 #include "tests/frames/PaperView.h"
@@ -46,8 +45,7 @@ protected:
         m_pFrame->GetWindowRect(area);
         area.InflateRect(20, 20);
         const std::string name = std::string("frames-mdi-") + scene + "-" + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     }
 };
 

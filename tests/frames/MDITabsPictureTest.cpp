@@ -9,8 +9,6 @@
 #include "tests/support/ui/Picture.h"
 #include "tests/support/ui/X11LookSession.h"
 
-#include "platform/display/HeadlessDisplay.h"
-
 #include <memory>
 
 namespace {
@@ -54,10 +52,7 @@ protected:
             Pump();
             CRect area = OnScreen(m_hFrame);
             area.InflateRect(10, 10);
-            std::string error;
-            EXPECT_TRUE(platform::display::SaveScreenPng(
-                (dockingtest::BuildDir() / (name + "-" + look.name + ".png")).string(), &error, &area))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture(name + "-" + look.name + ".png", area));
         }
     }
 };

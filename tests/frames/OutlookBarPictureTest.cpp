@@ -54,8 +54,7 @@ protected:
         CRect area = dockingtest::ScreenRectOf(*m_pFrame);
         area.InflateRect(20, 20);
         const std::string name = std::string("frames-outlookbar-") + layout + "-" + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     }
 };
 

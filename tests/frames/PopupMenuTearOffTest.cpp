@@ -5,7 +5,6 @@
 // that refuses the toolbar keeps none. Pictures: the open menu with its strip and the frame's logo
 // beside the torn-off toolbar, build/toolbars-tearoff-<look>.png, and once on an X server.
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/MenuApi.h"
 #include "platform/user/User.h"
 #include "tests/frames/FrameTestFrame.h"
@@ -313,12 +312,9 @@ TEST_F(PopupMenuTearOffTest, PicturesOfTheMenuBesideItsTornOffToolbarInEachLook)
         Adopt(pFrame);
         ASSERT_TRUE(SetTearOffScene(m_pFrame));
         const std::string name = std::string("toolbars-tearoff-") + look.name + ".png";
-        std::string error;
         CRect area = ScreenRectOf(*m_pFrame);
         area.InflateRect(10, 10);
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
         m_pFrame->DestroyWindow();
         input::PumpUntilIdle();
     }

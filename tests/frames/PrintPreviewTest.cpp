@@ -10,7 +10,6 @@
 
 #include "platform/afx/PreviewBar.h"
 #include "platform/controls/MessageBoxRecorder.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/frames/FrameKeys.h"
 #include "tests/frames/PrintPreviewTestFrame.h"
 #include "tests/support/ui/DockingLooks.h"
@@ -263,11 +262,9 @@ TEST_P(PrintPreviewPictureTest, TwoPages) {
     ASSERT_NE(pPreview, nullptr);
     EXPECT_EQ(pPreview->GetPagesDisplayed(), 2u);
     const std::string name = std::string("frames-print-preview-") + GetParam().name + ".png";
-    std::string error;
     CRect area = ScreenRectOf(*m_pFrame);
     area.InflateRect(10, 10);
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PrintPreviewPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

@@ -2,12 +2,12 @@
 // view, in each look, for looking. Saved as build/frames-rebar-<look>.png, and with the bands
 // titled and their border dragged as build/frames-rebar-titled-<look>.png.
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/frames/ReBarTestFrame.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/foundation/VisualManager.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +55,9 @@ TEST_P(ReBarPictureTest, TwoToolbarBands) {
         EXPECT_GE(rectBar.Height(), 22) << "band " << i << " shows its buttons whole";
     }
     const std::string name = std::string("frames-rebar-") + GetParam().name + ".png";
-    std::string error;
     CRect area = ScreenRectOf(frame);
     area.InflateRect(10, 10);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 // The bands titled, each title between its gripper and its toolbar, and the border between them
@@ -84,10 +83,9 @@ TEST_P(ReBarPictureTest, TitledBandsWithTheirBorderDragged) {
     EXPECT_GT(ScreenRectOf(frame.m_wndFormatBand).left - rectReBar.left, frame.BandRect(1).left + 30)
         << "the title stands before the toolbar";
     const std::string name = std::string("frames-rebar-titled-") + GetParam().name + ".png";
-    std::string error;
     CRect area = ScreenRectOf(frame);
     area.InflateRect(10, 10);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ReBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

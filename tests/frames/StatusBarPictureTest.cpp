@@ -118,8 +118,7 @@ void SaveFrame(const CWnd& frame, const std::string& name) {
     input::PumpUntilIdle();
     CRect area = ScreenRectOf(frame);
     area.InflateRect(20, 20);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 class StatusBarPictureTest

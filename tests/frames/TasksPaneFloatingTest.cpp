@@ -5,8 +5,7 @@
 #include "tests/frames/FrameTestFrame.h"
 #include "tests/frames/TasksPaneFixture.h"
 
-#include "platform/display/HeadlessDisplay.h"
-
+#include "tests/support/ui/Picture.h"
 #include "ui/docking/CaptionButton.h"
 #include "ui/docking/MultiMiniFrameWnd.h"
 #include "ui/frames/TaskPaneMiniFrameWnd.h"
@@ -172,10 +171,7 @@ TEST_F(TasksPaneToolbarTest, TheNavigationToolbarGoesBackForwardAndHomeAndItsMen
     input::PumpUntilIdle();
     CRect area = ScreenRectOf(*Pane().GetParentMiniFrame());
     area.InflateRect(10, 10);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (dockingtest::BuildDir() / "frames-taskspane-toolbar.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("frames-taskspane-toolbar.png", area));
 
     ClickButton(iBack);
     EXPECT_EQ(Pane().GetActivePage(), 0);

@@ -6,6 +6,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/frames/TasksPaneFixture.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -62,8 +63,7 @@ TEST_P(TasksPanePictureTest, OneGroupCollapsedAndTheOthersExpanded) {
     CRect area = dockingtest::ScreenRectOf(*m_pFrame);
     area.InflateRect(20, 20);
     const std::string name = std::string("frames-taskspane-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, TasksPanePictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
@@ -89,12 +89,9 @@ TEST_F(TasksPaneX11Test, OneGroupCollapsedOnAnXServer) {
     const COLORREF window = ::GetSysColor(COLOR_WINDOW);
     EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), probe, window), window)
         << "the pane reached the server";
-    std::string error;
     CRect area = dockingtest::ScreenRectOf(*m_pFrame);
     area.InflateRect(20, 20);
-    EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "frames-taskspane-x11.png").string(),
-                                           &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(x->Probe(), "frames-taskspane-x11.png", area));
     m_pFrame->DestroyWindow();
     input::PumpUntilIdle();
 }

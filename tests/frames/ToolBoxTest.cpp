@@ -7,7 +7,6 @@
 
 #include "ui/controls/ToolBox.h"
 #include "platform/afx/AfxWin.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/DockingTestFrame.h"
@@ -340,10 +339,8 @@ TEST_P(ToolBoxPictureTest, TheExtendedToolBox) {
 
     CRect area = ScreenRectOf(*m_pFrame);
     area.InflateRect(10, 10);
-    std::string error;
     const std::string name = std::string("frames-toolbox-ex-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 // The outlook form, too low for its active page, scrolled down by one, with a selected tool, in each
@@ -360,10 +357,8 @@ TEST_P(ToolBoxPictureTest, TheToolBoxInItsOutlookBar) {
 
     CRect area = ScreenRectOf(*m_pFrame);
     area.InflateRect(10, 10);
-    std::string error;
     const std::string name = std::string("frames-toolbox-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ToolBoxPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

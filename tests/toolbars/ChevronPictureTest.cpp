@@ -140,10 +140,7 @@ protected:
     void Picture(const Scene& scene) {
         scene.set(*m_pFrame, true);
         const std::string name = std::string("toolbars-") + scene.what + "-" + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error,
-                                                     &kPictureArea))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, kPictureArea));
     }
 
     toolbarstest::RegistryScope m_registry;

@@ -4,7 +4,6 @@
 // build/toolbars-menubar-<look>.png; build/toolbars-menubar-x11.png shows the scene once on an Xvfb
 // of the test's own.
 
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/support/ui/DockingLooks.h"
@@ -87,9 +86,8 @@ TEST_P(MenuBarPictureTest, TheViewMenuWithItsSubmenuOpen) {
     EXPECT_EQ(CQXVPPopupMenu::GetActiveMenu(), pSubMenu);
     input::PumpUntilIdle();
     const std::string name = std::string("toolbars-menubar-") + GetParam().name + ".png";
-    std::string error;
     const CRect area = PictureArea(*m_pFrame);
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MenuBarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

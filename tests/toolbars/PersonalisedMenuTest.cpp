@@ -15,6 +15,7 @@
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/toolbars/BasicCommands.h"
 #include "tests/toolbars/MenuBarTestFrame.h"
 #include "ui/toolbars/CmdUsageCount.h"
@@ -312,11 +313,8 @@ protected:
     void Save(CQXVPPopupMenu* pPopup, const std::string& name) {
         CRect rectPopup;
         pPopup->GetWindowRect(rectPopup);
-        std::string error;
         const RECT area{rectPopup.left - 40, rectPopup.top - 40, rectPopup.right + 40, rectPopup.bottom + 20};
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/user/MenuApi.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/toolbars/PopupMenuTestFrame.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -77,10 +78,8 @@ TEST_P(PopupMenuPictureTest, AnOpenMenuWithCheckedAndDisabledItemsCastsItsShadow
               GetRValue(clrFace) + GetGValue(clrFace) + GetBValue(clrFace));
 
     const std::string name = std::string("toolbars-popup-") + GetParam().name + ".png";
-    std::string error;
     const RECT area{20, 20, 460, 360};
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PopupMenuPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

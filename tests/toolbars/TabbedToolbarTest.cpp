@@ -4,12 +4,12 @@
 // build/toolbars-tabbed-strip-drag-<case>.png.
 
 #include "ui/toolbars/TabbedToolbar.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/InputDriver.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/toolbars/DragCursorProbe.h"
 #include "tests/toolbars/ToolbarTestFrame.h"
 #include "ui/docking/MiniFrameWnd.h"
@@ -323,8 +323,7 @@ TEST_P(TabbedToolbarPictureTest, TheTabbedToolbarDockedInTheFrame) {
     CRect area = ScreenRectOf(*m_pFrame);
     area.InflateRect(20, 20);
     const std::string name = std::string("toolbars-tabbed-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, TabbedToolbarPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

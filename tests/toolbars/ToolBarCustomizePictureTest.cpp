@@ -110,11 +110,7 @@ TEST_P(ToolBarCustomizePictureTest, ASelectedButtonAndADropMarker) {
     const COLORREF clrText = GlobalDataInstance().colorBtnText;
     EXPECT_EQ(clrText, dockingtest::ScreenPixel(SelectionLine(*m_pFrame))) << "the selection's outer line";
     EXPECT_EQ(clrText, dockingtest::ScreenPixel(MarkerStem(*m_pFrame))) << "the I-beam's stem";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (BuildDir() / (std::string("toolbars-customize-") + GetParam().name + ".png")).string(), &error,
-        &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(std::string("toolbars-customize-") + GetParam().name + ".png", area));
     EndScene(*m_pFrame, dataObject);
 }
 

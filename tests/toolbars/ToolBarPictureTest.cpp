@@ -5,7 +5,6 @@
 // build/toolbars-frame-x11.png shows the first scene once on an Xvfb of the test's own.
 
 #include "platform/afx/AfxMsg.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "tests/support/ui/DockingLooks.h"
@@ -52,8 +51,7 @@ void SaveFrame(const CToolbarTestFrame& frame, const std::string& name) {
     input::PumpUntilIdle();
     CRect area = ScreenRectOf(frame);
     area.InflateRect(20, 20);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 class ToolBarPictureTest

@@ -5,6 +5,7 @@
 
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
+#include "tests/support/ui/Picture.h"
 #include "ui/foundation/GlobalData.h"
 #include "ui/toolbars/HelpComboBoxButton.h"
 
@@ -345,10 +346,7 @@ TEST_F(ToolbarComboBoxFrameTest, CombosInEachLookMakeAPicture) {
         CRect area = toolbartest::ScreenRectOf(*m_pFrame);
         area.bottom = area.top + 90;
         const std::string name = std::string("toolbars-combobox-") + look.name + ".png";
-        std::string error;
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
         dockingtest::MoveTo(CPoint(5, 5));
     }
     CQXVPVisualManager::SetDefaultManager(nullptr);

@@ -4,7 +4,6 @@
 // Pictures of the open frame in each look: build/toolbars-dropdown-<look>.png.
 
 #include "platform/afx/AfxMsg.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
 #include "platform/user/Screen.h"
@@ -317,11 +316,7 @@ TEST_P(ToolbarDropDownPictureTest, TheFrameOpenBelowItsButton) {
     ASSERT_NE(m_pFrame, nullptr);
     const auto [pOpen, area] = HoldTheDropDownButtonOpen(*m_pFrame, m_dropBar);
     ASSERT_NE(pOpen, nullptr);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (dockingtest::BuildDir() / (std::string("toolbars-dropdown-") + GetParam().name + ".png")).string(),
-        &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(std::string("toolbars-dropdown-") + GetParam().name + ".png", area));
     Release();
     input::PumpUntilIdle();
 }

@@ -287,10 +287,7 @@ TEST_F(ToolbarEditBoxFrameTest, EditBoxesInEachLookMakeAPicture) {
         CRect area = toolbartest::ScreenRectOf(*m_pFrame);
         area.bottom = area.top + 90;
         const std::string name = std::string("toolbars-editbox-") + look.name + ".png";
-        std::string error;
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
         dockingtest::MoveTo(CPoint(5, 5));
     }
     CQXVPVisualManager::SetDefaultManager(nullptr);
