@@ -16,6 +16,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/customize/ButtonsList.h"
 #include "ui/customize/UserTool.h"
 #include "ui/customize/UserToolsManager.h"
@@ -314,10 +315,7 @@ TEST_F(ButtonAppearanceDlgTest, AToolsButtonPreviewsTheToolsIconAsItsDefaultImag
                                 bTextEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kIdcButtonText));
                                 CRect rectDlg;
                                 ::GetWindowRect(hDlg, rectDlg);
-                                std::string error;
-                                EXPECT_TRUE(platform::display::SaveScreenPng(
-                                    (dockingtest::BuildDir() / c.picture).string(), &error, &rectDlg))
-                                    << error;
+                                EXPECT_TRUE(uitest::SavePicture(c.picture, rectDlg));
                                 m_user.Click(hDlg, IDOK);
                             }},
                             c.bMenuMode));
@@ -360,10 +358,7 @@ TEST_F(ButtonAppearanceDlgTest, ALockedButtonPreviewsItsImageFromItsBar) {
                 nImagePixels += dockingtest::PixelOf(*screen, rectPreview.TopLeft() + CSize(x, y)) != clrFace;
         CRect rectDlg;
         ::GetWindowRect(hDlg, rectDlg);
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "customize-button-appearance-locked.png").string(), &error, &rectDlg))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("customize-button-appearance-locked.png", rectDlg));
         m_user.Click(hDlg, IDCANCEL);
     });
     EXPECT_FALSE(CQXVPButtonAppearanceRunner::Run(pButton, &bar, FALSE));
@@ -383,19 +378,17 @@ TEST_F(ButtonAppearanceDlgTest, PicturesInEachLook) {
         button.SetImage(2);
         button.m_bImage = TRUE;
         button.m_bText = TRUE;
-        std::string error;
-        BOOL bSaved = FALSE;
+        ::testing::AssertionResult saved = ::testing::AssertionFailure() << "the dialog never showed";
         EXPECT_EQ(IDCANCEL, Run(button, &images, {[&](HWND hDlg) {
                                     dockingtest::UseLook(look, hDlg);
                                     CRect rect;
                                     ::GetWindowRect(hDlg, rect);
                                     const std::string name =
                                         std::string("customize-button-appearance-") + look.name + ".png";
-                                    bSaved = platform::display::SaveScreenPng(
-                                        (dockingtest::BuildDir() / name).string(), &error, &rect);
+                                    saved = uitest::SavePicture(name, rect);
                                     m_user.Click(hDlg, IDCANCEL);
                                 }}));
-        EXPECT_TRUE(bSaved) << error;
+        EXPECT_TRUE(saved);
     }
 }
 

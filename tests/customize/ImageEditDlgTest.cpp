@@ -7,13 +7,13 @@
 
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/BasicControls.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/DC.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/InputDriver.h"
 #include "tests/customize/ImageEditorGestures.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/controls/ColorBar.h"
 #include "ui/controls/ColorButton.h"
 #include "ui/foundation/GlobalData.h"
@@ -346,8 +346,7 @@ TEST_F(ImageEditDlgTest, PicturesInEachLook) {
         CBitmap palette;
         ASSERT_TRUE(palette.LoadBitmap(16138));
         CQXVPImageEditDlg::PasteCentred(bitmap, CSize(16, 15), palette);
-        std::string error;
-        BOOL bSaved = FALSE;
+        ::testing::AssertionResult saved = ::testing::AssertionFailure() << "the dialog never showed";
         EXPECT_EQ(IDOK,
                   Edit(bitmap, ChooseTool(kIdToolRect) +
                                    Steps{LookLater(), [&](HWND hDlg) {
@@ -356,10 +355,9 @@ TEST_F(ImageEditDlgTest, PicturesInEachLook) {
                                              ::GetWindowRect(hDlg, rect);
                                              const std::string name =
                                                  std::string("customize-image-editor-") + look.name + ".png";
-                                             bSaved = platform::display::SaveScreenPng(
-                                                 (dockingtest::BuildDir() / name).string(), &error, &rect);
+                                             saved = uitest::SavePicture(name, rect);
                                          }}));
-        EXPECT_TRUE(bSaved) << error;
+        EXPECT_TRUE(saved);
     }
 }
 

@@ -7,9 +7,9 @@
 #include "tests/customize/SheetFixture.h"
 
 #include "platform/afx/ComboBox.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/customize/KeyboardManager.h"
 #include "ui/toolbars/KeyHelper.h"
 
@@ -85,11 +85,8 @@ TEST_P(KeyboardPageTest, AKeyHeldByACommandIsNamedAndAFreeOneIsAssignedAndRemove
     EXPECT_TRUE(::IsWindowVisible(Control(16528)));
     EXPECT_FALSE(::IsWindowEnabled(Control(16645)));
     const CRect area = WindowRectOf(*CWnd::FromHandle(hSheet));
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (BuildDir() / (std::string("customize-keyboard-page-") + GetParam().name + ".png")).string(), &error,
-        &area))
-        << error;
+    EXPECT_TRUE(
+        uitest::SavePicture(std::string("customize-keyboard-page-") + GetParam().name + ".png", area));
 
     // Ctrl+Shift+O is free: assigned to the selected command, in the frame's table at once.
     PressShortcut({VK_CONTROL, VK_SHIFT}, 'O');

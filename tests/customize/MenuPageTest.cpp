@@ -11,9 +11,9 @@
 #include "platform/afx/MultiDocTemplate.h"
 #include "platform/afx/WinApp.h"
 #include "platform/controls/ListBoxApi.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/PopupMenu.h"
 #include "ui/toolbars/ToolbarButton.h"
@@ -159,11 +159,7 @@ TEST_P(MenuPageTest, AChosenMenuIsShownKeepsItsChangesAndIsResetAfterAsking) {
     EXPECT_EQ(Titles(), std::vector<std::wstring>{L"&Document"});
     EXPECT_EQ(TextOf(kPageDescription), L"Search results");
     const CRect area = WindowRectOf(*CWnd::FromHandle(hSheet)) | WindowRectOf(m_pFrame->m_wndMenuBar);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (BuildDir() / (std::string("customize-menu-page-") + GetParam().name + ".png")).string(), &error,
-        &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(std::string("customize-menu-page-") + GetParam().name + ".png", area));
 
     // View taken off the default menu stays off while the user looks at the other menu and back.
     Choose(kPageShowMenusFor, 1);

@@ -7,9 +7,9 @@
 
 #include "platform/afx/ListCtrl.h"
 #include "platform/controls/CommCtrl.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/customize/MouseManager.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +108,7 @@ TEST_P(MousePageTest, AViewIsAssociatedWithACommandAndSwitchedOffByMouse) {
 
     ClickView(0);
     const CRect area = WindowRectOf(*CWnd::FromHandle(hSheet));
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (BuildDir() / (std::string("customize-mouse-page-") + GetParam().name + ".png")).string(), &error,
-        &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(std::string("customize-mouse-page-") + GetParam().name + ".png", area));
 
     ClickView(1);
     ASSERT_TRUE(m_user.Click(hSheet, 16632));

@@ -7,7 +7,6 @@
 
 #include "platform/afx/MultiDocTemplate.h"
 #include "platform/afx/WinApp.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/customize/ToolDesktop.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/Picture.h"
@@ -88,10 +87,7 @@ TEST_P(SheetPictureTest, EveryPage) {
         ASSERT_TRUE(m_user.SelectTab(hSheet, page));
         m_user.WaitForIdle();
         const CRect area = PictureArea(*m_pFrame, hSheet);
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (BuildDir() / FileNameOf(page, GetParam().name)).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(FileNameOf(page, GetParam().name), area));
     }
 }
 

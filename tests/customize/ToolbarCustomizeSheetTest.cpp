@@ -5,12 +5,12 @@
 
 #include "platform/afx/TabCtrl.h"
 #include "platform/afx/WinApp.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/Capture.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/PopupMenuTesting.h"
 #include "tests/customize/ImageEditorGestures.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/toolbars/RegistryScope.h"
 #include "ui/foundation/ToolBarImages.h"
 #include "ui/frames/Workspace.h"
@@ -129,10 +129,7 @@ TEST_F(ToolbarCustomizeSheetTest, F1AndTheHelpButtonOfTheCaptionReachTheSheetsHe
         static_cast<DWORD>(::GetWindowLongW(hSheet, GWL_STYLE)),
         static_cast<DWORD>(::GetWindowLongW(hSheet, GWL_EXSTYLE)), rectSheet.Width(), rectSheet.Height());
     ASSERT_FALSE(::IsRectEmpty(&layout.helpButton));
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (dockingtest::BuildDir() / "customize-context-help.png").string(), &error, &rectSheet))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("customize-context-help.png", rectSheet));
     CRect rectReset;
     ::GetWindowRect(platform::afx::ScriptedUser::FindControl(hSheet, 16613), rectReset);
     platform::kernel::Clock::Advance(1000);

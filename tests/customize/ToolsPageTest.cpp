@@ -7,10 +7,10 @@
 
 #include "platform/afx/ClientDC.h"
 #include "platform/controls/FileDialog.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/customize/ToolDesktop.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/controls/EditListBase.h"
 #include "ui/customize/UserTool.h"
 #include "ui/customize/UserToolsManager.h"
@@ -86,11 +86,7 @@ TEST_P(ToolsPageTest, NewMakesAToolWhoseBareCommandFindsItsProgramAndDeleteTakes
     EXPECT_EQ(ToolDesktop::MiddleOf(pTool->GetIcon()), kScriptRed) << "found along PATH, with its icon";
 
     const CRect area = WindowRectOf(*CWnd::FromHandle(hSheet));
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (BuildDir() / (std::string("customize-tools-page-") + GetParam().name + ".png")).string(), &error,
-        &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(std::string("customize-tools-page-") + GetParam().name + ".png", area));
 
     // Each label stands whole on one line, left of its box.
     for (const wchar_t* label : {L"&Command:", L"&Arguments:", L"&Initial directory:"}) {

@@ -9,6 +9,7 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -249,9 +250,8 @@ TEST_P(CalculatorLookTest, KeysInTheirColoursWithTheMemoryMarked) {
 
     CRect area = ClientOnScreen(m_calculator);
     area.InflateRect(6, 6);
-    std::string error;
     const std::string name = std::string("uicontrols-calculator-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 TEST_P(CalculatorLookTest, ThePopupUnderItsEdit) {
@@ -277,9 +277,8 @@ TEST_P(CalculatorLookTest, ThePopupUnderItsEdit) {
     CRect area;
     area.UnionRect(popup, rectEdit);
     area.InflateRect(8, 8);
-    std::string error;
     const std::string name = std::string("uicontrols-calculator-popup-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
     input::TypeKey(VK_ESCAPE);
     platform::afx::ScriptedUser().WaitForIdle();
     EXPECT_EQ(edit.GetCalculatorPopup(), nullptr);
@@ -309,11 +308,8 @@ TEST(CalculatorX11Test, TheCalculatorOnAnXServer) {
         const CPoint probe = ClientOnScreen(window).TopLeft() + CPoint(3, 3);
         EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), probe, face), face)
             << "the window reached the server";
-        std::string error;
         CRect area = ClientOnScreen(window);
-        EXPECT_TRUE(displaytest::SaveScreenPng(
-            x->Probe(), (BuildDir() / "uicontrols-calculator-x11.png").string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(x->Probe(), "uicontrols-calculator-x11.png", area));
         window.DestroyWindow();
         input::PumpUntilIdle();
     }

@@ -10,6 +10,7 @@
 #include "platform/user/Clipboard.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "ui/controls/ColorDialogIds.h"
 #include "ui/controls/ColorDialogSheet.h"
@@ -326,12 +327,9 @@ TEST_P(ColorDialogGalleryTest, BothPages) {
         CRect area;
         ::GetWindowRect(hDlg, &area);
         area.InflateRect(4, 4);
-        std::string error;
         const std::string name =
             std::string("uicontrols-colordialog-") + page + "-" + GetParam().name + ".png";
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     };
     // A cell chosen: the preview shows it over the colour the dialog opened with.
     m_user.WhenModal([&](HWND hDlg) {

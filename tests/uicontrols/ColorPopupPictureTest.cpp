@@ -9,6 +9,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ColorTestFrame.h"
 #include "ui/controls/ColorButton.h"
 #include "ui/controls/ColorPopup.h"
@@ -80,9 +81,7 @@ TEST_P(ColorPopupPictureTest, ThePopupOpenUnderItsButton) {
     CRect area;
     m_pFrame->GetWindowRect(area);
     const std::string name = std::string("uicontrols-color-popup-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ColorPopupPictureTest, ::testing::ValuesIn(dockingtest::DockingLooks()),

@@ -8,6 +8,7 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -131,8 +132,7 @@ protected:
         input::PumpUntilIdle();
         CRect area = ClientOnScreen(m_parent);
         const std::string name = "uicontrols-" + scene + "-" + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     }
 };
 
@@ -203,10 +203,8 @@ TEST(ControlsGalleryX11Test, TheListAndTheButtonsOnAnXServer) {
         for (const auto& [window, name] :
              {std::pair<CWnd*, const char*>{&listWindow, "uicontrols-list-x11.png"},
               std::pair<CWnd*, const char*>{&buttonWindow, "uicontrols-buttons-x11.png"}}) {
-            std::string error;
             CRect area = ClientOnScreen(*window);
-            EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / name).string(), &error, &area))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture(x->Probe(), name, area));
         }
         listWindow.DestroyWindow();
         buttonWindow.DestroyWindow();

@@ -7,6 +7,7 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -78,8 +79,7 @@ protected:
     void Save(const std::string& scene, CRect area) {
         input::PumpUntilIdle();
         const std::string name = "uicontrols-" + scene + "-" + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     }
 };
 
@@ -159,20 +159,15 @@ TEST(DateTimeGalleryX11Test, APickerAndItsCalendarOnAnXServer) {
         EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), rectPicker.TopLeft() + CPoint(20, 1), white),
                   white)
             << "the picker reached the server";
-        std::string error;
         CRect area = PickerAndPopup(picker, *pPopup);
-        EXPECT_TRUE(displaytest::SaveScreenPng(
-            x->Probe(), (BuildDir() / "uicontrols-calendar-x11.png").string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(x->Probe(), "uicontrols-calendar-x11.png", area));
         input::TypeKey(VK_ESCAPE);
         platform::afx::ScriptedUser().WaitForIdle();
         EXPECT_EQ(picker.GetCalendarPopup(), nullptr);
         CRect areaPicker = ClientOnScreen(window);
         areaPicker.bottom = areaPicker.top + 70;
         input::PumpUntilIdle();
-        EXPECT_TRUE(displaytest::SaveScreenPng(
-            x->Probe(), (BuildDir() / "uicontrols-datetime-x11.png").string(), &error, &areaPicker))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(x->Probe(), "uicontrols-datetime-x11.png", areaPicker));
         window.DestroyWindow();
         input::PumpUntilIdle();
     }

@@ -6,6 +6,7 @@
 #include "platform/afx/Menu.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/DlgImpl.h"
@@ -90,12 +91,9 @@ TEST_F(DialogTest, ATiledImageShowsUnderStaticTextsAndButtonsWithoutGreyBoxes) {
     EXPECT_EQ(CountScreenPixels(CRect(client.TopLeft(), CSize(8, 4)), kTileLight), 32)
         << "the tiles start at the top-left corner";
     EXPECT_EQ(CountScreenPixels(CRect(client.TopLeft() + CSize(8, 4), CSize(8, 4)), kTileDark), 32);
-    std::string error;
     CRect area;
     m_dialog.GetWindowRect(area);
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "uicontrols-dialog.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("uicontrols-dialog.png", area));
 }
 
 TEST_F(DialogTest, ACornerImageLiesOnTheBrushAndTheBrushAloneFillsTheDialog) {

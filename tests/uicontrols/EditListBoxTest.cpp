@@ -275,9 +275,7 @@ TEST_P(EditListPictureTest, AListWithAnItemSelectedAndAButtonHot) {
     SetPictureScene(m_parent, list);
     CRect area = ClientOnScreen(m_parent);
     const std::string name = std::string("uicontrols-editlist-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
     list.DestroyWindow();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/controls/ExCheckList.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <algorithm>
@@ -181,9 +182,7 @@ TEST_P(ExCheckListPictureTest, AListWithALockedItem) {
     input::PumpUntilIdle();
     CRect area = uicontrolstest::ClientOnScreen(m_parent);
     const std::string name = std::string("uicontrols-checklist-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
     list.DestroyWindow();
 }
 

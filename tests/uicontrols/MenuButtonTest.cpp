@@ -298,10 +298,7 @@ protected:
 TEST_P(MenuButtonPictureTest, TheMenuOpenUnderTheButtonHeldDown) {
     PictureTheOpenMenu([&](const CRect& area) {
         const std::string name = std::string("uicontrols-menubutton-") + GetParam().name + ".png";
-        std::string error;
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
     });
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/afx/ScriptedUser.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropertySheet.h"
@@ -114,10 +114,7 @@ TEST_F(PropertySheetBandTest, OnlyAModalSheetKeepsABandForItsButtons) {
                 CRect area;
                 sheet.GetWindowRect(area);
                 area.InflateRect(4, 4);
-                std::string error;
-                EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / c.picture).string(),
-                                                             &error, &area))
-                    << error;
+                EXPECT_TRUE(uitest::SavePicture(c.picture, area));
             }
             sheet.DestroyWindow();
         }

@@ -6,7 +6,6 @@
 // build/uicontrols-sheet-outlook-x11.png.
 
 #include "platform/afx/PropSheetTypes.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
 #include "tests/support/ui/MouseGestures.h"
 #include "tests/support/ui/Picture.h"
@@ -213,10 +212,8 @@ TEST_P(PropertySheetOutlookLookTest, PictureOfTheSheetOnItsSecondPage) {
     CRect area;
     m_sheet.GetWindowRect(area);
     area.InflateRect(4, 4);
-    std::string error;
     const std::string name = std::string("uicontrols-sheet-outlook-") + GetParam().name + ".png";
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PropertySheetOutlookLookTest,

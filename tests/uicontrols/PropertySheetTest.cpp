@@ -7,6 +7,7 @@
 #include "ui/controls/PropertySheet.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/DockingLooks.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -236,8 +237,7 @@ TEST_P(PropertySheetLookTest, PictureOfTheSheetOnItsSecondPage) {
     CRect area;
     m_sheet.GetWindowRect(area);
     const std::string name = std::string("uicontrols-sheet-") + GetParam().name + ".png";
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / name).string(), &error, &area)) << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PropertySheetLookTest, ::testing::ValuesIn(dockingtest::DockingLooks()),
@@ -286,12 +286,9 @@ TEST(PropertySheetX11Test, TheSheetSwitchesPagesOnAnXServer) {
         EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), edit.BottomRight() + CPoint(-4, -4), window),
                   window)
             << "the second page reached the server";
-        std::string error;
         CRect area;
         sheet.GetWindowRect(area);
-        EXPECT_TRUE(displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "uicontrols-sheet-x11.png").string(),
-                                               &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(x->Probe(), "uicontrols-sheet-x11.png", area));
         sheet.DestroyWindow();
         owner.DestroyWindow();
         input::PumpUntilIdle();

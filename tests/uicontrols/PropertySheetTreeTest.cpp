@@ -6,8 +6,8 @@
 
 #include "platform/afx/PropSheetTypes.h"
 #include "platform/afx/ScriptedUser.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 #include "tests/uicontrols/SheetTestPages.h"
 #include "ui/controls/PropSheetLayout.h"
@@ -189,10 +189,7 @@ TEST_F(ModalTreeSheetTest, AModalTreeSheetLinesItsButtonsUpBottomRight) {
         CRect area;
         ::GetWindowRect(hSheet, &area);
         area.InflateRect(4, 4);
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "uicontrols-sheet-tree.png").string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("uicontrols-sheet-tree.png", area));
         user.Click(hSheet, IDCANCEL);
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);

@@ -4,6 +4,7 @@
 
 #include "tests/uifoundation/LooksGallery.h"
 
+#include "tests/support/ui/Picture.h"
 #include "tests/uifoundation/FakeThemeLibrary.h"
 
 #include "platform/user/InputDriver.h"
@@ -132,10 +133,7 @@ TEST(LooksGalleryX11Test, TheServerShowsThe2003Look) {
     EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), at, wanted), wanted)
         << "the hot button reached the server";
     const RECT area{20, 20, 20 + kGalleryWidth, 20 + kGalleryHeight};
-    std::string error;
-    EXPECT_TRUE(
-        displaytest::SaveScreenPng(x->Probe(), (BuildDir() / "looks-2003-x11.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(x->Probe(), "looks-2003-x11.png", area));
     DestroyWindow(wnd);
     platform::user::input::PumpUntilIdle();
 }
