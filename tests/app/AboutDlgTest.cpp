@@ -11,6 +11,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/app/FakeOpener.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +94,8 @@ TEST_F(AboutDlgTest, EveryControlIsDrawnOnWhiteAndTheLinksInTheirColour) {
         const auto inLinkColour = [](int, int, COLORREF c) { return c == CHyperLink::crLinkColor; };
         inLink = CountPixels(ScreenRect(::GetDlgItem(hDlg, IDC_LINK_WEB)), inLinkColour);
         inMail = CountPixels(ScreenRect(::GetDlgItem(hDlg, IDC_LINK_MAIL)), inLinkColour);
-        std::string error;
         CRect window = ScreenRect(hDlg);
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "app-dialogs-about.png").string(), &error, &window))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("app-dialogs-about.png", window));
     });
     m_user.Answer(IDOK);
     // The box opens over a main window, as in the program, which places it inside that window.

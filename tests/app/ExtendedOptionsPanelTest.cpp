@@ -6,7 +6,7 @@
 
 #include "platform/afx/ComboBox.h"
 #include "platform/base/FileTime.h"
-#include "platform/display/HeadlessDisplay.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/frames/Task.h"
 
 #include <limits>
@@ -226,10 +226,7 @@ TEST_F(OptionsPaneTest, EveryGroupExpandedShowsItsControlsInRowsOfTwentyPixels) 
     CRect area;
     Pane().GetWindowRect(area);
     area.InflateRect(4, 4);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-options.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-options.png", area));
 }
 
 } // namespace

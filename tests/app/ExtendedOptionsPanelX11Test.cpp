@@ -2,6 +2,7 @@
 // build/app-options-x11.png.
 
 #include "tests/app/ExtendedOptionsPanelFixture.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -40,11 +41,8 @@ TEST_F(OptionsPaneX11Test, EveryGroupExpandedOnAnXServer) {
     const CPoint ptField(rectEdit.right - 6, rectEdit.CenterPoint().y);
     const COLORREF white = RGB(255, 255, 255);
     EXPECT_EQ(displaytest::WaitForScreenPixel(m_pX->Probe(), ptField, white), white);
-    std::string error;
     CRect area = PictureArea();
-    EXPECT_TRUE(displaytest::SaveScreenPng(
-        m_pX->Probe(), (dockingtest::BuildDir() / "app-options-x11.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(m_pX->Probe(), "app-options-x11.png", area));
 }
 
 } // namespace

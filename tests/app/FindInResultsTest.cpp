@@ -6,10 +6,10 @@
 #include "platform/afx/ScriptedUser.h"
 #include "platform/controls/FindDialog.h"
 #include "platform/controls/MessageBoxRecorder.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/toolbars/TabbedToolbar.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
 
@@ -89,10 +89,7 @@ protected:
         CRect dialog;
         ::GetWindowRect(hDlg, dialog);
         area.UnionRect(area, dialog);
-        std::string error;
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "app-dialogs-find.png").string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("app-dialogs-find.png", area));
     }
 
     controls::MessageBoxRecorder m_boxes;

@@ -7,11 +7,11 @@
 #include "platform/afx/ClientDC.h"
 #include "platform/base/ArchiveException.h"
 #include "platform/base/MemFile.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/net/Sockets.h"
 #include "tests/app/LeftDocPanelFixture.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ui/Picture.h"
 
 #include <optional>
 #include <vector>
@@ -511,10 +511,7 @@ TEST_F(IPRangeViewTest, PictureOfTheTreeAndTheIpRangeWithBothListsOpen) {
     other->m_wndSearchArea.GetWindowRect(&rectTree);
     area = CRect(rectIp.left - 4, std::min(rectIp.top, rectTree.top) - 4, rectTree.right + 4,
                  std::max(rectIp.bottom, rectTree.bottom) + 4);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-searcharea.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-searcharea.png", area));
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 #include "platform/base/TextCodec.h"
 #include "platform/controls/FileDialog.h"
 #include "platform/controls/MessageBoxRecorder.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/shell/ConnectionDialog.h"
 #include "platform/user/InputDriver.h"
 #include "tests/app/FakeOpener.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +151,7 @@ TEST_F(MainFrameCommandsTest, ResultsSavedAsXmlOpenAgainWithTheFilesThatStillExi
     // For looking: the main window after the load, build/app-open-results.png.
     CRect area;
     m_pFrame->GetWindowRect(area);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-open-results.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-open-results.png", area));
 }
 
 TEST_F(MainFrameCommandsTest, MapNetworkDriveTellsAFailureAndNotACancel) {

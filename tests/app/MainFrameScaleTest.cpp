@@ -7,6 +7,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,9 @@ protected:
         List().GetHeaderCtrl().ClientToScreen(layout.header);
         List().GetItemRect(0, layout.firstRow, LVIR_BOUNDS);
         List().ClientToScreen(layout.firstRow);
-        std::string error;
         const std::string name = "app-frame-scale-" + std::to_string(quarters * 25) + ".png";
         CRect area = layout.frame;
-        EXPECT_TRUE(
-            platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(name, area));
         return layout;
     }
 };

@@ -15,6 +15,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/ResultTestItems.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/docking/TabWnd.h"
 #include "ui/frames/StatusBarLayoutMath.h"
 #include "ui/toolbars/ToolbarComboBoxButton.h"
@@ -320,10 +321,7 @@ TEST_F(MainFrameTest, TheCountPaneShowsCountsOfUpToNineDigitsWhole) {
         if (nRows < 10'000'000) {
             CRect bar;
             status.GetWindowRect(bar);
-            std::string error;
-            EXPECT_TRUE(platform::display::SaveScreenPng(
-                (dockingtest::BuildDir() / "app-status-count.png").string(), &error, &bar))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture("app-status-count.png", bar));
         }
     }
 }
@@ -366,10 +364,7 @@ TEST_F(MainFrameTest, TheWindowStopsAtItsLeastSizeWithStartAndStopInReachAndTheL
     }
     CRect area;
     m_pFrame->GetWindowRect(area);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-frame-least.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-frame-least.png", area));
 }
 
 // For looking: the main window with the options pane shown and a few rows, saved as
@@ -382,10 +377,7 @@ TEST_F(MainFrameTest, ThePictureOfTheMainWindow) {
     Pump();
     CRect area;
     m_pFrame->GetWindowRect(area);
-    std::string error;
-    EXPECT_TRUE(
-        platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-frame.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-frame.png", area));
 }
 
 } // namespace

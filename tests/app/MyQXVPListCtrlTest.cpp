@@ -7,10 +7,10 @@
 #include "app/OutFile.h"
 #include "platform/afx/ClientDC.h"
 #include "platform/controls/CommCtrl.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/app/ResultTestItems.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/uicontrols/ControlsTestWindow.h"
 
 #include <algorithm>
@@ -416,10 +416,7 @@ TEST_F(MyQXVPListCtrlTest, PictureOfTheListWithIconsSortedBySize) {
     input::PumpUntilIdle();
     EXPECT_EQ(Names(m_list).front(), L"track02.mp3");
     CRect area = uicontrolstest::ClientOnScreen(m_parent);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-resultlist.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-resultlist.png", area));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/user/InputDriver.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/controls/PropertySheet.h"
 
 #include <gtest/gtest.h>
@@ -234,21 +235,15 @@ TEST_F(OptionsDialogTest, TheTrayChoicesAreKeptAndTheIconFollowsThemAtOnce) {
 TEST_F(OptionsDialogTest, BothPagesArePictured) {
     m_user.WhenModal([&](HWND hDlg) {
         EXPECT_TRUE(::IsWindowVisible(ScriptedUser::FindControl(hDlg, L"Show icon in system tray")));
-        std::string error;
         CRect window;
         ::GetWindowRect(hDlg, window);
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "app-dialogs-options.png").string(), &error, &window))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("app-dialogs-options.png", window));
     });
     ShowTab(1);
     m_user.WhenModal([&](HWND hDlg) {
-        std::string error;
         CRect window;
         ::GetWindowRect(hDlg, window);
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "app-dialogs-options-threads.png").string(), &error, &window))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("app-dialogs-options-threads.png", window));
         m_user.Click(hDlg, IDCANCEL);
     });
     RunSettings();

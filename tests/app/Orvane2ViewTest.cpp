@@ -15,6 +15,7 @@
 #include "tests/app/ResultTestItems.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/frames/Workspace.h"
 #include "ui/toolbars/ContextMenuManager.h"
 #include "ui/toolbars/PopupMenu.h"
@@ -422,10 +423,7 @@ TEST_F(Orvane2ViewTest, PictureOfTheResultView) {
     SelectRow(2);
     CRect frame;
     Frame().GetWindowRect(frame);
-    std::string error;
-    EXPECT_TRUE(
-        platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-view.png").string(), &error, &frame))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-view.png", frame));
 }
 
 } // namespace

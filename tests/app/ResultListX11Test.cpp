@@ -3,6 +3,7 @@
 
 #include "app/MyQXVPListCtrl.h"
 #include "tests/app/ResultTestItems.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -47,11 +48,8 @@ TEST(ResultListX11Test, TheSortedListWithItsIconsOnAnXServer) {
         list.ClientToScreen(cell);
         EXPECT_EQ(displaytest::WaitForScreenPixel(x->Probe(), cell.BottomRight() - CSize(4, 3), tint), tint)
             << "the sorted, tinted list reached the server";
-        std::string error;
         CRect area = uicontrolstest::ClientOnScreen(window);
-        EXPECT_TRUE(displaytest::SaveScreenPng(
-            x->Probe(), (dockingtest::BuildDir() / "app-resultlist-x11.png").string(), &error, &area))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture(x->Probe(), "app-resultlist-x11.png", area));
         window.DestroyWindow();
         input::PumpUntilIdle();
     }

@@ -13,6 +13,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/controls/DateTimeCtrl.h"
 #include "ui/controls/DateTimeMath.h"
 
@@ -127,12 +128,9 @@ TEST_F(ScheduleDlgTest, TheFileIsAskedForOnlyWhenSavingAndARefusedSetChangesNoth
         EXPECT_EQ(::IsDlgButtonChecked(hDlg, IDC_SCHEDULE_SAVE), BST_CHECKED);
         EXPECT_TRUE(::IsWindowEnabled(PathEdit(hDlg)));
         EXPECT_EQ(TextOf(PathEdit(hDlg)), path);
-        std::string error;
         CRect window;
         ::GetWindowRect(hDlg, window);
-        EXPECT_TRUE(platform::display::SaveScreenPng(
-            (dockingtest::BuildDir() / "app-dialogs-schedule.png").string(), &error, &window))
-            << error;
+        EXPECT_TRUE(uitest::SavePicture("app-dialogs-schedule.png", window));
         // Not saving any more: the file stays in the record, unused.
         m_user.Click(hDlg, IDC_SCHEDULE_SAVE);
     });

@@ -15,6 +15,7 @@
 #include "tests/app/PaneTestFrame.h"
 #include "tests/support/ui/FrameTest.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/toolbars/RegistryScope.h"
 
 #include <gtest/gtest.h>
@@ -189,10 +190,7 @@ TEST_F(SearchStatusPanelTest, EachThreadHasOneRowNumberedInTheOrderItFirstReport
     CRect area;
     Pane().GetWindowRect(area);
     area.InflateRect(4, 4);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / "app-status-pane.png").string(),
-                                                 &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("app-status-pane.png", area));
 }
 
 TEST_F(SearchStatusPanelTest, AReportIsReadOnlyAsFarAsItsStatedLength) {

@@ -3,8 +3,8 @@
 // main window as the headless screen shows it, and the gestures of the docking tests on the
 // program, headless or on an X server (DockingHandTest over either program fixture).
 
-#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/docking/AutoHideButton.h"
 #include "ui/docking/AutoHideToolBar.h"
 #include "ui/docking/CaptionButton.h"
@@ -62,9 +62,7 @@ inline CRect AutoHideTabOf(const CQXVPDockingControlBar& pane) {
 // The window as the screen shows it, as build/<name>.
 inline void PictureOf(const CWnd& wnd, const std::string& name) {
     const CRect area = ScreenRectOf(wnd);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((dockingtest::BuildDir() / name).string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(name, area));
 }
 
 template <class Base> class DockingHandTest : public Base {

@@ -14,6 +14,7 @@
 #include "tests/program/DockingHand.h"
 #include "tests/program/ProgramX11Fixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/ServerPointer.h"
 #include "ui/controls/HeaderCtrl.h"
 #include "ui/docking/Slider.h"
@@ -117,7 +118,7 @@ TEST_P(ProgramDensityX11Test, TheWindowLaysOutInLogicalPixelsAndIsDrawnAtTheDesk
     EXPECT_EQ(attributes.width, Scale().ToDevice(window.right) - Scale().ToDevice(window.left));
     EXPECT_EQ(attributes.height, Scale().ToDevice(window.bottom) - Scale().ToDevice(window.top));
     Settle();
-    EXPECT_EQ(SaveScreen(PictureName("")), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), PictureName("")));
 }
 
 TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
@@ -151,7 +152,7 @@ TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
     ASSERT_TRUE(ClickOnServer(view.CenterPoint(), [] { return CQXVPPopupMenu::GetActiveMenu() != nullptr; }))
         << "the click on View opened no menu";
     Settle();
-    EXPECT_EQ(SaveScreen(PictureName("-menu")), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), PictureName("-menu")));
     CQXVPPopupMenuBar* pLines = CQXVPPopupMenu::GetActiveMenu()->GetMenuBar();
     CRect statusLine;
     for (int i = 0; i < pLines->GetCount(); ++i)
@@ -186,7 +187,7 @@ TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
     ASSERT_TRUE(MoveOnServer(ArmPoint(docking::kArmCentre)));
     EXPECT_TRUE(WaitUntil([&] { return Smart()->GetHighlightedCode() == docking::kArmCentre; }));
     Settle();
-    EXPECT_EQ(SaveScreen(PictureName("-markers")), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), PictureName("-markers")));
     m_pointer->Button(false);
     EXPECT_TRUE(WaitUntil([&] { return Frame().GetOptionsPane().IsTabbed(); })) << "the drop made no tab";
 }
@@ -194,7 +195,7 @@ TEST_P(ProgramDensityX11Test, ClicksAndDragsOfTheServersPointerLandWhereAimed) {
 TEST_P(ProgramDensityX11Test, TheSettingsSheetAsTheUserOpensIt) {
     m_user.WhenModal([this](HWND hDlg) {
         Settle();
-        EXPECT_EQ(SaveScreen(PictureName("-options")), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), PictureName("-options")));
         EXPECT_TRUE(m_user.Click(hDlg, IDCANCEL));
     });
     ASSERT_TRUE(ChooseMenuLine('T', ID_SETTINGS)) << "no Settings line in the Tools menu";

@@ -126,12 +126,9 @@ TEST_F(ProgramPropertiesTest, WithoutAFileManagerTheProgramsOwnBoxShowsTheFactsA
     ShowProperties(
         *this, m_dir.Path(),
         [](HWND hDlg) {
-            std::string error;
             CRect window;
             ::GetWindowRect(hDlg, window);
-            EXPECT_TRUE(platform::display::SaveScreenPng(
-                (dockingtest::BuildDir() / "app-properties.png").string(), &error, &window))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture("app-properties.png", window));
         },
         texts, caption, closed);
     ExpectFacts(texts, caption);

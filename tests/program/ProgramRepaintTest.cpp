@@ -8,10 +8,10 @@
 
 #include "tests/program/DockingHand.h"
 #include "tests/program/ProgramX11Fixture.h"
+#include "tests/support/ui/Picture.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,15 +118,6 @@ protected:
         }
         return ServerArea(m_x->Probe(), area);
     }
-
-    std::string SaveArea(const std::string& fileName, const CRect& area) {
-        std::string error;
-        const auto build =
-            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-        return displaytest::SaveScreenPng(m_x->Probe(), (build / fileName).string(), &error, &area)
-                   ? std::string()
-                   : error;
-    }
 };
 
 TEST_P(ProgramStartX11Test, TheStartedWindowShowsWhatItPaintsAnew) {
@@ -145,14 +136,14 @@ TEST_P(ProgramStartX11Test, TheStartedWindowShowsWhatItPaintsAnew) {
     const ScreenArea shown = Shown(client);
     ASSERT_EQ(shown.pixels.size(), static_cast<std::size_t>(client.Width()) * client.Height());
     if (screen.width == 1366) {
-        EXPECT_EQ(SaveScreen("app-start-" + screen.Name() + "-x11.png"), "");
+        EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "app-start-" + screen.Name() + "-x11.png"));
         CQXVPToolBar* pToolbars = Bar(L"Toolbars");
         ASSERT_NE(pToolbars, nullptr);
         const CRect bar = ScreenRectOf(*pToolbars);
         const CRect search = ScreenRectOf(Frame().GetSearchToolBar());
-        EXPECT_EQ(SaveArea("app-start-toolbars-edge-" + screen.Name() + "-x11.png",
-                           CRect(bar.right - 60, bar.top - 4, search.right + 8, search.bottom + 4)),
-                  "");
+        EXPECT_TRUE(
+            uitest::SavePicture(m_x->Probe(), "app-start-toolbars-edge-" + screen.Name() + "-x11.png",
+                                CRect(bar.right - 60, bar.top - 4, search.right + 8, search.bottom + 4)));
     }
     RedrawWhole(Frame());
     EXPECT_EQ(shown.Differences(Shown(client)), "")

@@ -8,6 +8,7 @@
 #include "tests/program/ProgramX11Fixture.h"
 
 #include "platform/user/DisplayInput.h"
+#include "tests/support/ui/Picture.h"
 #include "ui/frames/StatusBar.h"
 
 namespace programtest {
@@ -67,7 +68,7 @@ TEST_P(ProgramScreenX11Test, MaximisedAtStartItFillsTheWorkAreaWithTheStatusBarO
         EXPECT_GE(captionRows, ::GetSystemMetrics(SM_CYCAPTION) - 2);
     }
 
-    EXPECT_EQ(SaveScreen("program-" + screen.Name() + "-x11.png"), "");
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "program-" + screen.Name() + "-x11.png"));
 }
 
 // The window's rectangle once the server and the manager have taken the latest change.

@@ -6,7 +6,6 @@
 // list after a Find).
 
 #include "platform/controls/FindDialog.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/DibSection.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/program/ProgramX11Fixture.h"
@@ -193,10 +192,8 @@ TEST_F(ProgramScriptsTest, NamesInSixScriptsShowInTheResultList) {
     SearchTheNames();
     CRect window;
     Frame().GetWindowRect(window);
-    const std::filesystem::path png = dockingtest::BuildDir() / "program-scripts.png";
-    std::string error;
-    ASSERT_TRUE(platform::display::SaveScreenPng(png.string(), &error, &window)) << error;
-    ExpectEveryNameDrawn(png);
+    ASSERT_TRUE(uitest::SavePicture("program-scripts.png", window));
+    ExpectEveryNameDrawn(dockingtest::BuildDir() / "program-scripts.png");
 }
 
 TEST_F(ProgramScriptsTest, FindingOverNamesBeyondTheFirstPlaneSelectsTheirRows) {
@@ -261,10 +258,7 @@ TEST_F(ProgramScriptsTest, FindingOverNamesBeyondTheFirstPlaneSelectsTheirRows) 
     }
     CRect window;
     Frame().GetWindowRect(window);
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng(
-        (dockingtest::BuildDir() / "program-scripts-find.png").string(), &error, &window))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("program-scripts-find.png", window));
 }
 
 TEST_F(ProgramScriptsX11Test, NamesInSixScriptsShowInTheResultListOnX11) {

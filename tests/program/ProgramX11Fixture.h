@@ -88,15 +88,6 @@ protected:
         return false;
     }
 
-    // The whole screen as build/<fileName>, the manager's frames included; empty, or what failed.
-    std::string SaveScreen(const std::string& fileName) {
-        std::string error;
-        const auto build =
-            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-        return displaytest::SaveScreenPng(m_x->Probe(), (build / fileName).string(), &error) ? std::string()
-                                                                                             : error;
-    }
-
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
     std::unique_ptr<displaytest::WindowManagerProcess> m_manager;
     bool m_started = false;
