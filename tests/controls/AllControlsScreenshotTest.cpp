@@ -7,6 +7,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/user/InputDriver.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
@@ -14,17 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include <X11/Xlib.h>
 
 namespace controlstest {
 namespace {
-
-std::filesystem::path BuildDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-}
 
 // The dialog and its tooltip, which hangs below it, on a screen of that size.
 RECT PictureArea(HWND dlg, int width, int height) {
@@ -51,9 +47,7 @@ TEST(AllControlsScreenshotTest, Headless) {
     EXPECT_EQ(platform::display::ScreenPixel(bar.x, bar.y), GetSysColor(COLOR_HIGHLIGHT))
         << "the progress shows";
     const RECT area = PictureArea(dlg, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    std::string error;
-    EXPECT_TRUE(platform::display::SaveScreenPng((BuildDir() / "all-controls.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture("all-controls.png", area));
     DestroyWindow(dlg);
     platform::user::input::PumpUntilIdle();
 }
@@ -99,10 +93,7 @@ TEST_F(AllControlsX11Test, TheServerShowsTheDialog) {
     EXPECT_EQ(seen, wanted) << "the progress bar reached the server";
     const ::Screen* screen = DefaultScreenOfDisplay(m_x->Probe());
     const RECT area = PictureArea(m_dlg, screen->width, screen->height);
-    std::string error;
-    EXPECT_TRUE(displaytest::SaveScreenPng(m_x->Probe(), (BuildDir() / "all-controls-x11.png").string(),
-                                           &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "all-controls-x11.png", area));
 }
 
 } // namespace

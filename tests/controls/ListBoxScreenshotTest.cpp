@@ -4,8 +4,7 @@
 #include "tests/controls/ListBoxFixture.h"
 
 #include "platform/display/HeadlessDisplay.h"
-
-#include <filesystem>
+#include "tests/support/ui/Picture.h"
 
 namespace controlstest {
 namespace {
@@ -37,9 +36,7 @@ TEST_F(ListBoxFixture, Screenshot) {
     UpdateWindow(m_parent);
     UpdateWindow(info.hwndList);
 
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    std::string error;
-    ASSERT_TRUE(platform::display::SaveScreenPng((build / "lists-combo.png").string(), &error)) << error;
+    ASSERT_TRUE(uitest::SavePicture("lists-combo.png"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/gdi/Text.h"
 #include "platform/user/User.h"
 #include "tests/display/XSettingsBlob.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -133,13 +133,6 @@ protected:
         EXPECT_EQ(displaytest::WaitForScreenPixel(m_probe, {first.x - 1, first.y}, kFrameColor), kFrameColor);
     }
 
-    void Picture(const std::string& name, const RECT& area) {
-        std::string error;
-        const auto build =
-            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-        EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / name).string(), &error, &area)) << error;
-    }
-
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
     ::Display* m_probe = nullptr;
     std::unique_ptr<usertest::Recorder> m_recorder;
@@ -162,7 +155,7 @@ TEST_F(X11DensityChangeTest, AWindowShowingIsDrawnAndPlacedAtTheNewScale) {
     EXPECT_EQ(at96.top, 60);
     EXPECT_EQ(at96.bottom - at96.top, 120);
     ExpectChildAt(4);
-    Picture("x11-density-change-96.png", RECT{0, 0, 640, 400});
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "x11-density-change-96.png", RECT{0, 0, 640, 400}));
     m_recorder->Take();
 
     manager.SetDpi(192);
@@ -171,7 +164,7 @@ TEST_F(X11DensityChangeTest, AWindowShowingIsDrawnAndPlacedAtTheNewScale) {
     EXPECT_EQ(at192.top, 120);
     EXPECT_EQ(at192.bottom - at192.top, 240);
     ExpectChildAt(8);
-    Picture("x11-density-change-192.png", RECT{0, 0, 640, 400});
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "x11-density-change-192.png", RECT{0, 0, 640, 400}));
     EXPECT_EQ(platform::display::Current().Scale().Quarters(), 8);
     // The program's screen is the server's in the new logical pixels, and it heard so; its layout
     // stays as it was in them.

@@ -11,6 +11,7 @@
 #include "platform/user/PopupMenu.h"
 #include "platform/user/User.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/ServerPointer.h"
 #include "tests/support/xvfb/X11Screen.h"
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -209,9 +209,7 @@ TEST_F(X11DisplayTest, WindowsShowTheirPixelsTitleAndKind) {
     EXPECT_TRUE(attributes.override_redirect);
 
     // A look for people: the screen as the server has it.
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    std::string error;
-    EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "x11-screen.png").string(), &error)) << error;
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "x11-screen.png"));
 }
 
 TEST_F(X11DisplayTest, WhatAChildDrawsReachesTheServerWhereTheChildIs) {
@@ -587,12 +585,7 @@ TEST_F(X11DisplayTest, APopupMenuEndsAtAClickOnAnotherProgramsWindow) {
     // A look for people: the owner and the other program's window, no menu left between them.
     const POINT underMenu{190, 160};
     EXPECT_TRUE(PumpUntil([&] { return ScreenColor(underMenu) == kFrameColor; })) << "the menu still shows";
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    const RECT area{80, 80, 820, 420};
-    std::string error;
-    EXPECT_TRUE(
-        displaytest::SaveScreenPng(m_probe, (build / "x11-menu-clicked-away.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "x11-menu-clicked-away.png", RECT{80, 80, 820, 420}));
     pointer.Click(overOther);
     EXPECT_EQ(PressesHeardBy(other), 1) << "the menu's grab outlived it";
     XDestroyWindow(m_probe, other);

@@ -5,6 +5,7 @@
 
 #include "platform/display/X11Display.h"
 #include "platform/user/User.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/ServerPointer.h"
 #include "tests/support/xvfb/X11Screen.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,13 +118,8 @@ TEST_P(X11ScaledDisplayTest, WindowsAreScaledOnTheServerAndClicksLandWhereAimed)
             EXPECT_EQ(m_presses.front().second.y, aim.y - 90);
         }
     }
-    std::string error;
-    const RECT area{corner.x, corner.y, far.x, far.y};
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    EXPECT_TRUE(displaytest::SaveScreenPng(
-        m_probe, (build / ("x11-scaled-window-" + std::to_string(quarters * 25) + ".png")).string(), &error,
-        &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "x11-scaled-window-" + std::to_string(quarters * 25) + ".png",
+                                    RECT{corner.x, corner.y, far.x, far.y}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, X11ScaledDisplayTest, ::testing::Values(Density{144, 6}, Density{192, 8}),

@@ -7,6 +7,7 @@
 #include "platform/gdi/Image.h"
 #include "platform/user/ManagerFrame.h"
 #include "platform/user/User.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/PumpUntil.h"
 #include "tests/support/xvfb/WindowManagerProcess.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -459,10 +459,7 @@ TEST_F(X11ScreenTest, UnderAManagerTheCaptionIsTheManagersAndTheWindowsSayWhatTh
     EXPECT_EQ(origin.y, nativeRect().top);
 
     // A look for people: the manager's frame around the window and its dialog.
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    std::string error;
-    EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (build / "x11-openbox-frames.png").string(), &error))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "x11-openbox-frames.png"));
 }
 
 } // namespace

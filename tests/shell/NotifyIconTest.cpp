@@ -8,6 +8,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/kernel/Wait.h"
 #include "platform/user/User.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
@@ -17,7 +18,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,9 +269,6 @@ protected:
         EXPECT_EQ(event.xclient.data.l[1], 0) << "SYSTEM_TRAY_REQUEST_DOCK";
         return static_cast<::Window>(event.xclient.data.l[2]);
     }
-    static std::filesystem::path BuildDir() {
-        return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
-    }
 
     std::unique_ptr<displaytest::XvfbDisplay> m_x;
     Display* m_probe = nullptr;
@@ -315,12 +312,9 @@ TEST_F(X11NotifyIconTest, TheTrayIsAskedToDockAWindowThatShowsTheIconAndReportsC
     EXPECT_EQ(displaytest::WaitForScreenPixel(m_probe, {108, 108}, RGB(0x30, 0x30, 0x30)),
               RGB(0x30, 0x30, 0x30))
         << "the transparent corner shows the tray";
-    std::string error;
     const RECT area{100, 100, 164, 132};
     // build/shell-tray-x11.png: the test's tray with the icon docked in it.
-    EXPECT_TRUE(
-        displaytest::SaveScreenPng(m_probe, (BuildDir() / "shell-tray-x11.png").string(), &error, &area))
-        << error;
+    EXPECT_TRUE(uitest::SavePicture(m_probe, "shell-tray-x11.png", area));
 
     // A right click on the icon, as the server delivers it.
     for (const int kind : {ButtonPress, ButtonRelease}) {
@@ -407,10 +401,7 @@ TEST_F(X11NotifyIconTest, TheIconTakesASquareOfTheSizeItsTrayGivesAndDrawsItsPic
             << "the transparent corner shows the tray";
         if (c.side == 48) {
             // build/shell-tray-x11-48.png: the icon drawn at 48 pixels in a tray that gave it that.
-            std::string error;
-            EXPECT_TRUE(displaytest::SaveScreenPng(m_probe, (BuildDir() / "shell-tray-x11-48.png").string(),
-                                                   &error, &area))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture(m_probe, "shell-tray-x11-48.png", area));
         }
     }
     EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));

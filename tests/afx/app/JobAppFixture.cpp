@@ -88,12 +88,3 @@ CString JobAppFixture::Text(HWND window, int id) {
     CWnd::FromHandle(platform::afx::ScriptedUser::FindControl(window, id))->GetWindowText(text);
     return text;
 }
-
-std::filesystem::path JobAppFixture::BuildFolder() {
-    // build/tests/afx/app/afxapp_tests
-    return std::filesystem::canonical("/proc/self/exe")
-        .parent_path()
-        .parent_path()
-        .parent_path()
-        .parent_path();
-}

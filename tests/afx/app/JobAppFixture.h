@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,6 @@ protected:
     CJobDoc* Doc() const;
     CJobView* View() const;
     static CString Text(HWND window, int id);
-    // The folder the build writes its pictures to.
-    static std::filesystem::path BuildFolder();
 
     platform::afx::ScriptedUser user;
     // The texts of the message boxes shown, in order.

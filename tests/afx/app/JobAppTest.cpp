@@ -6,7 +6,7 @@
 #include "tests/fixtures/resources/afx-app-ids.h"
 #include "tests/support/Printers.h"
 
-#include "platform/display/HeadlessDisplay.h"
+#include "tests/support/ui/Picture.h"
 
 namespace {
 
@@ -175,9 +175,7 @@ TEST_F(JobAppTest, ThePropertySheetAppliesItsPagesToTheDocument) {
         });
         user.WhenModal([&](HWND sheet) {
             EXPECT_EQ(Text(sheet, IDC_THREAD_COUNT), CString(L"41"));
-            std::string error;
-            EXPECT_TRUE(platform::display::SaveScreenPng((BuildFolder() / "afx-app.png").string(), &error))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture("afx-app.png"));
             user.Click(sheet, L"OK");
         });
         EXPECT_TRUE(user.ChooseMenuItem(main, L"Job/Settings..."));

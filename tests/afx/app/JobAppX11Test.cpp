@@ -2,10 +2,11 @@
 // and the screen saved as build/afx-app-x11.png.
 
 #include "tests/afx/app/JobAppFixture.h"
+#include "tests/fixtures/resources/afx-app-ids.h"
+#include "tests/support/ui/Picture.h"
 #include "tests/support/xvfb/X11Screen.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/xvfb/XvfbServer.h"
-#include "tests/fixtures/resources/afx-app-ids.h"
 
 #include <chrono>
 #include <memory>
@@ -60,10 +61,7 @@ TEST_F(JobAppX11Test, TheProgramAndItsSettingsSheetShowOnTheServer) {
             POINT face{client.left + 4, client.bottom - 4};
             ClientToScreen(sheet, &face);
             EXPECT_TRUE(ServerShows(face, GetSysColor(COLOR_3DFACE)));
-            std::string error;
-            EXPECT_TRUE(displaytest::SaveScreenPng(m_x->Probe(), (BuildFolder() / "afx-app-x11.png").string(),
-                                                   &error))
-                << error;
+            EXPECT_TRUE(uitest::SavePicture(m_x->Probe(), "afx-app-x11.png"));
             user.Click(sheet, L"Cancel");
         });
         EXPECT_TRUE(user.ChooseMenuItem(Main(), ID_JOB_SETTINGS));

@@ -14,8 +14,12 @@
 
 namespace dockingtest {
 
+// The folder the build was configured in: the nearest above the test binary, however deep its folder.
 inline std::filesystem::path BuildDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+    auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    while (!std::filesystem::exists(folder / "CMakeCache.txt") && folder.has_relative_path())
+        folder = folder.parent_path();
+    return folder;
 }
 
 inline void MoveTo(CPoint point) {
