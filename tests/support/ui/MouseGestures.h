@@ -9,18 +9,11 @@
 #include "platform/gdi/Surface.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/InputDriver.h"
-
-#include <filesystem>
+#include "tests/support/ui/BuildDir.h"
 
 namespace dockingtest {
 
-// The folder the build was configured in: the nearest above the test binary, however deep its folder.
-inline std::filesystem::path BuildDir() {
-    auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    while (!std::filesystem::exists(folder / "CMakeCache.txt") && folder.has_relative_path())
-        folder = folder.parent_path();
-    return folder;
-}
+using uitest::BuildDir;
 
 inline void MoveTo(CPoint point) {
     platform::user::input::MoveMouse(point);

@@ -1,14 +1,14 @@
 #include "tests/support/ui/Picture.h"
 
 #include "platform/display/HeadlessDisplay.h"
-#include "tests/support/ui/MouseGestures.h"
+#include "tests/support/ui/BuildDir.h"
 #include "tests/support/xvfb/X11Screen.h"
 
 namespace uitest {
 namespace {
 
 std::string PathOf(const std::string& fileName) {
-    return (dockingtest::BuildDir() / fileName).string();
+    return (BuildDir() / fileName).string();
 }
 
 const RECT* AreaOf(const std::optional<RECT>& area) {
